@@ -1,0 +1,187 @@
+#include "platform/qt_services_qt.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSoundEffect>
+#include <QUrl>
+#include <QWidget>
+
+namespace zv {
+
+QString ToQt(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
+
+// ---------------------------------------------------------------------------
+
+void QtUiServices::ShowMessage(const std::string& text)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QStringLiteral("ZELVARION"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToQt(text));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+bool QtUiServices::AskYesNo(const std::string& caption, const std::string& text)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(ToQt(caption));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToQt(text));
+    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+std::string QtUiServices::AskPassword(const std::string& caption, const std::string& prompt)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(QApplication::activeWindow(), ToQt(caption), ToQt(prompt),
+                                                 QLineEdit::Password, QString(), &ok);
+    return ok ? FromQt(answer) : std::string();
+}
+
+std::string QtUiServices::AskText(const std::string& caption, const std::string& prompt,
+                                  const std::string& defaultText)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(QApplication::activeWindow(), ToQt(caption), ToQt(prompt),
+                                                 QLineEdit::Normal, ToQt(defaultText), &ok);
+    return ok ? FromQt(answer) : defaultText;
+}
+
+void QtUiServices::SetProgress(int, int)
+{
+    // Forms with a progress bar show the position themselves; the events
+    // still have to run so the bar repaints.
+    QCoreApplication::processEvents();
+}
+
+void QtUiServices::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+// ---------------------------------------------------------------------------
+
+struct QtSoundPlayer::Impl {
+    QSoundEffect effect;
+};
+
+QtSoundPlayer::QtSoundPlayer() : impl(std::make_unique<Impl>()) {}
+QtSoundPlayer::~QtSoundPlayer() = default;
+
+void QtSoundPlayer::Play(const std::filesystem::path& wavFile)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(wavFile, ec)) return;
+    impl->effect.setSource(QUrl::fromLocalFile(ToQt(wavFile.string())));
+    impl->effect.play();
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+std::unique_ptr<QSettings> MarkerSettings()
+{
+    const QByteArray dir = qgetenv("ZV_SETTINGS_DIR");
+    if (!dir.isEmpty()) {
+        return std::make_unique<QSettings>(QString::fromLocal8Bit(dir) + QStringLiteral("/QVX/ZV.conf"),
+                                           QSettings::IniFormat);
+    }
+    return std::make_unique<QSettings>(QStringLiteral("QVX"), QStringLiteral("ZV"));
+}
+} // namespace
+
+bool QtDesktop::FirstStartMarkerExists()
+{
+    return MarkerSettings()->contains(QStringLiteral("Marker/created"));
+}
+
+void QtDesktop::CreateFirstStartMarker()
+{
+    auto settings = MarkerSettings();
+    settings->setValue(QStringLiteral("Marker/created"), true);
+    settings->sync();
+}
+
+bool QtDesktop::OpenDocument(const std::filesystem::path& file)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(file.string())));
+}
+
+ScreenMetrics QtDesktop::PrimaryScreen()
+{
+    ScreenMetrics m;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        m.WidthPixels = screen->geometry().width();
+        m.HeightPixels = screen->geometry().height();
+        m.PixelsPerInch = static_cast<int>(screen->logicalDotsPerInch() + 0.5);
+    }
+    return m;
+}
+
+void InstallQtPlatform()
+{
+    static QtUiServices ui;
+    static QtSoundPlayer sound;
+    static QtDesktop desktop;
+    SetUi(&ui);
+    SetSoundPlayer(&sound);
+    SetDesktopServices(&desktop);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+ModalHook& Hook()
+{
+    static ModalHook hook;
+    return hook;
+}
+} // namespace
+
+int ExecModal(QDialog& dialog)
+{
+    if (Hook()) return Hook()(dialog);
+    return dialog.exec();
+}
+
+void SetModalHook(ModalHook hook) { Hook() = std::move(hook); }
+
+QColor ColorFromBgr(int bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+void SetBackgroundBgr(QWidget& widget, int bgr)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, ColorFromBgr(bgr));
+    palette.setColor(QPalette::Base, ColorFromBgr(bgr));
+    palette.setColor(QPalette::Button, ColorFromBgr(bgr));
+    widget.setAutoFillBackground(true);
+    widget.setPalette(palette);
+    widget.setProperty("zvColor", bgr);
+}
+
+void SetTextColorBgr(QWidget& widget, int bgr)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, ColorFromBgr(bgr));
+    palette.setColor(QPalette::Text, ColorFromBgr(bgr));
+    palette.setColor(QPalette::ButtonText, ColorFromBgr(bgr));
+    widget.setPalette(palette);
+    widget.setProperty("zvTextColor", bgr);
+}
+
+} // namespace zv

@@ -1,0 +1,41 @@
+// What core code may ask of the user interface.
+//
+// Core routines show messages, ask questions and passwords and move progress
+// bars only through this interface.  The program installs the Qt
+// implementation; tests install a scripted one that records every message
+// and returns queued answers.
+#pragma once
+
+#include <string>
+
+namespace zv {
+
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+
+    // A plain-text message box with an OK button.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // A yes/no question; true for yes.
+    virtual bool AskYesNo(const std::string& caption, const std::string& text) = 0;
+    // A masked input box; a cancelled box gives the empty text.
+    virtual std::string AskPassword(const std::string& caption, const std::string& prompt) = 0;
+    // A plain input box; a cancelled box gives the default text.
+    virtual std::string AskText(const std::string& caption, const std::string& prompt,
+                                const std::string& defaultText) = 0;
+    // Progress of a long run: position within [0, maximum].
+    virtual void SetProgress(int position, int maximum) = 0;
+    // Lets pending window events run during a long scan.
+    virtual void ProcessPendingEvents() = 0;
+};
+
+// The installed services; a silent default is in place until one is set.
+UiServices& Ui();
+// Installs services; returns the previous ones.  Passing nullptr restores
+// the silent default.
+UiServices* SetUi(UiServices* services);
+
+// Shorthand used all over the core.
+inline void ShowMessage(const std::string& text) { Ui().ShowMessage(text); }
+
+} // namespace zv

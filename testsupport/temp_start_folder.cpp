@@ -1,0 +1,58 @@
+#include "zvtest/temp_start_folder.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace zvtest {
+
+namespace fs = std::filesystem;
+
+TempStartFolder::TempStartFolder(bool withEssential, bool withAktuell)
+{
+    static std::atomic<int> counter{0};
+    const fs::path base = fs::temp_directory_path();
+    for (;;) {
+        root = base / ("zv-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::error_code ec;
+        if (fs::create_directory(root, ec)) break;
+    }
+    if (withEssential) fs::create_directory(root / "Essential");
+    if (withAktuell) fs::create_directory(root / "Aktuell");
+}
+
+TempStartFolder::~TempStartFolder()
+{
+    std::error_code ec;
+    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(root, ec);
+}
+
+void TempStartFolder::WriteFile(const std::string& relative, const std::string& bytes) const
+{
+    const fs::path file = root / relative;
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string TempStartFolder::ReadFile(const std::string& relative) const { return ReadWholeFile(root / relative); }
+
+std::string ReadWholeFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+fs::path SourceDir()
+{
+    if (const char* dir = std::getenv("ZV_SOURCE_DIR")) return dir;
+    return fs::path(ZV_SOURCE_DIR_FALLBACK);
+}
+
+} // namespace zvtest

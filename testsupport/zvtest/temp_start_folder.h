@@ -1,0 +1,35 @@
+// A fresh start folder under the system's temporary folder, removed again
+// when the object goes out of scope.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace zvtest {
+
+class TempStartFolder {
+public:
+    // Creates the folder with "Essential" (and "Aktuell" when withAktuell).
+    explicit TempStartFolder(bool withEssential = true, bool withAktuell = true);
+    ~TempStartFolder();
+    TempStartFolder(const TempStartFolder&) = delete;
+    TempStartFolder& operator=(const TempStartFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return root; }
+    std::filesystem::path operator/(const std::string& sub) const { return root / sub; }
+
+    // Writes a file (bytes as given) below the folder, creating folders.
+    void WriteFile(const std::string& relative, const std::string& bytes) const;
+    // The whole content of a file below the folder ("" when absent).
+    std::string ReadFile(const std::string& relative) const;
+
+private:
+    std::filesystem::path root;
+};
+
+// The whole content of a file as bytes ("" when it cannot be read).
+std::string ReadWholeFile(const std::filesystem::path& file);
+// The folder of the source tree (for fixture files beside the tests).
+std::filesystem::path SourceDir();
+
+} // namespace zvtest
