@@ -1,0 +1,3 @@
+#include "casedata/catalogue.h"
+
+void InitCatalogue() {}

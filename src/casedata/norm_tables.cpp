@@ -1,0 +1,3 @@
+#include "casedata/norm_tables.h"
+
+void ResetNormTables() {}

@@ -1,0 +1,3 @@
+#include "casedata/test_catalogue.h"
+
+void InitTestCatalogue() {}

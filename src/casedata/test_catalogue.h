@@ -1,0 +1,4 @@
+// The catalogue of the situational tests and checklists.
+#pragma once
+
+void InitTestCatalogue();
