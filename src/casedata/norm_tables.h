@@ -4,3 +4,11 @@
 
 // Every mean and standard deviation to 56789, every count to 0.
 void ResetNormTables();
+
+// The catalogue initialiser resets and reloads the reference tables only
+// when something wrote them since the last reload.  Every writer of the
+// tables other than the reset and the built-in loader calls
+// MarkNormTablesChanged.
+bool NormTablesNeedReload();
+void MarkNormTablesReloaded();
+void MarkNormTablesChanged();
