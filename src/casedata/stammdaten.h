@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "casedata/bounded.h"
@@ -328,6 +329,12 @@ inline std::int32_t CurrentTopic = 1;
 inline std::int32_t CurrentItem = 1;
 
 inline bool ArchiveModeFlag = false;
+// The start folder of the run and the case folder in use ("Aktuell", or
+// "Archiv" in archive mode); every case file path is built from these.
+inline std::filesystem::path StartFolder;
+inline std::filesystem::path CurrentFolder;
+// Result of the last case-header read: the file was no case file.
+inline bool NotACaseFileFlag = false;
 inline bool DeveloperModeFlag = false;
 inline bool AdminRightFlag = false;
 
@@ -360,3 +367,5 @@ inline TReportCounters ScannedReportCounters{};
 // ---------------------------------------------------------------------------
 
 inline Bounded<std::string, 1, 15> Places{};          // names of the places of treatment
+inline Bounded<std::string, 1, 15> PlaceCodes{};      // one-character code of each place
+inline Bounded<bool, 1, 15> PlaceAmbulantFlags{};     // true: ambulant, false: stationary
