@@ -338,6 +338,24 @@ inline bool NotACaseFileFlag = false;
 inline bool DeveloperModeFlag = false;
 inline bool AdminRightFlag = false;
 
+// The start folder (the working folder at launch) and the folder whose case
+// files are worked on ("Aktuell", or "Archiv" in archive mode).  Every data
+// path is built from these; the process's working folder is never changed.
+inline std::filesystem::path StartFolder;
+inline std::filesystem::path CurrentFolder;
+
+// The screen as read at start-up and by the form scaling.
+inline std::int32_t ScreenPixelsPerInch = 96;
+inline std::int32_t ScreenWidth = 0;
+inline std::int32_t ScreenHeight = 0;
+
+// Set by the main-menu commands: the next opening of a case starts by
+// clearing all case data; the planner form's mode.
+inline bool ReloadClientFlag = false;
+inline bool PlannerTasksModeFlag = false;
+inline bool PlannerClientListModeFlag = false;
+inline bool PlannerRiskListModeFlag = false;
+
 // ---------------------------------------------------------------------------
 // Case-wide tables: set 1 belongs to the open client, set 2 is scanned from
 // another case's first interview by lists, statistics and the import.
