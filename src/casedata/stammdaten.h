@@ -338,12 +338,6 @@ inline bool NotACaseFileFlag = false;
 inline bool DeveloperModeFlag = false;
 inline bool AdminRightFlag = false;
 
-// The start folder (the working folder at launch) and the folder whose case
-// files are worked on ("Aktuell", or "Archiv" in archive mode).  Every data
-// path is built from these; the process's working folder is never changed.
-inline std::filesystem::path StartFolder;
-inline std::filesystem::path CurrentFolder;
-
 // The screen as read at start-up and by the form scaling.
 inline std::int32_t ScreenPixelsPerInch = 96;
 inline std::int32_t ScreenWidth = 0;
