@@ -3,11 +3,13 @@
 #include <QMainWindow>
 
 #include "platform/qt_services_qt.h"
+#include "reference/t_msn.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     zv::InstallQtPlatform();
+    InstallReferenceValues();
 
     QMainWindow mainWindow;
     mainWindow.setObjectName(QStringLiteral("HauptM"));

@@ -1,0 +1,13 @@
+// Reference values of comparison group 3 at reference time point 2 (inpatient middle).
+#include "reference/reference_cells.h"
+#include "reference/t_msn.h"
+
+namespace {
+using enum NormField;
+
+constexpr std::array<ReferenceCell, 0> kCells{};
+static_assert(ReferenceCellsChecked<FirstInvalidReferenceCell(kCells)>::value);
+
+} // namespace
+
+void T_MSN_Werte_3_2() { ApplyReferenceCells(3, 2, kCells); }

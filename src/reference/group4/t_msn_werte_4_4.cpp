@@ -1,0 +1,13 @@
+// Reference values of comparison group 4 at reference time point 4 (outpatient begin).
+#include "reference/reference_cells.h"
+#include "reference/t_msn.h"
+
+namespace {
+using enum NormField;
+
+constexpr std::array<ReferenceCell, 0> kCells{};
+static_assert(ReferenceCellsChecked<FirstInvalidReferenceCell(kCells)>::value);
+
+} // namespace
+
+void T_MSN_Werte_4_4() { ApplyReferenceCells(4, 4, kCells); }

@@ -1,0 +1,13 @@
+// Reference values of comparison group 5 at reference time point 7 (follow-up).
+#include "reference/reference_cells.h"
+#include "reference/t_msn.h"
+
+namespace {
+using enum NormField;
+
+constexpr std::array<ReferenceCell, 0> kCells{};
+static_assert(ReferenceCellsChecked<FirstInvalidReferenceCell(kCells)>::value);
+
+} // namespace
+
+void T_MSN_Werte_5_7() { ApplyReferenceCells(5, 7, kCells); }

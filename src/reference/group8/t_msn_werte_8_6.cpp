@@ -1,0 +1,13 @@
+// Reference values of comparison group 8 at reference time point 6 (outpatient end).
+#include "reference/reference_cells.h"
+#include "reference/t_msn.h"
+
+namespace {
+using enum NormField;
+
+constexpr std::array<ReferenceCell, 0> kCells{};
+static_assert(ReferenceCellsChecked<FirstInvalidReferenceCell(kCells)>::value);
+
+} // namespace
+
+void T_MSN_Werte_8_6() { ApplyReferenceCells(8, 6, kCells); }
