@@ -217,7 +217,11 @@ inline std::string OpenInterviewNumberText;
 inline bool NewClientFlag = false;
 inline bool NewInterviewFlag = false;
 inline std::int32_t PreviousInterviewIndex = MissingValue;
+// Lowest and highest interview number of the open client with setting "h"
+// (stationary) and "b" (ambulant); 56789 and 0 when there is none.
+inline std::int32_t FirstStationaryInterview = MissingValue;
 inline std::int32_t LastStationaryInterview = 0;
+inline std::int32_t FirstAmbulantInterview = MissingValue;
 inline std::int32_t LastAmbulantInterview = 0;
 
 // True when a client is open, so `Interviews[CurrentInterviewIndex]` is valid.

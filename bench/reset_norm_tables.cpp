@@ -1,0 +1,28 @@
+// Resetting the reference tables, alone and with the built-in loader.
+#include <benchmark/benchmark.h>
+
+#include "casedata/norm_tables.h"
+#include "reference/t_msn.h"
+
+namespace {
+
+void BM_ResetNormTables(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ResetNormTables();
+        benchmark::DoNotOptimize(T_MEA[9][7].Syn_Diff[20][30]);
+    }
+}
+BENCHMARK(BM_ResetNormTables)->Unit(benchmark::kMillisecond);
+
+void BM_ResetAndLoadReferenceValues(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ResetNormTables();
+        T_Werte_laden();
+        benchmark::DoNotOptimize(T_NNN[1][4].Anam_RDQ[0]);
+    }
+}
+BENCHMARK(BM_ResetAndLoadReferenceValues)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,140 @@
+#include "groupstats/stat_record.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "casedata/catalogue.h"
+#include "casedata/test_catalogue.h"
+
+namespace {
+
+void FillActive(TStatRecord& record, double value)
+{
+    ForEachActiveRun(
+        [value](int n, double* p) {
+            for (int i = 0; i < n; ++i) p[i] = value;
+        },
+        record);
+}
+
+// The test fields of both layouts, pairwise, in the active rows.
+template <class To, class From>
+void CopyActiveTestRows(To& to, const From& from)
+{
+    for (int t = 1; t <= 20; ++t) {
+        const int last = ActiveTestRowLast(t);
+        for (int s = 0; s <= last; ++s) {
+            to.Test_Res[t][s] = from.Test_Res[t][s];
+            to.Test_RDQ[t][s] = from.Test_RDQ[t][s];
+            to.Test_SSW[t][s] = from.Test_SSW[t][s];
+            to.Diff_Res[t][s] = from.Diff_Res[t][s];
+            to.Diff_RDQ[t][s] = from.Diff_RDQ[t][s];
+            to.Diff_SSW[t][s] = from.Diff_SSW[t][s];
+        }
+    }
+}
+
+// The fields both layouts share, apart from the test fields.
+template <class To, class From>
+void CopySharedFields(To& to, const From& from)
+{
+    to.Anam_RDQ = from.Anam_RDQ;
+    to.Anam_RDQ_korr = from.Anam_RDQ_korr;
+    to.Anam_Diff_RDQ = from.Anam_Diff_RDQ;
+    to.Anam_Diff_RDQ_korr = from.Anam_Diff_RDQ_korr;
+    to.prognose_vergleich_s = from.prognose_vergleich_s;
+    to.prognose_vergleich_f = from.prognose_vergleich_f;
+    to.diff_prognose_vergleich_s = from.diff_prognose_vergleich_s;
+    to.diff_prognose_vergleich_f = from.diff_prognose_vergleich_f;
+    to.Syn_Var = from.Syn_Var;
+    to.Syn_Diff = from.Syn_Diff;
+    CopyActiveTestRows(to, from);
+}
+
+std::int32_t RoundedPercent(double part, double whole)
+{
+    return static_cast<std::int32_t>(std::nearbyint(part * 100.0 / whole));
+}
+
+} // namespace
+
+void ClearStatRecord(TStatRecord& record) { FillActive(record, 0.0); }
+
+void SetStatRecordMissing(TStatRecord& record) { FillActive(record, MissingValueD); }
+
+void ClearGroupStatistics()
+{
+    for (int g = 1; g <= StatisticsGroupCount; ++g)
+        for (int k = 0; k <= 8; ++k) {
+            ClearStatRecord(StatMeans[g][k]);
+            ClearStatRecord(StatDeviations[g][k]);
+            ClearStatRecord(StatCounts[g][k]);
+        }
+}
+
+void StatRecordFromInterview(const Befragung& r, TStatRecord& x)
+{
+    const std::int32_t minimum = MinCompletenessForStatistics;
+    const Befragung& first = Interviews[0];
+    SetStatRecordMissing(x);
+
+    x.Anam_Items = r.ItemValuesSB;
+    x.Anam_Diff_Items = r.ItemValueDiffs;
+
+    for (int t = 0; t <= 25; ++t) {
+        if (r.TopicCompleteness[t] >= minimum) x.Anam_RDQ[t] = r.ItemClassesSB[t][0][3];
+        if (r.TopicFactCheckedPercent[t] >= minimum) x.Anam_RDQ_korr[t] = r.ItemClassesFB[t][0][3];
+        if (std::min(r.TopicCompleteness[t], first.TopicCompleteness[t]) >= minimum)
+            x.Anam_Diff_RDQ[t] = r.ItemClassDiffs[t][0][3];
+
+        std::int32_t checkedPercent = 0;
+        const std::int32_t checkable = r.FactCheckStats.FactCheckableCount[t];
+        if (checkable > 0)
+            checkedPercent = RoundedPercent(r.ComparisonInfo.ComparedCheckedCounts[t], checkable);
+        else if (t > 20)
+            checkedPercent = r.ComparisonInfo.ComparedTopicCompleteness[t];
+        if (checkedPercent >= minimum) x.Anam_Diff_RDQ_korr[t] = r.ItemClassDiffsChecked[t][0][3];
+    }
+
+    for (int t = 1; t <= 20; ++t) {
+        const int last = ActiveTestRowLast(t);
+        for (int s = 0; s <= last; ++s) {
+            x.Test_Res[t][s] = r.TestScores[0][t][s];
+            x.Test_RDQ[t][s] = r.TestScores[1][t][s];
+            x.Test_SSW[t][s] = r.TestScores[2][t][s];
+            x.Diff_Res[t][s] = r.TestScoreDifferences[0][t][s];
+            x.Diff_RDQ[t][s] = r.TestScoreDifferences[1][t][s];
+            x.Diff_SSW[t][s] = r.TestScoreDifferences[2][t][s];
+        }
+    }
+
+    const TPrognosisResults& p = r.PrognosisResults;
+    for (int k = 1; k <= 11; ++k) {
+        if (p.PrognosisCompletenessSB[k] >= minimum) x.prognose_vergleich_s[k] = p.PrognosisShareSB[k];
+        const std::int32_t indicators = PrognosisIndicatorCounts[k];
+        // The indicators the therapist could rate, as a percent of the scale.
+        const std::int32_t rated = indicators == 0 ? 0 : RoundedPercent(p.PrognosisFlaggedCount[k], indicators);
+        if (rated >= minimum) x.prognose_vergleich_f[k] = p.PrognosisShareFB[k];
+        if (r.PrognosisDiffs.PrognosisComparedCompletenessSB[k] > minimum)
+            x.diff_prognose_vergleich_s[k] = p.PrognosisDiffShareSB[k];
+        if (r.PrognosisDiffs.PrognosisComparedCompletenessFB[k] > minimum)
+            x.diff_prognose_vergleich_f[k] = p.PrognosisDiffShareFB[k];
+    }
+
+    x.Syn_Var = r.SynopsisValues;
+    x.Syn_Diff = r.SynopsisDiffs;
+}
+
+void NormRecordToStatRecord(const TNormRecord& norm, TStatRecord& result)
+{
+    SetStatRecordMissing(result);
+    CopySharedFields(result, norm);
+    for (int i = 1; i <= 8; ++i) result.Anam_Items[22][i] = norm.MSI[i];
+}
+
+void StatRecordToNormRecord(const TStatRecord& stat, TNormRecord& result)
+{
+    SetNormRecordMissing(result);
+    CopySharedFields(result, stat);
+    for (int i = 1; i <= 8; ++i) result.MSI[i] = stat.Anam_Items[22][i];
+}

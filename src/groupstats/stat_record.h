@@ -1,0 +1,100 @@
+// The statistics record: every value of one interview that the group
+// statistics use, in the norm layout plus all anamnesis item values and
+// their differences; and the statistics tables built from it.
+//
+// The active part of a record is every element of the item, topic,
+// prognosis and synopsis fields and, of the six test fields, the rows
+// 0..ActiveTestRowLast(t) of each test t (all 21 columns).  Every record
+// operation reads and writes the active part only.
+#pragma once
+
+#include "casedata/heap_block.h"
+#include "casedata/norm_tables.h"
+#include "casedata/stammdaten.h"
+
+// 88,306 doubles in 18 fields; 56789 marks a missing element except in
+// count records, which start at 0.
+struct TStatRecord : NonCopyableRecord {
+    TItemValueTable Anam_Items;              // [topic 0..30][item 0..60][component 0..8]
+    TTopicRdqValues Anam_RDQ;
+    TTopicRdqValues Anam_RDQ_korr;
+    TTestScoreArray Test_Res;
+    TTestScoreArray Test_RDQ;
+    TTestScoreArray Test_SSW;
+    TPerScaleDouble prognose_vergleich_s;
+    TPerScaleDouble prognose_vergleich_f;
+    TSynopsisValues Syn_Var;
+    TItemValueTable Anam_Diff_Items;
+    TTopicRdqValues Anam_Diff_RDQ;
+    TTopicRdqValues Anam_Diff_RDQ_korr;
+    TTestScoreArray Diff_Res;
+    TTestScoreArray Diff_RDQ;
+    TTestScoreArray Diff_SSW;
+    TPerScaleDouble diff_prognose_vergleich_s;
+    TPerScaleDouble diff_prognose_vergleich_f;
+    TSynopsisValues Syn_Diff;
+};
+
+// Statistics tables [statistics group 1..22 or comparison group 1..9]
+// [evaluation time point 0..8 or reference time point 1..7].  Each is about
+// 140 MB and is allocated when first used.
+inline constexpr int StatisticsGroupCount = 22;
+using TStatTable = Bounded<Bounded<TStatRecord, 0, 8>, 1, StatisticsGroupCount>;
+
+inline LazyBlock<TStatTable> StatMeans;        // sums during a run, then means
+inline LazyBlock<TStatTable> StatDeviations;   // sums of squared deviations, then standard deviations
+inline LazyBlock<TStatTable> StatCounts;       // counts of present values
+inline LazyBlock<TStatTable> StatDerived;      // working and result values of the effect and correlation runs
+inline LazyBlock<TStatTable> StatScratch;      // further working table of the correlation run
+
+// Every element of the active part becomes 0, or 56789.
+void ClearStatRecord(TStatRecord& record);
+void SetStatRecordMissing(TStatRecord& record);
+
+// ClearStatRecord on every cell of StatMeans, StatDeviations and StatCounts.
+void ClearGroupStatistics();
+
+// The statistics record of one interview.  Topic RDQs, prognosis shares and
+// their differences enter only when enough of the interview behind them was
+// answered (MinCompletenessForStatistics); the differences compare with the
+// client's first interview in Interviews[0].
+void StatRecordFromInterview(const Befragung& interview, TStatRecord& result);
+
+// Conversions between the layouts.  MSI [i][j] is Anam_Items [22][i][j];
+// whatever the other layout lacks becomes 56789.
+void NormRecordToStatRecord(const TNormRecord& norm, TStatRecord& result);
+void StatRecordToNormRecord(const TStatRecord& stat, TNormRecord& result);
+
+// Calls f(n, p...) for each run of n adjacent elements of the active part,
+// with p the pointers to that run in each record (in the order given).
+template <class F, class... Records>
+void ForEachActiveRun(F&& f, Records&... records)
+{
+    for (int t = 0; t <= 30; ++t)
+        for (int i = 0; i <= 60; ++i) f(9, records.Anam_Items[t][i].items.data()...);
+    for (int t = 0; t <= 30; ++t)
+        for (int i = 0; i <= 60; ++i) f(9, records.Anam_Diff_Items[t][i].items.data()...);
+    f(26, records.Anam_RDQ.items.data()...);
+    f(26, records.Anam_RDQ_korr.items.data()...);
+    f(26, records.Anam_Diff_RDQ.items.data()...);
+    f(26, records.Anam_Diff_RDQ_korr.items.data()...);
+    f(11, records.prognose_vergleich_s.items.data()...);
+    f(11, records.prognose_vergleich_f.items.data()...);
+    f(11, records.diff_prognose_vergleich_s.items.data()...);
+    f(11, records.diff_prognose_vergleich_f.items.data()...);
+    for (int r = 1; r <= 20; ++r) {
+        f(30, records.Syn_Var[r].items.data()...);
+        f(30, records.Syn_Diff[r].items.data()...);
+    }
+    for (int t = 1; t <= 20; ++t) {
+        const int last = ActiveTestRowLast(t);
+        for (int s = 0; s <= last; ++s) {
+            f(21, records.Test_Res[t][s].items.data()...);
+            f(21, records.Test_RDQ[t][s].items.data()...);
+            f(21, records.Test_SSW[t][s].items.data()...);
+            f(21, records.Diff_Res[t][s].items.data()...);
+            f(21, records.Diff_RDQ[t][s].items.data()...);
+            f(21, records.Diff_SSW[t][s].items.data()...);
+        }
+    }
+}
