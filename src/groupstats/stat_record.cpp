@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "casedata/catalogue.h"
+#include "casedata/prognosis_catalogue.h"
 #include "casedata/test_catalogue.h"
 
 namespace {
