@@ -1,0 +1,75 @@
+#include "shell/installation_settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+#include "shell/shell_state.h"
+
+namespace fs = std::filesystem;
+
+TInstallationSettings& InstallationSettings()
+{
+    static TInstallationSettings settings;
+    return settings;
+}
+
+fs::path InstallationSettingsPath(const fs::path& programFolder)
+{
+    if (const char* file = std::getenv("ZV_CONFIG_FILE"); file && *file) return fs::path(file);
+    return programFolder / "zelvarion.conf";
+}
+
+namespace {
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+bool ReadInstallationSettings(const fs::path& file, TInstallationSettings& out, std::string& error)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "Die Konfigurationsdatei \"" + file.string() +
+                "\" fehlt oder kann nicht gelesen werden. ZELVARION kann ohne sie nicht gestartet werden. "
+                "Bitte installieren Sie das Programm erneut.";
+        return false;
+    }
+    std::map<std::string, std::string> values;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string text = Trimmed(line);
+        if (text.empty() || text[0] == '#') continue;
+        const auto equals = text.find('=');
+        if (equals == std::string::npos) continue;
+        values[Trimmed(text.substr(0, equals))] = Trimmed(text.substr(equals + 1));
+    }
+    TInstallationSettings read;
+    read.UsageCode = values["UsageCode"];
+    read.AdminCode = values["AdminCode"];
+    read.DeveloperCode = values["DeveloperCode"];
+    read.SupportContact = values["SupportContact"];
+    if (read.UsageCode.empty() || read.AdminCode.empty() || read.DeveloperCode.empty()) {
+        error = "Die Konfigurationsdatei \"" + file.string() +
+                "\" ist unvollständig: Es fehlen die Zugangscodes (UsageCode, AdminCode, DeveloperCode). "
+                "ZELVARION kann ohne sie nicht gestartet werden. Bitte installieren Sie das Programm erneut.";
+        return false;
+    }
+    out = read;
+    return true;
+}
+
+bool LoadInstallationSettings(const fs::path& file, std::string& error)
+{
+    TInstallationSettings read;
+    if (!ReadInstallationSettings(file, read, error)) return false;
+    InstallationSettings() = read;
+    SetFactoryAccessCodes(read.UsageCode, read.AdminCode, read.DeveloperCode);
+    return true;
+}

@@ -1,0 +1,6 @@
+// Installs the shell's services into the catalogue initialiser: the help
+// table and the options file.  The program and the tests call it once
+// before the first InitCatalogue.
+#pragma once
+
+void InstallShellServices();

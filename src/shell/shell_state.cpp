@@ -1,0 +1,28 @@
+#include "shell/shell_state.h"
+
+#if __has_include("casedata/scrambler.h")
+#include "casedata/scrambler.h"
+#define ZV_SHELL_HAS_SCRAMBLER 1
+#endif
+
+#ifdef ZV_SHELL_OWN_OPTION_GLOBALS
+TFactoryAccessCodes& FactoryAccessCodes()
+{
+    static TFactoryAccessCodes codes;
+    return codes;
+}
+#endif
+
+void SetFactoryAccessCodes(const std::string& user, const std::string& admin, const std::string& developer)
+{
+    FactoryAccessCodes() = TFactoryAccessCodes{user, admin, developer};
+}
+
+std::string UnscrambleLegacyCode(const std::string& stored)
+{
+#ifdef ZV_SHELL_HAS_SCRAMBLER
+    return UnscramblePersonalText(stored);
+#else
+    return stored;
+#endif
+}

@@ -1,0 +1,109 @@
+#include "shell/startup.h"
+
+#include "casedata/helpers.h"
+#include "platform/desktop.h"
+#include "platform/sound.h"
+#include "platform/ui_services.h"
+#include "shell/access_control.h"
+#include "shell/installation_settings.h"
+#include "shell/screen_scaling.h"
+#include "shell/shell_state.h"
+
+namespace fs = std::filesystem;
+
+std::string WelcomeText()
+{
+    const std::string paragraphEnd = "\r\n\r\n";
+    std::string text = "Herzlich willkommen bei ZELVARION! - Erste Schritte" + paragraphEnd;
+    text += "ZELVARION ist ein umfangreiches Programmsystem, das weit mehr leistet als die Auswertung einzelner "
+            "Tests oder Fragebögen: Es bietet neue, aussagekräftige Kennwerte wie \"Ressourcen-Defizite-"
+            "Quotienten\" (RDQ), \"Situative Belastungswerte\" (SBW) und situative \"Stärken-Schwächen-"
+            "Verteilungen\" (SSV). Sie ergeben ein weit differenzierteres Bild als herkömmliche "
+            "Persönlichkeitsprofile und liefern oft auch dann noch Befunde, wenn ein Klient Probleme zu "
+            "leugnen oder zu verbergen versucht." + paragraphEnd;
+    text += "Die Testdarbietung ist mehrsprachig: Vor oder während der Darbietung der Fragen kann die Sprache "
+            "gewechselt werden, neben Deutsch und Englisch unter anderem Arabisch, Farsi/Persisch, Türkisch, "
+            "Spanisch, Portugiesisch und Vietnamesisch. So eignen sich die Tests auch für Klienten mit "
+            "Migrationshintergrund." + paragraphEnd;
+    text += "Datenschutz: Die Nutzung von ZELVARION ist durch ein Passwort geschützt. Beim ersten Aufruf gilt das "
+            "werkseitige Benutzer-Passwort \"" + InstallationSettings().UsageCode +
+            "\". Bitte legen Sie gleich bei der ersten Nutzung im Menü \"Optionen\" ein persönliches "
+            "Benutzer-Passwort fest. Mit dieser Vorkehrung können Klienten Tests und Anamnese selbst am "
+            "Bildschirm beantworten; das spart Zeit und vermeidet Übertragungsfehler." + paragraphEnd;
+    text += "Orientierung: Das Nutzerhandbuch finden Sie als PDF im Ordner \"Handbuch\"; außerdem sind zahlreiche "
+            "Hilfefunktionen eingebaut. Bei Fragen erreichen Sie den Kundendienst per E-Mail unter " +
+            InstallationSettings().SupportContact +
+            " (bitte mit Angabe einer Rückrufnummer). Wir helfen Ihnen bei der Installation, der Anwendung und "
+            "der Interpretation der Ergebnisse." + paragraphEnd;
+    return text;
+}
+
+bool PrepareStart(const fs::path& startFolder)
+{
+    CurrentFolder = startFolder;
+    StartFolder = CurrentFolder;
+    InitCatalogue();
+
+    std::error_code ec;
+    FirstStartFlag = !fs::exists(StartFolder / "Essential" / "useropt.zv", ec);
+    zv::Desktop& desktop = zv::DesktopServices();
+    if (desktop.FirstStartMarkerExists()) {
+        FirstStartFlag = false;
+    } else {
+        desktop.CreateFirstStartMarker();
+    }
+    if (FirstStartFlag) zv::ShowMessage(WelcomeText());
+
+    if (AccessCodeMatches(UserAccessCode, FactoryAccessCodes().User)) return true;
+    const std::string answer =
+        zv::Ui().AskPassword("Passwort", "Geben Sie das Passwort für die Benutzung von ZELVARION ein!");
+    if (AccessCodeMatches(UserAccessCode, answer)) return true;
+    if (SoundFlag) zv::Sound().Play(StartFolder / "Essential" / "ZV_Failed.wav");
+    zv::ShowMessage("Falsches Passwort!");
+    return false;
+}
+
+bool DisplayHintDue(std::int32_t width, std::int32_t pixelsPerInch) { return width > 1900 && pixelsPerInch < 100; }
+
+std::string DisplayHintText(std::int32_t width, std::int32_t height)
+{
+    return "Die aktuelle Bildschirmauflösung beträgt " + FormatNumber(0, width) + " x " + FormatNumber(0, height) +
+           " px, so daß die Darstellung eventuell zu klein wirkt. " +
+           "Um die Darstellung zu vergrößern, wählen Sie in den Anzeigeeinstellungen (Systemsteuerung von " +
+           "Windows) eine geringere Auflösung oder eine höhere Skalierung!";
+}
+
+bool RunStartChecks()
+{
+    DeveloperModeFlag = false;
+    ArchiveModeFlag = false;
+
+    std::error_code ec;
+    if (!fs::is_directory(StartFolder / "Essential", ec)) {
+        zv::ShowMessage("Verzeichnis \"Essential\" fehlt!");
+        return false;
+    }
+    if (SoundFlag) zv::Sound().Play(StartFolder / "Essential" / "ZV_Open.wav");
+
+    const fs::path current = StartFolder / "Aktuell";
+    if (!fs::is_directory(current, ec)) fs::create_directory(current, ec);
+    if (!fs::is_directory(current, ec)) {
+        zv::ShowMessage("Das Verzeichnis \"Aktuell\" fehlt im Startverzeichnis \"" + StartFolder.string() +
+                        "\" und kann dort nicht angelegt werden. Bitte prüfen Sie die Schreibrechte; ZELVARION "
+                        "wird beendet.");
+        return false;
+    }
+    CurrentFolder = current;
+
+    for (const char* folder : {"Aktuell", "Archiv"})
+        fs::remove(StartFolder / folder / "ZV.tmp", ec);
+    for (const char* folder : {"Aktuell", "Archiv"})
+        fs::remove(StartFolder / folder / "Bericht.tmp", ec);
+
+    const zv::ScreenMetrics screen = zv::DesktopServices().PrimaryScreen();
+    ScreenPixelsPerInch = EffectivePixelsPerInch(screen.PixelsPerInch);
+    ScreenWidth = screen.WidthPixels;
+    ScreenHeight = screen.HeightPixels;
+    if (DisplayHintDue(ScreenWidth, ScreenPixelsPerInch)) zv::ShowMessage(DisplayHintText(ScreenWidth, ScreenHeight));
+    return true;
+}

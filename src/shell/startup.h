@@ -1,0 +1,30 @@
+// The start of the program, without its windows: remembering the start
+// folder, building the catalogue, the first-start greeting, the usage code,
+// the folder checks, the clean-up of temporary files and the display hint.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// True while the start counts as a first start.
+inline bool FirstStartFlag = false;
+
+// The greeting of a first start; names the factory usage code and the
+// customer-service contact of the installation settings.
+std::string WelcomeText();
+
+// Start folder and catalogue, first-start test and greeting, usage code.
+// False when the program has to end (wrong usage code).
+bool PrepareStart(const std::filesystem::path& startFolder);
+
+// Modes off, "Essential" present, start sound, "Aktuell" as the case folder
+// (created when missing), temporary files of earlier runs removed, screen
+// metrics and the hint on a large low-density display.  False when the
+// program has to end ("Essential" missing, "Aktuell" not available).
+bool RunStartChecks();
+
+// The display hint is due for a screen wider than 1900 pixels at under 100
+// pixels per inch.
+bool DisplayHintDue(std::int32_t width, std::int32_t pixelsPerInch);
+std::string DisplayHintText(std::int32_t width, std::int32_t height);

@@ -1,0 +1,277 @@
+#include "shell/user_options.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <unistd.h>
+
+#include "casedata/helpers.h"
+#include "platform/clock.h"
+#include "platform/sound.h"
+#include "platform/ui_services.h"
+#include "shell/access_control.h"
+#include "shell/shell_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Switch(std::int32_t key) { return OptionValues[key] == "1"; }
+std::string SwitchText(bool on) { return on ? "1" : "0"; }
+std::string KeyText(std::int32_t key)
+{
+    std::string text;
+    return NumberToStrZeroPad(3, text, key);
+}
+
+// Set while the options file could not be read, so the user hears of it
+// once and not before every command.
+bool unreadableReported = false;
+
+// The stored form of a code for the file: hashes stay, plain codes are hashed.
+std::string CodeForFile(const std::string& code)
+{
+    return IsAccessCodeHash(code) ? code : HashAccessCode(code);
+}
+
+// The code in force for a stored value: a hash as it is, an older scrambled
+// value in its plain form.
+std::string CodeFromFile(const std::string& stored)
+{
+    return IsAccessCodeHash(stored) ? stored : UnscrambleLegacyCode(stored);
+}
+
+bool WriteFileAtomically(const fs::path& file, const std::string& bytes)
+{
+    const fs::path temporary = file.parent_path() / (file.filename().string() + ".tmp-write");
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t written = 0;
+    bool ok = true;
+    while (ok && written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n <= 0) ok = false;
+        else written += static_cast<std::size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    std::error_code ec;
+    if (ok) fs::rename(temporary, file, ec);
+    if (!ok || ec) {
+        fs::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+fs::path UserOptionsFile() { return StartFolder / "Essential" / "useropt.zv"; }
+
+void ParseOptionLines(const std::vector<std::string>& lines, Bounded<std::string, 1, 100>& values)
+{
+    const std::size_t count = lines.size();
+    std::size_t position = 0;   // the next line to read
+    for (std::int32_t key = 1; key <= 100; ++key) {
+        const std::string prefix = KeyText(key) + ":";
+        auto matches = [&](std::size_t i) { return lines[i].compare(0, prefix.size(), prefix) == 0; };
+        std::size_t hit = count;
+        for (std::size_t i = position; i < count && hit == count; ++i)
+            if (matches(i)) hit = i;
+        for (std::size_t i = 0; i < count && hit == count; ++i)
+            if (matches(i)) hit = i;
+        if (hit == count) {
+            values[key].clear();
+            position = count;
+            continue;
+        }
+        values[key] = lines[hit].size() > 5 ? lines[hit].substr(5) : std::string();
+        position = hit + 1;
+    }
+}
+
+std::string FormatOptionsFile(const Bounded<std::string, 1, 100>& values, const std::string& dateText)
+{
+    std::string text = "ZELVARION Optionale Einstellungen vom " + dateText + "\r\n\r\n";
+    for (std::int32_t key = 1; key <= 100; ++key) {
+        if (values[key].empty()) continue;
+        text += KeyText(key) + ": " + values[key] + "\r\n";
+    }
+    return text;
+}
+
+void LoadUserOptions()
+{
+    const fs::path file = UserOptionsFile();
+    FillAll(OptionValues, std::string());
+    std::error_code ec;
+    if (fs::exists(file, ec)) {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::string> lines;
+        std::string line;
+        bool readable = static_cast<bool>(in) && !fs::is_directory(file, ec);
+        while (readable && std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+        if (readable && in.bad()) readable = false;
+        if (readable) {
+            ParseOptionLines(lines, OptionValues);
+            unreadableReported = false;
+        } else if (!unreadableReported) {
+            unreadableReported = true;
+            zv::ShowMessage("Die Optionsdatei \"" + file.string() +
+                            "\" kann nicht gelesen werden. Es gelten die Standardeinstellungen, bis sie wieder "
+                            "lesbar ist oder die Optionen neu gespeichert werden.");
+        }
+    }
+    InterpretOptionValues();
+}
+
+void InterpretOptionValues()
+{
+    SoundFlag = Switch(1);
+    CriminalityOptionFlag = Switch(2);
+    if (!OptionValues[3].empty()) UserAccessCode = CodeFromFile(OptionValues[3]);
+    if (!OptionValues[4].empty()) AdminAccessCode = CodeFromFile(OptionValues[4]);
+    RegionName = CutToBytes(OptionValues[5], 30);
+    CountryName = CutToBytes(OptionValues[61], 30);
+    for (std::int32_t k = 1; k <= 15; ++k) {
+        Places[k] = OptionValues[3 * k + 3];
+        PlaceCodes[k] = FirstCharacter(OptionValues[3 * k + 4]);
+        PlaceAmbulantFlags[k] = Switch(3 * k + 5);
+    }
+    for (std::int32_t i = 1; i <= 5; ++i) TherapyFormNames[i] = OptionValues[50 + i];
+    for (std::int32_t i = 1; i <= 3; ++i) DelictGroupNames[i] = OptionValues[55 + i];
+    ShowContradictionsFlag = Switch(59);
+    AcuteModesFlag = Switch(60);
+}
+
+bool WriteUserOptions()
+{
+    const fs::path folder = StartFolder / "Essential";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        fs::create_directories(folder, ec);
+        if (!fs::is_directory(folder, ec)) {
+            zv::ShowMessage("Bitte melden Sie sich als Administrator auf Ihrem Computer an, um Optionsänderungen "
+                            "speichern zu können!");
+            return false;
+        }
+    }
+    std::string date = TodayText;
+    if (date.empty()) {
+        const zv::CalendarDate today = zv::Today();
+        date = DateText(today.Day, today.Month, today.Year);
+    }
+    if (!WriteFileAtomically(UserOptionsFile(), FormatOptionsFile(OptionValues, date))) {
+        zv::ShowMessage("Die Optionen konnten nicht gespeichert werden: Die Datei \"" + UserOptionsFile().string() +
+                        "\" lässt sich nicht schreiben. Die bisher gespeicherten Optionen bleiben erhalten.");
+        return false;
+    }
+    if (SoundFlag) {
+        zv::Sound().Play(folder / "ZV_Test_Tone.wav");
+    } else {
+        zv::ShowMessage("Nutzerdefinierte Optionen gespeichert!");
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+TOptionsEntry OptionsEntryFromGlobals()
+{
+    TOptionsEntry entry;
+    entry.Sound = SoundFlag;
+    entry.Criminality = CriminalityOptionFlag;
+    entry.Contradictions = ShowContradictionsFlag;
+    entry.AcuteModes = AcuteModesFlag;
+    entry.Region = RegionName;
+    entry.Country = CountryName;
+    for (std::int32_t k = 1; k <= 15; ++k) entry.Place[k] = {Places[k], PlaceCodes[k], PlaceAmbulantFlags[k]};
+    for (std::int32_t i = 1; i <= 5; ++i) entry.TherapyForms[i] = TherapyFormNames[i];
+    for (std::int32_t i = 1; i <= 3; ++i) entry.DelictGroups[i] = DelictGroupNames[i];
+    return entry;
+}
+
+void ApplyOptionsEntry(const TOptionsEntry& entry)
+{
+    SoundFlag = entry.Sound;
+    CriminalityOptionFlag = entry.Criminality;
+    ShowContradictionsFlag = entry.Contradictions;
+    AcuteModesFlag = entry.AcuteModes;
+    if (!entry.UserCode.empty()) UserAccessCode = entry.UserCode;
+    if (!entry.AdminCode.empty()) AdminAccessCode = entry.AdminCode;
+    RegionName = CutToBytes(entry.Region, 30);
+    CountryName = CutToBytes(entry.Country, 30);
+    for (std::int32_t k = 1; k <= 15; ++k) {
+        Places[k] = entry.Place[k].Name;
+        PlaceCodes[k] = FirstCharacter(entry.Place[k].Code);
+        PlaceAmbulantFlags[k] = entry.Place[k].Ambulant;
+    }
+    for (std::int32_t i = 1; i <= 5; ++i) TherapyFormNames[i] = entry.TherapyForms[i];
+    for (std::int32_t i = 1; i <= 3; ++i) DelictGroupNames[i] = entry.DelictGroups[i];
+}
+
+bool BuildOptionLines(const TOptionsEntry& entry)
+{
+    FillAll(OptionValues, std::string());
+    ApplyOptionsEntry(entry);
+    OptionValues[1] = SwitchText(entry.Sound);
+    OptionValues[2] = SwitchText(entry.Criminality);
+    OptionValues[3] = CodeForFile(UserAccessCode);
+    OptionValues[4] = CodeForFile(AdminAccessCode);
+    if (OptionValues[3].empty() || OptionValues[4].empty()) return false;
+    OptionValues[5] = entry.Region;
+    for (std::int32_t k = 1; k <= 15; ++k) {
+        OptionValues[3 * k + 3] = Places[k];
+        OptionValues[3 * k + 4] = PlaceCodes[k];
+        OptionValues[3 * k + 5] = SwitchText(PlaceAmbulantFlags[k]);
+    }
+    for (std::int32_t i = 1; i <= 5; ++i) OptionValues[50 + i] = TherapyFormNames[i];
+    for (std::int32_t i = 1; i <= 3; ++i) OptionValues[55 + i] = DelictGroupNames[i];
+    OptionValues[59] = SwitchText(entry.Contradictions);
+    OptionValues[60] = SwitchText(entry.AcuteModes);
+    OptionValues[61] = entry.Country;
+    return true;
+}
+
+bool SaveOptionsEntry(const TOptionsEntry& entry)
+{
+    const std::string user = entry.UserCode.empty() ? UserAccessCode : entry.UserCode;
+    const std::string admin = entry.AdminCode.empty() ? AdminAccessCode : entry.AdminCode;
+    if (user.empty() || admin.empty() || !AccessCodesDiffer(user, admin)) {
+        zv::ShowMessage("Bitte geben Sie zwei unterschiedliche Passwörter ein!");
+        return false;
+    }
+    if (!BuildOptionLines(entry)) {
+        zv::ShowMessage("Die Passwörter konnten nicht verschlüsselt werden; die Optionen wurden nicht gespeichert.");
+        return false;
+    }
+    return WriteUserOptions();
+}
+
+// ---------------------------------------------------------------------------
+
+std::string FirstCharacter(const std::string& text)
+{
+    if (text.empty()) return {};
+    const unsigned char lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 1;
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    length = std::min(length, text.size());
+    // A broken sequence keeps only its lead byte.
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return text.substr(0, 1);
+    return text.substr(0, length);
+}
+
+std::string CutToBytes(const std::string& text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}

@@ -1,0 +1,79 @@
+// The user options and their file "useropt.zv" in "Essential".
+//
+// File: line 1 "ZELVARION Optionale Einstellungen vom " + dd.mm.yyyy, an
+// empty line, then one line "NNN: value" for every key 1..100 with a value,
+// in ascending order; UTF-8 with CR LF.  Keys 003 and 004 hold the access
+// codes as salted password hashes (older files: scrambled codes, which are
+// still read and become hashes at the next save).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "casedata/bounded.h"
+
+std::filesystem::path UserOptionsFile();   // StartFolder/Essential/useropt.zv
+
+// --- the file ----------------------------------------------------------------
+
+// The values of the key lines, found as the case-file readers find theirs:
+// each key is searched from the line after the previous hit to the end, then
+// once from the top, so the key lines may stand in any order.  The value is
+// the line from its 6th character on.
+void ParseOptionLines(const std::vector<std::string>& lines, Bounded<std::string, 1, 100>& values);
+// The whole file text for the values and the date.
+std::string FormatOptionsFile(const Bounded<std::string, 1, 100>& values, const std::string& dateText);
+
+// Reads the file into OptionValues (all empty when there is no file) and
+// interprets it into the option globals.  An unreadable file is reported
+// once and counts as missing.
+void LoadUserOptions();
+// Interprets OptionValues into the option globals and access codes.
+void InterpretOptionValues();
+// Writes OptionValues to the file (atomically).  False, after a German
+// message, when "Essential" cannot be created or the file not written.
+bool WriteUserOptions();
+
+// --- the dialog's content ----------------------------------------------------
+
+struct TPlaceEntry {
+    std::string Name;
+    std::string Code;
+    bool Ambulant = true;
+};
+
+// What the options dialog shows and edits.  The two code edits start empty:
+// a stored code is never shown, and an edit left empty keeps its code.
+struct TOptionsEntry {
+    bool Sound = false;
+    bool Criminality = false;
+    bool Contradictions = false;
+    bool AcuteModes = false;
+    std::string UserCode;
+    std::string AdminCode;
+    std::string Region;
+    std::string Country;
+    Bounded<TPlaceEntry, 1, 15> Place{};
+    Bounded<std::string, 1, 5> TherapyForms{};
+    Bounded<std::string, 1, 3> DelictGroups{};
+};
+
+TOptionsEntry OptionsEntryFromGlobals();
+// Copies the entry into the globals (an empty code edit keeps the code).
+void ApplyOptionsEntry(const TOptionsEntry& entry);
+// Fills OptionValues from the entry and the globals; false when a code could
+// not be hashed.
+bool BuildOptionLines(const TOptionsEntry& entry);
+// Checks, applies and writes the entry.  False (the dialog stays open) after
+// a German message when the codes are not two different ones or the file
+// could not be written.  On success plays the confirmation tone (sounds on)
+// or confirms with a message.
+bool SaveOptionsEntry(const TOptionsEntry& entry);
+
+// --- text helpers ------------------------------------------------------------
+
+// The first character (all bytes of a UTF-8 sequence); empty for "".
+std::string FirstCharacter(const std::string& text);
+// At most maxBytes bytes, cut before a character that would not fit whole.
+std::string CutToBytes(const std::string& text, std::size_t maxBytes);
