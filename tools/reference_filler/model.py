@@ -1,0 +1,725 @@
+"""Cell model, pattern parser and the constraint-respecting filler.
+
+The element descriptions (which cells exist, their counts, the values that
+are known and the bounds of the rest) live in elements_g1.py, elements_g2.py
+and elements_g3.py; this module turns them into complete cell lists.
+"""
+
+import random
+
+MISSING = 56789
+
+# Situations per test (1..15); tests 16..20 are unused.
+SITUATIONS = {1: 6, 2: 1, 3: 1, 4: 2, 5: 5, 6: 1, 7: 1, 8: 1, 9: 1, 10: 1,
+              11: 1, 12: 2, 13: 1, 14: 1, 15: 1}
+SCALES = {1: 17, 2: 17, 3: 17, 4: 10, 5: 10, 6: 4, 7: 7, 8: 3, 9: 4, 10: 3,
+          11: 4, 12: 10, 13: 4, 14: 7, 15: 6}
+
+# The 19 sections in the order the reference-source generator writes them.
+SECTIONS = [
+    ("Anam RDQ", "Anam_RDQ"),
+    ("Anam RDQ korr", "Anam_RDQ_korr"),
+    ("Anam DIFF RDQ", "Anam_Diff_RDQ"),
+    ("Anam DIFF RDQ korr", "Anam_Diff_RDQ_korr"),
+    ("Tests RES", "Test_Res"),
+    ("Tests DIM RDQ", "Test_RDQ"),
+    ("Tests SIT RDQ", "Test_RDQ"),
+    ("Tests SSW", "Test_SSW"),
+    ("Tests Diff RES", "Diff_Res"),
+    ("Tests Diff DIM RDQ", "Diff_RDQ"),
+    ("Tests Diff SIT RDQ", "Diff_RDQ"),
+    ("Tests Diff SSW", "Diff_SSW"),
+    ("Prognosen SB", "prognose_vergleich_s"),
+    ("Prognosen FB", "prognose_vergleich_f"),
+    ("Prognosen Diff SB", "diff_prognose_vergleich_s"),
+    ("Prognosen Diff FB", "diff_prognose_vergleich_f"),
+    ("Synopse Var", "Syn_Var"),
+    ("Synopse Diff", "Syn_Diff"),
+    ("MSI", "MSI"),
+]
+
+TEST_FIELDS = {"Test_Res", "Test_RDQ", "Test_SSW", "Diff_Res", "Diff_RDQ", "Diff_SSW"}
+SYN_FIELDS = {"Syn_Var", "Syn_Diff"}
+CHANGE_FIELDS = {"Anam_Diff_RDQ", "Anam_Diff_RDQ_korr", "Diff_Res", "Diff_RDQ",
+                 "Diff_SSW", "diff_prognose_vergleich_s", "diff_prognose_vergleich_f",
+                 "Syn_Diff"}
+TWIN = {"Anam_Diff_RDQ": "Anam_RDQ", "Anam_Diff_RDQ_korr": "Anam_RDQ_korr",
+        "Diff_Res": "Test_Res", "Diff_RDQ": "Test_RDQ", "Diff_SSW": "Test_SSW",
+        "diff_prognose_vergleich_s": "prognose_vergleich_s",
+        "diff_prognose_vergleich_f": "prognose_vergleich_f", "Syn_Diff": "Syn_Var"}
+
+# Where free values are drawn from (intersected with the stated bounds).
+TYPICAL_MEAN = {
+    "Anam_RDQ": (60, 200), "Anam_RDQ_korr": (60, 200),
+    "Anam_Diff_RDQ": (-4, 4), "Anam_Diff_RDQ_korr": (-4, 4),
+    "Test_Res": (0, 60), "Test_RDQ": (70, 160), "Test_SSW": (-12, 12),
+    "Diff_Res": (-3, 3), "Diff_RDQ": (-8, 8), "Diff_SSW": (-3, 3),
+    "prognose_vergleich_s": (2, 35), "prognose_vergleich_f": (2, 35),
+    "diff_prognose_vergleich_s": (-1.5, 1), "diff_prognose_vergleich_f": (-1, 1),
+    "Syn_Var": (0, 8), "Syn_Diff": (-0.8, 0.8), "MSI": (0, 5),
+}
+TYPICAL_SD = {
+    "Anam_RDQ": (8, 60), "Anam_RDQ_korr": (8, 60),
+    "Anam_Diff_RDQ": (2, 18), "Anam_Diff_RDQ_korr": (2, 18),
+    "Test_Res": (1, 22), "Test_RDQ": (12, 45), "Test_SSW": (1, 18),
+    "Diff_Res": (1, 14), "Diff_RDQ": (8, 35), "Diff_SSW": (1, 12),
+    "prognose_vergleich_s": (4, 16), "prognose_vergleich_f": (4, 16),
+    "diff_prognose_vergleich_s": (0.8, 6), "diff_prognose_vergleich_f": (0.8, 6),
+    "Syn_Var": (0.1, 4), "Syn_Diff": (0.1, 3), "MSI": (0.5, 3),
+}
+
+
+def parse_list(text):
+    """'0-9, 11, 13-14' -> [0..9, 11, 13, 14]; '*' -> None (all)."""
+    text = text.strip()
+    if text == "*":
+        return None
+    out = []
+    for part in text.split(","):
+        part = part.strip()
+        if not part:
+            continue
+        if "-" in part[1:]:
+            a, b = part.split("-", 1) if not part.startswith("-") else (part, part)
+            out.extend(range(int(a), int(b) + 1))
+        else:
+            out.append(int(part))
+    return out
+
+
+def parse_grid(text):
+    """'0-9:0-17; 2:1-4,6-7' -> list of (row, col) in row, column order."""
+    cells = []
+    for entry in text.split(";"):
+        entry = entry.strip()
+        if not entry:
+            continue
+        rows, cols = entry.split(":")
+        for r in parse_list(rows):
+            for c in parse_list(cols):
+                cells.append((r, c))
+    return sorted(set(cells))
+
+
+def grid_matcher(text):
+    """A predicate over (row, col) for an N override pattern; '*' is any."""
+    entries = []
+    for entry in text.split(";"):
+        entry = entry.strip()
+        if not entry:
+            continue
+        if ":" in entry:
+            rows, cols = entry.split(":")
+        else:
+            rows, cols = entry, "*"
+        entries.append((parse_list(rows), parse_list(cols)))
+
+    def match(rc):
+        r, c = rc
+        for rows, cols in entries:
+            if (rows is None or r in rows) and (cols is None or c in cols):
+                return True
+        return False
+    return match
+
+
+def section_of(field, idx):
+    if field == "Test_RDQ":
+        return "Tests DIM RDQ" if idx[1] == 0 else "Tests SIT RDQ"
+    if field == "Diff_RDQ":
+        return "Tests Diff DIM RDQ" if idx[1] == 0 else "Tests Diff SIT RDQ"
+    for title, f in SECTIONS:
+        if f == field:
+            return title
+    raise KeyError(field)
+
+
+SECTION_INDEX = {title: i for i, (title, _) in enumerate(SECTIONS)}
+
+
+class Cell:
+    __slots__ = ("field", "idx", "mean", "sd", "n", "n_lo", "n_hi",
+                 "mean_fixed", "sd_fixed", "n_fixed", "synthetic")
+
+    def __init__(self, field, idx):
+        self.field = field
+        self.idx = idx
+        self.mean = None
+        self.sd = None
+        self.n = None
+        self.n_lo = 10
+        self.n_hi = 10 ** 6
+        self.mean_fixed = False
+        self.sd_fixed = False
+        self.n_fixed = False
+        self.synthetic = False
+
+    @property
+    def section(self):
+        return section_of(self.field, self.idx)
+
+    def sort_key(self):
+        s = SECTION_INDEX[self.section]
+        if self.field in ("Test_RDQ", "Diff_RDQ"):
+            t, r, c = self.idx
+            return (s, t, r, c)
+        return (s,) + tuple(self.idx)
+
+    def __repr__(self):
+        return f"{self.field}{list(self.idx)}"
+
+
+class Element:
+    """One group and time point: its cells and what is known about them."""
+
+    def __init__(self, g, k, total=None):
+        self.g = g
+        self.k = k
+        self.total = total
+        self.cells = {}
+        self.bounds = {}        # section title -> dict(mean=(lo,hi), sd=(lo,hi), n=(lo,hi))
+        self.pools = []         # (kind, fields, target)
+        self.repeats = []       # (field, source idx, target idx)
+        self.n_pins = []        # (field, test or None, lo, hi)
+        self.n_histogram = None
+        self.twin_equal = None  # number of change cells whose N equals the status twin's
+        self.n_exact = []       # (section title, N, number of cells of that section with this N)
+        self.ge_elements = []   # elements whose N this one must not undercut
+        self.notes = []
+
+    # ---- presence ----
+    def add(self, field, idx):
+        key = (field, tuple(idx))
+        if key in self.cells:
+            raise ValueError(f"[{self.g},{self.k}] {field}{idx} listed twice")
+        self.cells[key] = Cell(field, tuple(idx))
+
+    def one_index(self, field, indexes):
+        for i in parse_list(indexes):
+            self.add(field, (i,))
+
+    def tests(self, field, per_test):
+        for t, pattern in per_test.items():
+            for r, c in parse_grid(pattern):
+                self.add(field, (t, r, c))
+
+    def synopsis(self, field, per_row):
+        for r, cols in per_row.items():
+            for c in parse_list(cols):
+                self.add(field, (r, c))
+
+    def cell(self, field, *idx):
+        return self.cells[(field, tuple(idx))]
+
+    def has(self, field, *idx):
+        return (field, tuple(idx)) in self.cells
+
+    # ---- known values ----
+    def value(self, field, idx, mean=None, sd=None, n=None):
+        c = self.cell(field, *idx)
+        for name, v in (("mean", mean), ("sd", sd), ("n", n)):
+            if v is None:
+                continue
+            old = getattr(c, name)
+            if getattr(c, name + "_fixed") and old != v:
+                raise ValueError(f"[{self.g},{self.k}] {c}: {name} {old} vs {v}")
+            setattr(c, name, v)
+            setattr(c, name + "_fixed", True)
+
+    def table(self, field, rows):
+        """rows: (index, mean, sd, n) with a one-element index."""
+        for i, m, s, n in rows:
+            self.value(field, (i,), m, s, n)
+
+    def tell(self, field, idx, mean, sd, n):
+        self.value(field, tuple(idx), mean, sd, n)
+
+    def sd0(self, field, cells, mean=0, n=None):
+        """cells: list of index tuples, or a per-test dict of patterns."""
+        if isinstance(cells, dict):
+            lst = []
+            for t, pattern in cells.items():
+                lst.extend((t, r, c) for r, c in parse_grid(pattern))
+            cells = lst
+        for idx in cells:
+            self.value(field, tuple(idx), mean, 0, n)
+
+    def n_by_test(self, field, per_test):
+        """per_test: {test: [(pattern or '*', N or (lo, hi)), ...]} later wins."""
+        for t, rules in per_test.items():
+            cells = [c for c in self.cells.values() if c.field == field and c.idx[0] == t]
+            if not cells:
+                raise ValueError(f"[{self.g},{self.k}] {field} test {t}: no cells")
+            for pattern, n in rules:
+                match = grid_matcher(pattern) if pattern != "*" else (lambda rc: True)
+                hit = False
+                for c in cells:
+                    if match(c.idx[1:]):
+                        hit = True
+                        if isinstance(n, tuple):
+                            c.n_lo, c.n_hi = n
+                            c.n_fixed = False
+                            c.n = None
+                        else:
+                            c.n = n
+                            c.n_fixed = True
+                if not hit:
+                    raise ValueError(f"[{self.g},{self.k}] {field} test {t}: '{pattern}' hits nothing")
+            for pattern, n in rules:
+                if isinstance(n, tuple):
+                    self.n_pins.append((field, t, n[0], n[1]))
+                    break
+
+    def n_cells(self, field, cells, n):
+        for idx in cells:
+            self.value(field, tuple(idx), n=n)
+
+    def n_all(self, field, n):
+        for c in self.cells.values():
+            if c.field == field and not c.n_fixed:
+                c.n = n
+                c.n_fixed = True
+
+    def bound(self, section, mean=None, sd=None, n=None, pin=True):
+        self.bounds[section] = dict(mean=mean, sd=sd, n=n, pin=pin)
+
+    def pool(self, kind, fields, target):
+        self.pools.append((kind, set(fields), target))
+
+    def repeat(self, field, source, target, target_field=None):
+        target_field = target_field or field
+        if self.has(field, *source) and self.has(target_field, *target):
+            self.repeats.append((field, tuple(source), target_field, tuple(target)))
+
+    def summary_repeats(self):
+        """The test scoring repeats a few figures inside a test block."""
+        tests = {c.idx[0] for c in self.cells.values() if c.field in TEST_FIELDS}
+        for t in tests:
+            s = SITUATIONS[t]
+            for f in ("Test_Res", "Diff_Res"):
+                self.repeat(f, (t, 0, 0), (t, s + 1, 0))
+                self.repeat(f, (t, s + 1, 6), (t, s + 2, 0))
+            for f in ("Test_SSW", "Diff_SSW"):
+                self.repeat(f, (t, s + 1, 0), (t, 0, 0))
+                self.repeat(f, (t, s + 1, 6), (t, s + 2, 0))
+
+    def sorted_cells(self):
+        return sorted(self.cells.values(), key=Cell.sort_key)
+
+
+# ---------------------------------------------------------------------------
+# Filling
+
+
+def r3(x):
+    v = round(x + 0.0, 3)
+    if v == 0:
+        v = 0.0
+    return v
+
+
+def fmt(x):
+    if float(x).is_integer():
+        return str(int(x))
+    s = f"{x:.3f}".rstrip("0").rstrip(".")
+    return s
+
+
+class Filler:
+    def __init__(self, element, seed):
+        self.e = element
+        self.rng = random.Random(seed)
+
+    def mean_bounds(self, c):
+        b = self.e.bounds.get(c.section, {}).get("mean")
+        return b if b else (-1e9, 1e9)
+
+    def sd_bounds(self, c):
+        b = self.e.bounds.get(c.section, {}).get("sd")
+        return b if b else (0, 1e9)
+
+    def n_bounds(self, c):
+        lo, hi = c.n_lo, c.n_hi
+        b = self.e.bounds.get(c.section, {}).get("n")
+        if b:
+            lo, hi = max(lo, b[0]), min(hi, b[1])
+        return max(lo, 10), hi
+
+    @staticmethod
+    def pins(bound, what):
+        p = bound.get("pin", True)
+        return p is True or (p is not False and what in p)
+
+    def run(self):
+        self.excluded = {}
+        self.n_pinned = set()
+        self.link_repeats()
+        self.fill_counts()
+        self.fill_values()
+        self.copy_repeats()
+        return self.e
+
+    # -- repeats: the fixed side of a pair wins; otherwise source drives target
+    def link_repeats(self):
+        e = self.e
+        self.derived = {}
+        for field, src, dfield, dst in e.repeats:
+            a, b = e.cell(field, *src), e.cell(dfield, *dst)
+            if (a.n_fixed and b.n_fixed and a.n != b.n):
+                continue
+            if a.mean_fixed and b.mean_fixed:
+                continue
+            if b.mean_fixed:
+                a, b = b, a
+            # a drives b
+            if a.n_fixed and not b.n_fixed:
+                b.n, b.n_fixed = a.n, True
+            if b.n_fixed and not a.n_fixed:
+                a.n, a.n_fixed = b.n, True
+            self.derived[id(b)] = a
+            a.n_lo, a.n_hi = max(a.n_lo, b.n_lo), min(a.n_hi, b.n_hi)
+
+    def copy_repeats(self):
+        for c in self.e.cells.values():
+            src = self.derived.get(id(c))
+            if src is None:
+                continue
+            if not c.mean_fixed:
+                c.mean = src.mean
+                c.synthetic = c.synthetic or src.synthetic
+            if not c.sd_fixed:
+                c.sd = src.sd
+            if not c.n_fixed:
+                c.n = src.n
+
+    def twin_of(self, c):
+        if c.field not in TWIN:
+            return None
+        key = (TWIN[c.field], c.idx)
+        return self.e.cells.get(key)
+
+    def change_of(self, c):
+        for ch, st in TWIN.items():
+            if st == c.field:
+                return self.e.cells.get((ch, c.idx))
+        return None
+
+    def fill_counts(self):
+        e, rng = self.e, self.rng
+        status = [c for c in e.cells.values() if c.field not in CHANGE_FIELDS]
+        change = [c for c in e.cells.values() if c.field in CHANGE_FIELDS]
+        histogram = dict(e.n_histogram or {})
+        if histogram:
+            for c in e.cells.values():
+                if c.n_fixed:
+                    histogram[c.n] = histogram.get(c.n, 0) - 1
+            self.assign_histogram(histogram)
+            histogram = {}
+        # lower bounds from other elements (a subgroup never has more cases)
+        for c in status + change:
+            for other in e.ge_elements:
+                oc = other.cells.get((c.field, c.idx))
+                if oc is not None:
+                    c.n_lo = max(c.n_lo, oc.n)
+        # status cells: at least the count of their change twin when that is fixed
+        for c in status:
+            if c.n_fixed or id(c) in self.derived:
+                continue
+            lo, hi = self.n_bounds(c)
+            ch = self.change_of(c)
+            if ch is not None and ch.n_fixed:
+                lo = max(lo, ch.n)
+                if lo <= hi:
+                    hi = lo          # a known change count is most likely the status count too
+            c.n_lo, c.n_hi = lo, hi
+        self.assign_free_n(status, histogram)
+        for c in change:
+            if c.n_fixed or id(c) in self.derived:
+                continue
+            lo, hi = self.n_bounds(c)
+            tw = self.twin_of(c)
+            if tw is not None:
+                hi = min(hi, tw.n)
+            c.n_lo, c.n_hi = lo, hi
+        self.assign_free_n(change, histogram, twins=True)
+        for c in e.cells.values():
+            src = self.derived.get(id(c))
+            if src is not None and not c.n_fixed:
+                c.n = src.n
+        if histogram and any(v != 0 for v in histogram.values()):
+            raise ValueError(f"[{e.g},{e.k}] count histogram left over: {histogram}")
+
+    def assign_histogram(self, histogram):
+        """Counts fixed by a histogram: a status cell and its free change twin
+        take the same count, the most frequent count fills the rest."""
+        e, rng = self.e, self.rng
+        free = [c for c in e.sorted_cells() if not c.n_fixed and id(c) not in self.derived]
+        units = []
+        taken = set()
+        for c in free:
+            if id(c) in taken:
+                continue
+            unit = [c]
+            taken.add(id(c))
+            ch = self.change_of(c)
+            if ch is not None and not ch.n_fixed and id(ch) not in taken:
+                unit.append(ch)
+                taken.add(id(ch))
+            units.append(unit)
+        rng.shuffle(units)
+        mode = max(histogram, key=lambda v: histogram[v])
+        for value in sorted(histogram, reverse=True):
+            if value == mode:
+                continue
+            left = histogram[value]
+            for unit in sorted(units, key=len, reverse=True):
+                if left <= 0:
+                    break
+                if unit[0].n is not None or len(unit) > left:
+                    continue
+                ok = all(self.n_bounds(c)[0] <= value <= self.n_bounds(c)[1] for c in unit)
+                tw = self.twin_of(unit[0])
+                if tw is not None and tw.n_fixed and value > tw.n:
+                    ok = False
+                if ok:
+                    for c in unit:
+                        c.n = value
+                    left -= len(unit)
+            if left != 0:
+                raise ValueError(f"[{e.g},{e.k}] count {value}: {left} cells left")
+            histogram[value] = 0
+        for unit in units:
+            for c in unit:
+                if c.n is None:
+                    c.n = mode
+        for c in e.cells.values():
+            src = self.derived.get(id(c))
+            if src is not None and not c.n_fixed:
+                c.n = src.n
+
+    def assign_free_n(self, cells, histogram, twins=False):
+        e, rng = self.e, self.rng
+        free = [c for c in cells if not c.n_fixed and id(c) not in self.derived]
+        free.sort(key=Cell.sort_key)
+        for c in free:
+            if c.n_lo > c.n_hi:
+                raise ValueError(f"[{e.g},{e.k}] {c}: no count in {c.n_lo}..{c.n_hi}")
+        # exact histogram entries first
+        for value, left in sorted(histogram.items()):
+            for _ in range(max(0, left)):
+                cand = [c for c in free if c.n is None and c.n_lo <= value <= c.n_hi]
+                if not cand:
+                    raise ValueError(f"[{e.g},{e.k}] no cell can take count {value}")
+                rng.choice(cand).n = value
+                histogram[value] -= 1
+        mode = max(histogram, key=lambda v: v) if histogram else None
+        for title, value, count in e.n_exact:
+            section = [c for c in e.cells.values() if c.section == title]
+            if not any(c in cells for c in section):
+                continue
+            left = count - sum(1 for c in section if c.n == value)
+            for _ in range(left):
+                cand = [c for c in section if c in free and c.n is None and c.n_lo <= value <= c.n_hi]
+                if not cand:
+                    raise ValueError(f"[{e.g},{e.k}] {title}: no cell can take count {value}")
+                forced = [c for c in cand if c.n_lo == c.n_hi]
+                rng.choice(forced or cand).n = value
+            for c in section:
+                if c in free and c.n is None:
+                    self.excluded.setdefault(id(c), set()).add(value)
+        # pins of stated ranges (per test or per section)
+        pins = [(f, t, lo, hi) for f, t, lo, hi in e.n_pins]
+        for title, b in e.bounds.items():
+            if b.get("n") and self.pins(b, "n"):
+                pins.append((title, None, b["n"][0], b["n"][1]))
+        for f, t, lo, hi in pins:
+            group = [c for c in cells if (c.field == f or c.section == f) and (t is None or c.idx[0] == t)]
+            if not group:
+                continue
+            for target in (lo, hi):
+                if any(c.n == target for c in group):
+                    continue
+                cand = [c for c in group if c in free and c.n is None and c.n_lo <= target <= c.n_hi
+                        and target not in self.excluded.get(id(c), set())]
+                if cand:
+                    pick = rng.choice(cand)
+                    pick.n = target
+                    self.n_pinned.add(id(pick))
+        equal_target = e.twin_equal if twins else None
+        for c in free:
+            if c.n is not None:
+                continue
+            if histogram:
+                c.n = mode
+                if not (c.n_lo <= c.n <= c.n_hi):
+                    raise ValueError(f"[{e.g},{e.k}] {c}: histogram count {mode} out of {c.n_lo}..{c.n_hi}")
+                continue
+            tw = self.twin_of(c) if twins else None
+            excl = self.excluded.get(id(c), set())
+            if tw is not None and c.n_hi not in excl:
+                c.n = c.n_hi           # equal to the status count where allowed
+            else:
+                hi = c.n_hi
+                lo = c.n_lo
+                # most cells lie near the largest count of their section
+                top = min(hi, max(lo, int(lo + (hi - lo) * 0.97)))
+                excl = self.excluded.get(id(c), set())
+                if hi >= 10 ** 6:
+                    raise ValueError(f"[{e.g},{e.k}] {c}: no count bound")
+                choices = [v for v in range(max(lo, min(top, hi)), hi + 1) if v not in excl]
+                if not choices:
+                    choices = [v for v in range(lo, hi + 1) if v not in excl]
+                if not choices:
+                    raise ValueError(f"[{e.g},{e.k}] {c}: no count in {lo}..{hi} outside {sorted(excl)}")
+                c.n = rng.choice(choices)
+        if equal_target is not None:
+            self.adjust_twin_equality(cells, equal_target)
+
+    def eff_n(self, c):
+        src = self.derived.get(id(c))
+        return src.n if src is not None else c.n
+
+    def count_equal(self, pairs):
+        return sum(1 for c, t in pairs if t is not None and self.eff_n(c) == self.eff_n(t))
+
+    def adjust_twin_equality(self, change, target):
+        e, rng = self.e, self.rng
+        pairs = [(c, self.twin_of(c)) for c in change]
+        free = lambda x: (not x.n_fixed and id(x) not in self.derived and id(x) not in self.n_pinned)
+        cand = [(c, t) for c, t in pairs if t is not None and id(c) not in self.derived]
+        rng.shuffle(cand)
+        for c, t in cand:
+            equal = self.count_equal(pairs)
+            if equal == target:
+                break
+            if equal > target and c.n == t.n and free(c):
+                excl = self.excluded.get(id(c), set())
+                options = [v for v in range(max(c.n_lo, c.n - 2), c.n) if v not in excl]
+                if options:
+                    c.n = rng.choice(options)
+            elif equal < target and c.n != t.n:
+                if free(c) and c.n < t.n <= c.n_hi and t.n not in self.excluded.get(id(c), set()):
+                    c.n = t.n
+                elif free(t) and t.n_lo <= c.n <= t.n_hi and c.n < t.n:
+                    t.n = c.n
+            if self.count_equal(pairs) < target - 2 or self.count_equal(pairs) > target + 2:
+                pass
+        equal = self.count_equal(pairs)
+        if equal != target:
+            raise ValueError(f"[{e.g},{e.k}] twin-equal counts {equal}, wanted {target}")
+
+    # -- values
+    def draw(self, lo, hi, typ, sign=None, nonzero=True):
+        tlo, thi = typ
+        a, b = max(lo, tlo), min(hi, thi)
+        if sign == "neg":
+            b = min(b, -0.001) if b > -0.001 else b
+            a = min(a, b)
+            if a > -0.001:
+                a, b = lo, min(hi, -0.001)
+        elif sign == "pos":
+            a = max(a, 0.001)
+            if a > b:
+                a, b = max(lo, 0.001), hi
+        if a > b:
+            a, b = lo, hi
+        for _ in range(100):
+            v = r3(self.rng.uniform(a, b))
+            if lo <= v <= hi and (not nonzero or v != 0) and v != 1 and \
+               (sign != "neg" or v < 0) and (sign != "pos" or v > 0):
+                return v
+        raise ValueError(f"cannot draw in {lo}..{hi} sign {sign}")
+
+    def fill_values(self):
+        e, rng = self.e, self.rng
+        free = [c for c in e.sorted_cells() if id(c) not in self.derived]
+        weight = {}
+        for c in e.cells.values():
+            src = self.derived.get(id(c))
+            if src is not None:
+                weight[id(src)] = weight.get(id(src), 1) + 1
+        sign = {}
+        zero = set()
+        # pools: exact numbers of negative or zero means
+        for kind, fields, target in e.pools:
+            members = [c for c in e.cells.values() if c.field in fields]
+            have = 0
+            cand = []
+            for c in members:
+                src = self.derived.get(id(c))
+                ref = src if src is not None else c
+                if ref.mean_fixed:
+                    if (kind == "neg" and ref.mean < 0) or (kind == "zero" and ref.mean == 0):
+                        have += 1
+                elif src is None:
+                    lo, hi = self.mean_bounds(c)
+                    if kind == "neg":
+                        if hi <= 0:
+                            have += weight.get(id(c), 1)
+                            sign[id(c)] = "neg"
+                        elif lo < 0 and id(c) not in sign and id(c) not in zero:
+                            cand.append(c)
+                    else:
+                        if lo <= 0 <= hi and id(c) not in sign and id(c) not in zero:
+                            cand.append(c)
+            need = target - have
+            rng.shuffle(cand)
+            cand.sort(key=lambda c: -weight.get(id(c), 1))
+            chosen = []
+            for c in cand:
+                w = weight.get(id(c), 1)
+                if need >= w:
+                    chosen.append(c)
+                    need -= w
+            if need != 0:
+                raise ValueError(f"[{e.g},{e.k}] pool {kind} {sorted(fields)}: {need} left (have {have})")
+            for c in chosen:
+                if kind == "neg":
+                    sign[id(c)] = "neg"
+                else:
+                    zero.add(id(c))
+            for c in cand:
+                if c not in chosen and kind == "neg":
+                    sign.setdefault(id(c), "pos")
+        # free draws
+        for c in free:
+            if not c.sd_fixed:
+                c.synthetic = True
+                lo, hi = self.sd_bounds(c)
+                c.sd = self.draw(max(lo, 0.001), hi, TYPICAL_SD[c.field])
+            if not c.mean_fixed:
+                c.synthetic = True
+                lo, hi = self.mean_bounds(c)
+                if id(c) in zero:
+                    c.mean = 0.0
+                else:
+                    c.mean = self.draw(lo, hi, TYPICAL_MEAN[c.field], sign.get(id(c)))
+            if not c.n_fixed:
+                c.synthetic = True
+        # the stated extremes of every section are reached by some cell
+        pinned = set()
+        for title, b in e.bounds.items():
+            group = [c for c in free if c.section == title]
+            for what in ("mean", "sd"):
+                rng_ = b.get(what)
+                if not rng_ or not self.pins(b, what):
+                    continue
+                for target, pick in ((rng_[0], min), (rng_[1], max)):
+                    if what == "sd" and target == 0:
+                        continue
+                    vals = [getattr(c, what) for c in e.cells.values() if c.section == title]
+                    if target in vals:
+                        continue
+                    cand = [c for c in group if not getattr(c, what + "_fixed")
+                            and not (what == "mean" and (id(c) in zero))]
+                    if what == "mean":
+                        cand = [c for c in cand if (target < 0) == (c.mean < 0) and (target == 0) == (c.mean == 0)]
+                    if what == "sd":
+                        cand = [c for c in cand if c.sd != 0]
+                    cand = [c for c in cand if id(c) not in pinned]
+                    if not cand:
+                        e.notes.append(f"{title}: {what} extreme {target} not reached")
+                        continue
+                    pick_c = rng.choice(cand)
+                    pinned.add(id(pick_c))
+                    setattr(pick_c, what, target)
