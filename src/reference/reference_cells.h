@@ -35,7 +35,7 @@
 //
 // An entry is {field, {indexes}, mean, standard deviation, count}; the
 // indexes are those of the field in TNormRecord, the ones a field does not
-// use stay 0.  The entries follow the generator's order: the 19 sections
+// use stay 0.  A placeholder entry adds the origin Synthetic as a sixth value.  The entries follow the generator's order: the 19 sections
 //
 //     1 Anam RDQ            2 Anam RDQ korr        3 Anam DIFF RDQ
 //     4 Anam DIFF RDQ korr  5 Tests RES            6 Tests DIM RDQ (Test_RDQ row 0)
@@ -70,12 +70,17 @@ struct ReferenceCellIndex {
     std::int8_t c = 0;
 };
 
+// Where an entry's values come from: the reference sample, or a placeholder
+// drawn inside the sample's bounds until a reference-value run replaces it.
+enum class ReferenceCellOrigin : std::uint8_t { Sample, Synthetic };
+
 struct ReferenceCell {
     NormField field;
     ReferenceCellIndex at;
     double mean;
     double sd;
     std::int32_t n;
+    ReferenceCellOrigin origin = ReferenceCellOrigin::Sample;
 };
 
 // Writes mean, standard deviation and count of every cell into the element

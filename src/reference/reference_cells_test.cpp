@@ -35,14 +35,16 @@ TEST(ReferenceLoading, ResetAndLoadLeaveEmptyElementsAndLoadTwiceIsIdentical)
     T_Werte_laden();
     const auto first = TableBytes();
 
-    // Every element not filled by a loader holds 56789 / 56789 / 0 (with no
-    // built-in cells yet, that is every element).
+    // Every element not filled by a loader holds 56789 / 56789 / 0: every
+    // element outside the outpatient time points of groups 1 to 3.
     auto blank = std::make_unique<TNormRecord>();
     auto blankCounts = std::make_unique<TNormRecord>();
     SetNormRecordMissing(*blank);
     ClearNormRecord(*blankCounts);
+    const auto builtIn = [](int g, int k) { return g <= 3 && k >= 4 && k <= 6 && !(g == 2 && k == 5); };
     for (int g = 1; g <= 9; ++g)
         for (int k = 1; k <= 7; ++k) {
+            if (builtIn(g, k)) continue;
             EXPECT_TRUE(SameRecordBytes(T_MEA[g][k], *blank)) << g << "," << k;
             EXPECT_TRUE(SameRecordBytes(T_DEV[g][k], *blank)) << g << "," << k;
             EXPECT_TRUE(SameRecordBytes(T_NNN[g][k], *blankCounts)) << g << "," << k;

@@ -1,34 +1,48 @@
-"""Writes one C++ data file per element."""
+"""Writes one C++ data file per element in the form of reference/reference_cells.h."""
 
 from model import fmt
 
+TIME_POINTS = {4: "outpatient begin", 5: "outpatient middle", 6: "outpatient end"}
+
 HEADER = """\
-// Built-in reference values of comparison group {g}, reference time point {k}.
+// Reference values of comparison group {g} at reference time point {k} ({when}).
 // Written by tools/reference_filler/fill_reference_values.py; do not edit by hand.
-// Rows marked synthetic are placeholders drawn inside the bounds of the
-// reference sample until a reference-value run over real case files
-// replaces them.
+// Entries marked Synthetic are placeholders drawn inside the bounds of the
+// reference sample; a reference-value run over real case files replaces them.
+#include "reference/reference_cells.h"
+#include "reference/t_msn.h"
+
+namespace {{
+using enum NormField;
+using enum ReferenceCellOrigin;
+
+constexpr ReferenceCell kCells[] = {{"""
+
+FOOTER = """\
+}};
+static_assert(ReferenceCellsChecked<FirstInvalidReferenceCell(kCells)>::value);
+
+}} // namespace
+
+void T_MSN_Werte_{g}_{k}() {{ ApplyReferenceCells({g}, {k}, kCells); }}
 """
 
 
 def cell_line(c):
-    idx = list(c.idx) + [0] * (3 - len(c.idx))
-    return ("    {{NormField::{f}, {a}, {b}, {c}, {m}, {s}, {n}, {syn}}},"
-            .format(f=c.field, a=idx[0], b=idx[1], c=idx[2], m=fmt(c.mean), s=fmt(c.sd),
-                    n=fmt(c.n), syn="true" if c.synthetic else "false"))
+    idx = ", ".join(str(i) for i in c.idx)
+    origin = ", Synthetic" if c.synthetic else ""
+    return f"    {{{c.field}, {{{idx}}}, {fmt(c.mean)}, {fmt(c.sd)}, {int(c.n)}{origin}}},"
 
 
 def write_element(root, e):
-    path = root / "src" / "reference" / f"t_msn_{e.g}_{e.k}_data.cpp"
-    lines = [HEADER.format(g=e.g, k=e.k), '#include "reference/norm_cell_tables.h"', "",
-             "namespace {", "", "constexpr NormCellRow kCells[] = {"]
+    path = root / "src" / "reference" / f"group{e.g}" / f"t_msn_werte_{e.g}_{e.k}.cpp"
+    lines = [HEADER.format(g=e.g, k=e.k, when=TIME_POINTS[e.k])]
     section = None
     for c in e.sorted_cells():
         if c.section != section:
             section = c.section
             lines.append(f"    // {section}")
         lines.append(cell_line(c))
-    lines += ["};", "", "}  // namespace", "",
-              f"void T_MSN_Werte_{e.g}_{e.k}() {{ LoadNormCells({e.g}, {e.k}, kCells); }}", ""]
+    lines.append(FOOTER.format(g=e.g, k=e.k))
     path.write_text("\n".join(lines))
     return path
