@@ -14,8 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "casedata/catalogue.h"
 #include "casedata/norm_tables.h"
+#include "casedata/stammdaten.h"
 #include "casedata/types.h"
+#include "groupstats/t_values.h"
 #include "reference/t_msn.h"
 
 namespace {
@@ -572,6 +575,45 @@ TEST(ReferenceValuesLoading, EachProcedureWritesOnlyItsOwnElement)
                           &T_MSN_Werte_3_7})
         run();
     onlyBlankBesides(0, 0, "an empty member");
+}
+
+} // namespace
+
+namespace {
+
+// An interview compared with group 1 at the outpatient begin: the quoted
+// whole-anamnesis cell gives a T-value, a cell with deviation 0 and an
+// absent cell give none.
+TEST(ReferenceValuesTValues, AnInterviewRatedAgainstTheLoadedCells)
+{
+    ResetNormTables();
+    T_Werte_laden();
+    MinCompletenessForStatistics = 10;
+    Befragung& r = Interviews[2];
+    FillAll(r.TopicCompleteness, 100);
+    FillAll(r.ItemClassesSB, MissingValue);
+    FillAll(r.ItemValuesSB, MissingValueD);
+    FillAll(r.TestScores, MissingValueD);
+    FillAll(r.SynopsisValues, MissingValueD);
+
+    r.ItemClassesSB[0][0][3] = 164;             // (164 - 146.716) / 17.259 * 10 + 50 = 60.01
+    r.ItemClassesSB[10][0][3] = 150;            // topic 10 has no reference cell at [1,4]
+    r.TestScores[0][1][7][10] = 0;              // Test_Res [1,7,10]: mean 0, deviation 0
+    r.TestScores[1][7][0][7] = 200;             // Test_RDQ [7,0,7]: mean 200, deviation 0
+    r.SynopsisValues[9][2] = 1875 - 4031.129;   // Syn_Var [9,2]: one deviation below the mean
+
+    auto t = std::make_unique<TNormRecord>();
+    ComputeTValueRecord(1, 4, r, *t);
+    EXPECT_EQ(t->Anam_RDQ[0], 60);
+    EXPECT_EQ(t->Anam_RDQ[10], MissingValueD);
+    EXPECT_EQ(t->Test_Res[1][7][10], MissingValueD);
+    EXPECT_EQ(t->Test_RDQ[7][0][7], MissingValueD);
+    EXPECT_EQ(t->Syn_Var[9][2], 40);
+
+    // The risk load against the loaded risk-load index of the self-report side (20.65, 5.113).
+    EXPECT_EQ(RiskLoadTValueSB(1, 4, 20.65 + 5.113), 60);
+    EXPECT_EQ(RiskLoadTValueFB(3, 6, 20.519), 50);
+    ResetNormTables();
 }
 
 } // namespace
