@@ -617,3 +617,57 @@ TEST(ReferenceValuesTValues, AnInterviewRatedAgainstTheLoadedCells)
 }
 
 } // namespace
+
+namespace {
+
+// How the counts are spread, where the description of the sample says so.
+TEST(ReferenceValuesCounts, CountsAtTheExtremesAndTheirSpread)
+{
+    ResetNormTables();
+    T_Werte_laden();
+    const auto histogram = [](int g, int k) {
+        std::map<int, int> h;
+        for (NormField f : kAllFields)
+            ForEachPosition(f, [&](int a, int b, int c) {
+                const double n = NormElement(T_NNN[g][k], f, a, b, c);
+                if (n > 0) ++h[static_cast<int>(n)];
+            });
+        return h;
+    };
+    const std::map<int, int> expected15 = {{28, 523}, {26, 1}, {25, 6}, {24, 7}, {23, 3}, {17, 11}, {16, 5}, {14, 2}};
+    EXPECT_EQ(histogram(1, 5), expected15);
+
+    struct Extremes {
+        int g, k, n, cells;
+    };
+    for (const Extremes& x : std::vector<Extremes>{{1, 4, 10, 11}, {1, 4, 2397, 23}, {2, 4, 10, 59}, {2, 4, 816, 23},
+                                                   {1, 6, 11, 2}, {2, 6, 12, 1}, {3, 4, 10, 61}})
+        EXPECT_EQ(histogram(x.g, x.k)[x.n], x.cells) << "[" << x.g << "," << x.k << "] N " << x.n;
+
+    // Change counts equal to the status count (the rest are smaller).
+    const auto equalToStatus = [](int g, int k) {
+        const std::vector<std::pair<NormField, NormField>> twins = {
+            {Anam_Diff_RDQ, Anam_RDQ}, {Anam_Diff_RDQ_korr, Anam_RDQ_korr}, {Diff_Res, Test_Res},
+            {Diff_RDQ, Test_RDQ}, {Diff_SSW, Test_SSW}, {diff_prognose_vergleich_s, prognose_vergleich_s},
+            {diff_prognose_vergleich_f, prognose_vergleich_f}, {Syn_Diff, Syn_Var}};
+        int equal = 0;
+        for (const auto& [change, status] : twins)
+            ForEachPosition(change, [&](int a, int b, int c) {
+                const double n = NormElement(T_NNN[g][k], change, a, b, c);
+                if (n > 0 && n == NormElement(T_NNN[g][k], status, a, b, c)) ++equal;
+            });
+        return equal;
+    };
+    EXPECT_EQ(equalToStatus(1, 6), 607);
+    EXPECT_EQ(equalToStatus(2, 6), 829);
+
+    // At the middle of group 1's outpatient treatment 80 means are exactly 0.
+    int zeroMeans = 0;
+    for (NormField f : kAllFields)
+        ForEachPosition(f, [&](int a, int b, int c) {
+            if (NormElement(T_NNN[1][5], f, a, b, c) > 0 && NormElement(T_MEA[1][5], f, a, b, c) == 0) ++zeroMeans;
+        });
+    EXPECT_EQ(zeroMeans, 80);
+}
+
+} // namespace

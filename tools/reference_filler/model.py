@@ -611,6 +611,10 @@ class Filler:
     # -- values
     def draw(self, lo, hi, typ, sign=None, nonzero=True):
         tlo, thi = typ
+        if sign == "neg" and tlo > 0:
+            tlo, thi = -thi, -tlo       # a value below the average of its kind
+        elif sign == "pos" and thi < 0:
+            tlo, thi = -thi, -tlo
         a, b = max(lo, tlo), min(hi, thi)
         if sign == "neg":
             b = min(b, -0.001) if b > -0.001 else b
@@ -631,6 +635,7 @@ class Filler:
         raise ValueError(f"cannot draw in {lo}..{hi} sign {sign}")
 
     def fill_values(self):
+        from typical import typical   # typical.py builds on the tables of this module
         e, rng = self.e, self.rng
         free = [c for c in e.sorted_cells() if id(c) not in self.derived]
         weight = {}
@@ -686,14 +691,14 @@ class Filler:
             if not c.sd_fixed:
                 c.synthetic = True
                 lo, hi = self.sd_bounds(c)
-                c.sd = self.draw(max(lo, 0.001), hi, TYPICAL_SD[c.field])
+                c.sd = self.draw(max(lo, 0.001), hi, typical(c)[1])
             if not c.mean_fixed:
                 c.synthetic = True
                 lo, hi = self.mean_bounds(c)
                 if id(c) in zero:
                     c.mean = 0.0
                 else:
-                    c.mean = self.draw(lo, hi, TYPICAL_MEAN[c.field], sign.get(id(c)))
+                    c.mean = self.draw(lo, hi, typical(c)[0], sign.get(id(c)))
             if not c.n_fixed:
                 c.synthetic = True
         # the stated extremes of every section are reached by some cell
