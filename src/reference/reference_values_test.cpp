@@ -658,6 +658,7 @@ TEST(ReferenceValuesCounts, CountsAtTheExtremesAndTheirSpread)
             });
         return equal;
     };
+    EXPECT_EQ(equalToStatus(1, 5), 278 - 5);
     EXPECT_EQ(equalToStatus(1, 6), 607);
     EXPECT_EQ(equalToStatus(2, 6), 829);
 

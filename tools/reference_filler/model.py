@@ -543,6 +543,9 @@ class Filler:
                         and target not in self.excluded.get(id(c), set())]
                 if cand:
                     pick = rng.choice(cand)
+                    if twins:
+                        # the change cell whose status count lies nearest
+                        pick = min(cand, key=lambda c: (abs(self.twin_of(c).n - target), c.sort_key()))
                     pick.n = target
                     self.n_pinned.add(id(pick))
         equal_target = e.twin_equal if twins else None

@@ -52,7 +52,7 @@ constexpr ReferenceCell kCells[] = {
     {Anam_Diff_RDQ, {9}, 0, 0, 20, Synthetic},
     {Anam_Diff_RDQ, {14}, 0, 0, 20, Synthetic},
     {Anam_Diff_RDQ, {18}, 0, 0, 20, Synthetic},
-    {Anam_Diff_RDQ, {21}, 11, 0, 13, Synthetic},
+    {Anam_Diff_RDQ, {21}, 11, 0, 20, Synthetic},
     // Anam DIFF RDQ korr
     {Anam_Diff_RDQ_korr, {0}, -1.208, 13.147, 20, Synthetic},
     {Anam_Diff_RDQ_korr, {1}, -2.874, 13.171, 21, Synthetic},
@@ -558,7 +558,7 @@ constexpr ReferenceCell kCells[] = {
     {Syn_Diff, {4, 3}, 0, 0, 20, Synthetic},
     {Syn_Diff, {6, 1}, 0, 0, 21, Synthetic},
     {Syn_Diff, {6, 2}, 0, 0, 21, Synthetic},
-    {Syn_Diff, {6, 3}, 0, 0, 13, Synthetic},
+    {Syn_Diff, {6, 3}, 0, 0, 20, Synthetic},
     {Syn_Diff, {6, 4}, 4.857, 0.703, 20, Synthetic},
     {Syn_Diff, {7, 1}, 0, 0, 21, Synthetic},
     {Syn_Diff, {7, 2}, 0, 0, 20, Synthetic},
