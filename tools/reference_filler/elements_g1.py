@@ -2,8 +2,6 @@
 
 from model import Element
 
-TELL = "tell"
-
 
 def g1_k4():
     e = Element(1, 4, total=1346)

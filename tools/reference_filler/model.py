@@ -79,8 +79,8 @@ def parse_list(text):
         part = part.strip()
         if not part:
             continue
-        if "-" in part[1:]:
-            a, b = part.split("-", 1) if not part.startswith("-") else (part, part)
+        if "-" in part:
+            a, b = part.split("-", 1)
             out.extend(range(int(a), int(b) + 1))
         else:
             out.append(int(part))
@@ -605,8 +605,6 @@ class Filler:
                     c.n = t.n
                 elif free(t) and t.n_lo <= c.n <= t.n_hi and c.n < t.n:
                     t.n = c.n
-            if self.count_equal(pairs) < target - 2 or self.count_equal(pairs) > target + 2:
-                pass
         equal = self.count_equal(pairs)
         if equal != target:
             raise ValueError(f"[{e.g},{e.k}] twin-equal counts {equal}, wanted {target}")
