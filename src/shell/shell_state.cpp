@@ -5,6 +5,11 @@
 #define ZV_SHELL_HAS_SCRAMBLER 1
 #endif
 
+#if __has_include("casedata/clearing.h")
+#include "casedata/clearing.h"
+#define ZV_SHELL_HAS_CLEARING 1
+#endif
+
 #ifdef ZV_SHELL_OWN_OPTION_GLOBALS
 TFactoryAccessCodes& FactoryAccessCodes()
 {
@@ -24,5 +29,15 @@ std::string UnscrambleLegacyCode(const std::string& stored)
     return UnscramblePersonalText(stored);
 #else
     return stored;
+#endif
+}
+
+void CloseOpenClient()
+{
+#ifdef ZV_SHELL_HAS_CLEARING
+    ClearAllCaseData();
+#else
+    CurrentFileName.clear();
+    CurrentInterviewIndex = MissingValue;
 #endif
 }

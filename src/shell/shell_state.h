@@ -32,12 +32,24 @@ inline std::string RegionName;
 inline std::string CountryName;
 inline Bounded<std::string, 1, 5> TherapyFormNames{};
 inline Bounded<std::string, 1, 4> DelictGroupNames{};
+
+inline bool SpecialEditionFlag = false;
+#ifdef ZV_MAKER_BUILD
+inline bool MakerBuildFlag = true;
+#else
+inline bool MakerBuildFlag = false;
+#endif
+inline bool FollowUpListModeFlag = false;
+inline bool AnonymiseModeFlag = false;
 #define ZV_SHELL_OWN_OPTION_GLOBALS 1
 #endif
 
 // Hands the factory codes read from the installation settings to the
 // catalogue initialiser, which puts them in force on every run.
 void SetFactoryAccessCodes(const std::string& user, const std::string& admin, const std::string& developer);
+
+// Closes the open client: every interview slot and the current case cleared.
+void CloseOpenClient();
 
 // The plain form of a code stored scrambled by earlier versions.
 std::string UnscrambleLegacyCode(const std::string& stored);

@@ -52,7 +52,7 @@ bool PrepareStart(const fs::path& startFolder)
     } else {
         desktop.CreateFirstStartMarker();
     }
-    if (FirstStartFlag) zv::ShowMessage(WelcomeText());
+    if (FirstStartFlag && !SpecialEditionFlag) zv::ShowMessage(WelcomeText());
 
     if (AccessCodeMatches(UserAccessCode, FactoryAccessCodes().User)) return true;
     const std::string answer =

@@ -1,0 +1,48 @@
+// Where the main-menu commands lead.  The commands bring the shared state
+// into shape (catalogue rebuilt, client mode left, administrator right, mode
+// flags) and then call their target; the subsystems that own the target
+// forms install them here.  A target left empty ends its command after its
+// entry steps.
+#pragma once
+
+#include <functional>
+
+struct TMainMenuTargets {
+    // Record-search progress to 0, the master data of the empty slot 0 into
+    // the master-data dialog, which is shown without waiting.
+    std::function<void()> StartNewClient;
+    // Caption, archive button, progress, panels and filter captions of the
+    // record search, which is then shown modally.
+    std::function<void()> OpenRecordSearch;
+    // The case window of the open interview, prepared and shown modally.
+    std::function<void()> OpenCaseWindow;
+    // Planner form in its three modes, shown without waiting.
+    std::function<void()> OpenClientOverview;
+    std::function<void()> OpenRiskLoadList;
+    std::function<void()> OpenTaskPlanner;
+    // Batch-tool form: layout reset and set up for the task, shown modally.
+    std::function<void()> ShowFollowUpList;
+    std::function<void()> ShowCaseAssignmentCheck;
+    std::function<void()> ShowCompletenessCheck;
+    // Case and year statistics, prepared and shown modally.
+    std::function<void()> ShowCaseStatistics;
+    // Group statistics for their tasks, shown without waiting.
+    std::function<void()> OpenEvaluationDialog;
+    std::function<void()> OpenEffectSizeDialog;
+    std::function<void()> OpenCorrelationDialog;
+    std::function<void()> OpenNormStatisticsDialog;
+    // Import (modal), export (prepared and shown modally), item list.
+    std::function<void()> OpenImportDialog;
+    std::function<void()> ShowExportDialog;
+    std::function<void()> WriteItemList;
+    // Batch tools: anonymising and renaming (without waiting, each with its
+    // layout reset first), the conversions, and the layout reset alone.
+    std::function<void()> OpenAnonymiseTool;
+    std::function<void()> OpenRenameTool;
+    std::function<void()> RunAddFactCheck;
+    std::function<void()> RunGeneralConversion;
+    std::function<void()> RunTransferKvQuestionnaires;
+    std::function<void()> ResetBatchToolLayout;
+};
+
+TMainMenuTargets& MainMenuTargets();

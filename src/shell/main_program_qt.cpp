@@ -1,0 +1,75 @@
+#include "shell/main_program_qt.h"
+
+#include <QApplication>
+#include <memory>
+#include <vector>
+
+#include "platform/qt_services_qt.h"
+#include "platform/ui_services.h"
+#include "shell/installation_settings.h"
+#include "shell/main_menu_form.h"
+#include "shell/options_form.h"
+#include "shell/shell_services.h"
+#include "shell/startup.h"
+
+namespace fs = std::filesystem;
+
+TShellForms& ShellForms()
+{
+    static TShellForms forms;
+    return forms;
+}
+
+namespace {
+std::vector<std::function<void(THauptM&)>>& FormFactories()
+{
+    static std::vector<std::function<void(THauptM&)>> factories;
+    return factories;
+}
+} // namespace
+
+void AddStartupFormFactory(std::function<void(THauptM& mainWindow)> create)
+{
+    FormFactories().push_back(std::move(create));
+}
+
+bool StartShell(THauptM& mainWindow, const fs::path& startFolder)
+{
+    const bool started = PrepareStart(startFolder);
+    mainWindow.ApplyMenuVisibility();
+    mainWindow.setWindowTitle(
+        QStringLiteral("ZELVARION 2.68 - Anamnese, Diagnostik, Prognose, Dokumentation und Therapieplanung"));
+    return started && RunStartChecks();
+}
+
+int MainProgram(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    zv::InstallQtPlatform();
+    InstallShellServices();
+
+    std::string error;
+    const fs::path programFolder = fs::path(zv::FromQt(QCoreApplication::applicationDirPath()));
+    if (!LoadInstallationSettings(InstallationSettingsPath(programFolder), error)) {
+        zv::ShowMessage(error);
+        return 1;
+    }
+
+    auto mainWindow = std::make_unique<THauptM>();
+    auto options = std::make_unique<TOptionen>(mainWindow.get());
+    mainWindow->SetOptionsForm(options.get());
+    ShellForms() = {mainWindow.get(), options.get()};
+    for (const auto& create : FormFactories()) create(*mainWindow);
+
+    std::error_code ec;
+    const fs::path startFolder = fs::current_path(ec);
+    int result = 0;
+    if (StartShell(*mainWindow, startFolder)) {
+        mainWindow->showMaximized();
+        result = QApplication::exec();
+    }
+    ShellForms() = {};
+    options.reset();
+    mainWindow.reset();
+    return result;
+}

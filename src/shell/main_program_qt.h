@@ -1,0 +1,30 @@
+// The program's run: the Qt application, the forms created once, the start
+// checks and the event loop.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+class THauptM;
+class TOptionen;
+
+// The forms the main program creates once; they live for the whole run.
+struct TShellForms {
+    THauptM* HauptM = nullptr;
+    TOptionen* Optionen = nullptr;
+};
+TShellForms& ShellForms();
+
+// Forms of other parts are created at start-up, in registration order, right
+// after the main window (which is passed as their parent).
+void AddStartupFormFactory(std::function<void(THauptM& mainWindow)> create);
+
+// Steps after the forms exist: start folder, catalogue, caption, first-start
+// greeting, usage code, folder checks and the display hint.  True when the
+// event loop is to run.
+bool StartShell(THauptM& mainWindow, const std::filesystem::path& startFolder);
+
+// The program's entry: reads the installation settings beside the executable
+// (ends with a message when they are missing), creates the forms, runs the
+// start and then the event loop until the main window closes.
+int MainProgram(int argc, char** argv);
