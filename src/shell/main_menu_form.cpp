@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <filesystem>
 
+#include "casedata/catalogue_hooks.h"
 #include "platform/desktop.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
@@ -180,6 +181,12 @@ THauptM::THauptM(QWidget* parent) : QMainWindow(parent)
 
     ApplyMenuVisibility();
     currentWindow = this;
+#ifndef ZV_SHELL_OWN_OPTION_GLOBALS
+    // Every run of the catalogue initialiser sets the menu's visibility.
+    CatalogueServices().UpdateMainMenu = [] {
+        if (THauptM* window = THauptM::Current()) window->ApplyMenuVisibility();
+    };
+#endif
     ScaleFormForDpi(*this);
 }
 
@@ -200,8 +207,13 @@ TOptionen* THauptM::OptionsForm()
 
 void THauptM::ApplyMenuVisibility()
 {
+#ifdef ZV_SHELL_OWN_OPTION_GLOBALS
     Risikolist->setVisible(CriminalityOptionFlag);
     Entwicklerversion->menuAction()->setVisible(MakerBuildFlag);
+#else
+    Risikolist->setVisible(RiskListMenuVisible);
+    Entwicklerversion->menuAction()->setVisible(DeveloperMenuVisible);
+#endif
 }
 
 // --- common entry steps -------------------------------------------------------

@@ -227,3 +227,79 @@ TEST(TextHelpers, FirstCharacterAndCut)
 }
 
 } // namespace
+
+#ifndef ZV_SHELL_OWN_OPTION_GLOBALS
+namespace {
+
+class OptionDefaultsTest : public shelltest::ShellTest {};
+
+TEST_F(OptionDefaultsTest, WithoutAFileThePlacesAndNamesTakeTheirDefaults)
+{
+    InitCatalogue();
+    EXPECT_EQ(Places[1], "meine Praxis");
+    EXPECT_EQ(PlaceCodes[1], "p");
+    EXPECT_TRUE(PlaceAmbulantFlags[1]);
+    EXPECT_EQ(Places[2], "meine Station");
+    EXPECT_EQ(PlaceCodes[2], "s");
+    EXPECT_FALSE(PlaceAmbulantFlags[2]);
+    EXPECT_EQ(RegionName, "meinem Bundesland");
+    EXPECT_EQ(CountryName, "Deutschland");
+    EXPECT_FALSE(SoundFlag || CriminalityOptionFlag || ShowContradictionsFlag || AcuteModesFlag);
+    EXPECT_EQ(UserAccessCode, "3917");
+}
+
+TEST_F(OptionDefaultsTest, CountryCodesAreSpelledOutAndEmptiedPlacesReturnToTheirDefaults)
+{
+    folder.WriteFile("Essential/useropt.zv", "x\r\n\r\n007: q\r\n008: 0\r\n010: z\r\n011: 1\r\n061: CH\r\n");
+    InitCatalogue();
+    EXPECT_EQ(CountryName, "Schweiz");
+    EXPECT_EQ(Places[1], "meine Praxis");
+    EXPECT_EQ(PlaceCodes[1], "p");
+    EXPECT_TRUE(PlaceAmbulantFlags[1]);
+    EXPECT_EQ(PlaceCodes[2], "s");
+    EXPECT_FALSE(PlaceAmbulantFlags[2]);
+}
+
+TEST_F(OptionDefaultsTest, DeletingTheFileBringsBackTheFactoryCodes)
+{
+    TOptionsEntry entry = OptionsEntryFromGlobals();
+    entry.UserCode = "neu1";
+    entry.AdminCode = "neu2";
+    ASSERT_TRUE(SaveOptionsEntry(entry));
+    InitCatalogue();
+    EXPECT_TRUE(AccessCodeMatches(UserAccessCode, "neu1"));
+    std::filesystem::remove(folder / "Essential/useropt.zv");
+    InitCatalogue();
+    EXPECT_EQ(UserAccessCode, "3917");
+    EXPECT_EQ(AdminAccessCode, "qorvu");
+}
+
+} // namespace
+#endif
+
+#if __has_include("casedata/scrambler.h")
+#include "casedata/scrambler.h"
+namespace {
+
+class LegacyCodesTest : public shelltest::ShellTest {};
+
+TEST_F(LegacyCodesTest, ScrambledCodesAreAcceptedAndBecomeHashesAtTheNextSave)
+{
+    folder.WriteFile("Essential/useropt.zv", "x\r\n\r\n003: " + ScramblePersonalText("alt 1") + "\r\n004: " +
+                                                 ScramblePersonalText("Chef") + "\r\n");
+    LoadUserOptions();
+    EXPECT_TRUE(AccessCodeMatches(UserAccessCode, "alt 1"));
+    EXPECT_TRUE(AccessCodeMatches(AdminAccessCode, "Chef"));
+    EXPECT_FALSE(AccessCodeMatches(AdminAccessCode, "chef"));
+
+    ASSERT_TRUE(SaveOptionsEntry(OptionsEntryFromGlobals()));   // code edits left empty
+    const std::string text = folder.ReadFile("Essential/useropt.zv");
+    EXPECT_NE(text.find("\r\n003: $argon2"), std::string::npos);
+    EXPECT_NE(text.find("\r\n004: $argon2"), std::string::npos);
+    LoadUserOptions();
+    EXPECT_TRUE(AccessCodeMatches(UserAccessCode, "alt 1"));
+    EXPECT_TRUE(AccessCodeMatches(AdminAccessCode, "Chef"));
+}
+
+} // namespace
+#endif
