@@ -11,10 +11,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #if defined(ZV_BOUNDS_CHECK)
 #include <cstdio>
-#include <cstdlib>
 #endif
 
 namespace zv::detail {

@@ -57,31 +57,12 @@ std::int32_t RoundedPercent(double part, double whole)
     return static_cast<std::int32_t>(std::nearbyint(part * 100.0 / whole));
 }
 
-} // namespace
-
-void ClearStatRecord(TStatRecord& record) { FillActive(record, 0.0); }
-
-void SetStatRecordMissing(TStatRecord& record) { FillActive(record, MissingValueD); }
-
-void ClearGroupStatistics()
-{
-    for (int g = 1; g <= StatisticsGroupCount; ++g)
-        for (int k = 0; k <= 8; ++k) {
-            ClearStatRecord(StatMeans[g][k]);
-            ClearStatRecord(StatDeviations[g][k]);
-            ClearStatRecord(StatCounts[g][k]);
-        }
-}
-
-void StatRecordFromInterview(const Befragung& r, TStatRecord& x)
+// The interview's values of the fields both layouts share, with their gates.
+template <class Record>
+void FillInterviewValues(const Befragung& r, Record& x)
 {
     const std::int32_t minimum = MinCompletenessForStatistics;
     const Befragung& first = Interviews[0];
-    SetStatRecordMissing(x);
-
-    x.Anam_Items = r.ItemValuesSB;
-    x.Anam_Diff_Items = r.ItemValueDiffs;
-
     for (int t = 0; t <= 25; ++t) {
         if (r.TopicCompleteness[t] >= minimum) x.Anam_RDQ[t] = r.ItemClassesSB[t][0][3];
         if (r.TopicFactCheckedPercent[t] >= minimum) x.Anam_RDQ_korr[t] = r.ItemClassesFB[t][0][3];
@@ -124,6 +105,37 @@ void StatRecordFromInterview(const Befragung& r, TStatRecord& x)
 
     x.Syn_Var = r.SynopsisValues;
     x.Syn_Diff = r.SynopsisDiffs;
+}
+
+} // namespace
+
+void ClearStatRecord(TStatRecord& record) { FillActive(record, 0.0); }
+
+void SetStatRecordMissing(TStatRecord& record) { FillActive(record, MissingValueD); }
+
+void ClearGroupStatistics()
+{
+    for (int g = 1; g <= StatisticsGroupCount; ++g)
+        for (int k = 0; k <= 8; ++k) {
+            ClearStatRecord(StatMeans[g][k]);
+            ClearStatRecord(StatDeviations[g][k]);
+            ClearStatRecord(StatCounts[g][k]);
+        }
+}
+
+void StatRecordFromInterview(const Befragung& r, TStatRecord& x)
+{
+    SetStatRecordMissing(x);
+    x.Anam_Items = r.ItemValuesSB;
+    x.Anam_Diff_Items = r.ItemValueDiffs;
+    FillInterviewValues(r, x);
+}
+
+void NormRecordFromInterview(const Befragung& r, TNormRecord& x)
+{
+    SetNormRecordMissing(x);
+    for (int i = 1; i <= 8; ++i) x.MSI[i] = r.ItemValuesSB[22][i];
+    FillInterviewValues(r, x);
 }
 
 void NormRecordToStatRecord(const TNormRecord& norm, TStatRecord& result)

@@ -60,6 +60,10 @@ void ClearGroupStatistics();
 // client's first interview in Interviews[0].
 void StatRecordFromInterview(const Befragung& interview, TStatRecord& result);
 
+// The same values in the norm layout, as StatRecordToNormRecord would give
+// them from StatRecordFromInterview.
+void NormRecordFromInterview(const Befragung& interview, TNormRecord& result);
+
 // Conversions between the layouts.  MSI [i][j] is Anam_Items [22][i][j];
 // whatever the other layout lacks becomes 56789.
 void NormRecordToStatRecord(const TNormRecord& norm, TStatRecord& result);

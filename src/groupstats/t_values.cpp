@@ -3,13 +3,58 @@
 #include <cmath>
 #include <limits>
 
-#include "groupstats/stat_arithmetic.h"
 #include "groupstats/stat_record.h"
 
 namespace {
 
-// The interview's values and the reference record in the statistics layout.
-LazyBlock<Bounded<TStatRecord, 1, 2>> tValueWork;
+constexpr bool Present(double v) { return v != MissingValueD; }
+
+// The interview's values in the norm layout, allocated once.
+LazyBlock<TNormRecord> interviewValues;
+
+// Calls f(n, p...) for each run of n adjacent elements of the norm layout
+// that a T-value computation fills: every field, the test fields in their
+// active rows.
+template <class F, class... Records>
+void ForEachActiveNormRun(F&& f, Records&... records)
+{
+    f(26, records.Anam_RDQ.items.data()...);
+    f(26, records.Anam_RDQ_korr.items.data()...);
+    f(26, records.Anam_Diff_RDQ.items.data()...);
+    f(26, records.Anam_Diff_RDQ_korr.items.data()...);
+    for (int i = 1; i <= 8; ++i) f(9, records.MSI[i].items.data()...);
+    f(11, records.prognose_vergleich_s.items.data()...);
+    f(11, records.prognose_vergleich_f.items.data()...);
+    f(11, records.diff_prognose_vergleich_s.items.data()...);
+    f(11, records.diff_prognose_vergleich_f.items.data()...);
+    for (int r = 1; r <= 20; ++r) {
+        f(30, records.Syn_Var[r].items.data()...);
+        f(30, records.Syn_Diff[r].items.data()...);
+    }
+    for (int t = 1; t <= 20; ++t) {
+        const int last = ActiveTestRowLast(t);
+        for (int s = 0; s <= last; ++s) {
+            f(21, records.Test_Res[t][s].items.data()...);
+            f(21, records.Test_RDQ[t][s].items.data()...);
+            f(21, records.Test_SSW[t][s].items.data()...);
+            f(21, records.Diff_Res[t][s].items.data()...);
+            f(21, records.Diff_RDQ[t][s].items.data()...);
+            f(21, records.Diff_SSW[t][s].items.data()...);
+        }
+    }
+}
+
+// One element through the steps of the record computation: subtract the
+// mean, divide by the deviation, times 10, plus 50, round; each step treats
+// the missing value as the record operations do.
+double TValueOf(double x, double mean, double sd)
+{
+    const double d = Present(x) && Present(mean) ? x - mean : MissingValueD;
+    double q = Present(d) && Present(sd) && sd != 0.0 ? d / sd : MissingValueD;
+    q = Present(q) ? q * 10.0 : MissingValueD;
+    q = Present(q) ? q + 50.0 : MissingValueD;
+    return std::nearbyint(q);
+}
 
 std::int32_t RiskLoadTValue(double x, double mean, double sd)
 {
@@ -26,19 +71,22 @@ std::int32_t RiskLoadTValue(double x, double mean, double sd)
 
 } // namespace
 
+// The T-values are those of the statistics-record steps (interview record,
+// minus the mean record, divided by the deviation record, times 10, plus 50,
+// rounded, back to the norm layout), computed element by element on the
+// norm layout alone: the item blocks of the statistics layout never reach
+// the result, and one pass over the elements is many times faster.
 void ComputeTValueRecord(Byte group, Byte timePoint, const Befragung& interview, TNormRecord& result)
 {
-    TStatRecord& q = tValueWork[1];
-    TStatRecord& reference = tValueWork[2];
-    StatRecordFromInterview(interview, q);
-    NormRecordToStatRecord(T_MEA[group][timePoint], reference);
-    SubtractStatRecords(q, reference, q);
-    NormRecordToStatRecord(T_DEV[group][timePoint], reference);
-    DivideStatRecords(q, reference, q);
-    MultiplyConstantStatRecord(q, 10.0, q);
-    AddConstantStatRecord(q, 50.0, q);
-    RoundStatRecord(q);
-    StatRecordToNormRecord(q, result);
+    TNormRecord& x = interviewValues.get();
+    NormRecordFromInterview(interview, x);
+    SetNormRecordMissing(result);
+    ForEachActiveNormRun(
+        [](int n, const double* px, const double* pm, const double* ps, double* pr) {
+            for (int i = 0; i < n; ++i) pr[i] = TValueOf(px[i], pm[i], ps[i]);
+        },
+        static_cast<const TNormRecord&>(x), static_cast<const TNormRecord&>(T_MEA[group][timePoint]),
+        static_cast<const TNormRecord&>(T_DEV[group][timePoint]), result);
 }
 
 std::int32_t RiskLoadTValueSB(Byte group, Byte timePoint, double x)

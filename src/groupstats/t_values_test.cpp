@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "casedata/catalogue.h"
+#include "groupstats/stat_arithmetic.h"
+#include "groupstats/stat_record.h"
 
 namespace {
 
@@ -106,6 +108,107 @@ TEST_F(TValueTest, RiskLoadAgainstTheRiskLoadIndex)
     EXPECT_EQ(RiskLoadTValueFB(5, 3, 40), MissingValue);
     EXPECT_EQ(RiskLoadTValueSB(5, 4, 40), MissingValue);
     EXPECT_EQ(RiskLoadTValueFB(1, 1, 40), MissingValue);
+}
+
+// The T-values by the statistics-record steps, one whole record at a time.
+void TValuesByRecordSteps(int g, int k, const Befragung& interview, TNormRecord& result)
+{
+    auto x = std::make_unique<TStatRecord>();
+    auto reference = std::make_unique<TStatRecord>();
+    StatRecordFromInterview(interview, *x);
+    NormRecordToStatRecord(T_MEA[g][k], *reference);
+    SubtractStatRecords(*x, *reference, *x);
+    NormRecordToStatRecord(T_DEV[g][k], *reference);
+    DivideStatRecords(*x, *reference, *x);
+    MultiplyConstantStatRecord(*x, 10, *x);
+    AddConstantStatRecord(*x, 50, *x);
+    RoundStatRecord(*x);
+    StatRecordToNormRecord(*x, result);
+}
+
+// Values in a small range with missing values, zeros and halves among them.
+struct Values {
+    unsigned state = 12345;
+    double Next()
+    {
+        state = state * 1103515245u + 12345u;
+        const unsigned v = (state >> 8) % 1000;
+        if (v < 80) return M;
+        if (v < 110) return 0;
+        return (static_cast<double>(v) - 500) / 4;
+    }
+};
+
+TEST_F(TValueTest, TheElementPassGivesTheResultOfTheRecordSteps)
+{
+    Values values;
+    FillAll(r.TopicCompleteness, 0);
+    for (int t = 0; t <= 30; ++t) {
+        r.TopicCompleteness[t] = t % 3 == 0 ? 5 : 60;
+        r.TopicFactCheckedPercent[t] = t % 4 == 0 ? 9 : 10;
+        Interviews[0].TopicCompleteness[t] = 50;
+        r.ItemClassesSB[t][0][3] = 80 + 3 * t;
+        r.ItemClassesFB[t][0][3] = 90 + 2 * t;
+        r.ItemClassDiffs[t][0][3] = values.Next();
+        r.ItemClassDiffsChecked[t][0][3] = values.Next();
+        r.ComparisonInfo.ComparedTopicCompleteness[t] = 20;
+        for (int i = 0; i <= 60; ++i)
+            for (int j = 0; j <= 8; ++j) r.ItemValuesSB[t][i][j] = values.Next();
+    }
+    for (int b = 0; b <= 2; ++b)
+        for (int t = 1; t <= 20; ++t)
+            for (int row = 0; row <= 20; ++row)
+                for (int c = 0; c <= 20; ++c) {
+                    r.TestScores[b][t][row][c] = values.Next();
+                    r.TestScoreDifferences[b][t][row][c] = values.Next();
+                }
+    for (int k = 1; k <= 11; ++k) {
+        r.PrognosisResults.PrognosisCompletenessSB[k] = 5 * k;
+        r.PrognosisResults.PrognosisFlaggedCount[k] = k;
+        r.PrognosisResults.PrognosisShareSB[k] = values.Next();
+        r.PrognosisResults.PrognosisShareFB[k] = values.Next();
+        r.PrognosisResults.PrognosisDiffShareSB[k] = values.Next();
+        r.PrognosisResults.PrognosisDiffShareFB[k] = values.Next();
+        r.PrognosisDiffs.PrognosisComparedCompletenessSB[k] = 3 * k;
+        r.PrognosisDiffs.PrognosisComparedCompletenessFB[k] = 4 * k;
+    }
+    for (int row = 1; row <= 20; ++row)
+        for (int c = 1; c <= 30; ++c) r.SynopsisValues[row][c] = values.Next(), r.SynopsisDiffs[row][c] = values.Next();
+
+    // Reference values for every element, the deviations partly 0 or missing.
+    for (TNormRecord* cell : {&T_MEA[6][2], &T_DEV[6][2]}) {
+        const bool deviation = cell == &T_DEV[6][2];
+        for (NormField f : {NormField::Anam_RDQ, NormField::Anam_RDQ_korr, NormField::Anam_Diff_RDQ,
+                            NormField::Anam_Diff_RDQ_korr})
+            for (int t = 0; t <= 25; ++t) NormElement(*cell, f, t) = deviation ? values.Next() / 10 : 100;
+        for (int i = 1; i <= 8; ++i)
+            for (int j = 0; j <= 8; ++j) cell->MSI[i][j] = values.Next();
+        for (NormField f : {NormField::Test_Res, NormField::Test_RDQ, NormField::Test_SSW, NormField::Diff_Res,
+                            NormField::Diff_RDQ, NormField::Diff_SSW})
+            for (int t = 1; t <= 20; ++t)
+                for (int row = 0; row <= 20; ++row)
+                    for (int c = 0; c <= 20; ++c) NormElement(*cell, f, t, row, c) = values.Next();
+        for (NormField f : {NormField::prognose_vergleich_s, NormField::prognose_vergleich_f,
+                            NormField::diff_prognose_vergleich_s, NormField::diff_prognose_vergleich_f})
+            for (int k = 1; k <= 11; ++k) NormElement(*cell, f, k) = values.Next();
+        for (NormField f : {NormField::Syn_Var, NormField::Syn_Diff})
+            for (int row = 1; row <= 20; ++row)
+                for (int c = 1; c <= 30; ++c) NormElement(*cell, f, row, c) = values.Next();
+    }
+
+    auto bySteps = std::make_unique<TNormRecord>();
+    TValuesByRecordSteps(6, 2, r, *bySteps);
+    ComputeTValueRecord(6, 2, r, *result);
+    EXPECT_EQ(std::memcmp(bySteps.get(), result.get(), sizeof(TNormRecord)), 0);
+    // The fixture reaches both outcomes in every kind of field.
+    EXPECT_NE(result->Anam_RDQ[1], M);
+    EXPECT_EQ(result->Anam_RDQ[0], M);
+    EXPECT_NE(result->prognose_vergleich_s[5], M);
+    EXPECT_EQ(result->prognose_vergleich_s[1], M);
+    int present = 0, missing = 0;
+    for (int c = 0; c <= 20; ++c) (result->Diff_SSW[1][4][c] == M ? missing : present)++;
+    EXPECT_GT(present, 0);
+    EXPECT_GT(missing, 0);
 }
 
 TEST(ReferenceTimePoint, FollowsSettingPlaceAndTherapyForm)
