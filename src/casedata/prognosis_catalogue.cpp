@@ -264,24 +264,6 @@ constexpr const char* kScale6Fallback[] = {
 constexpr const char* kScale6Compliance = "Mangelhafte Compliance";
 constexpr const char* kDeficientPrefix = "Mangelhafte ";
 
-// Sources of indicators 1..52 of scale 8: item key and component of its
-// derived-variable label (component 0 is the item label itself).
-struct LabelSource {
-    const char* key;
-    int component;
-};
-
-constexpr LabelSource kScale8Sources[] = {
-    {"H01", 0},  {"H02", 0},  {"H10", 0},  {"H20", 0},  {"F02", 1},  {"F02", 2},  {"F06", 0},  {"F17", 0},
-    {"F21", 0},  {"F22", 0},  {"B03", 0},  {"B09", 0},  {"Z11", 0},  {"Z14", 0},  {"S03", 0},  {"S06", 0},
-    {"S06", 1},  {"S07", 1},  {"S08", 1},  {"G03", 0},  {"G10", 0},  {"Y05", 1},  {"Y06", 0},  {"KA02", 4},
-    {"KA02", 5}, {"KA03", 2}, {"KA04", 0}, {"KA08", 0}, {"KV02", 0}, {"KV03", 0}, {"KV07", 1}, {"KV08", 0},
-    {"KV08", 2}, {"KV08", 3}, {"KL11", 0}, {"KH02", 0}, {"KH09", 0}, {"M03", 0},  {"M08", 0},  {"P01", 0},
-    {"P02", 0},  {"I02", 0},  {"I05", 0},  {"I11", 0},  {"E01", 0},  {"E44", 0},  {"R01", 0},  {"A07", 0},
-    {"A08", 0},  {"W01", 0},  {"W12", 0},  {"W13", 0},
-};
-static_assert(std::size(kScale8Sources) == 52);
-
 constexpr const char* kOffenceHistory[] = {
     "Deliktschwere", "Tatfrequenz", "Vorstrafen", "Beobachtete Rückfälligkeit", "Subjektive Risikoeinschätzung",
 };
