@@ -297,6 +297,7 @@ void THauptM::KatamlisteClick()
     ReloadClientFlag = true;
     NewClientFlag = false;
     PlannerTasksModeFlag = false;
+    Call(MainMenuTargets().ResetBatchToolLayout);
     FollowUpListModeFlag = true;
     Call(MainMenuTargets().ShowFollowUpList);
 }
@@ -404,6 +405,7 @@ void THauptM::Faelle_im_VerzeichnisClick()
     ReloadClientFlag = true;
     NewClientFlag = false;
     PlannerTasksModeFlag = false;
+    Call(MainMenuTargets().ResetBatchToolLayout);
     Call(MainMenuTargets().ShowCaseAssignmentCheck);
 }
 
@@ -413,6 +415,7 @@ void THauptM::Vollstaendigkeit_im_VerzeichnisClick()
     if (!ClientModeLeft()) return;
     NewClientFlag = false;
     ReloadClientFlag = true;
+    Call(MainMenuTargets().ResetBatchToolLayout);
     Call(MainMenuTargets().ShowCompletenessCheck);
 }
 
@@ -474,6 +477,7 @@ void THauptM::AnonymisierenClick()
     if (!ClientModeLeft()) return;
     ReloadClientFlag = true;
     NewClientFlag = false;
+    Call(MainMenuTargets().ResetBatchToolLayout);
     Call(MainMenuTargets().OpenAnonymiseTool);
     AnonymiseModeFlag = true;
 }

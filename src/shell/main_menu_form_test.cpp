@@ -119,6 +119,46 @@ TEST_F(MainMenuTest, ClientModeWithAWrongCodeStopsCommandsAfterTheirFirstSteps)
     EXPECT_EQ(ui.questions, std::vector<std::string>{UsagePrompt});
 }
 
+TEST_F(MainMenuTest, CommandsSetTheirFlagsAndCallTheirTargetsInOrder)
+{
+    TMainMenuTargets& t = MainMenuTargets();
+    auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
+    t.ResetBatchToolLayout = record("Layout");
+    t.ShowFollowUpList = [this] {
+        EXPECT_TRUE(FollowUpListModeFlag);
+        calls.push_back("Katamnese");
+    };
+    t.OpenAnonymiseTool = [this] {
+        EXPECT_FALSE(AnonymiseModeFlag);   // switched on once the tool is open
+        calls.push_back("Anonymisieren");
+    };
+    t.ShowCaseAssignmentCheck = record("Fallzuordnung");
+    t.ShowCompletenessCheck = record("Vollständigkeit");
+    t.OpenTaskPlanner = record("Planer");
+    t.OpenRiskLoadList = record("Risiko");
+    t.ShowCaseStatistics = record("Statistik");
+    t.OpenImportDialog = record("Import");
+    t.StartNewClient = record("Neu");
+
+    window.KatamlisteClick();
+    window.AnonymisierenClick();
+    EXPECT_TRUE(AnonymiseModeFlag);
+    window.Faelle_im_VerzeichnisClick();
+    window.Vollstaendigkeit_im_VerzeichnisClick();
+    window.MenuTermineClick();
+    EXPECT_TRUE(PlannerTasksModeFlag && !PlannerClientListModeFlag && !PlannerRiskListModeFlag);
+    window.RisikolistClick();
+    EXPECT_TRUE(!PlannerTasksModeFlag && !PlannerClientListModeFlag && PlannerRiskListModeFlag);
+    window.MenuJahresstatClick();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("ZELVARION Aktuell: Auswertungen"));
+    window.importClick();
+    window.MenuDateiNeuClick();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("ZELVARION Aktuell: Erstbefragung anlegen"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Layout", "Katamnese", "Layout", "Anonymisieren", "Layout",
+                                               "Fallzuordnung", "Layout", "Vollständigkeit", "Planer", "Risiko",
+                                               "Statistik", "Import", "Neu"}));
+}
+
 TEST_F(MainMenuTest, ArchiveSwitchCreatesTheArchiveAndSwitchesBack)
 {
     window.VerzeichniswechselClick();

@@ -20,7 +20,8 @@ struct TMainMenuTargets {
     std::function<void()> OpenClientOverview;
     std::function<void()> OpenRiskLoadList;
     std::function<void()> OpenTaskPlanner;
-    // Batch-tool form: layout reset and set up for the task, shown modally.
+    // Batch-tool form (its layout already reset): set up for the task and
+    // shown modally.
     std::function<void()> ShowFollowUpList;
     std::function<void()> ShowCaseAssignmentCheck;
     std::function<void()> ShowCompletenessCheck;
@@ -35,8 +36,8 @@ struct TMainMenuTargets {
     std::function<void()> OpenImportDialog;
     std::function<void()> ShowExportDialog;
     std::function<void()> WriteItemList;
-    // Batch tools: anonymising and renaming (without waiting, each with its
-    // layout reset first), the conversions, and the layout reset alone.
+    // Batch tools: anonymising (layout already reset) and renaming, shown
+    // without waiting; the conversions; the reset of the batch-tool layout.
     std::function<void()> OpenAnonymiseTool;
     std::function<void()> OpenRenameTool;
     std::function<void()> RunAddFactCheck;
