@@ -8,6 +8,7 @@ struct CatalogueHooks {
     void (*FillHelpTexts)() = nullptr;
     void (*LoadUserOptions)() = nullptr;
     void (*LoadReferenceValues)() = nullptr;   // T_Werte_laden
+    void (*UpdateMainMenu)() = nullptr;        // applies RiskListMenuVisible, DeveloperMenuVisible
 };
 
 CatalogueHooks& CatalogueServices();

@@ -1,0 +1,7 @@
+#include "casedata/access_codes.h"
+
+TFactoryAccessCodes& FactoryAccessCodes()
+{
+    static TFactoryAccessCodes codes;
+    return codes;
+}

@@ -1,0 +1,7 @@
+#include "casedata/catalogue_data/item_def.h"
+
+namespace zv::catalogue {
+
+std::span<const ItemDef> TopicItemsKH() { return {}; }
+
+} // namespace zv::catalogue

@@ -1,0 +1,7 @@
+#include "casedata/catalogue_data/item_def.h"
+
+namespace zv::catalogue {
+
+std::span<const ItemDef> TopicItemsT() { return {}; }
+
+} // namespace zv::catalogue

@@ -1,0 +1,53 @@
+// The catalogue tables: one heap block for the whole run, reached through
+// the names the rest of the system uses.
+#include "casedata/catalogue.h"
+#include "casedata/label_tables.h"
+
+TItemCatalogue& ItemCatalogue = *new TItemCatalogue();
+
+TItemTexts& QuestionTexts = ItemCatalogue.QuestionTexts;
+TItemLabelTexts& ItemLabels = ItemCatalogue.ItemLabels;
+TItemTexts& ItemHintTexts = ItemCatalogue.ItemHintTexts;
+TItemOptionTexts& OptionTexts = ItemCatalogue.OptionTexts;
+TItemInts& ItemTypes = ItemCatalogue.ItemTypes;
+TItemSingles& OpenMin = ItemCatalogue.OpenMin;
+TItemSingles& OpenMax = ItemCatalogue.OpenMax;
+TItemTexts& FollowUpQuestions = ItemCatalogue.FollowUpQuestions;
+TItemInts& ExtraFieldCounts = ItemCatalogue.ExtraFieldCounts;
+TItemExtraTexts& ExtraFieldLabels = ItemCatalogue.ExtraFieldLabels;
+TItemExtraTexts& ExtraFieldDefaults = ItemCatalogue.ExtraFieldDefaults;
+TItemExtraSingles& ExtraMin = ItemCatalogue.ExtraMin;
+TItemExtraSingles& ExtraMax = ItemCatalogue.ExtraMax;
+TItemBytes& ZeroFillsExtraFields = ItemCatalogue.ZeroFillsExtraFields;
+TItemChoiceCaptions& ItemChoiceCaptions = ItemCatalogue.ItemChoiceCaptions;
+TItemBytes& FactCheckable = ItemCatalogue.FactCheckable;
+TItemBytes& GlmItem = ItemCatalogue.GlmItem;
+TItemBytes& ShortFormItem = ItemCatalogue.ShortFormItem;
+TItemBytes& SynopsisItem = ItemCatalogue.SynopsisItem;
+TItemBytes& FlaggedItemsA = ItemCatalogue.FlaggedItemsA;
+TItemBytes& FlaggedItemsB = ItemCatalogue.FlaggedItemsB;
+TItemInts& GmScaling = ItemCatalogue.GmScaling;
+TDerivedVariableLabels& DerivedVariableLabels = ItemCatalogue.DerivedVariableLabels;
+TScoringSigns& DeficitArea1Signs = ItemCatalogue.DeficitArea1Signs;
+TScoringSigns& ResourceAreaSigns = ItemCatalogue.ResourceAreaSigns;
+TScoringSigns& FourthAreaSigns = ItemCatalogue.FourthAreaSigns;
+TScoringSigns& DeficitArea2Signs = ItemCatalogue.DeficitArea2Signs;
+TScoringCutoffs& DeficitArea1Weights = ItemCatalogue.DeficitArea1Weights;
+TScoringCutoffs& ResourceAreaWeights = ItemCatalogue.ResourceAreaWeights;
+TScoringCutoffs& FourthAreaWeights = ItemCatalogue.FourthAreaWeights;
+TScoringCutoffs& DeficitArea2Weights = ItemCatalogue.DeficitArea2Weights;
+
+TClientListTable& ClientListTable = *new TClientListTable();
+
+std::string ItemKey(std::int32_t topic, std::int32_t item)
+{
+    std::string key = TopicCodes[topic];
+    if (item < 10) key += '0';
+    key += std::to_string(item);
+    return key;
+}
+
+bool ItemIsDefined(std::int32_t topic, std::int32_t item)
+{
+    return topic >= 0 && topic <= 30 && item >= 1 && item <= TopicItemCounts[topic];
+}
