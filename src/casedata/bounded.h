@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <cstdlib>
 #if defined(ZV_BOUNDS_CHECK)
 #include <cstdio>
 #endif

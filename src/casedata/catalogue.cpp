@@ -124,12 +124,12 @@ void ApplyOptionDefaults()
     if (RegionName.empty()) RegionName = "meinem Bundesland";
     if (Places[1].empty()) {
         Places[1] = "meine Praxis";
-        PlaceCodes[1] = "p";
+        PlaceCodes[1] = std::string(1, 'p');
         PlaceAmbulantFlags[1] = true;
     }
     if (Places[2].empty()) {
         Places[2] = "meine Station";
-        PlaceCodes[2] = "s";
+        PlaceCodes[2] = std::string(1, 's');
         PlaceAmbulantFlags[2] = false;
     }
     for (std::int32_t k = 3; k <= 15; ++k)

@@ -33,6 +33,8 @@
 #include <cstdint>
 #include <span>
 
+#include "casedata/catalogue.h"
+
 namespace zv::catalogue {
 
 enum ItemKind : std::int8_t { GE = 1, GM = 2, DN = 3, OF = 4, GExDN = 5 };
