@@ -1,0 +1,94 @@
+#include "interview/answer_validators.h"
+
+#include "casedata/catalogue.h"
+#include "casedata/helpers.h"
+#include "casedata/stammdaten.h"
+#include "interview/interview_model.h"
+#include "interview/interview_services.h"
+#include "interview/item_texts.h"
+#include "interview/item_view_support.h"
+#include "platform/ui_services.h"
+
+namespace {
+
+void RebuildValidatorWording()
+{
+    if (FactCheckModeFlag) BuildGermanItemTextsFactCheck();
+    else BuildGermanItemTexts();
+}
+
+// The therapist's corrected values take the entry only in the rating view;
+// topics from 20 on are answered as in client answering in every mode.
+bool StoresCorrectedValue(std::int32_t topic) { return FactCheckModeFlag && topic <= 19; }
+
+} // namespace
+
+std::string BoundsMessage(float min, float max)
+{
+    const bool hasMin = !IsMissing(min), hasMax = !IsMissing(max);
+    if (hasMin && hasMax)
+        return "Zahl zwischen " + GeneralNumberText(min) + " und " + GeneralNumberText(max) + "!";
+    if (hasMax) return "Zahl kleiner " + GeneralNumberText(max) + "!";
+    if (hasMin) return "Zahl größer " + GeneralNumberText(min) + "!";
+    return "Falsche Eingabe!";
+}
+
+bool NumberWithinBounds(const std::string& text, float min, float max, double& value)
+{
+    value = ParseFloatOrMissing(text);
+    if (IsMissing(value)) return false;
+    // The bounds are single precision; the entry is compared at the same
+    // precision, so that a bound such as 0.1 accepts the text "0.1".
+    const float v = static_cast<float>(value);
+    const bool hasMin = !IsMissing(min), hasMax = !IsMissing(max);
+    if (hasMin && v < min) return false;
+    if (hasMax && v > max) return false;
+    return true;
+}
+
+void ZusatzEditingDone(std::int32_t k)
+{
+    const std::int32_t t = CurrentTopic, i = CurrentItem;
+    TEditState& edit = AnamEingabe.Zusatz[k];
+    if (!IsMissing(ExtraMin[t][i][k]) || !IsMissing(ExtraMax[t][i][k])) {
+        RebuildValidatorWording();
+        const float min = ExtraMin[t][i][k], max = ExtraMax[t][i][k];
+        double value = 0.0;
+        if (!NumberWithinBounds(edit.Text, min, max, value)) {
+            edit.Color = ColorRed;
+            zv::ShowMessage(BoundsMessage(min, max));
+        } else {
+            edit.Color = ColorExtraField;
+            const std::string text = GeneralNumberText(value);
+            Befragung& record = OpenRecord();
+            (StoresCorrectedValue(t) ? record.FactExtraFields : record.ExtraFields)[t][i][k] = text;
+            edit.Text = text;
+        }
+    }
+    RefreshItemMarks(t, i);
+}
+
+void Antwort_offenEditingDone()
+{
+    const std::int32_t t = CurrentTopic, i = CurrentItem;
+    TEditState& edit = AnamEingabe.Antwort_offen;
+    RebuildValidatorWording();
+    const float min = OpenMin[t][i], max = OpenMax[t][i];
+    double value = 0.0;
+    if (!NumberWithinBounds(edit.Text, min, max, value)) {
+        edit.Color = ColorRed;
+        zv::ShowMessage(BoundsMessage(min, max));
+        return;
+    }
+    edit.Color = ColorWhite;
+    const std::string text = GeneralNumberText(value);
+    Befragung& record = OpenRecord();
+    if (StoresCorrectedValue(t)) {
+        record.FactValues[t][i] = text;
+        AnamEingabe.L_Legende.Caption = "Die Antwort des Klienten lautet: " + record.Answers[t][i];
+    } else {
+        record.Answers[t][i] = text;
+    }
+    edit.Text = text;
+    RefreshItemMarks(t, i);
+}

@@ -1,0 +1,120 @@
+#include "interview/answer_validators.h"
+
+#include "interview/interview_test_fixture.h"
+
+namespace interviewtest {
+namespace {
+
+class AnswerValidatorTest : public InterviewTest {};
+
+TEST_F(AnswerValidatorTest, SupplementEntriesAgainstTheirBounds)
+{
+    struct Case {
+        std::int32_t item, field;
+        const char* typed;
+        const char* message;   // nullptr: accepted
+        const char* stored;    // what the record and the edit hold afterwards
+    };
+    const Case cases[] = {
+        {1, 1, "121", "Zahl zwischen 0 und 120!", ""},
+        {1, 1, "120", nullptr, "120"},
+        {1, 1, "0", nullptr, "0"},
+        {1, 1, "5.5", nullptr, "5,5"},
+        {1, 1, "56789", "Zahl zwischen 0 und 120!", ""},
+        {1, 1, "zehn", "Zahl zwischen 0 und 120!", ""},
+        {6, 1, "11", "Zahl kleiner 10!", ""},
+        {6, 2, "0", "Zahl größer 1!", ""},
+        {6, 2, "1", nullptr, "1"},
+    };
+    for (const Case& c : cases) {
+        ui.Clear();
+        Record0().ExtraFields[2][c.item][c.field].clear();
+        Show(2, c.item);
+        Form().Zusatz[c.field].Text = c.typed;
+        ZusatzEditingDone(c.field);
+        const std::string& stored = Record0().ExtraFields[2][c.item][c.field];
+        if (c.message) {
+            ASSERT_EQ(ui.messages.size(), 1u) << c.typed;
+            EXPECT_EQ(ui.messages[0], c.message);
+            EXPECT_EQ(Form().Zusatz[c.field].Color, ColorRed);
+            EXPECT_EQ(Form().Zusatz[c.field].Text, c.typed);
+        } else {
+            EXPECT_TRUE(ui.messages.empty()) << c.typed;
+            EXPECT_EQ(Form().Zusatz[c.field].Color, ColorExtraField);
+            EXPECT_EQ(Form().Zusatz[c.field].Text, c.stored);
+        }
+        EXPECT_EQ(stored, c.stored) << c.typed;
+    }
+}
+
+TEST_F(AnswerValidatorTest, UnboundedSupplementIsNeitherCheckedNorStored)
+{
+    Show(2, 5);
+    Form().Zusatz[1].Text = "abc";
+    ZusatzEditingDone(1);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(Record0().ExtraFields[2][5][1], "");
+}
+
+TEST_F(AnswerValidatorTest, NumericAnswerIsAlwaysChecked)
+{
+    struct Case {
+        std::int32_t item;
+        const char* typed;
+        const char* message;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {2, "abc", "Falsche Eingabe!", ""}, {2, "", "Falsche Eingabe!", ""},   {2, "56789", "Falsche Eingabe!", ""},
+        {2, "7,25", nullptr, "7,25"},       {3, "121", "Zahl zwischen 0 und 120!", ""},
+        {3, "120", nullptr, "120"},         {3, "0", nullptr, "0"},            {3, "5.5", nullptr, "5,5"},
+    };
+    for (const Case& c : cases) {
+        ui.Clear();
+        Record0().Answers[2][c.item].clear();
+        Show(2, c.item);
+        Form().Antwort_offen.Text = c.typed;
+        Antwort_offenEditingDone();
+        EXPECT_EQ(Record0().Answers[2][c.item], c.stored) << c.typed;
+        if (c.message) {
+            ASSERT_EQ(ui.messages.size(), 1u) << c.typed;
+            EXPECT_EQ(ui.messages[0], c.message);
+            EXPECT_EQ(Form().Antwort_offen.Color, ColorRed);
+        } else {
+            EXPECT_TRUE(ui.messages.empty()) << c.typed;
+            EXPECT_EQ(Form().Antwort_offen.Color, ColorWhite);
+            EXPECT_EQ(Form().Antwort_offen.Text, c.stored);
+        }
+    }
+}
+
+TEST_F(AnswerValidatorTest, FactCheckStoresTheCorrectedValue)
+{
+    FactCheckModeFlag = true;
+    Record0().Answers[2][3] = "40";
+    Show(2, 3);
+    Form().Antwort_offen.Text = "42";
+    Antwort_offenEditingDone();
+    EXPECT_EQ(Record0().FactValues[2][3], "42");
+    EXPECT_EQ(Record0().Answers[2][3], "40");
+    EXPECT_EQ(Form().L_Legende.Caption, "Die Antwort des Klienten lautet: 40");
+}
+
+TEST_F(AnswerValidatorTest, TopicsFromTwentyOnAreAnsweredAsClientAnswersInTheFactCheck)
+{
+    // The rating view covers topics 1..19; a later topic shows the client's
+    // answer, so an entry there must be kept as that answer.
+    FactCheckModeFlag = true;
+    TopicSelected[24] = 1;
+    Show(24, 1);
+    ASSERT_FALSE(Form().Fakten_Bewertung.Visible);
+    Form().Antwort_offen.Text = "50";
+    Antwort_offenEditingDone();
+    EXPECT_EQ(Record0().Answers[24][1], "50");
+    EXPECT_EQ(Record0().FactValues[24][1], "");
+    Show(24, 1);
+    EXPECT_EQ(Form().Antwort_offen.Text, "50");
+}
+
+} // namespace
+} // namespace interviewtest

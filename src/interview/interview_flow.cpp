@@ -1,0 +1,317 @@
+#include "interview/interview_flow.h"
+
+#include <string>
+
+#include "casedata/catalogue.h"
+#include "casedata/stammdaten.h"
+#include "interview/interview_model.h"
+#include "interview/interview_services.h"
+#include "interview/item_display.h"
+#include "interview/item_store.h"
+#include "interview/item_texts.h"
+#include "platform/ui_services.h"
+#include "shell/help_table.h"
+
+namespace {
+
+// Topics shown under the anamnesis caption; the others are the therapist's.
+bool AnamnesisTopic(std::int32_t t) { return t < 21 || t == 23 || t == 26; }
+
+std::string TopicCaption(const char* anamnesisPrefix, std::int32_t t)
+{
+    return (AnamnesisTopic(t) ? anamnesisPrefix : "ZELVARION Therapeutensicht: ") + TopicNames[t];
+}
+
+// In a later interview topic 15 starts at item 5 and topic 18 at item 3.
+std::int32_t FirstItemOfTopic(std::int32_t t)
+{
+    if (ClientIsOpen() && OpenRecord().InterviewNumber > 0) {
+        if (t == 15) return 5;
+        if (t == 18) return 3;
+    }
+    return 1;
+}
+
+// The first chosen topic from n on with a selected item.
+bool FindFirstFrom(std::int32_t n, std::int32_t& topic, std::int32_t& item)
+{
+    for (std::int32_t t = n < 1 ? 1 : n; t <= 30; ++t) {
+        if (!TopicSelected[t]) continue;
+        for (std::int32_t i = FirstItemOfTopic(t); i <= TopicItemCounts[t] && i <= 60; ++i)
+            if (ItemSelected[t][i]) {
+                topic = t;
+                item = i;
+                return true;
+            }
+    }
+    return false;
+}
+
+void ResetLanguageToGerman()
+{
+    AnamEingabe.SprachauswahlIndex = 0;
+    AnamEingabe.L_Sprache.Caption = LanguageCodes[0];
+}
+
+// The store-and-check part of "Weiter" and "Zurück"; false when the step
+// ends on the same item (a check failed or the case file was not written).
+bool StoreAndCheckStep(std::int32_t t, std::int32_t i)
+{
+    Befragung& record = OpenRecord();
+    const bool rating = InRatingView(t);
+    if (rating) StoreFactCheckAnswer(t, i);
+    else StoreClientAnswer(t, i);
+    RebuildItemWording(rating);
+
+    bool rejected = false;
+    if (!rating) rejected = CheckItemCompleteness(record);
+    if (!CompletenessCheckFlag) rejected = false;
+    if (!rejected && CompletenessCheckFlag) rejected = CheckSupplementRules(record);
+    if (rejected) zv::ShowMessage("Bitte ergänzen Sie fehlende Angaben!");
+    if (!rejected) rejected = CheckItemPlausibility(record);
+    if (rejected) return false;
+
+    if (rating && record.FactRatings[t][i] == 1) {
+        record.Answers[t][i] = record.FactValues[t][i];
+        record.ExtraFields[t][i] = record.FactExtraFields[t][i];
+    }
+    // A case file that could not be written keeps the client on the item;
+    // the writer has told why.
+    if (!CallWriteInterviewFile(record)) return false;
+    CallComputeRecordCompleteness(record);
+    RebuildItemWording(rating);
+    return true;
+}
+
+// The fact check leaves its start topic 28; returns the topic after which
+// the search continues.
+std::int32_t LeaveFactCheckStart()
+{
+    Befragung& record = OpenRecord();
+    TopicSelected[28] = 0;
+    CallSelectFactCheckItems();
+    const std::int32_t restart = CallFactCheckCriminalityTicked() ? 7 : 0;
+    if (AnamEingabe.Entscheidung_1.Checked) {
+        for (std::int32_t t = 1; t <= 19; ++t)
+            for (std::int32_t i = 1; i <= 60; ++i) {
+                if (!FactCheckable[t][i]) continue;
+                ItemSelected[t][i] = 0;
+                if (!GlmItem[t][i] && !record.Answers[t][i].empty() && record.FactValues[t][i].empty())
+                    record.FactRatings[t][i] = 1;
+            }
+    }
+    AnamEingabe.Vorgabe_Entscheidung.Visible = false;
+    return restart;
+}
+
+void FinishInterview()
+{
+    Befragung& record = OpenRecord();
+    CallComputeTestCompletionMeans(record);
+    CallShowTestCompletionLabels(record);
+    CallComputeRecordCompleteness(record);
+    CallComputeFactCheckStats(record);
+    // The client is thanked only once the answers are safely in the file.
+    if (!CallWriteInterviewFile(record)) return;
+    zv::ShowMessage("Vielen Dank für Ihre Angaben!");
+    CallRefreshCaseStatus(record);
+    AnamEingabe.CloseRequested = true;
+}
+
+} // namespace
+
+bool ItemEnabled(std::int32_t t, std::int32_t i)
+{
+    return t >= 1 && t <= 30 && i >= 1 && i <= 60 && TopicSelected[t] && ItemSelected[t][i] &&
+           i <= TopicItemCounts[t];
+}
+
+void OKClick()
+{
+    if (AnamEingabe.CloseRequested || !ClientIsOpen()) return;
+    const std::int32_t t = CurrentTopic, i = CurrentItem;
+    const bool rating = InRatingView(t);
+    if (!StoreAndCheckStep(t, i)) return;
+
+    std::int32_t targetTopic = 0, targetItem = 0;
+    for (std::int32_t n = i + 1; n <= TopicItemCounts[t] && n <= 60; ++n)
+        if (ItemEnabled(t, n)) {
+            targetTopic = t;
+            targetItem = n;
+            break;
+        }
+    if (targetTopic == 0) {
+        if (GlmRatingModeFlag) CallSelectFactCheckItems();
+        std::int32_t next = t + 1;
+        if (t == 28 && TopicSelected[28]) next = LeaveFactCheckStart() + 1;
+        for (std::int32_t nt = next; nt <= 30 && targetTopic == 0; ++nt)
+            for (std::int32_t n = 1; n <= TopicItemCounts[nt] && n <= 60; ++n)
+                if (ItemEnabled(nt, n)) {
+                    targetTopic = nt;
+                    targetItem = n;
+                    break;
+                }
+    }
+    if (targetTopic == 0) {
+        FinishInterview();
+        return;
+    }
+    AnamEingabe.Zurueck.Enabled = targetTopic > 1 || targetItem > 1;
+    if (!rating)
+        AnamEingabe.Caption = TopicCaption(
+            InspectionModeFlag ? "ZELVARION Anamnese-Inspektion: " : "ZELVARION Anamnese: ", targetTopic);
+    CurrentTopic = targetTopic;
+    CurrentItem = targetItem;
+    ShowInterviewItem(targetTopic, targetItem);
+}
+
+void ZurueckClick()
+{
+    if (AnamEingabe.CloseRequested || !ClientIsOpen()) return;
+    const std::int32_t t = CurrentTopic, i = CurrentItem;
+    if (!StoreAndCheckStep(t, i)) return;
+
+    if (GlmRatingModeFlag) CallSelectFactCheckItems();
+    if (t == 1 && i == 1) {
+        AnamEingabe.Zurueck.Enabled = false;
+        return;
+    }
+    std::int32_t targetTopic = 0, targetItem = 0;
+    for (std::int32_t n = i - 1; n >= 1; --n)
+        if (ItemEnabled(t, n)) {
+            targetTopic = t;
+            targetItem = n;
+            break;
+        }
+    for (std::int32_t nt = t - 1; nt >= 1 && targetTopic == 0; --nt)
+        for (std::int32_t n = TopicItemCounts[nt] < 60 ? TopicItemCounts[nt] : 60; n >= 1; --n)
+            if (ItemEnabled(nt, n)) {
+                targetTopic = nt;
+                targetItem = n;
+                break;
+            }
+    if (targetTopic == 0) {
+        // The shown item stays the position that later steps store into.
+        AnamEingabe.Zurueck.Enabled = false;
+        zv::ShowMessage("Anfang erreicht, keine weiteren Themen gewählt!");
+        Befragung& record = OpenRecord();
+        CallComputeTestCompletionMeans(record);
+        CallShowTestCompletionLabels(record);
+        CallComputeRecordCompleteness(record);
+        CallComputeFactCheckStats(record);
+        return;
+    }
+    CurrentTopic = targetTopic;
+    CurrentItem = targetItem;
+    AnamEingabe.Caption = TopicNames[targetTopic];
+    ShowInterviewItem(targetTopic, targetItem);
+}
+
+void AbbrechenClick()
+{
+    if (ClientIsOpen()) {
+        Befragung& record = OpenRecord();
+        CallComputeRecordCompleteness(record);
+        CallComputeFactCheckStats(record);
+        CallRefreshCaseStatus(record);
+    }
+    AnamEingabe.CloseRequested = true;
+}
+
+void ThemaClick(std::int32_t label) { JumpToTopic(label == 28 ? 29 : label); }
+
+void JumpToTopic(std::int32_t n)
+{
+    if (!InspectionModeFlag) return;
+    if ((FactCheckModeFlag || GlmRatingModeFlag) && n < 20) {
+        for (std::int32_t t = 1; t <= 19; ++t) {
+            TopicSelected[t] = 1;
+            for (std::int32_t i = 1; i <= 60; ++i)
+                ItemSelected[t][i] = FactCheckModeFlag ? FactCheckable[t][i] : GlmItem[t][i];
+        }
+    } else {
+        for (std::int32_t t = 1; t <= 30; ++t) {
+            TopicSelected[t] = 1;
+            for (std::int32_t i = 1; i <= 60; ++i) ItemSelected[t][i] = 1;
+        }
+    }
+    if (n >= 20) {
+        if (FactCheckModeFlag)
+            zv::ShowMessage("Bei diesen Themen sind Fehlercheck und GLM-Einschätzung nicht vorgesehen - Sie "
+                            "wechseln hiermit zur Anamneseinspektion!");
+        else if (GlmRatingModeFlag)
+            zv::ShowMessage("Bei diesen Themen ist keine GLM-Einschätzung vorgesehen - Sie wechseln hiermit zur "
+                            "Anamneseinspektion!");
+    }
+    GoToTopic(n);
+}
+
+void GoToTopic(std::int32_t n)
+{
+    TopicSelected[28] = 0;
+    if (AnamEingabe.SprachauswahlIndex != 0) ResetLanguageToGerman();
+    RebuildItemWording(FactCheckModeFlag || GlmRatingModeFlag);
+    std::int32_t t = 0, i = 0;
+    if (!FindFirstFrom(n, t, i)) {
+        zv::ShowMessage("Kein Thema gewählt!");
+        return;
+    }
+    CurrentTopic = t;
+    CurrentItem = i;
+    AnamEingabe.Caption = TopicCaption("ZELVARION Anamnese: ", t);
+    AnamEingabe.CloseRequested = false;
+    ShowInterviewItem(t, i);
+}
+
+InterviewStart BeginInterviewAtFirstTopic()
+{
+    TAnamEingabeState& f = AnamEingabe;
+    f.L_Sprache.Visible = false;
+    f.SprachauswahlVisible = false;
+    ResetLanguageToGerman();
+    f.CloseRequested = false;
+    if (FactCheckModeFlag) {
+        f.Caption = "ZELVARION " + TopicNames[28];
+        CompletenessCheckFlag = false;
+        CurrentTopic = 28;
+        CurrentItem = 1;
+        ShowInterviewItem(28, 1);
+        return InterviewStart::Modeless;
+    }
+    f.L_Sprache.Visible = true;
+    TopicSelected[28] = 0;
+    if (!(MultilingualCountryFlag && LanguageItemFlag))
+        zv::ShowMessage("ZELVARION beherrscht mehrere Sprachen - wählen Sie oben rechts durch Klick auf das "
+                        "Länderkürzel!");
+    BuildGermanItemTexts();
+    std::int32_t t = 0, i = 0;
+    if (!FindFirstFrom(1, t, i)) {
+        zv::ShowMessage("Kein Thema gewählt!");
+        return InterviewStart::None;
+    }
+    CurrentTopic = t;
+    CurrentItem = i;
+    f.Caption = TopicCaption("ZELVARION Anamnese: ", t);
+    ShowInterviewItem(t, i);
+    return InterviewStart::Modal;
+}
+
+void L_SpracheClick() { AnamEingabe.SprachauswahlVisible = true; }
+
+void SprachauswahlClick(int index)
+{
+    if (index < 0 || index >= LanguageCount) return;
+    AnamEingabe.SprachauswahlVisible = false;
+    AnamEingabe.SprachauswahlIndex = index;
+    AnamEingabe.L_Sprache.Caption = LanguageCodes[index];
+    if (ClientIsOpen()) ShowInterviewItem(CurrentTopic, CurrentItem);
+}
+
+void L_SpracheContextPopup() { zv::ShowMessage(HelpTable[4][8]); }
+
+void B_HilfeClick() { CallShowHelpEntry(3, 4); }
+
+void L_LegendeClick()
+{
+    if (AnamEingabe.L_Legende.Caption.size() > 44) zv::ShowMessage(AnamEingabe.L_Legende.Caption);
+}

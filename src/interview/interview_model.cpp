@@ -1,0 +1,8 @@
+#include "interview/interview_model.h"
+
+void ResetInterviewFormState()
+{
+    AnamEingabe = TAnamEingabeState{};
+    ExtraFieldsVisibleFlag = false;
+    FirstChoiceFlag = false;
+}

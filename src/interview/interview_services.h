@@ -1,0 +1,80 @@
+// What the interview form needs of other parts of the system.
+//
+// The case-file writer, the statistics, the case window, the therapist view,
+// the item evaluation, the adapted wording and the language tables are
+// reached through these entries, so that the interview rules stay testable
+// on their own.  The program installs the real services at start-up; an
+// entry left empty falls back to the behaviour described beside it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Befragung;
+
+struct InterviewHooks {
+    // Writes the whole record to its case file; false when the write failed
+    // (the writer has shown the message).  Empty: nothing is written.
+    bool (*WriteInterviewFile)(Befragung& record) = nullptr;
+    void (*ComputeRecordCompleteness)(Befragung& record) = nullptr;
+    void (*ComputeFactCheckStats)(Befragung& record) = nullptr;
+    void (*ComputeTestCompletionMeans)(Befragung& record) = nullptr;
+    void (*ShowTestCompletionLabels)(Befragung& record) = nullptr;
+    // Recomputes the record and refreshes the case window.
+    void (*RefreshCaseStatus)(Befragung& record) = nullptr;
+    // Rebuilds the item selection of topics 1..19 from the therapist view.
+    void (*SelectFactCheckItems)() = nullptr;
+    // The therapist view's box "Fehlercheck Kriminalität" is ticked.
+    bool (*FactCheckCriminalityTicked)() = nullptr;
+    void (*DeriveDefaultAnswers)(Befragung& record) = nullptr;
+    // Empty: the built-in short-form rule (ApplyShortFormSelectionDefault).
+    void (*ApplyShortFormSelection)() = nullptr;
+    // Empty: the built-in copy (CopyAnswersToWorkingTableDefault).
+    void (*CopyAnswersToWorkingTable)(const Befragung& record) = nullptr;
+    // Empty: the built-in rule (ClientGenderLetterDefault).
+    void (*ClientGenderLetter)(std::int32_t slot, std::string& letter) = nullptr;
+    void (*BuildItemHints)(Befragung& record) = nullptr;
+    // Evaluates one item on the working tables; empty: every class stays
+    // unevaluated.
+    void (*EvaluateWorkingItem)(std::int32_t topic, std::int32_t item) = nullptr;
+    // The client-adapted rewriting of the German wording, bounds and item
+    // selection, run inside BuildGermanItemTexts after the catalogue is
+    // rebuilt.  Empty: the catalogue wording stays as built.
+    void (*AdaptGermanItemTexts)(Befragung& record) = nullptr;
+    // The wording of the fact check and the rating.  Empty: the catalogue is
+    // rebuilt and, in a later interview, the follow-up wording applied.
+    void (*BuildGermanItemTextsFactCheck)() = nullptr;
+    // The item texts of the other interview languages, by index of the
+    // language choice (1 English, 2 French, 3 Spanish, 5 Russian).
+    void (*ApplyLanguageItemTexts[7])() = {};
+    // Shows one help entry in the help window.  Empty: a message box with
+    // the entry's text.
+    void (*ShowHelpEntry)(std::int32_t topic, std::int32_t entry) = nullptr;
+};
+
+InterviewHooks& InterviewServices();
+
+// The calls the rules make; each uses the installed entry or its fallback.
+bool CallWriteInterviewFile(Befragung& record);
+void CallComputeRecordCompleteness(Befragung& record);
+void CallComputeFactCheckStats(Befragung& record);
+void CallComputeTestCompletionMeans(Befragung& record);
+void CallShowTestCompletionLabels(Befragung& record);
+void CallRefreshCaseStatus(Befragung& record);
+void CallSelectFactCheckItems();
+bool CallFactCheckCriminalityTicked();
+void CallDeriveDefaultAnswers(Befragung& record);
+void CallApplyShortFormSelection();
+void CallCopyAnswersToWorkingTable(const Befragung& record);
+void CallClientGenderLetter(std::int32_t slot, std::string& letter);
+void CallBuildItemHints(Befragung& record);
+void CallEvaluateWorkingItem(std::int32_t topic, std::int32_t item);
+void CallShowHelpEntry(std::int32_t topic, std::int32_t entry);
+
+// Fallbacks.
+void ApplyShortFormSelectionDefault();
+void CopyAnswersToWorkingTableDefault(const Befragung& record);
+void ClientGenderLetterDefault(std::int32_t slot, std::string& letter);
+
+// The open interview; only valid while a client is open.
+Befragung& OpenRecord();

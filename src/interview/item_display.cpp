@@ -1,0 +1,433 @@
+#include "interview/item_display.h"
+
+#include <string>
+
+#include "casedata/catalogue.h"
+#include "casedata/helpers.h"
+#include "casedata/stammdaten.h"
+#include "interview/interview_model.h"
+#include "interview/interview_services.h"
+#include "interview/item_texts.h"
+#include "interview/item_view_support.h"
+
+namespace {
+
+std::string Digit(std::int32_t k) { return std::string(1, static_cast<char>('0' + k)); }
+
+bool OptionExists(std::int32_t t, std::int32_t i, std::int32_t k) { return !OptionTexts[t][i][k].empty(); }
+
+void ResetItemControls()
+{
+    TAnamEingabeState& f = AnamEingabe;
+    for (std::int32_t k = 0; k <= 9; ++k) {
+        TChoiceState& e = f.Einfach[k];
+        e.Enabled = true;
+        e.Checked = false;
+        e.Color = ColorMenu;
+        e.FontColor = ColorBlack;
+        e.Underlined = false;
+        TChoiceState& m = f.Mehrfach[k];
+        m.Enabled = true;
+        m.Checked = false;
+        m.FontColor = ColorBlack;
+        m.Underlined = false;
+    }
+    f.Antwort_offen.Text.clear();
+    f.Antwort_offen.Color = ColorWhite;
+    f.L_Legende.Visible = false;
+    for (std::int32_t k = 1; k <= 8; ++k) {
+        TEditState& z = f.Zusatz[k];
+        z.Text.clear();
+        z.Left = 37;
+        z.Width = 613;
+        z.Color = ColorExtraField;
+        z.Enabled = true;
+        f.L_Zusatztext[k].Caption.clear();
+    }
+    f.Entscheidung_0.Checked = false;
+    f.Entscheidung_1.Checked = false;
+    FirstChoiceFlag = false;
+}
+
+void ShowFactCheckBar(std::int32_t t, std::int32_t i)
+{
+    TAnamEingabeState& f = AnamEingabe;
+    const Befragung& record = OpenRecord();
+    f.Fakten_Bewertung.Visible = true;
+    f.Caption = "ZELVARION Fehlercheck: " + TopicNames[t];
+    std::string letter;
+    CallClientGenderLetter(CurrentInterviewIndex, letter);
+    if (letter == "w") f.L_Faktencheck.Caption = "Erscheint die Antwort der Klientin plausibel?";
+    else if (letter == "m") f.L_Faktencheck.Caption = "Erscheint die Antwort des Klienten plausibel?";
+    else if (letter == "d") f.L_Faktencheck.Caption = "Erscheint die Antwort des Klienten/der Klientin plausibel?";
+    if (GlmItem[t][i]) f.Caption = "ZELVARION GLM-Einschätzung: " + TopicNames[t];
+    CheckFactRating(record.FactRatings[t][i]);
+
+    f.L_Legende.Visible = true;
+    const std::string& answer = record.Answers[t][i];
+    if (answer.empty()) {
+        f.L_Legende.Caption = "Die Antwort des Klienten fehlt!";
+        return;
+    }
+    switch (ItemTypes[t][i]) {
+    case ItemTypeSingleChoice:
+    case ItemTypeMultipleChoice:
+        f.L_Legende.Caption = "Die Antwort des Klienten ist unterstrichen!";
+        break;
+    case ItemTypeNumber:
+        f.L_Legende.Caption = "Die Antwort des Klienten lautet: " + answer;
+        break;
+    case ItemTypeOpen:
+        f.L_Legende.Caption.clear();
+        break;
+    default:
+        // A choice with numbers keeps its hint; without one the legend says
+        // where the client's answer is.
+        if (ItemHintTexts[t][i].empty()) f.L_Legende.Caption = "Die Antwort des Klienten ist unterstrichen!";
+        break;
+    }
+}
+
+void ShowChoicePanel(std::int32_t t, std::int32_t i, bool rating, bool multiple)
+{
+    TAnamEingabeState& f = AnamEingabe;
+    const Befragung& record = OpenRecord();
+    TPanelState& panel = multiple ? f.Vorgabe_Mehrfach : f.Vorgabe_Einfach;
+    panel.Top = 120;
+    panel.Height = 224;
+    if (!OptionExists(t, i, 6)) panel.Height = 135;
+    if (!OptionExists(t, i, 3)) panel.Height = 65;
+    panel.Visible = true;
+    (multiple ? f.Vorgabe_Einfach : f.Vorgabe_Mehrfach).Visible = false;
+    f.Vorgabe_offen.Visible = false;
+
+    const std::string& compared = rating ? record.FactValues[t][i] : record.Answers[t][i];
+    const std::string& own = record.Answers[t][i];
+    for (std::int32_t k = 0; k <= 9; ++k) {
+        TChoiceState& c = multiple ? f.Mehrfach[k] : f.Einfach[k];
+        if (!OptionExists(t, i, k)) {
+            c.Visible = false;
+            c.Checked = false;
+            continue;
+        }
+        c.Visible = true;
+        c.Caption = OptionTexts[t][i][k];
+        const std::string digit = Digit(k);
+        c.Checked = multiple ? AnswerHasOption(compared, digit) : compared == digit;
+        if (rating) c.Underlined = multiple ? AnswerHasOption(own, digit) : own == digit;
+    }
+}
+
+void ShowExtraFields(std::int32_t t, std::int32_t i, bool rating, std::int32_t type)
+{
+    TAnamEingabeState& f = AnamEingabe;
+    const Befragung& record = OpenRecord();
+    const std::int32_t count = ExtraFieldCounts[t][i];
+
+    // 11. Follow-up question and panel position.
+    f.L_Zusatzfrage.Caption = FollowUpQuestions[t][i];
+    f.Vorgabe_Zusatz.Height = 128;
+    f.Vorgabe_Zusatz.Top = 350;
+    if (type <= ItemTypeMultipleChoice && !OptionExists(t, i, 6)) f.Vorgabe_Zusatz.Top = 270;
+    if ((type <= ItemTypeMultipleChoice && !OptionExists(t, i, 2)) || type == ItemTypeNumber) {
+        f.Vorgabe_Zusatz.Top = 170;
+        f.Vorgabe_Zusatz.Height = 218;
+    }
+    if (type <= ItemTypeMultipleChoice && !OptionExists(t, i, 3)) {
+        f.Vorgabe_Zusatz.Top = 195;
+        f.Vorgabe_Zusatz.Height = 218;
+    }
+
+    // 12. No supplements: the follow-up question is a heading.
+    if (count == 0) {
+        for (std::int32_t k = 1; k <= 8; ++k) f.Zusatz[k].Visible = false;
+        if (type <= ItemTypeNumber) {
+            f.Vorgabe_Zusatz.Top = 83;
+            f.Vorgabe_Zusatz.Height = 30;
+            if (type == ItemTypeSingleChoice) {
+                f.L_Frage.Top = 120;
+                f.Vorgabe_Einfach.Top = 150;
+            } else if (type == ItemTypeMultipleChoice) {
+                f.L_Frage.Top = 120;
+                f.Vorgabe_Mehrfach.Top = 150;
+            } else if (type == ItemTypeNumber) {
+                f.L_Frage.Top = 128;
+            }
+        }
+    }
+
+    // 13. The supplements.
+    for (std::int32_t k = 1; k <= 8; ++k) {
+        TEditState& z = f.Zusatz[k];
+        TLabelState& label = f.L_Zusatztext[k];
+        if (k > count) {
+            z.Visible = false;
+            label.Visible = false;
+            continue;
+        }
+        z.Visible = true;
+        label.Visible = true;
+        label.Caption = ExtraFieldLabels[t][i][k];
+        z.Left = label.Caption.empty() ? 37 : 230;
+        z.Width = label.Caption.empty() ? 613 : 420;
+        const std::string& fact = record.FactExtraFields[t][i][k];
+        const std::string& own = record.ExtraFields[t][i][k];
+        if (rating && !fact.empty()) z.Text = fact;
+        else if (!own.empty()) z.Text = own;
+        else z.Text = ExtraFieldDefaults[t][i][k];
+    }
+    if (count >= 5) f.Vorgabe_Zusatz.Height = 218;
+
+    // 14. The client's own supplements beside the therapist's correction.
+    if (!rating) return;
+    auto showClientEntry = [&](std::int32_t k, const std::string& caption, const std::string& text) {
+        f.Zusatz[k].Visible = true;
+        f.Zusatz[k].Left = 230;
+        f.Zusatz[k].Width = 420;
+        f.Zusatz[k].Enabled = false;
+        f.Zusatz[k].Text = text;
+        f.L_Zusatztext[k].Visible = true;
+        f.L_Zusatztext[k].Caption = caption;
+    };
+    const auto& own = record.ExtraFields[t][i];
+    if (count == 1 && !record.FactExtraFields[t][i][1].empty()) {
+        if (f.Fakt_ja.Checked) f.Zusatz[1].Text = own[1];
+        if (f.Fakt_nein.Checked) showClientEntry(2, "Antwort des Klienten: ", own[1]);
+    } else if (count == 2 && f.Fakt_nein.Checked) {
+        showClientEntry(3, "Antwort des Klienten 1: ", own[1]);
+        showClientEntry(4, "Antwort des Klienten 2: ", own[2]);
+    } else if (count >= 3 && count <= 7 && f.Fakt_nein.Checked) {
+        std::string joined;
+        for (std::int32_t k = 1; k <= count; ++k) joined += own[k] + " ... ";
+        showClientEntry(count + 1, "Antworten des Klienten: ", joined);
+        static const int kHeights[8] = {0, 0, 0, 0, 158, 188, 208, 218};
+        if (count >= 4) f.Vorgabe_Zusatz.Height = kHeights[count];
+    }
+}
+
+void PlaceChoiceWithNumbers(std::int32_t t, std::int32_t i, bool rating)
+{
+    TAnamEingabeState& f = AnamEingabe;
+    f.Vorgabe_Zusatz.Top = 115;
+    const std::int32_t count = ExtraFieldCounts[t][i];
+    const bool option0 = OptionExists(t, i, 0);
+    if (count == 0) {
+        f.Vorgabe_Zusatz.Height = 25;
+        f.Vorgabe_Einfach.Top = option0 ? 145 : 125;
+        return;
+    }
+    std::int32_t n = count + ((rating && f.Fakt_nein.Checked) ? 1 : 0);
+    if (n > 4) n = 4;
+    static const struct {
+        int Height, TopMissing, TopPresent, Legend;
+    } kRows[5] = {{0, 0, 0, 0}, {50, 155, 175, 175}, {68, 175, 195, 195}, {100, 210, 230, 230}, {128, 235, 265, 265}};
+    f.Vorgabe_Zusatz.Height = kRows[n].Height;
+    f.Vorgabe_Einfach.Top = option0 ? kRows[n].TopPresent : kRows[n].TopMissing;
+    f.L_Legende.Top = kRows[n].Legend;
+}
+
+} // namespace
+
+bool InRatingView(std::int32_t topic) { return (FactCheckModeFlag || GlmRatingModeFlag) && topic <= 19; }
+
+void RebuildItemWording(bool ratingView)
+{
+    if (ratingView) BuildGermanItemTextsFactCheck();
+    else BuildGermanItemTexts();
+}
+
+void CheckSingleChoice(std::int32_t option)
+{
+    for (std::int32_t k = 0; k <= 9; ++k) AnamEingabe.Einfach[k].Checked = k == option;
+}
+
+void CheckFactRating(std::int32_t rating)
+{
+    AnamEingabe.Fakt_ja.Checked = rating == 1;
+    AnamEingabe.Fakt_nein.Checked = rating == -1;
+    AnamEingabe.Fakt_unsicher.Checked = rating == 2;
+}
+
+void CheckAlternative(std::int32_t which)
+{
+    AnamEingabe.Entscheidung_0.Checked = which == 0;
+    AnamEingabe.Entscheidung_1.Checked = which == 1;
+}
+
+void SetInterviewFonts()
+{
+    TAnamEingabeState& f = AnamEingabe;
+    f.RightToLeft = false;
+    f.OK.FontSize = 11;
+    f.Zurueck.FontSize = 11;
+    for (std::int32_t k = 0; k <= 9; ++k) {
+        f.Einfach[k].FontSize = 11;
+        f.Mehrfach[k].FontSize = 11;
+    }
+    for (std::int32_t k = 1; k <= 8; ++k) f.L_Zusatztext[k].FontSize = 11;
+    f.Abbrechen.FontSize = 10;
+    f.B_Hilfe.FontSize = 10;
+    f.L_Legende.FontSize = 10;
+
+    const std::string face = f.SprachauswahlIndex == 5 ? FontCyrillic : FontInterview;
+    f.OK.FontName = f.Abbrechen.FontName = f.Zurueck.FontName = f.B_Hilfe.FontName = face;
+    f.L_Frage.FontName = face;
+    for (std::int32_t k = 0; k <= 9; ++k) f.Einfach[k].FontName = f.Mehrfach[k].FontName = face;
+    f.L_Legende.FontName = face;
+    f.L_Zusatzfrage.FontName = face;
+    for (std::int32_t k = 1; k <= 8; ++k) f.L_Zusatztext[k].FontName = face;
+    f.Entscheidung_0.FontName = f.Entscheidung_1.FontName = face;
+}
+
+void ShowInterviewItem(std::int32_t t, std::int32_t i)
+{
+    TAnamEingabeState& f = AnamEingabe;
+    Befragung& record = OpenRecord();
+    const bool rating = InRatingView(t);
+    f.CloseRequested = false;
+
+    ShowTopicLabels();
+    MarkTopicLabel(t);
+    f.Zurueck.Enabled = !(CurrentTopic == 1 && CurrentItem == 1);
+    RebuildItemWording(rating);
+    SetInterviewFonts();
+
+    ResetItemControls();
+    if (IsMissingText(record.Answers[t][i])) record.Answers[t][i].clear();
+    RebuildItemWording(rating);
+
+    // 7, 8. Question and hint.
+    f.L_Frage.Top = 83;
+    f.L_Frage.Visible = true;
+    f.L_Frage.Color = ColorMenu;
+    f.L_Frage.Caption = QuestionTexts[t][i];
+    if (!ItemHintTexts[t][i].empty()) {
+        f.L_Legende.Caption = ItemHintTexts[t][i];
+        f.L_Legende.Top = 124;
+        f.L_Legende.Visible = true;
+    } else {
+        f.L_Legende.Caption.clear();
+        f.L_Legende.Visible = false;
+    }
+
+    // 9. Fact-check bar.
+    if (rating) ShowFactCheckBar(t, i);
+    else f.Fakten_Bewertung.Visible = false;
+
+    // 10. Response panel.
+    const std::int32_t type = ItemTypes[t][i];
+    switch (type) {
+    case ItemTypeSingleChoice:
+    case ItemTypeChoiceNumber:
+        ShowChoicePanel(t, i, rating, false);
+        break;
+    case ItemTypeMultipleChoice:
+        ShowChoicePanel(t, i, rating, true);
+        break;
+    case ItemTypeNumber: {
+        f.Vorgabe_offen.Visible = true;
+        f.Vorgabe_Einfach.Visible = false;
+        f.Vorgabe_Mehrfach.Visible = false;
+        f.Antwort_offen.Text = OptionTexts[t][i][0];
+        if (rating) {
+            f.Antwort_offen.Text =
+                !record.FactValues[t][i].empty() ? record.FactValues[t][i] : record.Answers[t][i];
+        } else if (!record.Answers[t][i].empty()) {
+            f.Antwort_offen.Text = record.Answers[t][i];
+        }
+        break;
+    }
+    default:
+        break;
+    }
+
+    // 11 to 14. Follow-up question and supplements.
+    ShowExtraFields(t, i, rating, type);
+
+    // 15. The supplement block.
+    ExtraFieldsVisibleFlag = !FollowUpQuestions[t][i].empty();
+    RebuildItemWording(rating);
+    if (ExtraFieldsVisibleFlag) {
+        f.L_Zusatzfrage.Visible = true;
+        f.Vorgabe_Zusatz.Visible = true;
+    } else {
+        f.Vorgabe_Zusatz.Visible = false;
+        const std::int32_t count = ExtraFieldCounts[t][i];
+        for (std::int32_t k = 1; k <= count && k <= 8; ++k) record.ExtraFields[t][i][k].clear();
+    }
+
+    // 16. Supplements-only items and choices with numbers.
+    if (type == ItemTypeOpen) {
+        f.Vorgabe_Einfach.Visible = false;
+        f.Vorgabe_Mehrfach.Visible = false;
+        f.Vorgabe_offen.Visible = false;
+        f.Vorgabe_Zusatz.Top = 140;
+    } else if (type == ItemTypeChoiceNumber) {
+        PlaceChoiceWithNumbers(t, i, rating);
+    } else if (type != ItemTypeSingleChoice && type != ItemTypeMultipleChoice && type != ItemTypeNumber) {
+        f.Vorgabe_Einfach.Visible = false;
+        f.Vorgabe_Mehrfach.Visible = false;
+        f.Vorgabe_offen.Visible = false;
+    }
+
+    // 17. Marks.
+    RefreshItemMarks(t, i);
+
+    // 18. The two alternatives.
+    const std::string& first = ItemChoiceCaptions[t][i][0];
+    const std::string& second = ItemChoiceCaptions[t][i][1];
+    if (!first.empty() && !second.empty()) {
+        f.Vorgabe_Entscheidung.Visible = true;
+        f.Entscheidung_0.Caption = first;
+        f.Entscheidung_1.Caption = second;
+    } else {
+        FirstChoiceFlag = false;
+        f.Vorgabe_Entscheidung.Visible = false;
+        CheckAlternative(-1);
+    }
+}
+
+void Einfach_0Change()
+{
+    if (FactCheckModeFlag) BuildGermanItemTextsFactCheck();
+    else BuildGermanItemTexts();
+    RefreshItemMarks(CurrentTopic, CurrentItem);
+}
+
+void Einfach_0Click()
+{
+    if (FactCheckModeFlag) BuildGermanItemTextsFactCheck();
+    else BuildGermanItemTexts();
+}
+
+void Mehrfach_0Change() { Einfach_0Change(); }
+
+void Fakt_jaClick()
+{
+    TAnamEingabeState& f = AnamEingabe;
+    Befragung& record = OpenRecord();
+    const std::int32_t t = CurrentTopic, i = CurrentItem;
+    record.FactValues[t][i] = record.Answers[t][i];
+    for (std::int32_t k = 1; k <= 8; ++k) record.FactExtraFields[t][i][k] = record.ExtraFields[t][i][k];
+    switch (ItemTypes[t][i]) {
+    case ItemTypeSingleChoice:
+        for (std::int32_t k = 0; k <= 9; ++k)
+            if (f.Einfach[k].Underlined) CheckSingleChoice(k);
+        break;
+    case ItemTypeMultipleChoice:
+        for (std::int32_t k = 0; k <= 9; ++k) f.Mehrfach[k].Checked = f.Mehrfach[k].Underlined;
+        break;
+    case ItemTypeNumber:
+        f.Antwort_offen.Text = record.Answers[t][i];
+        break;
+    default:
+        break;
+    }
+    RefreshItemMarks(t, i);
+}
+
+void Fakt_neinClick()
+{
+    AnamEingabe.L_Legende.Caption = "Bitte geben Sie die richtige Antwort ein!";
+    AnamEingabe.L_Legende.Visible = true;
+}

@@ -1,0 +1,348 @@
+#include "interview/item_store.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "casedata/catalogue.h"
+#include "casedata/helpers.h"
+#include "casedata/stammdaten.h"
+#include "interview/interview_model.h"
+#include "interview/interview_services.h"
+#include "interview/item_display.h"
+#include "interview/item_texts.h"
+#include "interview/item_view_support.h"
+#include "platform/ui_services.h"
+
+namespace {
+
+using TSupplements = Bounded<std::string, 1, 8>;
+
+bool KeyIn(const std::string& key, std::initializer_list<const char*> keys)
+{
+    for (const char* k : keys)
+        if (key == k) return true;
+    return false;
+}
+
+// Z01 .. Z10, L01 .. L35: topic code and item number range.
+bool KeyInRange(std::int32_t t, std::int32_t i, const char* code, std::int32_t last)
+{
+    return TopicCodes[t] == code && i >= 1 && i <= last;
+}
+
+std::int32_t CountFilled(const TSupplements& fields)
+{
+    std::int32_t n = 0;
+    for (const std::string& s : fields)
+        if (!s.empty()) ++n;
+    return n;
+}
+
+// Marks every bounded supplement that holds no number red and empties it.
+void CheckBoundedSupplements(std::int32_t t, std::int32_t i, TSupplements& fields)
+{
+    for (std::int32_t k = 1; k <= 8; ++k) {
+        if (!ExtraFieldIsBounded(t, i, k)) continue;
+        if (NumberMissingOrInvalid(fields[k])) {
+            AnamEingabe.Zusatz[k].Color = ColorRed;
+            fields[k].clear();
+        } else {
+            AnamEingabe.Zusatz[k].Color = ColorExtraField;
+        }
+    }
+}
+
+bool IsEmptyOrBlank(const std::string& s) { return s.empty() || s == " "; }
+
+// One box, or two neighbouring boxes.
+bool GlmAnswerPlausible(const std::string& answer)
+{
+    if (answer.size() < 3) return true;
+    for (int k = 0; k <= 2; ++k)
+        if (answer == " " + FormatNumber(0, k) + " " + FormatNumber(0, k + 1)) return true;
+    return false;
+}
+
+const char* const kGlmMessage =
+    "Bei dieser Frage können Sie 1 Antwortfeld oder 2 benachbarte Antwortfelder markieren!";
+
+double SumOfFilled(const TSupplements& fields)
+{
+    double sum = 0.0;
+    for (const std::string& s : fields)
+        if (!s.empty()) sum += ParseFloatOrMissing(s);
+    return sum;
+}
+
+} // namespace
+
+bool ExtraFieldIsBounded(std::int32_t t, std::int32_t i, std::int32_t k)
+{
+    return !IsMissing(ExtraMin[t][i][k]) || !IsMissing(ExtraMax[t][i][k]);
+}
+
+void StoreClientAnswer(std::int32_t t, std::int32_t i)
+{
+    const TAnamEingabeState& f = AnamEingabe;
+    InitCatalogue();
+    Befragung& record = OpenRecord();
+    std::string& answer = record.Answers[t][i];
+    TSupplements& extras = record.ExtraFields[t][i];
+    for (std::string& s : extras) s.clear();
+    if (!FollowUpQuestions[t][i].empty())
+        for (std::int32_t k = 1; k <= 8; ++k) extras[k] = f.Zusatz[k].Text;
+
+    const std::int32_t type = ItemTypes[t][i];
+    if (type == ItemTypeSingleChoice || type == ItemTypeChoiceNumber) {
+        const std::string shown = ShownSingleChoiceText();
+        if (!shown.empty()) answer = shown;
+    } else if (type == ItemTypeMultipleChoice) {
+        answer = ShownMultipleChoiceText();
+    }
+
+    if (type != ItemTypeOpen && ZeroFillsExtraFields[t][i]) {
+        const std::string key = ItemKey(t, i);
+        if (answer == "0") {
+            for (std::int32_t k = 1; k <= 8; ++k)
+                if (ExtraFieldIsBounded(t, i, k)) extras[k] = "0";
+            if (KeyIn(key, {"B09", "N05", "E03", "E09", "E15", "E21", "E27"})) {
+                extras[1] = f.Zusatz[1].Text == "0" ? std::string() : f.Zusatz[1].Text;
+                extras[2] = f.Zusatz[2].Text;
+            }
+        } else {
+            if (type != ItemTypeNumber)
+                for (std::int32_t k = 1; k <= 8; ++k)
+                    if (ExtraFieldIsBounded(t, i, k) && extras[k] == "0" && !(key == "KA04" && k == 2))
+                        extras[k].clear();
+            if (key == "P01" && extras[1] == "0") extras[1].clear();
+        }
+    }
+    if (type == ItemTypeOpen) answer = std::to_string(CountFilled(extras));
+    CheckBoundedSupplements(t, i, extras);
+    FirstChoiceFlag = f.Entscheidung_0.Checked;
+}
+
+void StoreFactCheckAnswer(std::int32_t t, std::int32_t i)
+{
+    TAnamEingabeState& f = AnamEingabe;
+    InitCatalogue();
+    Befragung& record = OpenRecord();
+    std::int32_t& rating = record.FactRatings[t][i];
+    if (f.Fakt_ja.Checked) rating = 1;
+    else if (f.Fakt_nein.Checked) rating = -1;
+    else if (f.Fakt_unsicher.Checked) rating = 2;
+
+    TSupplements& extras = record.FactExtraFields[t][i];
+    if (rating == 1 || rating == -1) {
+        std::string& value = record.FactValues[t][i];
+        for (std::string& s : extras) s.clear();
+        if (!FollowUpQuestions[t][i].empty())
+            for (std::int32_t k = 1; k <= ExtraFieldCounts[t][i] && k <= 8; ++k) extras[k] = f.Zusatz[k].Text;
+
+        const std::int32_t type = ItemTypes[t][i];
+        if (type == ItemTypeSingleChoice || type == ItemTypeChoiceNumber) {
+            const std::string shown = ShownSingleChoiceText();
+            if (!shown.empty()) value = shown;
+        } else if (type == ItemTypeMultipleChoice) {
+            value = ShownMultipleChoiceText();
+        } else if (type == ItemTypeNumber) {
+            if (NumberMissingOrInvalid(f.Antwort_offen.Text)) {
+                f.Antwort_offen.Color = ColorRed;
+                value.clear();
+            } else {
+                value = f.Antwort_offen.Text;
+                f.Antwort_offen.Color = ColorWhite;
+            }
+        }
+
+        if (type != ItemTypeOpen && ZeroFillsExtraFields[t][i]) {
+            const std::string key = ItemKey(t, i);
+            if (value == "0") {
+                for (std::int32_t k = 1; k <= 8; ++k)
+                    if (ExtraFieldIsBounded(t, i, k)) extras[k] = "0";
+                if (key == "B09") {
+                    extras[1] = f.Zusatz[1].Text == "0" ? std::string() : f.Zusatz[1].Text;
+                    extras[2] = f.Zusatz[2].Text;
+                }
+            } else if (key == "P01" && extras[1] == "0") {
+                extras[1].clear();
+            }
+        }
+        if (type == ItemTypeOpen) value = std::to_string(CountFilled(extras));
+    }
+    CheckBoundedSupplements(t, i, extras);
+}
+
+bool CheckItemCompleteness(Befragung& record)
+{
+    TAnamEingabeState& f = AnamEingabe;
+    const std::int32_t t = CurrentTopic, i = CurrentItem;
+    std::string& answer = record.Answers[t][i];
+    TSupplements& extras = record.ExtraFields[t][i];
+    const std::string key = ItemKey(t, i);
+
+    // Item rules.
+    if (KeyInRange(t, i, "Z", 10)) {
+        if (answer == "0") answer.clear();
+        if (IsEmptyOrBlank(extras[1]) && FirstChoiceFlag) {
+            answer = "0";
+            extras[1].clear();
+            extras[2] = "0";
+            extras[3] = "0";
+            f.Zusatz[1].Color = ColorExtraField;
+        }
+    } else if (key == "G04" || key == "G05") {
+        if (record.Answers[6][3] != "0" && answer == "4") answer.clear();
+    } else if (key == "KA07") {
+        if (!answer.empty()) {
+            if (extras[1].empty()) extras[1] = answer;
+            if (extras[2].empty()) extras[2] = answer;
+        }
+    } else if (key == "N05") {
+        if (answer == "0" && extras[1] == "0") extras[1].clear();
+    } else if (KeyInRange(t, i, "L", 35)) {
+        if (answer == "0") answer.clear();
+    }
+
+    // The checks proper.
+    bool incomplete = false;
+    if (answer.empty()) {
+        f.L_Frage.Color = ColorRed;
+        incomplete = true;
+    } else {
+        f.L_Frage.Color = ColorMenu;
+    }
+    if (!IsMissingText(answer)) {
+        const std::int32_t count = ExtraFieldCounts[t][i];
+        for (std::int32_t k = 1; k <= count && k <= 8; ++k) {
+            if (!ExtraFieldIsBounded(t, i, k)) continue;
+            if (NumberMissingOrInvalid(extras[k])) {
+                f.Zusatz[k].Color = ColorRed;
+                incomplete = true;
+            } else {
+                f.Zusatz[k].Color = ColorExtraField;
+            }
+        }
+    }
+    return incomplete;
+}
+
+bool CheckSupplementRules(Befragung& record)
+{
+    TAnamEingabeState& f = AnamEingabe;
+    const std::int32_t t = CurrentTopic, i = CurrentItem;
+    const std::string key = ItemKey(t, i);
+    TSupplements& extras = record.ExtraFields[t][i];
+    bool incomplete = false;
+    auto markFirst = [&](bool missing) {
+        f.Zusatz[1].Color = missing ? ColorRed : ColorExtraField;
+        if (missing) incomplete = true;
+    };
+    if (KeyInRange(t, i, "Z", 10)) {
+        markFirst(record.Answers[t][i] != "0" && IsEmptyOrBlank(extras[1]));
+    } else if (key == "M05" || key == "P13") {
+        markFirst(!f.Einfach[0].Checked && extras[1].empty());
+    } else if (key == "KA07") {
+        const std::string& value = record.FactValues[t][i];
+        if (!value.empty()) {
+            TSupplements& facts = record.FactExtraFields[t][i];
+            if (facts[1].empty()) facts[1] = value;
+            if (facts[2].empty()) facts[2] = value;
+        }
+    }
+    return incomplete;
+}
+
+bool CheckItemPlausibility(Befragung& record)
+{
+    TAnamEingabeState& f = AnamEingabe;
+    const std::int32_t t = CurrentTopic, i = CurrentItem;
+    const bool rating = InRatingView(t);
+    const std::string key = ItemKey(t, i);
+    bool implausible = false;
+
+    // 1. One box or two neighbouring boxes of a Good-Lives-Model item.
+    if (!rating && GlmItem[t][i] && !GlmAnswerPlausible(record.Answers[t][i])) {
+        zv::ShowMessage(kGlmMessage);
+        implausible = true;
+    }
+
+    // 2. The income sources of G02 must add up to the total.
+    if (!implausible && key == "G02") {
+        if (!rating) {
+            const std::string& answer = record.Answers[t][i];
+            if (CompletenessCheckFlag) {
+                const double sum = SumOfFilled(record.ExtraFields[t][i]);
+                if (!answer.empty() && sum < ParseFloatOrMissing(answer)) {
+                    implausible = true;
+                    zv::ShowMessage("Die Summe Ihrer Einkommensquellen beträgt nur " + GeneralNumberText(sum) +
+                                    " Euro und ist geringer als Ihr monatliches Gesamteinkommen von " + answer +
+                                    "! Bitte korrigieren Sie die Angaben!");
+                }
+            }
+        } else {
+            TSupplements& facts = record.FactExtraFields[t][i];
+            for (std::int32_t k = 1; k <= 8; ++k)
+                if (facts[k].empty()) facts[k] = record.ExtraFields[t][i][k];
+            const double sum = SumOfFilled(facts);
+            const std::string& value = record.FactValues[t][i];
+            if (!value.empty() && sum < ParseFloatOrMissing(value)) {
+                implausible = true;
+                zv::ShowMessage("Die Summe Ihrer Einkommensquellen beträgt nur " + GeneralNumberText(sum) +
+                                " Euro und ist geringer als das monatliche Gesamteinkommen von " + value +
+                                "! Bitte korrigieren Sie die Angaben!");
+            }
+        }
+    }
+
+    // 3. The therapist's verdict.
+    if (rating) {
+        const std::int32_t verdict = record.FactRatings[t][i];
+        if (verdict == 0) {
+            f.Fakten_Bewertung.Color = ColorRed;
+            zv::ShowMessage("Bitte bewerten Sie die Plausibilität der Antwort!");
+            implausible = true;
+        } else {
+            f.Fakten_Bewertung.Color = ColorOlive;
+        }
+        if (verdict == 1 || verdict == -1) {
+            const std::string& value = record.FactValues[t][i];
+            const TSupplements& facts = record.FactExtraFields[t][i];
+            if (NumberMissingOrInvalid(WithoutBlanks(value))) implausible = true;
+            const std::int32_t count = ExtraFieldCounts[t][i];
+            const std::int32_t shownCount = IsMissing(count) ? 0 : count;
+            for (std::int32_t k = 1; k <= shownCount && k <= 8; ++k)
+                if (ExtraFieldIsBounded(t, i, k) && NumberMissingOrInvalid(facts[k])) implausible = true;
+
+            std::int32_t unchanged = 0;
+            if (verdict == -1) {
+                const bool sameAnswer = WithoutBlanks(value) == WithoutBlanks(record.Answers[t][i]);
+                if (shownCount == 0) {
+                    if (sameAnswer) {
+                        unchanged = 1;
+                        implausible = true;
+                    }
+                } else {
+                    for (std::int32_t k = 1; k <= shownCount && k <= 8; ++k)
+                        if (sameAnswer && WithoutBlanks(facts[k]) == WithoutBlanks(record.ExtraFields[t][i][k]))
+                            ++unchanged;
+                    if (unchanged == std::min<std::int32_t>(shownCount, 8)) implausible = true;
+                }
+            }
+            if (implausible) {
+                f.Fakten_Bewertung.Color = ColorRed;
+                zv::ShowMessage(unchanged == 0
+                                    ? "Bitte tragen Sie die korrekte Antwort ein!"
+                                    : "Kein Unterschied zur Antwort des Klienten! Bitte tragen Sie die korrekte Antwort ein!");
+            } else {
+                f.Fakten_Bewertung.Color = ColorOlive;
+            }
+            if (GlmItem[t][i] && !GlmAnswerPlausible(value)) {
+                zv::ShowMessage(kGlmMessage);
+                implausible = true;
+            }
+        }
+    }
+    return implausible;
+}

@@ -1,0 +1,70 @@
+#include "interview/item_texts.h"
+
+#include "casedata/catalogue.h"
+#include "casedata/stammdaten.h"
+#include "interview/interview_model.h"
+#include "interview/interview_services.h"
+#include "platform/ui_services.h"
+
+std::string WithoutBlanks(const std::string& text)
+{
+    std::string out;
+    RemoveBlanks(text, out);
+    return out;
+}
+
+void InstallInterviewTextServices() { InterviewTextServices().BuildGermanItemTexts = &BuildGermanItemTexts; }
+
+namespace {
+
+// The button captions of the display language into the form.
+void TakeButtonCaptions()
+{
+    AnamEingabe.OK.Caption = InterviewButtonCaptions.OK;
+    AnamEingabe.Abbrechen.Caption = InterviewButtonCaptions.Abbrechen;
+    AnamEingabe.Zurueck.Caption = InterviewButtonCaptions.Zurueck;
+    AnamEingabe.B_Hilfe.Caption = InterviewButtonCaptions.B_Hilfe;
+}
+
+} // namespace
+
+void ApplyInterviewLanguage()
+{
+    const int index = AnamEingabe.SprachauswahlIndex;
+    if (index == 4 || index == 6) {
+        zv::ShowMessage("Noch nicht implementiert!");
+        return;
+    }
+    if (index < 1 || index >= LanguageCount) return;
+    if (auto f = InterviewServices().ApplyLanguageItemTexts[index]) f();
+}
+
+void BuildGermanItemTexts()
+{
+    const bool german = AnamEingabe.SprachauswahlIndex == 0;
+    if (german) {
+        SetGermanInterviewCaptions();
+        InitCatalogue();
+    }
+    if (ClientIsOpen()) {
+        Befragung& record = OpenRecord();
+        if (auto adapt = InterviewServices().AdaptGermanItemTexts) adapt(record);
+        CallDeriveDefaultAnswers(record);
+        CallApplyShortFormSelection();
+        if (record.InterviewNumber > 0) ApplyFollowUpWording();
+    } else {
+        CallApplyShortFormSelection();
+    }
+    if (!german) ApplyInterviewLanguage();
+    TakeButtonCaptions();
+}
+
+void BuildGermanItemTextsFactCheck()
+{
+    if (auto f = InterviewServices().BuildGermanItemTextsFactCheck) {
+        f();
+        return;
+    }
+    InitCatalogue();
+    if (ClientIsOpen() && OpenRecord().InterviewNumberText != "0") ApplyFollowUpWording();
+}
