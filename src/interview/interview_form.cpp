@@ -1,0 +1,446 @@
+#include "interview/interview_form.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <memory>
+#include <vector>
+
+#include "casedata/stammdaten.h"
+#include "interview/answer_validators.h"
+#include "interview/interview_flow.h"
+#include "interview/interview_model.h"
+#include "interview/item_display.h"
+#include "interview/item_texts.h"
+#include "platform/qt_services_qt.h"
+#include "shell/screen_scaling_qt.h"
+
+using zv::ToQt;
+using zv::FromQt;
+
+void TClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) emit clicked();
+}
+
+void TClickLabel::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    emit contextRequested();
+}
+
+namespace {
+
+constexpr int kPanelLeft = 20;
+constexpr int kPanelWidth = 680;
+
+template <class W>
+W* Make(QWidget* parent, const QString& name)
+{
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+void ApplyColor(QWidget& w, int bgr)
+{
+    if (bgr == ColorMenu) {
+        w.setPalette(QPalette());
+        w.setAutoFillBackground(false);
+        w.setProperty("zvColor", ColorMenu);
+    } else {
+        zv::SetBackgroundBgr(w, bgr);
+    }
+}
+
+void ApplyFont(QWidget& w, const std::string& name, int size, bool underline = false)
+{
+    QFont font = w.font();
+    if (!name.empty()) font.setFamily(ToQt(name));
+    if (size > 0) font.setPointSize(size);
+    font.setUnderline(underline);
+    w.setFont(font);
+}
+
+void ApplyLabel(QLabel& w, const TLabelState& s)
+{
+    w.setText(ToQt(s.Caption));
+    w.setVisible(s.Visible);
+    ApplyColor(w, s.Color);
+    zv::SetTextColorBgr(w, s.FontColor);
+    ApplyFont(w, s.FontName, s.FontSize);
+}
+
+void ApplyChoice(QAbstractButton& w, const TChoiceState& s)
+{
+    w.setText(ToQt(s.Caption));
+    w.setVisible(s.Visible);
+    w.setEnabled(s.Enabled);
+    w.setChecked(s.Checked);
+    ApplyColor(w, s.Color);
+    zv::SetTextColorBgr(w, s.FontColor);
+    ApplyFont(w, s.FontName, s.FontSize, s.Underlined);
+    w.setProperty("zvUnderlined", s.Underlined);
+}
+
+void ApplyPanel(QFrame& w, const TPanelState& s, int height)
+{
+    w.setGeometry(kPanelLeft, s.Top, kPanelWidth, height > 0 ? height : w.height());
+    w.setVisible(s.Visible);
+    ApplyColor(w, s.Color);
+}
+
+void ApplyButton(QPushButton& w, const TButtonState& s)
+{
+    w.setText(ToQt(s.Caption));
+    w.setEnabled(s.Enabled);
+    ApplyFont(w, s.FontName, s.FontSize);
+}
+
+void ApplyMark(QFrame& w, const TMarkState& s)
+{
+    w.setVisible(s.Visible);
+    const QColor c = s.Color == ColorMenu ? QPalette().color(QPalette::Window) : zv::ColorFromBgr(s.Color);
+    w.setStyleSheet(QStringLiteral("QFrame { border: 1px solid black; border-radius: 16px; background: %1; }")
+                        .arg(c.name()));
+    w.setProperty("zvColor", s.Color);
+}
+
+} // namespace
+
+TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("Anam_Eingabe");
+    resize(1000, 700);
+    InstallInterviewTextServices();
+
+    Panel_Anam = Make<QFrame>(this, "Panel_Anam");
+    Panel_Anam->setGeometry(0, 0, 1000, 76);
+    Label_Name_geb = Make<QLabel>(Panel_Anam, "Label_Name_geb");
+    Label_Name_geb->setGeometry(10, 4, 420, 20);
+    Label_aktuell = Make<QLabel>(Panel_Anam, "Label_aktuell");
+    Label_aktuell->setGeometry(440, 4, 200, 20);
+    Label_Kennzeichen = Make<QLabel>(Panel_Anam, "Label_Kennzeichen");
+    Label_Kennzeichen->setGeometry(650, 4, 200, 20);
+    for (int k = 1; k <= 28; ++k) {
+        Thema[k] = Make<TClickLabel>(Panel_Anam, QStringLiteral("Thema_%1").arg(k));
+        Thema[k]->setGeometry(10 + (k - 1) * 34, 40, 32, 20);
+        connect(Thema[k], &TClickLabel::clicked, this, [this, k] { RunRule([k] { ThemaClick(k); }); });
+    }
+    L_Sprache = Make<TClickLabel>(Panel_Anam, "L_Sprache");
+    L_Sprache->setGeometry(960, 4, 36, 20);
+    connect(L_Sprache, &TClickLabel::clicked, this, [this] { RunRule(L_SpracheClick); });
+    connect(L_Sprache, &TClickLabel::contextRequested, this, [this] { RunRule(L_SpracheContextPopup); });
+
+    Sprachauswahl = Make<QGroupBox>(this, "Sprachauswahl");
+    Sprachauswahl->setGeometry(820, 30, 170, 190);
+    auto* languages = new QVBoxLayout(Sprachauswahl);
+    SprachauswahlGroup = new QButtonGroup(this);
+    for (int k = 0; k < LanguageCount; ++k) {
+        auto* b = Make<QRadioButton>(Sprachauswahl, QStringLiteral("Sprachauswahl_%1").arg(k));
+        b->setText(ToQt(LanguageNames[k]));
+        languages->addWidget(b);
+        SprachauswahlGroup->addButton(b, k);
+    }
+    connect(SprachauswahlGroup, &QButtonGroup::idClicked, this,
+            [this](int id) { RunRule([id] { SprachauswahlClick(id); }); });
+
+    L_Frage = Make<QLabel>(this, "L_Frage");
+    L_Frage->setWordWrap(true);
+
+    Vorgabe_Einfach = Make<QFrame>(this, "Vorgabe_Einfach");
+    Vorgabe_Mehrfach = Make<QFrame>(this, "Vorgabe_Mehrfach");
+    EinfachGroup = new QButtonGroup(this);
+    for (int k = 0; k <= 9; ++k) {
+        Einfach[k] = Make<QRadioButton>(Vorgabe_Einfach, QStringLiteral("Einfach_%1").arg(k));
+        Einfach[k]->setGeometry(8, 2 + k * 22, kPanelWidth - 16, 21);
+        EinfachGroup->addButton(Einfach[k], k);
+        connect(Einfach[k], &QRadioButton::clicked, this, [this] {
+            RunRule([this] {
+                TakeChoiceStates();
+                Einfach_0Click();
+                Einfach_0Change();
+            });
+        });
+        Mehrfach[k] = Make<QCheckBox>(Vorgabe_Mehrfach, QStringLiteral("Mehrfach_%1").arg(k));
+        Mehrfach[k]->setGeometry(8, 2 + k * 22, kPanelWidth - 16, 21);
+        connect(Mehrfach[k], &QCheckBox::clicked, this, [this] {
+            RunRule([this] {
+                TakeChoiceStates();
+                Mehrfach_0Change();
+            });
+        });
+    }
+
+    Vorgabe_offen = Make<QFrame>(this, "Vorgabe_offen");
+    Antwort_offen = Make<QLineEdit>(Vorgabe_offen, "Antwort_offen");
+    Antwort_offen->setGeometry(8, 4, 200, 24);
+    connect(Antwort_offen, &QLineEdit::textEdited, this,
+            [](const QString& text) { AnamEingabe.Antwort_offen.Text = FromQt(text); });
+    connect(Antwort_offen, &QLineEdit::editingFinished, this, [this] { OnEditingFinished(0); });
+
+    Vorgabe_Zusatz = Make<QFrame>(this, "Vorgabe_Zusatz");
+    L_Zusatzfrage = Make<QLabel>(Vorgabe_Zusatz, "L_Zusatzfrage");
+    L_Zusatzfrage->setGeometry(8, 2, kPanelWidth - 16, 22);
+    L_Zusatzfrage->setWordWrap(true);
+    for (int k = 1; k <= 8; ++k) {
+        L_Zusatztext[k] = Make<QLabel>(Vorgabe_Zusatz, QStringLiteral("L_Zusatztext%1").arg(k));
+        Zusatz[k] = Make<QLineEdit>(Vorgabe_Zusatz, QStringLiteral("Zusatz%1").arg(k));
+        connect(Zusatz[k], &QLineEdit::textEdited, this,
+                [k](const QString& text) { AnamEingabe.Zusatz[k].Text = FromQt(text); });
+        connect(Zusatz[k], &QLineEdit::editingFinished, this, [this, k] { OnEditingFinished(k); });
+    }
+
+    Vorgabe_Entscheidung = Make<QFrame>(this, "Vorgabe_Entscheidung");
+    Vorgabe_Entscheidung->setGeometry(kPanelLeft, 560, kPanelWidth, 50);
+    EntscheidungGroup = new QButtonGroup(this);
+    Entscheidung_0 = Make<QRadioButton>(Vorgabe_Entscheidung, "Entscheidung_0");
+    Entscheidung_0->setGeometry(8, 2, kPanelWidth - 16, 22);
+    Entscheidung_1 = Make<QRadioButton>(Vorgabe_Entscheidung, "Entscheidung_1");
+    Entscheidung_1->setGeometry(8, 25, kPanelWidth - 16, 22);
+    for (QRadioButton* b : {Entscheidung_0, Entscheidung_1}) {
+        EntscheidungGroup->addButton(b);
+        connect(b, &QRadioButton::clicked, this, [this] {
+            RunRule([this] {
+                TakeChoiceStates();
+                Einfach_0Change();
+            });
+        });
+    }
+
+    Fakten_Bewertung = Make<QFrame>(this, "Fakten_Bewertung");
+    Fakten_Bewertung->setGeometry(kPanelLeft, 615, kPanelWidth, 30);
+    L_Faktencheck = Make<QLabel>(Fakten_Bewertung, "L_Faktencheck");
+    L_Faktencheck->setGeometry(8, 4, 380, 22);
+    FaktGroup = new QButtonGroup(this);
+    Fakt_ja = Make<QRadioButton>(Fakten_Bewertung, "Fakt_ja");
+    Fakt_ja->setGeometry(400, 4, 60, 22);
+    Fakt_nein = Make<QRadioButton>(Fakten_Bewertung, "Fakt_nein");
+    Fakt_nein->setGeometry(465, 4, 70, 22);
+    Fakt_unsicher = Make<QRadioButton>(Fakten_Bewertung, "Fakt_unsicher");
+    Fakt_unsicher->setGeometry(540, 4, 130, 22);
+    for (QRadioButton* b : {Fakt_ja, Fakt_nein, Fakt_unsicher}) FaktGroup->addButton(b);
+    for (QRadioButton* b : {Fakt_ja, Fakt_unsicher})
+        connect(b, &QRadioButton::clicked, this, [this] {
+            RunRule([this] {
+                TakeChoiceStates();
+                Einfach_0Change();
+                Fakt_jaClick();
+            });
+        });
+    connect(Fakt_nein, &QRadioButton::clicked, this, [this] {
+        RunRule([this] {
+            TakeChoiceStates();
+            Fakt_neinClick();
+        });
+    });
+
+    L_Legende = Make<TClickLabel>(this, "L_Legende");
+    L_Legende->setWordWrap(true);
+    connect(L_Legende, &TClickLabel::clicked, this, [this] { RunRule(L_LegendeClick); });
+
+    Farbampel_0 = Make<QFrame>(this, "Farbampel_0");
+    Farbampel_0->setGeometry(910, 84, 32, 32);
+    Farbampel = Make<QFrame>(this, "Farbampel");
+    Farbampel->setGeometry(950, 84, 32, 32);
+
+    OK = Make<QPushButton>(this, "OK");
+    OK->setGeometry(560, 655, 120, 32);
+    OK->setAutoDefault(false);
+    Zurueck = Make<QPushButton>(this, "Zurueck");
+    Zurueck->setGeometry(430, 655, 120, 32);
+    Zurueck->setAutoDefault(false);
+    Abbrechen = Make<QPushButton>(this, "Abbrechen");
+    Abbrechen->setGeometry(20, 655, 120, 32);
+    Abbrechen->setAutoDefault(false);
+    B_Hilfe = Make<QPushButton>(this, "B_Hilfe");
+    B_Hilfe->setGeometry(150, 655, 120, 32);
+    B_Hilfe->setAutoDefault(false);
+    connect(OK, &QPushButton::clicked, this, [this] { RunRule(OKClick); });
+    connect(Zurueck, &QPushButton::clicked, this, [this] { RunRule(ZurueckClick); });
+    connect(Abbrechen, &QPushButton::clicked, this, [this] { RunRule(AbbrechenClick); });
+    connect(B_Hilfe, &QPushButton::clicked, this, [this] { RunRule(B_HilfeClick); });
+
+    FormCreate();
+    SyncFromModel();
+}
+
+TAnam_Eingabe::~TAnam_Eingabe() = default;
+
+void TAnam_Eingabe::FormCreate() { ScaleFormForDpi(*this); }
+
+template <class F>
+void TAnam_Eingabe::RunRule(F rule)
+{
+    if (syncing) return;
+    rule();
+    SyncFromModel();
+    if (AnamEingabe.CloseRequested && isVisible()) done(QDialog::Accepted);
+}
+
+void TAnam_Eingabe::TakeChoiceStates()
+{
+    TAnamEingabeState& f = AnamEingabe;
+    for (int k = 0; k <= 9; ++k) {
+        f.Einfach[k].Checked = Einfach[k]->isChecked();
+        f.Mehrfach[k].Checked = Mehrfach[k]->isChecked();
+    }
+    f.Entscheidung_0.Checked = Entscheidung_0->isChecked();
+    f.Entscheidung_1.Checked = Entscheidung_1->isChecked();
+    f.Fakt_ja.Checked = Fakt_ja->isChecked();
+    f.Fakt_nein.Checked = Fakt_nein->isChecked();
+    f.Fakt_unsicher.Checked = Fakt_unsicher->isChecked();
+}
+
+void TAnam_Eingabe::OnEditingFinished(int field)
+{
+    // The message box of a wrong entry takes the focus from the edit, which
+    // reports the end of editing once more; that second report is ignored.
+    if (syncing || validating || !ClientIsOpen()) return;
+    validating = true;
+    QLineEdit* edit = field == 0 ? Antwort_offen : Zusatz[field];
+    if (field == 0) AnamEingabe.Antwort_offen.Text = FromQt(edit->text());
+    else AnamEingabe.Zusatz[field].Text = FromQt(edit->text());
+    RunRule([field] {
+        if (field == 0) Antwort_offenEditingDone();
+        else ZusatzEditingDone(field);
+    });
+    validating = false;
+}
+
+void TAnam_Eingabe::SyncFromModel()
+{
+    const TAnamEingabeState& f = AnamEingabe;
+    syncing = true;
+    const QList<QWidget*> all = findChildren<QWidget*>();
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    blockers.reserve(static_cast<std::size_t>(all.size()));
+    for (QWidget* w : all) blockers.push_back(std::make_unique<QSignalBlocker>(w));
+
+    setWindowTitle(ToQt(f.Caption));
+    setLayoutDirection(f.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    ApplyLabel(*Label_Name_geb, f.Label_Name_geb);
+    ApplyLabel(*Label_aktuell, f.Label_aktuell);
+    ApplyLabel(*Label_Kennzeichen, f.Label_Kennzeichen);
+    for (int k = 1; k <= 28; ++k) ApplyLabel(*Thema[k], f.Thema[k]);
+    ApplyLabel(*L_Sprache, f.L_Sprache);
+    Sprachauswahl->setVisible(f.SprachauswahlVisible);
+    if (QAbstractButton* b = SprachauswahlGroup->button(f.SprachauswahlIndex)) b->setChecked(true);
+
+    ApplyLabel(*L_Frage, f.L_Frage);
+    L_Frage->setGeometry(kPanelLeft, f.L_Frage.Top >= 0 ? f.L_Frage.Top : 83, kPanelWidth, 36);
+
+    ApplyPanel(*Vorgabe_Einfach, f.Vorgabe_Einfach, f.Vorgabe_Einfach.Height);
+    ApplyPanel(*Vorgabe_Mehrfach, f.Vorgabe_Mehrfach, f.Vorgabe_Mehrfach.Height);
+    TPanelState open = f.Vorgabe_offen;
+    if (open.Top <= 0) open.Top = 130;
+    ApplyPanel(*Vorgabe_offen, open, 34);
+    EinfachGroup->setExclusive(false);
+    for (int k = 0; k <= 9; ++k) {
+        ApplyChoice(*Einfach[k], f.Einfach[k]);
+        ApplyChoice(*Mehrfach[k], f.Mehrfach[k]);
+    }
+    EinfachGroup->setExclusive(true);
+
+    Antwort_offen->setText(ToQt(f.Antwort_offen.Text));
+    Antwort_offen->setVisible(f.Antwort_offen.Visible);
+    Antwort_offen->setEnabled(f.Antwort_offen.Enabled);
+    ApplyColor(*Antwort_offen, f.Antwort_offen.Color);
+
+    ApplyPanel(*Vorgabe_Zusatz, f.Vorgabe_Zusatz, f.Vorgabe_Zusatz.Height);
+    ApplyLabel(*L_Zusatzfrage, f.L_Zusatzfrage);
+    for (int k = 1; k <= 8; ++k) {
+        const TEditState& z = f.Zusatz[k];
+        const int y = 26 + (k - 1) * 24;
+        ApplyLabel(*L_Zusatztext[k], f.L_Zusatztext[k]);
+        L_Zusatztext[k]->setGeometry(37, y, 190, 22);
+        Zusatz[k]->setGeometry(z.Left, y, z.Width, 22);
+        Zusatz[k]->setText(ToQt(z.Text));
+        Zusatz[k]->setVisible(z.Visible);
+        Zusatz[k]->setEnabled(z.Enabled);
+        ApplyColor(*Zusatz[k], z.Color);
+    }
+
+    Vorgabe_Entscheidung->setVisible(f.Vorgabe_Entscheidung.Visible);
+    EntscheidungGroup->setExclusive(false);
+    ApplyChoice(*Entscheidung_0, f.Entscheidung_0);
+    ApplyChoice(*Entscheidung_1, f.Entscheidung_1);
+    EntscheidungGroup->setExclusive(true);
+
+    Fakten_Bewertung->setVisible(f.Fakten_Bewertung.Visible);
+    ApplyColor(*Fakten_Bewertung, f.Fakten_Bewertung.Color);
+    ApplyLabel(*L_Faktencheck, f.L_Faktencheck);
+    FaktGroup->setExclusive(false);
+    ApplyChoice(*Fakt_ja, f.Fakt_ja);
+    ApplyChoice(*Fakt_nein, f.Fakt_nein);
+    ApplyChoice(*Fakt_unsicher, f.Fakt_unsicher);
+    FaktGroup->setExclusive(true);
+
+    ApplyLabel(*L_Legende, f.L_Legende);
+    L_Legende->setGeometry(kPanelLeft + 440, f.L_Legende.Top >= 0 ? f.L_Legende.Top : 124, 240, 60);
+    ApplyMark(*Farbampel, f.Farbampel);
+    ApplyMark(*Farbampel_0, f.Farbampel_0);
+    ApplyButton(*OK, f.OK);
+    ApplyButton(*Zurueck, f.Zurueck);
+    ApplyButton(*Abbrechen, f.Abbrechen);
+    ApplyButton(*B_Hilfe, f.B_Hilfe);
+    blockers.clear();
+    syncing = false;
+    // An edit that the item does not show must not keep the focus: leaving
+    // it later would run its number check.
+    QWidget* focused = focusWidget();
+    if (!focused || !focused->isVisibleTo(this)) OK->setFocus();
+}
+
+void TAnam_Eingabe::closeEvent(QCloseEvent* event)
+{
+    // Closing the window is "Abbrechen": the shown item is not stored.
+    if (!AnamEingabe.CloseRequested) AbbrechenClick();
+    QDialog::closeEvent(event);
+}
+
+void TAnam_Eingabe::reject()
+{
+    if (!AnamEingabe.CloseRequested) AbbrechenClick();
+    QDialog::reject();
+}
+
+TAnam_Eingabe& Anam_Eingabe()
+{
+    static TAnam_Eingabe* form = new TAnam_Eingabe();
+    return *form;
+}
+
+void ShowInterviewForm(bool modal)
+{
+    TAnam_Eingabe& form = Anam_Eingabe();
+    form.SyncFromModel();
+    form.findChild<QPushButton*>("OK")->setFocus();
+    if (modal) {
+        form.setWindowState(form.windowState() | Qt::WindowMaximized);
+        zv::ExecModal(form);
+    } else {
+        form.setModal(false);
+        form.show();
+        form.raise();
+    }
+}
+
+void StartInterviewAtFirstTopic()
+{
+    TAnam_Eingabe& form = Anam_Eingabe();
+    const InterviewStart start = BeginInterviewAtFirstTopic();
+    form.SyncFromModel();
+    if (start == InterviewStart::Modal) ShowInterviewForm(true);
+    else if (start == InterviewStart::Modeless) ShowInterviewForm(false);
+}

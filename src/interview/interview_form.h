@@ -1,0 +1,103 @@
+// The interview form TAnam_Eingabe: shows the form state of
+// interview_model.h and writes what the user enters back into it, then runs
+// the rule the control is bound to.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// A label that reports clicks and context-menu requests.
+class TClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+    void contextRequested();
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+class TAnam_Eingabe : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAnam_Eingabe(QWidget* parent = nullptr);
+    ~TAnam_Eingabe() override;
+
+    // Puts the model on the controls (no handler runs).
+    void SyncFromModel();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void FormCreate();
+    // Runs a rule after user input, shows the model again and closes the
+    // form when the rule asked for it.
+    template <class F>
+    void RunRule(F rule);
+    void TakeChoiceStates();
+    void OnEditingFinished(int field);   // 0: Antwort_offen, 1..8: Zusatz
+
+    TClickLabel* Thema[29] = {};
+    QLabel* Label_Name_geb = nullptr;
+    QLabel* Label_aktuell = nullptr;
+    QLabel* Label_Kennzeichen = nullptr;
+    QFrame* Panel_Anam = nullptr;
+    TClickLabel* L_Sprache = nullptr;
+    QGroupBox* Sprachauswahl = nullptr;
+    QButtonGroup* SprachauswahlGroup = nullptr;
+    QLabel* L_Frage = nullptr;
+    QFrame* Vorgabe_Einfach = nullptr;
+    QFrame* Vorgabe_Mehrfach = nullptr;
+    QFrame* Vorgabe_offen = nullptr;
+    QFrame* Vorgabe_Zusatz = nullptr;
+    QFrame* Vorgabe_Entscheidung = nullptr;
+    QFrame* Fakten_Bewertung = nullptr;
+    QRadioButton* Einfach[10] = {};
+    QButtonGroup* EinfachGroup = nullptr;
+    QCheckBox* Mehrfach[10] = {};
+    QLineEdit* Antwort_offen = nullptr;
+    QLabel* L_Zusatzfrage = nullptr;
+    QLabel* L_Zusatztext[9] = {};
+    QLineEdit* Zusatz[9] = {};
+    QRadioButton* Entscheidung_0 = nullptr;
+    QRadioButton* Entscheidung_1 = nullptr;
+    QButtonGroup* EntscheidungGroup = nullptr;
+    QLabel* L_Faktencheck = nullptr;
+    QRadioButton* Fakt_ja = nullptr;
+    QRadioButton* Fakt_nein = nullptr;
+    QRadioButton* Fakt_unsicher = nullptr;
+    QButtonGroup* FaktGroup = nullptr;
+    TClickLabel* L_Legende = nullptr;
+    QFrame* Farbampel = nullptr;
+    QFrame* Farbampel_0 = nullptr;
+    QPushButton* OK = nullptr;
+    QPushButton* Zurueck = nullptr;
+    QPushButton* Abbrechen = nullptr;
+    QPushButton* B_Hilfe = nullptr;
+
+    bool syncing = false;
+    bool validating = false;   // a validator's message box is open
+};
+
+// The one interview form of the run (created on first use).
+TAnam_Eingabe& Anam_Eingabe();
+
+// Opens the interview at the first chosen topic (modally for client
+// answering, without modality in the fact check).
+void StartInterviewAtFirstTopic();
+// Shows the form for the position the caller has set (CurrentTopic,
+// CurrentItem): modally, or without modality on top of the case window.
+void ShowInterviewForm(bool modal);

@@ -1,0 +1,137 @@
+#include "interview/interview_form.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QAbstractButton>
+#include <QTest>
+
+#include "interview/interview_test_fixture.h"
+#include "platform/qt_services_qt.h"
+
+namespace interviewtest {
+namespace {
+
+class InterviewFormTest : public InterviewTest {
+protected:
+    InterviewFormTest()
+    {
+        for (const TestItem& d : TestItems()) DisabledItems.insert({d.Topic, d.Item});
+        DisabledItems.erase({2, 1});
+        DisabledItems.erase({2, 4});
+        InitCatalogue();
+    }
+    ~InterviewFormTest() override { zv::SetModalHook(nullptr); }
+
+    template <class W>
+    static W* Child(QDialog& form, const char* name)
+    {
+        W* w = form.findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // Clicks a radio button or check box on its indicator.
+    static void Tick(QAbstractButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+    static void Type(QLineEdit* edit, const char* text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+};
+
+TEST_F(InterviewFormTest, FewItemsAnsweredThroughTheForm)
+{
+    int shown = 0;
+    zv::SetModalHook([&](QDialog& form) {
+        ++shown;
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_EQ(form.windowTitle().toStdString(), "ZELVARION Anamnese: " + TopicNames[2]);
+        auto* option = Child<QRadioButton>(form, "Einfach_1");
+        EXPECT_TRUE(option->isVisibleTo(&form));
+        EXPECT_EQ(option->text(), "ja");
+        Tick(option);
+        EXPECT_TRUE(option->isChecked());
+        EXPECT_TRUE(AnamEingabe.Einfach[1].Checked);
+        auto* age = Child<QLineEdit>(form, "Zusatz1");
+        Type(age, "121");
+        EXPECT_EQ(age->property("zvColor").toInt(), ColorRed);
+        Type(age, "12.5");
+        EXPECT_EQ(age->text(), "12,5");
+        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+
+        EXPECT_EQ(CurrentItem, 4);
+        Tick(Child<QCheckBox>(form, "Mehrfach_1"));
+        Tick(Child<QCheckBox>(form, "Mehrfach_3"));
+        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);   // not adjacent
+        EXPECT_EQ(CurrentItem, 4);
+        Tick(Child<QCheckBox>(form, "Mehrfach_3"));
+        Tick(Child<QCheckBox>(form, "Mehrfach_2"));
+        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+        EXPECT_FALSE(form.isVisible());
+        return 1;
+    });
+    StartInterviewAtFirstTopic();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(AnamEingabe.CloseRequested);
+    EXPECT_EQ(Record0().Answers[2][1], "1");
+    EXPECT_EQ(Record0().ExtraFields[2][1][1], "12,5");
+    EXPECT_EQ(Record0().Answers[2][4], " 1 2");
+    if (!ui.messages.empty() && ui.messages.front().starts_with("ZELVARION beherrscht mehrere Sprachen"))
+        ui.messages.erase(ui.messages.begin());
+    const std::vector<std::string> expected = {
+        "Zahl zwischen 0 und 120!",
+        "Bei dieser Frage können Sie 1 Antwortfeld oder 2 benachbarte Antwortfelder markieren!",
+        "Vielen Dank für Ihre Angaben!"};
+    EXPECT_EQ(ui.messages, expected);
+    EXPECT_EQ(recorder.writes, 3);
+}
+
+// A message box takes the focus from the edit, which then reports the end
+// of editing a second time while the first report is still being handled.
+class FocusStealingUi final : public zv::UiServices {
+public:
+    explicit FocusStealingUi(QLineEdit*& edit) : edit(edit) { previous = zv::SetUi(this); }
+    ~FocusStealingUi() override { zv::SetUi(previous); }
+    void ShowMessage(const std::string& text) override
+    {
+        messages.push_back(text);
+        if (edit) emit edit->editingFinished();
+    }
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    std::string AskPassword(const std::string&, const std::string&) override { return {}; }
+    std::string AskText(const std::string&, const std::string&, const std::string& d) override { return d; }
+    void SetProgress(int, int) override {}
+    void ProcessPendingEvents() override {}
+    std::vector<std::string> messages;
+
+private:
+    QLineEdit*& edit;
+    zv::UiServices* previous = nullptr;
+};
+
+TEST_F(InterviewFormTest, SecondEndOfEditingDuringTheMessageIsIgnored)
+{
+    QLineEdit* edit = nullptr;
+    FocusStealingUi stealing(edit);
+    CurrentTopic = 2;
+    CurrentItem = 1;
+    ShowInterviewItem(2, 1);
+    TAnam_Eingabe& form = Anam_Eingabe();
+    form.SyncFromModel();
+    edit = form.findChild<QLineEdit*>("Zusatz1");
+    ASSERT_NE(edit, nullptr);
+    edit->setText("200");
+    AnamEingabe.Zusatz[1].Text = "200";
+    emit edit->editingFinished();
+    EXPECT_EQ(stealing.messages, std::vector<std::string>{"Zahl zwischen 0 und 120!"});
+}
+
+} // namespace
+} // namespace interviewtest
