@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "casedata/catalogue.h"
 #include "casedata/test_catalogue.h"
 
 namespace {
@@ -96,6 +97,28 @@ TEST_F(PrognosisCatalogueTest, ScoreTypesSourcesAndDomainLabels)
     EXPECT_EQ(ScoreSourceNames[5], "Sexualdelinquenz (MSI)");
     EXPECT_EQ(SexualOrientationLabels[18], "transsexuell");
     EXPECT_EQ(OffenceHistoryLabels[5], "Subjektive Risikoeinschätzung");
+}
+
+TEST(PrognosisIndicatorsOfItems, AreCopiedFromTheItemCatalogueAsItStands)
+{
+    InitCatalogue();
+    EXPECT_EQ(PrognosisIndicatorLabels[8][1], "H01 Familienstand der Eltern");
+    EXPECT_EQ(PrognosisIndicatorLabels[8][1], DerivedVariableLabels[1][1][0]);
+
+    ItemLabels[20][15] = "VS15 Zuversicht";
+    ItemLabels[19][2] = "W02_1 Handlungsbedarf: Wohlbefinden";
+    DerivedVariableLabels[1][1][0] = "H01 Familienstand";
+    TopicNames[22] = "Sexualität (MSI)";
+    MarkCatalogueChanged();
+    InitTestCatalogue();
+    EXPECT_EQ(PrognosisIndicatorLabels[6][9], "Mangelhafte Zuversicht");
+    EXPECT_EQ(PrognosisIndicatorLabels[7][1], "Wohlbefinden");
+    EXPECT_EQ(PrognosisIndicatorLabels[8][1], "H01 Familienstand");
+    EXPECT_EQ(ScoreSourceNames[5], "Sexualität (MSI)");
+
+    InitCatalogue();
+    EXPECT_EQ(PrognosisIndicatorLabels[8][1], "H01 Familienstand der Eltern");
+    EXPECT_EQ(ScoreSourceNames[5], "Sexualdelinquenz (MSI)");
 }
 
 } // namespace
