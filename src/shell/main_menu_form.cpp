@@ -181,12 +181,10 @@ THauptM::THauptM(QWidget* parent) : QMainWindow(parent)
 
     ApplyMenuVisibility();
     currentWindow = this;
-#ifndef ZV_SHELL_OWN_OPTION_GLOBALS
     // Every run of the catalogue initialiser sets the menu's visibility.
     CatalogueServices().UpdateMainMenu = [] {
         if (THauptM* window = THauptM::Current()) window->ApplyMenuVisibility();
     };
-#endif
     ScaleFormForDpi(*this);
 }
 
@@ -207,13 +205,8 @@ TOptionen* THauptM::OptionsForm()
 
 void THauptM::ApplyMenuVisibility()
 {
-#ifdef ZV_SHELL_OWN_OPTION_GLOBALS
-    Risikolist->setVisible(CriminalityOptionFlag);
-    Entwicklerversion->menuAction()->setVisible(MakerBuildFlag);
-#else
     Risikolist->setVisible(RiskListMenuVisible);
     Entwicklerversion->menuAction()->setVisible(DeveloperMenuVisible);
-#endif
 }
 
 // --- common entry steps -------------------------------------------------------

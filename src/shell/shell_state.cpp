@@ -10,13 +10,6 @@
 #define ZV_SHELL_HAS_CLEARING 1
 #endif
 
-#ifdef ZV_SHELL_OWN_OPTION_GLOBALS
-TFactoryAccessCodes& FactoryAccessCodes()
-{
-    static TFactoryAccessCodes codes;
-    return codes;
-}
-#endif
 
 void SetFactoryAccessCodes(const std::string& user, const std::string& admin, const std::string& developer)
 {

@@ -228,7 +228,6 @@ TEST(TextHelpers, FirstCharacterAndCut)
 
 } // namespace
 
-#ifndef ZV_SHELL_OWN_OPTION_GLOBALS
 namespace {
 
 class OptionDefaultsTest : public shelltest::ShellTest {};
@@ -275,7 +274,6 @@ TEST_F(OptionDefaultsTest, DeletingTheFileBringsBackTheFactoryCodes)
 }
 
 } // namespace
-#endif
 
 #if __has_include("casedata/scrambler.h")
 #include "casedata/scrambler.h"
