@@ -5,6 +5,21 @@
 #include "platform/ui_services.h"
 #include "shell/help_table.h"
 
+// The case-file writer, the statistics and the recompute pipeline of the
+// case data; while a build lacks them the fallbacks below stand in.
+#if __has_include("casedata/casefile_writer.h")
+#define ZV_HAVE_CASE_FILES 1
+#include "casedata/casefile_writer.h"
+#include "casedata/clearing.h"
+#include "casedata/client_scan.h"
+#include "casedata/completeness.h"
+#include "casedata/fact_check_stats.h"
+#include "casedata/recompute.h"
+#include "casedata/scoring_hooks.h"
+#else
+#define ZV_HAVE_CASE_FILES 0
+#endif
+
 InterviewHooks& InterviewServices()
 {
     static InterviewHooks hooks;
@@ -15,21 +30,54 @@ Befragung& OpenRecord() { return Interviews[CurrentInterviewIndex]; }
 
 bool CallWriteInterviewFile(Befragung& record)
 {
-    auto f = InterviewServices().WriteInterviewFile;
-    return f ? f(record) : true;
+    if (auto f = InterviewServices().WriteInterviewFile) return f(record);
+#if ZV_HAVE_CASE_FILES
+    return WriteInterviewFile(record);
+#else
+    return true;
+#endif
 }
 
-#define ZV_FORWARD_RECORD(Name)                       \
-    void Call##Name(Befragung& record)                \
-    {                                                 \
+void CallComputeRecordCompleteness(Befragung& record)
+{
+    if (auto f = InterviewServices().ComputeRecordCompleteness) f(record);
+#if ZV_HAVE_CASE_FILES
+    else ComputeRecordCompleteness(record);
+#endif
+}
+
+void CallComputeFactCheckStats(Befragung& record)
+{
+    if (auto f = InterviewServices().ComputeFactCheckStats) f(record);
+#if ZV_HAVE_CASE_FILES
+    else ComputeFactCheckStats(record);
+#endif
+}
+
+void CallDeriveDefaultAnswers(Befragung& record)
+{
+    if (auto f = InterviewServices().DeriveDefaultAnswers) f(record);
+#if ZV_HAVE_CASE_FILES
+    else DeriveDefaultAnswers(record);
+#endif
+}
+
+// Without the case window the record is still recomputed.
+void CallRefreshCaseStatus(Befragung& record)
+{
+    if (auto f = InterviewServices().RefreshCaseStatus) f(record);
+#if ZV_HAVE_CASE_FILES
+    else RecomputeInterviewScores(record);
+#endif
+}
+
+#define ZV_FORWARD_RECORD(Name)                           \
+    void Call##Name(Befragung& record)                    \
+    {                                                     \
         if (auto f = InterviewServices().Name) f(record); \
     }
-ZV_FORWARD_RECORD(ComputeRecordCompleteness)
-ZV_FORWARD_RECORD(ComputeFactCheckStats)
 ZV_FORWARD_RECORD(ComputeTestCompletionMeans)
 ZV_FORWARD_RECORD(ShowTestCompletionLabels)
-ZV_FORWARD_RECORD(RefreshCaseStatus)
-ZV_FORWARD_RECORD(DeriveDefaultAnswers)
 ZV_FORWARD_RECORD(BuildItemHints)
 #undef ZV_FORWARD_RECORD
 
@@ -53,18 +101,29 @@ void CallApplyShortFormSelection()
 void CallCopyAnswersToWorkingTable(const Befragung& record)
 {
     if (auto f = InterviewServices().CopyAnswersToWorkingTable) f(record);
+#if ZV_HAVE_CASE_FILES
+    else CopyAnswersToWorkingTable(record);
+#else
     else CopyAnswersToWorkingTableDefault(record);
+#endif
 }
 
 void CallClientGenderLetter(std::int32_t slot, std::string& letter)
 {
     if (auto f = InterviewServices().ClientGenderLetter) f(slot, letter);
+#if ZV_HAVE_CASE_FILES
+    else ClientGenderLetter(slot, letter);
+#else
     else ClientGenderLetterDefault(slot, letter);
+#endif
 }
 
 void CallEvaluateWorkingItem(std::int32_t topic, std::int32_t item)
 {
     if (auto f = InterviewServices().EvaluateWorkingItem) f(topic, item);
+#if ZV_HAVE_CASE_FILES
+    else if (auto g = ScoringServices().EvaluateWorkingItem) g(topic, item);
+#endif
 }
 
 void CallShowHelpEntry(std::int32_t topic, std::int32_t entry)
