@@ -10,6 +10,12 @@
 #include "interview/interview_test_fixture.h"
 #include "platform/qt_services_qt.h"
 
+#if __has_include("casedata/casefile_reader.h")
+#include "casedata/casefile_reader.h"
+#include "casedata/clearing.h"
+#define ZV_TEST_CASE_FILES 1
+#endif
+
 namespace interviewtest {
 namespace {
 
@@ -132,6 +138,65 @@ TEST_F(InterviewFormTest, SecondEndOfEditingDuringTheMessageIsIgnored)
     emit edit->editingFinished();
     EXPECT_EQ(stealing.messages, std::vector<std::string>{"Zahl zwischen 0 und 120!"});
 }
+
+#if defined(ZV_TEST_CASE_FILES)
+// The interview through the form with the real case-file writer: a
+// rejected step leaves the file as it was, every accepted step and the end
+// write it, and the reader finds exactly the answers given.
+TEST_F(InterviewFormTest, CaseFileHoldsExactlyTheAnswersGiven)
+{
+    zvtest::TempStartFolder folder;
+    StartFolder = folder.Path();
+    CurrentFolder = folder / "Aktuell";
+    InterviewServices().WriteInterviewFile = nullptr;
+    InterviewServices().ComputeRecordCompleteness = nullptr;
+    InterviewServices().ComputeFactCheckStats = nullptr;
+    Befragung& r = Record0();
+    r.FileName = "0012m0ebp.ani";
+    r.Surname = "Muster";
+    r.FirstName = "Max";
+    r.BirthDate = "03.02.1980";
+    r.InterviewDate = "16.12.2026";
+    const std::string name = "Aktuell/0012m0ebp.ani";
+
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        Tick(Child<QRadioButton>(form, "Einfach_2"));
+        Type(Child<QLineEdit>(form, "Zusatz1"), "7");
+        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+        const std::string afterFirst = folder.ReadFile(name);
+        EXPECT_FALSE(afterFirst.empty());
+
+        Tick(Child<QCheckBox>(form, "Mehrfach_0"));
+        Tick(Child<QCheckBox>(form, "Mehrfach_3"));
+        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);   // refused
+        EXPECT_EQ(folder.ReadFile(name), afterFirst);
+        Tick(Child<QCheckBox>(form, "Mehrfach_3"));
+        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+        return 1;
+    });
+    StartInterviewAtFirstTopic();
+    EXPECT_TRUE(AnamEingabe.CloseRequested);
+    EXPECT_EQ(ui.messages.back(), "Vielen Dank für Ihre Angaben!");
+
+    ClearCaseRecord(Interviews[1]);
+    ASSERT_TRUE(ReadInterviewFile((CurrentFolder / "0012m0ebp.ani").string(), Interviews[1]));
+    const Befragung& back = Interviews[1];
+    EXPECT_EQ(back.Answers[2][1], "2");
+    EXPECT_EQ(back.ExtraFields[2][1][1], "7");
+    EXPECT_EQ(back.Answers[2][4], " 0");
+    // No other test item gained an answer (the reader fills some items
+    // of its own from the master data).
+    for (const TestItem& d : TestItems()) {
+        if (d.Topic == 2 && (d.Item == 1 || d.Item == 4)) continue;
+        EXPECT_TRUE(back.Answers[d.Topic][d.Item].empty()) << d.Topic << "." << d.Item;
+    }
+    ClearCaseRecord(Interviews[1]);
+    StartFolder.clear();
+    CurrentFolder.clear();
+}
+#endif
 
 } // namespace
 } // namespace interviewtest
