@@ -156,8 +156,8 @@ void ApplyPolarityRule(TItemCatalogue& c, std::int32_t t, std::int32_t i, const 
         SetKeyArea(c, t, i, 0, "D1", -1, middle);
         SetKeyArea(c, t, i, 0, "R", +1, middle);
     } else {
+        SetKeyArea(c, t, i, 0, "D1", +1, middle);
         SetKeyArea(c, t, i, 0, "R", -1, middle);
-        SetKeyArea(c, t, i, 0, "D2", +1, middle);
     }
 }
 

@@ -20,7 +20,7 @@
 // Scoring keys follow one rule per response type unless a row gives them:
 //   single choice and choice x number: the cut-off is the middle c of the
 //     offered option numbers; pol +1 (higher options are better):
-//     D1 < c, R > c; pol -1 (higher options are worse): R < c, D2 > c;
+//     D1 < c, R > c; pol -1 (higher options are worse): D1 > c, R < c;
 //   multiple choice: the same with the middle of the value range of the
 //     scaling (count 0..n, rank sum 0..n(n-1)/2, maximum and mean over the
 //     offered options);

@@ -36,7 +36,7 @@ const ItemDef kLastItems[] = {
      .question = "E36 Wie haben Sie sich auf die Elternschaft vorbereitet?",
      .options = {"gar nicht", "durch Gespräche mit Angehörigen oder Freunden", "durch Bücher oder Kurse",
                  "durch Beratung oder Hebamme"},
-     .gmScaling = GmScalingCount, .keys = "D1<1 R>1"},
+     .gmScaling = GmScalingRankSum, .keys = "D1<1 R>2"},
     {.item = 37, .type = GE, .label = "E37 Zufriedenheit mit Geburt und 1. Lebensjahr",
      .question = "E37 Die Geburt und das erste Lebensjahr Ihrer Kinder empfanden Sie ...",
      .options = {"sehr belastend", "eher belastend", "eher schön", "sehr schön"},
@@ -45,7 +45,7 @@ const ItemDef kLastItems[] = {
      .question = "E38 Welchen Kontakt wünschen Sie sich zu Ihren Kindern?",
      .options = {"keinen Kontakt", "per Brief, eMail o.ä.", "telefonisch", "gelegentliche Besuche",
                  "gemeinsame Freizeit", "Zusammenleben im Haushalt"},
-     .followUp = "Was wünschen Sie sich? Was steht dem entgegen?", .extraCount = 2, .gmScaling = GmScalingMaximum,
+     .followUp = "Was wünschen Sie sich? Was steht dem entgegen?", .extraCount = 2, .gmScaling = GmScalingRankSum,
      .pol = +1},
     {.item = 39, .type = OF, .label = "E39 Verhalten bei Kontaktverweigerung des Kindes",
      .question = "E39 Was tun Sie, wenn eines Ihrer Kinder keinen Kontakt zu Ihnen möchte?", .extraCount = 4},
@@ -122,7 +122,7 @@ std::vector<ItemDef> BuildItems()
                          .hint = "[Mehrfachantworten möglich]",
                          .options = {"kein Kontakt", "per Brief, eMail o.ä.", "telefonisch", "gelegentliche Besuche",
                                      "gemeinsame Freizeit", "Zusammenleben im Haushalt"},
-                         .gmScaling = GmScalingMaximum, .pol = +1});
+                         .gmScaling = GmScalingRankSum, .pol = +1});
         items.push_back({.item = base + 4, .type = GE,
                          .label = keep(key(base + 4) + " Beziehung zum anderen Elternteil von Kind " + n),
                          .question = keep(key(base + 4) + about + "Ihre Beziehung zum anderen Elternteil:"),
