@@ -12,6 +12,13 @@
 #include "platform/ui_services.h"
 #include "shell/help_table.h"
 
+#if __has_include("shell/topic_choice.h")
+#include "shell/topic_choice.h"
+#define ZV_HAVE_TOPIC_CHOICE 1
+#else
+#define ZV_HAVE_TOPIC_CHOICE 0
+#endif
+
 namespace {
 
 // Topics shown under the anamnesis caption; the others are the therapist's.
@@ -23,7 +30,7 @@ std::string TopicCaption(const char* anamnesisPrefix, std::int32_t t)
 }
 
 // In a later interview topic 15 starts at item 5 and topic 18 at item 3.
-std::int32_t FirstItemOfTopic(std::int32_t t)
+[[maybe_unused]] std::int32_t FirstItemOfTopic(std::int32_t t)
 {
     if (ClientIsOpen() && OpenRecord().InterviewNumber > 0) {
         if (t == 15) return 5;
@@ -33,7 +40,7 @@ std::int32_t FirstItemOfTopic(std::int32_t t)
 }
 
 // The first chosen topic from n on with a selected item.
-bool FindFirstFrom(std::int32_t n, std::int32_t& topic, std::int32_t& item)
+[[maybe_unused]] bool FindFirstFrom(std::int32_t n, std::int32_t& topic, std::int32_t& item)
 {
     for (std::int32_t t = n < 1 ? 1 : n; t <= 30; ++t) {
         if (!TopicSelected[t]) continue;
@@ -47,7 +54,7 @@ bool FindFirstFrom(std::int32_t n, std::int32_t& topic, std::int32_t& item)
     return false;
 }
 
-void ResetLanguageToGerman()
+[[maybe_unused]] void ResetLanguageToGerman()
 {
     AnamEingabe.SprachauswahlIndex = 0;
     AnamEingabe.L_Sprache.Caption = LanguageCodes[0];
@@ -243,11 +250,14 @@ void JumpToTopic(std::int32_t n)
             zv::ShowMessage("Bei diesen Themen ist keine GLM-Einschätzung vorgesehen - Sie wechseln hiermit zur "
                             "Anamneseinspektion!");
     }
-    GoToTopic(n);
+    GoToTopicFromForm(n);
 }
 
-void GoToTopic(std::int32_t n)
+void GoToTopicFromForm(std::int32_t n)
 {
+#if ZV_HAVE_TOPIC_CHOICE
+    GoToTopic(n);
+#else
     TopicSelected[28] = 0;
     if (AnamEingabe.SprachauswahlIndex != 0) ResetLanguageToGerman();
     RebuildItemWording(FactCheckModeFlag || GlmRatingModeFlag);
@@ -259,41 +269,8 @@ void GoToTopic(std::int32_t n)
     CurrentTopic = t;
     CurrentItem = i;
     AnamEingabe.Caption = TopicCaption("ZELVARION Anamnese: ", t);
-    AnamEingabe.CloseRequested = false;
     ShowInterviewItem(t, i);
-}
-
-InterviewStart BeginInterviewAtFirstTopic()
-{
-    TAnamEingabeState& f = AnamEingabe;
-    f.L_Sprache.Visible = false;
-    f.SprachauswahlVisible = false;
-    ResetLanguageToGerman();
-    f.CloseRequested = false;
-    if (FactCheckModeFlag) {
-        f.Caption = "ZELVARION " + TopicNames[28];
-        CompletenessCheckFlag = false;
-        CurrentTopic = 28;
-        CurrentItem = 1;
-        ShowInterviewItem(28, 1);
-        return InterviewStart::Modeless;
-    }
-    f.L_Sprache.Visible = true;
-    TopicSelected[28] = 0;
-    if (!(MultilingualCountryFlag && LanguageItemFlag))
-        zv::ShowMessage("ZELVARION beherrscht mehrere Sprachen - wählen Sie oben rechts durch Klick auf das "
-                        "Länderkürzel!");
-    BuildGermanItemTexts();
-    std::int32_t t = 0, i = 0;
-    if (!FindFirstFrom(1, t, i)) {
-        zv::ShowMessage("Kein Thema gewählt!");
-        return InterviewStart::None;
-    }
-    CurrentTopic = t;
-    CurrentItem = i;
-    f.Caption = TopicCaption("ZELVARION Anamnese: ", t);
-    ShowInterviewItem(t, i);
-    return InterviewStart::Modal;
+#endif
 }
 
 void L_SpracheClick() { AnamEingabe.SprachauswahlVisible = true; }

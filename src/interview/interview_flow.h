@@ -14,13 +14,9 @@ void AbbrechenClick();
 // Topic label n (1..28) clicked: Thema_28 jumps to topic 29.
 void ThemaClick(std::int32_t label);
 void JumpToTopic(std::int32_t topic);
-// From topic n on, the first chosen topic with a selected item is shown.
-void GoToTopic(std::int32_t topic);
-
-enum class InterviewStart { None, Modal, Modeless };
-// Prepares the form for the start at the first chosen topic (or, in the
-// fact check, at its start item) and says how the form is to be shown.
-InterviewStart BeginInterviewAtFirstTopic();
+// From topic n on, the first chosen topic with a selected item is shown:
+// the topic choice's routine where the build has it, else the form's own.
+void GoToTopicFromForm(std::int32_t topic);
 
 void L_SpracheClick();
 void SprachauswahlClick(int index);

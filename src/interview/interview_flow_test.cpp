@@ -145,10 +145,9 @@ TEST_F(InterviewFlowTest, LeavingTheFactCheckStartConfirmsOpenChecks)
     Record0().Answers[6][2] = "900";          // fact-checkable, answered, not checked
     Record0().Answers[2][7] = "1";            // fact-checkable and already corrected
     Record0().FactValues[2][7] = "2";
-    EXPECT_EQ(BeginInterviewAtFirstTopic(), InterviewStart::Modeless);
-    EXPECT_EQ(CurrentTopic, 28);
-    EXPECT_FALSE(CompletenessCheckFlag);
+    CompletenessCheckFlag = false;
     TopicSelected[28] = 1;
+    Show(28, 1);
     CheckSingleChoice(0);
     CheckAlternative(1);
     OKClick();
@@ -159,18 +158,6 @@ TEST_F(InterviewFlowTest, LeavingTheFactCheckStartConfirmsOpenChecks)
     // The search goes on at topic 1 with the items that stay selected.
     EXPECT_EQ(CurrentTopic, 2);
     EXPECT_EQ(CurrentItem, 1);
-}
-
-TEST_F(InterviewFlowTest, StartShowsTheFirstChosenItemModally)
-{
-    EXPECT_EQ(BeginInterviewAtFirstTopic(), InterviewStart::Modal);
-    EXPECT_EQ(CurrentTopic, 2);
-    EXPECT_EQ(CurrentItem, 1);
-    EXPECT_TRUE(Form().L_Sprache.Visible);
-    FillAll(TopicSelected, Byte{0});
-    ui.Clear();
-    EXPECT_EQ(BeginInterviewAtFirstTopic(), InterviewStart::None);
-    EXPECT_EQ(ui.messages.back(), "Kein Thema gewählt!");
 }
 
 TEST_F(InterviewFlowTest, LanguagesNotYetAvailableSayItAndKeepGerman)
@@ -187,7 +174,7 @@ TEST_F(InterviewFlowTest, LanguagesNotYetAvailableSayItAndKeepGerman)
     SprachauswahlClick(5);
     EXPECT_EQ(Form().L_Frage.FontName, FontCyrillic);
     EXPECT_EQ(Form().Einfach[0].FontName, FontCyrillic);
-    GoToTopic(2);
+    SprachauswahlClick(0);
     EXPECT_EQ(Form().L_Sprache.Caption, "DEU");
     EXPECT_EQ(Form().L_Frage.FontName, FontInterview);
 }

@@ -23,6 +23,9 @@
 #include "interview/item_texts.h"
 #include "platform/qt_services_qt.h"
 #include "shell/screen_scaling_qt.h"
+#if __has_include("shell/form_links.h")
+#include "shell/form_links.h"
+#endif
 
 using zv::ToQt;
 using zv::FromQt;
@@ -425,8 +428,10 @@ void ShowInterviewForm(bool modal)
 {
     TAnam_Eingabe& form = Anam_Eingabe();
     form.SyncFromModel();
+    if (form.isVisible()) return;
     form.findChild<QPushButton*>("OK")->setFocus();
     if (modal) {
+        form.setModal(true);
         form.setWindowState(form.windowState() | Qt::WindowMaximized);
         zv::ExecModal(form);
     } else {
@@ -436,11 +441,46 @@ void ShowInterviewForm(bool modal)
     }
 }
 
-void StartInterviewAtFirstTopic()
+#if __has_include("shell/form_links.h")
+namespace {
+
+// What the topic choice and the master data set on the form before they
+// show it.
+void TakeFormFace()
 {
-    TAnam_Eingabe& form = Anam_Eingabe();
-    const InterviewStart start = BeginInterviewAtFirstTopic();
-    form.SyncFromModel();
-    if (start == InterviewStart::Modal) ShowInterviewForm(true);
-    else if (start == InterviewStart::Modeless) ShowInterviewForm(false);
+    TAnamEingabeState& f = AnamEingabe;
+    const TInterviewFormFace& face = InterviewFormFace;
+    f.Caption = face.Caption;
+    f.Label_Name_geb.Caption = face.Label_Name_geb;
+    f.Label_aktuell.Caption = face.Label_aktuell;
+    f.Label_Kennzeichen.Caption = face.Label_Kennzeichen;
+    f.Zurueck.Enabled = face.ZurueckEnabled;
+    f.L_Sprache.Visible = face.L_SpracheVisible;
+    f.SprachauswahlVisible = face.SprachauswahlVisible;
+    if (face.SprachauswahlIndex == 0 && f.SprachauswahlIndex != 0) f.L_Sprache.Caption = LanguageCodes[0];
+    f.SprachauswahlIndex = face.SprachauswahlIndex;
+    f.Farbampel.Visible = face.FarbampelVisible;
+    f.Farbampel_0.Visible = face.Farbampel_0Visible;
+}
+
+void ShowItemForCaller(std::int32_t topic, std::int32_t item)
+{
+    TakeFormFace();
+    ShowInterviewItem(topic, item);
+}
+
+} // namespace
+#endif
+
+void InstallInterviewForm()
+{
+    InstallInterviewTextServices();
+#if __has_include("shell/form_links.h")
+    TInterviewFormHooks& hooks = InterviewFormServices();
+    hooks.BuildGermanItemTexts = &BuildGermanItemTexts;
+    hooks.BuildGermanItemTextsFactCheck = &BuildGermanItemTextsFactCheck;
+    hooks.ShowInterviewItem = &ShowItemForCaller;
+    hooks.ShowModal = [] { ShowInterviewForm(true); };
+    hooks.Show = [] { ShowInterviewForm(false); };
+#endif
 }

@@ -95,9 +95,11 @@ private:
 // The one interview form of the run (created on first use).
 TAnam_Eingabe& Anam_Eingabe();
 
-// Opens the interview at the first chosen topic (modally for client
-// answering, without modality in the fact check).
-void StartInterviewAtFirstTopic();
-// Shows the form for the position the caller has set (CurrentTopic,
-// CurrentItem): modally, or without modality on top of the case window.
+// Shows the form for the item the caller has put on it (CurrentTopic,
+// CurrentItem): modally, or without modality on top of the case window; a
+// form already on screen only shows the model again.
 void ShowInterviewForm(bool modal);
+
+// Registers the form with the parts that open it (the topic choice, the
+// language tables) and the German wording with the language tables.
+void InstallInterviewForm();

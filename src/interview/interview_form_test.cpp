@@ -42,6 +42,15 @@ protected:
     {
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     }
+    // Puts the item on the form as the topic choice does and shows it.
+    static void Open(std::int32_t t, std::int32_t i)
+    {
+        CurrentTopic = t;
+        CurrentItem = i;
+        AnamEingabe.Caption = "ZELVARION Anamnese: " + TopicNames[t];
+        ShowInterviewItem(t, i);
+        ShowInterviewForm(true);
+    }
     static void Type(QLineEdit* edit, const char* text)
     {
         edit->setFocus();
@@ -83,14 +92,12 @@ TEST_F(InterviewFormTest, FewItemsAnsweredThroughTheForm)
         EXPECT_FALSE(form.isVisible());
         return 1;
     });
-    StartInterviewAtFirstTopic();
+    Open(2, 1);
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(AnamEingabe.CloseRequested);
     EXPECT_EQ(Record0().Answers[2][1], "1");
     EXPECT_EQ(Record0().ExtraFields[2][1][1], "12,5");
     EXPECT_EQ(Record0().Answers[2][4], " 1 2");
-    if (!ui.messages.empty() && ui.messages.front().starts_with("ZELVARION beherrscht mehrere Sprachen"))
-        ui.messages.erase(ui.messages.begin());
     const std::vector<std::string> expected = {
         "Zahl zwischen 0 und 120!",
         "Bei dieser Frage können Sie 1 Antwortfeld oder 2 benachbarte Antwortfelder markieren!",
@@ -176,7 +183,7 @@ TEST_F(InterviewFormTest, CaseFileHoldsExactlyTheAnswersGiven)
         QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
         return 1;
     });
-    StartInterviewAtFirstTopic();
+    Open(2, 1);
     EXPECT_TRUE(AnamEingabe.CloseRequested);
     EXPECT_EQ(ui.messages.back(), "Vielen Dank für Ihre Angaben!");
 
