@@ -249,7 +249,11 @@ void InitCatalogue()
     // 24. Forensic or general wording.
     const bool general = !CriminalityOptionFlag;
     OnLiveAndImage([general](TItemCatalogue& c) { ApplyClienteleWording(c, Image().Build, general); });
-    if (general) TopicNames[11] = "Krankenhausaufenthalt/Unterbringung";
+    if (general) {
+        TopicNames[11] = "Krankenhausaufenthalt/Unterbringung";
+        TestSituationTexts[4][1] = "In meiner Vergangenheit:";
+        TestSituationTexts[12][1] = "In der Vergangenheit:";
+    }
 
     // 25. Case statistics, appointment types, client list titles.
     FillCaseStatisticsLabels();

@@ -4,6 +4,7 @@
 #include "casedata/catalogue_steps.h"
 #include "casedata/label_tables.h"
 #include "casedata/options_data.h"
+#include "casedata/prognosis_catalogue.h"
 
 namespace zv::catalogue {
 
@@ -403,6 +404,10 @@ void FillSynopsisLabels()
         SynopsisLabels[17][17 + k] = "Kompensationsmuster " + std::to_string(k);
     }
     for (int k = 1; k <= 18; ++k) SynopsisLabels[18][k] = AcuteCourseLabels[k];
+    // Rows taken from the test catalogue (built earlier in the same run).
+    for (int k = 1; k <= 9; ++k) SynopsisLabels[10][7 + k] = Icd11DomainLabels[k];
+    if (CriminalityOptionFlag)
+        for (int k = 1; k <= 5; ++k) SynopsisLabels[13][k] = OffenceHistoryLabels[k];
 }
 
 } // namespace
