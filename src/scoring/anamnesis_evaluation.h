@@ -1,0 +1,38 @@
+// Evaluation of the anamnesis items: every answer becomes a value with up to
+// eight further components (supplements and derived sub-variables), once from
+// the client's self-report (SB) and once after the therapist's fact check
+// (FB); each component is classed as resource (1), neutral (0) or deficit
+// (-1) against the catalogue's scoring keys, and every topic and the whole
+// anamnesis get a resource-deficit quotient (RDQ, 0..200, 100 balanced).
+//
+// One engine serves an interview record and the working tables of the
+// current case; the few points in which the working evaluations differ are
+// switches of the engine (anamnesis_engine.h), not separate code.
+#pragma once
+
+#include <cstdint>
+
+struct Befragung;
+
+// Rewrites the record's item values, the three class tables with their
+// tallies and quotients, the case descriptors (topic 0), CaseConferences and,
+// for a first interview, the therapy-plan numbers.  Re-initialises the
+// catalogue on the way.  A non-numeric answer shows one message per item.
+void EvaluateAnamnesisItems(Befragung& record);
+
+// The same on the current case's working tables (the batch completion of the
+// fact check uses it); the plan numbers come from the scanned plan.
+void EvaluateWorkingAnamnesis();
+
+// Values and classes of one item (topic 1..30, item 1..60) of the working
+// tables, with the scoring keys as they stand; no tallies.  Other arguments
+// are ignored.
+void EvaluateWorkingItem(std::int32_t topic, std::int32_t item);
+
+// Values and classes of every item of the working tables, with the keys
+// adapted to the case; no tallies.
+void EvaluateAllWorkingItems();
+
+// Installs the anamnesis evaluation, the single-item evaluation and the
+// attendance count into the recompute pipeline of the case data.
+void InstallAnamnesisEvaluation();

@@ -1,0 +1,85 @@
+#include "scoring/anamnesis_helpers.h"
+
+#include <cmath>
+
+#include "casedata/catalogue.h"
+#include "casedata/helpers.h"
+#include "casedata/stammdaten.h"
+#include "scoring/anamnesis_evaluation.h"
+
+namespace {
+
+constexpr int kSubstanceTopic = 5;
+
+bool Holds(const std::string& answer, const char* digit) { return AnswerHasOption(answer, digit); }
+
+bool HoldsAny(const std::string& answer, const char* digits)
+{
+    for (const char* d = digits; *d; ++d) {
+        const char one[2] = {*d, '\0'};
+        if (Holds(answer, one)) return true;
+    }
+    return false;
+}
+
+// The bit of substance item S01..S07.
+std::int32_t SubstanceBit(int item)
+{
+    if (item <= 3) return 4;
+    if (item <= 5) return 1;
+    if (item == 6) return 2;
+    return 8;
+}
+
+template <class Table>
+std::int32_t SubstanceUseClassOf(const Table& values)
+{
+    if (IsMissing(values[kSubstanceTopic][7][0])) return MissingValue;
+    std::int32_t bits = 0;
+    for (int k = 1; k <= 7; ++k) {
+        const double v = values[kSubstanceTopic][k][0];
+        if (IsMissing(v)) continue;
+        if (v > DeficitArea2Weights[kSubstanceTopic][k][0]) bits |= SubstanceBit(k);
+    }
+    return bits;
+}
+
+std::int32_t WorkingSubstanceUseClassOf(const TItemClassTable& marking)
+{
+    int unclassed = 0;
+    std::int32_t bits = 0;
+    for (int k = 1; k <= 7; ++k) {
+        EvaluateWorkingItem(kSubstanceTopic, k);
+        if (IsMissing(WorkingItemClasses[kSubstanceTopic][k][0])) ++unclassed;
+        const std::int32_t cls = marking[kSubstanceTopic][k][0];
+        if (!IsMissing(cls) && cls < 0) bits |= SubstanceBit(k);
+    }
+    return unclassed > 2 ? MissingValue : bits;
+}
+
+} // namespace
+
+std::int32_t ClassifyAnswerCodes(const std::string& answer)
+{
+    if (answer.empty() || answer == " ") return MissingValue;
+    std::int32_t cls = 0;
+    if (HoldsAny(answer, "12") || (Holds(answer, "3") && !HoldsAny(answer, "456789"))) cls = 1;
+    if (HoldsAny(answer, "45") || (Holds(answer, "8") && !HoldsAny(answer, "679"))) cls = 3;
+    if (HoldsAny(answer, "67") || (Holds(answer, "8") && !HoldsAny(answer, "459"))) cls = 4;
+    if (HoldsAny(answer, "458") && HoldsAny(answer, "67") && !Holds(answer, "9")) cls = 5;
+    if (Holds(answer, "9") && !HoldsAny(answer, "678")) cls = 6;
+    if (Holds(answer, "9") && HoldsAny(answer, "678")) cls = 7;
+    return cls;
+}
+
+std::int32_t SubstanceUseClassSB(const Befragung& record) { return SubstanceUseClassOf(record.ItemValuesSB); }
+std::int32_t SubstanceUseClassFB(const Befragung& record) { return SubstanceUseClassOf(record.ItemValuesFB); }
+
+std::int32_t WorkingSubstanceUseClassSB() { return WorkingSubstanceUseClassOf(WorkingItemClasses); }
+std::int32_t WorkingSubstanceUseClassFB() { return WorkingSubstanceUseClassOf(WorkingItemClassesFacts); }
+
+double RoundTo3Decimals(double x)
+{
+    const long double scaled = static_cast<long double>(x) * 1000.0L;
+    return static_cast<double>(std::nearbyint(scaled) / 1000.0L);
+}
