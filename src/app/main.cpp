@@ -1,11 +1,17 @@
 // ZELVARION: the program's entry point.
 #include "interview/interview_form.h"
+#include "interview/interview_services.h"
 #include "reference/t_msn.h"
+#include "scoring/anamnesis_evaluation.h"
+#include "scoring/item_hints.h"
 #include "shell/main_program_qt.h"
 
 int main(int argc, char** argv)
 {
     InstallReferenceValues();   // the built-in reference values, loaded by every catalogue initialisation
     InstallInterviewForm();     // the interview form, opened by the topic choice and the case window
+    InstallAnamnesisEvaluation();   // the anamnesis evaluation of the recompute and of single items
+    InterviewServices().EvaluateWorkingItem = &EvaluateWorkingItem;
+    InterviewServices().BuildItemHints = &BuildItemHints;
     return MainProgram(argc, argv);
 }
