@@ -7,7 +7,9 @@ scripts/install-deps
 
 build=build/test
 jobs=$(nproc)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_BOUNDS_CHECK=ON >/dev/null
+# Debug keeps assertions on; -O1 without debug information compiles more than
+# twice as fast as an optimised build and still runs the tests quickly.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DZV_BOUNDS_CHECK=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
