@@ -48,6 +48,7 @@ bool NumberWithinBounds(const std::string& text, float min, float max, double& v
 
 void ZusatzEditingDone(std::int32_t k)
 {
+    if (!ClientIsOpen() || k < 1 || k > 8) return;
     const std::int32_t t = CurrentTopic, i = CurrentItem;
     TEditState& edit = AnamEingabe.Zusatz[k];
     if (!IsMissing(ExtraMin[t][i][k]) || !IsMissing(ExtraMax[t][i][k])) {
@@ -70,6 +71,7 @@ void ZusatzEditingDone(std::int32_t k)
 
 void Antwort_offenEditingDone()
 {
+    if (!ClientIsOpen()) return;
     const std::int32_t t = CurrentTopic, i = CurrentItem;
     TEditState& edit = AnamEingabe.Antwort_offen;
     RebuildValidatorWording();

@@ -19,6 +19,13 @@
 #else
 #define ZV_HAVE_CASE_FILES 0
 #endif
+#if __has_include("scoring/item_hints.h") && __has_include("scoring/anamnesis_evaluation.h")
+#define ZV_HAVE_ITEM_EVALUATION 1
+#include "scoring/anamnesis_evaluation.h"
+#include "scoring/item_hints.h"
+#else
+#define ZV_HAVE_ITEM_EVALUATION 0
+#endif
 
 InterviewHooks& InterviewServices()
 {
@@ -78,8 +85,15 @@ void CallRefreshCaseStatus(Befragung& record)
     }
 ZV_FORWARD_RECORD(ComputeTestCompletionMeans)
 ZV_FORWARD_RECORD(ShowTestCompletionLabels)
-ZV_FORWARD_RECORD(BuildItemHints)
 #undef ZV_FORWARD_RECORD
+
+void CallBuildItemHints(Befragung& record)
+{
+    if (auto f = InterviewServices().BuildItemHints) f(record);
+#if ZV_HAVE_ITEM_EVALUATION
+    else BuildItemHints(record);
+#endif
+}
 
 void CallSelectFactCheckItems()
 {
@@ -121,7 +135,9 @@ void CallClientGenderLetter(std::int32_t slot, std::string& letter)
 void CallEvaluateWorkingItem(std::int32_t topic, std::int32_t item)
 {
     if (auto f = InterviewServices().EvaluateWorkingItem) f(topic, item);
-#if ZV_HAVE_CASE_FILES
+#if ZV_HAVE_ITEM_EVALUATION
+    else EvaluateWorkingItem(topic, item);
+#elif ZV_HAVE_CASE_FILES
     else if (auto g = ScoringServices().EvaluateWorkingItem) g(topic, item);
 #endif
 }

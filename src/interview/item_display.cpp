@@ -281,6 +281,7 @@ void SetInterviewFonts()
 
 void ShowInterviewItem(std::int32_t t, std::int32_t i)
 {
+    if (!ClientIsOpen() || t < 1 || t > 30 || i < 1 || i > 60) return;
     TAnamEingabeState& f = AnamEingabe;
     Befragung& record = OpenRecord();
     const bool rating = InRatingView(t);
@@ -404,6 +405,7 @@ void Mehrfach_0Change() { Einfach_0Change(); }
 
 void Fakt_jaClick()
 {
+    if (!ClientIsOpen()) return;
     TAnamEingabeState& f = AnamEingabe;
     Befragung& record = OpenRecord();
     const std::int32_t t = CurrentTopic, i = CurrentItem;

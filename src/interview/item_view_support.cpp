@@ -193,7 +193,7 @@ void ShowBaselineMark(std::int32_t t, std::int32_t i)
 void RefreshItemMarks(std::int32_t t, std::int32_t i)
 {
     TAnamEingabeState& f = AnamEingabe;
-    if (!InspectionModeFlag) {
+    if (!InspectionModeFlag || !ClientIsOpen()) {
         f.Farbampel.Visible = false;
         f.Farbampel_0.Visible = false;
         return;
