@@ -160,6 +160,33 @@ TEST_F(InterviewFlowTest, LeavingTheFactCheckStartConfirmsOpenChecks)
     EXPECT_EQ(CurrentItem, 1);
 }
 
+TEST_F(InterviewFlowTest, FactCheckOfCriminalityGoesOnAtTopicEight)
+{
+    FactCheckModeFlag = true;
+    CompletenessCheckFlag = false;
+    InterviewServices().FactCheckCriminalityTicked = [] { return true; };
+    TopicSelected[8] = 1;
+    TopicSelected[28] = 1;
+    Show(28, 1);
+    CheckSingleChoice(0);
+    CheckAlternative(0);
+    OKClick();
+    EXPECT_EQ(CurrentTopic, 8);
+    EXPECT_EQ(CurrentItem, 4);
+
+    // "ja" makes the checked answer the client's answer when the step is
+    // written.
+    Record0().Answers[8][4] = "1";
+    Show(8, 4);
+    CheckFactRating(1);
+    CheckSingleChoice(0);
+    OKClick();
+    EXPECT_EQ(Record0().FactRatings[8][4], 1);
+    EXPECT_EQ(Record0().FactValues[8][4], "0");
+    EXPECT_EQ(Record0().Answers[8][4], "0");
+    EXPECT_TRUE(Form().CloseRequested);
+}
+
 TEST_F(InterviewFlowTest, LanguagesNotYetAvailableSayItAndKeepGerman)
 {
     Show(2, 1);
