@@ -102,8 +102,20 @@ TEST_F(PrognosisCatalogueTest, ScoreTypesSourcesAndDomainLabels)
 TEST(PrognosisIndicatorsOfItems, AreCopiedFromTheItemCatalogueAsItStands)
 {
     InitCatalogue();
+    for (int k = 1; k <= 11; ++k) {
+        for (int j = 1; j <= 60; ++j)
+            EXPECT_EQ(PrognosisIndicatorLabels[k][j].empty(), j > PrognosisIndicatorCounts[k]) << k << "/" << j;
+    }
     EXPECT_EQ(PrognosisIndicatorLabels[8][1], "H01 Familienstand der Eltern");
     EXPECT_EQ(PrognosisIndicatorLabels[8][1], DerivedVariableLabels[1][1][0]);
+    EXPECT_EQ(PrognosisIndicatorLabels[8][24], "KA02_1 Monodeliktisch");
+    EXPECT_EQ(PrognosisIndicatorLabels[8][25], "KA02_2 Kategorie der Deliktschwere");
+    EXPECT_TRUE(PrognosisIndicatorLabels[8][51].starts_with("W04_3 "));
+    EXPECT_TRUE(PrognosisIndicatorLabels[8][52].starts_with("W04_4 "));
+    EXPECT_EQ(PrognosisIndicatorLabels[6][12], "Mangelhafte Kognitive Selbstwirksamkeit");
+    EXPECT_EQ(PrognosisIndicatorLabels[7][1], "Gesundheit");
+    EXPECT_EQ(PrognosisIndicatorLabels[7][20], "räumliches Umfeld");
+    EXPECT_EQ(PrognosisIndicatorLabels[7][24], "Mitgliedschaft in Vereinen/Gemeinden");
 
     ItemLabels[20][15] = "VS15 Zuversicht";
     ItemLabels[19][2] = "W02_1 Handlungsbedarf: Wohlbefinden";
