@@ -35,7 +35,8 @@ std::vector<ItemDef> BuildItems()
     auto keep = [](std::string s) { return texts.emplace_back(std::move(s)).c_str(); };
     std::vector<ItemDef> items;
     for (int n = 1; n <= 10; ++n) {
-        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+        std::string number = std::to_string(n);
+        if (n < 10) number.insert(number.begin(), '0');
         const std::string key = "Z" + number;
         items.push_back({
             .item = n, .type = GExDN, .label = keep(key + " Freizeitbeschäftigung"),
