@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "casedata/catalogue.h"
@@ -34,6 +35,7 @@ struct BuildResult {
     std::vector<CaseBound> CaseBounds;
     Bounded<Bounded<Byte, 1, 60>, 1, 30> ShortFormSelection{};
     std::vector<std::string> ForensicWording;   // per general-wording cell, the built text
+    std::vector<std::pair<std::int32_t, std::int32_t>> WordingItems;   // per cell, its topic and item
 };
 
 // Keeps the built (forensic) text of every cell with a general wording.

@@ -13,10 +13,9 @@ namespace {
 constexpr std::int32_t kTopicB = 3, kTopicS = 5, kTopicE = 16, kTopicA = 18, kTopicVF = 21, kTopicKH = 11,
                        kTopicT = 24, kTopicFS = 29;
 
-std::string* WordingCell(TItemCatalogue& c, const GeneralWording& w)
+std::string* WordingCell(TItemCatalogue& c, const GeneralWording& w, std::int32_t t, std::int32_t i)
 {
-    std::int32_t t = 0, i = 0;
-    if (!ParseItemKey(w.Key, t, i)) return nullptr;
+    if (t == 0) return nullptr;
     switch (w.Field) {
     case WordingField::Question: return &c.QuestionTexts[t][i];
     case WordingField::Label: return &c.ItemLabels[t][i];
@@ -44,8 +43,12 @@ void FillPlaceOptions(TItemCatalogue& c, std::int32_t item, const char* none, bo
 void CaptureForensicWording(const TItemCatalogue& c, BuildResult& result)
 {
     result.ForensicWording.clear();
+    result.WordingItems.clear();
     for (const GeneralWording& w : GeneralWordingCells()) {
-        const std::string* cell = WordingCell(const_cast<TItemCatalogue&>(c), w);
+        std::int32_t t = 0, i = 0;
+        if (!ParseItemKey(w.Key, t, i)) t = i = 0;
+        result.WordingItems.emplace_back(t, i);
+        const std::string* cell = WordingCell(const_cast<TItemCatalogue&>(c), w, t, i);
         result.ForensicWording.push_back(cell != nullptr ? *cell : std::string());
     }
 }
@@ -111,7 +114,8 @@ void ApplyClienteleWording(TItemCatalogue& c, const BuildResult& build, bool gen
 {
     const auto cells = GeneralWordingCells();
     for (std::size_t n = 0; n < cells.size(); ++n) {
-        std::string* cell = WordingCell(c, cells[n]);
+        const auto [t, i] = build.WordingItems[n];
+        std::string* cell = WordingCell(c, cells[n], t, i);
         if (cell != nullptr) *cell = general ? std::string(cells[n].Text) : build.ForensicWording[n];
     }
     // The documents held on a general client need fewer notes.
