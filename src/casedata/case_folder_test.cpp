@@ -1,0 +1,68 @@
+#include "casedata/case_folder.h"
+
+#include <filesystem>
+
+#include "casedata/atomic_file.h"
+#include "casedata/casefile_test_fixture.h"
+
+namespace {
+
+using CaseFolder = CaseFileTest;
+
+TEST(Masks, MatchWithoutRegardToCase)
+{
+    const struct {
+        const char* name;
+        const char* mask;
+        bool matches;
+    } cases[] = {
+        {"0012m0ebp.ani", "0012m*.ani", true},  {"0012M0EBP.ANI", "0012m0*.ani", true},
+        {"0012m0ebp.ani", "0012m1*.ani", false}, {"0012m0ebp.ani", "0012m?eb*.ani", true},
+        {"0012m0ebp.ani.bak", "*.ani", false},   {"x.ani", "*.ani", true},
+        {"a*b.ani", "a\\*b.ani", true},          {"axb.ani", "a\\*b.ani", false},
+        {"", "*", true},                         {"abc", "a*c*", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches) << c.name << " " << c.mask;
+    EXPECT_EQ(LiteralMask("0*1?\\"), "0\\*1\\?\\\\");
+}
+
+TEST_F(CaseFolder, ListsRegularFilesInNameOrder)
+{
+    PutCaseFile("0012m1ebp.ani");
+    PutCaseFile("0012M0EBP.ANI");
+    PutCaseFile("0013w0ebp.ani");
+    std::filesystem::create_directory(CurrentFolder / "0012m2ebp.ani");
+    const auto files = FindCaseFiles("0012m*.ani");
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].filename(), "0012M0EBP.ANI");   // the name as it is on disk
+    EXPECT_EQ(files[1].filename(), "0012m1ebp.ani");
+    EXPECT_EQ(FindFirstCaseFile("0099*.ani"), std::filesystem::path());
+    EXPECT_EQ(ResolveCaseFilePath("0012m0ebp.ani").filename(), "0012M0EBP.ANI");
+    EXPECT_EQ(ResolveCaseFilePath("0014m0ebp.ani"), CurrentFolder / "0014m0ebp.ani");
+}
+
+TEST_F(CaseFolder, AFailedWriteKeepsThePreviousFileAndSaysSo)
+{
+    const auto target = CurrentFolder / "0012m0ebp.ani";
+    EXPECT_TRUE(WriteFileAtomically(target, "alt\r\n"));
+    EXPECT_TRUE(WriteFileAtomically(target, "neu\r\n"));
+    EXPECT_EQ(CaseFileText("0012m0ebp.ani"), "neu\r\n");
+    EXPECT_TRUE(ui.messages.empty());
+
+    // A missing folder.
+    EXPECT_FALSE(WriteFileAtomically(folder / "Archiv" / "0012m0ebp.ani", "x"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("Archiv/0012m0ebp.ani"), std::string::npos);
+    EXPECT_NE(ui.messages[0].find("konnte nicht gespeichert werden"), std::string::npos);
+
+    // A target that cannot be replaced stays as it was, and no temporary file is left.
+    std::filesystem::create_directory(CurrentFolder / "0012m1ebp.ani");
+    EXPECT_FALSE(WriteFileAtomically(CurrentFolder / "0012m1ebp.ani", "x"));
+    EXPECT_TRUE(std::filesystem::is_directory(CurrentFolder / "0012m1ebp.ani"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(CurrentFolder)) ++entries;
+    EXPECT_EQ(entries, 2);
+    EXPECT_EQ(CaseFileText("0012m0ebp.ani"), "neu\r\n");
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+// Readers that pick only a few values out of a case file, for scans over
+// many files: completeness percents, single items, the synopsis and risk-load
+// items, the appointment protocols, and the plan and protocol counts.  They
+// fill the working tables of the current case or the second table set.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+bool ReadCompletenessFromFile(const std::string& path);
+bool ReadItemFromFile(const std::string& path, std::int32_t topic, std::int32_t item);
+bool LoadFlaggedItemsOfInterview(const std::string& path, std::int32_t slot);
+bool ReadFlaggedItemsA(const std::string& path);
+bool ReadFlaggedItemsB(const std::string& path);
+bool ReadAppointmentLines(const std::string& path);
+// A mask without a matching file leaves both counts 0 and is no error.
+void ReadPlanAndAppointmentCounts(const std::string& fileMask);

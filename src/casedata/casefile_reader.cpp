@@ -1,0 +1,528 @@
+#include "casedata/casefile_reader.h"
+
+#include <algorithm>
+
+#include "casedata/case_folder.h"
+#include "casedata/casefile_lines.h"
+#include "casedata/casefile_names.h"
+#include "casedata/casefile_writer.h"
+#include "casedata/catalogue.h"
+#include "casedata/clearing.h"
+#include "casedata/client_scan.h"
+#include "casedata/helpers.h"
+#include "casedata/recompute.h"
+#include "casedata/scrambler.h"
+#include "casedata/test_catalogue.h"
+#include "casedata/test_completion.h"
+#include "platform/clock.h"
+#include "platform/ui_services.h"
+
+namespace {
+
+constexpr int TopicF = 2, TopicKA = 8, TopicKH = 11, TopicVF = 21, TopicT = 24;
+
+std::string LowerAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+Word ToWord(std::int32_t value)
+{
+    return (value >= 0 && value <= 65535) ? static_cast<Word>(value) : static_cast<Word>(MissingValue);
+}
+
+// Characters from the 1-based position, as far as the text goes.
+std::string Part(const std::string& text, std::size_t from, std::size_t count)
+{
+    return from >= 1 && from <= text.size() ? text.substr(from - 1, count) : std::string();
+}
+
+// The text between the first and the second "$", empty without them.
+std::string SecondDollarField(const std::string& line)
+{
+    const std::size_t first = line.find('$');
+    if (first == std::string::npos) return {};
+    const std::size_t second = line.find('$', first + 1);
+    if (second == std::string::npos) return {};
+    return line.substr(first + 1, second - first - 1);
+}
+
+// Value of a key searched with its colon only: the rest after ": ".
+std::string Value(CaseTextFile& file, const std::string& key)
+{
+    return ValueAfterKey(file.FindLineWithPrefix(key), key);
+}
+
+// Value of a header key searched from the top, with its blank: the rest of
+// the line after the key; `found` tells whether the line exists.
+std::string HeaderValue(const CaseTextFile& file, const std::string& key, bool& found)
+{
+    const std::string& line = file.FindFromTop(key);
+    found = line.size() >= key.size() && !line.empty();
+    return found ? line.substr(key.size()) : std::string();
+}
+
+// The running number of the interview among the client's interviews of the
+// same setting (0 for the first).
+void CountRunningNumber()
+{
+    const std::string setting = CurrentSetting;
+    if (setting != "h" && setting != "b") return;
+    const std::string prefix = CurrentClientNumber + CurrentClientSex;
+    const std::int32_t last = std::min(CurrentInterviewNumber, HighestValidInterviewNumber);
+    int count = 0;
+    for (std::int32_t k = 0; k <= last; ++k) {
+        const auto file = FindFirstCaseFile(LiteralMask(prefix + InterviewCodeFromNumber(k)) + "*.ani");
+        if (file.empty()) continue;
+        ParseCaseFileName(file.filename().string());
+        if (CurrentSetting == setting) ++count;
+    }
+    if (count == 0) return;
+    if (setting == "h") {
+        CurrentStationaryNumber = count - 1;
+        CurrentStationaryNumberText = std::to_string(count - 1);
+    } else {
+        CurrentAmbulantNumber = count - 1;
+        CurrentAmbulantNumberText = std::to_string(count - 1);
+    }
+}
+
+void ReadPlan(CaseTextFile& file, TTherapyPlan& plan)
+{
+    plan[1][0] = Value(file, "ZV_Datum:");
+    plan[2][0] = Value(file, "ZV_Zahl:");
+    for (int r = 1; r <= 200; ++r) {
+        const std::string rowKey = "_" + std::to_string(r) + ":";
+        plan[2][r] = Value(file, "ZV2" + rowKey);
+        if (plan[2][r].empty()) continue;
+        for (int c : {1, 3, 4, 5, 6}) plan[c][r] = Value(file, "ZV" + std::to_string(c) + rowKey);
+    }
+}
+
+void ReadReports(CaseTextFile& file, TReportCounters& reports)
+{
+    for (int i = 0; i <= 5; ++i) {
+        const std::string v = Value(file, "Bericht_" + std::to_string(i) + ":");
+        if (!v.empty()) reports[i] = ParseIntOrMissing(v);
+    }
+}
+
+void ReadAllItems(CaseTextFile& file, TItemTexts& answers, TItemExtraTexts& extras, TFactRating& ratings,
+                  TItemTexts& factValues, TItemExtraTexts& factExtras)
+{
+    for (int t = 1; t <= 30; ++t) {
+        if (TopicCodes[t].empty()) continue;
+        const int count = std::min<std::int32_t>(TopicItemCounts[t], 60);
+        for (int i = 1; i <= count; ++i) ReadItemLines(file, t, i, answers, extras, ratings, factValues, factExtras);
+    }
+}
+
+void SetIfEmpty(std::string& answer, const char* value)
+{
+    if (answer.empty()) answer = value;
+}
+
+// True when the whole text is a number: digits with an optional sign,
+// decimal point and exponent.
+bool IsPlainNumber(const std::string& text)
+{
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == text.size();
+}
+
+// The age at the offence (third supplement of KA02) must be a number; words
+// beside it move to the motives (second supplement).
+void MoveWordsOutOfOffenceAge(Bounded<std::string, 1, 8>& supplements)
+{
+    std::string& age = supplements[3];
+    if (age.empty() || IsPlainNumber(age)) return;
+    supplements[2] = supplements[2] + " - " + age;
+    age.clear();
+}
+
+void ApplyRecordDefaults(Befragung& r)
+{
+    auto& a = r.Answers;
+    if (r.Setting == "h") {
+        SetIfEmpty(a[TopicF][18], "2");
+        SetIfEmpty(a[TopicKA][1], "5");
+        SetIfEmpty(a[TopicKH][3], "1");
+        SetIfEmpty(a[TopicVF][3], "0");
+    }
+    if (r.Setting == "b") {
+        SetIfEmpty(a[TopicF][18], "7");
+        SetIfEmpty(a[TopicKH][3], "0");
+        if (r.InterviewNumberText != "0") SetIfEmpty(a[TopicVF][3], "2");
+    }
+    if (r.InterviewNumberText != "0") {
+        if (r.TherapyForm == "e") SetIfEmpty(a[TopicVF][2], "1");
+        if (r.TherapyForm == "g") SetIfEmpty(a[TopicVF][2], "2");
+        if (r.TherapyForm == "a") SetIfEmpty(a[TopicVF][2], "3");
+        if (r.TherapyForm == "f") SetIfEmpty(a[TopicVF][2], "4");
+    }
+    if (r.TherapyForm == "t") SetIfEmpty(a[TopicVF][5], "1");
+}
+
+void ApplyImportDefaults()
+{
+    auto& a = WorkingAnswers;
+    const std::string& form = CurrentTherapyForm;
+    if (CurrentSetting == "h") {
+        SetIfEmpty(a[TopicF][18], "2");
+        SetIfEmpty(a[TopicKA][1], "5");
+        SetIfEmpty(a[TopicKH][3], "1");
+        SetIfEmpty(a[TopicVF][3], "0");
+        if (form == "z") SetIfEmpty(a[TopicT][4], "0");
+    }
+    if (CurrentSetting == "b") {
+        SetIfEmpty(a[TopicF][18], "7");
+        SetIfEmpty(a[TopicKH][3], "0");
+        SetIfEmpty(a[TopicVF][3], "2");
+        if (form == "z") SetIfEmpty(a[TopicT][4], "2");
+    }
+    const char* method = form == "z" || form == "k" ? "0"
+                         : form == "e"              ? "1"
+                         : form == "g"              ? "2"
+                         : form == "a"              ? "3"
+                         : form == "f"              ? "4"
+                                                    : nullptr;
+    if (CurrentInterviewNumberText != "0" && method) SetIfEmpty(a[TopicVF][2], method);
+    const char* methods = form == "z" || form == "k" || form == "e" ? "1"
+                          : form == "g"                             ? "2"
+                          : form == "a"                             ? "3"
+                          : form == "f"                             ? "4"
+                                                                    : nullptr;
+    if (methods) SetIfEmpty(a[TopicT][3], methods);
+    if (form == "t") {
+        SetIfEmpty(a[TopicVF][5], "1");
+        SetIfEmpty(a[TopicT][6], "1");
+    }
+}
+
+bool OpenCaseFile(const std::string& path, CaseTextFile& file)
+{
+    if (file.Open(ResolveCaseFilePath(path))) return true;
+    ReportUnreadableFile(path);
+    return false;
+}
+
+} // namespace
+
+CaseReaderHooks& CaseReaderServices()
+{
+    static CaseReaderHooks hooks;
+    return hooks;
+}
+
+void ReportUnreadableFile(const std::string& path)
+{
+    zv::ShowMessage(path + ": Die Datei kann nicht gelesen werden!");
+}
+
+void ReadItemLines(CaseTextFile& file, int t, int i, TItemTexts& answers, TItemExtraTexts& extras,
+                   TFactRating& ratings, TItemTexts& factValues, TItemExtraTexts& factExtras)
+{
+    const std::string key = ItemKey(t, i);
+    const int supplements = std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
+    answers[t][i] = Value(file, key + "_Variable:");
+    for (int k = 1; k <= supplements; ++k) extras[t][i][k] = Value(file, key + "_Zusatz_" + std::to_string(k) + ":");
+    const std::string ratingKey = key + "_Fakt_Bewertung:";
+    const std::string& ratingLine = file.FindLineWithPrefix(ratingKey);
+    if (!ratingLine.empty()) ratings[t][i] = ParseIntOrMissing(ValueAfterKey(ratingLine, ratingKey));
+    if (ratings[t][i] != -1) return;
+    factValues[t][i] = Value(file, key + "_Variable_Fakt:");
+    for (int k = 1; k <= supplements; ++k)
+        factExtras[t][i][k] = Value(file, key + "_Zusatz_" + std::to_string(k) + "_Fakt:");
+}
+
+std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& protocols)
+{
+    std::int32_t count = 0;
+    for (int n = 1; n <= 1000; ++n) {
+        const std::string entry = "_" + std::to_string(n) + ":";
+        protocols[0][n] = Value(file, "TERM0" + entry);
+        if (protocols[0][n].empty()) break;
+        ++count;
+        for (int f = 1; f <= 43; ++f) {
+            std::string cell = Value(file, "TERM" + std::to_string(f) + entry);
+            if (f == 3) PlaceIndexToName(std::string(cell), cell);
+            if (f == 4) cell = LowerAscii(cell);
+            protocols[f][n] = std::move(cell);
+        }
+    }
+    return count;
+}
+
+void ReadTestBlock(CaseTextFile& file, TTestAnswerCube& cube, LegacyTestKeys legacy)
+{
+    for (int test = 1; test <= 20; ++test) {
+        FillAll(cube[test], OpenTestCell);
+        const std::string& code = TestDisplayCodes[test];
+        if (code.empty()) continue;
+        const int situations = std::clamp(TestSituationCounts[test], 0, 20);
+        for (int s = 1; s <= situations; ++s) {
+            std::vector<std::string> keys{code + "_" + std::to_string(s) + ": "};
+            if (test == 1) {
+                keys.push_back("KV-S (A)_" + std::to_string(s) + ": ");
+                if (s <= 5) keys.push_back("KV-S (S)_" + std::to_string(s) + ": ");
+            } else if (test == 2 && s == 1) {
+                keys.push_back("KV-S (S)_6: ");
+                if (legacy == LegacyTestKeys::AllReaders) keys.push_back("KV-S (Kind)_1: ");
+            } else if (test == 3 && s == 1 && legacy == LegacyTestKeys::AllReaders) {
+                keys.push_back("KV-S (TAT)_1: ");
+            }
+            const std::string* line = nullptr;
+            std::size_t length = 0;
+            for (const std::string& key : keys) {
+                const std::string& found = file.FindLineWithPrefix(key);
+                if (!found.empty()) {
+                    line = &found;
+                    length = key.size();
+                    break;
+                }
+            }
+            if (!line) continue;
+
+            // The older KV-SAS layout held 14 scales of 8 items.
+            const bool olderLayout =
+                (test == 4 || test == 12) && line->size() > length + 16 && (*line)[length + 16] == '.';
+            const int scales = olderLayout ? 14 : std::clamp(TestScaleCounts[test], 0, 20);
+            const int items = olderLayout ? 8 : std::clamp(TestItemCounts[test], 0, 20);
+            std::size_t n = 0;
+            for (int c = 1; c <= scales; ++c) {
+                for (int i = 1; i <= items; ++i) {
+                    ++n;
+                    const std::size_t at = length + 2 * n - 1;
+                    std::int32_t cell = at < line->size() ? ParseIntOrMissing(line->substr(at, 1)) : MissingValue;
+                    // A cell without a readable code stays open.
+                    if (IsMissing(cell)) cell = OpenTestCell;
+                    if (!olderLayout) {
+                        cube[test][s][c][i] = cell;
+                        continue;
+                    }
+                    std::int32_t newScale = 0, newItem = 0;
+                    bool reversed = false;
+                    MapLegacySasCell(c, i, newScale, newItem, reversed);
+                    if (newScale == 0) continue;
+                    if (reversed && cell >= 0 && cell <= 3) cell = 3 - cell;
+                    cube[test][s][newScale][newItem] = cell;
+                }
+            }
+        }
+    }
+}
+
+void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file)
+{
+    ClearCurrentCaseData();
+    const bool scrambled = SecondDollarField(file.Line(0)) != "Anamnese";
+    const auto personal = [&](const std::string& value) { return scrambled ? UnscramblePersonalText(value) : value; };
+
+    ParseCaseFileName(path);
+    CurrentFileName = LowerAscii(path);
+    CountRunningNumber();
+    ParseCaseFileName(path);
+
+    CurrentHeaderLines[1] = personal(file.Line(0));
+    CurrentHeaderLines[2] = personal(file.Line(1));
+    std::vector<std::string> fields;
+    {
+        const std::string& line = CurrentHeaderLines[1];
+        std::size_t from = 0;
+        while (from <= line.size()) {
+            std::size_t end = line.find('$', from);
+            if (end == std::string::npos) end = line.size();
+            if (end > from) fields.push_back(line.substr(from, end - from));
+            from = end + 1;
+        }
+    }
+    // Field 2 is the marker, 3 the file name at writing time, 4 the name,
+    // 5 the birth date, 6 the interview date.
+    const auto field = [&](std::size_t k) { return k >= 2 && k - 2 < fields.size() ? fields[k - 2] : std::string(); };
+    CurrentSurname = field(4);
+    CurrentBirthDate = field(5);
+    CurrentInterviewDate = field(6);
+    if (CurrentSurname.empty()) CurrentSurname = "XX, YY";
+
+    CurrentBirthYear = ToWord(ParseIntOrMissing(Part(CurrentBirthDate, 7, 4)));
+
+    bool found = false;
+    std::string value = HeaderValue(file, "Geburtsort: ", found);
+    if (found) CurrentBirthPlace = personal(value);
+    value = HeaderValue(file, "Verstorben: ", found);
+    if (found) CurrentDeathText = (scrambled && !value.empty()) ? UnscramblePersonalText(value) : value;
+    CurrentDeathYear = ToWord(ParseIntOrMissing(CurrentDeathText));
+
+    const Word birthMonth = ToWord(ParseIntOrMissing(Part(CurrentBirthDate, 4, 2)));
+    CurrentInterviewDay = ToWord(ParseIntOrMissing(Part(CurrentInterviewDate, 1, 2)));
+    CurrentInterviewMonth = ToWord(ParseIntOrMissing(Part(CurrentInterviewDate, 4, 2)));
+    CurrentInterviewYear = ToWord(ParseIntOrMissing(Part(CurrentInterviewDate, 7, 4)));
+    CurrentInterviewDateDecimal = static_cast<Single>(CurrentInterviewYear + (CurrentInterviewMonth - 1) / 12.0 +
+                                                      CurrentInterviewDay / 365.0);
+
+    Word referenceYear = CurrentInterviewYear;
+    if (!IsMissing(CurrentDeathYear) && CurrentDeathYear < CurrentInterviewYear) referenceYear = CurrentDeathYear;
+    std::int32_t months = 0, years = 0;
+    AgeYearsMonths(birthMonth, CurrentBirthYear, CurrentInterviewMonth, referenceYear, months, years);
+    if (years < 10) {
+        zv::ShowMessage(CurrentFileName + ": Geburtsdatum und Erhebungsdatum passen nicht zusammen!");
+    } else {
+        CurrentAgeText = std::to_string(years) + ";" + std::to_string(months);
+        CurrentAgeYears = ToWord(years);
+        CurrentAgeMonths = ToWord(months);
+        CurrentAgeDecimal = static_cast<Single>(years + (months - 0.5) / 12.0);
+        if (CurrentAgeDecimal < 13 || CurrentAgeDecimal > 120)
+            zv::ShowMessage(CurrentFileName + ": fehlerhafte Altersangabe! (" + CurrentAgeText + ")");
+    }
+    if (CurrentBirthYear < 1920)
+        zv::ShowMessage(CurrentFileName + ": fehlerhaftes Geburtsjahr! (" + CurrentBirthDate + ")");
+
+    value = HeaderValue(file, "Anschrift: ", found);
+    if (found) CurrentAddress = personal(value);
+    value = HeaderValue(file, "Tel.: ", found);
+    if (found) CurrentPhone = personal(value);
+    value = HeaderValue(file, "eMail: ", found);
+    if (found) CurrentEMail = personal(value);
+    value = HeaderValue(file, "Delikt: ", found);
+    if (found) CurrentDelict = personal(value);
+    value = HeaderValue(file, "Vortermine: ", found);
+    if (found) CurrentPreliminaryTalksText = value;
+    value = HeaderValue(file, "Bearbeiter: ", found);
+    if (found) CurrentTherapist = value;
+    value = HeaderValue(file, "Gender: ", found);
+    if (found) CurrentTherapistSex = value.substr(0, 1);
+    value = HeaderValue(file, "G_Ther: ", found);
+    if (found) CurrentTherapistGenderQualifier = value.substr(0, 1);
+    value = HeaderValue(file, "G_Prob: ", found);
+    if (found) CurrentClientGenderQualifier = value.substr(0, 1);
+    value = HeaderValue(file, "Fallstatistik: ", found);
+    if (!found) value = HeaderValue(file, "Aufnahme in Fallstatistik: ", found);
+    if (found) CurrentInYearStatistics = value.compare(0, 2, "ja") == 0;
+    value = HeaderValue(file, "Fallbesprechungen: ", found);
+    if (found) CurrentCaseConferences = ParseIntOrMissing(value);
+
+    if (SecondDollarField(CurrentHeaderLines[1]) != "Anamnese") {
+        zv::ShowMessage(path + " ist keine Zelvarion-Befragung!");
+        NotACaseFileFlag = true;
+        return;
+    }
+    NotACaseFileFlag = false;
+    const zv::CalendarDate today = zv::Today();
+    TodayText = DateText(today.Day, today.Month, today.Year);
+    TodayYear = ToWord(ParseIntOrMissing(Part(TodayText, 7, 4)));
+    TodayMonth = ToWord(ParseIntOrMissing(Part(TodayText, 4, 2)));
+    const std::int32_t talks = ParseIntOrMissing(CurrentPreliminaryTalksText);
+    CurrentPreliminaryTalks = IsMissing(talks) ? 0 : talks;
+}
+
+bool ReadCaseHeader(const std::string& path)
+{
+    CaseTextFile file;
+    if (!OpenCaseFile(path, file)) {
+        ClearCurrentCaseData();
+        NotACaseFileFlag = true;
+        return false;
+    }
+    ReadCaseHeaderFromText(path, file);
+    return true;
+}
+
+void ReadInterviewFromText(const std::string& path, CaseTextFile& file, Befragung& r)
+{
+    ClearCaseRecord(r);
+    ClearCurrentCaseData();
+    ReadCaseHeaderFromText(path, file);
+    SplitCurrentSurname();
+    StoreCurrentClientIntoRecord(r);
+    InitCatalogue();
+    file.Rewind();
+    ReadAllItems(file, r.Answers, r.ExtraFields, r.FactRatings, r.FactValues, r.FactExtraFields);
+    if (r.TherapyForm == "n") DeriveDefaultAnswers(r);
+    ReadTestBlock(file, r.TestAnswers, LegacyTestKeys::AllReaders);
+    zv::Ui().SetProgress(100, 100);
+    if (r.InterviewNumberText == "0") {
+        ReadPlan(file, TherapyPlan);
+        AppointmentProtocolCount = ReadProtocolEntries(file, AppointmentProtocols);
+        ReadReports(file, ReportCounters);
+    }
+    r.Loaded = true;
+}
+
+bool ReadInterviewFile(const std::string& path, Befragung& r)
+{
+    zv::Ui().SetProgress(10, 100);
+    if (r.Loaded) {
+        if (auto show = CaseReaderServices().ShowMasterDataOfRecord) show(r);
+        InitCatalogue();
+    } else {
+        CaseTextFile file;
+        if (!file.Open(ResolveCaseFilePath(path))) {
+            ClearCaseRecord(r);
+            ReportUnreadableFile(path);
+            return false;
+        }
+        ReadInterviewFromText(path, file, r);
+    }
+
+    ApplyRecordDefaults(r);
+    MoveWordsOutOfOffenceAge(r.ExtraFields[TopicKA][2]);
+    MoveWordsOutOfOffenceAge(r.FactExtraFields[TopicKA][2]);
+    r.ExtraFields[TopicVF][2][1] = std::to_string(CountInterviewsUpTo(r.TherapyForm, r.Setting, r.InterviewNumber));
+    RecomputeInterviewScores(r);
+    return true;
+}
+
+bool ReadInterviewFileForImport(const std::string& path)
+{
+    InitCatalogue();
+    ClearCurrentAnswers();
+    ScannedPlanRowCount = 0;
+    for (int c = 1; c <= 6; ++c)
+        for (int row = 0; row <= 200; ++row) ScannedTherapyPlan[c][row].clear();
+    for (int c = 0; c <= 43; ++c)
+        for (int e = 1; e <= 1000; ++e) ScannedAppointmentProtocols[c][e].clear();
+    FillAll(ScannedReportCounters, 0);
+
+    CaseTextFile file;
+    if (!OpenCaseFile(path, file)) return false;
+    ReadAllItems(file, WorkingAnswers, WorkingExtraFields, WorkingFactRatings, WorkingFactValues,
+                 WorkingFactExtraFields);
+    ReadTestBlock(file, WorkingTestAnswers, LegacyTestKeys::ImportReader);
+    if (CurrentInterviewNumberText == "0") {
+        ReadPlan(file, ScannedTherapyPlan);
+        ScannedProtocolCount = ReadProtocolEntries(file, ScannedAppointmentProtocols);
+        ReadReports(file, ScannedReportCounters);
+    }
+    ApplyImportDefaults();
+    WorkingExtraFields[TopicVF][2][1] =
+        std::to_string(CountInterviewsUpTo(CurrentTherapyForm, CurrentSetting, CurrentInterviewNumber));
+    return true;
+}
+
+bool ReadTestAnswersFromFile(const std::string& path)
+{
+    InitCatalogue();
+    CaseTextFile file;
+    if (!OpenCaseFile(path, file)) return false;
+    ReadTestBlock(file, WorkingTestAnswers, LegacyTestKeys::AllReaders);
+    return true;
+}

@@ -1,0 +1,22 @@
+// The recompute pipeline that derives every value of an interview record
+// that no person enters, and the two routines that fill answers from other
+// data: the follow-up questionnaire carried into the regular items, and the
+// map of the older 14 x 8 layout of the KV-SAS tests onto 10 x 6.
+#pragma once
+
+#include <cstdint>
+
+struct Befragung;
+
+// Clears the derived values, then completeness, fact check, test completion
+// and the scoring steps, in this order.
+void RecomputeInterviewScores(Befragung& record);
+
+// For a follow-up record (therapy form "n") copies the answers of topic N
+// into the items they stand for; other records stay unchanged.
+void DeriveDefaultAnswers(Befragung& record);
+
+// The new place of an old KV-SAS cell (old scale 1..14, old item 1..8): new
+// scale 1..10 and item 1..6, both 0 when the cell has no counterpart.
+void MapLegacySasCell(std::int32_t oldScale, std::int32_t oldItem, std::int32_t& newScale, std::int32_t& newItem,
+                      bool& reversed);

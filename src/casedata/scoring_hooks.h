@@ -1,0 +1,20 @@
+// The scoring steps of the recompute pipeline and of the single-item reader
+// belong to the scoring engine, a higher layer.  It installs them here at
+// start-up, so the core never calls up.  A step left empty is skipped and
+// its results stay at the cleared values.
+#pragma once
+
+#include <cstdint>
+
+struct Befragung;
+
+struct ScoringHooks {
+    void (*EvaluateAnamnesisItems)(Befragung& record) = nullptr;
+    void (*ScoreTests)(Befragung& record) = nullptr;
+    void (*EvaluatePrognosisScales)(Befragung& record) = nullptr;
+    void (*CountAppointmentAttendance)() = nullptr;
+    void (*BuildCaseSummaryTexts)(Befragung& record) = nullptr;
+    void (*EvaluateWorkingItem)(std::int32_t topic, std::int32_t item) = nullptr;
+};
+
+ScoringHooks& ScoringServices();

@@ -1,0 +1,33 @@
+// Counts over the test answer cube: which tests hold answers, how far each
+// test is completed and the three completion means of an interview.
+//
+// Cell codes: 0..3 the four answer steps, 8 excluded, 9 open.  Only the cells
+// inside a test's catalogue size are looked at.
+#pragma once
+
+#include <cstdint>
+
+#include "casedata/stammdaten.h"
+
+inline constexpr std::int32_t OpenTestCell = 9;
+inline constexpr std::int32_t ExcludedTestCell = 8;
+
+inline bool IsAnsweredTestCell(std::int32_t code) { return code >= 0 && code <= 3; }
+
+bool CubeHasTestAnswers(const TTestAnswerCube& cube, std::int32_t test);
+bool RecordHasTestAnswers(std::int32_t test, const Befragung& record);
+bool WorkingHasTestAnswers(std::int32_t test);
+
+std::int32_t TestCompletionPercent(std::int32_t test, const Befragung& record);
+std::int32_t WorkingTestCompletionPercent(std::int32_t test);
+
+// TestCompletionMean, SelfRatingCompleteness and OtherRatingCompleteness of
+// the record.
+void ComputeTestCompletionMeans(Befragung& record);
+// WorkingTestCompletionMean, WorkingSelfRatingCompleteness and
+// WorkingOtherRatingCompleteness of the current case.
+void WorkingTestCompletionMeans();
+
+// Every cell of the test (all 20 x 20 x 20) to open.
+void ResetRecordAnswers(std::int32_t test, Befragung& record);
+void ResetWorkingAnswers(std::int32_t test);
