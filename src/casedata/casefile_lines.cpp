@@ -6,12 +6,6 @@
 
 namespace {
 
-const std::string& EmptyLine()
-{
-    static const std::string empty;
-    return empty;
-}
-
 bool StartsWith(std::string_view line, std::string_view key)
 {
     return line.size() >= key.size() && line.compare(0, key.size(), key) == 0;
@@ -26,6 +20,17 @@ std::string_view HeadOfKey(std::string_view key)
     if (colon + 1 == key.size() || (colon + 2 == key.size() && key[colon + 1] == ' '))
         return key.substr(0, colon + 1);
     return {};
+}
+
+// FNV-1a; 0 is kept free for empty table slots.
+std::uint64_t HashOf(std::string_view text)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    h ^= h >> 31;
+    h *= 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+    return h == 0 ? 1 : h;
 }
 
 // Byte offset of the 1-based UTF-8 character position, or npos past the end.
@@ -47,7 +52,9 @@ bool CaseTextFile::Open(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string content;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) content.append(buffer, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return false;
     OpenText(std::move(content));
     return true;
@@ -62,7 +69,8 @@ void CaseTextFile::OpenText(std::string content)
 void CaseTextFile::Split()
 {
     lines.clear();
-    byHead.clear();
+    indexed.clear();
+    table.clear();
     position = 0;
     std::size_t from = 0;
     while (from < text.size()) {
@@ -71,49 +79,95 @@ void CaseTextFile::Split()
         if (last) end = text.size();
         std::size_t stop = end;
         if (stop > from && text[stop - 1] == '\r') --stop;
-        lines.emplace_back(text, from, stop - from);
+        lines.emplace_back(text.data() + from, stop - from);
         from = last ? text.size() : end + 1;
     }
+    // Heads and their hashes; runs are counted, placed and filled in line
+    // order, so each run is sorted without a sort.
+    std::vector<std::uint64_t> hashes(lines.size(), 0);
+    std::size_t keyed = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        const std::size_t colon = line.find(':');
-        if (colon != std::string::npos) byHead[std::string_view(line).substr(0, colon + 1)].push_back(i);
+        const std::size_t colon = lines[i].find(':');
+        if (colon == std::string_view::npos) continue;
+        hashes[i] = HashOf(lines[i].substr(0, colon + 1));
+        ++keyed;
+    }
+    std::size_t size = 16;
+    while (size < 2 * keyed) size *= 2;
+    table.assign(size, Run{});
+    const auto slotOf = [&](std::uint64_t hash) {
+        std::size_t slot = hash & (size - 1);
+        while (table[slot].hash != 0 && table[slot].hash != hash) slot = (slot + 1) & (size - 1);
+        return slot;
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (hashes[i] == 0) continue;
+        Run& run = table[slotOf(hashes[i])];
+        run.hash = hashes[i];
+        ++run.end;   // count for now
+    }
+    std::uint32_t next = 0;
+    for (Run& run : table) {
+        if (run.hash == 0) continue;
+        const std::uint32_t count = run.end;
+        run.begin = next;
+        run.end = next;   // grows while filling
+        next += count;
+    }
+    indexed.assign(keyed, {0, 0});
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (hashes[i] == 0) continue;
+        Run& run = table[slotOf(hashes[i])];
+        indexed[run.end++] = {hashes[i], static_cast<std::uint32_t>(i)};
     }
 }
 
-const std::string& CaseTextFile::Line(std::size_t index) const
+std::string_view CaseTextFile::Line(std::size_t index) const
 {
-    return index < lines.size() ? lines[index] : EmptyLine();
+    return index < lines.size() ? lines[index] : std::string_view();
 }
 
-const std::vector<std::size_t>* CaseTextFile::Candidates(std::string_view key) const
+bool CaseTextFile::Candidates(std::string_view key, const std::pair<std::uint64_t, std::uint32_t>*& first,
+                              const std::pair<std::uint64_t, std::uint32_t>*& last) const
 {
     const std::string_view head = HeadOfKey(key);
-    if (head.empty()) return nullptr;
-    static const std::vector<std::size_t> none;
-    const auto it = byHead.find(head);
-    return it == byHead.end() ? &none : &it->second;
+    if (head.empty()) return false;
+    first = last = nullptr;
+    if (table.empty()) return true;
+    const std::uint64_t hash = HashOf(head);
+    for (std::size_t slot = hash & (table.size() - 1); table[slot].hash != 0; slot = (slot + 1) & (table.size() - 1)) {
+        if (table[slot].hash == hash) {
+            first = indexed.data() + table[slot].begin;
+            last = indexed.data() + table[slot].end;
+            break;
+        }
+    }
+    return true;
 }
 
-const std::string& CaseTextFile::FindLineWithPrefix(std::string_view key)
+std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
 {
-    if (const std::vector<std::size_t>* candidates = Candidates(key)) {
+    // A file written in the readers' order has the next key right here.
+    if (position < lines.size() && !key.empty() && StartsWith(lines[position], key)) return lines[position++];
+    const std::pair<std::uint64_t, std::uint32_t>*first, *last;
+    if (Candidates(key, first, last)) {
         // Lines from the read position on, then the whole file once more.
-        auto it = std::lower_bound(candidates->begin(), candidates->end(), position);
-        for (; it != candidates->end(); ++it) {
-            if (StartsWith(lines[*it], key)) {
-                position = *it + 1;
-                return lines[*it];
+        const auto at = std::lower_bound(first, last, position,
+                                         [](const auto& entry, std::size_t p) { return entry.second < p; });
+        for (auto it = at; it != last; ++it) {
+            if (StartsWith(lines[it->second], key)) {
+                position = it->second + 1;
+                return lines[it->second];
             }
         }
-        for (std::size_t index : *candidates) {
-            if (StartsWith(lines[index], key)) {
-                position = index + 1;
-                return lines[index];
+        for (auto it = first; it != last; ++it) {
+            if (StartsWith(lines[it->second], key)) {
+                position = it->second + 1;
+                return lines[it->second];
             }
         }
         position = lines.size();
-        return EmptyLine();
+        return {};
     }
     for (int pass = 0; pass < 2; ++pass) {
         for (; position < lines.size(); ++position) {
@@ -121,37 +175,38 @@ const std::string& CaseTextFile::FindLineWithPrefix(std::string_view key)
         }
         if (pass == 0) position = 0;
     }
-    return EmptyLine();
+    return {};
 }
 
-const std::string& CaseTextFile::FindLineWithPrefixAt(std::string_view key, std::size_t column)
+std::string_view CaseTextFile::FindLineWithPrefixAt(std::string_view key, std::size_t column)
 {
     for (int pass = 0; pass < 2; ++pass) {
         for (; position < lines.size(); ++position) {
-            const std::string& line = lines[position];
+            const std::string_view line = lines[position];
             const std::size_t at = ByteOffsetOfCharacter(line, column);
-            if (at != std::string_view::npos && StartsWith(std::string_view(line).substr(at), key))
+            if (at != std::string_view::npos && StartsWith(line.substr(at), key))
                 return lines[position++];
         }
         if (pass == 0) position = 0;
     }
-    return EmptyLine();
+    return {};
 }
 
-const std::string& CaseTextFile::FindFromTop(std::string_view key) const
+std::string_view CaseTextFile::FindFromTop(std::string_view key) const
 {
-    if (const std::vector<std::size_t>* candidates = Candidates(key)) {
-        for (std::size_t index : *candidates)
-            if (StartsWith(lines[index], key)) return lines[index];
-        return EmptyLine();
+    const std::pair<std::uint64_t, std::uint32_t>*first, *last;
+    if (Candidates(key, first, last)) {
+        for (auto it = first; it != last; ++it)
+            if (StartsWith(lines[it->second], key)) return lines[it->second];
+        return {};
     }
-    for (const std::string& line : lines)
+    for (const std::string_view line : lines)
         if (StartsWith(line, key)) return line;
-    return EmptyLine();
+    return {};
 }
 
-std::string ValueAfterKey(const std::string& line, std::string_view key)
+std::string ValueAfterKey(std::string_view line, std::string_view key)
 {
     const std::size_t from = key.size() + 1;
-    return line.size() > from ? line.substr(from) : std::string();
+    return line.size() > from ? std::string(line.substr(from)) : std::string();
 }

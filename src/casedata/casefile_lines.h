@@ -9,10 +9,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class CaseTextFile {
@@ -27,31 +27,45 @@ public:
     void OpenText(std::string text);
 
     std::size_t LineCount() const { return lines.size(); }
-    const std::string& Line(std::size_t index) const;
+    std::string_view Line(std::size_t index) const;
     std::size_t Position() const { return position; }
     void Rewind() { position = 0; }
 
     // The first line from the read position on, then from the top, that
     // begins with the key; the empty text without one.  The read position
-    // moves after the line found, or to the end.
-    const std::string& FindLineWithPrefix(std::string_view key);
+    // moves after the line found, or to the end.  The line stays valid while
+    // the file is open.
+    std::string_view FindLineWithPrefix(std::string_view key);
     // The same, comparing the key with the line's text from the 1-based
     // character position `column` on (characters counted in UTF-8).
-    const std::string& FindLineWithPrefixAt(std::string_view key, std::size_t column);
+    std::string_view FindLineWithPrefixAt(std::string_view key, std::size_t column);
     // The first line of the whole file that begins with the key, leaving the
     // read position alone (the header reader's search).
-    const std::string& FindFromTop(std::string_view key) const;
+    std::string_view FindFromTop(std::string_view key) const;
 
 private:
-    std::vector<std::string> lines;
-    std::size_t position = 0;
-    std::unordered_map<std::string_view, std::vector<std::size_t>> byHead;   // "word:" -> line indexes
     std::string text;
+    std::vector<std::string_view> lines;   // into text
+    std::size_t position = 0;
+
+    // Index of the lines by the hash of their leading "word:" part: the
+    // line numbers of one hash stand together, in order, in `indexed`; an
+    // open-addressing table maps a hash to its run.  Lines of another head
+    // with the same hash are sorted out by the prefix test.
+    struct Run {
+        std::uint64_t hash = 0;
+        std::uint32_t begin = 0, end = 0;   // an unused slot has hash 0
+    };
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> indexed;
+    std::vector<Run> table;
 
     void Split();
-    const std::vector<std::size_t>* Candidates(std::string_view key) const;
+    // The line numbers whose head hashes like the key's head, or false when
+    // the key is not a "word:" key (then the lines are scanned).
+    bool Candidates(std::string_view key, const std::pair<std::uint64_t, std::uint32_t>*& first,
+                    const std::pair<std::uint64_t, std::uint32_t>*& last) const;
 };
 
 // The value of a keyed line found with a key ending in ":": the rest of the
 // line after the colon and one more character; empty when there is none.
-std::string ValueAfterKey(const std::string& line, std::string_view key);
+std::string ValueAfterKey(std::string_view line, std::string_view key);

@@ -82,8 +82,8 @@ bool ReadCompletenessFromFile(const std::string& path)
         default: part = Characters(name, 1, 10); break;
         }
         if (part.empty()) continue;
-        std::string line = file.FindLineWithPrefixAt(part, column);
-        if (line.empty() && t == 29) line = file.FindLineWithPrefixAt("Angaben zur Fallstatistik", 1);
+        std::string line(file.FindLineWithPrefixAt(part, column));
+        if (line.empty() && t == 29) line = std::string(file.FindLineWithPrefixAt("Angaben zur Fallstatistik", 1));
         if (line.empty()) continue;
         WorkingTopicCompleteness[t] = PercentInLine(line, t == 0 ? ' ' : '(');
     }

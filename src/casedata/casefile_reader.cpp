@@ -1,6 +1,7 @@
 #include "casedata/casefile_reader.h"
 
 #include <algorithm>
+#include <array>
 
 #include "casedata/case_folder.h"
 #include "casedata/casefile_lines.h"
@@ -40,13 +41,13 @@ std::string Part(const std::string& text, std::size_t from, std::size_t count)
 }
 
 // The text between the first and the second "$", empty without them.
-std::string SecondDollarField(const std::string& line)
+std::string SecondDollarField(std::string_view line)
 {
     const std::size_t first = line.find('$');
-    if (first == std::string::npos) return {};
+    if (first == std::string_view::npos) return {};
     const std::size_t second = line.find('$', first + 1);
-    if (second == std::string::npos) return {};
-    return line.substr(first + 1, second - first - 1);
+    if (second == std::string_view::npos) return {};
+    return std::string(line.substr(first + 1, second - first - 1));
 }
 
 // Value of a key searched with its colon only: the rest after ": ".
@@ -59,9 +60,9 @@ std::string Value(CaseTextFile& file, const std::string& key)
 // the line after the key; `found` tells whether the line exists.
 std::string HeaderValue(const CaseTextFile& file, const std::string& key, bool& found)
 {
-    const std::string& line = file.FindFromTop(key);
-    found = line.size() >= key.size() && !line.empty();
-    return found ? line.substr(key.size()) : std::string();
+    const std::string_view line = file.FindFromTop(key);
+    found = !line.empty();
+    return found ? std::string(line.substr(key.size())) : std::string();
 }
 
 // The running number of the interview among the client's interviews of the
@@ -241,32 +242,49 @@ void ReportUnreadableFile(const std::string& path)
 void ReadItemLines(CaseTextFile& file, int t, int i, TItemTexts& answers, TItemExtraTexts& extras,
                    TFactRating& ratings, TItemTexts& factValues, TItemExtraTexts& factExtras)
 {
-    const std::string key = ItemKey(t, i);
+    const std::string item = ItemKey(t, i);
     const int supplements = std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
-    answers[t][i] = Value(file, key + "_Variable:");
-    for (int k = 1; k <= supplements; ++k) extras[t][i][k] = Value(file, key + "_Zusatz_" + std::to_string(k) + ":");
-    const std::string ratingKey = key + "_Fakt_Bewertung:";
-    const std::string& ratingLine = file.FindLineWithPrefix(ratingKey);
-    if (!ratingLine.empty()) ratings[t][i] = ParseIntOrMissing(ValueAfterKey(ratingLine, ratingKey));
+    std::string key;
+    key.reserve(32);
+    const auto make = [&](const char* a, int k, const char* b) -> const std::string& {
+        key.assign(item).append(a);
+        if (k > 0) key.push_back(static_cast<char>('0' + k));
+        key.append(b);
+        return key;
+    };
+    answers[t][i] = Value(file, make("_Variable:", 0, ""));
+    for (int k = 1; k <= supplements; ++k) extras[t][i][k] = Value(file, make("_Zusatz_", k, ":"));
+    const std::string_view ratingLine = file.FindLineWithPrefix(make("_Fakt_Bewertung:", 0, ""));
+    if (!ratingLine.empty()) ratings[t][i] = ParseIntOrMissing(ValueAfterKey(ratingLine, key));
     if (ratings[t][i] != -1) return;
-    factValues[t][i] = Value(file, key + "_Variable_Fakt:");
-    for (int k = 1; k <= supplements; ++k)
-        factExtras[t][i][k] = Value(file, key + "_Zusatz_" + std::to_string(k) + "_Fakt:");
+    factValues[t][i] = Value(file, make("_Variable_Fakt:", 0, ""));
+    for (int k = 1; k <= supplements; ++k) factExtras[t][i][k] = Value(file, make("_Zusatz_", k, "_Fakt:"));
 }
 
 std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& protocols)
 {
+    static const auto prefixes = [] {
+        std::array<std::string, 44> p;
+        for (int f = 0; f <= 43; ++f) p[static_cast<std::size_t>(f)] = "TERM" + std::to_string(f);
+        return p;
+    }();
     std::int32_t count = 0;
+    std::string key;
+    key.reserve(16);
     for (int n = 1; n <= 1000; ++n) {
         const std::string entry = "_" + std::to_string(n) + ":";
-        protocols[0][n] = Value(file, "TERM0" + entry);
-        if (protocols[0][n].empty()) break;
-        ++count;
-        for (int f = 1; f <= 43; ++f) {
-            std::string cell = Value(file, "TERM" + std::to_string(f) + entry);
-            if (f == 3) PlaceIndexToName(std::string(cell), cell);
+        for (int f = 0; f <= 43; ++f) {
+            key.assign(prefixes[static_cast<std::size_t>(f)]).append(entry);
+            std::string& cell = protocols[f][n];
+            const std::string_view line = file.FindLineWithPrefix(key);
+            if (line.size() > key.size() + 1) cell.assign(line.substr(key.size() + 1));
+            else cell.clear();
+            if (f == 0) {
+                if (cell.empty()) return count;
+                ++count;
+            }
+            if (f == 3 && !cell.empty()) PlaceIndexToName(std::string(cell), cell);
             if (f == 4) cell = LowerAscii(cell);
-            protocols[f][n] = std::move(cell);
         }
     }
     return count;
@@ -290,17 +308,17 @@ void ReadTestBlock(CaseTextFile& file, TTestAnswerCube& cube, LegacyTestKeys leg
             } else if (test == 3 && s == 1 && legacy == LegacyTestKeys::AllReaders) {
                 keys.push_back("KV-S (TAT)_1: ");
             }
-            const std::string* line = nullptr;
+            std::string_view found;
             std::size_t length = 0;
             for (const std::string& key : keys) {
-                const std::string& found = file.FindLineWithPrefix(key);
+                found = file.FindLineWithPrefix(key);
                 if (!found.empty()) {
-                    line = &found;
                     length = key.size();
                     break;
                 }
             }
-            if (!line) continue;
+            if (found.empty()) continue;
+            const std::string_view* line = &found;
 
             // The older KV-SAS layout held 14 scales of 8 items.
             const bool olderLayout =
@@ -342,22 +360,22 @@ void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file)
     CountRunningNumber();
     ParseCaseFileName(path);
 
-    CurrentHeaderLines[1] = personal(file.Line(0));
-    CurrentHeaderLines[2] = personal(file.Line(1));
+    CurrentHeaderLines[1] = personal(std::string(file.Line(0)));
+    CurrentHeaderLines[2] = personal(std::string(file.Line(1)));
+    // Fields between the "$": 1 empty, 2 the marker, 3 the file name at
+    // writing time, 4 the name, 5 the birth date, 6 the interview date.
     std::vector<std::string> fields;
     {
         const std::string& line = CurrentHeaderLines[1];
         std::size_t from = 0;
-        while (from <= line.size()) {
-            std::size_t end = line.find('$', from);
-            if (end == std::string::npos) end = line.size();
-            if (end > from) fields.push_back(line.substr(from, end - from));
+        for (;;) {
+            const std::size_t end = line.find('$', from);
+            fields.push_back(line.substr(from, end == std::string::npos ? std::string::npos : end - from));
+            if (end == std::string::npos) break;
             from = end + 1;
         }
     }
-    // Field 2 is the marker, 3 the file name at writing time, 4 the name,
-    // 5 the birth date, 6 the interview date.
-    const auto field = [&](std::size_t k) { return k >= 2 && k - 2 < fields.size() ? fields[k - 2] : std::string(); };
+    const auto field = [&](std::size_t k) { return k >= 1 && k <= fields.size() ? fields[k - 1] : std::string(); };
     CurrentSurname = field(4);
     CurrentBirthDate = field(5);
     CurrentInterviewDate = field(6);
@@ -449,8 +467,7 @@ bool ReadCaseHeader(const std::string& path)
 void ReadInterviewFromText(const std::string& path, CaseTextFile& file, Befragung& r)
 {
     ClearCaseRecord(r);
-    ClearCurrentCaseData();
-    ReadCaseHeaderFromText(path, file);
+    ReadCaseHeaderFromText(path, file);   // clears the current case first
     SplitCurrentSurname();
     StoreCurrentClientIntoRecord(r);
     InitCatalogue();

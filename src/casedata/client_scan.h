@@ -8,11 +8,9 @@
 #include "casedata/bounded.h"
 #include "casedata/types.h"
 
-// Results of the client scan (InterviewCount, LastStationaryInterview and
-// LastAmbulantInterview are declared with the slot bookkeeping).
+// Results of the client scan (InterviewCount and the first and last
+// interview per setting are declared with the slot bookkeeping).
 inline std::int32_t LastControlInterview = 0;
-inline std::int32_t FirstStationaryInterview = MissingValue;
-inline std::int32_t FirstAmbulantInterview = MissingValue;
 inline std::int32_t TerminationInterview = MissingValue;
 inline std::int32_t TerminationInterviewCount = 0;
 inline std::int32_t FollowUpInterviewCount = 0;

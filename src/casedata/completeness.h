@@ -9,9 +9,6 @@
 
 struct Befragung;
 
-inline constexpr int MinCompletenessForStatistics = 10;
-inline constexpr int MinCompletenessForResults = 30;
-
 // Captions that the record computation builds for the topic choice (topics
 // 1..20, 23 and 26) and the therapist view (21, 22, 24, 25 and 29): topic
 // name + " (" + percent + "%)"; empty for the other topics.  The forms show

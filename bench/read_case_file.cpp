@@ -1,0 +1,65 @@
+// Reading a full first interview: every topic answered, every test
+// answered, a therapy plan and appointment protocols, including the
+// recompute and every catalogue initialisation inside the read.
+//   build/bench/read_case_file --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "casedata/casefile_reader.h"
+#include "casedata/catalogue.h"
+#include "casedata/clearing.h"
+#include "casedata/stammdaten.h"
+#include "casegen/case_generator.h"
+
+namespace {
+
+struct Folder {
+    explicit Folder(int protocols)
+    {
+        path = std::filesystem::temp_directory_path() / ("zv-bench-read-" + std::to_string(protocols));
+        std::filesystem::create_directories(path);
+        CurrentFolder = path;
+        Places[1] = "meine Praxis";
+        PlaceCodes[1] = "p";
+        PlaceAmbulantFlags[1] = true;
+        Places[2] = "meine Station";
+        PlaceCodes[2] = "s";
+        InitCatalogue();
+        casegen::Options options;
+        options.Seed = 7;
+        options.Interviews = 1;
+        options.AllAnswered = true;
+        options.ProtocolEntries = protocols;
+        options.PlanRows = 20;
+        name = casegen::WriteClient(1, options);
+        size = std::filesystem::file_size(path / name);
+    }
+    ~Folder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+    std::string name;
+    std::uintmax_t size = 0;
+};
+
+void ReadFullFirstInterview(benchmark::State& state)
+{
+    Folder folder(static_cast<int>(state.range(0)));
+    Befragung& slot = Interviews[0];
+    for (auto _ : state) {
+        slot.Loaded = false;
+        ReadInterviewFile(folder.name, slot);
+        benchmark::DoNotOptimize(slot.TopicCompleteness[0]);
+    }
+    state.counters["file_kB"] = static_cast<double>(folder.size) / 1024.0;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * folder.size));
+    ClearAllCaseData();
+}
+
+} // namespace
+
+BENCHMARK(ReadFullFirstInterview)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,227 @@
+#include "casedata/casefile_reader.h"
+
+#include "casedata/casefile_lines.h"
+#include "casedata/casefile_test_fixture.h"
+#include "casedata/casefile_writer.h"
+#include "casedata/header_lines.h"
+#include "casedata/scrambler.h"
+#include "casedata/test_catalogue.h"
+
+namespace {
+
+class CaseFileReader : public CaseFileTest {
+protected:
+    // A plain (unscrambled) file of an older version with the given header
+    // lines and body.
+    void PutPlainFile(const std::string& name, const std::string& birth, const std::string& date,
+                      const std::string& body = "")
+    {
+        PutCaseFile(name, "$Anamnese$" + name + "$Muster, Max$" + birth + "$" + date + "$\r\nAlter: 1;1\r\n" + body);
+    }
+};
+
+// Every answer of every item, supplements, fact check and a test cube
+// pattern, written and read back.
+TEST_F(CaseFileReader, AWrittenRecordReadsBackCompletely)
+{
+    Befragung& r = Interviews[0];
+    r.FileName = "0012m0ebp.ani";
+    r.InterviewNumberText = "0";
+    r.TherapyForm = "e";
+    r.Setting = "b";
+    r.Surname = "Иванов";
+    r.FirstName = "Пётр";
+    r.BirthDate = "03.02.1980";
+    r.InterviewDate = "15.05.2024";
+    r.BirthPlace = "Köln: Süd $1";
+    r.Delict = "s";
+    r.Therapist = "Dr. Weber";
+    r.InYearStatistics = true;
+    BuildRecordHeaderLines(r);
+    for (int t = 1; t <= 30; ++t)
+        for (int i = 1; i <= TopicItemCounts[t]; ++i) {
+            r.Answers[t][i] = "A" + ItemKey(t, i) + " äöü";
+            for (int k = 1; k <= ExtraFieldCounts[t][i]; ++k) r.ExtraFields[t][i][k] = "Z" + std::to_string(k);
+            if (FactCheckable[t][i]) {
+                r.FactRatings[t][i] = (i % 3 == 0) ? -1 : (i % 3 == 1 ? 1 : 2);
+                r.FactValues[t][i] = "F" + ItemKey(t, i);
+                for (int k = 1; k <= ExtraFieldCounts[t][i]; ++k) r.FactExtraFields[t][i][k] = "FZ" + std::to_string(k);
+            }
+        }
+    for (int test = 1; test <= 15; ++test)
+        for (int s = 1; s <= TestSituationCounts[test]; ++s)
+            for (int c = 1; c <= TestScaleCounts[test]; ++c)
+                for (int i = 1; i <= TestItemCounts[test]; ++i)
+                    r.TestAnswers[test][s][c][i] = (test + s + c + i) % 5 == 4 ? 9 : (test + s + c + i) % 5;
+    ASSERT_TRUE(WriteInterviewFile(r));
+
+    Befragung& back = Interviews[5];
+    ASSERT_TRUE(ReadInterviewFile("0012m0ebp.ani", back));
+    EXPECT_TRUE(back.Loaded);
+    EXPECT_EQ(back.Surname, "Иванов");
+    EXPECT_EQ(back.FirstName, "Пётр");
+    EXPECT_EQ(back.BirthPlace, "Köln: Süd $1");
+    EXPECT_EQ(back.Delict, "s");
+    EXPECT_TRUE(back.InYearStatistics);
+    EXPECT_EQ(back.HeaderLines[1], r.HeaderLines[1]);
+    int differences = 0;
+    for (int t = 1; t <= 30; ++t)
+        for (int i = 1; i <= TopicItemCounts[t]; ++i) {
+            const bool corrected = (t == 8 && i == 2) || (t == 21 && i == 2);   // defaults of the reader
+            if (!corrected && back.Answers[t][i] != r.Answers[t][i]) ++differences;
+            if (!corrected && back.ExtraFields[t][i] != r.ExtraFields[t][i]) ++differences;
+            const int rating = FactCheckable[t][i] ? r.FactRatings[t][i] : 0;
+            if (back.FactRatings[t][i] != rating) ++differences;
+            if (rating == -1 && back.FactValues[t][i] != r.FactValues[t][i]) ++differences;
+            if (rating == -1 && !corrected && back.FactExtraFields[t][i] != r.FactExtraFields[t][i]) ++differences;
+        }
+    EXPECT_EQ(differences, 0);
+    EXPECT_EQ(back.TestAnswers, r.TestAnswers);
+}
+
+TEST_F(CaseFileReader, ChecksTheHeaderAndReportsEachFault)
+{
+    const struct {
+        const char* birth;
+        const char* date;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"01.03.1915", "01.06.2024",
+         {"0012m0ebp.ani: fehlerhaftes Geburtsjahr! (01.03.1915)"}},
+        {"01.03.1900", "01.06.2024",
+         {"0012m0ebp.ani: fehlerhafte Altersangabe! (124;4)", "0012m0ebp.ani: fehlerhaftes Geburtsjahr! (01.03.1900)"}},
+        {"01.03.1925", "01.06.2024", {}},
+        {"01.03.2020", "01.06.2024", {"0012m0ebp.ani: Geburtsdatum und Erhebungsdatum passen nicht zusammen!"}},
+        {"", "01.06.2024", {"0012m0ebp.ani: Geburtsdatum und Erhebungsdatum passen nicht zusammen!"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.birth);
+        PutPlainFile("0012m0ebp.ani", c.birth, c.date, "Bearbeiter: Dr. Weber\r\n");
+        ui.Clear();
+        ReadCaseHeader("0012m0ebp.ani");
+        EXPECT_EQ(ui.messages, c.messages);
+        EXPECT_FALSE(NotACaseFileFlag);
+        EXPECT_EQ(CurrentSurname, "Muster, Max");
+        EXPECT_EQ(CurrentTherapist, "Dr. Weber");
+    }
+    EXPECT_EQ(TodayText, "15.05.2024");
+    EXPECT_EQ(TodayYear, 2024);
+    EXPECT_EQ(TodayMonth, 5);
+
+    PutCaseFile("0012m1ebp.ani", "Kein Fall\r\n");
+    ui.Clear();
+    ReadCaseHeader("0012m1ebp.ani");
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back(), "0012m1ebp.ani ist keine Zelvarion-Befragung!");
+    EXPECT_TRUE(NotACaseFileFlag);
+}
+
+TEST_F(CaseFileReader, ReadsOlderKeysAndCapsTheAgeAtDeath)
+{
+    PutPlainFile("0012m0ebp.ani", "01.03.1950", "01.06.2024",
+                 "Verstorben: 2000\r\nAufnahme in Fallstatistik: ja\r\nG_Prob: t\r\nGender: weiblich\r\n"
+                 "Vortermine: drei\r\n");
+    LoadCaseHeader("0012m0ebp.ani");
+    EXPECT_EQ(CurrentAgeYears, 50);
+    EXPECT_EQ(CurrentDeathYear, 2000);
+    EXPECT_TRUE(CurrentInYearStatistics);
+    EXPECT_EQ(CurrentClientGenderQualifier, "t");
+    EXPECT_EQ(CurrentTherapistSex, "w");
+    EXPECT_EQ(CurrentPreliminaryTalks, 0);
+    EXPECT_EQ(CurrentSurname, "Muster");
+    EXPECT_EQ(CurrentFirstName, "Max");
+}
+
+TEST_F(CaseFileReader, CountsTheRunningNumberWithinTheSetting)
+{
+    for (const char* name : {"0012m0ebp.ani", "0012m1ebp.ani", "0012m2ehs.ani", "0012m3ebp.ani"})
+        PutPlainFile(name, "01.03.1980", "01.06.2024");
+    LoadCaseHeader("0012m3ebp.ani");
+    EXPECT_EQ(CurrentAmbulantNumber, 2);
+    EXPECT_EQ(CurrentAmbulantNumberText, "2");
+    EXPECT_EQ(CurrentStationaryNumber, -1);
+    EXPECT_EQ(CurrentInterviewNumber, 3);
+    LoadCaseHeader("0012m2ehs.ani");
+    EXPECT_EQ(CurrentStationaryNumber, 0);
+}
+
+TEST_F(CaseFileReader, OlderTestKeysAndTheOlderKvSasLayout)
+{
+    // Test 4 in 14 scales of 8 items: old cell 11.1 (reversed) lands in new
+    // scale 1, item 3; old cell 2.1 in 2.1; old scale 14 is dropped.
+    std::string old = ".";
+    for (int s = 1; s <= 14; ++s)
+        for (int i = 1; i <= 8; ++i) {
+            const int code = (s == 11 && i == 1) ? 0 : (s == 2 && i == 1) ? 2 : 1;
+            old += std::to_string(code) + (i == 8 ? "." : " ");
+        }
+    PutPlainFile("0012m0ebp.ani", "01.03.1980", "01.06.2024",
+                 "KV-S (A)_3: .1 2.\r\nKV-S (S)_6: .3\r\nKV-S (TAT)_1: .0 x\r\nKV-SAS (S)_2: " + old + "\r\n");
+    ReadTestAnswersFromFile("0012m0ebp.ani");
+    const auto& cube = WorkingTestAnswers;
+    EXPECT_EQ(cube[1][3][1][1], 1);
+    EXPECT_EQ(cube[1][3][1][2], 2);
+    EXPECT_EQ(cube[1][3][1][3], 9);    // short line: the rest stays open
+    EXPECT_EQ(cube[2][1][1][1], 3);
+    EXPECT_EQ(cube[3][1][1][1], 0);
+    EXPECT_EQ(cube[3][1][1][2], 9);    // a garbled code stays open
+    EXPECT_EQ(cube[4][2][1][3], 3);    // reversed
+    EXPECT_EQ(cube[4][2][2][1], 2);
+    EXPECT_EQ(cube[4][2][10][6], 1);
+    EXPECT_EQ(cube[4][1][1][1], 9);
+    EXPECT_EQ(TestScaleCounts[4], 10);
+    EXPECT_EQ(TestItemCounts[4], 6);
+
+    // The import reader does not know the two oldest keys.
+    ReadInterviewFileForImport("0012m0ebp.ani");
+    EXPECT_EQ(cube[2][1][1][1], 3);
+    EXPECT_EQ(cube[3][1][1][1], 9);
+}
+
+TEST_F(CaseFileReader, FirstInterviewSectionsAndReaderDefaults)
+{
+    std::string body = "KA02_Variable: 45\r\nKA02_Zusatz_2: Streit\r\nKA02_Zusatz_3: 19 Jahre\r\n"
+                       "KA02_Fakt_Bewertung: -1\r\nKA02_Zusatz_3_Fakt: 20\r\n"
+                       "ZV_Datum: 01.06.2024\r\nZV_Zahl: 1\r\nZV2_1: Thema\r\nZV5_1: 50\r\n"
+                       "Bericht_0: 4\r\nBericht_2: x\r\n";
+    for (int n = 1; n <= 1000; ++n) body += "TERM0_" + std::to_string(n) + ": 01.01.2024\r\n";
+    body += "TERM3_7: 2\r\nTERM4_7: E\r\nTERM3_8: 99\r\nTERM0_1001: 01.01.2025\r\n";
+    PutPlainFile("0012m0ehs.ani", "01.03.1980", "01.06.2024", body);
+    Befragung& r = Interviews[0];
+    ASSERT_TRUE(ReadInterviewFile("0012m0ehs.ani", r));
+    EXPECT_EQ(AppointmentProtocolCount, 1000);
+    EXPECT_EQ(AppointmentProtocols[3][7], "meine Station");
+    EXPECT_EQ(AppointmentProtocols[4][7], "e");
+    EXPECT_EQ(AppointmentProtocols[3][8], "99");
+    EXPECT_EQ(TherapyPlan[1][0], "01.06.2024");
+    EXPECT_EQ(TherapyPlan[2][1], "Thema");
+    EXPECT_EQ(TherapyPlan[5][1], "50");
+    EXPECT_EQ(ReportCounters[0], 4);
+    EXPECT_EQ(ReportCounters[2], MissingValue);
+    EXPECT_EQ(r.ExtraFields[8][2][2], "Streit - 19 Jahre");
+    EXPECT_EQ(r.ExtraFields[8][2][3], "");
+    EXPECT_EQ(r.FactExtraFields[8][2][3], "20");
+    EXPECT_EQ(r.Answers[2][18], "2");     // stationary defaults
+    EXPECT_EQ(r.Answers[8][1], "5");
+    EXPECT_EQ(r.Answers[11][3], "1");
+    EXPECT_EQ(r.Answers[21][3], "0");
+    EXPECT_EQ(r.ExtraFields[21][2][1], "0");
+
+    // A loaded slot is not read again, but the defaults apply again.
+    PutCaseFile("0012m0ehs.ani", "");
+    r.Answers[2][18].clear();
+    ASSERT_TRUE(ReadInterviewFile("0012m0ehs.ani", r));
+    EXPECT_EQ(r.Answers[2][18], "2");
+    EXPECT_EQ(r.ExtraFields[8][2][2], "Streit - 19 Jahre");
+}
+
+TEST_F(CaseFileReader, AMissingFileIsReported)
+{
+    Befragung& r = Interviews[2];
+    EXPECT_FALSE(ReadInterviewFile("0012m2ebp.ani", r));
+    EXPECT_FALSE(r.Loaded);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], "0012m2ebp.ani: Die Datei kann nicht gelesen werden!");
+}
+
+} // namespace

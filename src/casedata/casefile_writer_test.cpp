@@ -1,0 +1,191 @@
+#include "casedata/casefile_writer.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "casedata/casefile_reader.h"
+#include "casedata/casefile_test_fixture.h"
+#include "casedata/header_lines.h"
+#include "casedata/scrambler.h"
+#include "casedata/test_catalogue.h"
+
+namespace {
+
+// The scrambled values differ on every write; the golden files hold them
+// unscrambled as "S[plain]".
+std::string Normalized(const std::string& text)
+{
+    static const char* const scrambledKeys[] = {"Geburtsort: ", "Verstorben: ", "Anschrift: ",
+                                                "Tel.: ",       "eMail: ",      "Delikt: "};
+    std::istringstream in(text);
+    std::string line, out;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        else ADD_FAILURE() << "line " << number << " does not end with CR LF";
+        if (number <= 2) line = "S[" + UnscramblePersonalText(line) + "]";
+        for (const char* key : scrambledKeys)
+            if (line.rfind(key, 0) == 0) {
+                const std::string value = line.substr(std::string(key).size());
+                EXPECT_EQ(value.find_first_of("$: "), std::string::npos) << line;
+                line = key + ("S[" + UnscramblePersonalText(value) + "]");
+            }
+        out += line + "\n";
+    }
+    return out;
+}
+
+void ExpectGolden(const std::string& written, const std::string& goldenName)
+{
+    const auto path = zvtest::SourceDir() / "src/casedata/testdata/casefiles" / goldenName;
+    const std::string actual = Normalized(written);
+    if (std::getenv("ZV_UPDATE_GOLDEN")) {
+        std::ofstream(path, std::ios::binary) << actual;
+        return;
+    }
+    EXPECT_EQ(actual, zvtest::ReadWholeFile(path)) << "compare with " << path;
+}
+
+class CaseFileWriter : public CaseFileTest {
+protected:
+    // Master data of a client in slot k, interview code as given.
+    Befragung& Record(int k, const std::string& name)
+    {
+        Befragung& r = Interviews[k];
+        r.FileName = name;
+        r.InterviewNumberText = name.substr(5, 1);
+        r.TherapyForm = name.substr(6, 1);
+        r.Setting = name.substr(7, 1);
+        r.Surname = "Müller";
+        r.FirstName = "Jürgen";
+        r.BirthDate = "03.02.1980";
+        r.InterviewDate = "15.05.2024";
+        r.AgeText = "44;4";
+        r.BirthPlace = "Köln";
+        r.Address = "Hauptstraße 1, 50667 Köln";
+        r.Phone = "0221 123456";
+        r.EMail = "j.mueller@example.org";
+        r.Delict = "g";
+        r.PreliminaryTalksText = "2";
+        r.Therapist = "Dr. Weber";
+        r.TherapistSex = "w";
+        r.InYearStatistics = true;
+        BuildRecordHeaderLines(r);
+        return r;
+    }
+};
+
+TEST_F(CaseFileWriter, AnEmptyInterviewHasEveryBlockAndNoTest)
+{
+    Befragung& r = Interviews[1];
+    r.FileName = "0012m1ebp.ani";
+    r.InterviewNumberText = "1";
+    ASSERT_TRUE(WriteInterviewFile(r));
+    ExpectGolden(CaseFileText("0012m1ebp.ani"), "empty_interview.txt");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(CaseFileWriter, AFullFirstInterviewWithPlanAndProtocols)
+{
+    Befragung& r = Record(0, "0012m0ebp.ani");
+    r.CaseConferences = 3;
+    r.Answers[1][1] = "2";
+    r.Answers[1][9] = "1";
+    r.Answers[1][10] = "56789";                 // not written
+    r.ExtraFields[1][9][1] = "Großmutter";
+    r.FactRatings[1][1] = -1;
+    r.FactValues[1][1] = "3";
+    r.FactExtraFields[1][1][1] = "laut Akte";
+    r.FactRatings[1][2] = 2;
+    r.FactRatings[1][3] = 1;                    // H03 is no fact-check item: no line
+    r.Answers[8][1] = "5";
+    r.Answers[8][2] = "45";
+    r.FactRatings[8][1] = 1;
+    r.Answers[16][1] = "2";
+    r.TestAnswers[7][1][1][1] = 2;
+    for (int c = 1; c <= 17; ++c)
+        for (int i = 1; i <= 4; ++i) r.TestAnswers[1][3][c][i] = (c + i) % 4;
+    r.TestAnswers[1][4][1][1] = 8;
+
+    TherapyPlan[1][0] = "01.06.2024";
+    TherapyPlan[2][0] = "2";
+    for (int c = 1; c <= 6; ++c) TherapyPlan[c][1] = "Zeile 1 Spalte " + std::to_string(c);
+    TherapyPlan[3][2] = "ohne Thema: nicht geschrieben";
+    TherapyPlan[2][3] = "8";
+    AppointmentProtocolCount = 2;
+    AppointmentProtocols[0][1] = "03.06.2024";
+    AppointmentProtocols[3][1] = "meine Station";
+    AppointmentProtocols[4][1] = "e";
+    AppointmentProtocols[6][1] = "1";
+    AppointmentProtocols[0][2] = "10.06.2024";
+    AppointmentProtocols[3][2] = "Ambulanz Nord";   // no place of the options: kept
+    AppointmentProtocols[43][2] = "Ende";
+    ReportCounters[0] = 2;
+    ReportCounters[3] = MissingValue;
+
+    ASSERT_TRUE(WriteInterviewFile(r));
+    ExpectGolden(CaseFileText("0012m0ebp.ani"), "first_interview.txt");
+    EXPECT_EQ(CurrentFileName, "0012m0ebp.ani");   // the record became the current case
+}
+
+TEST_F(CaseFileWriter, ALaterInterviewHasNoPlanProtocolOrReportSection)
+{
+    Befragung& r = Record(2, "0012m2ehs.ani");
+    r.DeathText = "2024";
+    r.Answers[21][2] = "1";
+    r.Answers[21][3] = "0";
+    r.TestAnswers[12][2][10][6] = 3;
+    TherapyPlan[2][1] = "in memory only";
+    AppointmentProtocolCount = 1;
+    AppointmentProtocols[0][1] = "03.06.2024";
+    ASSERT_TRUE(WriteInterviewFile(r));
+    ExpectGolden(CaseFileText("0012m2ehs.ani"), "later_interview.txt");
+}
+
+TEST_F(CaseFileWriter, TheTestBlockHoldsOnlyAnsweredTests)
+{
+    Befragung& r = Interviews[1];
+    r.FileName = "0012m1ebp.ani";
+    r.TestAnswers[7][1][1][1] = 2;
+    for (int c = 1; c <= 4; ++c) r.TestAnswers[6][1][c][1] = 8;   // excluded cells only: not written
+    const std::string text = BuildInterviewFileText(r);
+    const std::string block = text.substr(text.find("Tests und Checks:"));
+    EXPECT_EQ(block,
+              "Tests und Checks:\r\n\r\nPsychische Stabilität (Selbstbild): \r\n"
+              "PSY (S)_1: .2 9.9 9.9 9.9 9.9 9.9 9.9 9.\r\n");
+}
+
+TEST_F(CaseFileWriter, TheCurrentCaseWriterNamesTheSelfAndOtherRatings)
+{
+    CurrentFileName = "0012m1ebp.ani";
+    CurrentInterviewNumberText = "1";
+    BuildCaseHeaderLines();
+    WorkingAnswers[1][1] = "1";
+    ASSERT_TRUE(WriteCaseFile("0012m1ebp.ani"));
+    const std::string text = CaseFileText("0012m1ebp.ani");
+    EXPECT_NE(text.find("\r\n- SB: "), std::string::npos);
+    EXPECT_NE(text.find("\r\n- FB: "), std::string::npos);
+    EXPECT_EQ(text.find("- Klient: "), std::string::npos);
+    EXPECT_NE(text.find("\r\nH01_Variable: 1\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("Therapieplan:"), std::string::npos);
+}
+
+TEST_F(CaseFileWriter, AFailedWriteIsReportedAndKeepsTheOldFile)
+{
+    Befragung& r = Interviews[1];
+    r.FileName = "0012m1ebp.ani";
+    PutCaseFile("0012m1ebp.ani", "alter Stand\r\n");
+    CurrentFolder = folder / "Archiv";   // missing folder
+    EXPECT_FALSE(WriteInterviewFile(r));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("Archiv/0012m1ebp.ani: Die Datei konnte nicht gespeichert werden"),
+              std::string::npos);
+    EXPECT_EQ(CaseFileText("0012m1ebp.ani"), "alter Stand\r\n");
+
+    Befragung& unnamed = Interviews[3];
+    EXPECT_TRUE(WriteInterviewFile(unnamed));   // nothing to write
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "casefile_fuzz_entry.h"
+
+#include <filesystem>
+#include <string>
+
+#include "casedata/casefile_lines.h"
+#include "casedata/casefile_names.h"
+#include "casedata/casefile_reader.h"
+#include "casedata/catalogue.h"
+#include "casedata/clearing.h"
+#include "casedata/scrambler.h"
+#include "casedata/stammdaten.h"
+#include "casedata/test_catalogue.h"
+
+namespace {
+
+void Prepare()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // An empty case folder: the running-number search finds nothing.
+    const auto folder = std::filesystem::temp_directory_path() / "zv-fuzz-empty";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    CurrentFolder = folder;
+    InitCatalogue();
+}
+
+} // namespace
+
+void ExerciseCaseFileReaders(const std::uint8_t* data, std::size_t size)
+{
+    Prepare();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string name = text.substr(0, std::min(text.find('\n'), std::size_t{40}));
+
+    ParseCaseFileName(name);
+    ParseClientNumberAndGender(name);
+    (void)InterviewNumberTextFromCode(name);
+    (void)UnscramblePersonalText(name);
+
+    Befragung& record = Interviews[26];
+    CaseTextFile file;
+    file.OpenText(text);
+    ReadInterviewFromText(name, file, record);
+
+    file.OpenText(text);
+    ReadTestBlock(file, WorkingTestAnswers, LegacyTestKeys::ImportReader);
+    file.Rewind();
+    (void)ReadProtocolEntries(file, ScannedAppointmentProtocols);
+    (void)file.FindLineWithPrefixAt(name, static_cast<std::size_t>(size % 50));
+    // The catalogue's test counts are back to their own values after an
+    // older-layout line.
+    ClearCaseRecord(record);
+}
