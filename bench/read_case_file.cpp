@@ -10,6 +10,7 @@
 #include "casedata/casefile_reader.h"
 #include "casedata/catalogue.h"
 #include "casedata/clearing.h"
+#include "casedata/recompute.h"
 #include "casedata/stammdaten.h"
 #include "casegen/case_generator.h"
 
@@ -63,3 +64,35 @@ void ReadFullFirstInterview(benchmark::State& state)
 } // namespace
 
 BENCHMARK(ReadFullFirstInterview)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
+
+#include "casedata/casefile_lines.h"
+
+namespace {
+
+void OpenAndIndexOnly(benchmark::State& state)
+{
+    Folder folder(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CaseTextFile file;
+        file.Open(folder.path / folder.name);
+        benchmark::DoNotOptimize(file.LineCount());
+    }
+    ClearAllCaseData();
+}
+
+void ClearAndRecomputeOnly(benchmark::State& state)
+{
+    Folder folder(200);
+    Befragung& slot = Interviews[0];
+    for (auto _ : state) {
+        ClearCaseRecord(slot);
+        ClearCurrentCaseData();
+        RecomputeInterviewScores(slot);
+    }
+    ClearAllCaseData();
+}
+
+} // namespace
+
+BENCHMARK(OpenAndIndexOnly)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClearAndRecomputeOnly)->Unit(benchmark::kMillisecond);

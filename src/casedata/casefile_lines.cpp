@@ -33,6 +33,11 @@ std::uint64_t HashOf(std::string_view text)
     return h == 0 ? 1 : h;
 }
 
+// Word and bit of a hash in the presence bits (the word count is a power
+// of two).
+std::size_t PresenceWord(std::uint64_t hash, std::size_t words) { return (hash >> 40) & (words - 1); }
+std::uint64_t PresenceBit(std::uint64_t hash) { return std::uint64_t{1} << ((hash >> 20) & 63); }
+
 // Byte offset of the 1-based UTF-8 character position, or npos past the end.
 std::size_t ByteOffsetOfCharacter(std::string_view line, std::size_t column)
 {
@@ -71,7 +76,7 @@ void CaseTextFile::Split()
     lines.clear();
     indexed.clear();
     table.clear();
-    position = 0;
+    position = afterLastHit = 0;
     std::size_t from = 0;
     while (from < text.size()) {
         std::size_t end = text.find('\n', from);
@@ -95,6 +100,9 @@ void CaseTextFile::Split()
     std::size_t size = 16;
     while (size < 2 * keyed) size *= 2;
     table.assign(size, Run{});
+    present.assign(size / 8, 0);   // 8 bits per slot
+    for (std::uint64_t h : hashes)
+        if (h != 0) present[PresenceWord(h, present.size())] |= PresenceBit(h);
     const auto slotOf = [&](std::uint64_t hash) {
         std::size_t slot = hash & (size - 1);
         while (table[slot].hash != 0 && table[slot].hash != hash) slot = (slot + 1) & (size - 1);
@@ -115,10 +123,15 @@ void CaseTextFile::Split()
         next += count;
     }
     indexed.assign(keyed, {0, 0});
+    soleHead.assign(lines.size(), false);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (hashes[i] == 0) continue;
         Run& run = table[slotOf(hashes[i])];
         indexed[run.end++] = {hashes[i], static_cast<std::uint32_t>(i)};
+    }
+    for (const auto& [hash, line] : indexed) {
+        const Run& run = table[slotOf(hash)];
+        soleHead[line] = run.end - run.begin == 1;
     }
 }
 
@@ -135,6 +148,7 @@ bool CaseTextFile::Candidates(std::string_view key, const std::pair<std::uint64_
     first = last = nullptr;
     if (table.empty()) return true;
     const std::uint64_t hash = HashOf(head);
+    if (!(present[PresenceWord(hash, present.size())] & PresenceBit(hash))) return true;
     for (std::size_t slot = hash & (table.size() - 1); table[slot].hash != 0; slot = (slot + 1) & (table.size() - 1)) {
         if (table[slot].hash == hash) {
             first = indexed.data() + table[slot].begin;
@@ -147,32 +161,33 @@ bool CaseTextFile::Candidates(std::string_view key, const std::pair<std::uint64_
 
 std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
 {
+    const auto hit = [&](std::size_t index) {
+        position = afterLastHit = index + 1;
+        return lines[index];
+    };
     // A file written in the readers' order has the next key right here.
-    if (position < lines.size() && !key.empty() && StartsWith(lines[position], key)) return lines[position++];
+    if (position < lines.size() && !key.empty() && StartsWith(lines[position], key)) return hit(position);
+    // After a miss the search starts over from the top; the line after the
+    // previous hit is still the first match when no other line has its head
+    // (the key being that head, it cannot match another line).
+    if (position == lines.size() && afterLastHit < lines.size() && soleHead[afterLastHit] &&
+        !HeadOfKey(key).empty() && StartsWith(lines[afterLastHit], key))
+        return hit(afterLastHit);
     const std::pair<std::uint64_t, std::uint32_t>*first, *last;
     if (Candidates(key, first, last)) {
         // Lines from the read position on, then the whole file once more.
         const auto at = std::lower_bound(first, last, position,
                                          [](const auto& entry, std::size_t p) { return entry.second < p; });
-        for (auto it = at; it != last; ++it) {
-            if (StartsWith(lines[it->second], key)) {
-                position = it->second + 1;
-                return lines[it->second];
-            }
-        }
-        for (auto it = first; it != last; ++it) {
-            if (StartsWith(lines[it->second], key)) {
-                position = it->second + 1;
-                return lines[it->second];
-            }
-        }
+        for (auto it = at; it != last; ++it)
+            if (StartsWith(lines[it->second], key)) return hit(it->second);
+        for (auto it = first; it != last; ++it)
+            if (StartsWith(lines[it->second], key)) return hit(it->second);
         position = lines.size();
         return {};
     }
     for (int pass = 0; pass < 2; ++pass) {
-        for (; position < lines.size(); ++position) {
-            if (StartsWith(lines[position], key)) return lines[position++];
-        }
+        for (; position < lines.size(); ++position)
+            if (StartsWith(lines[position], key)) return hit(position);
         if (pass == 0) position = 0;
     }
     return {};

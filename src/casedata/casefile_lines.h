@@ -29,7 +29,7 @@ public:
     std::size_t LineCount() const { return lines.size(); }
     std::string_view Line(std::size_t index) const;
     std::size_t Position() const { return position; }
-    void Rewind() { position = 0; }
+    void Rewind() { position = afterLastHit = 0; }
 
     // The first line from the read position on, then from the top, that
     // begins with the key; the empty text without one.  The read position
@@ -47,6 +47,8 @@ private:
     std::string text;
     std::vector<std::string_view> lines;   // into text
     std::size_t position = 0;
+    std::size_t afterLastHit = 0;          // the line after the previous hit
+    std::vector<bool> soleHead;            // no other line has this line's head
 
     // Index of the lines by the hash of their leading "word:" part: the
     // line numbers of one hash stand together, in order, in `indexed`; an
@@ -58,6 +60,9 @@ private:
     };
     std::vector<std::pair<std::uint64_t, std::uint32_t>> indexed;
     std::vector<Run> table;
+    // One bit per hash value modulo its size: a clear bit tells at once,
+    // without touching the table, that no line has the key's head.
+    std::vector<std::uint64_t> present;
 
     void Split();
     // The line numbers whose head hashes like the key's head, or false when

@@ -55,6 +55,23 @@ TEST_F(Statistics, OneKvSasSituationCompletesALaterInterview)
     EXPECT_EQ(TestCompletionPercent(4, r), 48);
 }
 
+TEST_F(Statistics, CompletionCaptionsNameEachTest)
+{
+    Befragung& r = Interviews[1];
+    r.InterviewNumberText = "0";
+    AnswerCells(r, 7, 1, 7);
+    ShowTestCompletionLabels(r);
+    const auto caption = [](const char* control) {
+        for (const auto& c : TestCompletionCaptions)
+            if (std::string(c.Control) == control) return c.Text;
+        return std::string("?");
+    };
+    EXPECT_EQ(caption("PSY"), "Psychische Stabilität (Selbstbild) (50%)");
+    EXPECT_EQ(caption("KV_S"), "Konfliktverhalten im Alltag (0%)");
+    EXPECT_EQ(caption("L_all"), "Bearbeitete Tests und Checklisten (4%):");
+    EXPECT_EQ(caption("L_Therapeutensicht2"), "Fremdbilder - Tests und Checks (0%):");
+}
+
 TEST_F(Statistics, TheMeansFollowTheOffenceGroup)
 {
     Befragung& r = Interviews[1];

@@ -114,3 +114,31 @@ void WorkingTestCompletionMeans()
 void ResetRecordAnswers(std::int32_t test, Befragung& record) { ResetCube(record.TestAnswers, test); }
 
 void ResetWorkingAnswers(std::int32_t test) { ResetCube(WorkingTestAnswers, test); }
+
+void ShowTestCompletionLabels(Befragung& record)
+{
+    ComputeTestCompletionMeans(record);
+    const auto p = [&](int test) { return std::to_string(TestCompletionPercent(test, record)); };
+    const auto titled = [&](int test) { return TestTitles[test] + " (" + p(test) + "%)"; };
+    const std::string other = std::to_string(record.OtherRatingCompleteness);
+    TestCompletionCaptions = {
+        {"L_all", "Bearbeitete Tests und Checklisten (" + std::to_string(record.TestCompletionMean) + "%):"},
+        {"L_FB_Therapeut", "- Fremdbeurteilung (durch Therapeuten oder Angehörige) (" + other + "%):"},
+        {"L_Therapeutensicht2", "Fremdbilder - Tests und Checks (" + other + "%):"},
+        {"KV_S", "Konfliktverhalten im Alltag (" + p(1) + "%)"},
+        {"KV_S_Kind", "Umgang mit Kindern (" + p(2) + "%)"},
+        {"KV_S_Tat", titled(3)},
+        {"KV_SAS", "Soziales Sexualverhalten (" + p(4) + "%)"},
+        {"KV_FAM", titled(5)},
+        {"EFA", titled(6)},
+        {"PSY", titled(7)},
+        {"SOC", titled(8)},
+        {"SUCHT", titled(9)},
+        {"SEM", titled(10)},
+        {"STAXI", titled(11)},
+        {"PID", titled(15)},
+        {"KV_SAS_F", "Sexualverhalten Fremdbild (" + p(12) + "%)"},
+        {"EFA_F", titled(13)},
+        {"PSY_F", titled(14)},
+    };
+}

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "casedata/stammdaten.h"
 
@@ -27,6 +29,16 @@ void ComputeTestCompletionMeans(Befragung& record);
 // WorkingTestCompletionMean, WorkingSelfRatingCompleteness and
 // WorkingOtherRatingCompleteness of the current case.
 void WorkingTestCompletionMeans();
+
+// Completion captions of the test choice and the therapist view, by the
+// object name of their control ("L_all", "KV_S", ..., "L_Therapeutensicht2").
+struct TestCompletionCaption {
+    const char* Control;
+    std::string Text;
+};
+inline std::vector<TestCompletionCaption> TestCompletionCaptions;
+// ComputeTestCompletionMeans, then the captions; the forms show them.
+void ShowTestCompletionLabels(Befragung& record);
 
 // Every cell of the test (all 20 x 20 x 20) to open.
 void ResetRecordAnswers(std::int32_t test, Befragung& record);

@@ -7,7 +7,6 @@
 #include "casedata/casefile_names.h"
 #include "casedata/casefile_reader.h"
 #include "casedata/catalogue.h"
-#include "casedata/clearing.h"
 #include "casedata/scrambler.h"
 #include "casedata/stammdaten.h"
 #include "casedata/test_catalogue.h"
@@ -50,7 +49,4 @@ void ExerciseCaseFileReaders(const std::uint8_t* data, std::size_t size)
     file.Rewind();
     (void)ReadProtocolEntries(file, ScannedAppointmentProtocols);
     (void)file.FindLineWithPrefixAt(name, static_cast<std::size_t>(size % 50));
-    // The catalogue's test counts are back to their own values after an
-    // older-layout line.
-    ClearCaseRecord(record);
 }
