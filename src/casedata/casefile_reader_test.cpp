@@ -180,8 +180,7 @@ TEST_F(CaseFileReader, OlderTestKeysAndTheOlderKvSasLayout)
 
 TEST_F(CaseFileReader, FirstInterviewSectionsAndReaderDefaults)
 {
-    std::string body = "KA02_Variable: 45\r\nKA02_Zusatz_2: Streit\r\nKA02_Zusatz_3: 19 Jahre\r\n"
-                       "KA02_Fakt_Bewertung: -1\r\nKA02_Zusatz_3_Fakt: 20\r\n"
+    std::string body = "KA02_Variable: 45\r\nKA02_Fakt_Bewertung: -1\r\n"
                        "ZV_Datum: 01.06.2024\r\nZV_Zahl: 1\r\nZV2_1: Thema\r\nZV5_1: 50\r\n"
                        "Bericht_0: 4\r\nBericht_2: x\r\n";
     for (int n = 1; n <= 1000; ++n) body += "TERM0_" + std::to_string(n) + ": 01.01.2024\r\n";
@@ -198,21 +197,31 @@ TEST_F(CaseFileReader, FirstInterviewSectionsAndReaderDefaults)
     EXPECT_EQ(TherapyPlan[5][1], "50");
     EXPECT_EQ(ReportCounters[0], 4);
     EXPECT_EQ(ReportCounters[2], MissingValue);
-    EXPECT_EQ(r.ExtraFields[8][2][2], "Streit - 19 Jahre");
-    EXPECT_EQ(r.ExtraFields[8][2][3], "");
-    EXPECT_EQ(r.FactExtraFields[8][2][3], "20");
+    EXPECT_EQ(r.FactRatings[8][2], -1);
     EXPECT_EQ(r.Answers[2][18], "2");     // stationary defaults
     EXPECT_EQ(r.Answers[8][1], "5");
     EXPECT_EQ(r.Answers[11][3], "1");
     EXPECT_EQ(r.Answers[21][3], "0");
     EXPECT_EQ(r.ExtraFields[21][2][1], "0");
 
-    // A loaded slot is not read again, but the defaults apply again.
+    // A loaded slot is not read again, but the defaults and the correction
+    // of the age at the offence apply again: words move to the motives.
     PutCaseFile("0012m0ehs.ani", "");
     r.Answers[2][18].clear();
+    r.ExtraFields[8][2][2] = "Streit";
+    r.ExtraFields[8][2][3] = "19 Jahre";
+    r.FactExtraFields[8][2][3] = "20";
     ASSERT_TRUE(ReadInterviewFile("0012m0ehs.ani", r));
     EXPECT_EQ(r.Answers[2][18], "2");
     EXPECT_EQ(r.ExtraFields[8][2][2], "Streit - 19 Jahre");
+    EXPECT_EQ(r.ExtraFields[8][2][3], "");
+    EXPECT_EQ(r.FactExtraFields[8][2][3], "20");
+    r.ExtraFields[8][2][3] = "-1.5e1";
+    ASSERT_TRUE(ReadInterviewFile("0012m0ehs.ani", r));
+    EXPECT_EQ(r.ExtraFields[8][2][3], "-1.5e1");
+    r.ExtraFields[8][2][3] = "19,5";   // a decimal comma is no number here
+    ASSERT_TRUE(ReadInterviewFile("0012m0ehs.ani", r));
+    EXPECT_EQ(r.ExtraFields[8][2][2], "Streit - 19 Jahre - 19,5");
 }
 
 TEST_F(CaseFileReader, AMissingFileIsReported)

@@ -45,6 +45,9 @@ void ExpectGolden(const std::string& written, const std::string& goldenName)
         std::ofstream(path, std::ios::binary) << actual;
         return;
     }
+    // The topic percents follow the catalogue; after a deliberate change of
+    // the catalogue, rewrite the files with ZV_UPDATE_GOLDEN=1 and review the
+    // difference.
     EXPECT_EQ(actual, zvtest::ReadWholeFile(path)) << "compare with " << path;
 }
 
