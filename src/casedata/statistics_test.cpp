@@ -166,7 +166,13 @@ TEST_F(Statistics, CompletenessSkipsItemsThatCannotApply)
     r.Answers[Z][1].clear();
     r.Answers[Z][2].clear();
     ComputeRecordCompleteness(r);
-    EXPECT_EQ(r.TopicApplicable[Z] - zApplicable, 8);
+    int skipped = 0;   // items 3..10 with their bounded supplements
+    for (int i = 3; i <= 10; ++i) {
+        ++skipped;
+        for (int k = 1; k <= 8; ++k)
+            if (!IsMissing(ExtraMin[Z][i][k]) || !IsMissing(ExtraMax[Z][i][k])) ++skipped;
+    }
+    EXPECT_EQ(r.TopicApplicable[Z] - zApplicable, skipped);
 
     // Topic 28 measures the fact check.
     r.FactRatings[KA][1] = 1;
