@@ -228,7 +228,10 @@ bool Failed(const std::filesystem::path& file, const std::string& temporary)
 // and then renamed over it: a failure leaves the previous list intact.
 bool WriteReplacing(const std::filesystem::path& file, const std::string& bytes)
 {
-    std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name += file.filename().string();
+    name += ".XXXXXX";
+    std::string temporary = (file.parent_path() / name).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return Failed(file, {});
     std::size_t written = 0;
