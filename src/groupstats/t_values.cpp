@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "casedata/casefile_names.h"
 #include "groupstats/stat_record.h"
 
 namespace {
@@ -129,4 +130,10 @@ Byte ReferenceTimePointOfCurrentCase()
     // A stationary closing interview after an ambulant one ends the ambulant phase.
     if (n > 0 && CurrentTherapyForm == "z" && stationary && FirstAmbulantInterview < n) result = 6;
     return result;
+}
+
+Byte ReferenceTimePointOf(const std::string& fileName)
+{
+    ParseCaseFileName(fileName);
+    return ReferenceTimePointOfCurrentCase();
 }

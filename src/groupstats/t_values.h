@@ -29,3 +29,9 @@ std::int32_t RiskLoadTValueFB(Byte group, Byte timePoint, double x);
 // CurrentSetting, CurrentTherapyForm), against the client's scanned
 // interviews (First/LastStationaryInterview, First/LastAmbulantInterview).
 Byte ReferenceTimePointOfCurrentCase();
+
+// The reference time point of an interview file (bare name or path): parses
+// the name into the current-case globals, which keep the parsed values, and
+// applies ReferenceTimePointOfCurrentCase.  A malformed name shows the
+// parser's messages and goes on with what it set.
+Byte ReferenceTimePointOf(const std::string& fileName);

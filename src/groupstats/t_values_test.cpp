@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "casedata/catalogue.h"
+#include "zvtest/scripted_ui.h"
 #include "groupstats/stat_arithmetic.h"
 #include "groupstats/stat_record.h"
 
@@ -248,6 +249,22 @@ TEST(ReferenceTimePoint, FollowsSettingPlaceAndTherapyForm)
         LastAmbulantInterview = c.lastB;
         EXPECT_EQ(ReferenceTimePointOfCurrentCase(), c.expected) << c.what;
     }
+}
+
+TEST(ReferenceTimePoint, OfAFileNameAfterTheClientScan)
+{
+    zvtest::ScriptedUi ui;
+    FirstStationaryInterview = 1;
+    LastStationaryInterview = 5;
+    FirstAmbulantInterview = 0;
+    LastAmbulantInterview = 0;
+    EXPECT_EQ(ReferenceTimePointOf("0012m0ebp.ani"), 4);
+    EXPECT_EQ(ReferenceTimePointOf("/some/folder/0012m3ghp.ani"), 2);
+    EXPECT_EQ(CurrentInterviewNumber, 3);   // the parsed header stays in the globals
+    EXPECT_EQ(CurrentSetting, "h");
+    EXPECT_EQ(ReferenceTimePointOf("0012M5GHP.ANI"), 3);
+    EXPECT_EQ(ReferenceTimePointOf("0012m6nbp.ani"), 7);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 } // namespace
