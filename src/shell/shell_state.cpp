@@ -1,15 +1,11 @@
 #include "shell/shell_state.h"
 
-#if __has_include("casedata/scrambler.h")
+#ifdef ZV_HAVE_CASEDATA_SCRAMBLER
 #include "casedata/scrambler.h"
-#define ZV_SHELL_HAS_SCRAMBLER 1
 #endif
-
-#if __has_include("casedata/clearing.h")
+#ifdef ZV_HAVE_CASEDATA_CLEARING
 #include "casedata/clearing.h"
-#define ZV_SHELL_HAS_CLEARING 1
 #endif
-
 
 void SetFactoryAccessCodes(const std::string& user, const std::string& admin, const std::string& developer)
 {
@@ -18,7 +14,7 @@ void SetFactoryAccessCodes(const std::string& user, const std::string& admin, co
 
 std::string UnscrambleLegacyCode(const std::string& stored)
 {
-#ifdef ZV_SHELL_HAS_SCRAMBLER
+#ifdef ZV_HAVE_CASEDATA_SCRAMBLER
     return UnscramblePersonalText(stored);
 #else
     return stored;
@@ -27,7 +23,7 @@ std::string UnscrambleLegacyCode(const std::string& stored)
 
 void CloseOpenClient()
 {
-#ifdef ZV_SHELL_HAS_CLEARING
+#ifdef ZV_HAVE_CASEDATA_CLEARING
     ClearAllCaseData();
 #else
     CurrentFileName.clear();

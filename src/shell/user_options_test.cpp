@@ -275,7 +275,7 @@ TEST_F(OptionDefaultsTest, DeletingTheFileBringsBackTheFactoryCodes)
 
 } // namespace
 
-#if __has_include("casedata/scrambler.h")
+#ifdef ZV_HAVE_CASEDATA_SCRAMBLER
 #include "casedata/scrambler.h"
 namespace {
 
