@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <ostream>
+#include <utility>
 
 #include "casedata/stammdaten.h"
 #include "platform/codepage.h"
@@ -111,16 +112,22 @@ std::string FormatNumber(std::int32_t n, std::string& text, double value)
     t = RoundHalfEven(t / 10.0);
     const double f = whole + t / scale;
     std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(n > 300 ? 300 : n), f);
-    text = buf;
-    if (value > -1.0 && value < 1.0) {
-        if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-        else if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+    std::string_view digits(buf);
+    std::string_view sign;
+    if (digits.front() == '-') {
+        sign = "-";
+        digits.remove_prefix(1);
     }
-    if (text.find('.') != std::string::npos) {
-        while (!text.empty() && text.back() == '0') text.pop_back();
-        if (!text.empty() && text.back() == '.') text.pop_back();
+    // No zero before the point for values between -1 and 1.
+    if (value > -1.0 && value < 1.0 && digits.starts_with("0.")) digits.remove_prefix(1);
+    if (digits.find('.') != std::string_view::npos) {
+        while (!digits.empty() && digits.back() == '0') digits.remove_suffix(1);
+        if (!digits.empty() && digits.back() == '.') digits.remove_suffix(1);
     }
-    if (text.empty() || text == "-") text = "0";
+    std::string result(sign);
+    result.append(digits);
+    if (result.empty() || result == "-") result.assign(1, '0');
+    text = std::move(result);
     return text;
 }
 
