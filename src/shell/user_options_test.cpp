@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "casedata/scrambler.h"
 #include "shell/shell_test_fixture.h"
 
 namespace {
@@ -275,8 +276,6 @@ TEST_F(OptionDefaultsTest, DeletingTheFileBringsBackTheFactoryCodes)
 
 } // namespace
 
-#ifdef ZV_HAVE_CASEDATA_SCRAMBLER
-#include "casedata/scrambler.h"
 namespace {
 
 class LegacyCodesTest : public shelltest::ShellTest {};
@@ -300,4 +299,3 @@ TEST_F(LegacyCodesTest, ScrambledCodesAreAcceptedAndBecomeHashesAtTheNextSave)
 }
 
 } // namespace
-#endif
