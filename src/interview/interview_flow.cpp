@@ -12,11 +12,8 @@
 #include "platform/ui_services.h"
 #include "shell/help_table.h"
 
-#if __has_include("shell/topic_choice.h")
+#if defined(ZV_HAVE_TOPIC_CHOICE)
 #include "shell/topic_choice.h"
-#define ZV_HAVE_TOPIC_CHOICE 1
-#else
-#define ZV_HAVE_TOPIC_CHOICE 0
 #endif
 
 namespace {
@@ -255,7 +252,7 @@ void JumpToTopic(std::int32_t n)
 
 void GoToTopicFromForm(std::int32_t n)
 {
-#if ZV_HAVE_TOPIC_CHOICE
+#if defined(ZV_HAVE_TOPIC_CHOICE)
     GoToTopic(n);
 #else
     TopicSelected[28] = 0;

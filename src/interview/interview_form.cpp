@@ -23,7 +23,7 @@
 #include "interview/item_texts.h"
 #include "platform/qt_services_qt.h"
 #include "shell/screen_scaling_qt.h"
-#if __has_include("shell/form_links.h")
+#if defined(ZV_HAVE_TOPIC_CHOICE)
 #include "shell/form_links.h"
 #endif
 
@@ -441,7 +441,7 @@ void ShowInterviewForm(bool modal)
     }
 }
 
-#if __has_include("shell/form_links.h")
+#if defined(ZV_HAVE_TOPIC_CHOICE)
 namespace {
 
 // What the topic choice and the master data set on the form before they
@@ -475,7 +475,7 @@ void ShowItemForCaller(std::int32_t topic, std::int32_t item)
 void InstallInterviewForm()
 {
     InstallInterviewTextServices();
-#if __has_include("shell/form_links.h")
+#if defined(ZV_HAVE_TOPIC_CHOICE)
     TInterviewFormHooks& hooks = InterviewFormServices();
     hooks.BuildGermanItemTexts = &BuildGermanItemTexts;
     hooks.BuildGermanItemTextsFactCheck = &BuildGermanItemTextsFactCheck;

@@ -10,11 +10,8 @@
 #include "interview/interview_test_fixture.h"
 #include "platform/qt_services_qt.h"
 
-#if __has_include("casedata/casefile_reader.h")
 #include "casedata/casefile_reader.h"
 #include "casedata/clearing.h"
-#define ZV_TEST_CASE_FILES 1
-#endif
 
 namespace interviewtest {
 namespace {
@@ -146,7 +143,6 @@ TEST_F(InterviewFormTest, SecondEndOfEditingDuringTheMessageIsIgnored)
     EXPECT_EQ(stealing.messages, std::vector<std::string>{"Zahl zwischen 0 und 120!"});
 }
 
-#if defined(ZV_TEST_CASE_FILES)
 // The interview through the form with the real case-file writer: a
 // rejected step leaves the file as it was, every accepted step and the end
 // write it, and the reader finds exactly the answers given.
@@ -203,7 +199,6 @@ TEST_F(InterviewFormTest, CaseFileHoldsExactlyTheAnswersGiven)
     StartFolder.clear();
     CurrentFolder.clear();
 }
-#endif
 
 } // namespace
 } // namespace interviewtest

@@ -1,31 +1,17 @@
 #include "interview/interview_services.h"
 
-#include "casedata/catalogue.h"
-#include "casedata/stammdaten.h"
-#include "platform/ui_services.h"
-#include "shell/help_table.h"
-
-// The case-file writer, the statistics and the recompute pipeline of the
-// case data; while a build lacks them the fallbacks below stand in.
-#if __has_include("casedata/casefile_writer.h")
-#define ZV_HAVE_CASE_FILES 1
 #include "casedata/casefile_writer.h"
+#include "casedata/catalogue.h"
 #include "casedata/clearing.h"
 #include "casedata/client_scan.h"
 #include "casedata/completeness.h"
 #include "casedata/fact_check_stats.h"
 #include "casedata/recompute.h"
-#include "casedata/scoring_hooks.h"
-#else
-#define ZV_HAVE_CASE_FILES 0
-#endif
-#if __has_include("scoring/item_hints.h") && __has_include("scoring/anamnesis_evaluation.h")
-#define ZV_HAVE_ITEM_EVALUATION 1
+#include "casedata/stammdaten.h"
+#include "platform/ui_services.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/item_hints.h"
-#else
-#define ZV_HAVE_ITEM_EVALUATION 0
-#endif
+#include "shell/help_table.h"
 
 InterviewHooks& InterviewServices()
 {
@@ -38,61 +24,48 @@ Befragung& OpenRecord() { return Interviews[CurrentInterviewIndex]; }
 bool CallWriteInterviewFile(Befragung& record)
 {
     if (auto f = InterviewServices().WriteInterviewFile) return f(record);
-#if ZV_HAVE_CASE_FILES
     return WriteInterviewFile(record);
-#else
-    return true;
-#endif
 }
 
 void CallComputeRecordCompleteness(Befragung& record)
 {
     if (auto f = InterviewServices().ComputeRecordCompleteness) f(record);
-#if ZV_HAVE_CASE_FILES
     else ComputeRecordCompleteness(record);
-#endif
 }
 
 void CallComputeFactCheckStats(Befragung& record)
 {
     if (auto f = InterviewServices().ComputeFactCheckStats) f(record);
-#if ZV_HAVE_CASE_FILES
     else ComputeFactCheckStats(record);
-#endif
 }
 
 void CallDeriveDefaultAnswers(Befragung& record)
 {
     if (auto f = InterviewServices().DeriveDefaultAnswers) f(record);
-#if ZV_HAVE_CASE_FILES
     else DeriveDefaultAnswers(record);
-#endif
 }
 
 // Without the case window the record is still recomputed.
 void CallRefreshCaseStatus(Befragung& record)
 {
     if (auto f = InterviewServices().RefreshCaseStatus) f(record);
-#if ZV_HAVE_CASE_FILES
     else RecomputeInterviewScores(record);
-#endif
 }
 
-#define ZV_FORWARD_RECORD(Name)                           \
-    void Call##Name(Befragung& record)                    \
-    {                                                     \
-        if (auto f = InterviewServices().Name) f(record); \
-    }
-ZV_FORWARD_RECORD(ComputeTestCompletionMeans)
-ZV_FORWARD_RECORD(ShowTestCompletionLabels)
-#undef ZV_FORWARD_RECORD
+void CallComputeTestCompletionMeans(Befragung& record)
+{
+    if (auto f = InterviewServices().ComputeTestCompletionMeans) f(record);
+}
+
+void CallShowTestCompletionLabels(Befragung& record)
+{
+    if (auto f = InterviewServices().ShowTestCompletionLabels) f(record);
+}
 
 void CallBuildItemHints(Befragung& record)
 {
     if (auto f = InterviewServices().BuildItemHints) f(record);
-#if ZV_HAVE_ITEM_EVALUATION
     else BuildItemHints(record);
-#endif
 }
 
 void CallSelectFactCheckItems()
@@ -115,31 +88,19 @@ void CallApplyShortFormSelection()
 void CallCopyAnswersToWorkingTable(const Befragung& record)
 {
     if (auto f = InterviewServices().CopyAnswersToWorkingTable) f(record);
-#if ZV_HAVE_CASE_FILES
     else CopyAnswersToWorkingTable(record);
-#else
-    else CopyAnswersToWorkingTableDefault(record);
-#endif
 }
 
 void CallClientGenderLetter(std::int32_t slot, std::string& letter)
 {
     if (auto f = InterviewServices().ClientGenderLetter) f(slot, letter);
-#if ZV_HAVE_CASE_FILES
     else ClientGenderLetter(slot, letter);
-#else
-    else ClientGenderLetterDefault(slot, letter);
-#endif
 }
 
 void CallEvaluateWorkingItem(std::int32_t topic, std::int32_t item)
 {
     if (auto f = InterviewServices().EvaluateWorkingItem) f(topic, item);
-#if ZV_HAVE_ITEM_EVALUATION
     else EvaluateWorkingItem(topic, item);
-#elif ZV_HAVE_CASE_FILES
-    else if (auto g = ScoringServices().EvaluateWorkingItem) g(topic, item);
-#endif
 }
 
 void CallShowHelpEntry(std::int32_t topic, std::int32_t entry)
@@ -156,23 +117,4 @@ void ApplyShortFormSelectionDefault()
         for (std::int32_t i = 1; i <= 60; ++i)
             if (!ShortFormSelection[t][i]) ItemSelected[t][i] = 0;
     }
-}
-
-void CopyAnswersToWorkingTableDefault(const Befragung& record)
-{
-    WorkingAnswers = record.Answers;
-    WorkingExtraFields = record.ExtraFields;
-    WorkingFactRatings = record.FactRatings;
-    WorkingFactValues = record.FactValues;
-    WorkingFactExtraFields = record.FactExtraFields;
-}
-
-void ClientGenderLetterDefault(std::int32_t slot, std::string& letter)
-{
-    const Befragung& r = Interviews[slot];
-    letter = "m";
-    if (r.ClientSex == "w") letter = "w";
-    if (r.ClientSex == "d") letter = "d";
-    if (r.ClientGenderQualifier == "n") letter = "d";
-    if (r.ClientSex == "m" && r.ClientGenderQualifier == "t") letter = "w";
 }

@@ -1,10 +1,10 @@
 // What the interview form needs of other parts of the system.
 //
-// The case-file writer, the statistics, the case window, the therapist view,
-// the item evaluation, the adapted wording and the language tables are
-// reached through these entries, so that the interview rules stay testable
-// on their own.  The program installs the real services at start-up; an
-// entry left empty falls back to the behaviour described beside it.
+// The case window, the therapist view, the test completion, the adapted
+// wording and the language tables are reached through these entries; the
+// case data and the item evaluation are called directly unless a test
+// installs a stand-in.  An entry left empty falls back to the behaviour
+// described beside it (or to the case data's own routine).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@ struct Befragung;
 
 struct InterviewHooks {
     // Writes the whole record to its case file; false when the write failed
-    // (the writer has shown the message).  Empty: nothing is written.
+    // (the writer has shown the message).
     bool (*WriteInterviewFile)(Befragung& record) = nullptr;
     void (*ComputeRecordCompleteness)(Befragung& record) = nullptr;
     void (*ComputeFactCheckStats)(Befragung& record) = nullptr;
@@ -29,13 +29,9 @@ struct InterviewHooks {
     void (*DeriveDefaultAnswers)(Befragung& record) = nullptr;
     // Empty: the built-in short-form rule (ApplyShortFormSelectionDefault).
     void (*ApplyShortFormSelection)() = nullptr;
-    // Empty: the built-in copy (CopyAnswersToWorkingTableDefault).
     void (*CopyAnswersToWorkingTable)(const Befragung& record) = nullptr;
-    // Empty: the built-in rule (ClientGenderLetterDefault).
     void (*ClientGenderLetter)(std::int32_t slot, std::string& letter) = nullptr;
     void (*BuildItemHints)(Befragung& record) = nullptr;
-    // Evaluates one item on the working tables; empty: every class stays
-    // unevaluated.
     void (*EvaluateWorkingItem)(std::int32_t topic, std::int32_t item) = nullptr;
     // The client-adapted rewriting of the German wording, bounds and item
     // selection, run inside BuildGermanItemTexts after the catalogue is
@@ -71,10 +67,8 @@ void CallBuildItemHints(Befragung& record);
 void CallEvaluateWorkingItem(std::int32_t topic, std::int32_t item);
 void CallShowHelpEntry(std::int32_t topic, std::int32_t entry);
 
-// Fallbacks.
+// The short-form rule, while the topic choice installs none.
 void ApplyShortFormSelectionDefault();
-void CopyAnswersToWorkingTableDefault(const Befragung& record);
-void ClientGenderLetterDefault(std::int32_t slot, std::string& letter);
 
 // The open interview; only valid while a client is open.
 Befragung& OpenRecord();
