@@ -13,6 +13,7 @@
 #include "casedata/recompute.h"
 #include "casedata/stammdaten.h"
 #include "casegen/case_generator.h"
+#include "scoring/anamnesis_evaluation.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ struct Folder {
         PlaceAmbulantFlags[1] = true;
         Places[2] = "meine Station";
         PlaceCodes[2] = "s";
+        InstallAnamnesisEvaluation();   // the recompute inside the read evaluates the anamnesis
         InitCatalogue();
         casegen::Options options;
         options.Seed = 7;

@@ -6,16 +6,12 @@
 #include "casedata/helpers.h"
 #include "casedata/label_tables.h"
 #include "casedata/options_data.h"
+#include "casedata/recompute.h"
 #include "platform/ui_services.h"
 #include "scoring/anamnesis_helpers.h"
 #include "scoring/appointment_attendance.h"
 #include "scoring/item_derivation_rules.h"
 #include "scoring/item_hints.h"
-
-#if __has_include("casedata/recompute.h")
-#include "casedata/recompute.h"
-#define ZV_HAVE_DERIVED_ANSWERS 1
-#endif
 
 namespace zv::scoring {
 namespace {
@@ -163,9 +159,7 @@ void AnamnesisEvaluation::Run()
     ResetAll();
     if (switches_.derivedAnswers && record_ != nullptr) {
         record_->CaseConferences = 0;
-#if defined(ZV_HAVE_DERIVED_ANSWERS)
         if (header_.therapyForm == "n") DeriveDefaultAnswers(*record_);
-#endif
         CountCaseConferences();
     }
     FillVictimAgeSupplements();

@@ -1,13 +1,9 @@
 #include "scoring/anamnesis_evaluation.h"
 
+#include "casedata/scoring_hooks.h"
 #include "casedata/stammdaten.h"
 #include "scoring/anamnesis_engine.h"
 #include "scoring/appointment_attendance.h"
-
-#if __has_include("casedata/scoring_hooks.h")
-#include "casedata/scoring_hooks.h"
-#define ZV_HAVE_SCORING_HOOKS 1
-#endif
 
 namespace {
 
@@ -112,10 +108,8 @@ void EvaluateAllWorkingItems()
 
 void InstallAnamnesisEvaluation()
 {
-#if defined(ZV_HAVE_SCORING_HOOKS)
     ScoringHooks& hooks = ScoringServices();
     hooks.EvaluateAnamnesisItems = &EvaluateAnamnesisItems;
     hooks.EvaluateWorkingItem = &EvaluateWorkingItem;
     hooks.CountAppointmentAttendance = &CountAppointmentAttendance;
-#endif
 }

@@ -339,6 +339,17 @@ TEST_F(CaseDataTest, DescribesTheCase)
     for (int item : {3, 5, 6, 7, 10, 11, 15, 18}) EXPECT_EQ(Descriptor(item), M) << item;
 }
 
+TEST_F(CaseDataTest, FollowUpTakesTheAnswersOfItsQuestionnaire)
+{
+    Item(KA, 1, ItemTypeSingleChoice);
+    record->TherapyForm = "n";
+    record->Answers[N][2] = "0";   // no new charge
+    EvaluateAnamnesisItems(*record);
+    EXPECT_EQ(record->Answers[KA][1], "0");
+    EXPECT_EQ(record->ItemValuesSB[KA][1][0], 0);
+    EXPECT_EQ(Descriptor(18), 1);
+}
+
 TEST_F(CaseDataTest, CountsCaseConferencesOfTheInterviewYear)
 {
     AddProtocol("10.01.2024", "i", "1");
