@@ -1,14 +1,9 @@
 #include "casedata/item_list.h"
 
 #include <array>
-#include <cerrno>
-#include <cstdlib>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "casedata/atomic_file.h"
 #include "casedata/catalogue.h"
 #include "casedata/helpers.h"
 #include "casedata/prognosis_catalogue.h"
@@ -216,48 +211,6 @@ void WriteTopicAndPrognosisLines(Document& doc)
         if (!PrognosisScaleCodes[k].empty()) doc.Line(PrognosisScaleCodes[k] + "$" + PrognosisScaleNames[k]);
 }
 
-bool Failed(const std::filesystem::path& file, const std::string& temporary)
-{
-    if (!temporary.empty()) ::unlink(temporary.c_str());
-    zv::ShowMessage(file.string() + ": Die Itemliste konnte nicht gespeichert werden. Eine bisherige Liste bleibt "
-                                    "unverändert.");
-    return false;
-}
-
-// The list goes into a temporary file beside the old one, which is synced
-// and then renamed over it: a failure leaves the previous list intact.
-bool WriteReplacing(const std::filesystem::path& file, const std::string& bytes)
-{
-    std::string name = ".";
-    name += file.filename().string();
-    name += ".XXXXXX";
-    std::string temporary = (file.parent_path() / name).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return Failed(file, {});
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return Failed(file, temporary);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    ::fchmod(fd, 0644);
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        return Failed(file, temporary);
-    }
-    if (::close(fd) != 0 || ::rename(temporary.c_str(), file.c_str()) != 0) return Failed(file, temporary);
-    const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-    return true;
-}
-
 } // namespace
 
 std::string BuildItemListDocument()
@@ -283,7 +236,7 @@ bool WriteItemList()
         zv::ShowMessage("Der Ordner \"" + file.parent_path().string() + "\" konnte nicht angelegt werden!");
         return false;
     }
-    if (!WriteReplacing(file, BuildItemListDocument())) return false;
+    if (!WriteFileAtomically(file, BuildItemListDocument())) return false;
     zv::ShowMessage("Itemliste im Ordner \"Export\" gespeichert!");
     return true;
 }

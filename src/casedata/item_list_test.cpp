@@ -230,8 +230,8 @@ TEST_F(ItemListTest, AFailedWriteIsReportedAndNotShownAsSuccess)
     ui.Clear();
     EXPECT_FALSE(WriteItemList());
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].find("ZV_Itemliste.doc: Die Itemliste konnte nicht gespeichert werden."),
-              std::string::npos);
+    EXPECT_NE(ui.messages[0].find("ZV_Itemliste.doc"), std::string::npos);
+    EXPECT_NE(ui.messages[0].find("nicht gespeichert"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(start.Path() / "Export" / "ZV_Itemliste.doc"));
     EXPECT_EQ(std::distance(fs::directory_iterator(start.Path() / "Export"), fs::directory_iterator()), 1);
 }
