@@ -4,6 +4,7 @@
 #include "casedata/stammdaten.h"
 #include "interview/interview_model.h"
 #include "interview/interview_services.h"
+#include "interview/language_texts.h"
 #include "platform/ui_services.h"
 
 std::string WithoutBlanks(const std::string& text)
@@ -13,7 +14,11 @@ std::string WithoutBlanks(const std::string& text)
     return out;
 }
 
-void InstallInterviewTextServices() { InterviewTextServices().BuildGermanItemTexts = &BuildGermanItemTexts; }
+void InstallInterviewTextServices()
+{
+    InterviewTextServices().BuildGermanItemTexts = &BuildGermanItemTexts;
+    InstallLanguageItemTexts();
+}
 
 namespace {
 
@@ -31,12 +36,12 @@ void TakeButtonCaptions()
 void ApplyInterviewLanguage()
 {
     const int index = AnamEingabe.SprachauswahlIndex;
-    if (index == 4 || index == 6) {
-        zv::ShowMessage("Noch nicht implementiert!");
+    if (index < 1 || index >= LanguageCount) return;
+    if (auto f = InterviewServices().ApplyLanguageItemTexts[index]) {
+        f();
         return;
     }
-    if (index < 1 || index >= LanguageCount) return;
-    if (auto f = InterviewServices().ApplyLanguageItemTexts[index]) f();
+    if (index == 4 || index == 6) zv::ShowMessage("Noch nicht implementiert!");
 }
 
 void BuildGermanItemTexts()

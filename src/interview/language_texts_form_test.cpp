@@ -1,0 +1,65 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "interview/interview_form.h"
+#include "interview/interview_test_fixture.h"
+#include "platform/qt_services_qt.h"
+
+namespace interviewtest {
+namespace {
+
+class LanguageFormTest : public InterviewTest {
+protected:
+    LanguageFormTest()
+    {
+        for (const TestItem& d : TestItems()) DisabledItems.insert({d.Topic, d.Item});
+        DisabledItems.erase({2, 4});
+        InitCatalogue();
+    }
+    ~LanguageFormTest() override
+    {
+        zv::SetModalHook(nullptr);
+        AnamEingabe.SprachauswahlIndex = 0;
+    }
+
+    // Chooses the language on the form and reads the first option and the
+    // OK button off it.
+    static void ExpectShown(QDialog& form, int index, const char* option0, const char* okCaption)
+    {
+        auto* language = form.findChild<QAbstractButton*>(QStringLiteral("Sprachauswahl_%1").arg(index));
+        ASSERT_NE(language, nullptr);
+        language->click();
+        auto* option = form.findChild<QCheckBox*>("Mehrfach_0");
+        auto* ok = form.findChild<QPushButton*>("OK");
+        ASSERT_NE(option, nullptr);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(option->text().toStdString(), option0);
+        EXPECT_EQ(ok->text().toStdString(), okCaption);
+    }
+};
+
+// The form shows the Good-Lives scale of the test item and the buttons in
+// the chosen language, Cyrillic included, and German again at the end.
+TEST_F(LanguageFormTest, FormShowsTheItemInTheChosenLanguage)
+{
+    int shown = 0;
+    zv::SetModalHook([&](QDialog& form) {
+        ++shown;
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ExpectShown(form, 1, "not at all", "Next");
+        ExpectShown(form, 5, "совсем нет", "Следующий");
+        ExpectShown(form, 0, "gar nicht", "Weiter");
+        return 0;
+    });
+    CurrentTopic = 2;
+    CurrentItem = 4;
+    ShowInterviewItem(2, 4);
+    ShowInterviewForm(true);
+    EXPECT_EQ(shown, 1);
+}
+
+} // namespace
+} // namespace interviewtest
