@@ -5,6 +5,7 @@
 
 #include "interview/interview_form.h"
 #include "interview/interview_test_fixture.h"
+#include "interview/language_texts.h"
 #include "platform/qt_services_qt.h"
 
 namespace interviewtest {
@@ -16,6 +17,7 @@ protected:
     {
         for (const TestItem& d : TestItems()) DisabledItems.insert({d.Topic, d.Item});
         DisabledItems.erase({2, 4});
+        InstallLanguageItemTexts();
         InitCatalogue();
     }
     ~LanguageFormTest() override

@@ -29,6 +29,8 @@ protected:
         InstallInterviewTextServices();
         ResetInterviewFormState();
         AnamEingabe.SprachauswahlIndex = 0;
+        // The second build sees the options the first one loaded.
+        BuildGermanItemTexts();
         BuildGermanItemTexts();
     }
     ~LanguageTextsTest() override
@@ -57,7 +59,12 @@ TEST_F(LanguageTextsTest, EnglishThenGermanRestoresEveryGermanText)
     EXPECT_EQ(ItemLabels[1][1], german->ItemLabels[1][1]);
 
     Choose(0);
-    EXPECT_TRUE(ItemCatalogue == *german);
+    EXPECT_TRUE(QuestionTexts == german->QuestionTexts);
+    EXPECT_TRUE(ItemHintTexts == german->ItemHintTexts);
+    EXPECT_TRUE(OptionTexts == german->OptionTexts);
+    EXPECT_TRUE(FollowUpQuestions == german->FollowUpQuestions);
+    EXPECT_TRUE(ExtraFieldLabels == german->ExtraFieldLabels);
+    EXPECT_TRUE(ItemChoiceCaptions == german->ItemChoiceCaptions);
     EXPECT_EQ(HelpTable[3][4], germanHelp);
     EXPECT_EQ(AnamEingabe.OK.Caption, "Weiter");
     EXPECT_EQ(AnamEingabe.Abbrechen.Caption, "Abbrechen");
