@@ -1,0 +1,108 @@
+#include "shell/form_model_qt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QWidget>
+
+#include "platform/qt_services_qt.h"
+
+namespace {
+
+void ApplyColour(QWidget& widget, std::int32_t colour)
+{
+    if (widget.property("zvColor").isValid() && widget.property("zvColor").toInt() == colour) return;
+    if (colour == ColorMenu || colour == ColorDefault) {
+        widget.setPalette(QPalette());
+        widget.setAutoFillBackground(colour == ColorMenu && qobject_cast<QLabel*>(&widget) == nullptr);
+        widget.setProperty("zvColor", colour);
+        return;
+    }
+    zv::SetBackgroundBgr(widget, colour);
+}
+
+// Calls a function when the watched edit gets the focus.
+class FocusInWatcher : public QObject {
+public:
+    FocusInWatcher(QObject* parent, std::function<void()> onFocus) : QObject(parent), onFocus(std::move(onFocus)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && onFocus) onFocus();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onFocus;
+};
+
+} // namespace
+
+void SyncWidgetsFromModel(QWidget& form, const TFormModel& model)
+{
+    for (const std::string& name : model.Names()) {
+        QWidget* widget = form.findChild<QWidget*>(QString::fromStdString(name));
+        if (widget == nullptr) continue;
+        const TControlState& state = model[name];
+        const QSignalBlocker blocker(widget);
+        const QString text = zv::ToQt(state.Text);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            if (edit->text() != text) edit->setText(text);
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            label->setText(text);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            button->setText(text);
+            if (button->isCheckable()) button->setChecked(state.Checked);
+        }
+        widget->setEnabled(state.Enabled);
+        widget->setVisible(state.Visible);
+        ApplyColour(*widget, state.Color);
+        widget->setProperty("zvTop", state.Top);
+    }
+}
+
+void ConnectModelWidgets(QWidget& form, TFormModel& model, const TFormModelHandlers& handlers)
+{
+    for (const std::string& name : model.Names()) {
+        QWidget* widget = form.findChild<QWidget*>(QString::fromStdString(name));
+        if (widget == nullptr) continue;
+        TFormModel* m = &model;
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            QObject::connect(edit, &QLineEdit::textEdited, edit,
+                             [m, name](const QString& text) { (*m)[name].Text = zv::FromQt(text); });
+            if (handlers.EditingDone) {
+                QObject::connect(edit, &QLineEdit::editingFinished, edit, [m, name, edit, handlers] {
+                    (*m)[name].Text = zv::FromQt(edit->text());
+                    handlers.EditingDone(name);
+                });
+            }
+            if (handlers.Entered) {
+                edit->installEventFilter(new FocusInWatcher(edit, [name, handlers] { handlers.Entered(name); }));
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (auto* radio = qobject_cast<QRadioButton*>(button)) radio->setAutoExclusive(false);
+            // Return in an edit finishes the edit; it never presses a button.
+            if (auto* push = qobject_cast<QPushButton*>(button)) {
+                push->setAutoDefault(false);
+                push->setDefault(false);
+            }
+            QObject::connect(button, &QAbstractButton::clicked, button, [m, name, button, handlers](bool checked) {
+                if (button->isCheckable()) {
+                    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+                    m->SetChecked(name, radio ? true : checked);
+                }
+                if (handlers.Clicked) handlers.Clicked(name);
+            });
+        }
+        if (handlers.ContextHelp) {
+            widget->setContextMenuPolicy(Qt::CustomContextMenu);
+            QObject::connect(widget, &QWidget::customContextMenuRequested, widget,
+                             [name, handlers](const QPoint&) { handlers.ContextHelp(name); });
+        }
+    }
+}

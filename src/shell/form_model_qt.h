@@ -1,0 +1,26 @@
+// Mirrors a plain dialog model (TFormModel) onto the widgets of a form that
+// carry the same object names.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "shell/form_model.h"
+
+class QWidget;
+
+// Copies the model's state onto the widgets: texts and captions, ticks,
+// enabled, visible, colours (kept in the "zvColor" property) and the top
+// position (kept in "zvTop").  No handler runs meanwhile.
+void SyncWidgetsFromModel(QWidget& form, const TFormModel& model);
+
+// Connects every widget of the model: typed texts go into the model at once;
+// a finished edit, a click and a right click call the given functions with
+// the control's name (a click on a radio button always ticks it).
+struct TFormModelHandlers {
+    std::function<void(const std::string&)> EditingDone;
+    std::function<void(const std::string&)> Entered;        // an edit gets the focus
+    std::function<void(const std::string&)> Clicked;        // radio buttons, check boxes, buttons
+    std::function<void(const std::string&)> ContextHelp;    // right click
+};
+void ConnectModelWidgets(QWidget& form, TFormModel& model, const TFormModelHandlers& handlers);

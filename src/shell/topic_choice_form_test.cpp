@@ -1,0 +1,85 @@
+#include "shell/topic_choice_form.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <vector>
+
+#include "casedata/catalogue.h"
+#include "casedata/stammdaten.h"
+#include "platform/qt_services_qt.h"
+#include "shell/form_links.h"
+#include "shell/shell_test_fixture.h"
+#include "shell/topic_choice.h"
+
+namespace {
+
+class TopicChoiceFormTest : public shelltest::ShellTest {
+protected:
+    TopicChoiceFormTest()
+    {
+        ResetTopicChoiceModels();
+        InterviewFormServices() = {};
+        TestChoiceServices() = {};
+        FactCheckModeFlag = false;
+        ShortFormFlag = false;
+    }
+    ~TopicChoiceFormTest() override
+    {
+        InterviewFormServices() = {};
+        TestChoiceServices() = {};
+        zv::SetModalHook(nullptr);
+        CurrentInterviewIndex = MissingValue;
+    }
+    TThemenauswahl form;
+};
+
+TEST_F(TopicChoiceFormTest, OkStartsTheInterviewOrTheTests)
+{
+    TThemenauswahl* choice = &form;
+    std::vector<std::pair<int, int>> shown;
+    static std::vector<std::pair<int, int>>* record = nullptr;
+    record = &shown;
+    InterviewFormServices().ShowInterviewItem = [](std::int32_t t, std::int32_t i) { record->emplace_back(t, i); };
+    static int tests = 0;
+    tests = 0;
+    TestChoiceServices().PrepareTestChoice = [](std::int32_t) { ++tests; };
+    MultilingualCountryFlag = true;
+    LanguageItemFlag = true;
+    CurrentInterviewIndex = 0;
+    OpenInterviewNumberText = "0";
+    CurrentInterviewNumberText = "0";
+    FillAll(ItemSelected, Byte{1});
+
+    int modalRuns = 0;
+    zv::SetModalHook([&](QDialog& d) {
+        ++modalRuns;
+        EXPECT_EQ(&d, choice);
+        EXPECT_TRUE(choice->findChild<QCheckBox*>("Thema_H")->isChecked());
+        EXPECT_FALSE(choice->findChild<QCheckBox*>("Thema_U")->isChecked());
+        choice->findChild<QPushButton*>("Zuruecksetzen")->click();
+        EXPECT_FALSE(choice->findChild<QCheckBox*>("Thema_H")->isChecked());
+        choice->findChild<QCheckBox*>("Thema_H")->click();
+        choice->findChild<QPushButton*>("Button_OK")->click();
+        return int(QDialog::Rejected);
+    });
+    PrepareTopicChoice(Interviews[0]);
+    choice->ShowModal();
+    EXPECT_EQ(modalRuns, 1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], std::make_pair(1, 1));
+    EXPECT_EQ(TopicSelected[1], 1);
+    EXPECT_EQ(TopicSelected[2], 0);
+
+    shown.clear();
+    zv::SetModalHook([&](QDialog&) {
+        choice->findChild<QCheckBox*>("Tests_und_Checks")->click();
+        choice->findChild<QPushButton*>("Button_OK")->click();
+        return int(QDialog::Rejected);
+    });
+    PrepareTopicChoice(Interviews[0]);
+    choice->ShowModal();
+    EXPECT_EQ(tests, 1);
+    EXPECT_TRUE(shown.empty());
+}
+
+} // namespace

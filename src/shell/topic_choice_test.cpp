@@ -1,0 +1,330 @@
+#include "shell/topic_choice.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "casedata/catalogue.h"
+#include "casedata/stammdaten.h"
+#include "shell/form_links.h"
+#include "shell/shell_test_fixture.h"
+
+namespace {
+
+
+// What the interview form was asked to do.
+struct TFormCalls {
+    std::vector<std::pair<int, int>> shownItems;
+    int modal = 0;
+    int modeless = 0;
+    int wording = 0;
+    int testChoices = 0;
+};
+TFormCalls Calls;
+// Items the fake wording routine disables, as the client's earlier answers would.
+std::vector<std::pair<int, int>> DisabledByWording;
+
+void InstallFakeInterviewForm()
+{
+    Calls = {};
+    DisabledByWording.clear();
+    TInterviewFormHooks hooks;
+    hooks.BuildGermanItemTexts = [] {
+        ++Calls.wording;
+        for (const auto& [t, i] : DisabledByWording) ItemSelected[t][i] = 0;
+    };
+    hooks.BuildGermanItemTextsFactCheck = [] { ++Calls.wording; };
+    hooks.ShowInterviewItem = [](std::int32_t t, std::int32_t i) { Calls.shownItems.emplace_back(t, i); };
+    hooks.ShowModal = [] { ++Calls.modal; };
+    hooks.Show = [] { ++Calls.modeless; };
+    InterviewFormServices() = hooks;
+    TestChoiceServices().PrepareTestChoice = [](std::int32_t) { ++Calls.testChoices; };
+}
+
+class TopicChoiceTest : public shelltest::ShellTest {
+protected:
+    TopicChoiceTest()
+    {
+        CriminalityOptionFlag = false;
+        InitCatalogue();
+        ResetTopicChoiceModels();
+        InterviewFormFace = {};
+        TestChoiceServices() = {};
+        ShortFormFlag = false;
+        FactCheckModeFlag = false;
+        GlmRatingModeFlag = false;
+        InspectionModeFlag = false;
+        for (int k = 0; k <= 26; ++k) {
+            Befragung& record = Interviews[k];
+            record.InterviewNumberText.clear();
+            record.TherapyForm.clear();
+            record.Delict.clear();
+            FillAll(record.ExtraFields, std::string());
+            FillAll(record.FactExtraFields, std::string());
+        }
+        InstallFakeInterviewForm();
+        // A catalogue with a few items in every topic.
+        for (int t = 1; t <= 29; ++t) {
+            if (TopicItemCounts[t] == 0) TopicItemCounts[t] = 6;
+        }
+        MarkCatalogueChanged();
+        FillAll(ItemSelected, Byte{1});
+        CurrentInterviewIndex = 0;
+        OpenInterviewNumberText = "0";
+        CurrentInterviewNumberText = "0";
+        MultilingualCountryFlag = true;
+        LanguageItemFlag = true;
+    }
+    ~TopicChoiceTest() override
+    {
+        InterviewFormServices() = {};
+        TestChoiceServices() = {};
+        CurrentInterviewIndex = MissingValue;
+        InitCatalogue();
+    }
+
+    static bool Box(const char* name) { return Themenauswahl()[name].Checked; }
+    static std::vector<std::string> TickedBoxes()
+    {
+        std::vector<std::string> ticked;
+        for (int t = 1; t <= 30; ++t) {
+            const std::string box = TopicBoxOfTopic(t);
+            if (!box.empty() && Themenauswahl()[box].Checked) ticked.push_back(box);
+        }
+        return ticked;
+    }
+    static void ChooseOnly(std::initializer_list<int> topics)
+    {
+        for (int t = 1; t <= 30; ++t) TopicSelected[t] = 0;
+        for (int t : topics) TopicSelected[t] = 1;
+    }
+};
+
+TEST_F(TopicChoiceTest, FirstInterviewPresets)
+{
+    CriminalityOptionFlag = true;
+    Befragung& record = Interviews[0];
+    PrepareTopicChoice(record);
+    EXPECT_EQ(TickedBoxes().size(), 20u);
+    EXPECT_FALSE(Box("Thema_U"));
+    EXPECT_FALSE(Box("Thema_L"));
+    EXPECT_FALSE(ShortFormFlag);
+    EXPECT_TRUE(TherapeutChoice()["Thema_FS"].Checked);
+    EXPECT_FALSE(TherapeutChoice()["Katam_T"].Enabled);
+    EXPECT_FALSE(InterviewFormFace.FarbampelVisible);
+
+    // Released four months ago (today is 07.03.2026), then seven months ahead.
+    const std::pair<const char*, const char*> releases[] = {{"2025", "11"}, {"2026", "10"}};
+    const bool expected[] = {true, false};
+    for (int k = 0; k < 2; ++k) {
+        record.ExtraFields[12][1][3] = releases[k].first;
+        record.ExtraFields[12][1][2] = releases[k].second;
+        PrepareTopicChoice(record);
+        EXPECT_EQ(Box("Thema_U"), expected[k]) << releases[k].first << "-" << releases[k].second;
+    }
+    // The therapist's checked date wins over the client's.
+    record.FactExtraFields[12][1][3] = "2026";
+    record.FactExtraFields[12][1][2] = "3";
+    PrepareTopicChoice(record);
+    EXPECT_TRUE(Box("Thema_U"));
+}
+
+TEST_F(TopicChoiceTest, LaterInterviewsEndOfTherapyAndFollowUp)
+{
+    CriminalityOptionFlag = true;
+    Befragung& record = Interviews[2];
+    record.InterviewNumberText = "2";
+    OpenInterviewNumberText = "2";
+    record.TherapyForm = "g";
+    PrepareTopicChoice(record);
+    EXPECT_FALSE(Box("Thema_KV"));
+    EXPECT_FALSE(Box("Thema_L"));
+    EXPECT_TRUE(Box("Thema_KA"));
+
+    record.TherapyForm = "z";
+    PrepareTopicChoice(record);
+    EXPECT_EQ(TickedBoxes().size(), 20u);
+    EXPECT_TRUE(TherapeutChoice()["Katam_T"].Checked);
+
+    record.TherapyForm = "n";
+    PrepareTopicChoice(record);
+    EXPECT_TRUE(TickedBoxes().empty());
+    EXPECT_TRUE(TherapeutChoice()["Katam_N"].Checked);
+    EXPECT_FALSE(TherapeutChoice()["FC_All"].Checked);
+}
+
+TEST_F(TopicChoiceTest, WithoutCriminalityOptionTheCriminalityTopicsGo)
+{
+    CriminalityOptionFlag = false;
+    PrepareTopicChoice(Interviews[0]);
+    for (const char* name : {"Thema_KA", "Thema_KV", "Thema_KL"}) {
+        EXPECT_FALSE(Box(name)) << name;
+        EXPECT_FALSE(Themenauswahl()[name].Visible) << name;
+    }
+    EXPECT_EQ(Themenauswahl()["Thema_KH"].Top, 216);
+    EXPECT_EQ(Themenauswahl()["Thema_KE"].Top, 240);
+    EXPECT_EQ(Themenauswahl()["Thema_M"].Top, 264);
+}
+
+TEST_F(TopicChoiceTest, SexualOffenceAsksAllOfIntimacyInTheShortForm)
+{
+    Befragung& record = Interviews[0];
+    record.Delict = "s";
+    PrepareTopicChoice(record);
+    for (int i = 1; i <= TopicItemCounts[15]; ++i) EXPECT_EQ(ShortFormSelection[15][i], 1) << i;
+    EXPECT_TRUE(TherapeutChoice()["KV_SAS_F"].Checked);
+    EXPECT_TRUE(TherapeutChoice()["MSI"].Checked);
+}
+
+TEST_F(TopicChoiceTest, StartsAtTheFirstChosenTopicWithAnItemLeft)
+{
+    ChooseOnly({1, 2, 28});
+    for (int i = 1; i <= TopicItemCounts[1]; ++i) DisabledByWording.emplace_back(1, i);
+    DisabledByWording.emplace_back(2, 1);
+    StartInterviewAtFirstTopic();
+    EXPECT_EQ(Calls.wording, 1);
+    ASSERT_EQ(Calls.shownItems.size(), 1u);
+    EXPECT_EQ(Calls.shownItems[0], std::make_pair(2, 2));
+    EXPECT_EQ(CurrentTopic, 2);
+    EXPECT_EQ(CurrentItem, 2);
+    EXPECT_EQ(Calls.modal, 1);
+    EXPECT_EQ(TopicSelected[28], 0);
+    EXPECT_EQ(InterviewFormFace.Caption, "ZELVARION Anamnese: " + TopicNames[2]);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(TopicChoiceTest, MessagesWhenNothingIsLeftToAsk)
+{
+    ChooseOnly({});
+    MultilingualCountryFlag = false;
+    StartInterviewAtFirstTopic();
+    EXPECT_EQ(ui.messages,
+              (std::vector<std::string>{"ZELVARION beherrscht mehrere Sprachen - wählen Sie oben rechts durch Klick "
+                                        "auf das Länderkürzel!",
+                                        "Kein Thema gewählt!"}));
+    ui.Clear();
+    MultilingualCountryFlag = true;
+    ChooseOnly({3});
+    for (int i = 1; i <= TopicItemCounts[3]; ++i) DisabledByWording.emplace_back(3, i);
+    StartInterviewAtFirstTopic();
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Kein Thema gewählt!"});
+    EXPECT_TRUE(Calls.shownItems.empty());
+
+    // The short form ends after topic 26 without a message.
+    ui.Clear();
+    ShortFormFlag = true;
+    ChooseOnly({27});
+    StartInterviewAtFirstTopic();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(Calls.shownItems.empty());
+    EXPECT_EQ(Calls.modal, 0);
+}
+
+TEST_F(TopicChoiceTest, ShortFormAsksOnlyItsItems)
+{
+    ShortFormFlag = true;
+    ChooseOnly({4});
+    FillAll(ShortFormSelection, Byte{0});
+    ShortFormSelection[4][3] = 1;
+    StartInterviewAtFirstTopic();
+    ASSERT_EQ(Calls.shownItems.size(), 1u);
+    EXPECT_EQ(Calls.shownItems[0], std::make_pair(4, 3));
+    EXPECT_EQ(ItemSelected[4][1], 0);
+    EXPECT_EQ(ItemSelected[4][3], 1);
+    EXPECT_EQ(ItemSelected[5][1], 1);   // topics not chosen keep their items
+
+    FillAll(ItemSelected, Byte{1});
+    ChooseOnly({4});
+    ApplyShortFormSelection();
+    EXPECT_EQ(ItemSelected[4][2], 0);
+    EXPECT_EQ(ItemSelected[4][3], 1);
+}
+
+TEST_F(TopicChoiceTest, LaterInterviewStartsLaterInIntimacyAndMigration)
+{
+    CurrentInterviewNumberText = "2";
+    ChooseOnly({15});
+    StartInterviewAtFirstTopic();
+    ASSERT_EQ(Calls.shownItems.size(), 1u);
+    EXPECT_EQ(Calls.shownItems[0], std::make_pair(15, 5));
+
+    Calls.shownItems.clear();
+    ChooseOnly({18, 19});
+    GoToTopic(18);
+    ASSERT_EQ(Calls.shownItems.size(), 1u);
+    EXPECT_EQ(Calls.shownItems[0], std::make_pair(18, 3));
+    EXPECT_EQ(Calls.modeless, 1);
+}
+
+TEST_F(TopicChoiceTest, CaptionsOfAnamnesisAndTherapistTopics)
+{
+    ChooseOnly({23});
+    StartInterviewAtFirstTopic();
+    EXPECT_EQ(InterviewFormFace.Caption, "ZELVARION Anamnese: Übergangsmanagement");
+    ChooseOnly({29});
+    StartInterviewAtFirstTopic();
+    EXPECT_EQ(InterviewFormFace.Caption, "ZELVARION Therapeutensicht: Angaben zum Fall");
+}
+
+TEST_F(TopicChoiceTest, FactCheckStartsAtItsOwnTopic)
+{
+    FactCheckModeFlag = true;
+    CompletenessCheckFlag = true;
+    ChooseOnly({1});
+    StartInterviewAtFirstTopic();
+    ASSERT_EQ(Calls.shownItems.size(), 1u);
+    EXPECT_EQ(Calls.shownItems[0], std::make_pair(28, 1));
+    EXPECT_EQ(Calls.modeless, 1);
+    EXPECT_FALSE(CompletenessCheckFlag);
+    EXPECT_EQ(InterviewFormFace.Caption, "ZELVARION Fehlercheck: Quellen");
+}
+
+TEST_F(TopicChoiceTest, OkStartsTheInterviewOrTheTests)
+{
+    PrepareTopicChoice(Interviews[0]);
+    Interviews[0].FirstName = "Erika";
+    Interviews[0].Surname = "Muster";
+    Interviews[0].BirthDate = "15.03.1980";
+    ZuruecksetzenClick();
+    Themenauswahl()["Thema_P"].Checked = true;
+    Themenauswahl()["Eingabe_Check"].Checked = false;
+    Button_OKClick();
+    EXPECT_EQ(TopicSelected[14], 1);
+    EXPECT_EQ(TopicSelected[1], 0);
+    EXPECT_FALSE(CompletenessCheckFlag);
+    EXPECT_EQ(InterviewFormFace.Label_Name_geb, "Erika Muster, geb. 15.03.1980");
+    EXPECT_FALSE(InterviewFormFace.ZurueckEnabled);
+    ASSERT_EQ(Calls.shownItems.size(), 1u);
+    EXPECT_EQ(Calls.shownItems[0].first, 14);
+
+    Calls = {};
+    Themenauswahl()["Tests_und_Checks"].Checked = true;
+    Button_OKClick();
+    EXPECT_EQ(Calls.testChoices, 1);
+    EXPECT_TRUE(Calls.shownItems.empty());
+}
+
+TEST_F(TopicChoiceTest, ResetKeepsCompletenessAndClientMode)
+{
+    Themenauswahl()["Eingabe_Check"].Checked = true;
+    Themenauswahl()["Einstellung_Klientenmodus"].Checked = true;
+    Einstellung_KlientenmodusClick();
+    EXPECT_TRUE(ClientModeFlag);
+    Themenauswahl()["Kurzfassung_aktivieren"].Checked = true;
+    Kurzfassung_aktivierenChange();
+    EXPECT_TRUE(ShortFormFlag);
+    ZuruecksetzenClick();
+    EXPECT_TRUE(TickedBoxes().empty());
+    EXPECT_FALSE(ShortFormFlag);
+    EXPECT_TRUE(Box("Eingabe_Check"));
+    EXPECT_TRUE(Box("Einstellung_Klientenmodus"));
+
+    // Leaving client mode with a wrong code keeps it on.
+    ui.QueuePassword("falsch");
+    Themenauswahl()["Einstellung_Klientenmodus"].Checked = false;
+    Einstellung_KlientenmodusClick();
+    EXPECT_TRUE(ClientModeFlag);
+    EXPECT_TRUE(Box("Einstellung_Klientenmodus"));
+    ClientModeFlag = false;
+}
+
+} // namespace
