@@ -19,6 +19,10 @@
 #include "interview/interview_model.h"
 #include "interview/interview_services.h"
 #include "interview/item_display.h"
+#include "interview/item_texts.h"
+#if __has_include("shell/form_links.h")
+#include "shell/form_links.h"
+#endif
 #include "zvtest/fixed_clock.h"
 #include "zvtest/scripted_ui.h"
 #include "zvtest/temp_start_folder.h"
@@ -149,6 +153,17 @@ protected:
         h.ShowTestCompletionLabels = [](Befragung&) { Record("testlabels"); };
         h.RefreshCaseStatus = [](Befragung&) { Record("refresh"); };
         h.SelectFactCheckItems = [] { Record("select"); };
+#if __has_include("shell/form_links.h")
+        // The start and jump routines of the topic choice reach the form's
+        // wording and display through these hooks.
+        savedFormHooks = InterviewFormServices();
+        InterviewFormServices().BuildGermanItemTexts = &BuildGermanItemTexts;
+        InterviewFormServices().BuildGermanItemTextsFactCheck = &BuildGermanItemTextsFactCheck;
+        InterviewFormServices().ShowInterviewItem = [](std::int32_t topic, std::int32_t item) {
+            AnamEingabe.Caption = InterviewFormFace.Caption;
+            ShowInterviewItem(topic, item);
+        };
+#endif
 
         FactCheckModeFlag = GlmRatingModeFlag = InspectionModeFlag = ShortFormFlag = false;
         CompletenessCheckFlag = true;
@@ -172,6 +187,9 @@ protected:
     ~InterviewTest() override
     {
         InterviewServices() = savedHooks;
+#if __has_include("shell/form_links.h")
+        InterviewFormServices() = savedFormHooks;
+#endif
         CatalogueServices() = savedCatalogueHooks;
         DisabledItems.clear();
         ActiveRecorder = nullptr;
@@ -181,6 +199,9 @@ protected:
         FillAll(TopicSelected, Byte{0});
     }
 
+#if __has_include("shell/form_links.h")
+    TInterviewFormHooks savedFormHooks;
+#endif
     Befragung& Record0() { return Interviews[0]; }
     TAnamEingabeState& Form() { return AnamEingabe; }
 

@@ -13,10 +13,10 @@
 
 // Colour numbers in blue-green-red order, and the two system colours the
 // dialogs use (the form resolves them through its palette).
-inline constexpr std::int32_t ColorRed = 255;
-inline constexpr std::int32_t ColorWhite = 16777215;
-inline constexpr std::int32_t ColorMenu = static_cast<std::int32_t>(0x80000004u);     // system colour "menu"
-inline constexpr std::int32_t ColorDefault = static_cast<std::int32_t>(0x20000000u);  // the control's own colour
+inline constexpr std::int32_t FormColorRed = 255;
+inline constexpr std::int32_t FormColorWhite = 16777215;
+inline constexpr std::int32_t FormColorMenu = static_cast<std::int32_t>(0x80000004u);     // system colour "menu"
+inline constexpr std::int32_t FormColorDefault = static_cast<std::int32_t>(0x20000000u);  // the control's own colour
 
 enum class TControlKind { Edit, Label, RadioButton, CheckBox, Panel, Button };
 
@@ -26,7 +26,7 @@ struct TControlState {
     bool Checked = false;
     bool Enabled = true;
     bool Visible = true;
-    std::int32_t Color = ColorDefault;
+    std::int32_t Color = FormColorDefault;
     std::int32_t Top = -1;     // vertical position where a rule moves the control; -1 = as laid out
     std::string Group;         // radio buttons: ticking one unticks the others of its group
 };

@@ -18,9 +18,9 @@ namespace {
 void ApplyColour(QWidget& widget, std::int32_t colour)
 {
     if (widget.property("zvColor").isValid() && widget.property("zvColor").toInt() == colour) return;
-    if (colour == ColorMenu || colour == ColorDefault) {
+    if (colour == FormColorMenu || colour == FormColorDefault) {
         widget.setPalette(QPalette());
-        widget.setAutoFillBackground(colour == ColorMenu && qobject_cast<QLabel*>(&widget) == nullptr);
+        widget.setAutoFillBackground(colour == FormColorMenu && qobject_cast<QLabel*>(&widget) == nullptr);
         widget.setProperty("zvColor", colour);
         return;
     }
