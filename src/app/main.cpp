@@ -5,6 +5,7 @@
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/item_hints.h"
 #include "shell/main_program_qt.h"
+#include "shell/master_data_form.h"
 
 int main(int argc, char** argv)
 {
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
     InstallAnamnesisEvaluation();   // the anamnesis evaluation of the recompute and of single items
     InterviewServices().EvaluateWorkingItem = &EvaluateWorkingItem;
     InterviewServices().BuildItemHints = &BuildItemHints;
+    RegisterNewClientForms();
     return MainProgram(argc, argv);
 }

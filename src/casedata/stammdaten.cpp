@@ -81,3 +81,8 @@ TTherapyPlan& TherapyPlan = AllocateOnce<TTherapyPlan>();
 TAppointmentProtocolTable& AppointmentProtocols = AllocateOnce<TAppointmentProtocolTable>();
 TTherapyPlan& ScannedTherapyPlan = AllocateOnce<TTherapyPlan>();
 TAppointmentProtocolTable& ScannedAppointmentProtocols = AllocateOnce<TAppointmentProtocolTable>();
+
+void CopyInterviewRecord(Befragung& target, const Befragung& source)
+{
+    if (&target != &source) target = source;
+}

@@ -106,7 +106,6 @@ struct TPrognosisResults {
 struct Befragung {
     Befragung();
     Befragung(const Befragung&) = delete;             // copies go through the transfer routines
-    Befragung& operator=(const Befragung&) = delete;
 
     // Header and master data
     bool Loaded = false;
@@ -200,7 +199,16 @@ struct Befragung {
     Bounded<TSynopsisByteTable, 1, 2> SynopsisFlags{};
     TSynopsisCodeTable SynopsisCodes{};
     TSynopsisCodeTable SynopsisCodesCompared{};
+
+private:
+    // Whole-record copies only through CopyInterviewRecord.
+    Befragung& operator=(const Befragung&) = default;
+    friend void CopyInterviewRecord(Befragung& target, const Befragung& source);
 };
+
+// Copies every field of one interview record into another (a new interview
+// that starts from its reference interview).
+void CopyInterviewRecord(Befragung& target, const Befragung& source);
 
 // The 27 interview slots; slot k holds interview number k of the open client.
 using TInterviewSlots = Bounded<Befragung, 0, 26>;

@@ -1,0 +1,1121 @@
+#include "shell/master_data.h"
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include "casedata/case_folder.h"
+#include "casedata/casefile_names.h"
+#include "casedata/casefile_reader.h"
+#include "casedata/casefile_writer.h"
+#include "casedata/clearing.h"
+#include "casedata/client_scan.h"
+#include "casedata/header_lines.h"
+#include "casedata/helpers.h"
+#include "casedata/recompute.h"
+#include "casedata/stammdaten.h"
+#include "platform/clock.h"
+#include "platform/ui_services.h"
+#include "shell/access_control.h"
+#include "shell/form_links.h"
+#include "shell/help_table.h"
+#include "shell/shell_state.h"
+#include "shell/topic_choice.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Catalogue positions of the items the dialog reads or presets.
+constexpr std::int32_t TopicF = 2, TopicKA = 8, TopicKH = 11, TopicVF = 21, TopicT = 24;
+
+const char* const PlaceButtons[16] = {nullptr,     "RB_Ort_1",  "RB_Ort_2",  "RB_Ort_3",  "RB_Ort_4", "RB_Ort_5",
+                                      "RB_Ort_6",  "RB_Ort_7",  "RB_Ort_8",  "RB_Ort_9",  "RB_Ort_10", "RB_Ort_11",
+                                      "RB_Ort_12", "RB_Ort_13", "RB_Ort_14", "RB_Ort_15"};
+
+struct TLetterButton {
+    const char* Control;
+    const char* Letter;
+};
+constexpr TLetterButton TherapyFormButtons[] = {
+    {"RB_Einzel", "e"}, {"RB_Grundstufe", "g"}, {"RB_Aufbaustufe", "a"}, {"RB_Angehoerige", "f"},
+    {"RB_Sonst", "t"},  {"RB_Ende", "z"},       {"RB_Katamnese", "n"},   {"RB_KG", "k"},
+};
+constexpr TLetterButton DelictButtons[] = {
+    {"RB_Gewalt", "g"}, {"RB_Sex", "s"}, {"RB_sonstige", "o"}, {"RB_non", "n"},
+};
+
+// The labels the colour rules reset to the menu colour.
+const char* const MenuColouredLabels[] = {
+    "Label_Name",      "Label_Vorname",   "Label_Geb",        "Label_Gebort",  "Label_Gestorben",
+    "Label_Geschlecht", "P_Geschlecht_Therapeut", "Label_Adresse", "Label_Telefon", "Label_eMail",
+    "L_Vorgespraeche", "Label_Anamnum",   "Label_Probandnr",  "Label_Datum",   "L_Setting",
+    "L_Ort",           "L_Delikt",        "L_Form",           "Label_Bearbeiter", "Label_Fallstatistik",
+};
+
+// Edit controls and the current-case texts they edit unchanged.
+struct TEditField {
+    const char* Control;
+    std::string* Field;
+};
+const TEditField PlainEditFields[] = {
+    {"Name_Proband", &CurrentSurname},   {"Vorname", &CurrentFirstName},  {"Geburtsort", &CurrentBirthPlace},
+    {"Adresse_Proband", &CurrentAddress}, {"Tel_Proband", &CurrentPhone},  {"eMail_Proband", &CurrentEMail},
+    {"Bearbeiter", &CurrentTherapist},
+};
+
+std::unique_ptr<TFormModel>& ModelSlot()
+{
+    static std::unique_ptr<TFormModel> model;
+    return model;
+}
+
+void BuildModel(TFormModel& m)
+{
+    using K = TControlKind;
+    // Panels
+    for (const char* panel : {"P_Kerndaten", "Panel_Geschlecht", "P_Vorgespraeche", "P_Setting", "P_Ort", "P_Delikt",
+                              "P_Form", "P_Geschlecht_Therapeut", "Panel_Fallstatistik"})
+        m.Add(panel, K::Panel);
+    m["P_Form"].Top = TherapyFormPanelTopWithDelict;
+    // Labels
+    const std::pair<const char*, const char*> labels[] = {
+        {"Label_Name", "Name:"},
+        {"Label_Vorname", "Vorname:"},
+        {"Label_Geb", "Geburtsdatum:"},
+        {"Label_Gebort", "Geburtsort:"},
+        {"Label_Geschlecht", "Geschlecht:"},
+        {"Label_Probandnr", "ZELVARION-Nummer des Klienten:"},
+        {"Label_Probandnr_Hinweis", "0001 ... 9999"},
+        {"Label_Adresse", "Adresse:"},
+        {"Label_Telefon", "Telefon:"},
+        {"Label_eMail", "eMail:"},
+        {"Label_Gestorben", "Gestorben:"},
+        {"L_Vorgespraeche", "Zahl der Vorgespräche:"},
+        {"Label_Anamnum", "Nummer der Befragung:"},
+        {"Label_Anamnum_Hinweis", "0 ... 25"},
+        {"Label_Datum", "Datum des Interviews:"},
+        {"L_Setting", "Setting:"},
+        {"L_Ort", "Ort der Behandlung:"},
+        {"L_Delikt", "Deliktgruppe:"},
+        {"L_Form", "Therapieform:"},
+        {"Label_Bearbeiter", "Zuständiger Therapeut, Bearbeiter: "},
+        {"Label_Fallstatistik", "Jahresstatistik: "},
+        {"Label17", "Befragung wird gespeichert unter:"},
+        {"L_Dateiname", "Dateiname"},
+    };
+    for (const auto& [name, caption] : labels) m.Add(name, K::Label, caption);
+    // Edits
+    for (const char* edit : {"Name_Proband", "Vorname", "Geburtstag", "Geburtsort", "Proband_nr", "Adresse_Proband",
+                             "Tel_Proband", "eMail_Proband", "Todesjahr", "Num_Vorgespraeche", "Num_Befr", "Datum",
+                             "Bearbeiter"})
+        m.Add(edit, K::Edit);
+    // Radio buttons and check boxes
+    m.Add("Prob_m", K::RadioButton, "m", "client sex");
+    m.Add("Prob_w", K::RadioButton, "w", "client sex");
+    m.Add("Prob_d", K::RadioButton, "d", "client sex");
+    m.Add("Prob_non", K::CheckBox, "nonbinär");
+    m.Add("Prob_trans", K::CheckBox, "trans");
+    m.Add("RB_ambulant", K::RadioButton, "ambulant", "setting");
+    m.Add("RB_stationaer", K::RadioButton, "stationär, intramural", "setting");
+    for (int k = 1; k <= 15; ++k) m.Add(PlaceButtons[k], K::RadioButton, "Ort", "place");
+    m.Add("RB_Gewalt", K::RadioButton, "Gewaltstraftäter", "delict");
+    m.Add("RB_Sex", K::RadioButton, "Sexualstraftäter", "delict");
+    m.Add("RB_sonstige", K::RadioButton, "sonstige Delikte", "delict");
+    m.Add("RB_non", K::RadioButton, "ohne Tatvorwurf ", "delict");
+    const char* formCaptions[] = {"Einzelgespräche", "Gruppe Grund", "Gruppe Aufbau", "Paar, Familie...",
+                                  "Kunst",           "Beendigung",   "Nachbefragung ", "Keine Therapie (KG)"};
+    for (int i = 0; i < 8; ++i) m.Add(TherapyFormButtons[i].Control, K::RadioButton, formCaptions[i], "therapy form");
+    m.Add("Ther_m", K::RadioButton, "m", "therapist sex");
+    m.Add("Ther_w", K::RadioButton, "w", "therapist sex");
+    m.Add("Ther_d", K::RadioButton, "d", "therapist sex");
+    m.Add("Ther_n", K::CheckBox, "n");
+    m.Add("Ther_t", K::CheckBox, "t");
+    m.Add("Fallstat_ja", K::RadioButton, "ja", "year statistics");
+    m.Add("Fallstat_nein", K::RadioButton, "nein", "year statistics");
+    m.Add("FS_Oeffnen", K::CheckBox, "Weitere Angaben zum Fall");
+    // Buttons
+    m.Add("Stammdaten_OK", K::Button, "Übernehmen ");
+    m.Add("Abbrechen", K::Button, "Abbrechen");
+    m.Add("B_Hilfe", K::Button, "Hilfe");
+}
+
+TControlState& C(const std::string& name) { return StammData()[name]; }
+bool Ticked(const std::string& name) { return StammData()[name].Checked; }
+void Tick(const std::string& name, bool on = true) { StammData().SetChecked(name, on); }
+void Enable(const std::string& name, bool on) { C(name).Enabled = on; }
+
+std::string Sub(const std::string& text, std::size_t from, std::size_t length)
+{
+    return from < text.size() ? text.substr(from, length) : std::string();
+}
+
+std::string TodayDateText()
+{
+    const zv::CalendarDate today = zv::Today();
+    return DateText(today.Day, today.Month, today.Year);
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// "dd.mm.yyyy" naming a day of the calendar.
+bool IsValidDateText(const std::string& text)
+{
+    if (text.size() != 10 || text[2] != '.' || text[5] != '.') return false;
+    for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u}) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    const int day = ParseIntOrMissing(text.substr(0, 2));
+    const int month = ParseIntOrMissing(text.substr(3, 2));
+    const int year = ParseIntOrMissing(text.substr(6, 4));
+    if (month < 1 || month > 12 || day < 1 || year < 1) return false;
+    static constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int days = monthDays[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+    return day <= days;
+}
+
+std::string LetterOfTickedButton(const TLetterButton* buttons, std::size_t count, const std::string& current)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Ticked(buttons[i].Control)) return buttons[i].Letter;
+    }
+    return current;
+}
+
+void TickButtonOfLetter(const TLetterButton* buttons, std::size_t count, const std::string& letter)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (letter == buttons[i].Letter) Tick(buttons[i].Control);
+    }
+}
+
+void SetMenuColourOnLabels()
+{
+    for (const char* label : MenuColouredLabels) C(label).Color = FormColorMenu;
+}
+
+void ShowTodayInDateField()
+{
+    TodayText = TodayDateText();
+    C("Datum").Text = TodayText;
+}
+
+enum class TAgeCheck { NoInterviewDate, TooYoung, Passed };
+
+// The age rule the three date handlers share.
+TAgeCheck CheckAge(bool& countedToDeath)
+{
+    countedToDeath = false;
+    if (CurrentInterviewDate.empty()) return TAgeCheck::NoInterviewDate;
+    const TAgeResult age = RealAge(CurrentBirthDate, CurrentInterviewDate, CurrentDeathYear);
+    countedToDeath = age.CountedToDeath;
+    if (age.Years < 10) return TAgeCheck::TooYoung;
+    CurrentAgeText = std::to_string(age.Years) + ";" + std::to_string(age.Months);
+    CurrentAgeYears = static_cast<Word>(age.Years);
+    return TAgeCheck::Passed;
+}
+
+const char* const MessageAgeDate = "Geburtsdatum und aktuelles Datum passen nicht zusammen!";
+const char* const MessageAgeDeath = "Geburtsdatum und Todesjahr passen nicht zusammen!";
+const char* const MessageClientNumber = "Geben Sie eine Zahl zwischen 0001 und 9999 ein!";
+const char* const MessageInterviewExists = "Nummer der Befragung existiert für diesen Probanden bereits!";
+
+std::string InterviewNumberRangeMessage()
+{
+    return "Geben Sie eine Zahl zwischen 0 und " + std::to_string(HighestValidInterviewNumber) + "!";
+}
+
+bool IsDigits(const std::string& text)
+{
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+bool IsAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A file of the client (number and sex letter) with the given continuation
+// in the folder.
+bool ClientFileExists(const fs::path& folder, const std::string& afterKey)
+{
+    const std::string mask = LiteralMask(CurrentClientNumber + CurrentClientSex + afterKey) + "*.ani";
+    return !FindMatchingFiles(folder, mask).empty();
+}
+
+double RoundTo(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::nearbyint(value * scale) / scale;
+}
+
+std::string FormatRealWithComma(double x) { return GeneralNumberText(std::nearbyint(x * 1000.0) / 1000.0); }
+
+void PresetIfEmpty(std::string& answer, const std::string& value)
+{
+    if (answer.empty()) answer = value;
+}
+
+void PresetAnswers(Befragung& record)
+{
+    if (record.Setting == "h") {
+        PresetIfEmpty(record.Answers[TopicF][18], "2");
+        PresetIfEmpty(record.Answers[TopicKH][3], "1");
+        PresetIfEmpty(record.Answers[TopicVF][3], "0");
+    } else if (record.Setting == "b") {
+        PresetIfEmpty(record.Answers[TopicF][18], "7");
+        PresetIfEmpty(record.Answers[TopicKH][3], "0");
+        PresetIfEmpty(record.Answers[TopicVF][3], "2");
+    }
+    const std::pair<const char*, const char*> methods[] = {{"e", "1"}, {"g", "2"}, {"a", "3"}, {"f", "4"}};
+    for (const auto& [form, option] : methods) {
+        if (record.TherapyForm == form) PresetIfEmpty(record.Answers[TopicVF][2], option);
+    }
+    if (record.TherapyForm == "z") {
+        if (!IsMissing(record.PreliminaryTalks) && !IsMissing(AppointmentProtocolCount)) {
+            const std::int32_t attended =
+                record.PreliminaryTalks + AppointmentProtocolCount - SessionsMissed - SessionsUnexcused;
+            PresetIfEmpty(record.Answers[TopicT][1], std::to_string(attended));
+        }
+        const Befragung& first = Interviews[0];
+        if (!IsMissing(record.InterviewYear) && !IsMissing(first.InterviewYear)) {
+            const double years =
+                MonthsBetween(record.InterviewYear, record.InterviewMonth, first.InterviewYear, first.InterviewMonth) /
+                12.0;
+            PresetIfEmpty(record.Answers[TopicT][2], FormatRealWithComma(years));
+        }
+    }
+    if (record.TherapyForm == "t") {
+        PresetIfEmpty(record.Answers[TopicVF][5], "1");
+        PresetIfEmpty(record.Answers[TopicT][6], "1");
+    }
+    record.ExtraFields[TopicVF][2][1] =
+        std::to_string(CountInterviewsUpTo(record.TherapyForm, record.Setting, record.InterviewNumber));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The model
+// ---------------------------------------------------------------------------
+
+TFormModel& StammData()
+{
+    if (!ModelSlot()) ResetStammDataModel();
+    return *ModelSlot();
+}
+
+void ResetStammDataModel()
+{
+    // Reset in place: the form keeps a pointer to the model.
+    if (!ModelSlot()) ModelSlot() = std::make_unique<TFormModel>();
+    *ModelSlot() = TFormModel();
+    BuildModel(*ModelSlot());
+}
+
+// ---------------------------------------------------------------------------
+// Age
+// ---------------------------------------------------------------------------
+
+TAgeResult RealAge(const std::string& birthDate, const std::string& interviewDate, Word deathYear)
+{
+    TAgeResult result;
+    const std::int32_t birthMonth = ParseIntOrMissing(Sub(birthDate, 3, 2));
+    const std::int32_t birthYear = ParseIntOrMissing(Sub(birthDate, 6, 4));
+    const std::int32_t month = ParseIntOrMissing(Sub(interviewDate, 3, 2));
+    std::int32_t year = ParseIntOrMissing(Sub(interviewDate, 6, 4));
+    const bool valid = !IsMissing(birthMonth) && !IsMissing(birthYear) && !IsMissing(month) && !IsMissing(year) &&
+                       birthMonth >= 1 && birthMonth <= 12 && month >= 1 && month <= 12 && birthYear > 0 &&
+                       year > 0 && birthYear < 10000 && year < 10000;
+    if (!valid) {
+        result.Years = -1;
+        return result;
+    }
+    if (!IsMissing(deathYear) && deathYear < year) {
+        year = deathYear;
+        result.CountedToDeath = true;
+    }
+    AgeYearsMonths(static_cast<Word>(birthMonth), static_cast<Word>(birthYear), static_cast<Word>(month),
+                   static_cast<Word>(year), result.Months, result.Years);
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Procedures of the dialog
+// ---------------------------------------------------------------------------
+
+void ResetMasterDataColours()
+{
+    SetMenuColourOnLabels();
+    C("Todesjahr").Color = CurrentDeathText.empty() ? FormColorMenu : FormColorWhite;
+
+    for (const char* name : {"RB_ambulant", "RB_stationaer", "Fallstat_ja", "Fallstat_nein", "Prob_non", "Prob_trans",
+                             "Ther_n", "Ther_t", "Ther_d"})
+        C(name).Checked = false;
+    for (int k = 1; k <= 15; ++k) C(PlaceButtons[k]).Checked = false;
+    for (const auto& b : TherapyFormButtons) C(b.Control).Checked = false;
+    for (const auto& b : DelictButtons) C(b.Control).Checked = false;
+
+    for (const char* edit : {"Name_Proband", "Vorname", "Geburtstag", "Geburtsort", "Todesjahr", "Adresse_Proband",
+                             "Tel_Proband", "eMail_Proband", "Proband_nr", "Datum", "Num_Vorgespraeche", "Num_Befr",
+                             "Bearbeiter"})
+        C(edit).Text.clear();
+
+    for (int k = 1; k <= 15; ++k) {
+        C(PlaceButtons[k]).Visible = true;
+        C(PlaceButtons[k]).Text = Places[k];
+        if (Places[k].empty()) C(PlaceButtons[k]).Visible = false;
+    }
+    const char* delictControls[] = {"RB_Gewalt", "RB_Sex", "RB_sonstige"};
+    for (int g = 1; g <= 3; ++g) {
+        C(delictControls[g - 1]).Text = DelictGroupNames[g];
+        C(delictControls[g - 1]).Visible = !DelictGroupNames[g].empty();
+    }
+    C("RB_non").Text = "ohne Tatvorwurf ";
+    for (int f = 1; f <= 5; ++f) {
+        C(TherapyFormButtons[f - 1].Control).Text = TherapyFormNames[f];
+        C(TherapyFormButtons[f - 1].Control).Visible = !TherapyFormNames[f].empty();
+    }
+    C("RB_ambulant").Text = "ambulant";
+    C("RB_stationaer").Text = CriminalityOptionFlag ? "intramural" : "stationär";
+}
+
+void FillMasterDataForm()
+{
+    SetMenuColourOnLabels();
+    C("RB_ambulant").Checked = CurrentSetting == "b";
+    C("RB_stationaer").Checked = CurrentSetting == "h";
+    for (int k = 1; k <= 15; ++k) {
+        if (!Places[k].empty() && Places[k] == CurrentPlaceName) Tick(PlaceButtons[k]);
+    }
+    TickButtonOfLetter(TherapyFormButtons, std::size(TherapyFormButtons), CurrentTherapyForm);
+    TickButtonOfLetter(DelictButtons, std::size(DelictButtons), CurrentDelict);
+
+    Enable("RB_non", true);
+    if (!CriminalityOptionFlag) {
+        C("P_Delikt").Visible = false;
+        C("P_Form").Top = TherapyFormPanelTopAlone;
+        Tick("RB_non");
+    } else {
+        C("P_Form").Top = TherapyFormPanelTopWithDelict;
+        C("P_Delikt").Visible = true;
+    }
+
+    for (int k = 1; k <= 15; ++k) Enable(PlaceButtons[k], true);
+    const bool ambulant = Ticked("RB_ambulant");
+    const bool stationary = Ticked("RB_stationaer");
+    if (ambulant || stationary) {
+        // The places of the other setting are not offered; a ticked one is dropped.
+        const bool dropAmbulantPlaces = stationary;
+        for (int k = 1; k <= 15; ++k) {
+            const bool placeAmbulant = PlaceAmbulantFlags[k];
+            if (placeAmbulant != dropAmbulantPlaces) continue;
+            if (Ticked(PlaceButtons[k])) {
+                CurrentPlaceCode.clear();
+                CurrentPlaceName.clear();
+            }
+        }
+        for (int k = 1; k <= 15; ++k) {
+            if (static_cast<bool>(PlaceAmbulantFlags[k]) == dropAmbulantPlaces) {
+                Enable(PlaceButtons[k], false);
+                C(PlaceButtons[k]).Checked = false;
+            }
+        }
+        if (stationary && CriminalityOptionFlag) {
+            Enable("RB_non", false);
+            C("RB_non").Checked = false;
+        }
+    }
+
+    if (NewClientFlag) {
+        Enable("P_Kerndaten", true);
+        Enable("Proband_nr", true);
+        C("Num_Befr").Text = "0";
+        Enable("Num_Befr", false);
+        CurrentInterviewNumberText = "0";
+        OpenInterviewNumberText = "0";
+        Tick("Fallstat_ja");
+        ShowTodayInDateField();
+        for (const char* name : {"P_Vorgespraeche", "Num_Vorgespraeche", "Label_Fallstatistik", "Fallstat_ja",
+                                 "Fallstat_nein", "Label_Gestorben", "Todesjahr"})
+            Enable(name, true);
+        return;
+    }
+    Enable("Proband_nr", false);
+    Enable("P_Delikt", false);
+    const bool slotIsFirst = ClientIsOpen() && Interviews[CurrentInterviewIndex].InterviewNumberText == "0";
+    if (CurrentInterviewNumberText == "0" && slotIsFirst) {
+        Enable("RB_Einzel", true);
+        Enable("RB_KG", true);
+        for (const char* name :
+             {"RB_Grundstufe", "RB_Aufbaustufe", "RB_Angehoerige", "RB_Sonst", "RB_Ende", "RB_Katamnese"})
+            Enable(name, false);
+        for (const char* name : {"P_Delikt", "Num_Vorgespraeche", "Label_Fallstatistik", "Fallstat_ja",
+                                 "Fallstat_nein", "Label_Gestorben", "Todesjahr"})
+            Enable(name, true);
+    } else {
+        for (const auto& b : TherapyFormButtons) Enable(b.Control, true);
+        for (const char* name : {"P_Delikt", "Num_Vorgespraeche", "Label_Fallstatistik", "Fallstat_ja",
+                                 "Fallstat_nein", "Todesjahr", "Label_Gestorben"})
+            Enable(name, false);
+        Enable("Prob_trans", CurrentClientSex != "d");
+    }
+}
+
+void UpdateFileNamePreview()
+{
+    CurrentFileName = CurrentClientNumber + CurrentClientSex + CurrentInterviewNumberText + CurrentTherapyForm +
+                      CurrentSetting + CurrentPlaceCode + ".ani";
+    C("L_Dateiname").Text = CurrentFileName;
+}
+
+void ReadMasterDataForm()
+{
+    CurrentSurname = C("Name_Proband").Text;
+    CurrentFirstName = C("Vorname").Text;
+    CurrentBirthDate = C("Geburtstag").Text;
+    CurrentDeathText = C("Todesjahr").Text;
+    CurrentBirthPlace = C("Geburtsort").Text;
+    CurrentAddress = C("Adresse_Proband").Text;
+    CurrentPhone = C("Tel_Proband").Text;
+    CurrentEMail = C("eMail_Proband").Text;
+    CurrentClientNumber = C("Proband_nr").Text;
+    CurrentPreliminaryTalksText = C("Num_Vorgespraeche").Text;
+
+    CurrentInterviewNumber = ParseIntOrMissing(InterviewNumberTextFromCode(C("Num_Befr").Text));
+    CurrentInterviewNumberText = InterviewCodeFromNumber(CurrentInterviewNumber);
+    CurrentTherapist = C("Bearbeiter").Text;
+
+    if (Ticked("Prob_m")) CurrentClientSex = "m";
+    if (Ticked("Prob_w")) CurrentClientSex = "w";
+    if (Ticked("Prob_d")) CurrentClientSex = "d";
+    if (Ticked("Prob_non")) CurrentClientGenderQualifier = "n";
+    if (Ticked("Prob_trans")) CurrentClientGenderQualifier = "t";
+    if (Ticked("Ther_m")) CurrentTherapistSex = "m";
+    if (Ticked("Ther_w")) CurrentTherapistSex = "w";
+    if (Ticked("Ther_d")) CurrentTherapistSex = "d";
+    if (Ticked("Ther_n")) CurrentTherapistGenderQualifier = "n";
+    if (Ticked("Ther_t")) CurrentTherapistGenderQualifier = "t";
+
+    CurrentInterviewDate = C("Datum").Text;
+    if (Ticked("RB_ambulant")) CurrentSetting = "b";
+    if (Ticked("RB_stationaer")) CurrentSetting = "h";
+    for (int k = 1; k <= 15; ++k) {
+        if (!Places[k].empty() && Ticked(PlaceButtons[k])) {
+            CurrentPlaceCode = PlaceCodes[k];
+            CurrentPlaceName = Places[k];
+        }
+    }
+    CurrentTherapyForm = LetterOfTickedButton(TherapyFormButtons, std::size(TherapyFormButtons), CurrentTherapyForm);
+    CurrentDelict = LetterOfTickedButton(DelictButtons, std::size(DelictButtons), CurrentDelict);
+    CurrentInYearStatistics = Ticked("Fallstat_ja");
+
+    FillMasterDataForm();
+    UpdateFileNamePreview();
+}
+
+void UpdateMasterDataLocks()
+{
+    const bool first = C("Num_Befr").Text == "0";
+    for (const char* panel : {"P_Kerndaten", "P_Vorgespraeche", "P_Delikt"}) Enable(panel, first);
+    for (const char* name : {"RB_Grundstufe", "RB_Aufbaustufe", "RB_Angehoerige", "RB_Sonst", "RB_Ende", "RB_Katamnese"})
+        Enable(name, !first);
+}
+
+void ShowMasterDataOfRecord(Befragung& record)
+{
+    ResetMasterDataColours();
+
+    if (!NewClientFlag && record.InterviewNumberText == "0" && record.Delict == "g") {
+        // Charges that hold no violent offence make the case "other offences".
+        const auto holdsViolence = [](const std::string& answer) {
+            return answer.find_first_of("456789") != std::string::npos;
+        };
+        const std::string& answer = record.Answers[TopicKA][2];
+        if (!answer.empty() && !holdsViolence(answer)) record.Delict = "o";
+        const std::string& checked = record.FactValues[TopicKA][2];
+        if (!checked.empty()) record.Delict = holdsViolence(checked) ? "g" : "o";
+    }
+
+    C("Name_Proband").Text = record.Surname;
+    C("Vorname").Text = record.FirstName;
+    C("Geburtstag").Text = record.BirthDate;
+    C("Geburtsort").Text = record.BirthPlace;
+    C("Todesjahr").Text = record.DeathText;
+    C("Adresse_Proband").Text = record.Address;
+    C("Tel_Proband").Text = record.Phone;
+    C("eMail_Proband").Text = record.EMail;
+    C("Proband_nr").Text = record.ClientNumber;
+    C("Num_Befr").Text = InterviewNumberTextFromCode(record.InterviewNumberText);
+    C("Num_Vorgespraeche").Text = record.PreliminaryTalksText;
+    C("Bearbeiter").Text = record.Therapist;
+    C("Datum").Text = record.InterviewDate;
+    C("L_Dateiname").Text = record.FileName;
+
+    for (const char* sex : {"m", "w", "d"}) {
+        if (record.ClientSex == sex) Tick(std::string("Prob_") + sex);
+        if (record.TherapistSex == sex) Tick(std::string("Ther_") + sex);
+    }
+    if (record.Setting == "b") Tick("RB_ambulant");
+    if (record.Setting == "h") Tick("RB_stationaer");
+    for (int k = 1; k <= 15; ++k) {
+        if (!Places[k].empty() && Places[k] == record.PlaceName) Tick(PlaceButtons[k]);
+    }
+    TickButtonOfLetter(TherapyFormButtons, std::size(TherapyFormButtons), record.TherapyForm);
+    TickButtonOfLetter(DelictButtons, std::size(DelictButtons), record.Delict);
+    Tick(record.InYearStatistics ? "Fallstat_ja" : "Fallstat_nein");
+
+    Themenauswahl()["Eingabe_Check"].Checked = true;
+    CompletenessCheckFlag = true;
+
+    FillMasterDataForm();
+
+    if (NewClientFlag) {
+        Enable("P_Kerndaten", true);
+        Enable("Proband_nr", true);
+        C("Num_Befr").Text = "0";
+        Enable("Num_Befr", false);
+        record.InterviewNumberText = "0";
+        OpenInterviewNumberText = "0";
+        Tick("Fallstat_ja");
+        ShowTodayInDateField();
+        if (!CriminalityOptionFlag) Tick("RB_non");
+        for (const char* name :
+             {"P_Vorgespraeche", "Num_Vorgespraeche", "Label_Fallstatistik", "Fallstat_ja", "Fallstat_nein"})
+            Enable(name, true);
+    } else {
+        Enable("Proband_nr", false);
+        Enable("Num_Befr", true);
+    }
+    if (NewInterviewFlag && !NewClientFlag) {
+        C("Num_Befr").Text = std::to_string(InterviewCount + 1);
+        if (record.TherapyForm == "z" || TerminationInterviewCount > 0) Tick("RB_Katamnese");
+        Enable("Num_Befr", true);
+        ShowTodayInDateField();
+    } else {
+        Enable("Num_Befr", false);
+    }
+
+    UpdateMasterDataLocks();
+    LoadRecordIntoCurrentCase(record);
+}
+
+void InstallMasterDataServices()
+{
+    CaseReaderServices().ShowMasterDataOfRecord = &ShowMasterDataOfRecord;
+    ClientScanServices().ShowMasterDataOfRecord = &ShowMasterDataOfRecord;
+}
+
+// ---------------------------------------------------------------------------
+// Field checks and handlers
+// ---------------------------------------------------------------------------
+
+void CopyEditIntoCurrentCase(const std::string& control)
+{
+    for (const TEditField& field : PlainEditFields) {
+        if (control == field.Control) *field.Field = C(control).Text;
+    }
+}
+
+void DatumEnter()
+{
+    C("Datum").Color = FormColorDefault;
+    ShowTodayInDateField();
+}
+
+void DatumEditingDone()
+{
+    const std::string text = C("Datum").Text;
+    if (!IsValidDateText(text) || ParseIntOrMissing(text.substr(6, 4)) < 1990) {
+        C("Datum").Color = FormColorRed;
+        return;
+    }
+    CurrentInterviewDate = text;
+    C("Datum").Color = FormColorDefault;
+    CurrentInterviewDay = static_cast<Word>(ParseIntOrMissing(text.substr(0, 2)));
+    CurrentInterviewMonth = static_cast<Word>(ParseIntOrMissing(text.substr(3, 2)));
+    CurrentInterviewYear = static_cast<Word>(ParseIntOrMissing(text.substr(6, 4)));
+    bool toDeath = false;
+    if (CheckAge(toDeath) == TAgeCheck::TooYoung) {
+        C("Geburtstag").Color = FormColorRed;
+        C("Datum").Color = FormColorRed;
+        zv::ShowMessage(MessageAgeDate);
+    }
+}
+
+void GeburtstagEditingDone()
+{
+    const std::string text = C("Geburtstag").Text;
+    if (!IsValidDateText(text) || ParseIntOrMissing(text.substr(6, 4)) < 1900) {
+        CurrentBirthDate.clear();
+        C("Geburtstag").Color = FormColorRed;
+    } else {
+        CurrentBirthDate = text;
+        C("Geburtstag").Color = FormColorDefault;
+    }
+    bool toDeath = false;
+    if (CheckAge(toDeath) == TAgeCheck::TooYoung) {
+        C("Geburtstag").Color = FormColorRed;
+        C("Datum").Color = FormColorRed;
+        zv::ShowMessage(MessageAgeDate);
+    }
+}
+
+void TodesjahrEditingDone()
+{
+    TControlState& field = C("Todesjahr");
+    field.Color = FormColorWhite;
+    if (field.Text.empty()) {
+        // An emptied field means the client is alive.
+        CurrentDeathText.clear();
+        CurrentDeathYear = MissingValue;
+        field.Color = FormColorDefault;
+    } else {
+        const std::int32_t year = ParseIntOrMissing(field.Text);
+        if (IsMissing(year) || year < 2000 || year > 9999) {
+            CurrentDeathText.clear();
+            field.Color = FormColorRed;
+        } else {
+            CurrentDeathText = field.Text;
+            CurrentDeathYear = static_cast<Word>(year);
+            field.Color = FormColorDefault;
+        }
+    }
+    bool toDeath = false;
+    if (CheckAge(toDeath) == TAgeCheck::TooYoung) {
+        field.Color = FormColorRed;
+        if (toDeath) {
+            zv::ShowMessage(MessageAgeDeath);
+        } else {
+            C("Datum").Color = FormColorRed;
+            zv::ShowMessage(MessageAgeDate);
+        }
+    }
+}
+
+void Proband_nrEditingDone()
+{
+    CurrentClientNumber = C("Proband_nr").Text;
+    if (!IsValidClientNumber(CurrentClientNumber)) {
+        CurrentClientNumber.clear();
+        zv::ShowMessage(MessageClientNumber);
+        return;
+    }
+    CurrentClientNumberLength = static_cast<Byte>(CurrentClientNumber.size());
+    UpdateFileNamePreview();
+}
+
+void Num_BefrEditingDone()
+{
+    std::string text = C("Num_Befr").Text;
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    const std::int32_t number = ParseIntOrMissing(InterviewNumberTextFromCode(text));
+    if (number < 0 || number > HighestValidInterviewNumber) {
+        CurrentInterviewNumberText.clear();
+        CurrentInterviewNumber = -1;
+        zv::ShowMessage(InterviewNumberRangeMessage());
+        return;
+    }
+    const std::string code = InterviewCodeFromNumber(number);
+    if (NewInterviewFlag && IsValidClientNumber(CurrentClientNumber) && !CurrentClientSex.empty() &&
+        ClientFileExists(CurrentFolder, code)) {
+        CurrentInterviewNumberText.clear();
+        CurrentInterviewNumber = -1;
+        zv::ShowMessage(MessageInterviewExists);
+        return;
+    }
+    CurrentInterviewNumber = number;
+    CurrentInterviewNumberText = code;
+    UpdateFileNamePreview();
+    UpdateMasterDataLocks();
+}
+
+void MasterDataClick(const std::string& control)
+{
+    if (control == "Prob_m" || control == "Prob_w") {
+        CurrentClientSex = control == "Prob_m" ? "m" : "w";
+        Enable("Prob_trans", true);
+        UpdateFileNamePreview();
+    } else if (control == "Prob_d") {
+        CurrentClientSex = "d";
+        C("Prob_trans").Checked = false;
+        Enable("Prob_trans", false);
+        UpdateFileNamePreview();
+    } else if (control == "Prob_non" || control == "Prob_trans" || control == "Ther_n" || control == "Ther_t") {
+        const bool client = control.rfind("Prob_", 0) == 0;
+        const bool nonBinary = control == "Prob_non" || control == "Ther_n";
+        std::string& qualifier = client ? CurrentClientGenderQualifier : CurrentTherapistGenderQualifier;
+        const std::string other = client ? (nonBinary ? "Prob_trans" : "Prob_non") : (nonBinary ? "Ther_t" : "Ther_n");
+        const std::string mine = nonBinary ? "n" : "t";
+        const std::string theirs = nonBinary ? "t" : "n";
+        if (Ticked(control)) {
+            C(other).Checked = false;
+            qualifier = mine;
+        } else if (qualifier != theirs) {
+            qualifier.clear();
+        }
+    } else if (control == "Ther_m" || control == "Ther_w") {
+        CurrentTherapistSex = control == "Ther_m" ? "m" : "w";
+        Enable("Ther_t", true);
+    } else if (control == "Ther_d") {
+        CurrentTherapistSex = "d";
+        C("Ther_t").Checked = false;
+        Enable("Ther_t", false);
+    } else if (control == "Fallstat_ja" || control == "Fallstat_nein") {
+        CurrentInYearStatistics = control == "Fallstat_ja";
+    } else if (StammData().Has(control) && StammData()[control].Kind == TControlKind::RadioButton) {
+        const std::string& group = StammData()[control].Group;
+        if (group == "setting" || group == "place" || group == "delict" || group == "therapy form")
+            ReadMasterDataForm();
+    }
+}
+
+std::string MasterDataContextHelp(const std::string& control)
+{
+    static const std::pair<const char*, const char*> texts[] = {
+        {"Label_Datum", "Wird bei Klick automatisch auf das aktuelle Datum gesetzt, kann aber manuell geändert werden."},
+        {"L_Ort", "Die Auswahl an Orten entspricht Ihren Vorgaben in den nutzerdefinierten Optionen."},
+        {"L_Setting", "In ZELVARION wird grundsätzlich zwischen ambulanter und stationärer bzw. intramuraler "
+                      "Behandlung unterschieden."},
+        {"L_Delikt", "Die Auswahl entspricht Ihren Vorgaben in den nutzerdefinierten Optionen, falls Sie die Angaben "
+                     "zur Kriminalität in den Optionen aktiviert haben. "},
+        {"L_Vorgespraeche",
+         "Hier können Sie die Zahl der Vorgespräche mit dem Klienten eintragen, bevor Sie begonnen haben, einen "
+         "ZV-Datensatz für ihn/sie einzurichten und die Termin in ZELVARION dokumentiert haben. Die Zahl der "
+         "Vorgespräche wird in der Jahresstatistik für das Jahr des Therapiebeginns berücksichtigt."},
+        {"Label17",
+         "Unter dieser Kennzeichnung speichert ZELVARION die Befragung im Ordner \"Aktuell\" (bzw. \"Archiv\"). Die "
+         "Anzeige ist rein zu Ihrer Information gedacht, Sie können den Dateinamen nicht editieren. Er besitzt "
+         "folgende Struktur:\n\n"
+         "ZV-Nr. + Geschlecht + Nr. der Befrag + Therapieform + Setting + Ort + „.ani“ \n\n"
+         "Beispielweise steht \"011m3ebb.ani“ für Ihren elften Klienten, der männlich ist, zum dritten Mal befragt, "
+         "die letzte Zeit in ambulanter Einzeltherapie in Berlin betreut wurde. Das Kürzel „b“ für den Ort entspricht "
+         "dabei den Abkürzungen für die Ausführungsorte, die Sie in den nutzerdefinierten Einstellungen festgelegt "
+         "haben. Ab der zehnten Zwischenbilanz wird die Nummer der Befragung durch einen Buchstaben in "
+         "alphabetischer Reihenfolge dargestellt, um die Struktur und Stelligkeit des Datensatzkennzeichens zu "
+         "erhalten. "},
+        {"Label_Anamnum",
+         "Fortlaufende Nummer bei wiederholter Befragung. Die Erstbefragung automatisch mit \"0\" codiert. Die erste "
+         "Zwischenbilanz mit \"1\" usw. ZELVARION schlägt beim Anlagen einer neuen Befragung automatisch die "
+         "nächsthöhere Befragungsnummer vor und prüft, ob die Nummer bereits einmal verwendet wurde."},
+        {"Label_Probandnr",
+         "Die ZELVARION-Nummer (ZV-Nr.) begleitet diesen Klienten oder Probanden sein \"ganzes Leben in ZELVARION\": "
+         "sie kann dreistellig (000…999) oder vierstellig (0000…9999) sein. Empfehlenswert ist es, zunächst mit der "
+         "Vergabe von dreistelligen Nummern zu beginnen. Sollten Sie diese - mit dem 1001. Klienten - ausgeschöpft "
+         "haben, können Sie zur Vergabe von vierstelligen Nummern wechseln. ZELVARION gibt die Nummern nicht "
+         "automatisch vor, prüft aber, ob sie bereits einmal verwendet wurde, um Doppelungen zu vermeiden."},
+        {"Label_Bearbeiter",
+         "Hier können Sie Ihren Namen oder Ihr Kürzel eintragen. Er erscheint dann in dieser Form in den von "
+         "ZELVARION erstellten \"Berichten\" und in der Klientenübersicht. Der Eintrag erweist sich als besonders "
+         "hilfreich, wenn Sie in einem Team oder einer Gemeinschaftspraxis arbeiten. Die Geschlechtszugehörigkeit "
+         "und Geschlechtsidentität des Therapeuten wird lediglich erfaßt, um Items zum Behandlungsverlauf "
+         "gendergerecht zu formulieren, es hat für die Auswertung keine Bedeutung."},
+        {"Label_Fallstatistik", "Wenn Sie die Aufnahme in die \"Jahresstatistik\" bejahen, wird dieser Fall als "
+                                "\"aktiv\" in der Jahresstatistik ausgewertet."},
+        {"Label_Gestorben",
+         "Tragen Sie hier das Todesjahr des Klienten ein, falls er im Laufe der Therapie verstirbt. Der Eintrag "
+         "erfolgt in der Erstbefragung und wird automatisch in die nachfolgenden Datensätze des Klienten übernommen. "
+         "Damit registriert Zelvarion, daß der Klient verstorben ist, und mahnt im \"Terminplaner\" keine weiteren "
+         "Befragungen mehr an."},
+        {"Label_Geschlecht",
+         "Die Eintragung der Geschlechtszugehörigkeit orientiert sich an den amtlichen Vorgaben auf der "
+         "Geburtsurkunde und meint das biologische Geschlecht - unter \"divers\" ist hier die biologische "
+         "Intersexualität zu verstehen, also Personen, die sich nicht eindeutig dem männlichen oder weiblichen "
+         "Geschlecht zuordnen lassen - dies betrifft ca. 0.2% der Bevölkerung (Prävalenz) oder 0.007% der "
+         "Neugeborenen (Inzidenz); als \"divers\" gelten auch Personen, bei denen der standesamtliche Eintrag zum "
+         "Geschlecht fehlt. Unter \"nonbinär\" werden hier alle Spielarten für Geschlechtsidentitäten aus dem "
+         "Transgender-Spektrum zusammengefaßt (z.B. transgender, queer, fluid, pangender, bigender, demigender, "
+         "agender, abinär), und zwar unabhhängig von einer diversen Geschlechtszuschreibung. Davon zu unterscheiden "
+         "ist „transsexuell“ als Bezeichnung für Personen, die binär von Frau zu Mann oder von Mann zu Frau wechseln "
+         "- diese Kennzeichnung kann also für Personen mit der Geschlechtszuschreibung \"divers\" nicht vergeben "
+         "werden; in Zelvarion beschreibt die binäre Geschlechtszugehörigkeit von Transsexuellen stets das "
+         "ursprüngliche biologische Geschlecht, so meint z.B. die ZV-Codierung \"männlich transsexuell\" eine "
+         "sogenannte \"transFrau\". Die Angaben zur Geschlechtszugehörigkeit und zur Geschlechtsidentität werden "
+         "berücksichtigt in der Anamnese zum Therapieverlauf (VS, VF, FS, T, N), im Steckbrief, in der Synopse, in "
+         "der Übersicht zur sexuellen Orientierung sowie in den Textvorschlägen der Berichte. Bei nonbinären "
+         "Personen erscheint in der Bildschirmkopfzeile ein Sternchen an der Fallbezeichnung, zwei Sternchen "
+         "erscheinen bei transsexuellen Probanden. "},
+        {"L_Form",
+         "Die Auswahl an Therapieformen entspricht Ihren Vorgaben in den nutzerdefinierten Optionen. Nicht ändern "
+         "können Sie \"Beendigung\", \"Katamnese\" und \"Kontrollgruppe\". Erstbefragungen werden grundsätzlich in "
+         "Form von \"Einzelgesprächen\" o.ä. angelegt, es sei denn der Proband gehört zur \"Kontrollgruppe\", d.h. "
+         "nimmt an keiner therapeutischen Behandlung teil. Wenn der Klient nach der Aufnahme beispielsweise eine "
+         "therapeutische Gruppe besucht, legen Sie eine erste Zwischenbilanz an, in der Sie die zutreffende "
+         "Therapieform markieren können."},
+    };
+    if (control == "FS_Oeffnen") return HelpTable[1][8];
+    for (const auto& [name, text] : texts) {
+        if (control == name) return text;
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+// ---------------------------------------------------------------------------
+
+bool IsValidClientNumber(const std::string& text)
+{
+    if ((text.size() != 3 && text.size() != 4) || !IsDigits(text)) return false;
+    const std::int32_t number = ParseIntOrMissing(text);
+    return number > 0 && number < 10000;
+}
+
+bool IsSchemeCaseFileName(const std::string& name)
+{
+    const std::string ext = ".ani";
+    if (name.size() < 10 || name.compare(name.size() - ext.size(), ext.size(), ext) != 0) return false;
+    const std::string stem = name.substr(0, name.size() - ext.size());
+    const std::size_t digits = stem.size() - 5;   // number, then five letters
+    if (digits != 3 && digits != 4) return false;
+    if (!IsValidClientNumber(stem.substr(0, digits))) return false;
+    const std::string sex = stem.substr(digits, 1);
+    const std::string code = stem.substr(digits + 1, 1);
+    const char form = stem[digits + 2];
+    const char setting = stem[digits + 3];
+    const char place = stem[digits + 4];
+    const std::int32_t number = InterviewNumberFromCode(code);
+    return (sex == "m" || sex == "w" || sex == "d") && number >= 0 && number <= HighestValidInterviewNumber &&
+           std::string("egaftznk").find(form) != std::string::npos && (setting == 'b' || setting == 'h') &&
+           IsAsciiAlnum(place);
+}
+
+TMasterDataSaveResult Stammdaten_OKClick()
+{
+    // 1. Every control again into the current case.
+    ReadMasterDataForm();
+
+    bool missing = false;
+    bool firstInterviewDataMissing = false;
+    const auto require = [&](bool isMissing, const char* label, bool firstInterviewField) {
+        C(label).Color = isMissing ? FormColorRed : FormColorMenu;
+        if (!isMissing) return;
+        missing = true;
+        if (firstInterviewField) firstInterviewDataMissing = true;
+    };
+    bool numberTaken = false;
+    bool interviewExists = false;
+    bool numberRefused = false;
+
+    // 2. Personal data.
+    require(CurrentSurname.empty(), "Label_Name", true);
+    require(CurrentFirstName.empty(), "Label_Vorname", true);
+    require(CurrentBirthDate.empty(), "Label_Geb", true);
+    require(CurrentBirthPlace.empty(), "Label_Gebort", true);
+
+    // The number goes into the file name: only 3 or 4 digits pass.
+    if (!CurrentClientNumber.empty() && !IsValidClientNumber(CurrentClientNumber)) {
+        CurrentClientNumber.clear();
+        numberRefused = true;
+        zv::ShowMessage(MessageClientNumber);
+    }
+    if (CurrentClientSex != "m" && CurrentClientSex != "w" && CurrentClientSex != "d") CurrentClientSex.clear();
+
+    // 3. The ZV number must not belong to another case.
+    if (!CurrentClientNumber.empty() && !CurrentClientSex.empty()) {
+        const fs::path current = StartFolder / "Aktuell";
+        const fs::path archive = StartFolder / "Archiv";
+        const auto refuse = [&](const char* message) {
+            CurrentClientNumber.clear();
+            numberTaken = true;
+            zv::ShowMessage(message);
+        };
+        if (NewClientFlag) {
+            if (ClientFileExists(current, ""))
+                refuse("Diese ZV-Nr. wurde bereits für einen aktuellen Fall vergeben!");
+            else if (ClientFileExists(archive, ""))
+                refuse("Diese ZV-Nr. wurde bereits für einen archivierten Fall vergeben!");
+        } else if (ArchiveModeFlag) {
+            if (ClientFileExists(current, ""))
+                refuse("Diese ZV-Nr. wurde bereits für einen aktuellen Fall vergeben - bitte prüfen Sie, welche der "
+                       "Befragungen gültig ist und löschen Sie den veralteten Datensatz, um Doppelungen zu "
+                       "vermeiden!");
+        } else if (ClientFileExists(archive, "")) {
+            refuse("Diese ZV-Nr. wurde bereits für einen archivierten Fall vergeben - bitte prüfen Sie, welche der "
+                   "Befragungen gültig ist und löschen Sie den veralteten Datensatz, um Doppelungen zu vermeiden!");
+        }
+    }
+
+    // 4. Number, sex, therapist sex.
+    require(CurrentClientNumber.empty(), "Label_Probandnr", true);
+    require(CurrentClientSex.empty(), "Label_Geschlecht", false);
+    require(CurrentTherapistSex.empty(), "P_Geschlecht_Therapeut", false);
+
+    // 5. The client must not have this interview number yet.
+    if (NewClientFlag) {
+        CurrentInterviewNumberText = "0";
+        CurrentInterviewNumber = 0;
+    }
+    if (CurrentInterviewNumber < 0 || CurrentInterviewNumber > HighestValidInterviewNumber)
+        CurrentInterviewNumberText.clear();
+    if (NewInterviewFlag && !CurrentInterviewNumberText.empty() && !CurrentClientNumber.empty() &&
+        !CurrentClientSex.empty() && ClientFileExists(CurrentFolder, CurrentInterviewNumberText)) {
+        CurrentInterviewNumberText.clear();
+        interviewExists = true;
+    }
+
+    // 6. The remaining fields.
+    require(CurrentInterviewNumberText.empty(), "Label_Anamnum", false);
+    require(CurrentTherapyForm.empty(), "L_Form", false);
+    require(CurrentSetting.empty(), "L_Setting", false);
+    require(CurrentPlaceCode.empty(), "L_Ort", false);
+    require(CurrentTherapist.empty(), "Label_Bearbeiter", false);
+    require(CurrentAddress.empty(), "Label_Adresse", false);
+    require(CurrentPhone.empty(), "Label_Telefon", false);
+    require(CurrentEMail.empty(), "Label_eMail", false);
+    require(!Ticked("Fallstat_ja") && !Ticked("Fallstat_nein"), "Label_Fallstatistik", false);
+    require(CurrentPreliminaryTalksText.empty(), "L_Vorgespraeche", true);
+    require(CurrentDelict.empty(), "L_Delikt", true);
+    require(CurrentInterviewDate.empty(), "Label_Datum", false);
+
+    // 7. Messages.
+    if (missing) {
+        if (CurrentInterviewNumberText != "0" && firstInterviewDataMissing)
+            zv::ShowMessage("Bitte öffnen Sie die Stammdaten der Erstbefragung und ergänzen Sie fehlende Angaben!");
+        if (!numberTaken && !interviewExists && !numberRefused) zv::ShowMessage("Bitte ergänzen Sie fehlende Angaben!");
+        if (interviewExists) zv::ShowMessage("Befragung mit dieser Nummer existiert für diesen Klienten bereits!");
+        return TMasterDataSaveResult::Refused;
+    }
+
+    // 8. Today and the derived header values.
+    TodayText = TodayDateText();
+    TodayYear = static_cast<Word>(ParseIntOrMissing(TodayText.substr(6, 4)));
+    TodayMonth = static_cast<Word>(ParseIntOrMissing(TodayText.substr(3, 2)));
+    CurrentBirthYear = static_cast<Word>(ParseIntOrMissing(Sub(CurrentBirthDate, 6, 4)));
+    CurrentDeathYear = static_cast<Word>(ParseIntOrMissing(CurrentDeathText));
+    CurrentInterviewDay = static_cast<Word>(ParseIntOrMissing(Sub(CurrentInterviewDate, 0, 2)));
+    CurrentInterviewMonth = static_cast<Word>(ParseIntOrMissing(Sub(CurrentInterviewDate, 3, 2)));
+    CurrentInterviewYear = static_cast<Word>(ParseIntOrMissing(Sub(CurrentInterviewDate, 6, 4)));
+    CurrentInterviewDateDecimal =
+        static_cast<Single>(RoundTo(CurrentInterviewYear + (CurrentInterviewMonth - 1) / 12.0, 2));
+    CurrentPreliminaryTalks = ParseIntOrMissing(CurrentPreliminaryTalksText);
+    const TAgeResult age = RealAge(CurrentBirthDate, CurrentInterviewDate, CurrentDeathYear);
+    if (age.Years >= 0) {
+        CurrentAgeYears = static_cast<Word>(age.Years);
+        CurrentAgeMonths = static_cast<Word>(age.Months);
+        CurrentAgeDecimal = static_cast<Single>(RoundTo(age.Years + (age.Months - 0.5) / 12.0, 2));
+        CurrentAgeText = FormatNumber(0, age.Years) + ";" + FormatNumber(0, age.Months);
+    }
+
+    // 9. The slot of the interview is its number.
+    CurrentInterviewIndex = CurrentInterviewNumber;
+    OpenInterviewNumberText = CurrentInterviewNumberText;
+    Befragung& slot = Interviews[CurrentInterviewIndex];
+
+    // The slot as it was, so that a failed write changes nothing.
+    const auto before = std::make_unique<Befragung>();
+    CopyInterviewRecord(*before, slot);
+    const std::string oldFileName = slot.FileName;
+
+    // 10. A next interview starts from its reference interview.
+    if (NewInterviewFlag && !NewClientFlag) {
+        if (TInterviewSlots::InRange(PreviousInterviewIndex) && PreviousInterviewIndex != CurrentInterviewIndex)
+            CopyInterviewRecord(slot, Interviews[PreviousInterviewIndex]);
+        ClearRecordTests(slot);
+        slot.Answers[TopicKA][1].clear();
+        slot.FactValues[TopicKA][1].clear();
+    }
+
+    // 11. Master data of the first interview that the later ones share.
+    FixedMasterDataChangedFlag = false;
+    if (!NewClientFlag && CurrentInterviewNumberText == "0") {
+        Befragung& first = Interviews[0];
+        if (first.DeathText != CurrentDeathText) {
+            first.DeathText = CurrentDeathText;
+            first.DeathYear = CurrentDeathYear;
+            FixedMasterDataChangedFlag = true;
+        }
+        if (first.Surname != CurrentSurname || first.FirstName != CurrentFirstName ||
+            first.BirthDate != CurrentBirthDate || first.BirthPlace != CurrentBirthPlace ||
+            first.ClientSex != CurrentClientSex || first.Delict != CurrentDelict ||
+            first.PreliminaryTalksText != CurrentPreliminaryTalksText ||
+            first.InYearStatistics != CurrentInYearStatistics)
+            FixedMasterDataChangedFlag = true;
+    }
+
+    // 13. The new name.
+    const std::string newFileName = CurrentClientNumber + CurrentClientSex + OpenInterviewNumberText +
+                                    CurrentTherapyForm + CurrentSetting + CurrentPlaceCode + ".ani";
+    if (!IsSchemeCaseFileName(newFileName)) {
+        CopyInterviewRecord(slot, *before);
+        C("L_Ort").Color = FormColorRed;
+        zv::ShowMessage("Aus diesen Angaben lässt sich kein gültiger Dateiname bilden (" + newFileName +
+                        ") - bitte prüfen Sie den Ort und seine Abkürzung in den Optionen!");
+        return TMasterDataSaveResult::Refused;
+    }
+    CurrentFileName = newFileName;
+    C("L_Dateiname").Text = CurrentFileName;
+    slot.FileName = CurrentFileName;
+
+    // 14. Header lines and the record.
+    BuildCaseHeaderLines();
+    StoreCurrentClientIntoRecord(slot);
+    BuildClientFilePrefix();
+
+    // 15. Answers that follow from the master data.
+    PresetAnswers(slot);
+
+    // 16. The file: the new one first; a corrected interview's old file goes
+    // only after the new one is safely written, and only when its name changed.
+    if (!WriteInterviewFile(slot)) {
+        CopyInterviewRecord(slot, *before);
+        return TMasterDataSaveResult::WriteFailed;
+    }
+    if (!NewClientFlag && !NewInterviewFlag && !oldFileName.empty() && oldFileName != slot.FileName) {
+        const fs::path oldPath = ResolveCaseFilePath(oldFileName);
+        const fs::path newPath = ResolveCaseFilePath(slot.FileName);
+        std::error_code ec;
+        if (fs::exists(oldPath, ec) && !fs::equivalent(oldPath, newPath, ec)) fs::remove(oldPath, ec);
+    }
+
+    // 17.-18. Derived values and the client scan.
+    if (!NewClientFlag) RecomputeInterviewScores(slot);
+    if (NewInterviewFlag) BuildClientFilePrefix();
+
+    // 19. Case window and client mode.
+    if (CaseWindowServices().PrepareCaseWindow) CaseWindowServices().PrepareCaseWindow();
+    if (CaseWindowServices().RefreshCaseStatus) CaseWindowServices().RefreshCaseStatus(CurrentInterviewIndex);
+    ApplyClientModeLock();
+
+    // 20. The later interviews follow a corrected first interview.
+    if (!NewClientFlag && OpenInterviewNumberText == "0" && FixedMasterDataChangedFlag) PropagateMasterData();
+    FixedMasterDataChangedFlag = false;
+
+    // 21. Caption; the dialog closes.
+    if (CaseWindowServices().SetCaseWindowCaption) CaseWindowServices().SetCaseWindowCaption(CurrentInterviewIndex);
+    NewClientFlag = false;
+    MasterDataCloseRequested = true;
+    if (MasterDataDialogClose) MasterDataDialogClose();
+
+    // 22. Further case data first.
+    if (Ticked("FS_Oeffnen")) {
+        for (int t = 1; t <= 30; ++t) TopicSelected[t] = 0;
+        TopicSelected[29] = 1;
+        const Befragung& saved = Interviews[CurrentInterviewIndex];
+        InterviewFormFace.Label_Name_geb = saved.FirstName + " " + saved.Surname + ", geb. " + saved.BirthDate;
+        InterviewFormFace.Label_aktuell = saved.InterviewDate;
+        InterviewFormFace.Label_Kennzeichen = saved.FileName;
+        InspectionModeFlag = true;
+        StartInterviewAtFirstTopic();
+    }
+
+    // 23. A new interview opens the case window.
+    if (NewInterviewFlag) {
+        if (CaseWindowServices().PrepareCaseWindow) CaseWindowServices().PrepareCaseWindow();
+        NewInterviewFlag = false;
+        if (CaseWindowServices().ShowModal) CaseWindowServices().ShowModal();
+    }
+    return TMasterDataSaveResult::Saved;
+}
+
+void stammdata::AbbrechenClick()
+{
+    NewClientFlag = false;
+    NewInterviewFlag = false;
+    MasterDataCloseRequested = true;
+    if (MasterDataDialogClose) MasterDataDialogClose();
+}

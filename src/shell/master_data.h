@@ -1,0 +1,105 @@
+// The master-data dialog's rules: the header of one interview entered or
+// corrected, its field checks, and the save that turns it into a case file.
+//
+// The dialog edits the current-case header globals directly; nothing is
+// written into an interview record or a file before the save succeeds.  Its
+// controls live in a plain model (by object name) that the Qt form mirrors.
+// The purpose of an opening is told by NewClientFlag and NewInterviewFlag:
+// a new client (both on), the next interview of a client (only
+// NewInterviewFlag), or the correction of an interview (both off).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "casedata/types.h"
+#include "shell/form_model.h"
+
+struct Befragung;
+
+// The dialog's controls.  Built with the captions the form shows.
+TFormModel& StammData();
+// Rebuilds the model in its first state (a new run; tests).
+void ResetStammDataModel();
+
+// Top positions of the therapy-form panel with and without the offence panel.
+inline constexpr std::int32_t TherapyFormPanelTopWithDelict = 345;
+inline constexpr std::int32_t TherapyFormPanelTopAlone = 310;
+
+// --- procedures of the dialog ------------------------------------------------
+
+void ResetMasterDataColours();
+void FillMasterDataForm();
+void ReadMasterDataForm();
+// Fills the dialog from the record's header and makes it the current case.
+void ShowMasterDataOfRecord(Befragung& record);
+void UpdateMasterDataLocks();
+// CurrentFileName from the current case, shown in L_Dateiname.
+void UpdateFileNamePreview();
+
+// Installs ShowMasterDataOfRecord into the case-file reader and the master-
+// data propagation, which run it without showing the dialog.
+void InstallMasterDataServices();
+
+// --- field checks and handlers -------------------------------------------------
+
+// Copies an edit's text unchanged into its current-case field (surname,
+// first name, birth place, address, phone, e-mail, therapist).
+void CopyEditIntoCurrentCase(const std::string& control);
+void GeburtstagEditingDone();
+void DatumEnter();
+void DatumEditingDone();
+void TodesjahrEditingDone();
+void Proband_nrEditingDone();
+void Num_BefrEditingDone();
+// A click on a radio button or check box of the dialog (ticked by the
+// caller): sex, qualifiers, therapist, year statistics, setting, place,
+// offence and therapy form.
+void MasterDataClick(const std::string& control);
+
+// The fixed text a right click on the control shows; empty when it has none.
+std::string MasterDataContextHelp(const std::string& control);
+
+// --- the age rule ----------------------------------------------------------------
+
+// Age at the interview date, or at the year of death when the client died
+// in an earlier year than the interview.  Birth and interview dates are
+// "dd.mm.yyyy"; a death year of 56789 means alive.
+struct TAgeResult {
+    std::int32_t Years = 0;
+    std::int32_t Months = 0;
+    bool CountedToDeath = false;
+};
+TAgeResult RealAge(const std::string& birthDate, const std::string& interviewDate, Word deathYear);
+
+// --- saving ----------------------------------------------------------------------
+
+// The ZV number as the file name needs it: 3 or 4 digits, 1 to 9999.
+bool IsValidClientNumber(const std::string& text);
+// A bare case file name of the name scheme (number, sex, interview code,
+// therapy form, setting, place code, ".ani"), nothing else.
+bool IsSchemeCaseFileName(const std::string& name);
+
+enum class TMasterDataSaveResult {
+    Refused,       // a check failed: red labels and messages, nothing saved
+    WriteFailed,   // the case file could not be written; nothing changed
+    Saved,         // written; the dialog closes
+};
+// "Übernehmen ": checks, completes and writes the interview, then leads on
+// to the further case data and the case window where they exist.
+TMasterDataSaveResult Stammdaten_OKClick();
+// "Abbrechen": nothing is saved.  (In a namespace of its own: the interview
+// form has a handler of the same name.)
+namespace stammdata {
+void AbbrechenClick();
+}
+
+// Set when the dialog is to close (a save or cancel); the form clears it.
+inline bool MasterDataCloseRequested = false;
+// Closes the shown dialog; installed by the form.  A save closes it before
+// it leads on to the further case data and the case window.
+inline void (*MasterDataDialogClose)() = nullptr;
+
+// Set by a save that corrects the first interview when master data that the
+// later interviews share were changed; the save then carries them over.
+inline bool FixedMasterDataChangedFlag = false;

@@ -1,0 +1,147 @@
+#include "shell/master_data_form.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+
+#include "platform/qt_services_qt.h"
+#include "shell/main_menu_form.h"
+#include "shell/main_menu_targets.h"
+#include "shell/new_client_test_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MasterDataFormTest : public newclienttest::NewClientTest {
+protected:
+    MasterDataFormTest()
+    {
+        MainMenuTargets() = {};
+        CreateNewClientForms(window);
+        dialog = StammDataForm();
+    }
+    ~MasterDataFormTest() override
+    {
+        MainMenuTargets() = {};
+        zv::SetModalHook(nullptr);
+    }
+
+    template <class W>
+    W* Find(const char* name) const
+    {
+        W* widget = window.findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    void Enter(const char* name, const char* text) const
+    {
+        QLineEdit* edit = Find<QLineEdit>(name);
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    void Press(const char* name) const { Find<QAbstractButton>(name)->click(); }
+
+    void EnterNewClient(const char* number, const char* sex) const
+    {
+        Enter("Name_Proband", "Muster");
+        Enter("Vorname", "Erika");
+        Enter("Geburtstag", "15.03.1980");
+        Enter("Geburtsort", "Hamm");
+        Press(sex);
+        Enter("Proband_nr", number);
+        Enter("Adresse_Proband", "Lindenweg 4, Hamm");
+        Enter("Tel_Proband", "02381 12345");
+        Enter("eMail_Proband", "erika@example.org");
+        Enter("Num_Vorgespraeche", "2");
+        Press("RB_ambulant");
+        Press("RB_Ort_1");
+        Press("RB_Einzel");
+        Enter("Bearbeiter", "Dr. Brenner");
+        Press("Ther_w");
+        Enter("Datum", "10.06.2020");
+    }
+
+    THauptM window;
+    TStammData* dialog = nullptr;
+};
+
+TEST_F(MasterDataFormTest, NewClientFromTheMainMenuIsSaved)
+{
+    ASSERT_NE(dialog, nullptr);
+    window.MenuDateiNeuClick();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("ZELVARION Aktuell: Erstbefragung anlegen"));
+    EXPECT_EQ(Find<QLineEdit>("Num_Befr")->text(), QStringLiteral("0"));
+    EXPECT_FALSE(Find<QLineEdit>("Num_Befr")->isEnabled());
+    EXPECT_EQ(Find<QPushButton>("Stammdaten_OK")->text(), QStringLiteral("Übernehmen "));
+    EXPECT_EQ(Find<QRadioButton>("RB_Ort_1")->text(), QStringLiteral("meine Praxis"));
+    EXPECT_TRUE(Find<QRadioButton>("RB_Ort_1")->isVisibleTo(dialog));
+    EXPECT_FALSE(Find<QRadioButton>("RB_Ort_3")->isVisibleTo(dialog));
+
+    EnterNewClient("0011", "Prob_w");
+    EXPECT_EQ(Find<QLabel>("L_Dateiname")->text(), QStringLiteral("0011w0ebp.ani"));
+    Press("Stammdaten_OK");
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    EXPECT_TRUE(InAktuell("0011w0ebp.ani"));
+    EXPECT_FALSE(dialog->isVisible());
+
+    // The same number and sex again: refused, nothing written.
+    window.MenuDateiNeuClick();
+    EnterNewClient("0011", "Prob_w");
+    Press("Stammdaten_OK");
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Diese ZV-Nr. wurde bereits für einen aktuellen Fall vergeben!"});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Find<QLabel>("Label_Probandnr")->property("zvColor").toInt(), FormColorRed);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Aktuell"), fs::directory_iterator()), 1);
+
+    // The other sex letter makes another case.
+    ui.Clear();
+    Press("Prob_m");
+    Enter("Proband_nr", "0011");
+    Press("Stammdaten_OK");
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(InAktuell("0011m0ebp.ani"));
+}
+
+TEST_F(MasterDataFormTest, MissingFieldIsShownByItsRedLabel)
+{
+    window.MenuDateiNeuClick();
+    EnterNewClient("0012", "Prob_m");
+    Enter("Tel_Proband", "");
+    Press("Stammdaten_OK");
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"});
+    EXPECT_EQ(Find<QLabel>("Label_Telefon")->property("zvColor").toInt(), FormColorRed);
+    EXPECT_EQ(Find<QLabel>("Label_Adresse")->property("zvColor").toInt(), FormColorMenu);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(fs::is_empty(folder / "Aktuell"));
+
+    Press("Abbrechen");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(NewClientFlag);
+    EXPECT_TRUE(fs::is_empty(folder / "Aktuell"));
+}
+
+TEST_F(MasterDataFormTest, FieldChecksAndContextHelp)
+{
+    window.MenuDateiNeuClick();
+    Enter("Proband_nr", "12a");
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Geben Sie eine Zahl zwischen 0001 und 9999 ein!"});
+    Enter("Todesjahr", "1999");
+    EXPECT_EQ(Find<QLineEdit>("Todesjahr")->property("zvColor").toInt(), FormColorRed);
+    Press("Prob_d");
+    EXPECT_FALSE(Find<QCheckBox>("Prob_trans")->isEnabled());
+
+    ui.Clear();
+    emit Find<QLabel>("Label_Datum")->customContextMenuRequested(QPoint());
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Wird bei Klick automatisch auf das aktuelle Datum gesetzt, kann "
+                                                    "aber manuell geändert werden."});
+}
+
+} // namespace

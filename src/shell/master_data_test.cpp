@@ -1,0 +1,542 @@
+#include "shell/master_data.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "casedata/scrambler.h"
+#include "shell/new_client_test_fixture.h"
+
+namespace {
+
+using newclienttest::NewClientTest;
+namespace fs = std::filesystem;
+
+class MasterDataChecks : public NewClientTest {
+protected:
+    MasterDataChecks() { OpenForNewClient(); }
+};
+
+TEST_F(MasterDataChecks, InterviewDateMustBeARealDateFrom1990)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"31.02.2020", false}, {"01.01.1989", false}, {"1.1.2020", false}, {"heute", false},
+        {"01.01.1990", true},  {"29.02.2024", true},  {"29.02.2023", false},
+    };
+    CurrentBirthDate = "01.01.1970";
+    for (const auto& [text, valid] : cases) {
+        CurrentInterviewDate = "05.05.2005";
+        Type("Datum", text);
+        DatumEditingDone();
+        EXPECT_EQ(Control("Datum").Color == FormColorRed, !valid) << text;
+        EXPECT_EQ(CurrentInterviewDate, valid ? text : "05.05.2005") << text;
+    }
+}
+
+TEST_F(MasterDataChecks, BirthDateFrom1900AndTheAgeCheck)
+{
+    CurrentInterviewDate.clear();
+    Type("Geburtstag", "01.01.1899");
+    GeburtstagEditingDone();
+    EXPECT_EQ(CurrentBirthDate, "");
+    EXPECT_EQ(Control("Geburtstag").Color, FormColorRed);
+    EXPECT_TRUE(ui.messages.empty());   // no interview date: no age check
+
+    Type("Geburtstag", "01.01.1900");
+    GeburtstagEditingDone();
+    EXPECT_EQ(CurrentBirthDate, "01.01.1900");
+    EXPECT_EQ(Control("Geburtstag").Color, FormColorDefault);
+
+    // Eight years old at the interview.
+    Type("Geburtstag", "01.06.2015");
+    GeburtstagEditingDone();
+    Type("Datum", "01.01.2024");
+    DatumEditingDone();
+    EXPECT_EQ(Control("Geburtstag").Color, FormColorRed);
+    EXPECT_EQ(Control("Datum").Color, FormColorRed);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], "Geburtsdatum und aktuelles Datum passen nicht zusammen!");
+
+    // An invalid birth date with an interview date set fails the age check too.
+    ui.Clear();
+    Type("Geburtstag", "01.01.1899");
+    GeburtstagEditingDone();
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Geburtsdatum und aktuelles Datum passen nicht zusammen!"});
+}
+
+TEST_F(MasterDataChecks, YearOfDeath)
+{
+    CurrentInterviewDate.clear();
+    for (const char* text : {"1999", "zwei", "20x0"}) {
+        CurrentDeathText = "2010";
+        Type("Todesjahr", text);
+        TodesjahrEditingDone();
+        EXPECT_EQ(CurrentDeathText, "") << text;
+        EXPECT_EQ(Control("Todesjahr").Color, FormColorRed) << text;
+    }
+    Type("Todesjahr", "2000");
+    TodesjahrEditingDone();
+    EXPECT_EQ(CurrentDeathText, "2000");
+    EXPECT_EQ(CurrentDeathYear, 2000);
+    EXPECT_EQ(Control("Todesjahr").Color, FormColorDefault);
+    // Emptying the field again means alive.
+    Type("Todesjahr", "");
+    TodesjahrEditingDone();
+    EXPECT_EQ(CurrentDeathText, "");
+    EXPECT_EQ(CurrentDeathYear, MissingValue);
+    EXPECT_EQ(Control("Todesjahr").Color, FormColorDefault);
+
+    // Died at the age of five, years before the interview.
+    CurrentBirthDate = "01.06.2015";
+    CurrentInterviewDate = "01.01.2040";
+    Type("Todesjahr", "2020");
+    TodesjahrEditingDone();
+    EXPECT_EQ(Control("Todesjahr").Color, FormColorRed);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Geburtsdatum und Todesjahr passen nicht zusammen!"});
+}
+
+TEST_F(MasterDataChecks, ClientNumber)
+{
+    for (const char* text : {"12", "98765", "0000", "12a", " 12", "+12", "1/2", "..1"}) {
+        ui.Clear();
+        Type("Proband_nr", text);
+        Proband_nrEditingDone();
+        EXPECT_EQ(CurrentClientNumber, "") << text;
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"Geben Sie eine Zahl zwischen 0001 und 9999 ein!"}) << text;
+        EXPECT_EQ(Control("Proband_nr").Text, text);
+    }
+    ui.Clear();
+    Type("Proband_nr", "012");
+    Proband_nrEditingDone();
+    EXPECT_EQ(CurrentClientNumberLength, 3);
+    Type("Proband_nr", "0012");
+    Proband_nrEditingDone();
+    EXPECT_EQ(CurrentClientNumberLength, 4);
+    EXPECT_EQ(CurrentClientNumber, "0012");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(MasterDataChecks, InterviewNumber)
+{
+    NewClientFlag = false;
+    NewInterviewFlag = false;
+    for (const char* text : {"26", "q", "012", "-1"}) {
+        ui.Clear();
+        Type("Num_Befr", text);
+        Num_BefrEditingDone();
+        EXPECT_EQ(CurrentInterviewNumber, -1) << text;
+        EXPECT_EQ(CurrentInterviewNumberText, "") << text;
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"Geben Sie eine Zahl zwischen 0 und 25!"}) << text;
+    }
+    for (const char* text : {"a", "A", "10"}) {
+        Type("Num_Befr", text);
+        Num_BefrEditingDone();
+        EXPECT_EQ(CurrentInterviewNumber, 10) << text;
+        EXPECT_EQ(CurrentInterviewNumberText, "a") << text;
+    }
+    // A number the client already has.
+    NewInterviewFlag = true;
+    CurrentClientNumber = "0011";
+    CurrentClientSex = "w";
+    folder.WriteFile("Aktuell/0011w3ebp.ani", "");
+    ui.Clear();
+    Type("Num_Befr", "3");
+    Num_BefrEditingDone();
+    EXPECT_EQ(CurrentInterviewNumber, -1);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Nummer der Befragung existiert für diesen Probanden bereits!"});
+}
+
+TEST_F(MasterDataChecks, SettingFiltersThePlaces)
+{
+    // Place 2 is stationary.
+    Click("RB_stationaer");
+    Click("RB_Ort_2");
+    EXPECT_EQ(CurrentPlaceCode, "s");
+    EXPECT_FALSE(Control("RB_Ort_1").Enabled);
+    Click("RB_ambulant");
+    EXPECT_EQ(CurrentPlaceCode, "");
+    EXPECT_EQ(CurrentPlaceName, "");
+    EXPECT_FALSE(Control("RB_Ort_2").Enabled);
+    EXPECT_FALSE(Control("RB_Ort_2").Checked);
+    EXPECT_TRUE(Control("RB_Ort_1").Enabled);
+}
+
+TEST_F(MasterDataChecks, OffencePanelFollowsTheCriminalityOption)
+{
+    CriminalityOptionFlag = false;
+    FillMasterDataForm();
+    EXPECT_FALSE(Control("P_Delikt").Visible);
+    EXPECT_TRUE(Control("RB_non").Checked);
+    EXPECT_EQ(Control("P_Form").Top, TherapyFormPanelTopAlone);
+
+    CriminalityOptionFlag = true;
+    ResetMasterDataColours();
+    EXPECT_EQ(Control("RB_stationaer").Text, "intramural");
+    Click("RB_stationaer");
+    EXPECT_TRUE(Control("P_Delikt").Visible);
+    EXPECT_EQ(Control("P_Form").Top, TherapyFormPanelTopWithDelict);
+    EXPECT_FALSE(Control("RB_non").Enabled);
+    EXPECT_FALSE(Control("RB_non").Checked);
+}
+
+TEST_F(MasterDataChecks, SexAndQualifiers)
+{
+    Click("Prob_w");
+    Click("Prob_trans");
+    EXPECT_EQ(CurrentClientGenderQualifier, "t");
+    Click("Prob_non", false);   // unticking "nonbinär" keeps "trans"
+    EXPECT_EQ(CurrentClientGenderQualifier, "t");
+    Click("Prob_non");
+    EXPECT_FALSE(Control("Prob_trans").Checked);
+    EXPECT_EQ(CurrentClientGenderQualifier, "n");
+    Click("Prob_d");
+    EXPECT_EQ(CurrentClientSex, "d");
+    EXPECT_FALSE(Control("Prob_trans").Enabled);
+    Click("Ther_d");
+    EXPECT_FALSE(Control("Ther_t").Enabled);
+    EXPECT_EQ(CurrentTherapistSex, "d");
+}
+
+TEST_F(MasterDataChecks, NewClientClicksResetDateAndYearStatistics)
+{
+    Type("Datum", "01.01.2020");
+    Click("Fallstat_nein");
+    Click("RB_ambulant");
+    EXPECT_EQ(Control("Datum").Text, "07.03.2026");
+    EXPECT_TRUE(Control("Fallstat_ja").Checked);
+    EXPECT_FALSE(Control("Num_Befr").Enabled);
+    EXPECT_EQ(Control("Num_Befr").Text, "0");
+}
+
+TEST_F(NewClientTest, ShowingARecordResetsQualifiersAndKeepsFurtherCaseData)
+{
+    OpenForNewClient();
+    Click("Prob_m");
+    Click("Prob_non");
+    Click("Ther_t");
+    StammData().SetChecked("FS_Oeffnen", true);
+    NewClientFlag = false;
+    Befragung& record = Interviews[1];
+    record.InterviewNumberText = "1";
+    ShowMasterDataOfRecord(record);
+    EXPECT_FALSE(Control("Prob_non").Checked);
+    EXPECT_FALSE(Control("Ther_t").Checked);
+    EXPECT_TRUE(Control("Prob_m").Checked);   // the record has no sex letter of its own
+    EXPECT_TRUE(Control("FS_Oeffnen").Checked);
+    EXPECT_TRUE(CompletenessCheckFlag);
+    EXPECT_TRUE(Themenauswahl()["Eingabe_Check"].Checked);
+}
+
+TEST_F(NewClientTest, OffenceOfTheFirstInterviewFollowsTheCharges)
+{
+    Befragung& record = Interviews[0];
+    const auto show = [&](const char* answer, const char* checked) {
+        record.InterviewNumberText = "0";
+        record.Delict = "g";
+        record.Answers[8][2] = answer;
+        record.FactValues[8][2] = checked;
+        ShowMasterDataOfRecord(record);
+        return record.Delict;
+    };
+    EXPECT_EQ(show("13", ""), "o");
+    EXPECT_EQ(show("13", "5"), "g");
+    EXPECT_EQ(show("46", "2"), "o");
+    EXPECT_EQ(show("46", ""), "g");
+    EXPECT_EQ(show("", ""), "g");
+}
+
+TEST_F(NewClientTest, NextInterviewProposesTheNextNumber)
+{
+    InterviewCount = 11;
+    NewInterviewFlag = true;
+    Befragung& reference = Interviews[11];
+    reference.InterviewNumberText = "b";
+    reference.TherapyForm = "z";
+    ShowMasterDataOfRecord(reference);
+    EXPECT_EQ(Control("Num_Befr").Text, "12");
+    EXPECT_TRUE(Control("Num_Befr").Enabled);
+    EXPECT_TRUE(Control("RB_Katamnese").Checked);
+}
+
+TEST(RealAge, AgeAtTheInterviewOrAnEarlierDeath)
+{
+    struct Case {
+        const char* birth;
+        const char* interview;
+        Word death;
+        std::int32_t years, months;
+        bool toDeath;
+    };
+    const Case cases[] = {
+        {"15.03.1980", "10.06.2020", MissingValue, 40, 4, false},
+        {"15.03.1980", "10.06.2020", 2025, 40, 4, false},   // a later death changes nothing
+        {"15.03.1980", "10.06.2020", 2020, 40, 4, false},
+        {"15.03.1980", "10.06.2020", 2010, 30, 4, true},
+        {"15.05.2000", "01.03.2010", MissingValue, 9, 11, false},
+    };
+    for (const Case& c : cases) {
+        const TAgeResult age = RealAge(c.birth, c.interview, c.death);
+        EXPECT_EQ(age.Years, c.years) << c.birth << " " << c.interview << " " << c.death;
+        EXPECT_EQ(age.Months, c.months) << c.birth << " " << c.interview << " " << c.death;
+        EXPECT_EQ(age.CountedToDeath, c.toDeath);
+    }
+    EXPECT_LT(RealAge("", "10.06.2020", MissingValue).Years, 0);
+}
+
+TEST(CaseFileNameScheme, OnlyNamesOfTheSchemePass)
+{
+    for (const char* name : {"0011w0ebp.ani", "011m3ebb.ani", "9999dagh7.ani", "0001mpkbZ.ani"})
+        EXPECT_TRUE(IsSchemeCaseFileName(name)) << name;
+    for (const char* name : {"0011w0ebp.txt", "0011x0ebp.ani", "0011wvebp.ani", "0011w0xbp.ani", "0011w0ecp.ani",
+                             "0011w0eb/.ani", "0011w0eb..ani", "00/1w0ebp.ani", "0000w0ebp.ani", "w0ebp.ani",
+                             "12345w0ebp.ani"})
+        EXPECT_FALSE(IsSchemeCaseFileName(name)) << name;
+}
+
+// --- saving ---------------------------------------------------------------------
+
+TEST_F(NewClientTest, NewClientIsWrittenUnderTheSchemeName)
+{
+    OpenForNewClient();
+    FillNewClient();
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    ASSERT_TRUE(InAktuell("0011w0ebp.ani"));
+    std::istringstream file(AktuellFile("0011w0ebp.ani"));
+    std::string header, ageLine;
+    std::getline(file, header);
+    std::getline(file, ageLine);
+    EXPECT_EQ(UnscramblePersonalText(header.substr(0, header.size() - 1)),
+              "$Anamnese$0011w0ebp.ani$Muster, Erika$15.03.1980$10.06.2020$");
+    EXPECT_EQ(UnscramblePersonalText(ageLine.substr(0, ageLine.size() - 1)), "Alter: 40;4");
+    EXPECT_EQ(Interviews[0].AgeYears, 40);
+    EXPECT_EQ(Interviews[0].InterviewNumberText, "0");
+    EXPECT_EQ(Interviews[0].Answers[2][18], "7");    // ambulant: rented flat
+    EXPECT_EQ(Interviews[0].Answers[21][2], "1");    // individual talks
+    EXPECT_EQ(CurrentInterviewIndex, 0);
+    EXPECT_FALSE(NewClientFlag);
+    EXPECT_FALSE(NewInterviewFlag);
+    EXPECT_TRUE(MasterDataCloseRequested);
+}
+
+TEST_F(NewClientTest, ZvNumberOfAnotherCaseIsRefused)
+{
+    folder.WriteFile("Aktuell/0011w0ebp.ani", "x");
+    folder.WriteFile("Aktuell/0012m0ebp.ani", "x");
+    folder.WriteFile("Archiv/0013w1ebp.ani", "x");
+    struct Case {
+        const char* number;
+        const char* sex;
+        const char* message;   // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"0011", "w", "Diese ZV-Nr. wurde bereits für einen aktuellen Fall vergeben!"},
+        {"0013", "w", "Diese ZV-Nr. wurde bereits für einen archivierten Fall vergeben!"},
+        {"0011", "m", nullptr},   // number and sex letter together make the case
+    };
+    for (const Case& c : cases) {
+        ui.Clear();
+        OpenForNewClient();
+        FillNewClient(c.number, c.sex);
+        const TMasterDataSaveResult result = Stammdaten_OKClick();
+        if (c.message) {
+            EXPECT_EQ(result, TMasterDataSaveResult::Refused) << c.number << c.sex;
+            EXPECT_EQ(ui.messages, std::vector<std::string>{c.message});
+            EXPECT_EQ(Control("Label_Probandnr").Color, FormColorRed);
+            EXPECT_EQ(CurrentClientNumber, "");
+        } else {
+            EXPECT_EQ(result, TMasterDataSaveResult::Saved);
+            EXPECT_TRUE(InAktuell(std::string(c.number) + c.sex + "0ebp.ani"));
+        }
+    }
+    EXPECT_EQ(folder.ReadFile("Aktuell/0011w0ebp.ani"), "x");
+}
+
+TEST_F(NewClientTest, CorrectionInCurrentFolderRefusedWhenTheClientIsArchived)
+{
+    folder.WriteFile("Archiv/0011w0ebp.ani", "x");
+    OpenForNewClient();
+    FillNewClient();
+    NewClientFlag = false;
+    NewInterviewFlag = false;
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{
+                               "Diese ZV-Nr. wurde bereits für einen archivierten Fall vergeben - bitte prüfen Sie, "
+                               "welche der Befragungen gültig ist und löschen Sie den veralteten Datensatz, um "
+                               "Doppelungen zu vermeiden!"});
+}
+
+TEST_F(NewClientTest, TypedClientNumberNeverReachesTheFileName)
+{
+    for (const char* number : {"../1", "1/23", " 12", "+123", "12345"}) {
+        ui.Clear();
+        OpenForNewClient();
+        FillNewClient(number);
+        EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused) << number;
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"Geben Sie eine Zahl zwischen 0001 und 9999 ein!"}) << number;
+        EXPECT_EQ(Control("Label_Probandnr").Color, FormColorRed);
+    }
+    EXPECT_TRUE(fs::is_empty(folder / "Aktuell"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "1.ani"));
+}
+
+TEST_F(NewClientTest, MissingFieldsTurnTheirLabelsRed)
+{
+    OpenForNewClient();
+    FillNewClient();
+    Type("Adresse_Proband", "");
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"});
+    for (const std::string& name : StammData().Names()) {
+        const TControlState& c = StammData()[name];
+        if (c.Kind != TControlKind::Label && name != "P_Geschlecht_Therapeut") continue;
+        EXPECT_EQ(c.Color == FormColorRed, name == "Label_Adresse") << name;
+    }
+
+    // Nothing entered at all.
+    ui.Clear();
+    OpenForNewClient();
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"});
+    for (const char* label : {"Label_Name", "Label_Vorname", "Label_Geb", "Label_Gebort", "Label_Probandnr", "L_Form", "L_Setting", "L_Ort", "Label_Bearbeiter", "Label_Adresse",
+                              "Label_Telefon", "Label_eMail", "L_Vorgespraeche"})
+        EXPECT_EQ(Control(label).Color, FormColorRed) << label;
+    EXPECT_EQ(Control("Label_Anamnum").Color, FormColorMenu);
+    EXPECT_EQ(Control("Label_Datum").Color, FormColorMenu);   // today's date is preset
+    EXPECT_TRUE(fs::is_empty(folder / "Aktuell"));
+    EXPECT_EQ(Interviews[0].FileName, "");
+
+    // Cancelling afterwards saves nothing and clears both flags.
+    stammdata::AbbrechenClick();
+    EXPECT_FALSE(NewClientFlag);
+    EXPECT_FALSE(NewInterviewFlag);
+    EXPECT_TRUE(fs::is_empty(folder / "Aktuell"));
+}
+
+TEST_F(NewClientTest, LaterInterviewWithoutFirstInterviewDataAsksForThem)
+{
+    OpenForNewClient();
+    FillNewClient();
+    NewClientFlag = false;
+    NewInterviewFlag = true;
+    Type("Num_Befr", "2");
+    Type("Name_Proband", "");
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
+    EXPECT_EQ(ui.messages,
+              (std::vector<std::string>{
+                  "Bitte öffnen Sie die Stammdaten der Erstbefragung und ergänzen Sie fehlende Angaben!",
+                  "Bitte ergänzen Sie fehlende Angaben!"}));
+}
+
+// A client with the first interview and interview 3 on disk, loaded.
+class CorrectionTest : public NewClientTest {
+protected:
+    CorrectionTest()
+    {
+        OpenForNewClient();
+        FillNewClient();
+        EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+        // Interview 3 with therapy form "e".
+        NewInterviewFlag = true;
+        PreviousInterviewIndex = 0;
+        ShowMasterDataOfRecord(Interviews[0]);
+        Type("Num_Befr", "3");
+        Num_BefrEditingDone();
+        Click("RB_Einzel");
+        Type("Datum", "10.09.2020");
+        EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+        EXPECT_TRUE(InAktuell("0011w3ebp.ani"));
+        ui.Clear();
+        // The case window's "Stammdaten" for interview 3.
+        NewClientFlag = false;
+        NewInterviewFlag = false;
+        CurrentInterviewIndex = 3;
+        ShowMasterDataOfRecord(Interviews[3]);
+    }
+};
+
+TEST_F(CorrectionTest, ChangedTherapyFormRenamesTheFile)
+{
+    EXPECT_EQ(Interviews[3].Answers[8][1], "");
+    Click("RB_Grundstufe");
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(InAktuell("0011w3gbp.ani"));
+    EXPECT_FALSE(InAktuell("0011w3ebp.ani"));
+    EXPECT_TRUE(InAktuell("0011w0ebp.ani"));
+    EXPECT_EQ(Interviews[3].FileName, "0011w3gbp.ani");
+}
+
+TEST_F(CorrectionTest, UnchangedNameRewritesTheSameFile)
+{
+    Type("Bearbeiter", "Dr. Lorenz");
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+    EXPECT_TRUE(InAktuell("0011w3ebp.ani"));
+}
+
+TEST_F(CorrectionTest, FailedWriteKeepsTheOldFile)
+{
+    const std::string before = AktuellFile("0011w3ebp.ani");
+    fs::create_directory(folder / "Aktuell" / "0011w3gbp.ani");   // the new name cannot be written
+    Click("RB_Grundstufe");
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::WriteFailed);
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(AktuellFile("0011w3ebp.ani"), before);
+    EXPECT_EQ(Interviews[3].FileName, "0011w3ebp.ani");
+    EXPECT_EQ(Interviews[3].TherapyForm, "e");
+}
+
+TEST_F(NewClientTest, AnswerPresetsFillOnlyEmptyAnswers)
+{
+    OpenForNewClient();
+    FillNewClient();
+    ASSERT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+    Interviews[0].Answers[2][18] = "8";
+    // Interview 1, stationary, art therapy.
+    NewInterviewFlag = true;
+    PreviousInterviewIndex = 0;
+    Interviews[0].TestAnswers[1][1][1][1] = 2;
+    Interviews[0].Answers[8][1] = "3";
+    ShowMasterDataOfRecord(Interviews[0]);
+    Type("Num_Befr", "1");
+    Num_BefrEditingDone();
+    Click("RB_stationaer");
+    Click("RB_Ort_2");
+    Click("RB_Sonst");
+    Type("Datum", "01.12.2020");
+    ASSERT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved) << ui.messages.front();
+    const Befragung& later = Interviews[1];
+    EXPECT_EQ(later.FileName, "0011w1ths.ani");
+    EXPECT_EQ(later.Answers[2][18], "8");
+    EXPECT_EQ(later.Answers[11][3], "0");   // carried over from the first interview
+    EXPECT_EQ(later.Answers[21][5], "1");
+    EXPECT_EQ(later.Answers[24][6], "1");
+    EXPECT_EQ(later.Answers[8][1], "");
+    EXPECT_EQ(later.TestAnswers[1][1][1][1], 9);
+    EXPECT_EQ(later.ExtraFields[21][2][1], "1");
+}
+
+std::vector<std::pair<int, int>> ShownItems;
+
+TEST_F(NewClientTest, FurtherCaseDataOpenTheInterviewAtTheCaseTopic)
+{
+    ShownItems.clear();
+    InterviewFormServices().ShowInterviewItem = [](std::int32_t t, std::int32_t i) { ShownItems.emplace_back(t, i); };
+    MultilingualCountryFlag = true;
+    LanguageItemFlag = true;
+    OpenForNewClient();
+    FillNewClient();
+    StammData().SetChecked("FS_Oeffnen", true);
+    ASSERT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+    EXPECT_EQ(TopicSelected[29], 1);
+    EXPECT_EQ(TopicSelected[1], 0);
+    EXPECT_TRUE(InspectionModeFlag);
+    ASSERT_EQ(ShownItems.size(), 1u);
+    EXPECT_EQ(ShownItems[0].first, 29);
+    EXPECT_EQ(InterviewFormFace.Label_Kennzeichen, "0011w0ebp.ani");
+    EXPECT_EQ(InterviewFormFace.Label_Name_geb, "Erika Muster, geb. 15.03.1980");
+    EXPECT_EQ(InterviewFormFace.Caption, "ZELVARION Therapeutensicht: Angaben zum Fall");
+}
+
+} // namespace
