@@ -12,9 +12,7 @@
 #include "platform/ui_services.h"
 #include "shell/help_table.h"
 
-#if defined(ZV_HAVE_TOPIC_CHOICE)
 #include "shell/topic_choice.h"
-#endif
 
 namespace {
 
@@ -252,22 +250,7 @@ void JumpToTopic(std::int32_t n)
 
 void GoToTopicFromForm(std::int32_t n)
 {
-#if defined(ZV_HAVE_TOPIC_CHOICE)
     GoToTopic(n);
-#else
-    TopicSelected[28] = 0;
-    if (AnamEingabe.SprachauswahlIndex != 0) ResetLanguageToGerman();
-    RebuildItemWording(FactCheckModeFlag || GlmRatingModeFlag);
-    std::int32_t t = 0, i = 0;
-    if (!FindFirstFrom(n, t, i)) {
-        zv::ShowMessage("Kein Thema gewählt!");
-        return;
-    }
-    CurrentTopic = t;
-    CurrentItem = i;
-    AnamEingabe.Caption = TopicCaption("ZELVARION Anamnese: ", t);
-    ShowInterviewItem(t, i);
-#endif
 }
 
 void L_SpracheClick() { AnamEingabe.SprachauswahlVisible = true; }

@@ -23,9 +23,7 @@
 #include "interview/item_texts.h"
 #include "platform/qt_services_qt.h"
 #include "shell/screen_scaling_qt.h"
-#if defined(ZV_HAVE_TOPIC_CHOICE)
 #include "shell/form_links.h"
-#endif
 
 using zv::ToQt;
 using zv::FromQt;
@@ -441,7 +439,6 @@ void ShowInterviewForm(bool modal)
     }
 }
 
-#if defined(ZV_HAVE_TOPIC_CHOICE)
 namespace {
 
 // What the topic choice and the master data set on the form before they
@@ -470,17 +467,14 @@ void ShowItemForCaller(std::int32_t topic, std::int32_t item)
 }
 
 } // namespace
-#endif
 
 void InstallInterviewForm()
 {
     InstallInterviewTextServices();
-#if defined(ZV_HAVE_TOPIC_CHOICE)
     TInterviewFormHooks& hooks = InterviewFormServices();
     hooks.BuildGermanItemTexts = &BuildGermanItemTexts;
     hooks.BuildGermanItemTextsFactCheck = &BuildGermanItemTextsFactCheck;
     hooks.ShowInterviewItem = &ShowItemForCaller;
     hooks.ShowModal = [] { ShowInterviewForm(true); };
     hooks.Show = [] { ShowInterviewForm(false); };
-#endif
 }

@@ -20,9 +20,7 @@
 #include "interview/interview_services.h"
 #include "interview/item_display.h"
 #include "interview/item_texts.h"
-#if __has_include("shell/form_links.h")
 #include "shell/form_links.h"
-#endif
 #include "zvtest/fixed_clock.h"
 #include "zvtest/scripted_ui.h"
 #include "zvtest/temp_start_folder.h"
@@ -153,7 +151,6 @@ protected:
         h.ShowTestCompletionLabels = [](Befragung&) { Record("testlabels"); };
         h.RefreshCaseStatus = [](Befragung&) { Record("refresh"); };
         h.SelectFactCheckItems = [] { Record("select"); };
-#if __has_include("shell/form_links.h")
         // The start and jump routines of the topic choice reach the form's
         // wording and display through these hooks.
         savedFormHooks = InterviewFormServices();
@@ -163,7 +160,6 @@ protected:
             AnamEingabe.Caption = InterviewFormFace.Caption;
             ShowInterviewItem(topic, item);
         };
-#endif
 
         FactCheckModeFlag = GlmRatingModeFlag = InspectionModeFlag = ShortFormFlag = false;
         CompletenessCheckFlag = true;
@@ -187,9 +183,7 @@ protected:
     ~InterviewTest() override
     {
         InterviewServices() = savedHooks;
-#if __has_include("shell/form_links.h")
         InterviewFormServices() = savedFormHooks;
-#endif
         CatalogueServices() = savedCatalogueHooks;
         DisabledItems.clear();
         ActiveRecorder = nullptr;
@@ -199,9 +193,7 @@ protected:
         FillAll(TopicSelected, Byte{0});
     }
 
-#if __has_include("shell/form_links.h")
     TInterviewFormHooks savedFormHooks;
-#endif
     Befragung& Record0() { return Interviews[0]; }
     TAnamEingabeState& Form() { return AnamEingabe; }
 
