@@ -118,6 +118,31 @@ const TLanguageItemText kItems[] = {
      .followUp = "What would you like to add on the subject \"Living\"?"},
 };
 
+// Options repeated from another item.
+const TLanguageOptionCopy kOptionCopies[] = {
+    {.fromTopic = 8, .fromItem = 2, .toTopic = 9, .toFirstItem = 9, .toLastItem = 19},
+};
+
+// Past tense while the client lives apart from the partner (P02 answered "0").
+const TLanguageItemText kSeparatedRows[] = {
+    {.topic = 14, .item = 2, .question = "P02 I am from my partner:"},
+};
+
+// Topic 19 in a stationary setting and in the others.
+const TLanguageItemText kStationaryRows[] = {
+    {.topic = 19, .item = 5, .hint = "(in case of loosening)"},
+    {.topic = 19, .item = 18, .hint = "(detention room, accommodation)"},
+};
+const TLanguageItemText kAmbulantRows[] = {
+    {.topic = 19, .item = 5, .hint = ""},
+    {.topic = 19, .item = 18, .hint = "(apartment, accommodation, shared flat)"},
+};
+
+// Follow-up interviews.
+const TLanguageItemText kFollowUpRows[] = {
+    {.topic = 3, .item = 11, .followUp = "What is your job now?"},
+};
+
 const TLanguageTable kTable{
     .ok = "Next",
     .abort = "Abort",
@@ -148,11 +173,79 @@ const TLanguageTable kTable{
     .multipleHint = kMulti,
     .scales = kScales,
     .items = kItems,
-    .dynamic = {.frequencyCaption = {"Frequency: ", "How often per year?", "How often per month?",
-                                     "How often per week?"},
-                .neverCharged = "There are never charges against me.",
-                .noCharges = "There are no charges against me.",
-                .noNewCharges = "There are no new charges against me."},
+    .optionCopies = kOptionCopies,
+    .dynamic =
+        {
+            .frequencyCaption = {"Frequency: ", "How often per year?", "How often per month?",
+                                 "How often per week?"},
+            .b09FollowUpNoWork = "How many years have you been unemployed or retired?",
+            .b09FollowUpWork = "How many years are you busy in this job?",
+            .b09HintStationary = "[work in prison or in the clinic counts as a temporary job]",
+            .b11QuestionNoWork = "B11 How often have you found your work boring?",
+            .b11FollowUpNoWork = "In which professions have you been active?",
+            .b12QuestionNoWork = "B12 How have you got along with your colleagues and superiors?",
+            .leisureQuestion = " What do you do in your free time? In which clubs or groups? ",
+            .leisureFollowUp = "Leisure time activity ",
+            .leisureExtras = {"Which activity: ", "Age when you started: ", "How many hours: "},
+            .leisureChoice0 = "I have no other leisure activities",
+            .leisureChoice1 = "I have other free time activities",
+            .onceAgeCaption = "Your age: ",
+            .neverCharged = "There are never charges against me.",
+            .noCharges = "There are no charges against me.",
+            .noNewCharges = "There are no new charges against me.",
+            .chargePending = {"KA02 Which offense is you accused of?",
+                              "KA03 What punishment do you expect?",
+                              "Why do you expect this punishment?"},
+            .chargeSentenced = {"KA02 Which offense were you accused of?",
+                                "KA03 What punishment did you expect before the judgment?",
+                                "Why did you expect this punishment?"},
+            .ka04FollowUp = "How many years imprisonment? How many years of that is parole revocation?",
+            .ka04FollowUpLife = "How many years of that is parole revocation?",
+            .ke01Released = "KE01 When were you released from your last detention?",
+            .ke01WillBeReleasedDetention = "KE01 When will you be released from detention?",
+            .ke01WillBeReleasedStationary = "KE01 When will you be released from stationary stay?",
+            .ke01ReleasedLastDetention = "KE01 When were you released from last detention?",
+            .ke01ReleasedLastStationary = "KE01 When were you released from last stationary stay?",
+            .ke04Probation = "How long does your probation last?",
+            .ke04Supervision = "How long does your supervision take?",
+            .ke04TrialPeriod = "How long is your trial period?",
+            .ke04SupervisionGeneral = "How long does your supervision last?",
+            .ke05One = "What requirement have you been given?",
+            .ke05Many = "What requirements have you been given?",
+            .p02Separated = "P02 I am from my partner:",
+            .p02Together = "P02 I am currently living with my partner:",
+            .separatedRows = kSeparatedRows,
+            .childOrdinal = {"your first child", "your second child", "your third child", "your fourth child",
+                             "your fifth child"},
+            .childPrefix = {"", "On ", "On ", "On ", "On ", "On "},
+            .childStem = {" is ...", ": It is", ": Where does it live?", ": Your contact to him",
+                          ": Your relationship to the other parent",
+                          ": Duration of your relationship with the other parent"},
+            .childStemPast = {" was ...", ": It was", ": Where did it live?", ": How your contact to him has been?"},
+            .childSexOptions = {"a daughter", "a son"},
+            .childKindOptions = {"my own child", "a stepchild", "an adopted child", "a foster child"},
+            .childHomeOptions = {"in a flat of its own or a shared flat", "with its parents or one parent",
+                                 "with relatives", "with friends", "with adoptive parents", "in a foster family",
+                                 "in supported housing", "in a home or a shared home of the youth welfare office",
+                                 "in emergency accommodation", "on the street"},
+            .childContactOptions = {"no contact", "by letter, e-mail or the like", "by phone", "occasional visits",
+                                    "leisure time spent together", "living together in one household"},
+            .childRelationOptions = {"no contact", "in conflict", "friendly", "in partnership"},
+            .childYearsHint = "years",
+            .childFollowUp = "What is the name of your child? How old is it?",
+            .childFollowUpDied = "What is the name of the child? How old was it when it died? What did it die of?",
+            .childExtras = {"First name:", "Age:", "Cause of death:", "Living:"},
+            .childDied = "has already died",
+            .childLives = "lives",
+            .stationaryRows = kStationaryRows,
+            .ambulantRows = kAmbulantRows,
+            .vs01Caption = {"How often per year?", "How often per quarter?", "How often per month?",
+                            "How often per week?"},
+            .vs14Both = "VS14 How satisfied is your probation officer / special service with your development?",
+            .vs14SpecialService = "VS14 How satisfied is your special service with your development?",
+            .vs14ProbationOfficer = "VS14 How satisfied is your probation officer with your development?",
+            .followUpRows = kFollowUpRows,
+        },
 };
 
 } // namespace
