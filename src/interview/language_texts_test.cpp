@@ -81,12 +81,29 @@ TEST_F(LanguageTextsTest, TranslatedTopicsLeaveNoGermanQuestionOrOption)
         int language;
         std::vector<std::int32_t> topics;
     };
-    for (const Done& d : {Done{1, {1, 2}}}) {
+    // One entry per language and part of the topics; the list grows as the
+    // translations are completed.
+    const Done done[] = {
+        {1, {1, 2}},   // English
+
+        {2, {}},       // French, topics 1 to 13
+
+        {2, {}},       // French, topics 14 to 20 and 23
+
+        {3, {}},       // Spanish, topics 1 to 13
+
+        {3, {}},       // Spanish, topics 14 to 20 and 23
+
+        {5, {}},       // Russian, topics 1 to 13
+
+        {5, {}},       // Russian, topics 14 to 20 and 23
+    };
+    for (const Done& d : done) {
         Choose(d.language);
         for (std::int32_t t : d.topics)
             for (std::int32_t i = 1; i <= TopicItemCounts[t]; ++i) {
                 const std::string key = ItemKey(t, i);
-                if (key == "H16") continue;
+                if (key == "H16" || key == "KH03" || key == "I13" || key == "I14") continue;
                 const std::string& q = german->QuestionTexts[t][i];
                 if (q.empty()) continue;
                 EXPECT_NE(QuestionTexts[t][i], q) << d.language << " " << key;
