@@ -145,6 +145,7 @@ const TLanguageTable kTable{
             .followUpTopic8Name = nullptr,
         },
     .russianSizes = true,
+    .rulesReadRecord = true,
 };
 
 } // namespace

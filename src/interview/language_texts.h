@@ -235,6 +235,9 @@ struct TLanguageTable {
     std::span<const TLanguageOptionCopy> optionCopies;
     TLanguageDynamicTexts dynamic;
     bool russianSizes = false;           // smaller legend and extra-field captions
+    // The rules take the setting and the answer to KH01 from the open record
+    // instead of the current case and the answers being entered.
+    bool rulesReadRecord = false;
 };
 
 // The tables, one source file each.
