@@ -35,6 +35,7 @@ void WriteScale(const TLanguageScale& s)
         for (int k = 0; k <= 9; ++k) Put(OptionTexts[s.topic][i][k], s.options[k]);
         Put(ItemHintTexts[s.topic][i], s.hint);
         Put(FollowUpQuestions[s.topic][i], s.followUp);
+        for (int f = 1; f <= 8; ++f) Put(ExtraFieldLabels[s.topic][i][f], s.extras[f - 1]);
     }
 }
 

@@ -88,7 +88,7 @@ TEST_F(LanguageTextsTest, TranslatedTopicsLeaveNoGermanQuestionOrOption)
 
         {2, {}},       // French, topics 1 to 13
 
-        {2, {}},       // French, topics 14 to 20 and 23
+        {2, {14, 15, 16, 17, 18, 19, 20, 23}},   // French, topics 14 to 20 and 23
 
         {3, {}},       // Spanish, topics 1 to 13
 
@@ -107,7 +107,10 @@ TEST_F(LanguageTextsTest, TranslatedTopicsLeaveNoGermanQuestionOrOption)
                 const std::string& q = german->QuestionTexts[t][i];
                 if (q.empty()) continue;
                 EXPECT_NE(QuestionTexts[t][i], q) << d.language << " " << key;
-                EXPECT_EQ(QuestionTexts[t][i].rfind(key + " ", 0), 0u) << d.language << " " << key;
+                // The question opens with the key as the German one has it
+                // (topic 23 numbers its items "U1-1" .. "U6").
+                const std::string opening = t == 23 ? q.substr(0, q.find(' ') + 1) : key + " ";
+                EXPECT_EQ(QuestionTexts[t][i].rfind(opening, 0), 0u) << d.language << " " << key;
                 for (int k = 0; k <= 9; ++k) {
                     if (german->OptionTexts[t][i][k].empty()) continue;
                     EXPECT_FALSE(OptionTexts[t][i][k].empty()) << key << " " << k;
