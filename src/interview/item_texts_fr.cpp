@@ -49,7 +49,7 @@ const TLanguageItemText kItems[] = {
      .question = "P05 À votre avis: dans quelle mesure votre partenaire est-il/elle satisfait(e) de votre relation de "
                  "couple?",
      .followUp = "De quoi votre partenaire est-il/elle satisfait(e)? Que souhaiterait-il/elle de différent?",
-     .extras = {"Satisfait(e) de: ", "Souhaiterait autrement: ", "Autres: "}},
+     .extras = {"Satisfait(e) de: ", "Souhaiterait autre chose: ", "Autres: "}},
     {.topic = 14, .item = 6,
      .question = "P06 Dans quelle mesure êtes-vous satisfait(e) du partage des tâches dans votre couple?"},
     {.topic = 14, .item = 7, .question = "P07 À quelle fréquence vous disputez-vous avec votre partenaire au sujet de:",
@@ -87,7 +87,7 @@ const TLanguageItemText kItems[] = {
     // Intimacy (I13 and I14 keep their German texts).
     {.topic = 15, .item = 1, .question = "I01 À quel âge avez-vous eu votre première expérience sexuelle?",
      .hint = "ans",
-     .followUp = "Comment cela s’est-il fait? Quels sentiments aviez-vous à ce moment-là?",
+     .followUp = "Comment cela s’est-il passé? Quels sentiments aviez-vous à ce moment-là?",
      .extras = {"Circonstances: ", "Mes sentiments à ce moment-là: "}},
     {.topic = 15, .item = 2,
      .question = "I02 Dans quelle mesure étiez-vous satisfait(e) de votre première expérience sexuelle?",
@@ -137,7 +137,7 @@ const TLanguageItemText kItems[] = {
      .followUp = "Que voulez-vous ajouter sur le thème \"Intimité\"?"},
 
     // Parenthood and children (the five child blocks E03 to E32 are written by the rules).
-    {.topic = 16, .item = 1, .question = "E01 Combien d’enfants avez-vous ou vivent dans votre famille?",
+    {.topic = 16, .item = 1, .question = "E01 Combien d’enfants avez-vous, ou combien vivent dans votre famille?",
      .hint = "[enfants biologiques, beaux-enfants, enfants adoptés et enfants placés chez vous]"},
     {.topic = 16, .item = 2, .question = "E02 Souhaitez-vous avoir (d’autres) enfants?", .options = {"non", "oui"},
      .followUp = "Pourquoi?"},
@@ -228,7 +228,7 @@ const TLanguageItemText kItems[] = {
     {.topic = 17, .item = 7,
      .question = "R07 Quelle place la foi ou la spiritualité occupe-t-elle dans votre vie?",
      .options = {"aucune, cela n’a aucune importance pour moi", "j’y participe seulement par habitude",
-                 "c’est un compagnon important pour moi au quotidien",
+                 "c’est un soutien important pour moi au quotidien",
                  "c’est à peu près aussi important pour moi que la famille et le couple",
                  "c’est ce qu’il y a de plus important dans ma vie, je ferais tout pour cela"}},
     {.topic = 17, .item = 8, .question = "R08 Quelle importance ont pour vous la spiritualité et le sens de la vie?",
@@ -243,7 +243,7 @@ const TLanguageItemText kItems[] = {
     {.topic = 18, .item = 4,
      .question = "A04 Combien de pays autres que l’Allemagne avez-vous déjà visités ou habités?",
      .followUp = "Quels pays? Combien de temps?"},
-    {.topic = 18, .item = 5, .question = "A05 Comment avez-vous vécu votre temps à l’étranger?",
+    {.topic = 18, .item = 5, .question = "A05 Comment avez-vous vécu votre séjour à l’étranger?",
      .hint = "[plusieurs réponses possibles]",
      .options = {"menaçant ou traumatisant", "pénible", "stimulant", "enrichissant"},
      .followUp = "Qu’avez-vous vécu?"},
