@@ -90,7 +90,7 @@ TEST_F(LanguageTextsTest, TranslatedTopicsLeaveNoGermanQuestionOrOption)
 
         {2, {14, 15, 16, 17, 18, 19, 20, 23}},   // French, topics 14 to 20 and 23
 
-        {3, {}},       // Spanish, topics 1 to 13
+        {3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},   // Spanish, topics 1 to 13
 
         {3, {}},       // Spanish, topics 14 to 20 and 23
 
@@ -112,7 +112,12 @@ TEST_F(LanguageTextsTest, TranslatedTopicsLeaveNoGermanQuestionOrOption)
                 const std::string opening = t == 23 ? q.substr(0, q.find(' ') + 1) : key + " ";
                 EXPECT_EQ(QuestionTexts[t][i].rfind(opening, 0), 0u) << d.language << " " << key;
                 for (int k = 0; k <= 9; ++k) {
-                    if (german->OptionTexts[t][i][k].empty()) continue;
+                    // An option the German item leaves out stays out: a longer
+                    // list would shift the meaning of the stored answer numbers.
+                    if (german->OptionTexts[t][i][k].empty()) {
+                        EXPECT_TRUE(OptionTexts[t][i][k].empty()) << d.language << " " << key << " " << k;
+                        continue;
+                    }
                     EXPECT_FALSE(OptionTexts[t][i][k].empty()) << key << " " << k;
                     EXPECT_NE(OptionTexts[t][i][k], german->OptionTexts[t][i][k]) << key << " " << k;
                 }
