@@ -339,7 +339,7 @@ const TLanguageItemText kItems[] = {
     {.topic = 8, .item = 1,
      .question = "KA01 Où en est la procédure judiciaire concernant l’infraction qui est à l’origine de votre "
                  "thérapie?",
-     .options = {nullptr, "Je n’ai pas encore été condamné(e).", "J’ai été condamné(e), mais j’ai fait appel.",
+     .options = {"Il n’y a pas de charges contre moi.", "Je n’ai pas encore été condamné(e).", "J’ai été condamné(e), mais j’ai fait appel.",
                  "J’ai été condamné(e), mais je me suis pourvu(e) en cassation.",
                  "Je suis dans une procédure de révision de mon procès.",
                  "Mon jugement est définitif et je l’accepte."}},

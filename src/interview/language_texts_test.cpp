@@ -86,7 +86,7 @@ TEST_F(LanguageTextsTest, TranslatedTopicsLeaveNoGermanQuestionOrOption)
     const Done done[] = {
         {1, {1, 2}},   // English
 
-        {2, {1, 2, 3, 5, 6, 7, 10, 11, 13}},   // French, topics 1 to 13
+        {2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},   // French, topics 1 to 13
 
         {2, {14, 15, 16, 17, 18, 19, 20, 23}},   // French, topics 14 to 20 and 23
 
