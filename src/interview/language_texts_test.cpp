@@ -84,7 +84,7 @@ TEST_F(LanguageTextsTest, TranslatedTopicsLeaveNoGermanQuestionOrOption)
     // One entry per language and part of the topics; the list grows as the
     // translations are completed.
     const Done done[] = {
-        {1, {1, 2}},   // English
+        {1, {1, 2, 3, 5, 6, 7, 10, 11, 13, 14, 15, 17, 18, 23}},   // English
 
         {2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},   // French, topics 1 to 13
 
@@ -102,7 +102,10 @@ TEST_F(LanguageTextsTest, TranslatedTopicsLeaveNoGermanQuestionOrOption)
         Choose(d.language);
         for (std::int32_t t : d.topics)
             for (std::int32_t i = 1; i <= TopicItemCounts[t]; ++i) {
-                const std::string key = ItemKey(t, i);
+                // Topic 23 numbers its items by task group ("U1-1" .. "U5-6", "U6"): the
+                // key is the first word of the German question there.
+                const std::string key = t == 23 ? german->QuestionTexts[t][i].substr(0, german->QuestionTexts[t][i].find(' '))
+                                                : ItemKey(t, i);
                 if (key == "H16" || key == "KH03" || key == "I13" || key == "I14") continue;
                 const std::string& q = german->QuestionTexts[t][i];
                 if (q.empty()) continue;
