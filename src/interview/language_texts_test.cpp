@@ -84,7 +84,7 @@ TEST_F(LanguageTextsTest, TranslatedTopicsLeaveNoGermanQuestionOrOption)
     // One entry per language and part of the topics; the list grows as the
     // translations are completed.
     const Done done[] = {
-        {1, {1, 2, 3, 5, 6, 7, 10, 11, 13, 14, 15, 17, 18, 23}},   // English
+        {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23}},   // English
 
         {2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},   // French, topics 1 to 13
 
@@ -121,6 +121,9 @@ TEST_F(LanguageTextsTest, TranslatedTopicsLeaveNoGermanQuestionOrOption)
                         EXPECT_TRUE(OptionTexts[t][i][k].empty()) << d.language << " " << key << " " << k;
                         continue;
                     }
+                    // Option 0 of KA01 is worded by the interview number, and only
+                    // while KA01 is on screen.
+                    if (key == "KA01" && k == 0) continue;
                     EXPECT_FALSE(OptionTexts[t][i][k].empty()) << key << " " << k;
                     EXPECT_NE(OptionTexts[t][i][k], german->OptionTexts[t][i][k]) << key << " " << k;
                 }
