@@ -102,10 +102,7 @@ TEST_F(LanguageTextsTest, TranslatedTopicsLeaveNoGermanQuestionOrOption)
         Choose(d.language);
         for (std::int32_t t : d.topics)
             for (std::int32_t i = 1; i <= TopicItemCounts[t]; ++i) {
-                // Topic 23 numbers its items by task group ("U1-1" .. "U5-6", "U6"): the
-                // key is the first word of the German question there.
-                const std::string key = t == 23 ? german->QuestionTexts[t][i].substr(0, german->QuestionTexts[t][i].find(' '))
-                                                : ItemKey(t, i);
+                const std::string key = ItemKey(t, i);
                 if (key == "H16" || key == "KH03" || key == "I13" || key == "I14") continue;
                 const std::string& q = german->QuestionTexts[t][i];
                 if (q.empty()) continue;
