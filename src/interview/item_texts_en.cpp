@@ -21,7 +21,8 @@ constexpr std::array<const char*, 10> kNeedOfAction{"nothing, see no need for ac
                                                     "somewhat, a few things can still be improved",
                                                     "considerably, there is still a lot to do",
                                                     "fundamentally, is completely unsatisfactory"};
-constexpr std::array<const char*, 10> kRegions{"Germany",
+// Option 0 is the country itself, offered for the client (A01) but not for the parents (A02).
+constexpr std::array<const char*, 10> kRegions{nullptr,
                                                "European Union",
                                                "Great Britain, North America, Australia, New Zealand",
                                                "Europe (outside the EU), Russia, Turkey",
@@ -644,7 +645,7 @@ const TLanguageItemText kItems[] = {
      .followUp = "What would you like to add on the subject \"Meaning of life, spirituality, religion\"?"},
 
     // Experience abroad, migration.
-    {.topic = 18, .item = 1, .question = "A01 Where do you come from? ",
+    {.topic = 18, .item = 1, .question = "A01 Where do you come from? ", .options = {"Germany"},
      .followUp = "If not listed here, which country: "},
     {.topic = 18, .item = 2, .question = "A02 Where do your parents come from?",
      .followUp = "Which countries do your father and mother come from?"},
