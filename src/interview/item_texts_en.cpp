@@ -18,7 +18,7 @@ constexpr std::array<const char*, 10> kSatisfied{"not at all", "a little", "main
 constexpr std::array<const char*, 10> kCopes{"not at all", "with difficulty", "mostly well", "very well"};
 constexpr std::array<const char*, 10> kNoYes{"no", "yes"};
 constexpr std::array<const char*, 10> kNeedOfAction{"nothing, see no need for action here",
-                                                    "somewhat, a few things can still be improved",
+                                                    "somewhat, some things can still be improved",
                                                     "considerably, there is still a lot to do",
                                                     "fundamentally, is completely unsatisfactory"};
 // Option 0 is the country itself, offered for the client (A01) but not for the parents (A02).
@@ -32,11 +32,10 @@ constexpr std::array<const char*, 10> kRegions{nullptr,
                                                "Central Asia, Caucasus, Iran",
                                                "Middle East, Arab States, North Africa"};
 constexpr std::array<const char*, 10> kPunishments{"Acquittal", "Fine, community service or similar",
-                                                      "Suspended prison sentence (on probation)",
-                                                      "Fixed-term (time-limited) prison sentence",
-                                                      "Life imprisonment",
-                                                      "Prison sentence with preventive detention reserved",
-                                                      "Prison sentence followed by preventive detention"};
+                                                   "Suspended prison sentence (on probation)",
+                                                   "Fixed-term (time-limited) prison sentence", "Life imprisonment",
+                                                   "Prison sentence with preventive detention reserved",
+                                                   "Prison sentence followed by preventive detention"};
 
 const TLanguageScale kScales[] = {
     {1, 10, 15, kNeverAlways},
@@ -54,7 +53,7 @@ const TLanguageScale kScales[] = {
     {7, 3, 4, {"not yet", "once", "several times"}},
     {9, 9, 19, {}, kMulti, nullptr, kConvictionExtras},
     {13, 2, 5, kNotAtAllFully},
-    {14, 4, 6, {"not at all", "a little", "mainly", "very satisfied"}},
+    {14, 4, 6, kSatisfied},
     {14, 7, 13, kNeverAlways},
     {14, 17, 18, kNeverAlways},
     {18, 1, 2, kRegions},
@@ -771,7 +770,7 @@ const TLanguageItemText kItems[] = {
     {.topic = 20, .item = 13,
      .question = "VS13 To what extent do the problems that brought you to the talks still exist?",
      .options = {"no longer", "still somewhat", "very much", "extremely strongly"},
-     .followUp = "Which tricky situations have there been? In which did you fear you might relapse?",
+     .followUp = "Which tricky situations have there been? When did you fear you might relapse?",
      .extras = {"tricky: ", "dangerous: "}},
     {.topic = 20, .item = 14, .options = kSatisfied},
     {.topic = 20, .item = 15, .question = "VS15 I am willing to look for solutions when problems weigh on me."},
