@@ -6,6 +6,7 @@
 #include "scoring/item_hints.h"
 #include "shell/main_program_qt.h"
 #include "shell/master_data_form.h"
+#include "shell/record_search_form.h"
 
 int main(int argc, char** argv)
 {
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     InterviewServices().EvaluateWorkingItem = &EvaluateWorkingItem;
     InterviewServices().BuildItemHints = &BuildItemHints;
     RegisterNewClientForms();
+    RegisterRecordSearchForm();   // the record search behind "Befragungen öffnen"
     return MainProgram(argc, argv);
 }

@@ -50,7 +50,77 @@ bool Match(const std::string& name, const std::vector<MaskToken>& tokens)
     return t == tokens.size();
 }
 
+struct FolderSnapshot {
+    bool Active = false;
+    std::filesystem::path Folder;
+    // Lower-cased name and the file as it is on disk, sorted by the former.
+    std::vector<std::pair<std::string, std::filesystem::path>> Entries;
+};
+
+FolderSnapshot& Snapshot()
+{
+    static FolderSnapshot snapshot;
+    return snapshot;
+}
+
+std::string LowerText(const std::string& text)
+{
+    std::string out = text;
+    for (char& c : out) c = Lower(c);
+    return out;
+}
+
+// The mask's leading literal characters, lower-cased.
+std::string LiteralPrefix(const std::vector<MaskToken>& tokens)
+{
+    std::string prefix;
+    for (const MaskToken& t : tokens) {
+        if (t.kind != MaskToken::Literal) break;
+        prefix += t.c;
+    }
+    return prefix;
+}
+
+std::filesystem::path FolderOrDot(const std::filesystem::path& folder)
+{
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+void SortByName(std::vector<std::filesystem::path>& files)
+{
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
+}
+
 } // namespace
+
+CaseFolderSnapshot::CaseFolderSnapshot(const std::filesystem::path& folder)
+{
+    FolderSnapshot& snapshot = Snapshot();
+    if (snapshot.Active) return;
+    snapshot.Entries.clear();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(FolderOrDot(folder), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        snapshot.Entries.emplace_back(LowerText(it->path().filename().string()), it->path());
+    }
+    std::sort(snapshot.Entries.begin(), snapshot.Entries.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    snapshot.Folder = FolderOrDot(folder).lexically_normal();
+    snapshot.Active = true;
+    active = true;
+}
+
+CaseFolderSnapshot::~CaseFolderSnapshot()
+{
+    if (!active) return;
+    FolderSnapshot& snapshot = Snapshot();
+    snapshot.Active = false;
+    snapshot.Entries.clear();
+    snapshot.Folder.clear();
+}
 
 std::string LiteralMask(const std::string& text)
 {
@@ -68,16 +138,25 @@ std::vector<std::filesystem::path> FindMatchingFiles(const std::filesystem::path
 {
     std::vector<std::filesystem::path> found;
     const std::vector<MaskToken> tokens = Tokenize(mask);
+    const FolderSnapshot& snapshot = Snapshot();
+    if (snapshot.Active && FolderOrDot(folder).lexically_normal() == snapshot.Folder) {
+        const std::string prefix = LiteralPrefix(tokens);
+        auto entry = std::lower_bound(snapshot.Entries.begin(), snapshot.Entries.end(), prefix,
+                                      [](const auto& e, const std::string& p) { return e.first < p; });
+        for (; entry != snapshot.Entries.end() && entry->first.compare(0, prefix.size(), prefix) == 0; ++entry)
+            if (Match(entry->second.filename().string(), tokens)) found.push_back(entry->second);
+        SortByName(found);
+        return found;
+    }
     std::error_code ec;
-    std::filesystem::directory_iterator it(folder.empty() ? std::filesystem::path(".") : folder, ec);
+    std::filesystem::directory_iterator it(FolderOrDot(folder), ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
         const std::string name = it->path().filename().string();
         if (Match(name, tokens)) found.push_back(it->path());
     }
-    std::sort(found.begin(), found.end(),
-              [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
+    SortByName(found);
     return found;
 }
 

@@ -22,6 +22,23 @@ std::vector<std::filesystem::path> FindCaseFiles(const std::string& mask);
 // The first match in CurrentFolder, or the empty path.
 std::filesystem::path FindFirstCaseFile(const std::string& mask);
 
+// While an object of this class lives, listings of its folder come from
+// one snapshot of the folder's regular files taken when it was made, and
+// masks that begin with a literal prefix look only at the names with that
+// prefix.  For scans over many files that change none of them (a search):
+// every listing of the folder then costs a lookup instead of a pass over
+// the folder.  Snapshots do not nest; a second one is ignored.
+class CaseFolderSnapshot {
+public:
+    explicit CaseFolderSnapshot(const std::filesystem::path& folder);
+    ~CaseFolderSnapshot();
+    CaseFolderSnapshot(const CaseFolderSnapshot&) = delete;
+    CaseFolderSnapshot& operator=(const CaseFolderSnapshot&) = delete;
+
+private:
+    bool active = false;
+};
+
 // A case file path as the system names it (relative to CurrentFolder unless
 // it holds folders) resolved to the file on disk; a name that differs only
 // in case finds the file as it is spelled on disk.  Without a match the plain

@@ -41,6 +41,26 @@ TEST_F(CaseFolder, ListsRegularFilesInNameOrder)
     EXPECT_EQ(ResolveCaseFilePath("0014m0ebp.ani"), CurrentFolder / "0014m0ebp.ani");
 }
 
+TEST_F(CaseFolder, ASnapshotListsWhatTheFolderHeldWhenItWasTaken)
+{
+    for (const char* name : {"0012m1ebp.ani", "0012M0EBP.ANI", "0013w0ebp.ani", "0120m0ebp.ani", "012m0ebp.ani",
+                             "a*b.ani", "notes.txt"})
+        PutCaseFile(name);
+    std::filesystem::create_directory(CurrentFolder / "0012m2ebp.ani");
+    const char* const masks[] = {"*.ani", "0012m*.ani", "0012M0*.ani", "012*.ani", "0*3*.ani",
+                                 "a\\*b.ani", "*", "?012*", "0099*.ani", ""};
+    std::vector<std::vector<std::filesystem::path>> live;
+    for (const char* mask : masks) live.push_back(FindCaseFiles(mask));
+    {
+        const CaseFolderSnapshot snapshot(CurrentFolder);
+        const CaseFolderSnapshot nested(folder / "Archiv");   // ignored while the first lives
+        PutCaseFile("0012m3ebp.ani");                          // after the snapshot: not seen
+        for (std::size_t k = 0; k < std::size(masks); ++k) EXPECT_EQ(FindCaseFiles(masks[k]), live[k]) << masks[k];
+        EXPECT_EQ(FindFirstCaseFile("0012m*.ani").filename(), "0012M0EBP.ANI");
+    }
+    EXPECT_EQ(FindCaseFiles("0012m*.ani").size(), 3u);   // live again
+}
+
 TEST_F(CaseFolder, AFailedWriteKeepsThePreviousFileAndSaysSo)
 {
     const auto target = CurrentFolder / "0012m0ebp.ani";

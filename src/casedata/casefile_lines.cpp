@@ -8,7 +8,7 @@ namespace {
 
 bool StartsWith(std::string_view line, std::string_view key)
 {
-    return line.size() >= key.size() && line.compare(0, key.size(), key) == 0;
+    return line.size() >= key.size() && (key.empty() || line[0] == key[0]) && line.compare(0, key.size(), key) == 0;
 }
 
 // The key's "word:" head when the key is such a head, optionally followed by
@@ -87,6 +87,12 @@ void CaseTextFile::Split()
         lines.emplace_back(text.data() + from, stop - from);
         from = last ? text.size() : end + 1;
     }
+    indexBuilt = false;
+}
+
+void CaseTextFile::BuildIndex() const
+{
+    indexBuilt = true;
     // Heads and their hashes; runs are counted, placed and filled in line
     // order, so each run is sorted without a sort.
     std::vector<std::uint64_t> hashes(lines.size(), 0);
@@ -145,6 +151,7 @@ bool CaseTextFile::Candidates(std::string_view key, const std::pair<std::uint64_
 {
     const std::string_view head = HeadOfKey(key);
     if (head.empty()) return false;
+    if (!indexBuilt) BuildIndex();
     first = last = nullptr;
     if (table.empty()) return true;
     const std::uint64_t hash = HashOf(head);
@@ -170,6 +177,7 @@ std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
     // After a miss the search starts over from the top; the line after the
     // previous hit is still the first match when no other line has its head
     // (the key being that head, it cannot match another line).
+    if (!indexBuilt) BuildIndex();
     if (position == lines.size() && afterLastHit < lines.size() && soleHead[afterLastHit] &&
         !HeadOfKey(key).empty() && StartsWith(lines[afterLastHit], key))
         return hit(afterLastHit);
@@ -209,8 +217,10 @@ std::string_view CaseTextFile::FindLineWithPrefixAt(std::string_view key, std::s
 
 std::string_view CaseTextFile::FindFromTop(std::string_view key) const
 {
+    // Without the index the header keys, which stand at the top, are found
+    // by a scan; it gives the same line as the index.
     const std::pair<std::uint64_t, std::uint32_t>*first, *last;
-    if (Candidates(key, first, last)) {
+    if (indexBuilt && Candidates(key, first, last)) {
         for (auto it = first; it != last; ++it)
             if (StartsWith(lines[it->second], key)) return lines[it->second];
         return {};

@@ -48,7 +48,7 @@ private:
     std::vector<std::string_view> lines;   // into text
     std::size_t position = 0;
     std::size_t afterLastHit = 0;          // the line after the previous hit
-    std::vector<bool> soleHead;            // no other line has this line's head
+    mutable std::vector<bool> soleHead;    // no other line has this line's head
 
     // Index of the lines by the hash of their leading "word:" part: the
     // line numbers of one hash stand together, in order, in `indexed`; an
@@ -58,13 +58,17 @@ private:
         std::uint64_t hash = 0;
         std::uint32_t begin = 0, end = 0;   // an unused slot has hash 0
     };
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> indexed;
-    std::vector<Run> table;
+    // The index is built at the first keyed search, so a reader that only
+    // looks at the top of the file (the header reader) never pays for it.
+    mutable std::vector<std::pair<std::uint64_t, std::uint32_t>> indexed;
+    mutable std::vector<Run> table;
     // One bit per hash value modulo its size: a clear bit tells at once,
     // without touching the table, that no line has the key's head.
-    std::vector<std::uint64_t> present;
+    mutable std::vector<std::uint64_t> present;
+    mutable bool indexBuilt = false;
 
     void Split();
+    void BuildIndex() const;
     // The line numbers whose head hashes like the key's head, or false when
     // the key is not a "word:" key (then the lines are scanned).
     bool Candidates(std::string_view key, const std::pair<std::uint64_t, std::uint32_t>*& first,

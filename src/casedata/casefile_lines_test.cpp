@@ -23,6 +23,21 @@ TEST(KeySearch, ContinuesAfterTheLastHitAndWrapsOnce)
     EXPECT_EQ(f.FindFromTop("A01_Variable: "), "A01_Variable: 1");
 }
 
+TEST(KeySearch, SearchFromTheTopGivesTheSameLineBeforeAndAfterTheIndexIsBuilt)
+{
+    const char* const text = "x$Anamnese$\r\nGeburtsort: A\r\nGeburtsort:B\r\nDelikt: g\r\nH01_Variable: 1\r\n"
+                             "Delikt: s\r\nGeburtsort: C\r\n";
+    const char* const keys[] = {"Geburtsort: ", "Geburtsort:", "Delikt: ", "Verstorben: ", "H01_Variable: ", "x$", ""};
+    CaseTextFile fresh, indexed;
+    fresh.OpenText(text);
+    indexed.OpenText(text);
+    EXPECT_EQ(indexed.FindLineWithPrefix("H01_Variable:"), "H01_Variable: 1");   // builds the index
+    for (const char* key : keys) EXPECT_EQ(fresh.FindFromTop(key), indexed.FindFromTop(key)) << key;
+    EXPECT_EQ(fresh.FindFromTop("Geburtsort: "), "Geburtsort: A");
+    EXPECT_EQ(fresh.FindFromTop("Delikt: "), "Delikt: g");
+    EXPECT_EQ(fresh.FindFromTop("Verstorben: "), "");
+}
+
 TEST(KeySearch, ComparesAtACharacterPosition)
 {
     CaseTextFile f;

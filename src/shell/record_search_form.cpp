@@ -1,0 +1,301 @@
+#include "shell/record_search_form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/qt_services_qt.h"
+#include "platform/ui_services.h"
+#include "shell/form_model_qt.h"
+#include "shell/help_form.h"
+#include "shell/main_menu_form.h"
+#include "shell/main_menu_targets.h"
+#include "shell/main_program_qt.h"
+#include "shell/master_data.h"
+#include "shell/master_data_form.h"
+#include "shell/record_search.h"
+#include "shell/screen_scaling_qt.h"
+
+namespace {
+
+constexpr int DesignWidth = 782;
+constexpr int HeadingColour = 128;   // maroon
+constexpr int SearchButtonColour = 32896;   // olive
+
+TDatensatz_suchen*& FormSlot()
+{
+    static TDatensatz_suchen* form = nullptr;
+    return form;
+}
+
+QString Q(const std::string& text) { return zv::ToQt(text); }
+std::string Row(const char* stem, int k) { return stem + std::to_string(k); }
+
+QWidget* MakeWidget(const std::string& name, QWidget* parent)
+{
+    const TControlState& state = Datensatz_suchen()[name];
+    QWidget* widget = nullptr;
+    switch (state.Kind) {
+    case TControlKind::Edit: widget = new QLineEdit(parent); break;
+    case TControlKind::Label: widget = new QLabel(Q(state.Text), parent); break;
+    case TControlKind::RadioButton: widget = new QRadioButton(Q(state.Text), parent); break;
+    case TControlKind::CheckBox: widget = new QCheckBox(Q(state.Text), parent); break;
+    case TControlKind::Button: widget = new QPushButton(Q(state.Text), parent); break;
+    case TControlKind::Panel: {
+        auto* frame = new QFrame(parent);
+        frame->setFrameShape(QFrame::StyledPanel);
+        widget = frame;
+        break;
+    }
+    }
+    widget->setObjectName(Q(name));
+    return widget;
+}
+
+QLabel* Heading(const std::string& name, QWidget* parent)
+{
+    auto* label = static_cast<QLabel*>(MakeWidget(name, parent));
+    zv::SetTextColorBgr(*label, HeadingColour);
+    return label;
+}
+
+const char* const kFilterGrid[][6] = {
+    {"Auswahl_mann", "Auswahl_weib", "Auswahl_div", "Auswahl_Ende", "Auswahl_Katam", "Auswahl_KG"},
+    {"Auswahl_Einzel", "Auswahl_Grund", "Auswahl_Aufbau", "Auswahl_Fam", "Auswahl_kunst", "Auswahl_ambulant"},
+    {"Auswahl_intra", "Auswahl_aktiv", "Auswahl_erst", "Auswahl_letzte", "Auswahl_nach", "Auswahl_nach_num"},
+    {"Auswahl_Gewalt", "Auswahl_Sexual", "Auswahl_Allgemein", "Auswahl_non", "Auswahl_mitFK", "Auswahl_ohneFK"},
+    {"Auswahl_gruen", "Auswahl_gelb", "Auswahl_orange", "Auswahl_rot", "Auswahl_SV", "Auswahl_Rueckfall"},
+    {"Auswahl_freiwillig", "Auswahl_ohne_Auflage", "Auswahl_BWH", "Auswahl_FA", "Auswahl_Gefahr",
+     "Auswahl_Hochgefahr"},
+    {"Auswahl_AB", "Auswahl_TV", "Auswahl_Unterlagen", "Label4", nullptr, nullptr},
+};
+
+} // namespace
+
+TDatensatz_suchen* DatensatzSuchenForm() { return FormSlot(); }
+
+TDatensatz_suchen::TDatensatz_suchen(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Datensatz_suchen"));
+    setWindowTitle(Q(RecordSearchCaption));
+    QFont font(QStringLiteral("Zapf Humanist 601"));
+    setFont(font);
+    auto* top = new QVBoxLayout(this);
+
+    // The search line.
+    auto* searchRow = new QHBoxLayout();
+    top->addLayout(searchRow);
+    searchRow->addWidget(Heading("Label1", this));
+    searchRow->addWidget(MakeWidget("Such_Name_Eingabe", this), 1);
+    QWidget* search = MakeWidget("Suchen", this);
+    zv::SetTextColorBgr(*search, HeadingColour);
+    zv::SetBackgroundBgr(*search, SearchButtonColour);
+    searchRow->addWidget(search);
+    searchRow->addWidget(MakeWidget("CB_Filter", this));
+    top->addWidget(MakeWidget("Label2", this));
+
+    // The filters.
+    QWidget* filters = MakeWidget("P_Filter", this);
+    auto* filterGrid = new QGridLayout(filters);
+    filterGrid->setContentsMargins(4, 2, 4, 2);
+    for (int r = 0; r < static_cast<int>(std::size(kFilterGrid)); ++r)
+        for (int c = 0; c < 6; ++c)
+            if (kFilterGrid[r][c]) filterGrid->addWidget(MakeWidget(kFilterGrid[r][c], filters), r, c);
+    top->addWidget(filters);
+
+    // The hit list.
+    QWidget* list = MakeWidget("Panel_Dateianzeige", this);
+    auto* listGrid = new QGridLayout(list);
+    listGrid->setContentsMargins(4, 2, 4, 2);
+    listGrid->setVerticalSpacing(1);
+    const char* const headings[] = {"Label_Num",   "Label_Befragung1", "Label_Befragung", "Label_Name",
+                                    "Label_geb",   "Label_Befragung2", "Label_Datum",     "Label_Datum1"};
+    for (int c = 0; c < 8; ++c) listGrid->addWidget(Heading(headings[c], list), 0, c + 1);
+    for (int k = 1; k <= HitsPerPage; ++k) {
+        listGrid->addWidget(MakeWidget(Row("Datei_", k), list), k, 0);
+        QWidget* row = MakeWidget(Row("Panel_Liste_", k), list);
+        row->installEventFilter(this);
+        auto* cells = new QHBoxLayout(row);
+        cells->setContentsMargins(2, 0, 2, 0);
+        const auto cell = [&](const char* stem, int stretch) {
+            QWidget* label = MakeWidget(Row(stem, k), row);
+            label->installEventFilter(this);
+            cells->addWidget(label, stretch);
+        };
+        cell("Num_Liste_", 1);
+        cell("mw_liste_", 0);
+        cell("Kennzeichen_Liste_", 1);
+        cell("Name_Liste_", 4);
+        cell("Geb_Liste_", 2);
+        QWidget* circle = MakeWidget(Row("Circle_", k), row);
+        circle->setFixedSize(14, 14);
+        circle->installEventFilter(this);
+        cells->addWidget(circle);
+        cell("Datum_Liste_", 2);
+        cell("voll_Liste_", 5);
+        listGrid->addWidget(row, k, 1, 1, 8);
+    }
+    auto* paging = new QHBoxLayout();
+    for (const char* name : {"Label_Zurueck", "Label_Seite", "Label_Vor"}) {
+        QLabel* label = Heading(name, list);
+        if (name != std::string("Label_Seite")) {
+            label->setCursor(Qt::PointingHandCursor);
+            label->installEventFilter(this);
+        }
+        paging->addWidget(label);
+        if (name != std::string("Label_Vor")) paging->addStretch();
+    }
+    listGrid->addLayout(paging, HitsPerPage + 1, 1, 1, 8);
+    top->addWidget(list, 1);
+
+    // The delete question, the progress bar and the buttons.
+    QWidget* question = MakeWidget("Panel_loeschen", this);
+    auto* questionRow = new QHBoxLayout(question);
+    questionRow->addWidget(Heading("Label3", question));
+    questionRow->addWidget(MakeWidget("Button_loeschen_ja", question));
+    questionRow->addWidget(MakeWidget("Button_loeschen_nein", question));
+    questionRow->addStretch();
+    top->addWidget(question);
+    progress = new QProgressBar(this);
+    progress->setObjectName(QStringLiteral("ProgressBar"));
+    progress->setRange(0, 100);
+    progress->setTextVisible(false);
+    top->addWidget(progress);
+    auto* buttons = new QHBoxLayout();
+    top->addLayout(buttons);
+    for (const char* name : {"Abbruch", "B_Hilfe"}) buttons->addWidget(MakeWidget(name, this));
+    buttons->addStretch();
+    for (const char* name : {"Loeschen", "Archivieren", "Oeffnen", "Neu_Anlegen"})
+        buttons->addWidget(MakeWidget(name, this));
+    top->addStretch();
+
+    TFormModelHandlers handlers;
+    handlers.Clicked = [this](const std::string& c) { Clicked(c); };
+    handlers.ContextHelp = [this](const std::string& c) { ContextHelp(c); };
+    ConnectModelWidgets(*this, Datensatz_suchen(), handlers);
+    auto* edit = findChild<QLineEdit*>(QStringLiteral("Such_Name_Eingabe"));
+    connect(edit, &QLineEdit::returnPressed, this, [this] { Search(); });
+
+    if (FormSlot() == nullptr) FormSlot() = this;
+    connect(this, &QObject::destroyed, [this] {
+        if (FormSlot() == this) FormSlot() = nullptr;
+    });
+    ScaleFormForDpi(*this);
+    resize(DesignWidth, RecordSearchFormHeight);
+    SyncFromModel();
+}
+
+void TDatensatz_suchen::SyncFromModel()
+{
+    SyncWidgetsFromModel(*this, Datensatz_suchen());
+    setWindowTitle(Q(RecordSearchCaption));
+    progress->setValue(RecordSearchProgress);
+    setProperty("zvHeight", RecordSearchFormHeight);
+    if (height() != RecordSearchFormHeight) resize(width(), std::max(RecordSearchFormHeight, minimumSizeHint().height()));
+}
+
+int TDatensatz_suchen::ShowModal()
+{
+    PrepareRecordSearch();
+    SyncFromModel();
+    return zv::ExecModal(*this);
+}
+
+bool TDatensatz_suchen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const std::string name = watched->objectName().toStdString();
+        if (name == "Label_Vor") {
+            Label_VorClick();
+        } else if (name == "Label_Zurueck") {
+            Label_ZurueckClick();
+        } else {
+            // A click on a row or on one of its cells ticks the row's button.
+            QObject* row = watched;
+            while (row && !row->objectName().startsWith(QStringLiteral("Panel_Liste_"))) row = row->parent();
+            if (row == nullptr) return QDialog::eventFilter(watched, event);
+            Panel_ListeClick(row->objectName().mid(12).toInt());
+        }
+        SyncFromModel();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TDatensatz_suchen::Search()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SuchenClick();
+    QApplication::restoreOverrideCursor();
+    SyncFromModel();
+}
+
+void TDatensatz_suchen::Clicked(const std::string& control)
+{
+    if (control == "Suchen") {
+        Search();
+        return;
+    }
+    if (control == "CB_Filter") CB_FilterChange();
+    else if (control == "Oeffnen") OeffnenClick();
+    else if (control == "Neu_Anlegen") Neu_AnlegenClick();
+    else if (control == "Loeschen") LoeschenClick();
+    else if (control == "Button_loeschen_ja") Button_loeschen_jaClick();
+    else if (control == "Button_loeschen_nein") Button_loeschen_neinClick();
+    else if (control == "Archivieren") ArchivierenClick();
+    else if (control == "Abbruch") AbbruchClick();
+    else if (control == "B_Hilfe") ShowHelpTopic(2);
+    AfterHandler();
+}
+
+void TDatensatz_suchen::AfterHandler()
+{
+    SyncFromModel();
+    if (RecordSearchCloseRequested) {
+        RecordSearchCloseRequested = false;
+        if (isVisible()) reject();
+    }
+}
+
+void TDatensatz_suchen::ContextHelp(const std::string& control)
+{
+    const std::string text = RecordSearchContextHelp(control);
+    if (!text.empty()) zv::ShowMessage(text);
+}
+
+void CreateRecordSearchForm(THauptM& mainWindow)
+{
+    auto* form = new TDatensatz_suchen(&mainWindow);
+    MainMenuTargets().OpenRecordSearch = [form] { form->ShowModal(); };
+    THauptM* window = &mainWindow;
+    RecordSearchServices().SetMainCaption = [window](const std::string& caption) {
+        window->setWindowTitle(zv::ToQt(caption));
+    };
+    RecordSearchServices().ShowMasterDataDialog = [] {
+        TStammData* masterData = StammDataForm();
+        if (masterData == nullptr) return;
+        MasterDataCloseRequested = false;
+        masterData->SyncFromModel();
+        // Shown without waiting above the modal search, so it takes input.
+        if (!masterData->isVisible()) masterData->setWindowModality(Qt::ApplicationModal);
+        masterData->show();
+        masterData->raise();
+        QObject::connect(masterData, &QDialog::finished, masterData,
+                         [masterData] { masterData->setWindowModality(Qt::NonModal); },
+                         Qt::SingleShotConnection);
+    };
+}
+
+void RegisterRecordSearchForm() { AddStartupFormFactory(&CreateRecordSearchForm); }

@@ -1,0 +1,181 @@
+#include "shell/record_search_form.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+
+#include "platform/qt_services_qt.h"
+#include "shell/main_menu_form.h"
+#include "shell/master_data_form.h"
+#include "shell/record_search_test_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordSearchFormTest : public recordsearchtest::RecordSearchTest {
+protected:
+    RecordSearchFormTest()
+    {
+        CreateNewClientForms(window);
+        CreateRecordSearchForm(window);
+        dialog = DatensatzSuchenForm();
+    }
+    ~RecordSearchFormTest() override { zv::SetModalHook(nullptr); }
+
+    template <class W>
+    W* Find(const char* name) const
+    {
+        W* widget = window.findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString Text(const char* label) const { return Find<QLabel>(label)->text(); }
+    void Press(const char* name) const { Find<QAbstractButton>(name)->click(); }
+    void ClickLabel(const char* name) const { QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton); }
+    void SearchFor(const char* text) const
+    {
+        QLineEdit* edit = Find<QLineEdit>("Such_Name_Eingabe");
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // Runs the record search from the main menu; `drive` works the dialog
+    // while it is shown.
+    void RunFromMainMenu(const std::function<void()>& drive)
+    {
+        zv::SetModalHook([&](QDialog& shown) {
+            EXPECT_EQ(&shown, dialog);
+            shown.show();
+            drive();
+            const bool open = shown.isVisible();
+            shown.hide();
+            return open ? 1 : 0;
+        });
+        window.MenuAnamOffnenClick();
+        zv::SetModalHook(nullptr);
+    }
+
+    THauptM window;
+    TDatensatz_suchen* dialog = nullptr;
+};
+
+TEST_F(RecordSearchFormTest, SearchChooseAndOpenFromTheMainMenu)
+{
+    WriteCase("0011w0ebp.ani", "Müller", "Tomas");
+    WriteCase("0011w1ebp.ani", "Müller", "Tomas");
+    WriteCase("0012m0gbp.ani", "Schneider", "Tom");
+    std::vector<std::int32_t> opened;
+    MainMenuTargets().OpenCaseWindow = [&] { opened.push_back(CurrentInterviewIndex); };
+    ASSERT_NE(dialog, nullptr);
+    RunFromMainMenu([&] {
+        EXPECT_EQ(dialog->windowTitle().toStdString(),
+                  "ZELVARION Befragung suchen und öffnen: " + (folder / "Aktuell").string());
+        EXPECT_EQ(Find<QPushButton>("Archivieren")->text(), QStringLiteral("Fall archivieren"));
+        EXPECT_FALSE(Find<QWidget>("Panel_Dateianzeige")->isVisible());
+        SearchFor("tom");
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_TRUE(Find<QWidget>("Panel_Dateianzeige")->isVisible());
+        EXPECT_EQ(Text("Name_Liste_3"), QStringLiteral("Schneider, Tom"));
+        EXPECT_EQ(Text("Kennzeichen_Liste_2"), QStringLiteral("1ebp"));
+        EXPECT_EQ(Text("Label_Seite"), QStringLiteral("Seite 1 (3/3)"));
+        EXPECT_TRUE(Find<QWidget>("Panel_Liste_3")->isVisible());
+        EXPECT_FALSE(Find<QWidget>("Panel_Liste_4")->isVisible());
+        EXPECT_FALSE(Find<QWidget>("Label_Vor")->isVisible());
+        EXPECT_EQ(Find<QFrame>("Circle_1")->property("zvColor").toInt(), FormColorMenu);
+
+        ClickLabel("Name_Liste_2");   // a click on the row ticks its button
+        EXPECT_TRUE(Find<QRadioButton>("Datei_2")->isChecked());
+        Press("Oeffnen");
+        EXPECT_EQ(opened, std::vector<std::int32_t>({1}));
+        EXPECT_TRUE(dialog->isVisible());   // stays open beneath the case window
+        Press("Abbruch");
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    EXPECT_EQ(window.windowTitle(),
+              QStringLiteral("ZELVARION Aktuell: Anamnese, Diagnostik, Prognose, Dokumentation und Therapieplanung"));
+    EXPECT_EQ(Interviews[1].FileName, "0011w1ebp.ani");
+}
+
+TEST_F(RecordSearchFormTest, FiltersPagingDeleteAndArchiveThroughTheControls)
+{
+    const std::string text = [&] {
+        WriteCase("1001w0ebp.ani", "Seiler", "Sina");
+        return zvtest::ReadWholeFile(folder / "Aktuell" / "1001w0ebp.ani");
+    }();
+    for (int k = 2; k <= 12; ++k) folder.WriteFile("Aktuell/" + std::to_string(1000 + k) + "w0ebp.ani", text);
+    WriteCase("1013m0ebp.ani", "Seiler", "Sven");
+    WriteCase("1013m1ebp.ani", "Seiler", "Sven");
+    RunFromMainMenu([&] {
+        EXPECT_FALSE(Find<QWidget>("P_Filter")->isVisible());
+        Press("CB_Filter");
+        EXPECT_TRUE(Find<QWidget>("P_Filter")->isVisible());
+        Press("Auswahl_mann");
+        SearchFor("");
+        EXPECT_EQ(Text("Label_Seite"), QStringLiteral("Seite 1 (2/2)"));
+        Press("CB_Filter");   // unticking clears the filters
+        EXPECT_FALSE(Find<QWidget>("P_Filter")->isVisible());
+        EXPECT_FALSE(Find<QCheckBox>("Auswahl_mann")->isChecked());
+
+        SearchFor("seiler");
+        EXPECT_EQ(Text("Label_Seite"), QStringLiteral("Seite 1 (10/14)"));
+        ClickLabel("Label_Vor");
+        EXPECT_EQ(Text("Label_Seite"), QStringLiteral("Seite 2 (14/14)"));
+        EXPECT_TRUE(Find<QWidget>("Label_Zurueck")->isVisible());
+
+        // Delete interview 1 of client 1013 (row 4 of page 2).
+        EXPECT_EQ(Text("Kennzeichen_Liste_4"), QStringLiteral("1ebp"));
+        Press("Datei_4");
+        Press("Loeschen");
+        EXPECT_TRUE(Find<QWidget>("Panel_loeschen")->isVisible());
+        EXPECT_EQ(dialog->property("zvHeight").toInt(), 600);
+        Press("Button_loeschen_ja");
+        EXPECT_FALSE(InFolder("Aktuell", "1013m1ebp.ani"));
+        EXPECT_TRUE(InFolder("Aktuell", "1013m0ebp.ani"));
+        EXPECT_EQ(Text("Label_Seite"), QStringLiteral("Seite 1 (10/13)"));
+
+        // Archive client 1013.
+        SearchFor("1013");
+        Press("Datei_1");
+        Press("Archivieren");
+        EXPECT_TRUE(InFolder("Archiv", "1013m0ebp.ani"));
+        EXPECT_FALSE(InFolder("Aktuell", "1013m0ebp.ani"));
+        EXPECT_FALSE(Find<QWidget>("Panel_Dateianzeige")->isVisible());
+        EXPECT_FALSE(Find<QPushButton>("Oeffnen")->isEnabled());
+    });
+    EXPECT_EQ(ui.messages, std::vector<std::string>({"Kein passender Datensatz im Verzeichnis! Ändern Sie die Suchmaske!"}));
+}
+
+TEST_F(RecordSearchFormTest, NewInterviewOpensTheMasterDataDialogBesideTheSearch)
+{
+    WriteCase("0051w0ebp.ani", "Ostner", "Olga");
+    WriteCase("0051w1ebp.ani", "Ostner", "Olga");
+    RunFromMainMenu([&] {
+        SearchFor("ostner");
+        Press("Datei_1");
+        Press("Neu_Anlegen");
+        TStammData* masterData = StammDataForm();
+        ASSERT_NE(masterData, nullptr);
+        EXPECT_TRUE(masterData->isVisible());
+        EXPECT_EQ(Find<QLineEdit>("Num_Befr")->text(), QStringLiteral("2"));
+        EXPECT_EQ(PreviousInterviewIndex, 0);
+        masterData->reject();
+        EXPECT_EQ(masterData->windowModality(), Qt::NonModal);
+    });
+}
+
+TEST_F(RecordSearchFormTest, RightClickShowsTheControlsText)
+{
+    QWidget* label = Find<QWidget>("Label_Befragung1");
+    emit label->customContextMenuRequested(QPoint(1, 1));
+    emit Find<QWidget>("Label_Name")->customContextMenuRequested(QPoint(1, 1));
+    EXPECT_EQ(ui.messages, std::vector<std::string>({"Geschlecht"}));
+}
+
+} // namespace

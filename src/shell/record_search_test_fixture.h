@@ -1,0 +1,134 @@
+// Fixture of the record search: the new-client fixture, a fresh search
+// model, no hooks, and small case files written with the system's writer
+// into "Aktuell" or "Archiv".
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "casedata/casefile_names.h"
+#include "casedata/casefile_writer.h"
+#include "casedata/clearing.h"
+#include "casedata/header_lines.h"
+#include "casedata/stammdaten.h"
+#include "shell/main_menu_targets.h"
+#include "shell/new_client_test_fixture.h"
+#include "shell/record_search.h"
+
+namespace recordsearchtest {
+
+struct TItemAnswer {
+    int Topic;
+    int Item;
+    std::string Answer;
+    std::string FactValue = {};
+};
+
+struct TCaseSpec {
+    std::string FileName;
+    std::string Surname = "Muster";
+    std::string FirstName = "Erika";
+    std::string Delict = "g";
+    std::int32_t CaseConferences = MissingValue;
+    bool InYearStatistics = false;
+    std::vector<TItemAnswer> Items = {};
+};
+
+class RecordSearchTest : public newclienttest::NewClientTest {
+protected:
+    RecordSearchTest()
+    {
+        ResetRecordSearchModel();
+        RecordSearchServices() = {};
+        MainMenuTargets() = {};
+        ShowContradictionsFlag = false;
+    }
+    ~RecordSearchTest() override
+    {
+        RecordSearchServices() = {};
+        MainMenuTargets() = {};
+        ResetRecordSearchModel();
+    }
+
+    // Writes one interview file into the folder ("Aktuell" unless given).
+    void WriteCase(const TCaseSpec& spec, const std::string& subFolder = "Aktuell")
+    {
+        const std::filesystem::path remembered = CurrentFolder;
+        CurrentFolder = folder.Path() / subFolder;
+        std::filesystem::create_directories(CurrentFolder);
+        Befragung& r = Interviews[26];
+        ClearCaseRecord(r);
+        ClearCurrentCaseData();
+        ParseCaseFileName(spec.FileName);
+        r.FileName = spec.FileName;
+        r.ClientNumber = CurrentClientNumber;
+        r.ClientSex = CurrentClientSex;
+        r.InterviewNumberText = CurrentInterviewNumberText;
+        r.InterviewNumber = CurrentInterviewNumber;
+        r.TherapyForm = CurrentTherapyForm;
+        r.Setting = CurrentSetting;
+        r.PlaceCode = CurrentPlaceCode;
+        r.Surname = spec.Surname;
+        r.FirstName = spec.FirstName;
+        r.BirthDate = "15.03.1980";
+        r.InterviewDate = "10.06.2020";
+        r.Delict = spec.Delict;
+        r.CaseConferences = spec.CaseConferences;
+        r.InYearStatistics = spec.InYearStatistics;
+        r.Therapist = "Dr. Brenner";
+        for (const TItemAnswer& a : spec.Items) {
+            r.Answers[a.Topic][a.Item] = a.Answer;
+            if (!a.FactValue.empty()) {
+                r.FactRatings[a.Topic][a.Item] = -1;
+                r.FactValues[a.Topic][a.Item] = a.FactValue;
+            }
+        }
+        BuildRecordHeaderLines(r);
+        EXPECT_TRUE(WriteInterviewFile(r)) << spec.FileName;
+        ClearCaseRecord(r);
+        ClearCurrentCaseData();
+        CurrentFolder = remembered;
+        ui.Clear();
+    }
+    void WriteCase(const std::string& name, const std::string& surname = "Muster", const std::string& first = "Erika")
+    {
+        TCaseSpec spec;
+        spec.FileName = name;
+        spec.Surname = surname;
+        spec.FirstName = first;
+        WriteCase(spec);
+    }
+
+    static void Tick(const std::string& name, bool on = true) { Datensatz_suchen()[name].Checked = on; }
+    static TControlState& Control(const std::string& name) { return Datensatz_suchen()[name]; }
+
+    // The file names of the hits of the last search, in list order.
+    static std::vector<std::string> Hits()
+    {
+        std::vector<std::string> hits;
+        for (std::int32_t n = 1; n <= SearchHitCount; ++n) hits.push_back(HitFileNames[n]);
+        return hits;
+    }
+    static std::vector<std::string> Search(const std::string& text)
+    {
+        SearchInterviews(text);
+        return Hits();
+    }
+    // Ticks the row of the hit on the page on show (1..10).
+    static void Choose(std::int32_t row) { Panel_ListeClick(row); }
+    // Ticks the row that shows the file (on page 1).
+    static void ChooseFile(const std::string& name)
+    {
+        for (std::int32_t k = 1; k <= SearchHitCount && k <= HitsPerPage; ++k)
+            if (HitFileNames[k] == name) Choose(k);
+    }
+
+    bool InFolder(const std::string& sub, const std::string& name) const
+    {
+        return std::filesystem::exists(folder.Path() / sub / name);
+    }
+};
+
+} // namespace recordsearchtest
