@@ -125,10 +125,13 @@ TEST_F(RussianItemTextsTest, SameGermanOptionsGiveSameRussianOptions)
         std::vector<std::string> russian;
     };
     std::map<std::vector<std::string>, Seen> byGerman;
-    for (std::int32_t t = 1; t <= 13; ++t)
+    for (std::int32_t t : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23})
         for (std::int32_t i = 1; i <= TopicItemCounts[t]; ++i) {
             const std::string key = ItemKey(t, i);
-            if (key == "H16" || key == "KH03") continue;   // left German
+            if (key == "H16" || key == "KH03" || key == "I13" || key == "I14") continue;   // left German
+            // Option 0 of A01 names the country of residence, which the German
+            // catalogue takes from the settings (empty here) and the table names.
+            if (key == "A01") continue;
             const auto germanOptions = Options(german->OptionTexts[t][i]);
             if (germanOptions[0].empty() && germanOptions[1].empty()) continue;
             const auto russian = Options(OptionTexts[t][i]);

@@ -96,7 +96,7 @@ TEST_F(LanguageTextsTest, TranslatedTopicsLeaveNoGermanQuestionOrOption)
 
         {5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},   // Russian, topics 1 to 13
 
-        {5, {}},       // Russian, topics 14 to 20 and 23
+        {5, {14, 15, 16, 17, 18, 19, 20, 23}},   // Russian, topics 14 to 20 and 23
     };
     for (const Done& d : done) {
         Choose(d.language);
