@@ -1,10 +1,16 @@
-// The record search over a folder of 2,000 case files (667 clients of up to
-// three interviews): name searches that read every header, one finding the
-// twelve interviews of four clients, one finding nothing.
+// The record search over a folder of case files (clients of three
+// interviews each), with the shell's services installed as in the program:
+// name searches that read every header, one finding the twelve interviews of
+// four clients, one finding nothing, and a search that reads an item of
+// every file for its filters.  The argument is the number of files; the time should
+// grow linearly with it.
 //   build-rel/bench/record_search --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "casedata/casefile_writer.h"
@@ -14,29 +20,26 @@
 #include "casedata/stammdaten.h"
 #include "casegen/case_generator.h"
 #include "shell/record_search.h"
+#include "shell/shell_services.h"
 
 namespace {
 
-constexpr int FileCount = 2000;
-
 struct SearchFolder {
-    SearchFolder()
+    explicit SearchFolder(int files)
     {
-        start = std::filesystem::temp_directory_path() / "zv-bench-record-search";
+        start = std::filesystem::temp_directory_path() / ("zv-bench-record-search-" + std::to_string(files));
         std::filesystem::remove_all(start);
         std::filesystem::create_directories(start / "Aktuell");
-        StartFolder = start;
-        CurrentFolder = start / "Aktuell";
-        InitCatalogue();
+        std::filesystem::create_directories(start / "Essential");
+        Use();
         casegen::Options options;
         options.Seed = 11;
-        options.Interviews = 3;
         int written = 0;
-        for (int client = 1; written < FileCount; ++client) {
-            options.Interviews = std::min(3, FileCount - written);
+        for (int client = 1; written < files; ++client) {
+            options.Interviews = std::min(3, files - written);
             casegen::WriteClient(client, options);
             written += options.Interviews;
-            if (client % 160 != 0) continue;
+            if (client % (files / 12) != 0 || client > files / 3) continue;
             // Four clients carry a surname of their own, which the search finds.
             for (int k = 0; k < options.Interviews; ++k) {
                 Befragung& r = Interviews[k];
@@ -52,30 +55,49 @@ struct SearchFolder {
         std::error_code ec;
         std::filesystem::remove_all(start, ec);
     }
+    void Use() const
+    {
+        StartFolder = start;
+        CurrentFolder = start / "Aktuell";
+        InstallShellServices();
+        InitCatalogue();
+    }
     std::filesystem::path start;
 };
 
-SearchFolder& Folder()
+const SearchFolder& Folder(int files)
 {
-    static SearchFolder folder;
-    return folder;
+    static std::map<int, std::unique_ptr<SearchFolder>> folders;
+    auto& folder = folders[files];
+    if (!folder) folder = std::make_unique<SearchFolder>(files);
+    folder->Use();
+    return *folder;
 }
 
-void NameSearch(benchmark::State& state, const char* text)
+void Run(benchmark::State& state, const char* text, std::initializer_list<const char*> filters)
 {
-    Folder();
+    const int files = static_cast<int>(state.range(0));
+    Folder(files);
+    ResetRecordSearchModel();
+    for (const char* filter : filters) Datensatz_suchen()[filter].Checked = true;
     for (auto _ : state) {
         SearchInterviews(text);
         benchmark::DoNotOptimize(SearchHitCount);
     }
     state.counters["hits"] = SearchHitCount;
-    state.counters["files"] = FileCount;
+    state.counters["files"] = files;
+    ResetRecordSearchModel();
 }
 
-void NameSearchWithHits(benchmark::State& state) { NameSearch(state, "quasten"); }
-void NameSearchWithoutHits(benchmark::State& state) { NameSearch(state, "zzzyx"); }
+void NameSearchWithHits(benchmark::State& state) { Run(state, "quasten", {}); }
+void NameSearchWithoutHits(benchmark::State& state) { Run(state, "zzzyx", {}); }
+void NameSearchWithAnItemFilter(benchmark::State& state) { Run(state, "quasten", {"Auswahl_Unterlagen"}); }
+// Two colours exclude each other: item FS10 of every file is read, nothing is found.
+void EmptySearchWithItemFilters(benchmark::State& state) { Run(state, "", {"Auswahl_rot", "Auswahl_gruen"}); }
 
 } // namespace
 
-BENCHMARK(NameSearchWithHits)->Unit(benchmark::kMillisecond);
-BENCHMARK(NameSearchWithoutHits)->Unit(benchmark::kMillisecond);
+BENCHMARK(NameSearchWithHits)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(NameSearchWithoutHits)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(NameSearchWithAnItemFilter)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EmptySearchWithItemFilters)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -74,6 +74,15 @@ TEST_F(NameAndNumberSearch, FindsByPartOfTheNameOrByTheLeadingDigitsOfTheNumber)
     EXPECT_EQ(Search("").size(), 11u);
 }
 
+TEST_F(NameAndNumberSearch, AFileThatIsNoInterviewIsListedOnlyWithoutSearchText)
+{
+    folder.WriteFile("Aktuell/0099w0ebp.ani", "irgendein Text\r\nzweite Zeile\r\n");
+    EXPECT_EQ(Search("").size(), 12u);
+    EXPECT_TRUE(Shown(ui.messages, "0099w0ebp.ani ist keine Zelvarion-Befragung!"));
+    EXPECT_EQ(Search("xx, yy"), Names());   // the name a header without one gets
+    EXPECT_EQ(Search("0099"), Names());
+}
+
 TEST_F(NameAndNumberSearch, HitRowsCarryNumberSexCodeNameAndDates)
 {
     Search("123");
