@@ -60,35 +60,49 @@ protected:
     }
 };
 
-// Hints, follow-up questions and extra-field captions of these topics are
-// all Russian, but for the slots that keep their German text (I13, I14, the
-// numbered fields of W01 and W30, the parents' countries of A02 and the
-// follow-up question of W28).
-TEST_F(RussianLaterTopicsTest, NoGermanHintFollowUpOrCaptionIsLeft)
+// Every client-facing German text of these topics is replaced, in a first
+// interview outside and in custody and in a later interview, but for the
+// slots that keep their German text (I13, I14, the numbered fields of W01
+// and W30, the parents' countries of A02 and the follow-up question of W28).
+TEST_F(RussianLaterTopicsTest, NoGermanTextIsLeft)
 {
-    const auto german = std::make_unique<TItemCatalogue>(ItemCatalogue);
-    ShowInRussian(14, 1);
-    for (std::int32_t t : {14, 15, 16, 17, 18, 19, 20, 23})
-        for (std::int32_t i = 1; i <= TopicItemCounts[t]; ++i) {
-            const std::string key = ItemKey(t, i);
-            if (key == "I13" || key == "I14") continue;
-            const std::string& hint = german->ItemHintTexts[t][i];
-            if (!hint.empty()) {
-                EXPECT_NE(ItemHintTexts[t][i], hint) << key;
+    const struct {
+        const char* setting;
+        std::int32_t interview;
+    } states[] = {{"b", 0}, {"h", 0}, {"b", 1}};
+    for (const auto& state : states) {
+        Record().Setting = state.setting;
+        CurrentSetting = state.setting;
+        Record().InterviewNumber = state.interview;
+        Record().InterviewNumberText = std::to_string(state.interview);
+        CurrentInterviewNumberText = Record().InterviewNumberText;
+        CurrentTopic = 14;
+        CurrentItem = 1;
+        ShowInGerman();
+        const auto german = std::make_unique<TItemCatalogue>(ItemCatalogue);
+        ShowInRussian(14, 1);
+        const std::string where = std::string(state.setting) + std::to_string(state.interview);
+        for (std::int32_t t : {14, 15, 16, 17, 18, 19, 20, 23})
+            for (std::int32_t i = 1; i <= TopicItemCounts[t]; ++i) {
+                const std::string key = ItemKey(t, i);
+                if (key == "I13" || key == "I14") continue;
+                const auto differs = [&](const std::string& was, const std::string& now, const char* slot) {
+                    if (!was.empty()) {
+                        EXPECT_NE(now, was) << where << " " << key << " " << slot;
+                    }
+                };
+                differs(german->QuestionTexts[t][i], QuestionTexts[t][i], "question");
+                differs(german->ItemHintTexts[t][i], ItemHintTexts[t][i], "hint");
+                for (int k = 0; k <= 9; ++k) differs(german->OptionTexts[t][i][k], OptionTexts[t][i][k], "option");
+                if (key != "W28") differs(german->FollowUpQuestions[t][i], FollowUpQuestions[t][i], "follow-up");
+                if (key != "W01" && key != "W30" && key != "A02")
+                    for (int f = 1; f <= 8; ++f)
+                        differs(german->ExtraFieldLabels[t][i][f], ExtraFieldLabels[t][i][f], "field");
+                for (int c = 0; c <= 1; ++c)
+                    differs(german->ItemChoiceCaptions[t][i][c], ItemChoiceCaptions[t][i][c], "caption");
             }
-            const std::string& followUp = german->FollowUpQuestions[t][i];
-            if (!followUp.empty() && key != "W28") {
-                EXPECT_NE(FollowUpQuestions[t][i], followUp) << key;
-            }
-            if (key == "W01" || key == "W30" || key == "A02") continue;
-            for (int f = 1; f <= 8; ++f) {
-                const std::string& caption = german->ExtraFieldLabels[t][i][f];
-                if (!caption.empty()) {
-                    EXPECT_NE(ExtraFieldLabels[t][i][f], caption) << key << " " << f;
-                }
-            }
-        }
-    EXPECT_EQ(FollowUpQuestions[19][28], german->FollowUpQuestions[19][28]);
+        EXPECT_EQ(FollowUpQuestions[19][28], german->FollowUpQuestions[19][28]) << where;
+    }
     EXPECT_EQ(ExtraFieldLabels[23][30][2], "Кто мне в этом поможет: ");
 }
 
@@ -106,7 +120,7 @@ TEST_F(RussianLaterTopicsTest, WordingFollowsPartnershipChildAndSetting)
     EXPECT_EQ(ItemChoiceCaptions[16][3][1], "жив(а)");
     EXPECT_EQ(ItemHintTexts[19][18], "(квартира, жильё, общая квартира)");
     EXPECT_EQ(ItemHintTexts[19][5], "");
-    EXPECT_EQ(QuestionTexts[19][26].rfind("W26 Сколько нужно сделать, чтобы пробация", 0), 0u);
+    EXPECT_EQ(QuestionTexts[19][26].rfind("W26 Сколько нужно сделать, чтобы работа со службой пробации", 0), 0u);
     EXPECT_EQ(QuestionTexts[20][14], "VS14 Насколько ваш куратор из службы пробации доволен вашим развитием?");
 
     // Separated from the partner, in custody; the third child Mia has died;
