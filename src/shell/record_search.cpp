@@ -184,30 +184,23 @@ void HideDeleteQuestion()
     RecordSearchFormHeight = 580;
 }
 
-// The letter at its own place in a case file name of the scheme (number of
-// 3 or 4 digits, sex, interview code, therapy form, setting, place, ".ani");
-// 0 for a name that does not follow the scheme.
-char NameLetter(const std::string& lowerName, TNamePart part)
-{
-    const auto isSex = [](char c) { return c == 'm' || c == 'w' || c == 'd'; };
-    std::size_t sex = 0;
-    if (lowerName.size() == 12 && isSex(lowerName[3])) sex = 3;
-    else if (lowerName.size() == 13 && isSex(lowerName[4])) sex = 4;
-    else return 0;
-    if (lowerName.compare(sex + 5, std::string::npos, ".ani") != 0) return 0;
-    switch (part) {
-    case TNamePart::Sex: return lowerName[sex];
-    case TNamePart::TherapyForm: return lowerName[sex + 2];
-    case TNamePart::Setting: return lowerName[sex + 3];
-    case TNamePart::None: break;
-    }
-    return 0;
-}
-
+// The ticked letter filters, each on its own place in the name scheme
+// (number of 3 or 4 digits, sex, interview code, therapy form, setting,
+// place, ".ani"); a name off the scheme passes none of them.
 bool LetterFiltersPass(const std::string& lowerName)
 {
-    for (const TFilterBox& box : kFilters)
-        if (box.Letter != 0 && Ticked(box.Name) && NameLetter(lowerName, box.Part) != box.Letter) return false;
+    bool anyTicked = false;
+    for (const TFilterBox& box : kFilters) anyTicked = anyTicked || (box.Letter != 0 && Ticked(box.Name));
+    if (!anyTicked) return true;
+    ParseClientNumberAndGender(lowerName);
+    const std::size_t sex = CurrentClientNumberLength;
+    if ((sex != 3 && sex != 4) || lowerName.size() != sex + 9 || lowerName.compare(sex + 5, 4, ".ani") != 0)
+        return false;
+    for (const TFilterBox& box : kFilters) {
+        if (box.Letter == 0 || !Ticked(box.Name)) continue;
+        const std::size_t at = box.Part == TNamePart::Sex ? sex : box.Part == TNamePart::TherapyForm ? sex + 2 : sex + 3;
+        if (lowerName[at] != box.Letter) return false;
+    }
     return true;
 }
 
