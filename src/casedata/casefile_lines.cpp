@@ -1,6 +1,7 @@
 #include "casedata/casefile_lines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -22,11 +23,25 @@ std::string_view HeadOfKey(std::string_view key)
     return {};
 }
 
-// FNV-1a; 0 is kept free for empty table slots.
+// Eight bytes at a time with a final mix; 0 is kept free for empty table
+// slots.  The hash lives only while a file is open.
 std::uint64_t HashOf(std::string_view text)
 {
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ text.size();
+    const char* p = text.data();
+    std::size_t n = text.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    if (n > 0) {
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < n; ++i) word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+        h = (h ^ word) * 0xC4CEB9FE1A85EC53ull;
+        h ^= h >> 32;
+    }
     h ^= h >> 31;
     h *= 0x9E3779B97F4A7C15ull;
     h ^= h >> 29;
@@ -53,15 +68,78 @@ std::size_t ByteOffsetOfCharacter(std::string_view line, std::size_t column)
 
 } // namespace
 
+struct CaseTextFile::Storage {
+    bool filled = false;
+    std::string text;
+    std::vector<std::string_view> lines;
+    std::vector<bool> soleHead;
+    std::vector<std::uint64_t> hashes;
+    std::vector<std::uint32_t> slots;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> indexed;
+    std::vector<Run> table;
+    std::vector<std::uint64_t> present;
+};
+
+CaseTextFile::Storage& CaseTextFile::SpareStorage()
+{
+    thread_local Storage spare;
+    return spare;
+}
+
+CaseTextFile::CaseTextFile()
+{
+    Storage& spare = SpareStorage();
+    if (!spare.filled) return;
+    spare.filled = false;
+    text = std::move(spare.text);
+    lines = std::move(spare.lines);
+    soleHead = std::move(spare.soleHead);
+    hashes = std::move(spare.hashes);
+    slots = std::move(spare.slots);
+    indexed = std::move(spare.indexed);
+    table = std::move(spare.table);
+    present = std::move(spare.present);
+    text.clear();
+    lines.clear();
+}
+
+CaseTextFile::~CaseTextFile()
+{
+    Storage& spare = SpareStorage();
+    if (spare.filled) return;
+    spare.text = std::move(text);
+    spare.lines = std::move(lines);
+    spare.soleHead = std::move(soleHead);
+    spare.hashes = std::move(hashes);
+    spare.slots = std::move(slots);
+    spare.indexed = std::move(indexed);
+    spare.table = std::move(table);
+    spare.present = std::move(present);
+    spare.filled = true;
+}
+
 bool CaseTextFile::Open(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::string content;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) content.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return false;
-    OpenText(std::move(content));
+    text.clear();
+    // Read at once when the size is known; the loop below reads the rest
+    // (or everything when the size cannot be told).
+    std::error_code ec;
+    const std::uintmax_t expected = std::filesystem::file_size(path, ec);
+    if (!ec && expected > 0 && expected < (std::uintmax_t{1} << 31)) {
+        text.resize(static_cast<std::size_t>(expected));
+        in.read(text.data(), static_cast<std::streamsize>(expected));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+        if (in.bad()) return false;
+    }
+    if (in) {
+        char buffer[1 << 16];
+        while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+            text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (in.bad()) return false;
+    }
+    Split();
     return true;
 }
 
@@ -74,51 +152,58 @@ void CaseTextFile::OpenText(std::string content)
 void CaseTextFile::Split()
 {
     lines.clear();
+    hashes.clear();
     indexed.clear();
-    table.clear();
     position = afterLastHit = 0;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t end = text.find('\n', from);
-        const bool last = end == std::string::npos;
-        if (last) end = text.size();
-        std::size_t stop = end;
-        if (stop > from && text[stop - 1] == '\r') --stop;
-        lines.emplace_back(text.data() + from, stop - from);
-        from = last ? text.size() : end + 1;
-    }
     indexBuilt = false;
+    // A first guess of the line count; the buffers keep their room from file
+    // to file.
+    lines.reserve(text.size() / 24 + 16);
+    const char* const data = text.data();
+    const std::size_t length = text.size();
+    std::size_t from = 0;
+    while (from < length) {
+        const void* newline = std::memchr(data + from, '\n', length - from);
+        const std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data) : length;
+        std::size_t stop = end;
+        if (stop > from && data[stop - 1] == '\r') --stop;
+        lines.emplace_back(data + from, stop - from);
+        from = newline ? end + 1 : length;
+    }
 }
 
 void CaseTextFile::BuildIndex() const
 {
     indexBuilt = true;
-    // Heads and their hashes; runs are counted, placed and filled in line
-    // order, so each run is sorted without a sort.
-    std::vector<std::uint64_t> hashes(lines.size(), 0);
+    hashes.clear();
+    hashes.reserve(lines.size());
     std::size_t keyed = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::size_t colon = lines[i].find(':');
-        if (colon == std::string_view::npos) continue;
-        hashes[i] = HashOf(lines[i].substr(0, colon + 1));
-        ++keyed;
+    for (const std::string_view line : lines) {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos) {
+            hashes.push_back(0);
+        } else {
+            hashes.push_back(HashOf(line.substr(0, colon + 1)));
+            ++keyed;
+        }
     }
+    // Runs are counted, placed and filled in line order, so each run is
+    // sorted without a sort; each line's slot is looked up once.
     std::size_t size = 16;
     while (size < 2 * keyed) size *= 2;
     table.assign(size, Run{});
     present.assign(size / 8, 0);   // 8 bits per slot
-    for (std::uint64_t h : hashes)
-        if (h != 0) present[PresenceWord(h, present.size())] |= PresenceBit(h);
-    const auto slotOf = [&](std::uint64_t hash) {
-        std::size_t slot = hash & (size - 1);
-        while (table[slot].hash != 0 && table[slot].hash != hash) slot = (slot + 1) & (size - 1);
-        return slot;
-    };
+    slots.assign(lines.size(), 0);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (hashes[i] == 0) continue;
-        Run& run = table[slotOf(hashes[i])];
-        run.hash = hashes[i];
+        const std::uint64_t h = hashes[i];
+        if (h == 0) continue;
+        present[PresenceWord(h, present.size())] |= PresenceBit(h);
+        std::size_t slot = h & (size - 1);
+        while (table[slot].hash != 0 && table[slot].hash != h) slot = (slot + 1) & (size - 1);
+        Run& run = table[slot];
+        run.hash = h;
         ++run.end;   // count for now
+        slots[i] = static_cast<std::uint32_t>(slot);
     }
     std::uint32_t next = 0;
     for (Run& run : table) {
@@ -128,16 +213,17 @@ void CaseTextFile::BuildIndex() const
         run.end = next;   // grows while filling
         next += count;
     }
-    indexed.assign(keyed, {0, 0});
+    indexed.resize(keyed);
     soleHead.assign(lines.size(), false);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (hashes[i] == 0) continue;
-        Run& run = table[slotOf(hashes[i])];
+        Run& run = table[slots[i]];
         indexed[run.end++] = {hashes[i], static_cast<std::uint32_t>(i)};
     }
-    for (const auto& [hash, line] : indexed) {
-        const Run& run = table[slotOf(hash)];
-        soleHead[line] = run.end - run.begin == 1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (hashes[i] == 0) continue;
+        const Run& run = table[slots[i]];
+        soleHead[i] = run.end - run.begin == 1;
     }
 }
 
@@ -152,18 +238,27 @@ bool CaseTextFile::Candidates(std::string_view key, const std::pair<std::uint64_
     const std::string_view head = HeadOfKey(key);
     if (head.empty()) return false;
     if (!indexBuilt) BuildIndex();
+    CandidatesOfHash(HashOf(head), first, last);
+    return true;
+}
+
+void CaseTextFile::CandidatesOfHash(std::uint64_t hash, const std::pair<std::uint64_t, std::uint32_t>*& first,
+                                    const std::pair<std::uint64_t, std::uint32_t>*& last) const
+{
     first = last = nullptr;
-    if (table.empty()) return true;
-    const std::uint64_t hash = HashOf(head);
-    if (!(present[PresenceWord(hash, present.size())] & PresenceBit(hash))) return true;
+    if (table.empty() || !HeadMayBePresent(hash)) return;
     for (std::size_t slot = hash & (table.size() - 1); table[slot].hash != 0; slot = (slot + 1) & (table.size() - 1)) {
         if (table[slot].hash == hash) {
             first = indexed.data() + table[slot].begin;
             last = indexed.data() + table[slot].end;
-            break;
+            return;
         }
     }
-    return true;
+}
+
+bool CaseTextFile::HeadMayBePresent(std::uint64_t hash) const
+{
+    return !present.empty() && (present[PresenceWord(hash, present.size())] & PresenceBit(hash)) != 0;
 }
 
 std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
@@ -174,30 +269,39 @@ std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
     };
     // A file written in the readers' order has the next key right here.
     if (position < lines.size() && !key.empty() && StartsWith(lines[position], key)) return hit(position);
-    // After a miss the search starts over from the top; the line after the
-    // previous hit is still the first match when no other line has its head
-    // (the key being that head, it cannot match another line).
+    const std::string_view head = HeadOfKey(key);
+    if (head.empty()) {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (; position < lines.size(); ++position)
+                if (StartsWith(lines[position], key)) return hit(position);
+            if (pass == 0) position = 0;
+        }
+        return {};
+    }
+    // A line that begins with the key has the key's head, so a head that no
+    // line has means a miss.
     if (!indexBuilt) BuildIndex();
-    if (position == lines.size() && afterLastHit < lines.size() && soleHead[afterLastHit] &&
-        !HeadOfKey(key).empty() && StartsWith(lines[afterLastHit], key))
-        return hit(afterLastHit);
-    const std::pair<std::uint64_t, std::uint32_t>*first, *last;
-    if (Candidates(key, first, last)) {
-        // Lines from the read position on, then the whole file once more.
-        const auto at = std::lower_bound(first, last, position,
-                                         [](const auto& entry, std::size_t p) { return entry.second < p; });
-        for (auto it = at; it != last; ++it)
-            if (StartsWith(lines[it->second], key)) return hit(it->second);
-        for (auto it = first; it != last; ++it)
-            if (StartsWith(lines[it->second], key)) return hit(it->second);
+    const std::uint64_t hash = HashOf(head);
+    if (!HeadMayBePresent(hash)) {
         position = lines.size();
         return {};
     }
-    for (int pass = 0; pass < 2; ++pass) {
-        for (; position < lines.size(); ++position)
-            if (StartsWith(lines[position], key)) return hit(position);
-        if (pass == 0) position = 0;
-    }
+    // After a miss the search starts over from the top; the line after the
+    // previous hit is still the first match when no other line has its head
+    // (the key being that head, it cannot match another line).
+    if (position == lines.size() && afterLastHit < lines.size() && soleHead[afterLastHit] &&
+        StartsWith(lines[afterLastHit], key))
+        return hit(afterLastHit);
+    const std::pair<std::uint64_t, std::uint32_t>*first, *last;
+    CandidatesOfHash(hash, first, last);
+    // Lines from the read position on, then the whole file once more.
+    const auto at = std::lower_bound(first, last, position,
+                                     [](const auto& entry, std::size_t p) { return entry.second < p; });
+    for (auto it = at; it != last; ++it)
+        if (StartsWith(lines[it->second], key)) return hit(it->second);
+    for (auto it = first; it != last; ++it)
+        if (StartsWith(lines[it->second], key)) return hit(it->second);
+    position = lines.size();
     return {};
 }
 

@@ -17,7 +17,10 @@
 
 class CaseTextFile {
 public:
-    CaseTextFile() = default;
+    // The buffers of a closed file are kept for the next one of the same
+    // thread, so reading file after file allocates nothing new.
+    CaseTextFile();
+    ~CaseTextFile();
     CaseTextFile(const CaseTextFile&) = delete;   // the index points into the lines
     CaseTextFile& operator=(const CaseTextFile&) = delete;
 
@@ -48,7 +51,9 @@ private:
     std::vector<std::string_view> lines;   // into text
     std::size_t position = 0;
     std::size_t afterLastHit = 0;          // the line after the previous hit
-    mutable std::vector<bool> soleHead;    // no other line has this line's head
+    mutable std::vector<bool> soleHead;        // no other line has this line's head
+    mutable std::vector<std::uint64_t> hashes; // of each line's head, 0 without one
+    mutable std::vector<std::uint32_t> slots;  // each keyed line's slot in `table`
 
     // Index of the lines by the hash of their leading "word:" part: the
     // line numbers of one hash stand together, in order, in `indexed`; an
@@ -67,12 +72,18 @@ private:
     mutable std::vector<std::uint64_t> present;
     mutable bool indexBuilt = false;
 
+    struct Storage;
+    static Storage& SpareStorage();
     void Split();
     void BuildIndex() const;
     // The line numbers whose head hashes like the key's head, or false when
     // the key is not a "word:" key (then the lines are scanned).
     bool Candidates(std::string_view key, const std::pair<std::uint64_t, std::uint32_t>*& first,
                     const std::pair<std::uint64_t, std::uint32_t>*& last) const;
+    void CandidatesOfHash(std::uint64_t hash, const std::pair<std::uint64_t, std::uint32_t>*& first,
+                          const std::pair<std::uint64_t, std::uint32_t>*& last) const;
+    // False when no line has a head of this hash.
+    bool HeadMayBePresent(std::uint64_t hash) const;
 };
 
 // The value of a keyed line found with a key ending in ":": the rest of the

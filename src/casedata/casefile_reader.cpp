@@ -466,7 +466,10 @@ bool ReadCaseHeader(const std::string& path)
 
 void ReadInterviewFromText(const std::string& path, CaseTextFile& file, Befragung& r)
 {
-    ClearCaseRecord(r);
+    // The derived values are cleared by the recompute that follows every read.
+    ClearCaseRecordHeader(r);
+    ClearRecordAnswers(r);
+    ClearRecordTests(r);
     ReadCaseHeaderFromText(path, file);   // clears the current case first
     SplitCurrentSurname();
     StoreCurrentClientIntoRecord(r);

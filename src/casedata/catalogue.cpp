@@ -158,12 +158,17 @@ void OnLiveAndImage(F f)
 
 } // namespace
 
-void MarkCatalogueChanged() { Image().Changed = true; }
+void MarkCatalogueChanged()
+{
+    Image().Changed = true;
+    MarkTestCatalogueChanged();
+}
 
 void DiscardCatalogueImage()
 {
     Image().Tables.reset();
     Image().Changed = true;
+    MarkTestCatalogueChanged();
 }
 
 void InitCatalogue()
@@ -253,6 +258,7 @@ void InitCatalogue()
         TopicNames[11] = "Krankenhausaufenthalt/Unterbringung";
         TestSituationTexts[4][1] = "In meiner Vergangenheit:";
         TestSituationTexts[12][1] = "In der Vergangenheit:";
+        MarkTestCatalogueChanged();
     }
 
     // 25. Case statistics, appointment types, client list titles.

@@ -1,6 +1,8 @@
 #include "casedata/test_catalogue.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <type_traits>
 
 #include "casedata/prognosis_catalogue.h"
@@ -190,10 +192,26 @@ TTestItemKindTable& TestItemKinds = TestCatalogue.ItemKinds;
 std::int32_t& CorrelationMatrixMaxRow = TestCatalogue.CorrelationMatrixMaxRow;
 std::int32_t& CorrelationMatrixMaxCol = TestCatalogue.CorrelationMatrixMaxCol;
 
+namespace {
+bool testTablesChanged = true;
+} // namespace
+
+void MarkTestCatalogueChanged() { testTablesChanged = true; }
+
 void InitTestCatalogue()
 {
     const BaseImage& image = Image();
-    Restore(TestCatalogue, image.tests);
+    if (testTablesChanged) {
+        Restore(TestCatalogue, image.tests);
+        testTablesChanged = false;
+    } else {
+#if defined(ZV_BOUNDS_CHECK)
+        if (!(TestCatalogue == image.tests)) {
+            std::fprintf(stderr, "A test table was written without MarkTestCatalogueChanged().\n");
+            std::abort();
+        }
+#endif
+    }
     PrognosisScaleCatalogue = image.prognosis;
     EvaluationLabels = image.labels;
     zv::detail::CopyLabelsFromItemCatalogue(PrognosisScaleCatalogue, EvaluationLabels);

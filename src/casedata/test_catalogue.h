@@ -76,9 +76,14 @@ extern std::int32_t& CorrelationMatrixMaxCol;
 
 // Restores the German base state of the test catalogue and of the prognosis
 // catalogue and evaluation labels (prognosis_catalogue.h).  The fixed tables
-// are built once and copied back on every call; the few labels taken from the
-// anamnesis catalogue are copied again from its current state.
+// are built once; the test tables are copied back only after
+// MarkTestCatalogueChanged() (the checked build verifies that nothing wrote
+// them without it).  The prognosis tables and the few labels taken from the
+// anamnesis catalogue are copied again on every call.
 void InitTestCatalogue();
+// Whoever writes a test table outside the initialiser calls this (the
+// catalogue's MarkCatalogueChanged() does it too).
+void MarkTestCatalogueChanged();
 
 // Resource items minus deficit items among items 1..TestItemCounts of the
 // scale; 0 for a test without items.

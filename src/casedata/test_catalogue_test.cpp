@@ -277,6 +277,7 @@ TEST_F(TestCatalogueTest, ASecondRunRestoresEveryTableAlsoAfterChanges)
 
     ScribbleOverTheCatalogue();
     ASSERT_FALSE(TestCatalogue == *tests);
+    MarkTestCatalogueChanged();
     InitTestCatalogue();
     EXPECT_TRUE(TestCatalogue == *tests);
     EXPECT_TRUE(PrognosisScaleCatalogue == *scales);
@@ -290,9 +291,25 @@ TEST_F(TestCatalogueTest, TheGermanDeficitPolesBecomeIndicatorsEvenAfterALanguag
     const char* const poles[] = {"Problembelastung", "Suizidneigung",   "Intrusionen", "Selbstentfremdung",
                                  "Fremdsteuerung",   "Selbstverletzung", "Sadismus"};
     for (int d = 1; d <= 7; ++d) TestScaleShortNames[7][d] = "foreign";
+    MarkTestCatalogueChanged();
     InitTestCatalogue();
     for (int d = 1; d <= 7; ++d) EXPECT_EQ(PrognosisIndicatorLabels[6][d], poles[d - 1]) << d;
     EXPECT_EQ(PrognosisIndicatorLabels[6][8], "Mangelhafte Compliance");
 }
+
+#if defined(ZV_BOUNDS_CHECK)
+// The restore is skipped while nothing marked a change; the checked build
+// stops at a table written behind its back.
+TEST_F(TestCatalogueTest, AWriteWithoutMarkIsCaughtInTheCheckedBuild)
+{
+    InitTestCatalogue();
+    EXPECT_DEATH(
+        {
+            TestItemCounts[4] = 99;
+            InitTestCatalogue();
+        },
+        "MarkTestCatalogueChanged");
+}
+#endif
 
 } // namespace
