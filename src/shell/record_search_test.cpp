@@ -388,10 +388,14 @@ TEST_F(PagedSearch, HitRowHoldsTheCompletenessSummaryAndTheRiskColour)
         ASSERT_TRUE(WriteInterviewFile(r));
         ClearAllCaseData();
     }
+    // The later interview: all self-rating tests of a sexual offender (2 to
+    // 11) answered, and one of the three other-rating tests (12).
     TCaseSpec later;
     later.FileName = "0041w1ebp.ani";
     later.Surname = "Kern";
     later.FirstName = "Katja";
+    later.Delict = "s";
+    later.AnsweredTests = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     WriteCase(later);
     // Topic percents as a later writer may have left them.
     const fs::path laterFile = folder / "Aktuell" / "0041w1ebp.ani";
@@ -403,14 +407,14 @@ TEST_F(PagedSearch, HitRowHoldsTheCompletenessSummaryAndTheRiskColour)
 
     Search("kern");
     ASSERT_EQ(Hits(), Names({"0041w0ebp.ani", "0041w1ebp.ani"}));
-    EXPECT_EQ(HitCompletenessTexts[2], "03, 087, 000 / 05, 100, 000, 050, 000");
+    EXPECT_EQ(HitCompletenessTexts[2], "03, 087, 100 / 05, 100, 000, 050, 033");
     EXPECT_EQ(HitCompletenessTexts[1].substr(0, 4), "03, ");
     EXPECT_EQ(HitCompletenessTexts[1].find(" / 05, "), 12u);
     EXPECT_EQ(HitRiskColours[1], "1");
     EXPECT_EQ(HitRiskColours[2], "");
     EXPECT_EQ(Control("Circle_1").Color, RiskColourYellow);
     EXPECT_EQ(Control("Circle_2").Color, FormColorMenu);
-    EXPECT_EQ(Control("voll_Liste_2").Text, "03, 087, 000 / 05, 100, 000, 050, 000");
+    EXPECT_EQ(Control("voll_Liste_2").Text, "03, 087, 100 / 05, 100, 000, 050, 033");
 }
 
 // --- opening and new interviews -----------------------------------------------------
@@ -456,6 +460,34 @@ TEST_F(OpenCase, OpeningLoadsTheFirstInterviewOnceAndTheChosenOneIntoItsSlot)
     EXPECT_EQ(Interviews[0].Surname, "Ostner");
     EXPECT_TRUE(Interviews[2].Loaded);
     EXPECT_EQ(windowOpenedAt, std::vector<std::int32_t>({2, 4}));
+}
+
+TEST_F(OpenCase, ClientModeMustBeLeftBeforeAnyAction)
+{
+    Search("ostner");
+    ChooseFile("0051w1ebp.ani");
+    ClientModeFlag = true;
+    Control("Such_Name_Eingabe").Text = "xyz";
+    for (int action = 0; action < 5; ++action) {
+        ui.QueuePassword("falsch");
+        ui.Clear();
+        switch (action) {
+        case 0: SuchenClick(); break;
+        case 1: EXPECT_EQ(OeffnenClick(), TRecordOpenResult::NotStarted); break;
+        case 2: EXPECT_EQ(Neu_AnlegenClick(), TRecordOpenResult::NotStarted); break;
+        case 3: LoeschenClick(); break;
+        case 4: ArchivierenClick(); break;
+        }
+        EXPECT_EQ(ui.messages, Names({"Falsches Passwort!"})) << action;
+        EXPECT_EQ(SearchHitCount, 6) << action;
+        EXPECT_EQ(SelectedHitFile(), "0051w1ebp.ani") << action;
+    }
+    EXPECT_FALSE(Control("Panel_loeschen").Visible);
+    EXPECT_TRUE(windowOpenedAt.empty());
+    EXPECT_TRUE(InFolder("Aktuell", "0051w1ebp.ani"));
+    ui.QueuePassword("3917");
+    EXPECT_EQ(OeffnenClick(), TRecordOpenResult::Opened);
+    EXPECT_FALSE(ClientModeFlag);
 }
 
 TEST_F(OpenCase, NothingChosenAsksForAChoice)

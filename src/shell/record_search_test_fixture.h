@@ -13,6 +13,7 @@
 #include "casedata/clearing.h"
 #include "casedata/header_lines.h"
 #include "casedata/stammdaten.h"
+#include "casedata/test_catalogue.h"
 #include "shell/main_menu_targets.h"
 #include "shell/new_client_test_fixture.h"
 #include "shell/record_search.h"
@@ -34,6 +35,7 @@ struct TCaseSpec {
     std::int32_t CaseConferences = MissingValue;
     bool InYearStatistics = false;
     std::vector<TItemAnswer> Items = {};
+    std::vector<int> AnsweredTests = {};   // every cell of these tests answered
 };
 
 class RecordSearchTest : public newclienttest::NewClientTest {
@@ -85,6 +87,10 @@ protected:
                 r.FactValues[a.Topic][a.Item] = a.FactValue;
             }
         }
+        for (int test : spec.AnsweredTests)
+            for (int sit = 1; sit <= TestSituationCounts[test]; ++sit)
+                for (int scale = 1; scale <= TestScaleCounts[test]; ++scale)
+                    for (int item = 1; item <= TestItemCounts[test]; ++item) r.TestAnswers[test][sit][scale][item] = 1;
         BuildRecordHeaderLines(r);
         EXPECT_TRUE(WriteInterviewFile(r)) << spec.FileName;
         ClearCaseRecord(r);
