@@ -424,7 +424,7 @@ TRecordOpenResult OpenOrStartNew(bool opening)
     }
     if (opening) {
         RecordSearchProgress = 90;
-        zv::Ui().SetProgress(90, 100);
+        if (RecordSearchServices().RefreshDialog) RecordSearchServices().RefreshDialog();
         zv::Ui().ProcessPendingEvents();
     }
     std::int32_t number = -1;

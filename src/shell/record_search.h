@@ -72,6 +72,9 @@ struct TRecordSearchHooks {
     std::function<void()> ShowMasterDataDialog;
     // Sets the main window's caption (when the dialog closes).
     std::function<void(const std::string&)> SetMainCaption;
+    // Brings the shown dialog in line with the model (the progress bar
+    // before a case is loaded).
+    std::function<void()> RefreshDialog;
 };
 TRecordSearchHooks& RecordSearchServices();
 

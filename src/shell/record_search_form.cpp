@@ -283,6 +283,7 @@ void CreateRecordSearchForm(THauptM& mainWindow)
     RecordSearchServices().SetMainCaption = [window](const std::string& caption) {
         window->setWindowTitle(zv::ToQt(caption));
     };
+    RecordSearchServices().RefreshDialog = [form] { form->SyncFromModel(); };
     RecordSearchServices().ShowMasterDataDialog = [] {
         TStammData* masterData = StammDataForm();
         if (masterData == nullptr) return;

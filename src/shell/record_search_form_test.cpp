@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -72,7 +73,11 @@ TEST_F(RecordSearchFormTest, SearchChooseAndOpenFromTheMainMenu)
     WriteCase("0011w1ebp.ani", "Müller", "Tomas");
     WriteCase("0012m0gbp.ani", "Schneider", "Tom");
     std::vector<std::int32_t> opened;
-    MainMenuTargets().OpenCaseWindow = [&] { opened.push_back(CurrentInterviewIndex); };
+    int progressWhenOpened = -1;
+    MainMenuTargets().OpenCaseWindow = [&] {
+        opened.push_back(CurrentInterviewIndex);
+        progressWhenOpened = Find<QProgressBar>("ProgressBar")->value();
+    };
     ASSERT_NE(dialog, nullptr);
     RunFromMainMenu([&] {
         EXPECT_EQ(dialog->windowTitle().toStdString(),
@@ -94,6 +99,7 @@ TEST_F(RecordSearchFormTest, SearchChooseAndOpenFromTheMainMenu)
         EXPECT_TRUE(Find<QRadioButton>("Datei_2")->isChecked());
         Press("Oeffnen");
         EXPECT_EQ(opened, std::vector<std::int32_t>({1}));
+        EXPECT_EQ(progressWhenOpened, 90);
         EXPECT_TRUE(dialog->isVisible());   // stays open beneath the case window
         Press("Abbruch");
         EXPECT_FALSE(dialog->isVisible());
