@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstring>
 
 #include "casedata/case_folder.h"
 #include "casedata/casefile_lines.h"
@@ -263,28 +265,35 @@ void ReadItemLines(CaseTextFile& file, int t, int i, TItemTexts& answers, TItemE
 
 std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& protocols)
 {
+    // The keys "TERM<field>_<entry>:" are put together in one buffer: the
+    // field part stays, the entry part is written once per entry.
     static const auto prefixes = [] {
         std::array<std::string, 44> p;
         for (int f = 0; f <= 43; ++f) p[static_cast<std::size_t>(f)] = "TERM" + std::to_string(f);
         return p;
     }();
     std::int32_t count = 0;
-    std::string key;
-    key.reserve(16);
+    char key[32];
     for (int n = 1; n <= 1000; ++n) {
-        const std::string entry = "_" + std::to_string(n) + ":";
+        char entry[16];
+        const int entryLength = std::snprintf(entry, sizeof entry, "_%d:", n);
         for (int f = 0; f <= 43; ++f) {
-            key.assign(prefixes[static_cast<std::size_t>(f)]).append(entry);
+            const std::string& prefix = prefixes[static_cast<std::size_t>(f)];
+            std::memcpy(key, prefix.data(), prefix.size());
+            std::memcpy(key + prefix.size(), entry, static_cast<std::size_t>(entryLength));
+            const std::string_view keyText(key, prefix.size() + static_cast<std::size_t>(entryLength));
             std::string& cell = protocols[f][n];
-            const std::string_view line = file.FindLineWithPrefix(key);
-            if (line.size() > key.size() + 1) cell.assign(line.substr(key.size() + 1));
+            const std::string_view line = file.FindLineWithPrefix(keyText);
+            if (line.size() > keyText.size() + 1) cell.assign(line.substr(keyText.size() + 1));
             else cell.clear();
             if (f == 0) {
                 if (cell.empty()) return count;
                 ++count;
             }
             if (f == 3 && !cell.empty()) PlaceIndexToName(std::string(cell), cell);
-            if (f == 4) cell = LowerAscii(cell);
+            if (f == 4)
+                for (char& c : cell)
+                    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         }
     }
     return count;
