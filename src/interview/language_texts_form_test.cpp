@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -26,23 +27,28 @@ protected:
         AnamEingabe.SprachauswahlIndex = 0;
     }
 
-    // Chooses the language on the form and reads the first option and the
-    // OK button off it.
-    static void ExpectShown(QDialog& form, int index, const char* option0, const char* okCaption)
+    // Chooses the language on the form and reads the question, the first
+    // option and the OK button off it.
+    static void ExpectShown(QDialog& form, int index, const char* questionStart, const char* option0,
+                            const char* okCaption)
     {
         auto* language = form.findChild<QAbstractButton*>(QStringLiteral("Sprachauswahl_%1").arg(index));
         ASSERT_NE(language, nullptr);
         language->click();
+        auto* question = form.findChild<QLabel*>("L_Frage");
         auto* option = form.findChild<QCheckBox*>("Mehrfach_0");
         auto* ok = form.findChild<QPushButton*>("OK");
+        ASSERT_NE(question, nullptr);
         ASSERT_NE(option, nullptr);
         ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(question->text().toStdString().rfind(questionStart, 0), 0u) << question->text().toStdString();
         EXPECT_EQ(option->text().toStdString(), option0);
         EXPECT_EQ(ok->text().toStdString(), okCaption);
     }
 };
 
-// The form shows the Good-Lives scale of the test item and the buttons in
+// The form shows the question, the first answer (the contact scale written
+// over the test item's Good-Lives scale) and the buttons in
 // the chosen language, Cyrillic included, and German again at the end.
 TEST_F(LanguageFormTest, FormShowsTheItemInTheChosenLanguage)
 {
@@ -51,9 +57,11 @@ TEST_F(LanguageFormTest, FormShowsTheItemInTheChosenLanguage)
         ++shown;
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        ExpectShown(form, 1, "not at all", "Next");
-        ExpectShown(form, 5, "совсем нет", "Следующий");
-        ExpectShown(form, 0, "gar nicht", "Weiter");
+        ExpectShown(form, 1, "F04 How often are you in contact", "not at all", "Next");
+        ExpectShown(form, 2, "F04 À quelle fréquence êtes-vous", "pas du tout", "Suivant");
+        ExpectShown(form, 3, "F04 ¿Con qué frecuencia tiene", "en absoluto", "Siguiente");
+        ExpectShown(form, 5, "F04 Как часто вы общаетесь", "совсем нет", "Следующий");
+        ExpectShown(form, 0, "F04 Testfrage", "gar nicht", "Weiter");
         return 0;
     });
     CurrentTopic = 2;
