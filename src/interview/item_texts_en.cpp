@@ -5,6 +5,9 @@
 
 namespace {
 
+// The marks are asked in the German scale, where 1 is the best.
+constexpr const char* kSchoolGrade = "[German school marks: 1 = very good … 6 = insufficient]";
+
 constexpr const char* kMulti = "[multiple answers possible]";
 
 constexpr std::array<const char*, 10> kNeverAlways{"never", "sometimes", "often", "(almost) always"};
@@ -165,10 +168,13 @@ const TLanguageItemText kItems[] = {
                  "higher education entrance qualification (Abitur)"}},
     {.topic = 3, .item = 2, .question = "B02 How many school years did you attend in total?",
      .hint = "[grade levels]"},
-    {.topic = 3, .item = 3, .question = "B03 Which mark did you mostly get in German?"},
-    {.topic = 3, .item = 4, .question = "B04 Which mark did you mostly get in mathematics?"},
+    {.topic = 3, .item = 3, .question = "B03 Which mark did you mostly get in German?",
+     .hint = kSchoolGrade},
+    {.topic = 3, .item = 4, .question = "B04 Which mark did you mostly get in mathematics?",
+     .hint = kSchoolGrade},
     {.topic = 3, .item = 5,
-     .question = "B05 Which mark would you have given yourself at school for your concentration?"},
+     .question = "B05 Which mark would you have given yourself at school for your concentration?",
+     .hint = kSchoolGrade},
     {.topic = 3, .item = 6, .question = "B06 How well did you get along with teachers and classmates at school?",
      .options = kCopes, .followUp = "What was difficult, what went well?"},
     {.topic = 3, .item = 7, .question = "B07 How often were you sent out of class or expelled from school?",

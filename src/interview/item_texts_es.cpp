@@ -3,6 +3,9 @@
 
 namespace {
 
+// The marks are asked in the German scale, where 1 is the best.
+constexpr const char* kSchoolGrade = "[nota según el sistema alemán: 1 = sobresaliente … 6 = insuficiente]";
+
 const TLanguageScale kScales[] = {
     // ---- topics 1 to 13 ----
     {1, 10, 15, {"nunca", "a veces", "a menudo", "(casi) siempre"}},
@@ -196,9 +199,12 @@ const TLanguageItemText kItems[] = {
                  "escuela secundaria (Realschule o 10.º curso POS)", "bachillerato (Abitur)"}},
     {.topic = 3, .item = 2, .question = "B02 ¿Cuántos cursos escolares ha hecho usted en total?",
      .hint = "[cursos]"},
-    {.topic = 3, .item = 3, .question = "B03 ¿Qué nota tenía normalmente en alemán?"},
-    {.topic = 3, .item = 4, .question = "B04 ¿Qué nota tenía normalmente en matemáticas?"},
-    {.topic = 3, .item = 5, .question = "B05 ¿Qué nota se habría puesto usted en la escuela por su concentración?"},
+    {.topic = 3, .item = 3, .question = "B03 ¿Qué nota tenía normalmente en alemán?",
+     .hint = kSchoolGrade},
+    {.topic = 3, .item = 4, .question = "B04 ¿Qué nota tenía normalmente en matemáticas?",
+     .hint = kSchoolGrade},
+    {.topic = 3, .item = 5, .question = "B05 ¿Qué nota se habría puesto usted en la escuela por su concentración?",
+     .hint = kSchoolGrade},
     {.topic = 3, .item = 6,
      .question = "B06 ¿Qué tal se llevaba usted en la escuela con los profesores y los compañeros?",
      .followUp = "¿Qué fue difícil y qué fue bien?"},

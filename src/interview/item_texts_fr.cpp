@@ -3,6 +3,9 @@
 
 namespace {
 
+// The marks are asked in the German scale, where 1 is the best.
+constexpr const char* kSchoolGrade = "[note selon le système allemand: 1 = très bien … 6 = insuffisant]";
+
 const TLanguageScale kScales[] = {
     // ---- topics 1 to 13 ----
     {1, 10, 15, {"jamais", "parfois", "souvent", "(presque) toujours"}},
@@ -197,9 +200,12 @@ const TLanguageItemText kItems[] = {
                  "fin du secondaire intermédiaire (Realschule, ou 10e classe POS)", "baccalauréat (Abitur)"}},
     {.topic = 3, .item = 2, .question = "B02 Combien de classes avez-vous suivies en tout?",
      .hint = "[années scolaires]"},
-    {.topic = 3, .item = 3, .question = "B03 Quelle note aviez-vous le plus souvent dans votre langue maternelle?"},
-    {.topic = 3, .item = 4, .question = "B04 Quelle note aviez-vous le plus souvent en mathématiques?"},
-    {.topic = 3, .item = 5, .question = "B05 Quelle note vous seriez-vous donnée à l’école pour votre concentration?"},
+    {.topic = 3, .item = 3, .question = "B03 Quelle note aviez-vous le plus souvent dans votre langue maternelle?",
+     .hint = kSchoolGrade},
+    {.topic = 3, .item = 4, .question = "B04 Quelle note aviez-vous le plus souvent en mathématiques?",
+     .hint = kSchoolGrade},
+    {.topic = 3, .item = 5, .question = "B05 Quelle note vous seriez-vous donnée à l’école pour votre concentration?",
+     .hint = kSchoolGrade},
     {.topic = 3, .item = 6,
      .question = "B06 À l’école, comment vous entendiez-vous avec les enseignants et les autres élèves?",
      .followUp = "Qu’est-ce qui était difficile, qu’est-ce qui se passait bien?"},
