@@ -72,11 +72,9 @@ struct CaseTextFile::Storage {
     bool filled = false;
     std::string text;
     std::vector<std::string_view> lines;
-    std::vector<bool> soleHead;
-    std::vector<std::uint64_t> hashes;
-    std::vector<std::uint32_t> slots;
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> indexed;
-    std::vector<Run> table;
+    std::vector<Head> table;
+    std::vector<std::uint32_t> nextSame;
+    std::vector<std::uint32_t> slotOfLine;
     std::vector<std::uint64_t> present;
 };
 
@@ -93,11 +91,9 @@ CaseTextFile::CaseTextFile()
     spare.filled = false;
     text = std::move(spare.text);
     lines = std::move(spare.lines);
-    soleHead = std::move(spare.soleHead);
-    hashes = std::move(spare.hashes);
-    slots = std::move(spare.slots);
-    indexed = std::move(spare.indexed);
     table = std::move(spare.table);
+    nextSame = std::move(spare.nextSame);
+    slotOfLine = std::move(spare.slotOfLine);
     present = std::move(spare.present);
     text.clear();
     lines.clear();
@@ -109,11 +105,9 @@ CaseTextFile::~CaseTextFile()
     if (spare.filled) return;
     spare.text = std::move(text);
     spare.lines = std::move(lines);
-    spare.soleHead = std::move(soleHead);
-    spare.hashes = std::move(hashes);
-    spare.slots = std::move(slots);
-    spare.indexed = std::move(indexed);
     spare.table = std::move(table);
+    spare.nextSame = std::move(nextSame);
+    spare.slotOfLine = std::move(slotOfLine);
     spare.present = std::move(present);
     spare.filled = true;
 }
@@ -152,8 +146,6 @@ void CaseTextFile::OpenText(std::string content)
 void CaseTextFile::Split()
 {
     lines.clear();
-    hashes.clear();
-    indexed.clear();
     position = afterLastHit = 0;
     indexBuilt = false;
     // A first guess of the line count; the buffers keep their room from file
@@ -175,55 +167,31 @@ void CaseTextFile::Split()
 void CaseTextFile::BuildIndex() const
 {
     indexBuilt = true;
-    hashes.clear();
-    hashes.reserve(lines.size());
     std::size_t keyed = 0;
-    for (const std::string_view line : lines) {
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos) {
-            hashes.push_back(0);
-        } else {
-            hashes.push_back(HashOf(line.substr(0, colon + 1)));
-            ++keyed;
-        }
-    }
-    // Runs are counted, placed and filled in line order, so each run is
-    // sorted without a sort; each line's slot is looked up once.
+    for (const std::string_view line : lines)
+        if (line.find(':') != std::string_view::npos) ++keyed;
     std::size_t size = 16;
     while (size < 2 * keyed) size *= 2;
-    table.assign(size, Run{});
+    table.assign(size, Head{});
     present.assign(size / 8, 0);   // 8 bits per slot
-    slots.assign(lines.size(), 0);
+    nextSame.assign(lines.size(), kNoLine);
+    slotOfLine.assign(lines.size(), kNoLine);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::uint64_t h = hashes[i];
-        if (h == 0) continue;
+        const std::size_t colon = lines[i].find(':');
+        if (colon == std::string_view::npos) continue;
+        const std::uint64_t h = HashOf(lines[i].substr(0, colon + 1));
         present[PresenceWord(h, present.size())] |= PresenceBit(h);
         std::size_t slot = h & (size - 1);
         while (table[slot].hash != 0 && table[slot].hash != h) slot = (slot + 1) & (size - 1);
-        Run& run = table[slot];
-        run.hash = h;
-        ++run.end;   // count for now
-        slots[i] = static_cast<std::uint32_t>(slot);
-    }
-    std::uint32_t next = 0;
-    for (Run& run : table) {
-        if (run.hash == 0) continue;
-        const std::uint32_t count = run.end;
-        run.begin = next;
-        run.end = next;   // grows while filling
-        next += count;
-    }
-    indexed.resize(keyed);
-    soleHead.assign(lines.size(), false);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (hashes[i] == 0) continue;
-        Run& run = table[slots[i]];
-        indexed[run.end++] = {hashes[i], static_cast<std::uint32_t>(i)};
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (hashes[i] == 0) continue;
-        const Run& run = table[slots[i]];
-        soleHead[i] = run.end - run.begin == 1;
+        Head& head = table[slot];
+        const auto line = static_cast<std::uint32_t>(i);
+        if (head.hash == 0) {
+            head = {h, line, line};
+        } else {
+            nextSame[head.last] = line;
+            head.last = line;
+        }
+        slotOfLine[i] = static_cast<std::uint32_t>(slot);
     }
 }
 
@@ -232,33 +200,32 @@ std::string_view CaseTextFile::Line(std::size_t index) const
     return index < lines.size() ? lines[index] : std::string_view();
 }
 
-bool CaseTextFile::Candidates(std::string_view key, const std::pair<std::uint64_t, std::uint32_t>*& first,
-                              const std::pair<std::uint64_t, std::uint32_t>*& last) const
+bool CaseTextFile::FirstOfKey(std::string_view key, std::uint32_t& first) const
 {
     const std::string_view head = HeadOfKey(key);
     if (head.empty()) return false;
     if (!indexBuilt) BuildIndex();
-    CandidatesOfHash(HashOf(head), first, last);
+    first = FirstOfHash(HashOf(head));
     return true;
 }
 
-void CaseTextFile::CandidatesOfHash(std::uint64_t hash, const std::pair<std::uint64_t, std::uint32_t>*& first,
-                                    const std::pair<std::uint64_t, std::uint32_t>*& last) const
+std::uint32_t CaseTextFile::FirstOfHash(std::uint64_t hash) const
 {
-    first = last = nullptr;
-    if (table.empty() || !HeadMayBePresent(hash)) return;
-    for (std::size_t slot = hash & (table.size() - 1); table[slot].hash != 0; slot = (slot + 1) & (table.size() - 1)) {
-        if (table[slot].hash == hash) {
-            first = indexed.data() + table[slot].begin;
-            last = indexed.data() + table[slot].end;
-            return;
-        }
-    }
+    if (table.empty() || !HeadMayBePresent(hash)) return kNoLine;
+    for (std::size_t slot = hash & (table.size() - 1); table[slot].hash != 0; slot = (slot + 1) & (table.size() - 1))
+        if (table[slot].hash == hash) return table[slot].first;
+    return kNoLine;
 }
 
 bool CaseTextFile::HeadMayBePresent(std::uint64_t hash) const
 {
     return !present.empty() && (present[PresenceWord(hash, present.size())] & PresenceBit(hash)) != 0;
+}
+
+bool CaseTextFile::SoleHead(std::size_t line) const
+{
+    const std::uint32_t slot = slotOfLine[line];
+    return slot != kNoLine && table[slot].first == table[slot].last;
 }
 
 std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
@@ -289,18 +256,15 @@ std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
     // After a miss the search starts over from the top; the line after the
     // previous hit is still the first match when no other line has its head
     // (the key being that head, it cannot match another line).
-    if (position == lines.size() && afterLastHit < lines.size() && soleHead[afterLastHit] &&
+    if (position == lines.size() && afterLastHit < lines.size() && SoleHead(afterLastHit) &&
         StartsWith(lines[afterLastHit], key))
         return hit(afterLastHit);
-    const std::pair<std::uint64_t, std::uint32_t>*first, *last;
-    CandidatesOfHash(hash, first, last);
     // Lines from the read position on, then the whole file once more.
-    const auto at = std::lower_bound(first, last, position,
-                                     [](const auto& entry, std::size_t p) { return entry.second < p; });
-    for (auto it = at; it != last; ++it)
-        if (StartsWith(lines[it->second], key)) return hit(it->second);
-    for (auto it = first; it != last; ++it)
-        if (StartsWith(lines[it->second], key)) return hit(it->second);
+    const std::uint32_t first = FirstOfHash(hash);
+    for (std::uint32_t line = first; line != kNoLine; line = nextSame[line])
+        if (line >= position && StartsWith(lines[line], key)) return hit(line);
+    for (std::uint32_t line = first; line != kNoLine && line < position; line = nextSame[line])
+        if (StartsWith(lines[line], key)) return hit(line);
     position = lines.size();
     return {};
 }
@@ -323,10 +287,10 @@ std::string_view CaseTextFile::FindFromTop(std::string_view key) const
 {
     // Without the index the header keys, which stand at the top, are found
     // by a scan; it gives the same line as the index.
-    const std::pair<std::uint64_t, std::uint32_t>*first, *last;
-    if (indexBuilt && Candidates(key, first, last)) {
-        for (auto it = first; it != last; ++it)
-            if (StartsWith(lines[it->second], key)) return lines[it->second];
+    std::uint32_t first = kNoLine;
+    if (indexBuilt && FirstOfKey(key, first)) {
+        for (std::uint32_t line = first; line != kNoLine; line = nextSame[line])
+            if (StartsWith(lines[line], key)) return lines[line];
         return {};
     }
     for (const std::string_view line : lines)

@@ -51,22 +51,22 @@ private:
     std::vector<std::string_view> lines;   // into text
     std::size_t position = 0;
     std::size_t afterLastHit = 0;          // the line after the previous hit
-    mutable std::vector<bool> soleHead;        // no other line has this line's head
-    mutable std::vector<std::uint64_t> hashes; // of each line's head, 0 without one
-    mutable std::vector<std::uint32_t> slots;  // each keyed line's slot in `table`
 
-    // Index of the lines by the hash of their leading "word:" part: the
-    // line numbers of one hash stand together, in order, in `indexed`; an
-    // open-addressing table maps a hash to its run.  Lines of another head
-    // with the same hash are sorted out by the prefix test.
-    struct Run {
-        std::uint64_t hash = 0;
-        std::uint32_t begin = 0, end = 0;   // an unused slot has hash 0
+    // Index of the lines by the hash of their leading "word:" part: an
+    // open-addressing table maps a hash to the first and the last line of
+    // that head, and each line links to the next line of the same head, so
+    // the lines of one head are visited in order.  Lines of another head with
+    // the same hash are sorted out by the prefix test.  The index is built at
+    // the first keyed search, so a reader that only looks at the top of the
+    // file (the header reader) never pays for it.
+    static constexpr std::uint32_t kNoLine = 0xFFFFFFFFu;
+    struct Head {
+        std::uint64_t hash = 0;              // an unused slot has hash 0
+        std::uint32_t first = 0, last = 0;
     };
-    // The index is built at the first keyed search, so a reader that only
-    // looks at the top of the file (the header reader) never pays for it.
-    mutable std::vector<std::pair<std::uint64_t, std::uint32_t>> indexed;
-    mutable std::vector<Run> table;
+    mutable std::vector<Head> table;
+    mutable std::vector<std::uint32_t> nextSame;   // per line, kNoLine at the end
+    mutable std::vector<std::uint32_t> slotOfLine; // per line, kNoLine without a head
     // One bit per hash value modulo its size: a clear bit tells at once,
     // without touching the table, that no line has the key's head.
     mutable std::vector<std::uint64_t> present;
@@ -76,14 +76,14 @@ private:
     static Storage& SpareStorage();
     void Split();
     void BuildIndex() const;
-    // The line numbers whose head hashes like the key's head, or false when
-    // the key is not a "word:" key (then the lines are scanned).
-    bool Candidates(std::string_view key, const std::pair<std::uint64_t, std::uint32_t>*& first,
-                    const std::pair<std::uint64_t, std::uint32_t>*& last) const;
-    void CandidatesOfHash(std::uint64_t hash, const std::pair<std::uint64_t, std::uint32_t>*& first,
-                          const std::pair<std::uint64_t, std::uint32_t>*& last) const;
+    // The first line of the key's head, or kNoLine (no head in the key:
+    // false, the lines are then scanned).
+    bool FirstOfKey(std::string_view key, std::uint32_t& first) const;
+    std::uint32_t FirstOfHash(std::uint64_t hash) const;
     // False when no line has a head of this hash.
     bool HeadMayBePresent(std::uint64_t hash) const;
+    // No other line has this line's head.
+    bool SoleHead(std::size_t line) const;
 };
 
 // The value of a keyed line found with a key ending in ":": the rest of the
