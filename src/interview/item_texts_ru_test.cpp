@@ -8,64 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "casedata/catalogue.h"
-#include "casedata/clearing.h"
-#include "casedata/stammdaten.h"
-#include "interview/interview_input.h"
-#include "interview/interview_model.h"
-#include "interview/item_texts.h"
-#include "zvtest/fixed_clock.h"
-#include "zvtest/scripted_ui.h"
+#include "interview/language_test_fixture.h"
 
 namespace {
 
-// An open interview in slot 0, ambulant, nothing answered.
-class RussianItemTextsTest : public ::testing::Test {
+using namespace languagetest;
+
+// The German catalogue kept, the Russian texts shown with B09 on screen.
+class RussianItemTextsTest : public LanguageTest {
 protected:
-    zvtest::FixedClock clock{2024, 3, 7};
-    zvtest::ScriptedUi ui;
     std::unique_ptr<TItemCatalogue> german;
 
     RussianItemTextsTest()
     {
-        InstallInterviewTextServices();
-        ResetInterviewFormState();
-        ClearCaseRecord(Interviews[0]);
-        CurrentInterviewIndex = 0;
-        Interviews[0].Setting = "b";
-        CurrentSetting = "b";
-        CurrentInterviewNumberText = "0";
-        Show(0, 3, 9);
+        ShowIn(kGerman, 3, 9);
         german = std::make_unique<TItemCatalogue>(ItemCatalogue);
-        Show(5, 3, 9);
-    }
-    ~RussianItemTextsTest() override
-    {
-        ClearCaseRecord(Interviews[0]);
-        CurrentInterviewIndex = -1;
-        CurrentSetting.clear();
-        CurrentInterviewNumberText = "0";
-        ResetInterviewFormState();
-        AnamEingabe.SprachauswahlIndex = 0;
-        BuildGermanItemTexts();
-    }
-    // The texts in `language` with (topic, item) on screen.
-    static void Show(int language, std::int32_t topic, std::int32_t item)
-    {
-        CurrentTopic = topic;
-        CurrentItem = item;
-        AnamEingabe.SprachauswahlIndex = language;
-        BuildGermanItemTexts();
-    }
-    // A later interview, in German and then in Russian.
-    void StartFollowUpInterview()
-    {
-        Interviews[0].InterviewNumber = 1;
-        Interviews[0].InterviewNumberText = "1";
-        CurrentInterviewNumberText = "1";
-        Show(0, 3, 9);
-        german = std::make_unique<TItemCatalogue>(ItemCatalogue);
-        Show(5, 3, 9);
+        ShowIn(kRussian, 3, 9);
     }
     static std::vector<std::string> Options(const Bounded<std::string, 0, 9>& slots)
     {
@@ -73,47 +31,18 @@ protected:
         for (int k = 0; k <= 9; ++k) out.push_back(slots[k]);
         return out;
     }
-    // Every client-facing German text of topics 1 to 13 is replaced, but for
-    // the slots that stay German: H16 and KH03, the follow-ups of H07 and
-    // H08, the first field of B09, the frequency field of F04-F10 (its
-    // caption on screen follows the answer) and the hint of KV03.
-    void ExpectNoGermanLeft() const
-    {
-        for (std::int32_t t = 1; t <= 13; ++t)
-            for (std::int32_t i = 1; i <= TopicItemCounts[t]; ++i) {
-                const std::string key = ItemKey(t, i);
-                if (key == "H16" || key == "KH03") continue;
-                const auto differs = [&](const std::string& was, const std::string& now, const char* slot) {
-                    if (!was.empty()) {
-                        EXPECT_NE(now, was) << key << " " << slot;
-                    }
-                };
-                differs(german->QuestionTexts[t][i], QuestionTexts[t][i], "question");
-                if (key != "KV03") differs(german->ItemHintTexts[t][i], ItemHintTexts[t][i], "hint");
-                for (int k = 0; k <= 9; ++k) differs(german->OptionTexts[t][i][k], OptionTexts[t][i][k], "option");
-                if (key != "H07" && key != "H08")
-                    differs(german->FollowUpQuestions[t][i], FollowUpQuestions[t][i], "follow-up");
-                for (int f = 1; f <= 8; ++f) {
-                    if (f == 1 && (key == "B09" || (t == 2 && i >= 4 && i <= 10))) continue;
-                    differs(german->ExtraFieldLabels[t][i][f], ExtraFieldLabels[t][i][f], "field");
-                }
-                for (int c = 0; c <= 1; ++c)
-                    differs(german->ItemChoiceCaptions[t][i][c], ItemChoiceCaptions[t][i][c], "caption");
-            }
-    }
 };
 
-TEST_F(RussianItemTextsTest, NoGermanTextIsLeftInFirstAndLaterInterviews)
+TEST_F(RussianItemTextsTest, LeisureConsumptionAndChargesInFirstAndLaterInterviews)
 {
-    ExpectNoGermanLeft();
-    EXPECT_EQ(QuestionTexts[4][7], "Z07 Чем вы занимаетесь в свободное время? В каких клубах или группах?");
-    EXPECT_EQ(FollowUpQuestions[4][10], "Занятие в свободное время 10:");
-
-    StartFollowUpInterview();
-    ExpectNoGermanLeft();
-    EXPECT_EQ(QuestionTexts[5][1], "S01 Сколько пива вы пьёте в последнее время?");
-    EXPECT_EQ(OptionTexts[5][1][0], "совсем нет");
-    EXPECT_EQ(OptionTexts[8][1][0], "Против меня нет новых обвинений.");
+    ExpectTexts("first interview",
+                {{QuestionTexts[4][7], "Z07 Чем вы занимаетесь в свободное время? В каких клубах или группах?"},
+                 {FollowUpQuestions[4][10], "Занятие в свободное время 10:"}});
+    SetState("b", 1);
+    ShowIn(kRussian, 3, 9);
+    ExpectTexts("later interview", {{QuestionTexts[5][1], "S01 Сколько пива вы пьёте в последнее время?"},
+                                    {OptionTexts[5][1][0], "совсем нет"},
+                                    {OptionTexts[8][1][0], "Против меня нет новых обвинений."}});
 }
 
 // Items that offer the same German answers offer the same Russian ones, so

@@ -7,59 +7,23 @@
 #include <functional>
 #include <string>
 
-#include "casedata/catalogue.h"
-#include "casedata/clearing.h"
-#include "casedata/options_data.h"
-#include "casedata/stammdaten.h"
-#include "interview/interview_input.h"
-#include "interview/interview_model.h"
-#include "interview/item_texts.h"
-#include "zvtest/fixed_clock.h"
-#include "zvtest/scripted_ui.h"
+#include "interview/language_test_fixture.h"
 
 namespace {
 
-// An open first interview in slot 0, ambulant, nothing answered.
-class LanguageRulesTest : public ::testing::Test {
-protected:
-    zvtest::FixedClock clock{2024, 3, 7};
-    zvtest::ScriptedUi ui;
-    bool savedCriminality = CriminalityOptionFlag;
+using namespace languagetest;
 
+// The offender-related wording on.
+class LanguageRulesTest : public LanguageTest {
+protected:
     LanguageRulesTest()
     {
-        InstallInterviewTextServices();
-        ResetInterviewFormState();
-        ClearCaseRecord(Interviews[0]);
-        CurrentInterviewIndex = 0;
-        Record().Setting = "b";
-        CurrentSetting = "b";
-        CurrentInterviewNumberText = "0";
         CriminalityOptionFlag = true;
-        AnamEingabe.SprachauswahlIndex = 0;
-        BuildGermanItemTexts();
+        ShowInGerman();
     }
-    ~LanguageRulesTest() override
-    {
-        ClearCaseRecord(Interviews[0]);
-        CurrentInterviewIndex = -1;
-        CurrentSetting.clear();
-        CriminalityOptionFlag = savedCriminality;
-        ResetInterviewFormState();
-        AnamEingabe.SprachauswahlIndex = 0;
-        BuildGermanItemTexts();
-    }
-    static Befragung& Record() { return Interviews[0]; }
-
-    // The item on screen with option `option` checked (-1: none), its texts
-    // derived in English.
     static void ShowInEnglish(std::int32_t topic, std::int32_t item, int option = -1)
     {
-        CurrentTopic = topic;
-        CurrentItem = item;
-        for (int k = 0; k <= 9; ++k) AnamEingabe.Einfach[k].Checked = k == option;
-        AnamEingabe.SprachauswahlIndex = 1;
-        BuildGermanItemTexts();
+        ShowIn(kEnglish, topic, item, option);
     }
 };
 
@@ -91,7 +55,6 @@ TEST_F(LanguageRulesTest, ChildBlocksNameTheChildAndFollowItsLife)
     EXPECT_EQ(ItemChoiceCaptions[16][15][1], "Mia lives");
     // The other blocks stay in the present.
     EXPECT_EQ(QuestionTexts[16][9], "E09 your second child is ...");
-    WorkingExtraFields[16][15][1].clear();
 }
 
 // Captions and texts that follow the answer on screen or an earlier answer.
@@ -167,8 +130,6 @@ TEST_F(LanguageRulesTest, TextsFollowTheAnswers)
         ShowInEnglish(c.topic, c.item, c.option);
         EXPECT_EQ(c.slot(), c.expected) << c.what;
     }
-    WorkingAnswers[11][1].clear();
-    TopicSelected[12] = 0;
 }
 
 // A follow-up interview ends with the follow-up wording, after the KA01 rule.
