@@ -44,8 +44,6 @@ const GermanSlot kStaysGerman[] = {
     {{"KA01"}, Slot::Option, 0, {kEnglish}, "in a first interview worded only while KA01 is on screen", true,
      true},
     {{"G01", "G02", "G03", "KE02"}, Slot::Hint, -1, {kEnglish}, "\"Euro\" is the same word in English"},
-    {{"A02", "A05", "A06", "B08", "E35", "E36", "E38", "E44", "E45", "I06", "I11", "KA02", "KH02", "Y06"},
-     Slot::Hint, -1, {kEnglish}, "the English table has no text for this hint yet"},
 };
 
 // The row that lets (key, slot, index) stay German in `language`, or null.
