@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "casedata/case_folder.h"
 #include "casedata/casefile_lines.h"
@@ -266,30 +268,41 @@ void ReadItemLines(CaseTextFile& file, int t, int i, TItemTexts& answers, TItemE
 std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& protocols)
 {
     // The keys "TERM<field>_<entry>:" are put together in one buffer: the
-    // field part stays, the entry part is written once per entry.
+    // field part stays, the entry part is written once per entry.  The lines
+    // are looked up entry by entry, field by field; the cells are filled
+    // afterwards column by column, which is the order the table lies in.
     static const auto prefixes = [] {
         std::array<std::string, 44> p;
         for (int f = 0; f <= 43; ++f) p[static_cast<std::size_t>(f)] = "TERM" + std::to_string(f);
         return p;
     }();
+    thread_local std::vector<std::array<std::string_view, 44>> found;
+    found.clear();
     std::int32_t count = 0;
     char key[32];
     for (int n = 1; n <= 1000; ++n) {
         char entry[16];
         const int entryLength = std::snprintf(entry, sizeof entry, "_%d:", n);
+        std::array<std::string_view, 44>& values = found.emplace_back();
         for (int f = 0; f <= 43; ++f) {
             const std::string& prefix = prefixes[static_cast<std::size_t>(f)];
             std::memcpy(key, prefix.data(), prefix.size());
             std::memcpy(key + prefix.size(), entry, static_cast<std::size_t>(entryLength));
-            const std::string_view keyText(key, prefix.size() + static_cast<std::size_t>(entryLength));
+            const std::size_t keyLength = prefix.size() + static_cast<std::size_t>(entryLength);
+            const std::string_view line = file.FindLineWithPrefix(std::string_view(key, keyLength));
+            values[static_cast<std::size_t>(f)] =
+                line.size() > keyLength + 1 ? line.substr(keyLength + 1) : std::string_view();
+            if (f == 0 && values[0].empty()) break;   // the end of the entries
+        }
+        if (values[0].empty()) break;
+        ++count;
+    }
+    // The entry after the last one has only its date cell cleared.
+    protocols[0][static_cast<int>(found.size())].clear();
+    for (int f = 0; f <= 43; ++f) {
+        for (int n = 1; n <= count; ++n) {
             std::string& cell = protocols[f][n];
-            const std::string_view line = file.FindLineWithPrefix(keyText);
-            if (line.size() > keyText.size() + 1) cell.assign(line.substr(keyText.size() + 1));
-            else cell.clear();
-            if (f == 0) {
-                if (cell.empty()) return count;
-                ++count;
-            }
+            cell.assign(found[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(f)]);
             if (f == 3 && !cell.empty()) PlaceIndexToName(std::string(cell), cell);
             if (f == 4)
                 for (char& c : cell)

@@ -178,6 +178,23 @@ TEST_F(CaseFileReader, OlderTestKeysAndTheOlderKvSasLayout)
     EXPECT_EQ(cube[3][1][1][1], 9);
 }
 
+// The entries end at the first one without a date; its date cell is cleared.
+TEST_F(CaseFileReader, ProtocolEntriesEndAtTheFirstWithoutDate)
+{
+    const std::string body = "TERM0_1: 01.02.2024\r\nTERM1_1: 10:00\r\nTERM43_1: zuletzt\r\n"
+                             "TERM0_2: 08.02.2024\r\nTERM4_2: AB\r\nTERM1_3: 11:00\r\n";
+    PutPlainFile("0012m0ehs.ani", "01.03.1980", "01.06.2024", body);
+    AppointmentProtocols[0][3] = "alt";
+    ASSERT_TRUE(ReadInterviewFile("0012m0ehs.ani", Interviews[0]));
+    EXPECT_EQ(AppointmentProtocolCount, 2);
+    EXPECT_EQ(AppointmentProtocols[0][1], "01.02.2024");
+    EXPECT_EQ(AppointmentProtocols[1][1], "10:00");
+    EXPECT_EQ(AppointmentProtocols[43][1], "zuletzt");
+    EXPECT_EQ(AppointmentProtocols[4][2], "ab");
+    EXPECT_EQ(AppointmentProtocols[1][2], "");
+    EXPECT_EQ(AppointmentProtocols[0][3], "");
+}
+
 TEST_F(CaseFileReader, FirstInterviewSectionsAndReaderDefaults)
 {
     std::string body = "KA02_Variable: 45\r\nKA02_Fakt_Bewertung: -1\r\n"
@@ -189,6 +206,7 @@ TEST_F(CaseFileReader, FirstInterviewSectionsAndReaderDefaults)
     Befragung& r = Interviews[0];
     ASSERT_TRUE(ReadInterviewFile("0012m0ehs.ani", r));
     EXPECT_EQ(AppointmentProtocolCount, 1000);
+    EXPECT_EQ(AppointmentProtocols[0][1000], "01.01.2024");
     EXPECT_EQ(AppointmentProtocols[3][7], "meine Station");
     EXPECT_EQ(AppointmentProtocols[4][7], "e");
     EXPECT_EQ(AppointmentProtocols[3][8], "99");
