@@ -488,10 +488,11 @@ bool ReadCaseHeader(const std::string& path)
 
 void ReadInterviewFromText(const std::string& path, CaseTextFile& file, Befragung& r)
 {
-    // The derived values are cleared by the recompute that follows every read.
+    // The derived values are cleared by the recompute that follows every
+    // read, the test answers by the test block's reader, which sets every
+    // cell of every test.
     ClearCaseRecordHeader(r);
     ClearRecordAnswers(r);
-    ClearRecordTests(r);
     ReadCaseHeaderFromText(path, file);   // clears the current case first
     SplitCurrentSurname();
     StoreCurrentClientIntoRecord(r);
