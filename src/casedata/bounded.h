@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include <cstdlib>
 #if defined(ZV_BOUNDS_CHECK)
 #include <cstdio>
 #endif

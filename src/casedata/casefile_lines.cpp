@@ -84,17 +84,22 @@ CaseTextFile::Storage& CaseTextFile::SpareStorage()
     return spare;
 }
 
+void CaseTextFile::SwapBuffers(Storage& other)
+{
+    text.swap(other.text);
+    lines.swap(other.lines);
+    table.swap(other.table);
+    nextSame.swap(other.nextSame);
+    slotOfLine.swap(other.slotOfLine);
+    present.swap(other.present);
+}
+
 CaseTextFile::CaseTextFile()
 {
     Storage& spare = SpareStorage();
     if (!spare.filled) return;
+    SwapBuffers(spare);
     spare.filled = false;
-    text = std::move(spare.text);
-    lines = std::move(spare.lines);
-    table = std::move(spare.table);
-    nextSame = std::move(spare.nextSame);
-    slotOfLine = std::move(spare.slotOfLine);
-    present = std::move(spare.present);
     text.clear();
     lines.clear();
 }
@@ -103,12 +108,7 @@ CaseTextFile::~CaseTextFile()
 {
     Storage& spare = SpareStorage();
     if (spare.filled) return;
-    spare.text = std::move(text);
-    spare.lines = std::move(lines);
-    spare.table = std::move(table);
-    spare.nextSame = std::move(nextSame);
-    spare.slotOfLine = std::move(slotOfLine);
-    spare.present = std::move(present);
+    SwapBuffers(spare);
     spare.filled = true;
 }
 

@@ -74,6 +74,7 @@ private:
 
     struct Storage;
     static Storage& SpareStorage();
+    void SwapBuffers(Storage& other);
     void Split();
     void BuildIndex() const;
     // The first line of the key's head, or kNoLine (no head in the key:

@@ -26,10 +26,15 @@ namespace {
 
 constexpr int TopicF = 2, TopicKA = 8, TopicKH = 11, TopicVF = 21, TopicT = 24;
 
-std::string LowerAscii(std::string text)
+void LowerAsciiInPlace(std::string& text)
 {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+}
+
+std::string LowerAscii(std::string text)
+{
+    LowerAsciiInPlace(text);
     return text;
 }
 
@@ -304,9 +309,7 @@ std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& 
             std::string& cell = protocols[f][n];
             cell.assign(found[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(f)]);
             if (f == 3 && !cell.empty()) PlaceIndexToName(std::string(cell), cell);
-            if (f == 4)
-                for (char& c : cell)
-                    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (f == 4) LowerAsciiInPlace(cell);
         }
     }
     return count;

@@ -1,5 +1,6 @@
 #include "interview/language_texts.h"
 
+#include <array>
 #include <string>
 
 #include "casedata/catalogue.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+// A null text leaves the slot or caption as it is.
 void Put(std::string& slot, const char* text)
 {
     if (text) slot = text;
@@ -29,23 +31,26 @@ int ChosenOption()
     return -1;
 }
 
+// The texts a scale and an item row have in common.
+void WriteAnswerTexts(std::int32_t t, std::int32_t i, const char* hint, const std::array<const char*, 10>& options,
+                      const char* followUp, const std::array<const char*, 8>& extras)
+{
+    Put(ItemHintTexts[t][i], hint);
+    for (int k = 0; k <= 9; ++k) Put(OptionTexts[t][i][k], options[k]);
+    Put(FollowUpQuestions[t][i], followUp);
+    for (int f = 1; f <= 8; ++f) Put(ExtraFieldLabels[t][i][f], extras[f - 1]);
+}
+
 void WriteScale(const TLanguageScale& s)
 {
-    for (std::int32_t i = s.firstItem; i <= s.lastItem; ++i) {
-        for (int k = 0; k <= 9; ++k) Put(OptionTexts[s.topic][i][k], s.options[k]);
-        Put(ItemHintTexts[s.topic][i], s.hint);
-        Put(FollowUpQuestions[s.topic][i], s.followUp);
-        for (int f = 1; f <= 8; ++f) Put(ExtraFieldLabels[s.topic][i][f], s.extras[f - 1]);
-    }
+    for (std::int32_t i = s.firstItem; i <= s.lastItem; ++i)
+        WriteAnswerTexts(s.topic, i, s.hint, s.options, s.followUp, s.extras);
 }
 
 void WriteItem(const TLanguageItemText& r)
 {
     Put(QuestionTexts[r.topic][r.item], r.question);
-    Put(ItemHintTexts[r.topic][r.item], r.hint);
-    for (int k = 0; k <= 9; ++k) Put(OptionTexts[r.topic][r.item][k], r.options[k]);
-    Put(FollowUpQuestions[r.topic][r.item], r.followUp);
-    for (int f = 1; f <= 8; ++f) Put(ExtraFieldLabels[r.topic][r.item][f], r.extras[f - 1]);
+    WriteAnswerTexts(r.topic, r.item, r.hint, r.options, r.followUp, r.extras);
     Put(ItemChoiceCaptions[r.topic][r.item][0], r.choice0);
     Put(ItemChoiceCaptions[r.topic][r.item][1], r.choice1);
 }
@@ -93,11 +98,6 @@ struct TRuleContext {
     bool FollowUpInterview() const { return record && record->InterviewNumber > 0; }
 };
 
-void SetCaption(std::string& caption, const char* text)
-{
-    if (text) caption = text;
-}
-
 // Both the catalogue slot and the caption on screen.
 void SetSlotAndCaption(std::string& slot, std::string& caption, const char* text)
 {
@@ -122,10 +122,10 @@ void ApplyWorkRules(const TLanguageDynamicTexts& d, const TRuleContext& c)
     if (d.b09HintStationary) ItemHintTexts[3][9] = c.CaseSetting() == "h" ? d.b09HintStationary : "";
     if (c.Answer(3, 9) == "0") {
         if (Shown(3, 11)) {
-            SetCaption(f.L_Frage.Caption, d.b11QuestionNoWork);
-            SetCaption(f.L_Zusatzfrage.Caption, d.b11FollowUpNoWork);
+            Put(f.L_Frage.Caption, d.b11QuestionNoWork);
+            Put(f.L_Zusatzfrage.Caption, d.b11FollowUpNoWork);
         }
-        if (Shown(3, 12)) SetCaption(f.L_Frage.Caption, d.b12QuestionNoWork);
+        if (Shown(3, 12)) Put(f.L_Frage.Caption, d.b12QuestionNoWork);
     }
 }
 
@@ -157,7 +157,7 @@ void ApplyChargeRules(const TLanguageDynamicTexts& d, const TRuleContext& c)
     Put(QuestionTexts[8][3], tense[1]);
     Put(FollowUpQuestions[8][3], tense[2]);
     if (Shown(8, 4))
-        SetCaption(AnamEingabe.L_Zusatzfrage.Caption, c.chosen == 4 ? d.ka04FollowUpLife : d.ka04FollowUp);
+        Put(AnamEingabe.L_Zusatzfrage.Caption, c.chosen == 4 ? d.ka04FollowUpLife : d.ka04FollowUp);
 }
 
 void ApplyReleaseRules(const TLanguageDynamicTexts& d, const TRuleContext& c)
@@ -173,20 +173,20 @@ void ApplyReleaseRules(const TLanguageDynamicTexts& d, const TRuleContext& c)
             Put(q, criminality ? d.ke01ReleasedLastDetention : d.ke01ReleasedLastStationary);
     }
     if (Shown(12, 4)) {
-        if (c.chosen == 1) SetCaption(f.L_Zusatzfrage.Caption, criminality ? d.ke04Probation : d.ke04TrialPeriod);
+        if (c.chosen == 1) Put(f.L_Zusatzfrage.Caption, criminality ? d.ke04Probation : d.ke04TrialPeriod);
         if (c.chosen == 2)
-            SetCaption(f.L_Zusatzfrage.Caption, criminality ? d.ke04Supervision : d.ke04SupervisionGeneral);
+            Put(f.L_Zusatzfrage.Caption, criminality ? d.ke04Supervision : d.ke04SupervisionGeneral);
     }
     if (Shown(12, 5)) {
         const std::int32_t fields = ExtraFieldCounts[12][5];
-        if (fields == 1) SetCaption(f.L_Zusatzfrage.Caption, d.ke05One);
-        else if (fields > 1) SetCaption(f.L_Zusatzfrage.Caption, d.ke05Many);
+        if (fields == 1) Put(f.L_Zusatzfrage.Caption, d.ke05One);
+        else if (fields > 1) Put(f.L_Zusatzfrage.Caption, d.ke05Many);
     }
 }
 
 void ApplyPartnerRules(const TLanguageDynamicTexts& d, const TRuleContext& c)
 {
-    if (Shown(14, 2)) SetCaption(AnamEingabe.L_Frage.Caption, c.chosen == 0 ? d.p02Separated : d.p02Together);
+    if (Shown(14, 2)) Put(AnamEingabe.L_Frage.Caption, c.chosen == 0 ? d.p02Separated : d.p02Together);
     if (c.Answer(14, 2) == "0") WriteRows(d.separatedRows);
 }
 
@@ -236,7 +236,7 @@ void ApplyPlanRules(const TLanguageDynamicTexts& d, const TRuleContext& c)
 {
     WriteRows(c.RecordSetting() == "h" ? d.stationaryRows : d.ambulantRows);
     if (Shown(20, 1) && c.chosen >= 1 && c.chosen <= 4)
-        SetCaption(AnamEingabe.L_Zusatztext[1].Caption, d.vs01Caption[c.chosen - 1]);
+        Put(AnamEingabe.L_Zusatztext[1].Caption, d.vs01Caption[c.chosen - 1]);
     if (d.vs14Both) {
         std::string& q = QuestionTexts[20][14];
         q = d.vs14Both;
