@@ -7,45 +7,103 @@
 
 namespace {
 
+std::uint64_t Load64(const char* at)
+{
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    return word;
+}
+
+std::uint64_t Load32(const char* at)
+{
+    std::uint32_t word;
+    std::memcpy(&word, at, 4);
+    return word;
+}
+
+// The first `size` bytes of both texts are equal.  Keys and heads are short:
+// they are compared eight bytes at a time, the last word overlapping the
+// one before.
+bool SameBytes(const char* a, const char* b, std::size_t size)
+{
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8)
+            if (Load64(a + i) != Load64(b + i)) return false;
+        return Load64(a + size - 8) == Load64(b + size - 8);
+    }
+    if (size >= 4) return Load32(a) == Load32(b) && Load32(a + size - 4) == Load32(b + size - 4);
+    for (std::size_t i = 0; i < size; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 bool StartsWith(std::string_view line, std::string_view key)
 {
-    return line.size() >= key.size() && (key.empty() || line[0] == key[0]) && line.compare(0, key.size(), key) == 0;
+    return line.size() >= key.size() && SameBytes(line.data(), key.data(), key.size());
 }
 
-// The key's "word:" head when the key is such a head, optionally followed by
-// one blank; empty otherwise.
+// Some of the `size` bytes is a colon (eight bytes at a time, by the
+// zero-byte test on the bytes xor ':').
+bool HasColon(const char* p, std::size_t size)
+{
+    const auto colonIn = [](std::uint64_t word) {
+        const std::uint64_t x = word ^ 0x3A3A3A3A3A3A3A3Aull;
+        return ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0;
+    };
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8)
+            if (colonIn(Load64(p + i))) return true;
+        return colonIn(Load64(p + size - 8));
+    }
+    for (std::size_t i = 0; i < size; ++i)
+        if (p[i] == ':') return true;
+    return false;
+}
+
+// The key's "word:" head when the key is such a head (its only colon is its
+// last character), optionally followed by one blank; empty otherwise.
 std::string_view HeadOfKey(std::string_view key)
 {
-    const std::size_t colon = key.find(':');
-    if (colon == std::string_view::npos) return {};
-    if (colon + 1 == key.size() || (colon + 2 == key.size() && key[colon + 1] == ' '))
-        return key.substr(0, colon + 1);
-    return {};
+    std::size_t end = key.size();
+    if (end >= 2 && key[end - 1] == ' ') --end;
+    if (end == 0 || key[end - 1] != ':' || HasColon(key.data(), end - 1)) return {};
+    return key.substr(0, end);
 }
 
-// Eight bytes at a time with a final mix; 0 is kept free for empty table
-// slots.  The hash lives only while a file is open.
+// Eight bytes at a time with a final mix; the last bytes are read as one
+// word (overlapping the previous one) or, for short texts, in two halves.
+// The hash lives only while a file is open.
 std::uint64_t HashOf(std::string_view text)
 {
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ text.size();
     const char* p = text.data();
-    std::size_t n = text.size();
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
+    const std::size_t size = text.size();
+    std::uint64_t last = 0;
+    if (size >= 8) {
+        for (std::size_t n = size; n > 8; p += 8, n -= 8) {
+            h = (h ^ Load64(p)) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        last = Load64(text.data() + size - 8);
+    } else if (size >= 4) {
+        last = Load32(p) | (Load32(p + size - 4) << 32);
+    } else if (size > 0) {
+        last = std::uint64_t{static_cast<unsigned char>(p[0])} |
+               std::uint64_t{static_cast<unsigned char>(p[size / 2])} << 8 |
+               std::uint64_t{static_cast<unsigned char>(p[size - 1])} << 16;
     }
-    if (n > 0) {
-        std::uint64_t word = 0;
-        for (std::size_t i = 0; i < n; ++i) word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-        h = (h ^ word) * 0xC4CEB9FE1A85EC53ull;
-        h ^= h >> 32;
-    }
+    h = (h ^ last) * 0xC4CEB9FE1A85EC53ull;
     h ^= h >> 31;
     h *= 0x9E3779B97F4A7C15ull;
     h ^= h >> 29;
-    return h == 0 ? 1 : h;
+    return h;
+}
+
+// The tag of a hash in the table; 0 marks an unused slot.
+std::uint32_t TagOf(std::uint64_t hash)
+{
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    return tag == 0 ? 1 : tag;
 }
 
 // Word and bit of a hash in the presence bits (the word count is a power
@@ -74,7 +132,7 @@ struct CaseTextFile::Storage {
     std::vector<std::string_view> lines;
     std::vector<Head> table;
     std::vector<std::uint32_t> nextSame;
-    std::vector<std::uint32_t> slotOfLine;
+    std::vector<std::uint8_t> soleHeadLength;
     std::vector<std::uint64_t> present;
 };
 
@@ -90,7 +148,7 @@ void CaseTextFile::SwapBuffers(Storage& other)
     lines.swap(other.lines);
     table.swap(other.table);
     nextSame.swap(other.nextSame);
-    slotOfLine.swap(other.slotOfLine);
+    soleHeadLength.swap(other.soleHeadLength);
     present.swap(other.present);
 }
 
@@ -164,34 +222,41 @@ void CaseTextFile::Split()
     }
 }
 
-void CaseTextFile::BuildIndex() const
+void CaseTextFile::BuildKeyIndex() const
 {
+    if (indexBuilt) return;
     indexBuilt = true;
-    std::size_t keyed = 0;
-    for (const std::string_view line : lines)
-        if (line.find(':') != std::string_view::npos) ++keyed;
+    // At most every line has a head; the table stays at most half full.
+    const std::size_t count = lines.size();
     std::size_t size = 16;
-    while (size < 2 * keyed) size *= 2;
+    while (size < 2 * count) size *= 2;
     table.assign(size, Head{});
     present.assign(size / 8, 0);   // 8 bits per slot
-    nextSame.assign(lines.size(), kNoLine);
-    slotOfLine.assign(lines.size(), kNoLine);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::size_t colon = lines[i].find(':');
-        if (colon == std::string_view::npos) continue;
-        const std::uint64_t h = HashOf(lines[i].substr(0, colon + 1));
+    nextSame.resize(count);
+    soleHeadLength.assign(count, 0);
+    // From the last line to the first, each line goes to the front of its
+    // chain, so every chain runs in line order.
+    for (std::size_t i = count; i-- > 0;) {
+        const std::string_view line = lines[i];
+        const void* colon = line.empty() ? nullptr : std::memchr(line.data(), ':', line.size());
+        if (colon == nullptr) continue;
+        const std::size_t headLength = static_cast<std::size_t>(static_cast<const char*>(colon) - line.data()) + 1;
+        const std::uint64_t h = HashOf(line.substr(0, headLength));
         present[PresenceWord(h, present.size())] |= PresenceBit(h);
+        const std::uint32_t tag = TagOf(h);
         std::size_t slot = h & (size - 1);
-        while (table[slot].hash != 0 && table[slot].hash != h) slot = (slot + 1) & (size - 1);
+        while (table[slot].tag != 0 && table[slot].tag != tag) slot = (slot + 1) & (size - 1);
         Head& head = table[slot];
-        const auto line = static_cast<std::uint32_t>(i);
-        if (head.hash == 0) {
-            head = {h, line, line};
+        const auto at = static_cast<std::uint32_t>(i);
+        if (head.tag == 0) {
+            head = {tag, at};
+            nextSame[i] = kNoLine;
+            if (headLength < 256) soleHeadLength[i] = static_cast<std::uint8_t>(headLength);
         } else {
-            nextSame[head.last] = line;
-            head.last = line;
+            nextSame[i] = head.first;
+            soleHeadLength[head.first] = 0;
+            head.first = at;
         }
-        slotOfLine[i] = static_cast<std::uint32_t>(slot);
     }
 }
 
@@ -204,7 +269,7 @@ bool CaseTextFile::FirstOfKey(std::string_view key, std::uint32_t& first) const
 {
     const std::string_view head = HeadOfKey(key);
     if (head.empty()) return false;
-    if (!indexBuilt) BuildIndex();
+    BuildKeyIndex();
     first = FirstOfHash(HashOf(head));
     return true;
 }
@@ -212,8 +277,9 @@ bool CaseTextFile::FirstOfKey(std::string_view key, std::uint32_t& first) const
 std::uint32_t CaseTextFile::FirstOfHash(std::uint64_t hash) const
 {
     if (table.empty() || !HeadMayBePresent(hash)) return kNoLine;
-    for (std::size_t slot = hash & (table.size() - 1); table[slot].hash != 0; slot = (slot + 1) & (table.size() - 1))
-        if (table[slot].hash == hash) return table[slot].first;
+    const std::uint32_t tag = TagOf(hash);
+    for (std::size_t slot = hash & (table.size() - 1); table[slot].tag != 0; slot = (slot + 1) & (table.size() - 1))
+        if (table[slot].tag == tag) return table[slot].first;
     return kNoLine;
 }
 
@@ -222,20 +288,35 @@ bool CaseTextFile::HeadMayBePresent(std::uint64_t hash) const
     return !present.empty() && (present[PresenceWord(hash, present.size())] & PresenceBit(hash)) != 0;
 }
 
-bool CaseTextFile::SoleHead(std::size_t line) const
+bool CaseTextFile::IsSoleLineOfKey(std::size_t line, std::string_view key) const
 {
-    const std::uint32_t slot = slotOfLine[line];
-    return slot != kNoLine && table[slot].first == table[slot].last;
+    // A line that begins with the key has the key's colon where its own head
+    // ends, so the key is that head when it ends there or one blank later.
+    const std::size_t head = soleHeadLength[line];
+    return head != 0 && (key.size() == head || (key.size() == head + 1 && key.back() == ' ')) &&
+           StartsWith(lines[line], key);
+}
+
+std::string_view CaseTextFile::TakeLine(std::size_t index)
+{
+    if (index >= lines.size()) {
+        MoveToEnd();
+        return {};
+    }
+    position = afterLastHit = index + 1;
+    return lines[index];
 }
 
 std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
 {
-    const auto hit = [&](std::size_t index) {
-        position = afterLastHit = index + 1;
-        return lines[index];
-    };
+    const auto hit = [&](std::size_t index) { return TakeLine(index); };
     // A file written in the readers' order has the next key right here.
     if (position < lines.size() && !key.empty() && StartsWith(lines[position], key)) return hit(position);
+    // After a miss the search starts over from the top; the line after the
+    // previous hit is still the first match when no other line has its head
+    // and the key is that head (it cannot match another line then).
+    if (position == lines.size() && afterLastHit < lines.size() && indexBuilt && IsSoleLineOfKey(afterLastHit, key))
+        return hit(afterLastHit);
     const std::string_view head = HeadOfKey(key);
     if (head.empty()) {
         for (int pass = 0; pass < 2; ++pass) {
@@ -247,20 +328,10 @@ std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
     }
     // A line that begins with the key has the key's head, so a head that no
     // line has means a miss.
-    if (!indexBuilt) BuildIndex();
+    BuildKeyIndex();
     const std::uint64_t hash = HashOf(head);
-    if (!HeadMayBePresent(hash)) {
-        position = lines.size();
-        return {};
-    }
-    // After a miss the search starts over from the top; the line after the
-    // previous hit is still the first match when no other line has its head
-    // (the key being that head, it cannot match another line).
-    if (position == lines.size() && afterLastHit < lines.size() && SoleHead(afterLastHit) &&
-        StartsWith(lines[afterLastHit], key))
-        return hit(afterLastHit);
-    // Lines from the read position on, then the whole file once more.
     const std::uint32_t first = FirstOfHash(hash);
+    // Lines from the read position on, then the whole file once more.
     for (std::uint32_t line = first; line != kNoLine; line = nextSame[line])
         if (line >= position && StartsWith(lines[line], key)) return hit(line);
     for (std::uint32_t line = first; line != kNoLine && line < position; line = nextSame[line])

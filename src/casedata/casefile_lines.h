@@ -45,6 +45,14 @@ public:
     // The first line of the whole file that begins with the key, leaving the
     // read position alone (the header reader's search).
     std::string_view FindFromTop(std::string_view key) const;
+    // Moves the read position as a search that found this line does, and
+    // returns the line (a reader that knows where its key stands).
+    std::string_view TakeLine(std::size_t index);
+    // Moves the read position as a search that found nothing does.
+    void MoveToEnd() { position = lines.size(); }
+    // Builds the key index now; a reader that searches many keys, the header
+    // keys among them, calls it before its first search.
+    void BuildKeyIndex() const;
 
 private:
     std::string text;
@@ -53,20 +61,23 @@ private:
     std::size_t afterLastHit = 0;          // the line after the previous hit
 
     // Index of the lines by the hash of their leading "word:" part: an
-    // open-addressing table maps a hash to the first and the last line of
-    // that head, and each line links to the next line of the same head, so
-    // the lines of one head are visited in order.  Lines of another head with
-    // the same hash are sorted out by the prefix test.  The index is built at
-    // the first keyed search, so a reader that only looks at the top of the
-    // file (the header reader) never pays for it.
+    // open-addressing table maps a tag of the hash to the first line of that
+    // head, and each line links to the next line of the same head, so the
+    // lines of one head are visited in order.  Lines of another head whose
+    // hash has the same tag share the chain and are sorted out by the prefix
+    // test.  The index is built at the first keyed search (or by
+    // BuildKeyIndex), so a reader that only looks at the top of the file (the
+    // header reader) never pays for it.
     static constexpr std::uint32_t kNoLine = 0xFFFFFFFFu;
     struct Head {
-        std::uint64_t hash = 0;              // an unused slot has hash 0
-        std::uint32_t first = 0, last = 0;
+        std::uint32_t tag = 0;               // an unused slot has tag 0
+        std::uint32_t first = 0;
     };
     mutable std::vector<Head> table;
-    mutable std::vector<std::uint32_t> nextSame;   // per line, kNoLine at the end
-    mutable std::vector<std::uint32_t> slotOfLine; // per line, kNoLine without a head
+    mutable std::vector<std::uint32_t> nextSame;   // per keyed line, kNoLine at the end of its chain
+    // Per line: the length of its head when no other line shares its chain
+    // (and the head is shorter than 256 bytes), 0 otherwise.
+    mutable std::vector<std::uint8_t> soleHeadLength;
     // One bit per hash value modulo its size: a clear bit tells at once,
     // without touching the table, that no line has the key's head.
     mutable std::vector<std::uint64_t> present;
@@ -76,15 +87,15 @@ private:
     static Storage& SpareStorage();
     void SwapBuffers(Storage& other);
     void Split();
-    void BuildIndex() const;
     // The first line of the key's head, or kNoLine (no head in the key:
     // false, the lines are then scanned).
     bool FirstOfKey(std::string_view key, std::uint32_t& first) const;
     std::uint32_t FirstOfHash(std::uint64_t hash) const;
     // False when no line has a head of this hash.
     bool HeadMayBePresent(std::uint64_t hash) const;
-    // No other line has this line's head.
-    bool SoleHead(std::size_t line) const;
+    // The line is the only one with its head, and the key is exactly that
+    // head (optionally followed by one blank) and begins the line.
+    bool IsSoleLineOfKey(std::size_t line, std::string_view key) const;
 };
 
 // The value of a keyed line found with a key ending in ":": the rest of the

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -228,6 +228,90 @@ void ApplyImportDefaults()
     }
 }
 
+// Where the lines of the protocol keys "TERM<field>_<entry>:" (fields 0 to
+// 43, entries 1 to 1000) stand, from one pass over the file: for each key
+// its only line, none, or a mark that several lines have it.  Such a key is
+// the whole head of its lines, so a line has it exactly when its text up to
+// the first colon is the key with the numbers written as the writer writes
+// them; "TERM01_1:" or "TERM1_1 :" is no line of any key.
+class ProtocolLineTable {
+public:
+    static constexpr std::uint32_t NoLine = 0xFFFFFFFFu;
+    static constexpr std::uint32_t SeveralLines = 0xFFFFFFFEu;
+    static constexpr std::size_t KeyCapacity = 16;
+
+    void Scan(const CaseTextFile& file)
+    {
+        seen.clear();
+        lastEntry = 0;
+        for (std::size_t i = 0; i < file.LineCount() && i < SeveralLines; ++i) {
+            int field = 0, entry = 0;
+            if (!ParseKey(file.Line(i), field, entry)) continue;
+            seen.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint16_t>(field),
+                            static_cast<std::uint16_t>(entry)});
+            lastEntry = std::max(lastEntry, entry);
+        }
+        cells.assign(static_cast<std::size_t>(lastEntry + 1) * 44, NoLine);
+        for (const Seen& s : seen) {
+            std::uint32_t& cell = cells[Cell(s.field, s.entry)];
+            cell = cell == NoLine ? s.line : SeveralLines;
+        }
+    }
+
+    std::uint32_t LineOf(int field, int entry) const
+    {
+        return entry >= 1 && entry <= lastEntry ? cells[Cell(field, entry)] : NoLine;
+    }
+
+    static std::size_t KeyLength(int field, int entry)
+    {
+        const std::size_t entryDigits = entry < 10 ? 1 : entry < 100 ? 2 : entry < 1000 ? 3 : 4;
+        return 4 + (field < 10 ? 1 : 2) + 1 + entryDigits + 1;
+    }
+
+    // Writes the key of a field and an entry; returns its length.
+    static std::size_t MakeKey(int field, int entry, char (&key)[KeyCapacity])
+    {
+        std::memcpy(key, "TERM", 4);
+        char* end = std::to_chars(key + 4, key + 6, field).ptr;
+        *end++ = '_';
+        end = std::to_chars(end, end + 4, entry).ptr;
+        *end++ = ':';
+        return static_cast<std::size_t>(end - key);
+    }
+
+private:
+    struct Seen {
+        std::uint32_t line;
+        std::uint16_t field, entry;
+    };
+    std::vector<Seen> seen;
+    std::vector<std::uint32_t> cells;   // entries 0..lastEntry, 44 fields each
+    int lastEntry = 0;
+
+    static std::size_t Cell(int field, int entry) { return static_cast<std::size_t>(entry) * 44 + field; }
+
+    // A number without leading zeros of at most `digits` digits from `at`.
+    static bool ParseNumber(std::string_view line, std::size_t& at, std::size_t digits, int& value)
+    {
+        const std::size_t from = at;
+        value = 0;
+        while (at < line.size() && at - from < digits && line[at] >= '0' && line[at] <= '9')
+            value = value * 10 + (line[at++] - '0');
+        return at > from && (line[from] != '0' || at - from == 1);
+    }
+
+    static bool ParseKey(std::string_view line, int& field, int& entry)
+    {
+        if (line.size() < 8 || line.compare(0, 4, "TERM") != 0) return false;
+        std::size_t at = 4;
+        if (!ParseNumber(line, at, 2, field) || field > 43) return false;
+        if (at >= line.size() || line[at++] != '_') return false;
+        if (!ParseNumber(line, at, 4, entry) || entry < 1 || entry > 1000) return false;
+        return at < line.size() && line[at] == ':';
+    }
+};
+
 bool OpenCaseFile(const std::string& path, CaseTextFile& file)
 {
     if (file.Open(ResolveCaseFilePath(path))) return true;
@@ -272,29 +356,30 @@ void ReadItemLines(CaseTextFile& file, int t, int i, TItemTexts& answers, TItemE
 
 std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& protocols)
 {
-    // The keys "TERM<field>_<entry>:" are put together in one buffer: the
-    // field part stays, the entry part is written once per entry.  The lines
-    // are looked up entry by entry, field by field; the cells are filled
-    // afterwards column by column, which is the order the table lies in.
-    static const auto prefixes = [] {
-        std::array<std::string, 44> p;
-        for (int f = 0; f <= 43; ++f) p[static_cast<std::size_t>(f)] = "TERM" + std::to_string(f);
-        return p;
-    }();
+    // The entries are read entry by entry, field by field, as a search for
+    // each key "TERM<field>_<entry>:" would read them; where a key has one
+    // line or none, the line table tells it without a search.  The cells are
+    // filled afterwards column by column, which is the order the table lies
+    // in.
+    thread_local ProtocolLineTable where;
+    where.Scan(file);
     thread_local std::vector<std::array<std::string_view, 44>> found;
     found.clear();
     std::int32_t count = 0;
-    char key[32];
     for (int n = 1; n <= 1000; ++n) {
-        char entry[16];
-        const int entryLength = std::snprintf(entry, sizeof entry, "_%d:", n);
         std::array<std::string_view, 44>& values = found.emplace_back();
         for (int f = 0; f <= 43; ++f) {
-            const std::string& prefix = prefixes[static_cast<std::size_t>(f)];
-            std::memcpy(key, prefix.data(), prefix.size());
-            std::memcpy(key + prefix.size(), entry, static_cast<std::size_t>(entryLength));
-            const std::size_t keyLength = prefix.size() + static_cast<std::size_t>(entryLength);
-            const std::string_view line = file.FindLineWithPrefix(std::string_view(key, keyLength));
+            const std::size_t keyLength = ProtocolLineTable::KeyLength(f, n);
+            const std::uint32_t at = where.LineOf(f, n);
+            std::string_view line;
+            if (at == ProtocolLineTable::NoLine) {
+                file.MoveToEnd();
+            } else if (at == ProtocolLineTable::SeveralLines) {
+                char key[ProtocolLineTable::KeyCapacity];
+                line = file.FindLineWithPrefix(std::string_view(key, ProtocolLineTable::MakeKey(f, n, key)));
+            } else {
+                line = file.TakeLine(at);
+            }
             values[static_cast<std::size_t>(f)] =
                 line.size() > keyLength + 1 ? line.substr(keyLength + 1) : std::string_view();
             if (f == 0 && values[0].empty()) break;   // the end of the entries
@@ -496,6 +581,9 @@ void ReadInterviewFromText(const std::string& path, CaseTextFile& file, Befragun
     // cell of every test.
     ClearCaseRecordHeader(r);
     ClearRecordAnswers(r);
+    // Every key is searched through the index, the header keys too (a
+    // missing header key is otherwise a pass through the whole file).
+    file.BuildKeyIndex();
     ReadCaseHeaderFromText(path, file);   // clears the current case first
     SplitCurrentSurname();
     StoreCurrentClientIntoRecord(r);

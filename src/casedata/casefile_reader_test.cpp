@@ -1,9 +1,17 @@
 #include "casedata/casefile_reader.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <memory>
+#include <random>
+#include <vector>
+
 #include "casedata/casefile_lines.h"
 #include "casedata/casefile_test_fixture.h"
 #include "casedata/casefile_writer.h"
 #include "casedata/header_lines.h"
+#include "casedata/helpers.h"
 #include "casedata/scrambler.h"
 #include "casedata/test_catalogue.h"
 
@@ -193,6 +201,62 @@ TEST_F(CaseFileReader, ProtocolEntriesEndAtTheFirstWithoutDate)
     EXPECT_EQ(AppointmentProtocols[4][2], "ab");
     EXPECT_EQ(AppointmentProtocols[1][2], "");
     EXPECT_EQ(AppointmentProtocols[0][3], "");
+}
+
+// The protocol reader gives the cells, the count and the read position that
+// a key search for every field of every entry gives, on files with missing
+// fields, repeated keys, lines out of order and keys written otherwise.
+TEST_F(CaseFileReader, ProtocolEntriesAreReadAsTheKeySearchReadsThem)
+{
+    const auto bySearch = [](CaseTextFile& file, std::vector<std::array<std::string, 44>>& cells) {
+        for (int n = 1; n <= 1000; ++n) {
+            std::array<std::string, 44> entry;
+            for (int f = 0; f <= 43; ++f) {
+                const std::string key = "TERM" + std::to_string(f) + "_" + std::to_string(n) + ":";
+                entry[static_cast<std::size_t>(f)] = ValueAfterKey(file.FindLineWithPrefix(key), key);
+                if (f == 0 && entry[0].empty()) return;
+            }
+            if (!entry[3].empty()) PlaceIndexToName(std::string(entry[3]), entry[3]);
+            for (char& c : entry[4]) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            cells.push_back(entry);
+        }
+    };
+    const std::vector<std::string> odd = {"TERM01_1: x", "TERM1_01: x", "TERM44_1: x", "TERM1_1001: x", "TERM1_1 : x",
+                                          "TERM1_1", "TERM_1: x", "TERM3_0: x", "Bericht_0: 2", ""};
+    const auto table = std::make_unique<TAppointmentProtocolTable>();
+    for (std::uint32_t seed = 1; seed <= 150; ++seed) {
+        std::mt19937 random(seed);
+        const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        std::vector<std::string> lines;
+        const int entries = seed == 1 ? 1001 : below(12);
+        for (int n = 1; n <= entries; ++n)
+            for (int f = 0; f <= 43; ++f)
+                if (f == 0 ? below(12) != 0 || seed == 1 : below(3) == 0)
+                    lines.push_back("TERM" + std::to_string(f) + "_" + std::to_string(n) + ": " +
+                                    (f == 3 ? std::to_string(below(4)) : "W" + std::to_string(below(50))));
+        const int extra = below(8);
+        for (int k = 0; k < extra && !lines.empty(); ++k) {
+            if (below(2) == 0) lines.push_back(lines[static_cast<std::size_t>(below(static_cast<int>(lines.size())))] + "b");
+            else lines.push_back(odd[static_cast<std::size_t>(below(static_cast<int>(odd.size())))]);
+        }
+        if (below(3) == 0) std::shuffle(lines.begin(), lines.end(), random);
+        std::string text;
+        for (const std::string& line : lines) text += line + "\r\n";
+
+        CaseTextFile searched, read;
+        searched.OpenText(text);
+        read.OpenText(text);
+        std::vector<std::array<std::string, 44>> expected;
+        bySearch(searched, expected);
+        const std::int32_t count = ReadProtocolEntries(read, *table);
+        ASSERT_EQ(count, static_cast<std::int32_t>(expected.size())) << "seed " << seed;
+        for (int n = 1; n <= count; ++n)
+            for (int f = 0; f <= 43; ++f)
+                ASSERT_EQ((*table)[f][n], expected[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(f)])
+                    << "seed " << seed << " entry " << n << " field " << f;
+        EXPECT_EQ(read.Position(), searched.Position()) << "seed " << seed;
+        EXPECT_EQ(read.FindLineWithPrefix("Bericht_0:"), searched.FindLineWithPrefix("Bericht_0:")) << "seed " << seed;
+    }
 }
 
 TEST_F(CaseFileReader, FirstInterviewSectionsAndReaderDefaults)
