@@ -12,6 +12,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <type_traits>
 
 #if defined(ZV_BOUNDS_CHECK)
 #include <cstdio>
@@ -66,13 +69,100 @@ struct Bounded {
     friend bool operator==(const Bounded&, const Bounded&) = default;
 };
 
-// Sets every innermost element of a (possibly nested) Bounded array.
-template <class T, class V>
-void FillAll(T& target, const V& value)
+namespace zv::detail {
+// The innermost element type of a nested Bounded array.
+template <class T>
+struct InnermostOf {
+    using type = T;
+};
+template <class T, int Lo, int Hi>
+struct InnermostOf<Bounded<T, Lo, Hi>> {
+    using type = typename InnermostOf<T>::type;
+};
+
+// Sets `size` bytes of numbers of `width` bytes each to the value, writing
+// only the blocks that differ from it.
+inline void FillNumberBytes(unsigned char* data, std::size_t size, const void* value, std::size_t width)
+{
+    constexpr std::size_t kBlock = 256;   // a multiple of every number width
+    alignas(64) unsigned char pattern[kBlock];
+    for (std::size_t k = 0; k < kBlock; k += width) std::memcpy(pattern + k, value, width);
+    for (std::size_t at = 0; at < size; at += kBlock) {
+        const std::size_t n = size - at < kBlock ? size - at : kBlock;
+        if (std::memcmp(data + at, pattern, n) != 0) std::memcpy(data + at, pattern, n);
+    }
+}
+
+template <class T, class E>
+void FillNumbers(T& target, E wanted)
 {
     if constexpr (requires { target.items; }) {
-        for (auto& element : target.items) FillAll(element, value);
+        for (auto& element : target.items) FillNumbers(element, wanted);
+    } else if (std::memcmp(&target, &wanted, sizeof(E)) != 0) {
+        target = wanted;
+    }
+}
+
+template <class T>
+void ClearTexts(T& target)
+{
+    if constexpr (requires { target.items; }) {
+        for (auto& element : target.items) ClearTexts(element);
+    } else if (!target.empty()) {
+        target.clear();
+    }
+}
+
+template <class T>
+void FillTexts(T& target, const std::string& wanted)
+{
+    if constexpr (requires { target.items; }) {
+        for (auto& element : target.items) FillTexts(element, wanted);
+    } else if (target != wanted) {
+        target = wanted;
+    }
+}
+
+template <class T, class V>
+void FillOthers(T& target, const V& value)
+{
+    if constexpr (requires { target.items; }) {
+        for (auto& element : target.items) FillOthers(element, value);
     } else {
         target = value;
     }
 }
+} // namespace zv::detail
+
+// Sets every innermost element of a (possibly nested) Bounded array.
+//
+// Only what differs is written: a table of numbers is compared block by
+// block and a block filled only when it differs from the value, a text is
+// set only when it is not the value already.  The clearing routines sweep
+// tables of several hundred kB on every file read, and most of them are
+// clear already; reading them leaves the memory clean instead of writing
+// every cache line back.
+template <class T, class V>
+void FillAll(T& target, const V& value)
+{
+    using Element = typename zv::detail::InnermostOf<T>::type;
+    if constexpr (std::is_arithmetic_v<Element>) {
+        const auto wanted = static_cast<Element>(value);
+        if constexpr (sizeof(T) > 256) {
+            // Nested arrays of numbers lie in one block of memory.
+            static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(Element) == 0);
+            zv::detail::FillNumberBytes(reinterpret_cast<unsigned char*>(&target), sizeof(T), &wanted,
+                                        sizeof(Element));
+        } else {
+            zv::detail::FillNumbers(target, wanted);
+        }
+    } else if constexpr (std::is_same_v<Element, std::string>) {
+        // A copy, since the value may be one of the texts being set.
+        const std::string wanted(value);
+        if (wanted.empty()) zv::detail::ClearTexts(target);
+        else zv::detail::FillTexts(target, wanted);
+    } else {
+        zv::detail::FillOthers(target, value);
+    }
+}
+

@@ -200,8 +200,7 @@ void InitCatalogue()
     // 5, 7 to 13. Item catalogue, flags, scoring keys, short-form selection.
     RestoreCatalogueTables();
     if (!FactCheckModeFlag && !GlmRatingModeFlag && !ShortFormFlag) FillAll(ItemSelected, Byte{1});
-    for (auto& topic : WorkingItemHints)
-        for (auto& hint : topic) hint.clear();
+    FillAll(WorkingItemHints, std::string());
     ShortFormSelection = Image().Build.ShortFormSelection;
 
     // 6, 8 (the parts that depend on the case and the previous options).

@@ -9,17 +9,11 @@ namespace {
 void ClearAnswerTables(TItemTexts& answers, TItemExtraTexts& extras, TFactRating& ratings, TItemTexts& factValues,
                        TItemExtraTexts& factExtras)
 {
-    for (int t = 1; t <= 30; ++t) {
-        for (int i = 1; i <= 60; ++i) {
-            answers[t][i].clear();
-            factValues[t][i].clear();
-            ratings[t][i] = 0;
-            for (int k = 1; k <= 8; ++k) {
-                extras[t][i][k].clear();
-                factExtras[t][i][k].clear();
-            }
-        }
-    }
+    FillAll(answers, std::string());
+    FillAll(factValues, std::string());
+    FillAll(ratings, 0);
+    FillAll(extras, std::string());
+    FillAll(factExtras, std::string());
 }
 
 void ClearSecondTableSet()
@@ -83,9 +77,9 @@ void ClearRecordNumericData(Befragung& r)
         for (int i = 1; i <= 60; ++i) {
             FillAll(r.ItemValuesSB[t][i], MissingValueD);
             FillAll(r.ItemValuesFB[t][i], MissingValueD);
-            r.ItemHints[t][i].clear();
         }
     }
+    FillAll(r.ItemHints, std::string());
     for (int a = 0; a <= 7; ++a)
         for (int test = 1; test <= 20; ++test) FillAll(r.TestScores[a][test], MissingValueD);
     auto& p = r.PrognosisResults;
