@@ -260,11 +260,6 @@ void CaseTextFile::BuildKeyIndex() const
     }
 }
 
-std::string_view CaseTextFile::Line(std::size_t index) const
-{
-    return index < lines.size() ? lines[index] : std::string_view();
-}
-
 bool CaseTextFile::FirstOfKey(std::string_view key, std::uint32_t& first) const
 {
     const std::string_view head = HeadOfKey(key);
@@ -295,16 +290,6 @@ bool CaseTextFile::IsSoleLineOfKey(std::size_t line, std::string_view key) const
     const std::size_t head = soleHeadLength[line];
     return head != 0 && (key.size() == head || (key.size() == head + 1 && key.back() == ' ')) &&
            StartsWith(lines[line], key);
-}
-
-std::string_view CaseTextFile::TakeLine(std::size_t index)
-{
-    if (index >= lines.size()) {
-        MoveToEnd();
-        return {};
-    }
-    position = afterLastHit = index + 1;
-    return lines[index];
 }
 
 std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)

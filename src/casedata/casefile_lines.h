@@ -30,7 +30,10 @@ public:
     void OpenText(std::string text);
 
     std::size_t LineCount() const { return lines.size(); }
-    std::string_view Line(std::size_t index) const;
+    std::string_view Line(std::size_t index) const
+    {
+        return index < lines.size() ? lines[index] : std::string_view();
+    }
     std::size_t Position() const { return position; }
     void Rewind() { position = afterLastHit = 0; }
 
@@ -47,7 +50,15 @@ public:
     std::string_view FindFromTop(std::string_view key) const;
     // Moves the read position as a search that found this line does, and
     // returns the line (a reader that knows where its key stands).
-    std::string_view TakeLine(std::size_t index);
+    std::string_view TakeLine(std::size_t index)
+    {
+        if (index >= lines.size()) {
+            MoveToEnd();
+            return {};
+        }
+        position = afterLastHit = index + 1;
+        return lines[index];
+    }
     // Moves the read position as a search that found nothing does.
     void MoveToEnd() { position = lines.size(); }
     // Builds the key index now; a reader that searches many keys, the header

@@ -358,42 +358,64 @@ std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& 
 {
     // The entries are read entry by entry, field by field, as a search for
     // each key "TERM<field>_<entry>:" would read them; where a key has one
-    // line or none, the line table tells it without a search.  The cells are
+    // line or none, the line table tells it without a search.  The read
+    // position such a search leaves (after the line found, or at the end) is
+    // handed to the file before a real search and at the end.  The cells are
     // filled afterwards column by column, which is the order the table lies
     // in.
     thread_local ProtocolLineTable where;
     where.Scan(file);
     thread_local std::vector<std::array<std::string_view, 44>> found;
     found.clear();
+    constexpr std::uint32_t kNoneTaken = ProtocolLineTable::NoLine;
+    std::uint32_t lastTaken = kNoneTaken;   // the last line found since the file was told
+    bool lastMissed = false;                // the last key since then had no line
+    const auto tellFile = [&] {
+        if (lastTaken != kNoneTaken) file.TakeLine(lastTaken);
+        if (lastMissed) file.MoveToEnd();
+        lastTaken = kNoneTaken;
+        lastMissed = false;
+    };
     std::int32_t count = 0;
     for (int n = 1; n <= 1000; ++n) {
         std::array<std::string_view, 44>& values = found.emplace_back();
         for (int f = 0; f <= 43; ++f) {
-            const std::size_t keyLength = ProtocolLineTable::KeyLength(f, n);
             const std::uint32_t at = where.LineOf(f, n);
-            std::string_view line;
             if (at == ProtocolLineTable::NoLine) {
-                file.MoveToEnd();
-            } else if (at == ProtocolLineTable::SeveralLines) {
+                lastMissed = true;
+                if (f == 0) break;   // the end of the entries
+                continue;
+            }
+            std::string_view line;
+            if (at == ProtocolLineTable::SeveralLines) {
+                tellFile();
                 char key[ProtocolLineTable::KeyCapacity];
                 line = file.FindLineWithPrefix(std::string_view(key, ProtocolLineTable::MakeKey(f, n, key)));
             } else {
-                line = file.TakeLine(at);
+                line = file.Line(at);
+                lastTaken = at;
+                lastMissed = false;
             }
-            values[static_cast<std::size_t>(f)] =
-                line.size() > keyLength + 1 ? line.substr(keyLength + 1) : std::string_view();
+            const std::size_t keyLength = ProtocolLineTable::KeyLength(f, n);
+            if (line.size() > keyLength + 1) values[static_cast<std::size_t>(f)] = line.substr(keyLength + 1);
             if (f == 0 && values[0].empty()) break;   // the end of the entries
         }
         if (values[0].empty()) break;
         ++count;
     }
+    tellFile();
     // The entry after the last one has only its date cell cleared.
     protocols[0][static_cast<int>(found.size())].clear();
     for (int f = 0; f <= 43; ++f) {
         for (int n = 1; n <= count; ++n) {
             std::string& cell = protocols[f][n];
-            cell.assign(found[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(f)]);
-            if (f == 3 && !cell.empty()) PlaceIndexToName(std::string(cell), cell);
+            const std::string_view value = found[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(f)];
+            if (value.empty()) {
+                if (!cell.empty()) cell.clear();
+                continue;
+            }
+            cell.assign(value);
+            if (f == 3) PlaceIndexToName(std::string(cell), cell);
             if (f == 4) LowerAsciiInPlace(cell);
         }
     }
