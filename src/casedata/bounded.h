@@ -166,3 +166,22 @@ void FillAll(T& target, const V& value)
     }
 }
 
+// FillAll on the entries from..to of a Bounded array (all of them when the
+// range is the whole index range).
+template <class T, int Lo, int Hi, class V>
+void FillRange(Bounded<T, Lo, Hi>& target, int from, int to, const V& value)
+{
+    if (from < Lo) from = Lo;
+    if (to > Hi) to = Hi;
+    if (from > to) return;
+    using Element = typename zv::detail::InnermostOf<T>::type;
+    if constexpr (std::is_arithmetic_v<Element>) {
+        // The entries lie next to each other.
+        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(Element) == 0);
+        const auto wanted = static_cast<Element>(value);
+        zv::detail::FillNumberBytes(reinterpret_cast<unsigned char*>(&target[from]),
+                                    sizeof(T) * static_cast<std::size_t>(to - from + 1), &wanted, sizeof(Element));
+    } else {
+        for (int k = from; k <= to; ++k) FillAll(target[k], value);
+    }
+}

@@ -1,6 +1,7 @@
 #include "casedata/casefile_lines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -24,7 +25,7 @@ std::uint64_t Load32(const char* at)
 // The first `size` bytes of both texts are equal.  Keys and heads are short:
 // they are compared eight bytes at a time, the last word overlapping the
 // one before.
-bool SameBytes(const char* a, const char* b, std::size_t size)
+inline bool SameBytes(const char* a, const char* b, std::size_t size)
 {
     if (size >= 8) {
         for (std::size_t i = 0; i + 8 < size; i += 8)
@@ -37,43 +38,46 @@ bool SameBytes(const char* a, const char* b, std::size_t size)
     return true;
 }
 
-bool StartsWith(std::string_view line, std::string_view key)
+inline bool StartsWith(std::string_view line, std::string_view key)
 {
     return line.size() >= key.size() && SameBytes(line.data(), key.data(), key.size());
 }
 
-// Some of the `size` bytes is a colon (eight bytes at a time, by the
-// zero-byte test on the bytes xor ':').
-bool HasColon(const char* p, std::size_t size)
+// The index of the first colon among `size` bytes, or npos: eight bytes at a
+// time, by the zero-byte test on the bytes xor ':' (whose lowest marked byte
+// is exact), the last word overlapping the one before.
+inline std::size_t FirstColon(const char* p, std::size_t size)
 {
-    const auto colonIn = [](std::uint64_t word) {
+    static_assert(std::endian::native == std::endian::little, "the lowest byte of a word comes first");
+    const auto colons = [](std::uint64_t word) {
         const std::uint64_t x = word ^ 0x3A3A3A3A3A3A3A3Aull;
-        return ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0;
+        return (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
     };
     if (size >= 8) {
         for (std::size_t i = 0; i + 8 < size; i += 8)
-            if (colonIn(Load64(p + i))) return true;
-        return colonIn(Load64(p + size - 8));
+            if (const std::uint64_t m = colons(Load64(p + i))) return i + (std::countr_zero(m) >> 3);
+        if (const std::uint64_t m = colons(Load64(p + size - 8))) return size - 8 + (std::countr_zero(m) >> 3);
+        return std::string_view::npos;
     }
     for (std::size_t i = 0; i < size; ++i)
-        if (p[i] == ':') return true;
-    return false;
+        if (p[i] == ':') return i;
+    return std::string_view::npos;
 }
 
 // The key's "word:" head when the key is such a head (its only colon is its
 // last character), optionally followed by one blank; empty otherwise.
-std::string_view HeadOfKey(std::string_view key)
+inline std::string_view HeadOfKey(std::string_view key)
 {
     std::size_t end = key.size();
     if (end >= 2 && key[end - 1] == ' ') --end;
-    if (end == 0 || key[end - 1] != ':' || HasColon(key.data(), end - 1)) return {};
+    if (end == 0 || FirstColon(key.data(), end) != end - 1) return {};
     return key.substr(0, end);
 }
 
 // Eight bytes at a time with a final mix; the last bytes are read as one
 // word (overlapping the previous one) or, for short texts, in two halves.
 // The hash lives only while a file is open.
-std::uint64_t HashOf(std::string_view text)
+inline std::uint64_t HashOf(std::string_view text)
 {
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ text.size();
     const char* p = text.data();
@@ -238,9 +242,9 @@ void CaseTextFile::BuildKeyIndex() const
     // chain, so every chain runs in line order.
     for (std::size_t i = count; i-- > 0;) {
         const std::string_view line = lines[i];
-        const void* colon = line.empty() ? nullptr : std::memchr(line.data(), ':', line.size());
-        if (colon == nullptr) continue;
-        const std::size_t headLength = static_cast<std::size_t>(static_cast<const char*>(colon) - line.data()) + 1;
+        const std::size_t colon = FirstColon(line.data(), line.size());
+        if (colon == std::string_view::npos) continue;
+        const std::size_t headLength = colon + 1;
         const std::uint64_t h = HashOf(line.substr(0, headLength));
         present[PresenceWord(h, present.size())] |= PresenceBit(h);
         const std::uint32_t tag = TagOf(h);

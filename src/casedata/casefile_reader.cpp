@@ -65,6 +65,14 @@ std::string Value(CaseTextFile& file, const std::string& key)
     return ValueAfterKey(file.FindLineWithPrefix(key), key);
 }
 
+// The same value put straight into its cell.
+void ReadValue(CaseTextFile& file, std::string_view key, std::string& cell)
+{
+    const std::string_view line = file.FindLineWithPrefix(key);
+    if (line.size() > key.size() + 1) cell.assign(line.substr(key.size() + 1));
+    else if (!cell.empty()) cell.clear();
+}
+
 // Value of a header key searched from the top, with its blank: the rest of
 // the line after the key; `found` tells whether the line exists.
 std::string HeaderValue(const CaseTextFile& file, const std::string& key, bool& found)
@@ -101,13 +109,21 @@ void CountRunningNumber()
 
 void ReadPlan(CaseTextFile& file, TTherapyPlan& plan)
 {
-    plan[1][0] = Value(file, "ZV_Datum:");
-    plan[2][0] = Value(file, "ZV_Zahl:");
+    ReadValue(file, "ZV_Datum:", plan[1][0]);
+    ReadValue(file, "ZV_Zahl:", plan[2][0]);
+    // "ZV<column>_<row>:", the column digit at index 2.
+    char key[16] = {'Z', 'V', '2', '_'};
     for (int r = 1; r <= 200; ++r) {
-        const std::string rowKey = "_" + std::to_string(r) + ":";
-        plan[2][r] = Value(file, "ZV2" + rowKey);
+        char* end = std::to_chars(key + 4, key + 8, r).ptr;
+        *end++ = ':';
+        const std::string_view rowKey(key, static_cast<std::size_t>(end - key));
+        key[2] = '2';
+        ReadValue(file, rowKey, plan[2][r]);
         if (plan[2][r].empty()) continue;
-        for (int c : {1, 3, 4, 5, 6}) plan[c][r] = Value(file, "ZV" + std::to_string(c) + rowKey);
+        for (char c : {'1', '3', '4', '5', '6'}) {
+            key[2] = c;
+            ReadValue(file, rowKey, plan[c - '0'][r]);
+        }
     }
 }
 
@@ -335,23 +351,32 @@ void ReportUnreadableFile(const std::string& path)
 void ReadItemLines(CaseTextFile& file, int t, int i, TItemTexts& answers, TItemExtraTexts& extras,
                    TFactRating& ratings, TItemTexts& factValues, TItemExtraTexts& factExtras)
 {
+    // The keys are the item key with a suffix, put together in one buffer;
+    // a value goes straight into its cell.
     const std::string item = ItemKey(t, i);
     const int supplements = std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
-    std::string key;
-    key.reserve(32);
-    const auto make = [&](const char* a, int k, const char* b) -> const std::string& {
-        key.assign(item).append(a);
-        if (k > 0) key.push_back(static_cast<char>('0' + k));
-        key.append(b);
-        return key;
+    char buffer[64];   // item keys have a few characters, the longest suffix 22
+    const std::size_t itemLength = std::min<std::size_t>(item.size(), 32);
+    std::memcpy(buffer, item.data(), itemLength);
+    const auto key = [&](std::string_view suffix, int k = 0, std::string_view tail = {}) {
+        std::size_t length = itemLength;
+        std::memcpy(buffer + length, suffix.data(), suffix.size());
+        length += suffix.size();
+        if (k > 0) buffer[length++] = static_cast<char>('0' + k);
+        std::memcpy(buffer + length, tail.data(), tail.size());
+        return std::string_view(buffer, length + tail.size());
     };
-    answers[t][i] = Value(file, make("_Variable:", 0, ""));
-    for (int k = 1; k <= supplements; ++k) extras[t][i][k] = Value(file, make("_Zusatz_", k, ":"));
-    const std::string_view ratingLine = file.FindLineWithPrefix(make("_Fakt_Bewertung:", 0, ""));
-    if (!ratingLine.empty()) ratings[t][i] = ParseIntOrMissing(ValueAfterKey(ratingLine, key));
+    const auto read = [&](std::string& cell, std::string_view searched) { ReadValue(file, searched, cell); };
+    read(answers[t][i], key("_Variable:"));
+    for (int k = 1; k <= supplements; ++k) read(extras[t][i][k], key("_Zusatz_", k, ":"));
+    const std::string_view ratingKey = key("_Fakt_Bewertung:");
+    const std::string_view ratingLine = file.FindLineWithPrefix(ratingKey);
+    if (!ratingLine.empty())
+        ratings[t][i] = ParseIntOrMissing(ratingLine.size() > ratingKey.size() + 1 ? ratingLine.substr(ratingKey.size() + 1)
+                                                                                  : std::string_view());
     if (ratings[t][i] != -1) return;
-    factValues[t][i] = Value(file, make("_Variable_Fakt:", 0, ""));
-    for (int k = 1; k <= supplements; ++k) factExtras[t][i][k] = Value(file, make("_Zusatz_", k, "_Fakt:"));
+    read(factValues[t][i], key("_Variable_Fakt:"));
+    for (int k = 1; k <= supplements; ++k) read(factExtras[t][i][k], key("_Zusatz_", k, "_Fakt:"));
 }
 
 std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& protocols)

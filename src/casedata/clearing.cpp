@@ -74,10 +74,8 @@ void ClearRecordNumericData(Befragung& r)
     FillAll(r.ItemClassesFacts, MissingValue);
     FillAll(r.ItemClassesFB, MissingValue);
     for (int t = 1; t <= 30; ++t) {
-        for (int i = 1; i <= 60; ++i) {
-            FillAll(r.ItemValuesSB[t][i], MissingValueD);
-            FillAll(r.ItemValuesFB[t][i], MissingValueD);
-        }
+        FillRange(r.ItemValuesSB[t], 1, 60, MissingValueD);
+        FillRange(r.ItemValuesFB[t], 1, 60, MissingValueD);
     }
     FillAll(r.ItemHints, std::string());
     for (int a = 0; a <= 7; ++a)
@@ -143,10 +141,8 @@ void ClearCurrentCaseData()
     FillAll(WorkingItemClassesFacts, MissingValue);
     FillAll(WorkingItemClassesChecked, MissingValue);
     for (int t = 1; t <= 30; ++t) {
-        for (int i = 1; i <= 60; ++i) {
-            FillAll(WorkingItemValuesSB[t][i], MissingValueD);
-            FillAll(WorkingItemValuesFB[t][i], MissingValueD);
-        }
+        FillRange(WorkingItemValuesSB[t], 1, 60, MissingValueD);
+        FillRange(WorkingItemValuesFB[t], 1, 60, MissingValueD);
     }
 }
 

@@ -214,9 +214,10 @@ void AnamnesisEvaluation::ResetAll()
     FillAll(*tables_.classesSB, MissingValue);
     FillAll(*tables_.classesFacts, MissingValue);
     FillAll(*tables_.classesFB, MissingValue);
-    for (int t = 1; t <= kLastTopic; ++t)
-        for (int i = 1; i <= kLastItem; ++i)
-            for (int c = 0; c <= kLastComponent; ++c) FB(t, i, c) = MissingValueD;
+    for (int t = 1; t <= kLastTopic; ++t) {
+        if (tables_.valuesFB) FillRange((*tables_.valuesFB)[t], 1, kLastItem, MissingValueD);
+        else FillRange((*tables_.workingValuesFB)[t], 1, kLastItem, MissingValueD);
+    }
     for (int t = 1; t <= kLastTopic; ++t)
         for (int i = 1; i <= kLastItem; ++i) TakeOverConsistentFacts(t, i);
 }
