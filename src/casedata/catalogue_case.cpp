@@ -76,16 +76,16 @@ void ApplyCaseDependentTexts(TItemCatalogue& c, const BuildResult& build)
     for (std::int32_t child = 0; child < 5; ++child) {
         const std::int32_t i = 3 + 6 * child;
         const std::string& name = WorkingExtraFields[kTopicE][i][1];
-        c.ItemChoiceCaptions[kTopicE][i][0] = name + " ist bereits gestorben";
-        c.ItemChoiceCaptions[kTopicE][i][1] = name + " lebt";
+        c.ItemChoiceCaptions[kTopicE][i][0].assign(name).append(" ist bereits gestorben");
+        c.ItemChoiceCaptions[kTopicE][i][1].assign(name).append(" lebt");
     }
 
     // Wording that depends on the country (as the previous run left it).
     c.OptionTexts[kTopicA][1][0] = CountryName;
-    c.ItemLabels[kTopicA][3] = "A03 Dauer des Aufenthaltes in " + CountryName;
-    c.QuestionTexts[kTopicA][3] = "A03 Wie lange leben Sie in " + CountryName + "?";
-    c.ItemLabels[kTopicA][6] = "A06 Fürsorge vs. Diskriminierung in " + CountryName;
-    c.QuestionTexts[kTopicA][6] = "A06 Wie haben Sie sich in " + CountryName + " aufgenommen gefühlt?";
+    c.ItemLabels[kTopicA][3].assign("A03 Dauer des Aufenthaltes in ").append(CountryName);
+    c.QuestionTexts[kTopicA][3].assign("A03 Wie lange leben Sie in ").append(CountryName).append("?");
+    c.ItemLabels[kTopicA][6].assign("A06 Fürsorge vs. Diskriminierung in ").append(CountryName);
+    c.QuestionTexts[kTopicA][6].assign("A06 Wie haben Sie sich in ").append(CountryName).append(" aufgenommen gefühlt?");
     c.DerivedVariableLabels[kTopicA][3][0] = c.ItemLabels[kTopicA][3];
     c.DerivedVariableLabels[kTopicA][6][0] = c.ItemLabels[kTopicA][6];
     c.QuestionTexts[kTopicA][7] = MultilingualCountryFlag
@@ -116,7 +116,9 @@ void ApplyClienteleWording(TItemCatalogue& c, const BuildResult& build, bool gen
     for (std::size_t n = 0; n < cells.size(); ++n) {
         const auto [t, i] = build.WordingItems[n];
         std::string* cell = WordingCell(c, cells[n], t, i);
-        if (cell != nullptr) *cell = general ? std::string(cells[n].Text) : build.ForensicWording[n];
+        if (cell == nullptr) continue;
+        if (general) cell->assign(cells[n].Text);
+        else *cell = build.ForensicWording[n];
     }
     // The documents held on a general client need fewer notes.
     c.ExtraFieldCounts[kTopicFS][6] = general ? 1 : 3;

@@ -34,6 +34,14 @@ double ParseFloatOrMissing(std::string_view text)
     std::size_t i = b;
     bool negative = false;
     if (text[i] == '+' || text[i] == '-') { negative = text[i] == '-'; ++i; }
+    // Most answers are whole numbers; up to 15 digits they are exact in a
+    // double, as the conversion below would give them.
+    {
+        std::size_t j = i;
+        std::int64_t whole = 0;
+        while (j < e && j - i < 16 && IsDigit(text[j])) whole = whole * 10 + (text[j++] - '0');
+        if (j == e && j > i && j - i <= 15) return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+    }
     bool digits = false, separator = false;
     for (; i < e; ++i) {
         const char c = text[i];

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <sstream>
 
 #include "casedata/stammdaten.h"
@@ -46,13 +48,15 @@ TEST(ParseFloatOrMissing, AcceptsCommaOrPointAndRejectsTheRest)
 {
     const std::pair<const char*, double> cases[] = {
         {"7,5", 7.5}, {"7.5", 7.5}, {" 7,5 ", 7.5}, {"-3", -3.0}, {"+2,25", 2.25}, {"1e3", 1000.0},
-        {"1,5E-1", 0.15}, {",5", 0.5}, {"12", 12.0},
+        {"1,5E-1", 0.15}, {",5", 0.5}, {"12", 12.0}, {"007", 7.0}, {"-0", -0.0}, {"999999999999999", 999999999999999.0},
+        {"12345678901234567", 12345678901234567.0}, {"2 ", 2.0},
         {"", MissingValueD}, {"  ", MissingValueD}, {"1.000,5", MissingValueD}, {"abc", MissingValueD},
         {"12a", MissingValueD}, {"1,2,3", MissingValueD}, {"-", MissingValueD}, {"1e", MissingValueD},
         {"inf", MissingValueD}, {"nan", MissingValueD}, {"1e999", MissingValueD}, {"5 5", MissingValueD},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_DOUBLE_EQ(ParseFloatOrMissing(text), expected) << '"' << text << '"';
+    EXPECT_TRUE(std::signbit(ParseFloatOrMissing("-0")));
 }
 
 TEST(ParseIntOrMissing, DecimalIntegersWithLeadingBlanksOnly)

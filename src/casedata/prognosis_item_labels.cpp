@@ -4,6 +4,8 @@
 #include "casedata/prognosis_catalogue.h"
 
 #include <cctype>
+#include <charconv>
+#include <string_view>
 
 #include "casedata/catalogue.h"
 
@@ -35,25 +37,26 @@ static_assert(std::size(kScale8Sources) == 52);
 const std::string& SourceLabel(const LabelSource& source)
 {
     static const std::string none;
-    const std::string key = source.key;
+    const std::string_view key = source.key;
     std::size_t digits = 0;
     while (digits < key.size() && !std::isdigit(static_cast<unsigned char>(key[digits]))) ++digits;
-    const std::string code = key.substr(0, digits);
-    const long item = std::stol(key.substr(digits));
+    const std::string_view code = key.substr(0, digits);
+    long item = 0;
+    std::from_chars(key.data() + digits, key.data() + key.size(), item);
     for (long t = 1; t <= 30; ++t)
         if (TopicCodes[t] == code) return DerivedVariableLabels[t][item][source.component];
     return none;
 }
 
-// The label without its key (everything up to the first blank) and without
-// a leading "Handlungsbedarf: ".
-std::string WithoutKey(const std::string& label)
+// The prefix and the label without its key (everything up to the first
+// blank) and without a leading "Handlungsbedarf: ", written into the target.
+void AssignWithoutKey(std::string& target, std::string_view prefix, const std::string& label)
 {
     const auto blank = label.find(' ');
-    std::string text = blank == std::string::npos ? std::string() : label.substr(blank + 1);
+    std::string_view text = blank == std::string::npos ? std::string_view() : std::string_view(label).substr(blank + 1);
     constexpr std::string_view need = "Handlungsbedarf: ";
-    if (text.starts_with(need)) text.erase(0, need.size());
-    return text;
+    if (text.starts_with(need)) text.remove_prefix(need.size());
+    target.assign(prefix).append(text);
 }
 
 // A copied text replaces the built one only where the catalogue has it.
@@ -71,11 +74,11 @@ void CopyLabelsFromItemCatalogue(TPrognosisScaleCatalogue& scales, TEvaluationLa
     auto& ind = scales.IndicatorLabels;
     for (long j = 0; j < 7; ++j) {
         const std::string& label = ItemLabels[kSelfHelpTopic][15 + j];
-        if (!label.empty()) ind[6][9 + j] = "Mangelhafte " + WithoutKey(label);
+        if (!label.empty()) AssignWithoutKey(ind[6][9 + j], "Mangelhafte ", label);
     }
     for (long j = 0; j < 24; ++j) {
         const std::string& label = ItemLabels[kNeedTopic][2 + j];
-        if (!label.empty()) ind[7][1 + j] = WithoutKey(label);
+        if (!label.empty()) AssignWithoutKey(ind[7][1 + j], "", label);
     }
     for (long j = 0; j < 52; ++j) ind[8][1 + j] = SourceLabel(kScale8Sources[j]);
     CopyIfPresent(labels.ScoreSourceNames[5], TopicNames[kMsiTopic]);
