@@ -176,24 +176,33 @@ CaseTextFile::~CaseTextFile()
 
 bool CaseTextFile::Open(const std::filesystem::path& path)
 {
+    // A file that cannot be read leaves no lines.
+    const auto fail = [&] {
+        text.clear();
+        Split();
+        return false;
+    };
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.clear();
+    if (!in) return fail();
     // Read at once when the size is known; the loop below reads the rest
-    // (or everything when the size cannot be told).
+    // (or everything when the size cannot be told).  The buffer keeps its
+    // size from the previous file, so only the part a longer file adds is
+    // filled before it is read over.
     std::error_code ec;
     const std::uintmax_t expected = std::filesystem::file_size(path, ec);
+    std::size_t got = 0;
     if (!ec && expected > 0 && expected < (std::uintmax_t{1} << 31)) {
         text.resize(static_cast<std::size_t>(expected));
         in.read(text.data(), static_cast<std::streamsize>(expected));
-        text.resize(static_cast<std::size_t>(in.gcount()));
-        if (in.bad()) return false;
+        got = static_cast<std::size_t>(in.gcount());
+        if (in.bad()) return fail();
     }
+    text.resize(got);
     if (in) {
         char buffer[1 << 16];
         while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
             text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (in.bad()) return false;
+        if (in.bad()) return fail();
     }
     Split();
     return true;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "casedata/bounded.h"
 
@@ -78,4 +79,7 @@ void BuildPrognosisTables(TPrognosisScaleCatalogue& scales, TEvaluationLabels& l
 // Copies the labels that come from the anamnesis catalogue in its current
 // state (indicators of scales 6, 7 and 8, the name of the MSI topic).
 void CopyLabelsFromItemCatalogue(TPrognosisScaleCatalogue& scales, TEvaluationLabels& labels);
+// The item-catalogue texts that CopyLabelsFromItemCatalogue takes, in a
+// fixed order (a text that names no item is an empty text).
+void CollectLentLabels(std::vector<const std::string*>& texts);
 } // namespace zv::detail

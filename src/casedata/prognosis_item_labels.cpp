@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 #include "casedata/catalogue.h"
 
@@ -69,19 +70,27 @@ void CopyIfPresent(std::string& target, const std::string& text)
 
 namespace zv::detail {
 
+void CollectLentLabels(std::vector<const std::string*>& texts)
+{
+    texts.clear();
+    for (long j = 0; j < 7; ++j) texts.push_back(&ItemLabels[kSelfHelpTopic][15 + j]);
+    for (long j = 0; j < 24; ++j) texts.push_back(&ItemLabels[kNeedTopic][2 + j]);
+    for (long j = 0; j < 52; ++j) texts.push_back(&SourceLabel(kScale8Sources[j]));
+    texts.push_back(&TopicNames[kMsiTopic]);
+}
+
 void CopyLabelsFromItemCatalogue(TPrognosisScaleCatalogue& scales, TEvaluationLabels& labels)
 {
+    thread_local std::vector<const std::string*> texts;
+    CollectLentLabels(texts);
+    const std::string* const* text = texts.data();
     auto& ind = scales.IndicatorLabels;
-    for (long j = 0; j < 7; ++j) {
-        const std::string& label = ItemLabels[kSelfHelpTopic][15 + j];
-        if (!label.empty()) AssignWithoutKey(ind[6][9 + j], "Mangelhafte ", label);
-    }
-    for (long j = 0; j < 24; ++j) {
-        const std::string& label = ItemLabels[kNeedTopic][2 + j];
-        if (!label.empty()) AssignWithoutKey(ind[7][1 + j], "", label);
-    }
-    for (long j = 0; j < 52; ++j) ind[8][1 + j] = SourceLabel(kScale8Sources[j]);
-    CopyIfPresent(labels.ScoreSourceNames[5], TopicNames[kMsiTopic]);
+    for (long j = 0; j < 7; ++j, ++text)
+        if (!(*text)->empty()) AssignWithoutKey(ind[6][9 + j], "Mangelhafte ", **text);
+    for (long j = 0; j < 24; ++j, ++text)
+        if (!(*text)->empty()) AssignWithoutKey(ind[7][1 + j], "", **text);
+    for (long j = 0; j < 52; ++j, ++text) ind[8][1 + j] = **text;
+    CopyIfPresent(labels.ScoreSourceNames[5], **text);
 }
 
 } // namespace zv::detail

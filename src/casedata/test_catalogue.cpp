@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "casedata/prognosis_catalogue.h"
 #include "casedata/test_texts/test_texts.h"
@@ -194,6 +196,25 @@ std::int32_t& CorrelationMatrixMaxCol = TestCatalogue.CorrelationMatrixMaxCol;
 
 namespace {
 bool testTablesChanged = true;
+
+// The texts lent from the item catalogue that the prognosis tables and the
+// labels were last built with.
+std::vector<std::string> lentTextsOfLastBuild;
+
+bool SameTexts(const std::vector<const std::string*>& now, const std::vector<std::string>& before)
+{
+    if (now.size() != before.size()) return false;
+    for (std::size_t k = 0; k < now.size(); ++k)
+        if (*now[k] != before[k]) return false;
+    return true;
+}
+
+void BuildPrognosisTablesAndLabels(const BaseImage& image, TPrognosisScaleCatalogue& scales, TEvaluationLabels& labels)
+{
+    scales = image.prognosis;
+    labels = image.labels;
+    zv::detail::CopyLabelsFromItemCatalogue(scales, labels);
+}
 } // namespace
 
 void MarkTestCatalogueChanged() { testTablesChanged = true; }
@@ -201,9 +222,9 @@ void MarkTestCatalogueChanged() { testTablesChanged = true; }
 void InitTestCatalogue()
 {
     const BaseImage& image = Image();
-    if (testTablesChanged) {
+    const bool marked = testTablesChanged;
+    if (marked) {
         Restore(TestCatalogue, image.tests);
-        testTablesChanged = false;
     } else {
 #if defined(ZV_BOUNDS_CHECK)
         if (!(TestCatalogue == image.tests)) {
@@ -212,9 +233,27 @@ void InitTestCatalogue()
         }
 #endif
     }
-    PrognosisScaleCatalogue = image.prognosis;
-    EvaluationLabels = image.labels;
-    zv::detail::CopyLabelsFromItemCatalogue(PrognosisScaleCatalogue, EvaluationLabels);
+    // The prognosis tables and the labels are the built image with the
+    // texts they take from the item catalogue.  They are built again when a
+    // change was marked or when those texts differ from the last build.
+    thread_local std::vector<const std::string*> lent;
+    zv::detail::CollectLentLabels(lent);
+    if (marked || !SameTexts(lent, lentTextsOfLastBuild)) {
+        BuildPrognosisTablesAndLabels(image, PrognosisScaleCatalogue, EvaluationLabels);
+        lentTextsOfLastBuild.resize(lent.size());
+        for (std::size_t k = 0; k < lent.size(); ++k) lentTextsOfLastBuild[k] = *lent[k];
+    } else {
+#if defined(ZV_BOUNDS_CHECK)
+        const auto scales = std::make_unique<TPrognosisScaleCatalogue>();
+        const auto labels = std::make_unique<TEvaluationLabels>();
+        BuildPrognosisTablesAndLabels(image, *scales, *labels);
+        if (!(PrognosisScaleCatalogue == *scales) || !(EvaluationLabels == *labels)) {
+            std::fprintf(stderr, "A prognosis table or label was written without MarkTestCatalogueChanged().\n");
+            std::abort();
+        }
+#endif
+    }
+    testTablesChanged = false;
 }
 
 std::int32_t SumScaleItemSigns(std::int32_t test, std::int32_t scale)

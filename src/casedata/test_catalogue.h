@@ -77,12 +77,14 @@ extern std::int32_t& CorrelationMatrixMaxCol;
 // Restores the German base state of the test catalogue and of the prognosis
 // catalogue and evaluation labels (prognosis_catalogue.h).  The fixed tables
 // are built once; the test tables are copied back only after
-// MarkTestCatalogueChanged() (the checked build verifies that nothing wrote
-// them without it).  The prognosis tables and the few labels taken from the
-// anamnesis catalogue are copied again on every call.
+// MarkTestCatalogueChanged().  The prognosis tables and the evaluation
+// labels are built again after MarkTestCatalogueChanged() and whenever the
+// few labels they take from the anamnesis catalogue changed.  The checked
+// build verifies that nothing wrote any of these tables without the mark.
 void InitTestCatalogue();
-// Whoever writes a test table outside the initialiser calls this (the
-// catalogue's MarkCatalogueChanged() does it too).
+// Whoever writes a test table, a prognosis table or an evaluation label
+// outside the initialiser calls this (the catalogue's MarkCatalogueChanged()
+// does it too).
 void MarkTestCatalogueChanged();
 
 // Resource items minus deficit items among items 1..TestItemCounts of the

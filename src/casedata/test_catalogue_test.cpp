@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "casedata/catalogue.h"
 #include "casedata/prognosis_catalogue.h"
 
 namespace {
@@ -297,6 +298,20 @@ TEST_F(TestCatalogueTest, TheGermanDeficitPolesBecomeIndicatorsEvenAfterALanguag
     EXPECT_EQ(PrognosisIndicatorLabels[6][8], "Mangelhafte Compliance");
 }
 
+// The prognosis tables follow the labels they take from the item catalogue
+// also when nothing marked a change.
+TEST_F(TestCatalogueTest, TheIndicatorsFollowALentLabelWithoutAMark)
+{
+    InitCatalogue();
+    const std::string need = ItemLabels[19][2];
+    ItemLabels[19][2] = "W02_1 Handlungsbedarf: Wohlbefinden";
+    InitTestCatalogue();
+    EXPECT_EQ(PrognosisIndicatorLabels[7][1], "Wohlbefinden");
+    ItemLabels[19][2] = need;
+    InitTestCatalogue();
+    EXPECT_EQ(PrognosisIndicatorLabels[7][1], "Gesundheit");
+}
+
 #if defined(ZV_BOUNDS_CHECK)
 // The restore is skipped while nothing marked a change; the checked build
 // stops at a table written behind its back.
@@ -306,6 +321,12 @@ TEST_F(TestCatalogueTest, AWriteWithoutMarkIsCaughtInTheCheckedBuild)
     EXPECT_DEATH(
         {
             TestItemCounts[4] = 99;
+            InitTestCatalogue();
+        },
+        "MarkTestCatalogueChanged");
+    EXPECT_DEATH(
+        {
+            TrendWords[1] = "anders";
             InitTestCatalogue();
         },
         "MarkTestCatalogueChanged");
