@@ -162,6 +162,7 @@ void MarkCatalogueChanged()
 {
     Image().Changed = true;
     MarkTestCatalogueChanged();
+    MarkLabelTablesChanged();
 }
 
 void DiscardCatalogueImage()
@@ -169,6 +170,7 @@ void DiscardCatalogueImage()
     Image().Tables.reset();
     Image().Changed = true;
     MarkTestCatalogueChanged();
+    MarkLabelTablesChanged();
 }
 
 void InitCatalogue()
@@ -237,8 +239,12 @@ void InitCatalogue()
         ApplyOptionTexts(c);
     });
 
-    // 21. Label tables of other subsystems.
-    FillLabelTablesOfOtherSubsystems();
+    // 21. Label tables of other subsystems (kept from the last run when
+    //     their options are the same; the report addressees were written
+    //     in step 11 with the criminality option on).
+    const bool labelsCurrent = LabelTablesAreCurrent();
+    if (labelsCurrent) FillReportAddressees();
+    else FillLabelTablesOfOtherSubsystems();
 
     // 22. Reference tables: reset and load again when anything wrote them.
     if (NormTablesNeedReload()) {
@@ -248,7 +254,7 @@ void InitCatalogue()
     }
 
     // 23. Statistics groups and criteria.
-    FillStatisticsLabels();
+    if (!labelsCurrent) FillStatisticsLabels();
 
     // 24. Forensic or general wording.
     const bool general = !CriminalityOptionFlag;
@@ -261,5 +267,10 @@ void InitCatalogue()
     }
 
     // 25. Case statistics, appointment types, client list titles.
-    FillCaseStatisticsLabels();
+    if (!labelsCurrent) {
+        FillCaseStatisticsLabels();
+        RememberLabelInputs();
+    } else {
+        VerifyLabelTablesAreCurrent();
+    }
 }

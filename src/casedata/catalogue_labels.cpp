@@ -1,6 +1,13 @@
 // The label tables of the catalogue initialiser.
 #include <string>
 
+#if defined(ZV_BOUNDS_CHECK)
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <type_traits>
+#endif
+
 #include "casedata/catalogue_steps.h"
 #include "casedata/label_tables.h"
 #include "casedata/options_data.h"
@@ -596,6 +603,111 @@ void FillCaseStatisticsLabels()
     for (int k = 2; k <= 36; ++k) s[80 + k] = a[k];
 
     for (const LabelRow& r : kClientListTitles) ClientListTable[r.Index][0] = r.Text;
+}
+
+namespace {
+
+// What the label tables above are built from besides their constant texts.
+struct LabelInputs {
+    bool Criminality = false;
+    Bounded<std::string, 1, 15> PlaceNames{};
+    Bounded<bool, 1, 15> Ambulant{};
+    Bounded<std::string, 1, 5> TherapyForms{};
+    Bounded<std::string, 1, 4> DelictGroups{};
+    std::string Region;
+    Bounded<std::string, 1, 9> Icd11Domains{};
+    Bounded<std::string, 1, 5> OffenceHistory{};
+
+    friend bool operator==(const LabelInputs&, const LabelInputs&) = default;
+};
+
+void TakeLabelInputs(LabelInputs& in)
+{
+    in.Criminality = CriminalityOptionFlag;
+    in.PlaceNames = Places;
+    in.Ambulant = PlaceAmbulantFlags;
+    in.TherapyForms = TherapyFormNames;
+    in.DelictGroups = DelictGroupNames;
+    in.Region = RegionName;
+    in.Icd11Domains = Icd11DomainLabels;
+    in.OffenceHistory = OffenceHistoryLabels;
+}
+
+struct LabelMemo {
+    bool Built = false;   // the tables hold what the inputs below give
+    LabelInputs Inputs;
+};
+
+LabelMemo& Memo()
+{
+    static LabelMemo memo;
+    return memo;
+}
+
+#if defined(ZV_BOUNDS_CHECK)
+// Every table the three label steps write.
+#define ZV_LABEL_TABLES(X)                                                                                   \
+    X(ReportAddressees) X(PersonalityRiskLabels) X(ChildImageRatingLabels) X(ImpressionLabels)               \
+    X(BehaviourPatternLabels) X(AcuteCourseLabels) X(LifeEventCourseLabels) X(ContactTypeNames)              \
+    X(TherapyPlanColumnTitles) X(TherapyMethodLegend) X(AppointmentProtocolTitles) X(ProtocolValueLabels)     \
+    X(SettingLegendText) X(RelapseHintCodes) X(ComparisonGroupNames) X(SynopsisLabels)                        \
+    X(StatisticsGroupNames) X(StatisticsGroupCodes) X(StatisticsRelapseCriteria) X(PairedMatchingCriteria)    \
+    X(RelapseCriteriaLabels) X(AppointmentTypeLabels) X(CaseStatisticsLabels)
+
+struct LabelTablesCopy {
+#define ZV_COPY_MEMBER(name) std::remove_cvref_t<decltype(::name)> name##_{};
+    ZV_LABEL_TABLES(ZV_COPY_MEMBER)
+#undef ZV_COPY_MEMBER
+    Bounded<std::string, 0, 14> ClientListTitles_{};
+};
+
+void TakeLabelTables(LabelTablesCopy& copy)
+{
+#define ZV_TAKE(name) copy.name##_ = ::name;
+    ZV_LABEL_TABLES(ZV_TAKE)
+#undef ZV_TAKE
+    for (int c = 0; c <= 14; ++c) copy.ClientListTitles_[c] = ClientListTable[c][0];
+}
+#endif
+
+} // namespace
+
+void MarkLabelTablesChanged() { Memo().Built = false; }
+
+bool LabelTablesAreCurrent()
+{
+    thread_local LabelInputs now;
+    TakeLabelInputs(now);
+    return Memo().Built && Memo().Inputs == now;
+}
+
+void RememberLabelInputs()
+{
+    TakeLabelInputs(Memo().Inputs);
+    Memo().Built = true;
+}
+
+void VerifyLabelTablesAreCurrent()
+{
+#if defined(ZV_BOUNDS_CHECK)
+    const auto before = std::make_unique<LabelTablesCopy>();
+    TakeLabelTables(*before);
+    FillLabelTablesOfOtherSubsystems();
+    FillStatisticsLabels();
+    FillCaseStatisticsLabels();
+    const auto after = std::make_unique<LabelTablesCopy>();
+    TakeLabelTables(*after);
+    bool same = true;
+#define ZV_CHECK(name)                                                                                      \
+    if (!(before->name##_ == after->name##_)) {                                                            \
+        std::fprintf(stderr, "InitCatalogue: %s was written without MarkCatalogueChanged()\n", #name);     \
+        same = false;                                                                                        \
+    }
+    ZV_LABEL_TABLES(ZV_CHECK)
+    ZV_CHECK(ClientListTitles)
+#undef ZV_CHECK
+    if (!same) std::abort();
+#endif
 }
 
 } // namespace zv::catalogue

@@ -32,4 +32,15 @@ void FillLabelTablesOfOtherSubsystems();   // personality risk .. comparison gro
 void FillStatisticsLabels();               // statistics groups and criteria
 void FillCaseStatisticsLabels();           // case statistics, appointment types, client list titles
 
+// The three label steps above depend on a few options only (criminality,
+// places, therapy forms, offence groups, region) and on labels of the test
+// catalogue.  While these are the same as at their last run and nothing
+// marked a change, their tables still hold what the steps would write.
+bool LabelTablesAreCurrent();
+void RememberLabelInputs();
+void MarkLabelTablesChanged();
+// The checked build runs the three steps again and stops when a table
+// differs (it was written without MarkCatalogueChanged()).
+void VerifyLabelTablesAreCurrent();
+
 } // namespace zv::catalogue

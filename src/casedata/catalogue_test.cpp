@@ -482,6 +482,36 @@ TEST_F(CatalogueTest, ItemSelectionSurvivesTheRatingModes)
     EXPECT_EQ(ShortFormSelection[26][36], 1);  // whole topic L
 }
 
+// The label tables are kept from run to run while their options stay; a
+// marked change brings their texts back, and the checked build stops at a
+// table written without the mark.
+TEST_F(CatalogueTest, LabelTablesAreKeptWhileTheirOptionsStay)
+{
+    ContactTypeNames[2] = "geändert";
+    StatisticsGroupNames[2] = "geändert";
+    MarkCatalogueChanged();
+    InitCatalogue();
+    EXPECT_EQ(ContactTypeNames[2], "Präsenz");
+    EXPECT_EQ(StatisticsGroupNames[2], "Therapieteilnehmer: insgesamt");
+    EXPECT_EQ(SynopsisLabels[15][9], "Präsenz");
+
+    OptionValues[51] = "Einzelgespräch";
+    InitCatalogue();
+    EXPECT_EQ(StatisticsGroupNames[10], "Therapieteilnehmer: Einzelgespräch");
+    EXPECT_EQ(AppointmentTypeLabels[18], "* Einzelgespräch");
+    OptionValues[51].clear();
+    InitCatalogue();
+    EXPECT_EQ(StatisticsGroupNames[10], "Therapieteilnehmer: Einzeltherapie");
+#if defined(ZV_BOUNDS_CHECK)
+    EXPECT_DEATH(
+        {
+            CaseStatisticsLabels[1] = "geändert";
+            InitCatalogue();
+        },
+        "CaseStatisticsLabels was written without MarkCatalogueChanged");
+#endif
+}
+
 TEST_F(CatalogueTest, FollowUpWordingLastsUntilTheNextRun)
 {
     ApplyFollowUpWording();
