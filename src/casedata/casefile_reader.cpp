@@ -274,16 +274,16 @@ public:
         }
     }
 
-    std::uint32_t LineOf(int field, int entry) const
+    // The cells of an entry's 44 fields; nullptr when no line has a key of
+    // the entry.
+    const std::uint32_t* Row(int entry) const
     {
-        return entry >= 1 && entry <= lastEntry ? cells[Cell(field, entry)] : NoLine;
+        return entry >= 1 && entry <= lastEntry ? &cells[Cell(0, entry)] : nullptr;
     }
 
-    static std::size_t KeyLength(int field, int entry)
-    {
-        const std::size_t entryDigits = entry < 10 ? 1 : entry < 100 ? 2 : entry < 1000 ? 3 : 4;
-        return 4 + (field < 10 ? 1 : 2) + 1 + entryDigits + 1;
-    }
+    // Lengths of the two parts of a key, "TERM<field>" and "_<entry>:".
+    static std::size_t FieldPartLength(int field) { return field < 10 ? 5 : 6; }
+    static std::size_t EntryPartLength(int entry) { return (entry < 10 ? 1 : entry < 100 ? 2 : entry < 1000 ? 3 : 4) + 2; }
 
     // Writes the key of a field and an entry; returns its length.
     static std::size_t MakeKey(int field, int entry, char (&key)[KeyCapacity])
@@ -306,25 +306,29 @@ private:
     int lastEntry = 0;
 
     static std::size_t Cell(int field, int entry) { return static_cast<std::size_t>(entry) * 44 + field; }
+    static bool Digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
-    // A number without leading zeros of at most `digits` digits from `at`.
-    static bool ParseNumber(std::string_view line, std::size_t& at, std::size_t digits, int& value)
-    {
-        const std::size_t from = at;
-        value = 0;
-        while (at < line.size() && at - from < digits && line[at] >= '0' && line[at] <= '9')
-            value = value * 10 + (line[at++] - '0');
-        return at > from && (line[from] != '0' || at - from == 1);
-    }
-
+    // "TERM", a field of one or two digits, "_", an entry of one to four
+    // digits, ":"; no number has a leading zero.
     static bool ParseKey(std::string_view line, int& field, int& entry)
     {
-        if (line.size() < 8 || line.compare(0, 4, "TERM") != 0) return false;
-        std::size_t at = 4;
-        if (!ParseNumber(line, at, 2, field) || field > 43) return false;
-        if (at >= line.size() || line[at++] != '_') return false;
-        if (!ParseNumber(line, at, 4, entry) || entry < 1 || entry > 1000) return false;
-        return at < line.size() && line[at] == ':';
+        if (line.size() < 8 || std::memcmp(line.data(), "TERM", 4) != 0) return false;
+        // The line has at least 8 characters: the field, the "_" and the
+        // first digit of the entry lie within them.
+        const char* p = line.data() + 4;
+        const char* const end = line.data() + line.size();
+        if (!Digit(*p)) return false;
+        field = *p++ - '0';
+        if (Digit(*p)) {
+            if (field == 0) return false;
+            field = field * 10 + (*p++ - '0');
+        }
+        if (field > 43 || *p++ != '_') return false;
+        if (!Digit(*p) || *p == '0') return false;
+        const char* const from = p;
+        entry = 0;
+        while (p < end && p - from < 4 && Digit(*p)) entry = entry * 10 + (*p++ - '0');
+        return entry <= 1000 && p < end && *p == ':';
     }
 };
 
@@ -353,11 +357,15 @@ void ReadItemLines(CaseTextFile& file, int t, int i, TItemTexts& answers, TItemE
 {
     // The keys are the item key with a suffix, put together in one buffer;
     // a value goes straight into its cell.
-    const std::string item = ItemKey(t, i);
     const int supplements = std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
-    char buffer[64];   // item keys have a few characters, the longest suffix 22
-    const std::size_t itemLength = std::min<std::size_t>(item.size(), 32);
-    std::memcpy(buffer, item.data(), itemLength);
+    // The item key (ItemKey) written into the buffer: the topic code and the
+    // item number with at least two digits.
+    char buffer[64];   // topic codes have a few characters, the longest suffix 22
+    const std::string& code = TopicCodes[t];
+    std::size_t itemLength = std::min<std::size_t>(code.size(), 32);
+    std::memcpy(buffer, code.data(), itemLength);
+    if (i < 10) buffer[itemLength++] = '0';
+    itemLength = static_cast<std::size_t>(std::to_chars(buffer + itemLength, buffer + itemLength + 8, i).ptr - buffer);
     const auto key = [&](std::string_view suffix, int k = 0, std::string_view tail = {}) {
         std::size_t length = itemLength;
         std::memcpy(buffer + length, suffix.data(), suffix.size());
@@ -404,8 +412,14 @@ std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& 
     std::int32_t count = 0;
     for (int n = 1; n <= 1000; ++n) {
         std::array<std::string_view, 44>& values = found.emplace_back();
+        const std::uint32_t* const row = where.Row(n);
+        if (row == nullptr) {   // no date: the end of the entries
+            lastMissed = true;
+            break;
+        }
+        const std::size_t entryLength = ProtocolLineTable::EntryPartLength(n);
         for (int f = 0; f <= 43; ++f) {
-            const std::uint32_t at = where.LineOf(f, n);
+            const std::uint32_t at = row[f];
             if (at == ProtocolLineTable::NoLine) {
                 lastMissed = true;
                 if (f == 0) break;   // the end of the entries
@@ -421,7 +435,7 @@ std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& 
                 lastTaken = at;
                 lastMissed = false;
             }
-            const std::size_t keyLength = ProtocolLineTable::KeyLength(f, n);
+            const std::size_t keyLength = ProtocolLineTable::FieldPartLength(f) + entryLength;
             if (line.size() > keyLength + 1) values[static_cast<std::size_t>(f)] = line.substr(keyLength + 1);
             if (f == 0 && values[0].empty()) break;   // the end of the entries
         }
