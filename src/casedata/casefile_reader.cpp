@@ -260,7 +260,8 @@ public:
     {
         seen.clear();
         lastEntry = 0;
-        for (std::size_t i = 0; i < file.LineCount() && i < SeveralLines; ++i) {
+        const std::size_t count = std::min<std::size_t>(file.LineCount(), SeveralLines);
+        for (std::size_t i = 0; i < count; ++i) {
             int field = 0, entry = 0;
             if (!ParseKey(file.Line(i), field, entry)) continue;
             seen.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint16_t>(field),
@@ -325,9 +326,8 @@ private:
         }
         if (field > 43 || *p++ != '_') return false;
         if (!Digit(*p) || *p == '0') return false;
-        const char* const from = p;
-        entry = 0;
-        while (p < end && p - from < 4 && Digit(*p)) entry = entry * 10 + (*p++ - '0');
+        entry = *p++ - '0';
+        for (int more = 0; more < 3 && p < end && Digit(*p); ++more) entry = entry * 10 + (*p++ - '0');
         return entry <= 1000 && p < end && *p == ':';
     }
 };
