@@ -81,15 +81,23 @@ struct InnermostOf<Bounded<T, Lo, Hi>> {
 };
 
 // Sets `size` bytes of numbers of `width` bytes each to the value, writing
-// only the blocks that differ from it.
+// only the blocks that differ from it.  The first kChunk bytes are compared
+// with a pattern of the value; every later chunk is compared with the first,
+// which then holds the value.
 inline void FillNumberBytes(unsigned char* data, std::size_t size, const void* value, std::size_t width)
 {
-    constexpr std::size_t kBlock = 256;   // a multiple of every number width
+    constexpr std::size_t kBlock = 256;    // a multiple of every number width
+    constexpr std::size_t kChunk = 4096;   // a multiple of the block
     alignas(64) unsigned char pattern[kBlock];
     for (std::size_t k = 0; k < kBlock; k += width) std::memcpy(pattern + k, value, width);
-    for (std::size_t at = 0; at < size; at += kBlock) {
-        const std::size_t n = size - at < kBlock ? size - at : kBlock;
+    const std::size_t first = size < kChunk ? size : kChunk;
+    for (std::size_t at = 0; at < first; at += kBlock) {
+        const std::size_t n = first - at < kBlock ? first - at : kBlock;
         if (std::memcmp(data + at, pattern, n) != 0) std::memcpy(data + at, pattern, n);
+    }
+    for (std::size_t at = first; at < size; at += kChunk) {
+        const std::size_t n = size - at < kChunk ? size - at : kChunk;
+        if (std::memcmp(data + at, data, n) != 0) std::memcpy(data + at, data, n);
     }
 }
 

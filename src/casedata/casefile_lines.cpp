@@ -40,7 +40,9 @@ inline bool SameBytes(const char* a, const char* b, std::size_t size)
 
 inline bool StartsWith(std::string_view line, std::string_view key)
 {
-    return line.size() >= key.size() && SameBytes(line.data(), key.data(), key.size());
+    // Most lines of a scan differ from the key in the first character.
+    return line.size() >= key.size() && (key.empty() || line[0] == key[0]) &&
+           SameBytes(line.data(), key.data(), key.size());
 }
 
 // The index of the first colon among `size` bytes, or npos: eight bytes at a
