@@ -1,10 +1,12 @@
 #include "casedata/casefile_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <type_traits>
 
 namespace {
 
@@ -105,11 +107,26 @@ inline std::uint64_t HashOf(std::string_view text)
     return h;
 }
 
-// The tag of a hash in the table; 0 marks an unused slot.
-std::uint32_t TagOf(std::uint64_t hash)
+// The group of a text that is not empty: its first character and the kind
+// of its second (0 digit, 1 letter, 2 other, 3 none).
+constexpr auto kKindOfCharacter = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (unsigned c = 0; c < 256; ++c)
+        kinds[c] = c - '0' < 10u ? 0 : (c | 0x20u) - 'a' < 26u ? 1 : 2;
+    return kinds;
+}();
+
+inline std::size_t GroupOf(std::string_view text)
 {
-    const auto tag = static_cast<std::uint32_t>(hash >> 32);
-    return tag == 0 ? 1 : tag;
+    const std::size_t kind = text.size() > 1 ? kKindOfCharacter[static_cast<unsigned char>(text[1])] : 3;
+    return static_cast<unsigned char>(text[0]) * 4u + kind;
+}
+
+// The tag of a hash in the table: 21 bits of the hash, the group and a set
+// lowest bit (0 marks an unused slot).
+inline std::uint32_t TagOf(std::uint64_t hash, std::size_t group)
+{
+    return static_cast<std::uint32_t>(hash >> 43) << 11 | static_cast<std::uint32_t>(group) << 1 | 1u;
 }
 
 // Word and bit of a hash in the presence bits (the word count is a power
@@ -140,6 +157,10 @@ struct CaseTextFile::Storage {
     std::vector<std::uint32_t> nextSame;
     std::vector<std::uint8_t> soleHeadLength;
     std::vector<std::uint64_t> present;
+    std::vector<std::uint32_t> groupLast;
+    std::vector<std::uint32_t> groupSize;
+    std::vector<std::uint32_t> previousInGroup;
+    std::vector<std::uint64_t> groupIndexed;
 };
 
 CaseTextFile::Storage& CaseTextFile::SpareStorage()
@@ -156,6 +177,10 @@ void CaseTextFile::SwapBuffers(Storage& other)
     nextSame.swap(other.nextSame);
     soleHeadLength.swap(other.soleHeadLength);
     present.swap(other.present);
+    groupLast.swap(other.groupLast);
+    groupSize.swap(other.groupSize);
+    previousInGroup.swap(other.previousInGroup);
+    groupIndexed.swap(other.groupIndexed);
 }
 
 CaseTextFile::CaseTextFile()
@@ -220,7 +245,7 @@ void CaseTextFile::Split()
 {
     lines.clear();
     position = afterLastHit = 0;
-    indexBuilt = false;
+    indexReady = false;
     // A first guess of the line count; the buffers keep their room from file
     // to file.
     lines.reserve(text.size() / 24 + 16);
@@ -237,57 +262,80 @@ void CaseTextFile::Split()
     }
 }
 
-void CaseTextFile::BuildKeyIndex() const
+void CaseTextFile::PrepareKeyIndex() const
 {
-    if (indexBuilt) return;
-    indexBuilt = true;
+    if (indexReady) return;
+    indexReady = true;
     // At most every line has a head; the table stays at most half full.
     const std::size_t count = lines.size();
     std::size_t size = 16;
     while (size < 2 * count) size *= 2;
-    table.assign(size, Head{});
-    present.assign(size / 8, 0);   // 8 bits per slot
+    static_assert(std::is_trivial_v<Head>);
+    table.resize(size);
+    std::memset(table.data(), 0, size * sizeof(Head));   // every slot unused
+    present.assign(size / 8, 0);                          // 8 bits per slot
     nextSame.resize(count);
     soleHeadLength.assign(count, 0);
-    // From the last line to the first, each line goes to the front of its
-    // chain, so every chain runs in line order.
-    for (std::size_t i = count; i-- > 0;) {
+    groupLast.assign(kGroups, kNoLine);
+    groupSize.assign(kGroups, 0);
+    previousInGroup.resize(count);
+    groupIndexed.assign(kGroups / 64, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (lines[i].empty()) continue;
+        const std::size_t group = GroupOf(lines[i]);
+        previousInGroup[i] = groupLast[group];
+        groupLast[group] = static_cast<std::uint32_t>(i);
+        ++groupSize[group];
+    }
+}
+
+bool CaseTextFile::GroupIndexed(std::string_view key) const
+{
+    const std::size_t group = GroupOf(key);
+    return indexReady && (groupIndexed[group / 64] >> (group % 64) & 1u) != 0;
+}
+
+void CaseTextFile::IndexGroupOf(std::string_view key) const
+{
+    PrepareKeyIndex();
+    const std::size_t group = GroupOf(key);
+    std::uint64_t& indexed = groupIndexed[group / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (group % 64);
+    if ((indexed & bit) != 0) return;
+    indexed |= bit;
+    // From the last line of the group to the first, each line goes to the
+    // front of its chain, so every chain runs in line order.
+    const std::size_t size = table.size();
+    for (std::uint32_t i = groupLast[group]; i != kNoLine; i = previousInGroup[i]) {
         const std::string_view line = lines[i];
+        // A head of one character (the colon alone) does not tell the
+        // group of the lines that begin with it; such keys are scanned for.
         const std::size_t colon = FirstColon(line.data(), line.size());
-        if (colon == std::string_view::npos) continue;
+        if (colon == std::string_view::npos || colon == 0) continue;
         const std::size_t headLength = colon + 1;
         const std::uint64_t h = HashOf(line.substr(0, headLength));
         present[PresenceWord(h, present.size())] |= PresenceBit(h);
-        const std::uint32_t tag = TagOf(h);
+        const std::uint32_t tag = TagOf(h, group);
         std::size_t slot = h & (size - 1);
         while (table[slot].tag != 0 && table[slot].tag != tag) slot = (slot + 1) & (size - 1);
         Head& head = table[slot];
-        const auto at = static_cast<std::uint32_t>(i);
         if (head.tag == 0) {
-            head = {tag, at};
+            head = {tag, i};
             nextSame[i] = kNoLine;
             if (headLength < 256) soleHeadLength[i] = static_cast<std::uint8_t>(headLength);
         } else {
             nextSame[i] = head.first;
             soleHeadLength[head.first] = 0;
-            head.first = at;
+            head.first = i;
         }
     }
 }
 
-bool CaseTextFile::FirstOfKey(std::string_view key, std::uint32_t& first) const
+std::uint32_t CaseTextFile::FirstOfHead(std::string_view head) const
 {
-    const std::string_view head = HeadOfKey(key);
-    if (head.empty()) return false;
-    BuildKeyIndex();
-    first = FirstOfHash(HashOf(head));
-    return true;
-}
-
-std::uint32_t CaseTextFile::FirstOfHash(std::uint64_t hash) const
-{
+    const std::uint64_t hash = HashOf(head);
     if (table.empty() || !HeadMayBePresent(hash)) return kNoLine;
-    const std::uint32_t tag = TagOf(hash);
+    const std::uint32_t tag = TagOf(hash, GroupOf(head));
     for (std::size_t slot = hash & (table.size() - 1); table[slot].tag != 0; slot = (slot + 1) & (table.size() - 1))
         if (table[slot].tag == tag) return table[slot].first;
     return kNoLine;
@@ -315,10 +363,10 @@ std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
     // After a miss the search starts over from the top; the line after the
     // previous hit is still the first match when no other line has its head
     // and the key is that head (it cannot match another line then).
-    if (position == lines.size() && afterLastHit < lines.size() && indexBuilt && IsSoleLineOfKey(afterLastHit, key))
+    if (position == lines.size() && afterLastHit < lines.size() && indexReady && IsSoleLineOfKey(afterLastHit, key))
         return hit(afterLastHit);
     const std::string_view head = HeadOfKey(key);
-    if (head.empty()) {
+    if (head.size() < 2) {   // no head, or one that is not indexed
         for (int pass = 0; pass < 2; ++pass) {
             for (; position < lines.size(); ++position)
                 if (StartsWith(lines[position], key)) return hit(position);
@@ -328,9 +376,8 @@ std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
     }
     // A line that begins with the key has the key's head, so a head that no
     // line has means a miss.
-    BuildKeyIndex();
-    const std::uint64_t hash = HashOf(head);
-    const std::uint32_t first = FirstOfHash(hash);
+    IndexGroupOf(head);
+    const std::uint32_t first = FirstOfHead(head);
     // Lines from the read position on, then the whole file once more.
     for (std::uint32_t line = first; line != kNoLine; line = nextSame[line])
         if (line >= position && StartsWith(lines[line], key)) return hit(line);
@@ -356,16 +403,27 @@ std::string_view CaseTextFile::FindLineWithPrefixAt(std::string_view key, std::s
 
 std::string_view CaseTextFile::FindFromTop(std::string_view key) const
 {
-    // Without the index the header keys, which stand at the top, are found
-    // by a scan; it gives the same line as the index.
-    std::uint32_t first = kNoLine;
-    if (indexBuilt && FirstOfKey(key, first)) {
-        for (std::uint32_t line = first; line != kNoLine; line = nextSame[line])
-            if (StartsWith(lines[line], key)) return lines[line];
-        return {};
+    // The header keys stand at the top: the first lines are scanned.  Past
+    // them, once the index is prepared, a head key is looked up in the index
+    // when its group is indexed already or small; otherwise the scan goes
+    // on.  Either way the result is the first line of the file that begins
+    // with the key.
+    constexpr std::size_t kTopLines = 64;
+    const std::size_t top = std::min(lines.size(), kTopLines);
+    for (std::size_t i = 0; i < top; ++i)
+        if (StartsWith(lines[i], key)) return lines[i];
+    const std::string_view head = HeadOfKey(key);
+    if (head.size() >= 2 && lines.size() > top && indexReady) {
+        const std::size_t group = GroupOf(head);
+        if (GroupIndexed(head) || groupSize[group] * 8 < lines.size()) {
+            IndexGroupOf(head);
+            for (std::uint32_t line = FirstOfHead(head); line != kNoLine; line = nextSame[line])
+                if (StartsWith(lines[line], key)) return lines[line];
+            return {};
+        }
     }
-    for (const std::string_view line : lines)
-        if (StartsWith(line, key)) return line;
+    for (std::size_t i = top; i < lines.size(); ++i)
+        if (StartsWith(lines[i], key)) return lines[i];
     return {};
 }
 

@@ -61,9 +61,11 @@ public:
     }
     // Moves the read position as a search that found nothing does.
     void MoveToEnd() { position = lines.size(); }
-    // Builds the key index now; a reader that searches many keys, the header
-    // keys among them, calls it before its first search.
-    void BuildKeyIndex() const;
+    // Sets up the key index (its groups are indexed as searches need them);
+    // the first keyed search does it anyway.  A reader that searches many
+    // keys calls it before its header keys, so that a missing header key is
+    // looked up instead of scanned for.
+    void PrepareKeyIndex() const;
 
 private:
     std::string text;
@@ -76,32 +78,48 @@ private:
     // head, and each line links to the next line of the same head, so the
     // lines of one head are visited in order.  Lines of another head whose
     // hash has the same tag share the chain and are sorted out by the prefix
-    // test.  The index is built at the first keyed search (or by
-    // BuildKeyIndex), so a reader that only looks at the top of the file (the
-    // header reader) never pays for it.
+    // test.
+    //
+    // The lines are indexed group by group, a group being the lines whose
+    // first character is the same and whose second character is of the same
+    // kind (digit, letter, other, none); a group is indexed at the first
+    // keyed search that needs it.  So the appointment lines ("TERM1_5:"),
+    // which their reader finds on its own, are never indexed for the items
+    // of topic T ("T01_Variable:"), and a reader that only looks at the top
+    // of the file (the header reader) indexes nothing.  The tag holds the
+    // group, so that a chain never joins lines of two groups.
     static constexpr std::uint32_t kNoLine = 0xFFFFFFFFu;
+    static constexpr std::size_t kGroups = 256 * 4;
     struct Head {
-        std::uint32_t tag = 0;               // an unused slot has tag 0
-        std::uint32_t first = 0;
+        std::uint32_t tag;                   // an unused slot has tag 0
+        std::uint32_t first;
     };
     mutable std::vector<Head> table;
-    mutable std::vector<std::uint32_t> nextSame;   // per keyed line, kNoLine at the end of its chain
-    // Per line: the length of its head when no other line shares its chain
-    // (and the head is shorter than 256 bytes), 0 otherwise.
+    mutable std::vector<std::uint32_t> nextSame;   // per indexed line, kNoLine at the end of its chain
+    // Per line: the length of its head when its group is indexed, no other
+    // line shares its chain and the head is shorter than 256 bytes; else 0.
     mutable std::vector<std::uint8_t> soleHeadLength;
     // One bit per hash value modulo its size: a clear bit tells at once,
-    // without touching the table, that no line has the key's head.
+    // without touching the table, that no line of an indexed group has the
+    // key's head.
     mutable std::vector<std::uint64_t> present;
-    mutable bool indexBuilt = false;
+    // The lines of each group, from the last to the first: the first line
+    // of a group, and per line the one before it in the same group.
+    mutable std::vector<std::uint32_t> groupLast;
+    mutable std::vector<std::uint32_t> groupSize;   // lines per group
+    mutable std::vector<std::uint32_t> previousInGroup;
+    mutable std::vector<std::uint64_t> groupIndexed;   // one bit per group
+    mutable bool indexReady = false;                   // the buffers above are set up for this file
 
+    // Indexes the group of a text that begins with the key (not empty).
+    void IndexGroupOf(std::string_view key) const;
+    bool GroupIndexed(std::string_view key) const;
     struct Storage;
     static Storage& SpareStorage();
     void SwapBuffers(Storage& other);
     void Split();
-    // The first line of the key's head, or kNoLine (no head in the key:
-    // false, the lines are then scanned).
-    bool FirstOfKey(std::string_view key, std::uint32_t& first) const;
-    std::uint32_t FirstOfHash(std::uint64_t hash) const;
+    // The first line of a head whose group is indexed, or kNoLine.
+    std::uint32_t FirstOfHead(std::string_view head) const;
     // False when no line has a head of this hash.
     bool HeadMayBePresent(std::uint64_t hash) const;
     // The line is the only one with its head, and the key is exactly that

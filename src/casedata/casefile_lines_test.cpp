@@ -78,8 +78,9 @@ TEST(KeySearch, SearchFromTheTopGivesTheSameLineBeforeAndAfterTheIndexIsBuilt)
 // same read position as the scan after every step.
 TEST(KeySearch, GivesTheSameLinesAsAScanOfEveryLine)
 {
-    const std::vector<std::string> heads = {"A01_Variable:", "A01_Zusatz_1:", "B:", "TERM1_1:", "TERM1_10:",
-                                            "TERM0_1:", "x$Anamnese$:", "Z:", "Bericht_0:", "C_1_Fakt:"};
+    const std::vector<std::string> heads = {"A01_Variable:", "A01_Zusatz_1:", "B:",         "TERM1_1:",
+                                            "TERM1_10:",     "TERM0_1:",      "x$Anamnese$:", "Z:",
+                                            "Bericht_0:",    "C_1_Fakt:",     "T01_Variable:", ":"};
     const std::vector<std::string> tails = {"", " ", " 1", "1", " a:b", ": x", " Müller"};
     const std::vector<std::string> plain = {"", "A01", "TERM1_1", "Vollständigkeit", "a:b", "- 3 Fakten"};
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
@@ -93,7 +94,8 @@ TEST(KeySearch, GivesTheSameLinesAsAScanOfEveryLine)
 
         std::vector<std::string> lines;
         std::string text;
-        const int lineCount = std::uniform_int_distribution<int>(0, 40)(random);
+        // Files longer than the top lines that the header search scans first.
+        const int lineCount = std::uniform_int_distribution<int>(0, seed % 3 == 0 ? 300 : 40)(random);
         for (int n = 0; n < lineCount; ++n) {
             lines.push_back(chance(20) ? pick(plain) : pick(used) + pick(tails));
             text += lines.back() + (chance(50) ? "\r\n" : "\n");
@@ -106,6 +108,7 @@ TEST(KeySearch, GivesTheSameLinesAsAScanOfEveryLine)
 
         CaseTextFile file;
         file.OpenText(text);
+        if (seed % 2 == 0) file.PrepareKeyIndex();
         ScannedLines scan(lines);
         ASSERT_EQ(file.LineCount(), lines.size()) << "seed " << seed;
         for (int step = 0; step < 120; ++step) {

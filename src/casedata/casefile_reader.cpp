@@ -642,9 +642,7 @@ void ReadInterviewFromText(const std::string& path, CaseTextFile& file, Befragun
     // cell of every test.
     ClearCaseRecordHeader(r);
     ClearRecordAnswers(r);
-    // Every key is searched through the index, the header keys too (a
-    // missing header key is otherwise a pass through the whole file).
-    file.BuildKeyIndex();
+    file.PrepareKeyIndex();
     ReadCaseHeaderFromText(path, file);   // clears the current case first
     SplitCurrentSurname();
     StoreCurrentClientIntoRecord(r);
