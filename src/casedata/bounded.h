@@ -140,6 +140,34 @@ void FillOthers(T& target, const V& value)
         target = value;
     }
 }
+
+// Sets every innermost element of `count` entries that lie next to each
+// other, writing only what differs.
+template <class T, class V>
+void FillEntries(T* first, std::size_t count, const V& value)
+{
+    using Element = typename InnermostOf<T>::type;
+    if constexpr (std::is_arithmetic_v<Element>) {
+        // Nested arrays of numbers lie in one block of memory.
+        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(Element) == 0);
+        const auto wanted = static_cast<Element>(value);
+        const std::size_t bytes = sizeof(T) * count;
+        if (bytes > 256) {
+            FillNumberBytes(reinterpret_cast<unsigned char*>(first), bytes, &wanted, sizeof(Element));
+        } else {
+            for (std::size_t k = 0; k < count; ++k) FillNumbers(first[k], wanted);
+        }
+    } else if constexpr (std::is_same_v<Element, std::string>) {
+        // A copy, since the value may be one of the texts being set.
+        const std::string wanted(value);
+        for (std::size_t k = 0; k < count; ++k) {
+            if (wanted.empty()) ClearTexts(first[k]);
+            else FillTexts(first[k], wanted);
+        }
+    } else {
+        for (std::size_t k = 0; k < count; ++k) FillOthers(first[k], value);
+    }
+}
 } // namespace zv::detail
 
 // Sets every innermost element of a (possibly nested) Bounded array.
@@ -153,43 +181,15 @@ void FillOthers(T& target, const V& value)
 template <class T, class V>
 void FillAll(T& target, const V& value)
 {
-    using Element = typename zv::detail::InnermostOf<T>::type;
-    if constexpr (std::is_arithmetic_v<Element>) {
-        const auto wanted = static_cast<Element>(value);
-        if constexpr (sizeof(T) > 256) {
-            // Nested arrays of numbers lie in one block of memory.
-            static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(Element) == 0);
-            zv::detail::FillNumberBytes(reinterpret_cast<unsigned char*>(&target), sizeof(T), &wanted,
-                                        sizeof(Element));
-        } else {
-            zv::detail::FillNumbers(target, wanted);
-        }
-    } else if constexpr (std::is_same_v<Element, std::string>) {
-        // A copy, since the value may be one of the texts being set.
-        const std::string wanted(value);
-        if (wanted.empty()) zv::detail::ClearTexts(target);
-        else zv::detail::FillTexts(target, wanted);
-    } else {
-        zv::detail::FillOthers(target, value);
-    }
+    zv::detail::FillEntries(&target, 1, value);
 }
 
-// FillAll on the entries from..to of a Bounded array (all of them when the
-// range is the whole index range).
+// FillAll on the entries from..to of a Bounded array (clipped to its index
+// range).
 template <class T, int Lo, int Hi, class V>
 void FillRange(Bounded<T, Lo, Hi>& target, int from, int to, const V& value)
 {
     if (from < Lo) from = Lo;
     if (to > Hi) to = Hi;
-    if (from > to) return;
-    using Element = typename zv::detail::InnermostOf<T>::type;
-    if constexpr (std::is_arithmetic_v<Element>) {
-        // The entries lie next to each other.
-        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(Element) == 0);
-        const auto wanted = static_cast<Element>(value);
-        zv::detail::FillNumberBytes(reinterpret_cast<unsigned char*>(&target[from]),
-                                    sizeof(T) * static_cast<std::size_t>(to - from + 1), &wanted, sizeof(Element));
-    } else {
-        for (int k = from; k <= to; ++k) FillAll(target[k], value);
-    }
+    if (from <= to) zv::detail::FillEntries(&target[from], static_cast<std::size_t>(to - from + 1), value);
 }
