@@ -289,16 +289,16 @@ void CaseTextFile::PrepareKeyIndex() const
     }
 }
 
-bool CaseTextFile::GroupIndexed(std::string_view key) const
+bool CaseTextFile::GroupIndexed(std::string_view head) const
 {
-    const std::size_t group = GroupOf(key);
+    const std::size_t group = GroupOf(head);
     return indexReady && (groupIndexed[group / 64] >> (group % 64) & 1u) != 0;
 }
 
-void CaseTextFile::IndexGroupOf(std::string_view key) const
+void CaseTextFile::IndexGroupOf(std::string_view head) const
 {
     PrepareKeyIndex();
-    const std::size_t group = GroupOf(key);
+    const std::size_t group = GroupOf(head);
     std::uint64_t& indexed = groupIndexed[group / 64];
     const std::uint64_t bit = std::uint64_t{1} << (group % 64);
     if ((indexed & bit) != 0) return;

@@ -111,9 +111,11 @@ private:
     mutable std::vector<std::uint64_t> groupIndexed;   // one bit per group
     mutable bool indexReady = false;                   // the buffers above are set up for this file
 
-    // Indexes the group of a text that begins with the key (not empty).
-    void IndexGroupOf(std::string_view key) const;
-    bool GroupIndexed(std::string_view key) const;
+    // Indexes the group of the lines that begin with the head (a head of at
+    // least two characters: a lone colon does not tell the group, and the
+    // lines it begins are not indexed).
+    void IndexGroupOf(std::string_view head) const;
+    bool GroupIndexed(std::string_view head) const;
     struct Storage;
     static Storage& SpareStorage();
     void SwapBuffers(Storage& other);

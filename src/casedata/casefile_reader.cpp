@@ -374,17 +374,16 @@ void ReadItemLines(CaseTextFile& file, int t, int i, TItemTexts& answers, TItemE
         std::memcpy(buffer + length, tail.data(), tail.size());
         return std::string_view(buffer, length + tail.size());
     };
-    const auto read = [&](std::string& cell, std::string_view searched) { ReadValue(file, searched, cell); };
-    read(answers[t][i], key("_Variable:"));
-    for (int k = 1; k <= supplements; ++k) read(extras[t][i][k], key("_Zusatz_", k, ":"));
+    ReadValue(file, key("_Variable:"), answers[t][i]);
+    for (int k = 1; k <= supplements; ++k) ReadValue(file, key("_Zusatz_", k, ":"), extras[t][i][k]);
     const std::string_view ratingKey = key("_Fakt_Bewertung:");
     const std::string_view ratingLine = file.FindLineWithPrefix(ratingKey);
     if (!ratingLine.empty())
         ratings[t][i] = ParseIntOrMissing(ratingLine.size() > ratingKey.size() + 1 ? ratingLine.substr(ratingKey.size() + 1)
                                                                                   : std::string_view());
     if (ratings[t][i] != -1) return;
-    read(factValues[t][i], key("_Variable_Fakt:"));
-    for (int k = 1; k <= supplements; ++k) read(factExtras[t][i][k], key("_Zusatz_", k, "_Fakt:"));
+    ReadValue(file, key("_Variable_Fakt:"), factValues[t][i]);
+    for (int k = 1; k <= supplements; ++k) ReadValue(file, key("_Zusatz_", k, "_Fakt:"), factExtras[t][i][k]);
 }
 
 std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& protocols)
