@@ -357,19 +357,18 @@ bool CaseTextFile::IsSoleLineOfKey(std::size_t line, std::string_view key) const
 
 std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
 {
-    const auto hit = [&](std::size_t index) { return TakeLine(index); };
     // A file written in the readers' order has the next key right here.
-    if (position < lines.size() && !key.empty() && StartsWith(lines[position], key)) return hit(position);
+    if (position < lines.size() && !key.empty() && StartsWith(lines[position], key)) return TakeLine(position);
     // After a miss the search starts over from the top; the line after the
     // previous hit is still the first match when no other line has its head
     // and the key is that head (it cannot match another line then).
     if (position == lines.size() && afterLastHit < lines.size() && indexReady && IsSoleLineOfKey(afterLastHit, key))
-        return hit(afterLastHit);
+        return TakeLine(afterLastHit);
     const std::string_view head = HeadOfKey(key);
     if (head.size() < 2) {   // no head, or one that is not indexed
         for (int pass = 0; pass < 2; ++pass) {
             for (; position < lines.size(); ++position)
-                if (StartsWith(lines[position], key)) return hit(position);
+                if (StartsWith(lines[position], key)) return TakeLine(position);
             if (pass == 0) position = 0;
         }
         return {};
@@ -380,9 +379,9 @@ std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
     const std::uint32_t first = FirstOfHead(head);
     // Lines from the read position on, then the whole file once more.
     for (std::uint32_t line = first; line != kNoLine; line = nextSame[line])
-        if (line >= position && StartsWith(lines[line], key)) return hit(line);
+        if (line >= position && StartsWith(lines[line], key)) return TakeLine(line);
     for (std::uint32_t line = first; line != kNoLine && line < position; line = nextSame[line])
-        if (StartsWith(lines[line], key)) return hit(line);
+        if (StartsWith(lines[line], key)) return TakeLine(line);
     position = lines.size();
     return {};
 }
