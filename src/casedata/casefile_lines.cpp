@@ -428,6 +428,5 @@ std::string_view CaseTextFile::FindFromTop(std::string_view key) const
 
 std::string ValueAfterKey(std::string_view line, std::string_view key)
 {
-    const std::size_t from = key.size() + 1;
-    return line.size() > from ? std::string(line.substr(from)) : std::string();
+    return std::string(ValueViewAfterKey(line, key.size()));
 }

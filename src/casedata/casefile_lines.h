@@ -132,3 +132,8 @@ private:
 // The value of a keyed line found with a key ending in ":": the rest of the
 // line after the colon and one more character; empty when there is none.
 std::string ValueAfterKey(std::string_view line, std::string_view key);
+// The same value as a view into the line, for a key of that length.
+inline std::string_view ValueViewAfterKey(std::string_view line, std::size_t keyLength)
+{
+    return line.size() > keyLength + 1 ? line.substr(keyLength + 1) : std::string_view();
+}

@@ -60,16 +60,16 @@ std::string SecondDollarField(std::string_view line)
 }
 
 // Value of a key searched with its colon only: the rest after ": ".
-std::string Value(CaseTextFile& file, const std::string& key)
+std::string_view Value(CaseTextFile& file, std::string_view key)
 {
-    return ValueAfterKey(file.FindLineWithPrefix(key), key);
+    return ValueViewAfterKey(file.FindLineWithPrefix(key), key.size());
 }
 
 // The same value put straight into its cell.
 void ReadValue(CaseTextFile& file, std::string_view key, std::string& cell)
 {
-    const std::string_view line = file.FindLineWithPrefix(key);
-    if (line.size() > key.size() + 1) cell.assign(line.substr(key.size() + 1));
+    const std::string_view value = Value(file, key);
+    if (!value.empty()) cell.assign(value);
     else if (!cell.empty()) cell.clear();
 }
 
@@ -130,7 +130,7 @@ void ReadPlan(CaseTextFile& file, TTherapyPlan& plan)
 void ReadReports(CaseTextFile& file, TReportCounters& reports)
 {
     for (int i = 0; i <= 5; ++i) {
-        const std::string v = Value(file, "Bericht_" + std::to_string(i) + ":");
+        const std::string_view v = Value(file, "Bericht_" + std::to_string(i) + ":");
         if (!v.empty()) reports[i] = ParseIntOrMissing(v);
     }
 }
@@ -358,14 +358,8 @@ void ReadItemLines(CaseTextFile& file, int t, int i, TItemTexts& answers, TItemE
     // The keys are the item key with a suffix, put together in one buffer;
     // a value goes straight into its cell.
     const int supplements = std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
-    // The item key (ItemKey) written into the buffer: the topic code and the
-    // item number with at least two digits.
-    char buffer[64];   // topic codes have a few characters, the longest suffix 22
-    const std::string& code = TopicCodes[t];
-    std::size_t itemLength = std::min<std::size_t>(code.size(), 32);
-    std::memcpy(buffer, code.data(), itemLength);
-    if (i < 10) buffer[itemLength++] = '0';
-    itemLength = static_cast<std::size_t>(std::to_chars(buffer + itemLength, buffer + itemLength + 8, i).ptr - buffer);
+    char buffer[ItemKeyCapacity + 24];   // the longest suffix has 22 characters
+    const std::size_t itemLength = WriteItemKey(t, i, buffer);
     const auto key = [&](std::string_view suffix, int k = 0, std::string_view tail = {}) {
         std::size_t length = itemLength;
         std::memcpy(buffer + length, suffix.data(), suffix.size());
@@ -378,9 +372,7 @@ void ReadItemLines(CaseTextFile& file, int t, int i, TItemTexts& answers, TItemE
     for (int k = 1; k <= supplements; ++k) ReadValue(file, key("_Zusatz_", k, ":"), extras[t][i][k]);
     const std::string_view ratingKey = key("_Fakt_Bewertung:");
     const std::string_view ratingLine = file.FindLineWithPrefix(ratingKey);
-    if (!ratingLine.empty())
-        ratings[t][i] = ParseIntOrMissing(ratingLine.size() > ratingKey.size() + 1 ? ratingLine.substr(ratingKey.size() + 1)
-                                                                                  : std::string_view());
+    if (!ratingLine.empty()) ratings[t][i] = ParseIntOrMissing(ValueViewAfterKey(ratingLine, ratingKey.size()));
     if (ratings[t][i] != -1) return;
     ReadValue(file, key("_Variable_Fakt:"), factValues[t][i]);
     for (int k = 1; k <= supplements; ++k) ReadValue(file, key("_Zusatz_", k, "_Fakt:"), factExtras[t][i][k]);
@@ -435,7 +427,7 @@ std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& 
                 lastMissed = false;
             }
             const std::size_t keyLength = ProtocolLineTable::FieldPartLength(f) + entryLength;
-            if (line.size() > keyLength + 1) values[static_cast<std::size_t>(f)] = line.substr(keyLength + 1);
+            values[static_cast<std::size_t>(f)] = ValueViewAfterKey(line, keyLength);
             if (f == 0 && values[0].empty()) break;   // the end of the entries
         }
         if (values[0].empty()) break;

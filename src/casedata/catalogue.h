@@ -136,6 +136,10 @@ extern TScoringCutoffs& DeficitArea2Weights;
 // The item key of (topic, item): the topic code and the item number in two
 // digits ("H01", "KA08").
 std::string ItemKey(std::int32_t topic, std::int32_t item);
+// The same key written into `out`, which has room for ItemKeyCapacity
+// characters (a longer topic code is cut); returns its length.
+inline constexpr std::size_t ItemKeyCapacity = 40;
+std::size_t WriteItemKey(std::int32_t topic, std::int32_t item, char* out);
 // True when 1 <= item <= TopicItemCounts[topic].
 bool ItemIsDefined(std::int32_t topic, std::int32_t item);
 

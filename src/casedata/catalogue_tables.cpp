@@ -1,6 +1,11 @@
 // The catalogue tables: one heap block for the whole run, reached through
 // the names the rest of the system uses.
 #include "casedata/catalogue.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
 #include "casedata/label_tables.h"
 
 TItemCatalogue& ItemCatalogue = *new TItemCatalogue();
@@ -41,10 +46,18 @@ TClientListTable& ClientListTable = *new TClientListTable();
 
 std::string ItemKey(std::int32_t topic, std::int32_t item)
 {
-    std::string key = TopicCodes[topic];
-    if (item < 10) key += '0';
-    key += std::to_string(item);
-    return key;
+    char key[ItemKeyCapacity];
+    return std::string(key, WriteItemKey(topic, item, key));
+}
+
+std::size_t WriteItemKey(std::int32_t topic, std::int32_t item, char* out)
+{
+    // The number takes at most 11 characters and a leading zero.
+    const std::string& code = TopicCodes[topic];
+    std::size_t length = std::min<std::size_t>(code.size(), ItemKeyCapacity - 12);
+    std::memcpy(out, code.data(), length);
+    if (item < 10) out[length++] = '0';
+    return static_cast<std::size_t>(std::to_chars(out + length, out + ItemKeyCapacity, item).ptr - out);
 }
 
 bool ItemIsDefined(std::int32_t topic, std::int32_t item)

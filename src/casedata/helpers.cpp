@@ -210,8 +210,12 @@ bool WriteConvertedLine(std::ostream& file, const std::string& text)
 
 bool AnswerHasOption(const std::string& answer, const std::string& option)
 {
-    if (answer == MissingValueText || option.size() != 1) return false;
-    return answer.find(option[0]) != std::string::npos;
+    return option.size() == 1 && AnswerHasOption(answer, option[0]);
+}
+
+bool AnswerHasOption(const std::string& answer, char option)
+{
+    return answer != MissingValueText && answer.find(option) != std::string::npos;
 }
 
 std::int32_t PlaceNameToIndex(const std::string& text)

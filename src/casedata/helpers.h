@@ -44,6 +44,7 @@ bool WriteConvertedLine(std::ostream& file, const std::string& text);
 
 // True when the answer holds the option character; always false for "56789".
 bool AnswerHasOption(const std::string& answer, const std::string& option);
+bool AnswerHasOption(const std::string& answer, char option);
 
 // The index 1..15 of a place of treatment given by number or by name (a
 // "(Region) " prefix is ignored; the last equal name wins); the parsed number

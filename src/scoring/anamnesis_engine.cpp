@@ -36,9 +36,8 @@ bool NumericSupplement(int t, int i, int k) { return !IsMissing(ExtraMin[t][i][k
 double ScaledChoice(const std::string& answer, std::int32_t scaling)
 {
     int held = 0, chosen = 0, sum = 0, highest = 0;
-    const bool missing = IsMissingText(answer);   // the missing value holds no option
     for (char d = '0'; d <= '9'; ++d) {
-        if (missing || answer.find(d) == std::string::npos) continue;
+        if (!AnswerHasOption(answer, d)) continue;
         const int n = d - '0';
         ++held;
         sum += n;

@@ -1,7 +1,6 @@
 #include "scoring/item_derivation_rules.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 
 #include "casedata/catalogue.h"
@@ -21,11 +20,7 @@ constexpr double M = MissingValueD;
 
 bool Present(double v) { return !IsMissing(v); }
 
-bool Holds(const std::string& answer, char digit)
-{
-    static const std::array<std::string, 10> digits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-    return AnswerHasOption(answer, digits[static_cast<std::size_t>(digit - '0')]);
-}
+bool Holds(const std::string& answer, char digit) { return AnswerHasOption(answer, digit); }
 
 int DigitsHeld(const std::string& answer, char from, char to)
 {
