@@ -216,8 +216,8 @@ bool SaveOptionsEntry(const TOptionsEntry& entry)
         return false;
     }
     // The file is written from the entry first; the program takes the new
-    // options only once they are safely stored, so a failed save leaves it
-    // running on the options the file still holds.
+    // options only once they are safely stored, so after a failed save it
+    // runs on the options it had, which are those the file still holds.
     Bounded<std::string, 1, 100> values;
     if (!BuildOptionLines(entry, values)) {
         zv::ShowMessage("Die Passwörter konnten nicht verschlüsselt werden; die Optionen wurden nicht gespeichert.");
