@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "casedata/atomic_file.h"
 #include "casedata/casefile_test_fixture.h"
 
 namespace {
@@ -59,30 +58,6 @@ TEST_F(CaseFolder, ASnapshotListsWhatTheFolderHeldWhenItWasTaken)
         EXPECT_EQ(FindFirstCaseFile("0012m*.ani").filename(), "0012M0EBP.ANI");
     }
     EXPECT_EQ(FindCaseFiles("0012m*.ani").size(), 3u);   // live again
-}
-
-TEST_F(CaseFolder, AFailedWriteKeepsThePreviousFileAndSaysSo)
-{
-    const auto target = CurrentFolder / "0012m0ebp.ani";
-    EXPECT_TRUE(WriteFileAtomically(target, "alt\r\n"));
-    EXPECT_TRUE(WriteFileAtomically(target, "neu\r\n"));
-    EXPECT_EQ(CaseFileText("0012m0ebp.ani"), "neu\r\n");
-    EXPECT_TRUE(ui.messages.empty());
-
-    // A missing folder.
-    EXPECT_FALSE(WriteFileAtomically(folder / "Archiv" / "0012m0ebp.ani", "x"));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].find("Archiv/0012m0ebp.ani"), std::string::npos);
-    EXPECT_NE(ui.messages[0].find("konnte nicht gespeichert werden"), std::string::npos);
-
-    // A target that cannot be replaced stays as it was, and no temporary file is left.
-    std::filesystem::create_directory(CurrentFolder / "0012m1ebp.ani");
-    EXPECT_FALSE(WriteFileAtomically(CurrentFolder / "0012m1ebp.ani", "x"));
-    EXPECT_TRUE(std::filesystem::is_directory(CurrentFolder / "0012m1ebp.ani"));
-    int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(CurrentFolder)) ++entries;
-    EXPECT_EQ(entries, 2);
-    EXPECT_EQ(CaseFileText("0012m0ebp.ani"), "neu\r\n");
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "casedata/atomic_file.h"
 #include "casedata/case_folder.h"
 #include "casedata/catalogue.h"
 #include "casedata/clearing.h"
@@ -14,6 +13,8 @@
 #include "casedata/stammdaten.h"
 #include "casedata/test_catalogue.h"
 #include "casedata/test_completion.h"
+#include "platform/atomic_file.h"
+#include "platform/ui_services.h"
 
 namespace {
 
@@ -292,15 +293,27 @@ std::string BuildCaseFileText()
     return Build(CurrentCaseSource());
 }
 
+namespace {
+
+// Puts the text in place of the case file; a failure is shown with its reason.
+bool StoreCaseFile(const std::filesystem::path& file, const std::string& text)
+{
+    const zv::WriteResult result = zv::WriteFileAtomically(file, text);
+    if (!result) zv::ShowMessage(zv::WriteFailureMessage(result));
+    return result.Ok();
+}
+
+} // namespace
+
 bool WriteInterviewFile(Befragung& record)
 {
     if (record.FileName.empty()) return true;
     const std::string text = BuildInterviewFileText(record);
-    return WriteFileAtomically(ResolveCaseFilePath(record.FileName), text);
+    return StoreCaseFile(ResolveCaseFilePath(record.FileName), text);
 }
 
 bool WriteCaseFile(const std::string& path)
 {
     const std::string text = BuildCaseFileText();
-    return WriteFileAtomically(ResolveCaseFilePath(path), text);
+    return StoreCaseFile(ResolveCaseFilePath(path), text);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "casedata/casefile_reader.h"
 #include "casedata/casefile_test_fixture.h"
@@ -189,6 +190,39 @@ TEST_F(CaseFileWriter, AFailedWriteIsReportedAndKeepsTheOldFile)
 
     Befragung& unnamed = Interviews[3];
     EXPECT_TRUE(WriteInterviewFile(unnamed));   // nothing to write
+}
+
+TEST_F(CaseFileWriter, ANewCaseFileIsOwnerOnlyAReplacedOneKeepsItsModeAndAFailureSaysWhy)
+{
+    const mode_t previousMask = ::umask(022);
+    auto modeOf = [](const std::filesystem::path& file) {
+        struct stat st {};
+        EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+        return st.st_mode & 0777;
+    };
+    Befragung& r = Interviews[1];
+    r.FileName = "0012m1ebp.ani";
+    ASSERT_TRUE(WriteInterviewFile(r));
+    EXPECT_EQ(modeOf(CurrentFolder / "0012m1ebp.ani"), 0600u);   // names, addresses, offences
+
+    PutCaseFile("0013m1ebp.ani", "alter Stand\r\n");
+    ASSERT_EQ(::chmod((CurrentFolder / "0013m1ebp.ani").c_str(), 0640), 0);
+    r.FileName = "0013m1ebp.ani";
+    ASSERT_TRUE(WriteInterviewFile(r));
+    EXPECT_EQ(modeOf(CurrentFolder / "0013m1ebp.ani"), 0640u);
+    EXPECT_NE(CaseFileText("0013m1ebp.ani"), "alter Stand\r\n");
+    ::umask(previousMask);
+
+    // A folder in the file's place: the message names the file and the reason.
+    std::filesystem::create_directories(CurrentFolder / "0014m1ebp.ani" / "inhalt");
+    r.FileName = "0014m1ebp.ani";
+    ui.Clear();
+    EXPECT_FALSE(WriteInterviewFile(r));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{
+                               (CurrentFolder / "0014m1ebp.ani").string() +
+                               ": Die Datei konnte nicht gespeichert werden (unter dem Namen steht ein Ordner oder "
+                               "eine andere Datei beim Ersetzen der bisherigen Datei, Fehlernummer 21). Der bisherige "
+                               "Stand der Datei bleibt erhalten."});
 }
 
 } // namespace

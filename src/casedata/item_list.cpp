@@ -3,12 +3,12 @@
 #include <array>
 #include <system_error>
 
-#include "casedata/atomic_file.h"
 #include "casedata/catalogue.h"
 #include "casedata/helpers.h"
 #include "casedata/prognosis_catalogue.h"
 #include "casedata/stammdaten.h"
 #include "casedata/test_catalogue.h"
+#include "platform/atomic_file.h"
 #include "platform/ui_services.h"
 
 namespace {
@@ -236,7 +236,13 @@ bool WriteItemList()
         zv::ShowMessage("Der Ordner \"" + file.parent_path().string() + "\" konnte nicht angelegt werden!");
         return false;
     }
-    if (!WriteFileAtomically(file, BuildItemListDocument())) return false;
+    const zv::WriteResult result = zv::WriteFileAtomically(file, BuildItemListDocument());
+    if (!result) {
+        zv::ShowMessage("Die Itemliste konnte nicht gespeichert werden: Die Datei \"" + file.string() +
+                        "\" lässt sich nicht schreiben (" + zv::WriteFailureReason(result) +
+                        "). Eine bisher gespeicherte Itemliste bleibt erhalten.");
+        return false;
+    }
     zv::ShowMessage("Itemliste im Ordner \"Export\" gespeichert!");
     return true;
 }

@@ -43,6 +43,9 @@ TOptionen::TOptionen(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     Abbrechen = Named(new QPushButton(QStringLiteral("Abbrechen"), this), QStringLiteral("Abbrechen"));
     Speichern = Named(new QPushButton(QStringLiteral("Speichern"), this), QStringLiteral("Speichern"));
+    // Enter in a field saves (after the checks); it never closes the dialog
+    // without saving.  Cancelling takes the button itself.
+    Speichern->setDefault(true);
     buttons->addWidget(Abbrechen);
     buttons->addWidget(Speichern);
     buttons->addStretch();
@@ -92,6 +95,7 @@ TOptionen::TOptionen(QWidget* parent) : QDialog(parent)
         rowLayout->addWidget(new QLabel(n + QStringLiteral(")"), row));
         Ort_Name[k] = Named(new QLineEdit(row), QStringLiteral("Ort_Name") + n);
         Ort_Kurz[k] = Named(new QLineEdit(row), QStringLiteral("Ort_Kurz") + n);
+        Ort_Kurz[k]->setMaxLength(1);   // a place code is one letter
         RB_amb[k] = Named(new QRadioButton(QStringLiteral("ambulant"), row), QStringLiteral("RB_amb") + n);
         RB_stat[k] = Named(new QRadioButton(QStringLiteral("stationär"), row), QStringLiteral("RB_stat") + n);
         auto* group = new QButtonGroup(row);   // the two buttons of a row exclude each other
@@ -175,6 +179,7 @@ void TOptionen::OpenOptionsDialog()
     for (int i = 1; i <= 5; ++i) ZV_Form[i]->setText(zv::ToQt(entry.TherapyForms[i]));
     for (int i = 1; i <= 3; ++i) DG[i]->setText(zv::ToQt(entry.DelictGroups[i]));
     P_DG->setVisible(entry.Criminality);
+    Benutzer_PW->setFocus();
 }
 
 TOptionsEntry TOptionen::EntryFromControls() const

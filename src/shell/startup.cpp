@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "casedata/helpers.h"
+#include "platform/atomic_file.h"
 #include "platform/desktop.h"
 #include "platform/sound.h"
 #include "platform/ui_services.h"
@@ -73,6 +74,12 @@ std::string DisplayHintText(std::int32_t width, std::int32_t height)
            "Windows) eine geringere Auflösung oder eine höhere Skalierung!";
 }
 
+void RemoveCrashedWriteTemporaries()
+{
+    for (const char* folder : {"Essential", "Aktuell", "Archiv", "Export"})
+        zv::RemoveLeftoverTemporaries(StartFolder / folder);
+}
+
 bool RunStartChecks()
 {
     DeveloperModeFlag = false;
@@ -99,6 +106,7 @@ bool RunStartChecks()
         fs::remove(StartFolder / folder / "ZV.tmp", ec);
     for (const char* folder : {"Aktuell", "Archiv"})
         fs::remove(StartFolder / folder / "Bericht.tmp", ec);
+    RemoveCrashedWriteTemporaries();
 
     const zv::ScreenMetrics screen = zv::DesktopServices().PrimaryScreen();
     ScreenPixelsPerInch = EffectivePixelsPerInch(screen.PixelsPerInch);

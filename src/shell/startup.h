@@ -24,6 +24,10 @@ bool PrepareStart(const std::filesystem::path& startFolder);
 // program has to end ("Essential" missing, "Aktuell" not available).
 bool RunStartChecks();
 
+// Removes the temporary files that an interrupted save left beside the files
+// it was writing, in the folders the program writes user files to.
+void RemoveCrashedWriteTemporaries();
+
 // The display hint is due for a screen wider than 1900 pixels at under 100
 // pixels per inch.
 bool DisplayHintDue(std::int32_t width, std::int32_t pixelsPerInch);

@@ -128,6 +128,21 @@ TEST_F(StartupTest, ChecksCreateAktuellAndRemoveTemporaryFiles)
     EXPECT_FALSE(fs::exists(start / "Aktuell/Bericht.tmp"));
 }
 
+TEST_F(StartupTest, ChecksRemoveWhatAnInterruptedSaveLeftInTheFoldersItWrites)
+{
+    const char* const leftovers[] = {"Essential/.useropt.zv.zvtmp-a1B2c3", "Aktuell/.0012m0ebp.ani.zvtmp-ZZZZZZ",
+                                     "Archiv/.0012m1ebp.ani.zvtmp-000000", "Export/.ZV_Itemliste.doc.zvtmp-xYz789"};
+    const char* const kept[] = {"Essential/useropt.zv",   "Aktuell/0012m0ebp.ani",
+                                "Aktuell/.0012m0ebp.ani.zvtmp-ZZZZZ", "Archiv/0012m1ebp.ani.zvtmp-000000",
+                                "Export/ZV_Itemliste.doc", "Handbuch/.Handbuch.pdf.zvtmp-a1B2c3"};
+    for (const char* name : leftovers) folder.WriteFile(name, "halb");
+    for (const char* name : kept) folder.WriteFile(name, "bleibt");
+    ASSERT_TRUE(PrepareStart(folder.Path()));
+    ASSERT_TRUE(RunStartChecks());
+    for (const char* name : leftovers) EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const char* name : kept) EXPECT_EQ(folder.ReadFile(name), "bleibt") << name;
+}
+
 TEST_F(StartupTest, AktuellThatCannotBeCreatedEndsTheStart)
 {
     fs::remove_all(folder / "Aktuell");

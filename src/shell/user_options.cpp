@@ -1,11 +1,9 @@
 #include "shell/user_options.h"
 
-#include <cstdio>
-#include <fcntl.h>
 #include <fstream>
-#include <unistd.h>
 
 #include "casedata/helpers.h"
+#include "platform/atomic_file.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "platform/ui_services.h"
@@ -39,29 +37,6 @@ std::string CodeForFile(const std::string& code)
 std::string CodeFromFile(const std::string& stored)
 {
     return IsAccessCodeHash(stored) ? stored : UnscrambleLegacyCode(stored);
-}
-
-bool WriteFileAtomically(const fs::path& file, const std::string& bytes)
-{
-    const fs::path temporary = file.parent_path() / (file.filename().string() + ".tmp-write");
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::size_t written = 0;
-    bool ok = true;
-    while (ok && written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n <= 0) ok = false;
-        else written += static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    std::error_code ec;
-    if (ok) fs::rename(temporary, file, ec);
-    if (!ok || ec) {
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -147,7 +122,7 @@ void InterpretOptionValues()
     AcuteModesFlag = Switch(60);
 }
 
-bool WriteUserOptions()
+bool WriteUserOptions(const Bounded<std::string, 1, 100>& values)
 {
     const fs::path folder = StartFolder / "Essential";
     std::error_code ec;
@@ -164,15 +139,12 @@ bool WriteUserOptions()
         const zv::CalendarDate today = zv::Today();
         date = DateText(today.Day, today.Month, today.Year);
     }
-    if (!WriteFileAtomically(UserOptionsFile(), FormatOptionsFile(OptionValues, date))) {
+    const zv::WriteResult result = zv::WriteFileAtomically(UserOptionsFile(), FormatOptionsFile(values, date));
+    if (!result) {
         zv::ShowMessage("Die Optionen konnten nicht gespeichert werden: Die Datei \"" + UserOptionsFile().string() +
-                        "\" lässt sich nicht schreiben. Die bisher gespeicherten Optionen bleiben erhalten.");
+                        "\" lässt sich nicht schreiben (" + zv::WriteFailureReason(result) +
+                        "). Die bisher gespeicherten Optionen bleiben erhalten.");
         return false;
-    }
-    if (SoundFlag) {
-        zv::Sound().Play(folder / "ZV_Test_Tone.wav");
-    } else {
-        zv::ShowMessage("Nutzerdefinierte Optionen gespeichert!");
     }
     return true;
 }
@@ -213,26 +185,25 @@ void ApplyOptionsEntry(const TOptionsEntry& entry)
     for (std::int32_t i = 1; i <= 3; ++i) DelictGroupNames[i] = entry.DelictGroups[i];
 }
 
-bool BuildOptionLines(const TOptionsEntry& entry)
+bool BuildOptionLines(const TOptionsEntry& entry, Bounded<std::string, 1, 100>& values)
 {
-    FillAll(OptionValues, std::string());
-    ApplyOptionsEntry(entry);
-    OptionValues[1] = SwitchText(entry.Sound);
-    OptionValues[2] = SwitchText(entry.Criminality);
-    OptionValues[3] = CodeForFile(UserAccessCode);
-    OptionValues[4] = CodeForFile(AdminAccessCode);
-    if (OptionValues[3].empty() || OptionValues[4].empty()) return false;
-    OptionValues[5] = entry.Region;
+    FillAll(values, std::string());
+    values[1] = SwitchText(entry.Sound);
+    values[2] = SwitchText(entry.Criminality);
+    values[3] = CodeForFile(entry.UserCode.empty() ? UserAccessCode : entry.UserCode);
+    values[4] = CodeForFile(entry.AdminCode.empty() ? AdminAccessCode : entry.AdminCode);
+    if (values[3].empty() || values[4].empty()) return false;
+    values[5] = entry.Region;
     for (std::int32_t k = 1; k <= 15; ++k) {
-        OptionValues[3 * k + 3] = Places[k];
-        OptionValues[3 * k + 4] = PlaceCodes[k];
-        OptionValues[3 * k + 5] = SwitchText(PlaceAmbulantFlags[k]);
+        values[3 * k + 3] = entry.Place[k].Name;
+        values[3 * k + 4] = FirstCharacter(entry.Place[k].Code);
+        values[3 * k + 5] = SwitchText(entry.Place[k].Ambulant);
     }
-    for (std::int32_t i = 1; i <= 5; ++i) OptionValues[50 + i] = TherapyFormNames[i];
-    for (std::int32_t i = 1; i <= 3; ++i) OptionValues[55 + i] = DelictGroupNames[i];
-    OptionValues[59] = SwitchText(entry.Contradictions);
-    OptionValues[60] = SwitchText(entry.AcuteModes);
-    OptionValues[61] = entry.Country;
+    for (std::int32_t i = 1; i <= 5; ++i) values[50 + i] = entry.TherapyForms[i];
+    for (std::int32_t i = 1; i <= 3; ++i) values[55 + i] = entry.DelictGroups[i];
+    values[59] = SwitchText(entry.Contradictions);
+    values[60] = SwitchText(entry.AcuteModes);
+    values[61] = entry.Country;
     return true;
 }
 
@@ -244,11 +215,23 @@ bool SaveOptionsEntry(const TOptionsEntry& entry)
         zv::ShowMessage("Bitte geben Sie zwei unterschiedliche Passwörter ein!");
         return false;
     }
-    if (!BuildOptionLines(entry)) {
+    // The file is written from the entry first; the program takes the new
+    // options only once they are safely stored, so after a failed save it
+    // runs on the options it had, which are those the file still holds.
+    Bounded<std::string, 1, 100> values;
+    if (!BuildOptionLines(entry, values)) {
         zv::ShowMessage("Die Passwörter konnten nicht verschlüsselt werden; die Optionen wurden nicht gespeichert.");
         return false;
     }
-    return WriteUserOptions();
+    if (!WriteUserOptions(values)) return false;
+    OptionValues = values;
+    ApplyOptionsEntry(entry);
+    if (SoundFlag) {
+        zv::Sound().Play(StartFolder / "Essential" / "ZV_Test_Tone.wav");
+    } else {
+        zv::ShowMessage("Nutzerdefinierte Optionen gespeichert!");
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------

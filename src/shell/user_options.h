@@ -31,9 +31,10 @@ std::string FormatOptionsFile(const Bounded<std::string, 1, 100>& values, const 
 void LoadUserOptions();
 // Interprets OptionValues into the option globals and access codes.
 void InterpretOptionValues();
-// Writes OptionValues to the file (atomically).  False, after a German
-// message, when "Essential" cannot be created or the file not written.
-bool WriteUserOptions();
+// Writes the values to the file (atomically).  False, after a German
+// message with the reason, when "Essential" cannot be created or the file
+// not written; the previous file is then intact.
+bool WriteUserOptions(const Bounded<std::string, 1, 100>& values);
 
 // --- the dialog's content ----------------------------------------------------
 
@@ -62,13 +63,14 @@ struct TOptionsEntry {
 TOptionsEntry OptionsEntryFromGlobals();
 // Copies the entry into the globals (an empty code edit keeps the code).
 void ApplyOptionsEntry(const TOptionsEntry& entry);
-// Fills OptionValues from the entry and the globals; false when a code could
-// not be hashed.
-bool BuildOptionLines(const TOptionsEntry& entry);
-// Checks, applies and writes the entry.  False (the dialog stays open) after
-// a German message when the codes are not two different ones or the file
-// could not be written.  On success plays the confirmation tone (sounds on)
-// or confirms with a message.
+// The file's values for the entry (an empty code edit takes the code in
+// force); changes no global.  False when a code could not be hashed.
+bool BuildOptionLines(const TOptionsEntry& entry, Bounded<std::string, 1, 100>& values);
+// Checks and writes the entry, and only once it is written applies it to
+// OptionValues and the option globals.  False (the dialog stays open, the
+// program keeps its options) after a German message when the codes are not
+// two different ones or the file could not be written.  On success plays the
+// confirmation tone (sounds on) or confirms with a message.
 bool SaveOptionsEntry(const TOptionsEntry& entry);
 
 // --- text helpers ------------------------------------------------------------

@@ -216,6 +216,84 @@ TEST_F(UserOptionsTest, FailedWritesAreReportedAndKeepTheOldFile)
     EXPECT_TRUE(fs::exists(folder / "Essential/useropt.zv/inhalt"));
 }
 
+TEST_F(UserOptionsTest, AFailedSaveLeavesTheProgramOnTheOptionsInForce)
+{
+    ASSERT_TRUE(SaveOptionsEntry(SampleEntry()));
+    LoadUserOptions();
+    // Everything the options put into memory, as text: the values and the
+    // globals (the codes as their stored hashes).
+    auto inForce = [] {
+        Bounded<std::string, 1, 100> globals;
+        EXPECT_TRUE(BuildOptionLines(OptionsEntryFromGlobals(), globals));
+        return std::make_pair(OptionValues, globals);
+    };
+    const auto before = inForce();
+    const std::string userCode = UserAccessCode;
+    const std::string adminCode = AdminAccessCode;
+    const std::string fileBefore = folder.ReadFile("Essential/useropt.zv");
+
+    TOptionsEntry changed = SampleEntry();
+    changed.Sound = true;
+    changed.Criminality = false;
+    changed.AcuteModes = true;
+    changed.UserCode = "neu 1";
+    changed.AdminCode = "neu 2";
+    changed.Region = "Bayern";
+    changed.Country = "AT";
+    changed.Place[1] = {"Anderswo", "a", false};
+    changed.Place[7] = {"Außenstelle", "x", true};
+    changed.TherapyForms[2] = "Paartherapie";
+    changed.DelictGroups[1] = "Raub";
+
+    // Each way puts something in the place of the folder or of the file; the
+    // real "Essential" waits aside.
+    const struct {
+        const char* way;
+        void (*block)(const zvtest::TempStartFolder&);
+    } ways[] = {
+        {"Essential is a file", [](const zvtest::TempStartFolder& f) { f.WriteFile("Essential", "kein Ordner"); }},
+        {"the options file is a folder",
+         [](const zvtest::TempStartFolder& f) { fs::create_directories(f / "Essential/useropt.zv/inhalt"); }},
+    };
+    for (const auto& w : ways) {
+        fs::rename(folder / "Essential", folder / "Essential.echt");
+        w.block(folder);
+        ui.Clear();
+        EXPECT_FALSE(SaveOptionsEntry(changed)) << w.way;
+        EXPECT_EQ(ui.messages.size(), 1u) << w.way;
+        EXPECT_TRUE(inForce() == before) << w.way;
+        EXPECT_EQ(UserAccessCode, userCode) << w.way;
+        EXPECT_EQ(AdminAccessCode, adminCode) << w.way;
+        EXPECT_FALSE(SoundFlag) << w.way;
+        EXPECT_TRUE(sound.played.empty()) << w.way;
+        fs::remove_all(folder / "Essential");
+        fs::rename(folder / "Essential.echt", folder / "Essential");
+        EXPECT_EQ(folder.ReadFile("Essential/useropt.zv"), fileBefore) << w.way;
+    }
+
+    // Once the file can be written, the same entry is saved and in force at once.
+    ASSERT_TRUE(SaveOptionsEntry(changed));
+    EXPECT_EQ(RegionName, "Bayern");
+    EXPECT_EQ(OptionValues[5], "Bayern");
+    EXPECT_EQ(Places[1], "Anderswo");
+    EXPECT_FALSE(PlaceAmbulantFlags[1]);
+    EXPECT_FALSE(CriminalityOptionFlag);
+    EXPECT_TRUE(AccessCodeMatches(UserAccessCode, "neu 1"));
+    EXPECT_EQ(sound.played, std::vector<std::string>{"ZV_Test_Tone.wav"});
+}
+
+TEST_F(UserOptionsTest, AFailedWriteNamesItsReason)
+{
+    fs::create_directories(folder / "Essential/useropt.zv/inhalt");
+    EXPECT_FALSE(SaveOptionsEntry(SampleEntry()));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{
+                               "Die Optionen konnten nicht gespeichert werden: Die Datei \"" +
+                               (folder / "Essential/useropt.zv").string() +
+                               "\" lässt sich nicht schreiben (unter dem Namen steht ein Ordner oder eine andere "
+                               "Datei beim Ersetzen der bisherigen Datei, Fehlernummer 21). Die bisher gespeicherten "
+                               "Optionen bleiben erhalten."});
+}
+
 TEST(TextHelpers, FirstCharacterAndCut)
 {
     EXPECT_EQ(FirstCharacter(""), "");

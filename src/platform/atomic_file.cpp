@@ -1,0 +1,195 @@
+#include "platform/atomic_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".zvtmp-";
+constexpr std::size_t kSuffixLength = 6;
+constexpr std::string_view kSuffixLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+std::string RandomSuffix()
+{
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kSuffixLetters.size() - 1);
+    std::string suffix(kSuffixLength, ' ');
+    for (char& c : suffix) c = kSuffixLetters[pick(generator)];
+    return suffix;
+}
+
+bool IsSuffixLetter(char c) { return kSuffixLetters.find(c) != std::string_view::npos; }
+
+// Creates a temporary file of a new name beside the target, never through
+// an existing name or a link; -1 with errno set when none could be created.
+int CreateTemporary(const fs::path& target, fs::path& temporary)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = TemporaryPathFor(target);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {   // no progress: the device takes nothing more
+            errno = EIO;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool SyncFile(int fd)
+{
+    while (::fsync(fd) != 0)
+        if (errno != EINTR) return false;
+    return true;
+}
+
+// The rename is durable once the folder's entry is on the disk.  The new
+// content is already in place at this point, so a folder that cannot be
+// synced does not make the write a failure.
+void SyncFolder(const fs::path& folder)
+{
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    SyncFile(dir);
+    ::close(dir);
+}
+
+const char* ErrorText(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM: return "keine Schreibberechtigung";
+    case EROFS: return "der Datenträger ist schreibgeschützt";
+    case ENOSPC:
+    case EDQUOT: return "kein Platz auf dem Datenträger";
+    case ENOENT:
+    case ENOTDIR: return "der Ordner existiert nicht";
+    case EISDIR:
+    case ENOTEMPTY:
+    case EEXIST: return "unter dem Namen steht ein Ordner oder eine andere Datei";
+    case ENAMETOOLONG: return "der Dateiname ist zu lang";
+    case ELOOP: return "der Pfad enthält zu viele symbolische Verknüpfungen";
+    case EMFILE:
+    case ENFILE: return "zu viele offene Dateien";
+    case EIO: return "Ein-/Ausgabefehler des Datenträgers";
+    default: return "Schreibfehler";
+    }
+}
+
+const char* StepText(WriteResult::Step step)
+{
+    switch (step) {
+    case WriteResult::Step::CreateTemporary: return "beim Anlegen der temporären Datei";
+    case WriteResult::Step::Write: return "beim Schreiben";
+    case WriteResult::Step::Sync: return "beim Sichern auf den Datenträger";
+    case WriteResult::Step::Close: return "beim Schließen der Datei";
+    case WriteResult::Step::Rename: return "beim Ersetzen der bisherigen Datei";
+    case WriteResult::Step::None: break;
+    }
+    return "";
+}
+
+} // namespace
+
+fs::path TemporaryPathFor(const fs::path& target)
+{
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    return folder / ("." + target.filename().string() + std::string(kTemporaryMark) + RandomSuffix());
+}
+
+WriteResult WriteFileAtomically(const fs::path& target, std::string_view bytes)
+{
+    WriteResult result;
+    result.path = target;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+
+    fs::path temporary;
+    const int fd = CreateTemporary(target, temporary);
+    if (fd < 0) {
+        result.failed = WriteResult::Step::CreateTemporary;
+        result.error = errno;
+        return result;
+    }
+    auto fail = [&](WriteResult::Step step, int error, bool open) {
+        if (open) ::close(fd);
+        ::unlink(temporary.c_str());
+        result.failed = step;
+        result.error = error;
+        return result;
+    };
+
+    // A file that is replaced keeps its permissions; a new one keeps the
+    // owner-only mode it was created with.
+    struct stat old {};
+    if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 0777) != 0)
+        return fail(WriteResult::Step::CreateTemporary, errno, true);
+
+    if (!WriteAll(fd, bytes)) return fail(WriteResult::Step::Write, errno, true);
+    if (!SyncFile(fd)) return fail(WriteResult::Step::Sync, errno, true);
+    // On Linux the descriptor is released even when close reports EINTR, and
+    // the bytes are already synced.
+    if (::close(fd) != 0 && errno != EINTR) return fail(WriteResult::Step::Close, errno, false);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(WriteResult::Step::Rename, errno, false);
+    SyncFolder(folder);
+    return result;
+}
+
+std::string WriteFailureReason(const WriteResult& result)
+{
+    if (result.Ok()) return {};
+    return std::string(ErrorText(result.error)) + " " + StepText(result.failed) + ", Fehlernummer " +
+           std::to_string(result.error);
+}
+
+std::string WriteFailureMessage(const WriteResult& result)
+{
+    return result.path.string() + ": Die Datei konnte nicht gespeichert werden (" + WriteFailureReason(result) +
+           "). Der bisherige Stand der Datei bleibt erhalten.";
+}
+
+bool IsAtomicTemporaryName(std::string_view name)
+{
+    // "." + at least one character of the target's name + mark + suffix.
+    if (name.size() < 1 + 1 + kTemporaryMark.size() + kSuffixLength || name.front() != '.') return false;
+    const std::string_view suffix = name.substr(name.size() - kSuffixLength);
+    for (char c : suffix)
+        if (!IsSuffixLetter(c)) return false;
+    const std::size_t markAt = name.size() - kSuffixLength - kTemporaryMark.size();
+    return name.substr(markAt, kTemporaryMark.size()) == kTemporaryMark;
+}
+
+void RemoveLeftoverTemporaries(const fs::path& folder)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code entryError;
+        // symlink_status: a link of that name is not the writer's and stays.
+        if (!fs::is_regular_file(it->symlink_status(entryError))) continue;
+        if (!IsAtomicTemporaryName(it->path().filename().string())) continue;
+        fs::remove(it->path(), entryError);
+    }
+}
+
+} // namespace zv

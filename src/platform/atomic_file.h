@@ -1,0 +1,65 @@
+// The one writer for files that hold user data (options, case files, lists,
+// documents): the file is either wholly replaced or left as it was.
+//
+// The bytes go into a new temporary file in the target's folder, created
+// exclusively (never through an existing name or a symbolic link), written
+// in full, synced, and renamed over the target; then the folder is synced so
+// that the rename itself is durable.  On failure the temporary file is
+// removed and the target is untouched.
+//
+// Modes: a new file gets 0600 (owner only: the files hold personal data); a
+// replaced regular file keeps the mode it had.
+//
+// The writer shows no message: it reports what failed, and the caller tells
+// the user in its own words together with WriteFailureReason.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+struct WriteResult {
+    enum class Step {
+        None,              // nothing failed
+        CreateTemporary,   // the temporary file could not be created
+        Write,             // writing the bytes
+        Sync,              // flushing them to the disk
+        Close,             // closing the temporary file
+        Rename,            // putting it in place of the target
+    };
+
+    Step failed = Step::None;
+    int error = 0;                   // errno of the failing call
+    std::filesystem::path path;      // the file that was to be written
+
+    bool Ok() const { return failed == Step::None; }
+    explicit operator bool() const { return Ok(); }
+};
+
+WriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+// A short German reason for a failed write, such as "keine
+// Schreibberechtigung beim Anlegen der temporären Datei, Fehlernummer 13";
+// empty for a write that succeeded.
+std::string WriteFailureReason(const WriteResult& result);
+
+// The standard message of a failed write: the path, that the file could not
+// be saved and why, and that its previous state is kept.
+std::string WriteFailureMessage(const WriteResult& result);
+
+// True for the name of a temporary file of the writer:
+// "." + target name + ".zvtmp-" + six letters or digits.
+bool IsAtomicTemporaryName(std::string_view fileName);
+
+// A new name for a temporary file of the target, in the target's folder;
+// the random part is drawn afresh at each call.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
+
+// Removes the temporary files a crashed write left in the folder (regular
+// files whose names match IsAtomicTemporaryName; nothing else, no
+// sub-folders).  A missing folder is no error.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+
+} // namespace zv

@@ -1,0 +1,184 @@
+#include "platform/atomic_file.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "zvtest/temp_start_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zv::WriteResult;
+
+// Names in the folder, sorted.
+std::vector<std::string> Names(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t ModeOf(const fs::path& file)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+    return st.st_mode & 07777;
+}
+
+// Sets the process's umask for the scope of the object.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : previous(::umask(mask)) {}
+    ~Umask() { ::umask(previous); }
+
+private:
+    mode_t previous;
+};
+
+class AtomicFile : public ::testing::Test {
+protected:
+    zvtest::TempStartFolder folder{/*withEssential=*/false, /*withAktuell=*/true};
+    const fs::path dir = folder / "Aktuell";
+};
+
+TEST_F(AtomicFile, WritesAndReplacesWholeAndLeavesNothingBeside)
+{
+    const fs::path target = dir / "0012m0ebp.ani";
+    EXPECT_TRUE(zv::WriteFileAtomically(target, "alt\r\n"));
+    const WriteResult second = zv::WriteFileAtomically(target, "neu\r\n");
+    EXPECT_TRUE(second.Ok());
+    EXPECT_EQ(second.path, target);
+    EXPECT_EQ(zv::WriteFailureReason(second), "");
+    EXPECT_EQ(zvtest::ReadWholeFile(target), "neu\r\n");
+    EXPECT_TRUE(zv::WriteFileAtomically(dir / "leer.txt", ""));
+    EXPECT_EQ(fs::file_size(dir / "leer.txt"), 0u);
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"0012m0ebp.ani", "leer.txt"}));
+}
+
+TEST_F(AtomicFile, NewFilesAreOwnerOnlyAndReplacedFilesKeepTheirMode)
+{
+    const Umask open(0);   // the most permissive umask must not widen a new file
+    const fs::path fresh = dir / "0012m0ebp.ani";
+    ASSERT_TRUE(zv::WriteFileAtomically(fresh, "x"));
+    EXPECT_EQ(ModeOf(fresh), 0600u);
+    ASSERT_TRUE(zv::WriteFileAtomically(fresh, "y"));
+    EXPECT_EQ(ModeOf(fresh), 0600u);
+
+    for (const mode_t mode : {0600u, 0640u, 0644u, 0400u, 0660u}) {
+        const fs::path file = dir / "vorhanden.ani";
+        folder.WriteFile("Aktuell/vorhanden.ani", "alt");
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        ASSERT_TRUE(zv::WriteFileAtomically(file, "neu")) << std::oct << mode;
+        EXPECT_EQ(ModeOf(file), mode) << std::oct << mode;
+        EXPECT_EQ(zvtest::ReadWholeFile(file), "neu");
+    }
+}
+
+TEST_F(AtomicFile, ALinkAtTheTargetIsReplacedAndWhatItPointsToIsLeftAlone)
+{
+    folder.WriteFile("fremd.txt", "fremde Datei");
+    ASSERT_EQ(::chmod((folder / "fremd.txt").c_str(), 0644), 0);
+    const fs::path target = dir / "0012m0ebp.ani";
+    fs::create_symlink(folder / "fremd.txt", target);
+    ASSERT_TRUE(zv::WriteFileAtomically(target, "Fall"));
+    EXPECT_FALSE(fs::is_symlink(target));
+    EXPECT_EQ(ModeOf(target), 0600u);   // not the mode of the file the link named
+    EXPECT_EQ(zvtest::ReadWholeFile(target), "Fall");
+    EXPECT_EQ(zvtest::ReadWholeFile(folder / "fremd.txt"), "fremde Datei");
+}
+
+// The tests run as root, so the failures are made by the structure of the
+// folders, not by permissions.
+TEST_F(AtomicFile, AFailedWriteSaysWhatFailedAndWhyAndKeepsThePreviousFile)
+{
+    folder.WriteFile("Aktuell/0012m0ebp.ani", "alter Stand");
+    fs::create_directories(dir / "ordner.ani" / "inhalt");
+    folder.WriteFile("datei", "kein Ordner");
+    const struct {
+        fs::path target;
+        WriteResult::Step step;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {folder / "Archiv" / "0012m0ebp.ani", WriteResult::Step::CreateTemporary, ENOENT,
+         "der Ordner existiert nicht beim Anlegen der temporären Datei, Fehlernummer 2"},
+        {folder / "datei" / "0012m0ebp.ani", WriteResult::Step::CreateTemporary, ENOTDIR,
+         "der Ordner existiert nicht beim Anlegen der temporären Datei, Fehlernummer 20"},
+        {dir / "ordner.ani", WriteResult::Step::Rename, EISDIR,
+         "unter dem Namen steht ein Ordner oder eine andere Datei beim Ersetzen der bisherigen Datei, Fehlernummer 21"},
+        {dir / std::string(250, 'n'), WriteResult::Step::CreateTemporary, ENAMETOOLONG,
+         "der Dateiname ist zu lang beim Anlegen der temporären Datei, Fehlernummer 36"},
+    };
+    for (const auto& c : cases) {
+        const WriteResult result = zv::WriteFileAtomically(c.target, "neu");
+        EXPECT_FALSE(result) << c.target;
+        EXPECT_EQ(result.failed, c.step) << c.target;
+        EXPECT_EQ(result.error, c.error) << c.target;
+        EXPECT_EQ(result.path, c.target);
+        EXPECT_EQ(zv::WriteFailureReason(result), c.reason);
+        EXPECT_EQ(zv::WriteFailureMessage(result), c.target.string() + ": Die Datei konnte nicht gespeichert werden (" +
+                                                       c.reason + "). Der bisherige Stand der Datei bleibt erhalten.");
+    }
+    // Nothing was left beside the files, and nothing was changed.
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"0012m0ebp.ani", "ordner.ani"}));
+    EXPECT_TRUE(fs::exists(dir / "ordner.ani" / "inhalt"));
+    EXPECT_EQ(zvtest::ReadWholeFile(dir / "0012m0ebp.ani"), "alter Stand");
+    EXPECT_EQ(zvtest::ReadWholeFile(folder / "datei"), "kein Ordner");
+    EXPECT_FALSE(fs::exists(folder / "Archiv"));
+}
+
+TEST(AtomicTemporaryNames, OnlyTheWritersOwnPatternCounts)
+{
+    const struct {
+        const char* name;
+        bool temporary;
+    } cases[] = {
+        {".0012m0ebp.ani.zvtmp-Ab3xY9", true},
+        {".useropt.zv.zvtmp-000000", true},
+        {".a.zvtmp-zzzzzz", true},
+        {".zvtmp-Ab3xY9", false},                   // no target name
+        {"0012m0ebp.ani.zvtmp-Ab3xY9", false},      // no leading dot
+        {".0012m0ebp.ani.zvtmp-Ab3xY", false},      // five characters
+        {".0012m0ebp.ani.zvtmp-Ab3xY90", false},    // seven characters
+        {".0012m0ebp.ani.zvtmp-Ab3_Y9", false},
+        {".0012m0ebp.ani.zvtmp-Ab3xY9.bak", false},
+        {".0012m0ebp.ani.tmp-Ab3xY9", false},
+        {"0012m0ebp.ani", false},
+        {"ZV.tmp", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(zv::IsAtomicTemporaryName(c.name), c.temporary) << c.name;
+
+    // The writer's own names are of the pattern, beside the target, and fresh each time.
+    const fs::path target = fs::path("/start/Aktuell") / "0012m0ebp.ani";
+    const fs::path first = zv::TemporaryPathFor(target);
+    EXPECT_EQ(first.parent_path(), target.parent_path());
+    EXPECT_TRUE(zv::IsAtomicTemporaryName(first.filename().string())) << first;
+    EXPECT_EQ(first.filename().string().rfind(".0012m0ebp.ani.zvtmp-", 0), 0u) << first;
+    EXPECT_NE(zv::TemporaryPathFor(target), first);
+}
+
+TEST_F(AtomicFile, LeftoverTemporariesAreRemovedAndNothingElse)
+{
+    folder.WriteFile("Aktuell/.0012m0ebp.ani.zvtmp-Ab3xY9", "halb geschrieben");
+    folder.WriteFile("Aktuell/.useropt.zv.zvtmp-q1W2e3", "halb geschrieben");
+    folder.WriteFile("Aktuell/0012m0ebp.ani", "Fall");
+    folder.WriteFile("Aktuell/.0012m0ebp.ani.zvtmp-Ab3", "fremd");
+    folder.WriteFile("Aktuell/0012m1ebp.ani.zvtmp-Ab3xY9", "fremd");
+    folder.WriteFile("Aktuell/.unter.zvtmp-Ab3xY9/inhalt", "Ordner");   // a folder of that name stays
+    folder.WriteFile("fremd.txt", "fremde Datei");
+    fs::create_symlink(folder / "fremd.txt", dir / ".link.zvtmp-Ab3xY9");
+    zv::RemoveLeftoverTemporaries(dir);
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{".0012m0ebp.ani.zvtmp-Ab3", ".link.zvtmp-Ab3xY9",
+                                                    ".unter.zvtmp-Ab3xY9", "0012m0ebp.ani",
+                                                    "0012m1ebp.ani.zvtmp-Ab3xY9"}));
+    EXPECT_EQ(zvtest::ReadWholeFile(folder / "fremd.txt"), "fremde Datei");
+    zv::RemoveLeftoverTemporaries(folder / "fehlt");   // a missing folder is no error
+}
+
+} // namespace
