@@ -31,12 +31,10 @@ void TakeButtonCaptions()
     AnamEingabe.B_Hilfe.Caption = InterviewButtonCaptions.B_Hilfe;
 }
 
-} // namespace
-
-namespace {
 // The language index whose notice was shown since the last choice; -1 for
 // none.
 int languageNoticeShownFor = -1;
+
 } // namespace
 
 void ShowLanguageNotYetAvailable()
