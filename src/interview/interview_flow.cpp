@@ -260,6 +260,7 @@ void SprachauswahlClick(int index)
     if (index < 0 || index >= LanguageCount) return;
     AnamEingabe.SprachauswahlVisible = false;
     AnamEingabe.SprachauswahlIndex = index;
+    RearmLanguageNotice();
     AnamEingabe.L_Sprache.Caption = LanguageCodes[index];
     if (ClientIsOpen()) ShowInterviewItem(CurrentTopic, CurrentItem);
 }

@@ -31,7 +31,21 @@ void TakeButtonCaptions()
     AnamEingabe.B_Hilfe.Caption = InterviewButtonCaptions.B_Hilfe;
 }
 
+// The language index whose notice was shown since the last choice; -1 for
+// none.
+int languageNoticeShownFor = -1;
+
 } // namespace
+
+void ShowLanguageNotYetAvailable()
+{
+    const int index = AnamEingabe.SprachauswahlIndex;
+    if (languageNoticeShownFor == index) return;
+    languageNoticeShownFor = index;
+    zv::ShowMessage("Noch nicht implementiert!");
+}
+
+void RearmLanguageNotice() { languageNoticeShownFor = -1; }
 
 void ApplyInterviewLanguage()
 {
@@ -41,7 +55,7 @@ void ApplyInterviewLanguage()
         f();
         return;
     }
-    if (index == 4 || index == 6) zv::ShowMessage("Noch nicht implementiert!");
+    if (index == 4 || index == 6) ShowLanguageNotYetAvailable();
 }
 
 void BuildGermanItemTexts()

@@ -24,3 +24,10 @@ void BuildGermanItemTexts();
 void BuildGermanItemTextsFactCheck();
 // Applies the display language chosen in the language list (index > 0).
 void ApplyInterviewLanguage();
+
+// Portuguese and Polish have no texts yet.  Their notice "Noch nicht
+// implementiert!" is shown once per choice of the language, although the
+// texts are derived several times for every item shown.
+void ShowLanguageNotYetAvailable();
+// A new choice in the language list shows the notice again.
+void RearmLanguageNotice();

@@ -10,7 +10,7 @@
 #include "interview/interview_input.h"
 #include "interview/interview_model.h"
 #include "interview/interview_services.h"
-#include "platform/ui_services.h"
+#include "interview/item_texts.h"
 #include "shell/help_table.h"
 
 namespace {
@@ -308,8 +308,8 @@ void ApplyEnglishItemTexts() { ApplyLanguageTable(EnglishItemTextTable()); }
 void ApplyFrenchItemTexts() { ApplyLanguageTable(FrenchItemTextTable()); }
 void ApplySpanishItemTexts() { ApplyLanguageTable(SpanishItemTextTable()); }
 void ApplyRussianItemTexts() { ApplyLanguageTable(RussianItemTextTable()); }
-void ApplyPortugueseItemTexts() { zv::ShowMessage("Noch nicht implementiert!"); }
-void ApplyPolishItemTexts() { zv::ShowMessage("Noch nicht implementiert!"); }
+void ApplyPortugueseItemTexts() { ShowLanguageNotYetAvailable(); }
+void ApplyPolishItemTexts() { ShowLanguageNotYetAvailable(); }
 
 void InstallLanguageItemTexts()
 {

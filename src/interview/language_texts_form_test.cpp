@@ -71,5 +71,31 @@ TEST_F(LanguageFormTest, FormShowsTheItemInTheChosenLanguage)
     EXPECT_EQ(shown, 1);
 }
 
+// Portuguese and Polish have no texts: one click on either says so once,
+// although the texts are derived several times for the item shown.
+TEST_F(LanguageFormTest, LanguagesWithoutTextsSayItOncePerClick)
+{
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        for (int index : {4, 6, 4}) {
+            ui.messages.clear();
+            form.findChild<QAbstractButton*>(QStringLiteral("Sprachauswahl_%1").arg(index))->click();
+            EXPECT_EQ(ui.messages, std::vector<std::string>{"Noch nicht implementiert!"}) << index;
+            EXPECT_EQ(form.findChild<QPushButton*>("OK")->text().toStdString(), "Weiter");
+        }
+        // Working on the item shows it no more.
+        ui.messages.clear();
+        form.findChild<QAbstractButton*>("Mehrfach_1")->click();
+        form.findChild<QAbstractButton*>("Mehrfach_1")->click();
+        EXPECT_TRUE(ui.messages.empty());
+        return 0;
+    });
+    CurrentTopic = 2;
+    CurrentItem = 4;
+    ShowInterviewItem(2, 4);
+    ShowInterviewForm(true);
+}
+
 } // namespace
 } // namespace interviewtest

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "casedata/catalogue_hooks.h"
+#include "casedata/item_list.h"
 #include "platform/desktop.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
@@ -462,7 +463,7 @@ void THauptM::ItemlisteClick()
     if (!AdministratorGranted()) return;
     ReloadClientFlag = true;
     NewClientFlag = false;
-    Call(MainMenuTargets().WriteItemList);
+    WriteItemList();
 }
 
 void THauptM::AnonymisierenClick()

@@ -119,6 +119,27 @@ TEST_F(MainMenuTest, ClientModeWithAWrongCodeStopsCommandsAfterTheirFirstSteps)
     EXPECT_EQ(ui.questions, std::vector<std::string>{UsagePrompt});
 }
 
+TEST_F(MainMenuTest, ItemListIsWrittenBehindTheAdministratorCode)
+{
+    const fs::path list = folder.Path() / "Export" / "ZV_Itemliste.doc";
+    ui.QueuePassword("falsch");
+    window.Itemliste->trigger();
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Falsches Passwort!"});
+    EXPECT_FALSE(fs::exists(list));
+
+    ui.Clear();
+    NewClientFlag = true;
+    ui.QueuePassword("qorvu");
+    window.Itemliste->trigger();
+    EXPECT_EQ(ui.questions, std::vector<std::string>{AdminPrompt});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Itemliste im Ordner \"Export\" gespeichert!"});
+    EXPECT_TRUE(ReloadClientFlag);
+    EXPECT_FALSE(NewClientFlag);
+    const std::string text = folder.ReadFile("Export/ZV_Itemliste.doc");
+    EXPECT_EQ(text.rfind("ZELVARION Itemliste vom ", 0), 0u);
+    EXPECT_NE(text.find("\r\n1$H01 Familienstand der Eltern$"), std::string::npos);
+}
+
 TEST_F(MainMenuTest, CommandsSetTheirFlagsAndCallTheirTargetsInOrder)
 {
     TMainMenuTargets& t = MainMenuTargets();

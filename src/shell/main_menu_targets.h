@@ -32,10 +32,10 @@ struct TMainMenuTargets {
     std::function<void()> OpenEffectSizeDialog;
     std::function<void()> OpenCorrelationDialog;
     std::function<void()> OpenNormStatisticsDialog;
-    // Import (modal), export (prepared and shown modally), item list.
+    // Import (modal), export (prepared and shown modally).  The item list
+    // needs no target: the command writes it itself.
     std::function<void()> OpenImportDialog;
     std::function<void()> ShowExportDialog;
-    std::function<void()> WriteItemList;
     // Batch tools: anonymising (layout already reset) and renaming, shown
     // without waiting; the conversions; the reset of the batch-tool layout.
     std::function<void()> OpenAnonymiseTool;

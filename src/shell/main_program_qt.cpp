@@ -1,12 +1,15 @@
 #include "shell/main_program_qt.h"
 
 #include <QApplication>
+#include <QTranslator>
 #include <memory>
 #include <vector>
 
+#include "platform/application_qt.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
 #include "shell/installation_settings.h"
+#include "shell/emergency_save.h"
 #include "shell/main_menu_form.h"
 #include "shell/options_form.h"
 #include "shell/shell_services.h"
@@ -39,13 +42,20 @@ bool StartShell(THauptM& mainWindow, const fs::path& startFolder)
     mainWindow.ApplyMenuVisibility();
     mainWindow.setWindowTitle(
         QStringLiteral("ZELVARION 2.68 - Anamnese, Diagnostik, Prognose, Dokumentation und Therapieplanung"));
-    return started && RunStartChecks();
+    if (!started || !RunStartChecks()) return false;
+    ReportEmergencyFile();
+    return true;
 }
 
 int MainProgram(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    zv::TZvApplication app(argc, argv);
+    // Without the package of Qt's translations the standard buttons keep
+    // their English texts; the program runs all the same.
+    const std::unique_ptr<QTranslator> qtGerman = zv::InstallGermanQtTranslations();
     zv::InstallQtPlatform();
+    // While the program runs, a fatal end saves the open interview.
+    const std::terminate_handler previousTerminate = InstallEmergencyTerminateHandler();
     InstallShellServices();
 
     std::string error;
@@ -71,5 +81,6 @@ int MainProgram(int argc, char** argv)
     ShellForms() = {};
     options.reset();
     mainWindow.reset();
+    std::set_terminate(previousTerminate);
     return result;
 }

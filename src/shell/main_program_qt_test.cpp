@@ -46,6 +46,18 @@ TEST_F(MainProgramTest, FirstStartGreetsOnceAndEndsInAktuell)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(MainProgramTest, AStartAfterAFatalEndNamesTheEmergencyCopy)
+{
+    qtDesktop.CreateFirstStartMarker();   // no greeting of a first start
+    folder.WriteFile("ZV_Notsicherung.ani", "0011w0ebp.ani\r\n");
+    THauptM window;
+    ASSERT_TRUE(StartShell(window, folder.Path()));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].rfind("ZELVARION wurde zuletzt unerwartet beendet.", 0), 0u) << ui.messages[0];
+    EXPECT_NE(ui.messages[0].find("\"ZV_Notsicherung.ani\" im Ordner \"" + folder.Path().string() + "\""),
+              std::string::npos);
+}
+
 TEST_F(MainProgramTest, MissingEssentialEndsTheStart)
 {
     fs::remove_all(folder / "Essential");

@@ -131,6 +131,8 @@ std::unique_ptr<TFormModel> BuildModel()
     m.Add("Archivieren", K::Button, "Fall archivieren");
     m.Add("Oeffnen", K::Button, "Öffnen");
     m.Add("Neu_Anlegen", K::Button, "Neue Befragung");
+    // Enabled only while a hit list is shown.
+    for (const char* name : kActionButtons) m[name].Enabled = false;
     m.Add("Panel_loeschen", K::Panel);
     m.Add("Label3", K::Label, "Befragung löschen?");
     m.Add("Button_loeschen_ja", K::Button, "Ja");
@@ -468,6 +470,7 @@ void PrepareRecordSearch()
     RecordSearchProgress = 0;
     M()["Panel_loeschen"].Visible = false;
     M()["Panel_Dateianzeige"].Visible = false;
+    SetActionButtons(false);   // the hit list is hidden, so nothing can be chosen
     RecordSearchCloseRequested = false;
     ApplySearchFilterCaptions();
 }

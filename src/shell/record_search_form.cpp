@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -184,8 +185,11 @@ TDatensatz_suchen::TDatensatz_suchen(QWidget* parent) : QDialog(parent)
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     handlers.ContextHelp = [this](const std::string& c) { ContextHelp(c); };
     ConnectModelWidgets(*this, Datensatz_suchen(), handlers);
-    auto* edit = findChild<QLineEdit*>(QStringLiteral("Such_Name_Eingabe"));
-    connect(edit, &QLineEdit::returnPressed, this, [this] { Search(); });
+    // Return in the search field searches (once: the key goes no further);
+    // elsewhere it presses the default button, and on a focused button
+    // that button.
+    findChild<QLineEdit*>(QStringLiteral("Such_Name_Eingabe"))->installEventFilter(this);
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
 
     if (FormSlot() == nullptr) FormSlot() = this;
     connect(this, &QObject::destroyed, [this] {
@@ -203,17 +207,43 @@ void TDatensatz_suchen::SyncFromModel()
     progress->setValue(RecordSearchProgress);
     setProperty("zvHeight", RecordSearchFormHeight);
     if (height() != RecordSearchFormHeight) resize(width(), std::max(RecordSearchFormHeight, minimumSizeHint().height()));
+    ChooseDefaultButton();
+}
+
+// Return presses "Nein" while the delete question is open, "Öffnen" while a
+// hit list is shown, and else "Suche!".
+void TDatensatz_suchen::ChooseDefaultButton()
+{
+    const TFormModel& m = Datensatz_suchen();
+    const char* name = "Suchen";
+    if (m["Panel_loeschen"].Visible) name = "Button_loeschen_nein";
+    else if (m["Panel_Dateianzeige"].Visible && m["Oeffnen"].Enabled) name = "Oeffnen";
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setDefault(button->objectName() == QLatin1String(name));
 }
 
 int TDatensatz_suchen::ShowModal()
 {
     PrepareRecordSearch();
     SyncFromModel();
+    // Typing goes into the search field; a text left from the last search
+    // is selected, so it is replaced by what is typed.
+    auto* edit = findChild<QLineEdit*>(QStringLiteral("Such_Name_Eingabe"));
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
     return zv::ExecModal(*this);
 }
 
 bool TDatensatz_suchen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched->objectName() == QLatin1String("Such_Name_Eingabe")) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Search();
+            return true;
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const std::string name = watched->objectName().toStdString();

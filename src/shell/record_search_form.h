@@ -27,6 +27,7 @@ private:
     void ContextHelp(const std::string& control);
     void Search();
     void AfterHandler();
+    void ChooseDefaultButton();
 
     QProgressBar* progress = nullptr;
 };

@@ -176,6 +176,63 @@ TEST_F(RecordSearchFormTest, NewInterviewOpensTheMasterDataDialogBesideTheSearch
     });
 }
 
+TEST_F(RecordSearchFormTest, ActionsWaitForAHitListAndTheKeyboardDrivesTheSearch)
+{
+    WriteCase("0011w0ebp.ani", "Müller", "Tomas");
+    WriteCase("0012m0gbp.ani", "Schneider", "Tom");
+    std::vector<std::int32_t> opened;
+    MainMenuTargets().OpenCaseWindow = [&] { opened.push_back(CurrentInterviewIndex); };
+    const char* const actions[] = {"Loeschen", "Archivieren", "Oeffnen", "Neu_Anlegen"};
+    const auto expectActions = [&](bool enabled) {
+        for (const char* name : actions) EXPECT_EQ(Find<QPushButton>(name)->isEnabled(), enabled) << name;
+    };
+    QLineEdit* edit = Find<QLineEdit>("Such_Name_Eingabe");
+    RunFromMainMenu([&] {
+        expectActions(false);
+        EXPECT_EQ(dialog->focusWidget(), edit);
+        EXPECT_TRUE(Find<QPushButton>("Suchen")->isDefault());
+
+        // Return in the search field searches once.
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("niemand"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(ui.messages,
+                  std::vector<std::string>({"Kein passender Datensatz im Verzeichnis! Ändern Sie die Suchmaske!"}));
+        expectActions(false);
+
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("tom"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(Text("Label_Seite"), QStringLiteral("Seite 1 (2/2)"));
+        expectActions(true);
+        EXPECT_TRUE(Find<QPushButton>("Oeffnen")->isDefault());
+
+        // With a hit chosen, Return opens it.
+        Press("Datei_2");
+        QTest::keyClick(Find<QRadioButton>("Datei_2"), Qt::Key_Return);
+        EXPECT_EQ(opened, std::vector<std::int32_t>({0}));
+        EXPECT_EQ(Interviews[0].FileName, "0012m0gbp.ani");
+
+        // While the delete question is open, Return answers "Nein".
+        Press("Datei_1");
+        Press("Loeschen");
+        ASSERT_TRUE(Find<QWidget>("Panel_loeschen")->isVisible());
+        EXPECT_TRUE(Find<QPushButton>("Button_loeschen_nein")->isDefault());
+        QTest::keyClick(Find<QRadioButton>("Datei_1"), Qt::Key_Return);
+        EXPECT_FALSE(Find<QWidget>("Panel_loeschen")->isVisible());
+        EXPECT_TRUE(InFolder("Aktuell", "0011w0ebp.ani"));
+        Press("Abbruch");
+    });
+
+    // Shown again: the list is hidden, the actions wait for a search, and
+    // the last search text is selected in the focused field.
+    RunFromMainMenu([&] {
+        expectActions(false);
+        EXPECT_EQ(dialog->focusWidget(), edit);
+        EXPECT_EQ(edit->selectedText(), QStringLiteral("tom"));
+        EXPECT_TRUE(Find<QPushButton>("Suchen")->isDefault());
+    });
+}
+
 TEST_F(RecordSearchFormTest, RightClickShowsTheControlsText)
 {
     QWidget* label = Find<QWidget>("Label_Befragung1");

@@ -70,6 +70,9 @@ TThemenauswahl::TThemenauswahl(QWidget* parent) : QDialog(parent)
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     handlers.ContextHelp = [this](const std::string& c) { ContextHelp(c); };
     ConnectModelWidgets(*this, Themenauswahl(), handlers);
+    // Return presses "OK", or the button that has the focus.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
+    findChild<QPushButton*>(QStringLiteral("Button_OK"))->setDefault(true);
     if (FormSlot() == nullptr) FormSlot() = this;
     ScaleFormForDpi(*this);
     SyncFromModel();
@@ -85,7 +88,24 @@ void TThemenauswahl::SyncFromModel() { SyncWidgetsFromModel(*this, Themenauswahl
 int TThemenauswahl::ShowModal()
 {
     SyncFromModel();
+    FocusFirstTopic();
     return zv::ExecModal(*this);
+}
+
+// The first topic that can be ticked takes the focus; without one, "OK".
+void TThemenauswahl::FocusFirstTopic()
+{
+    QWidget* first = findChild<QPushButton*>(QStringLiteral("Button_OK"));
+    for (int t = 1; t <= 30; ++t) {
+        const std::string box = TopicBoxOfTopic(t);
+        if (box.empty()) continue;
+        auto* check = findChild<QCheckBox*>(zv::ToQt(box));
+        if (check && check->isEnabled() && check->isVisibleTo(this)) {
+            first = check;
+            break;
+        }
+    }
+    if (first) first->setFocus(Qt::OtherFocusReason);
 }
 
 void TThemenauswahl::Clicked(const std::string& control)

@@ -18,6 +18,7 @@ public:
 private:
     void Clicked(const std::string& control);
     void ContextHelp(const std::string& control);
+    void FocusFirstTopic();
 };
 
 // The dialog created at start-up (nullptr before).

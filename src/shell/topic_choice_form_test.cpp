@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTest>
 #include <vector>
 
 #include "casedata/catalogue.h"
@@ -80,6 +81,44 @@ TEST_F(TopicChoiceFormTest, OkStartsTheInterviewOrTheTests)
     choice->ShowModal();
     EXPECT_EQ(tests, 1);
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(TopicChoiceFormTest, TheFirstTopicHasTheFocusAndReturnPressesOk)
+{
+    TThemenauswahl* choice = &form;
+    static int shownItems = 0;
+    shownItems = 0;
+    InterviewFormServices().ShowInterviewItem = [](std::int32_t, std::int32_t) { ++shownItems; };
+    CurrentInterviewIndex = 0;
+    OpenInterviewNumberText = "0";
+    CurrentInterviewNumberText = "0";
+    FillAll(ItemSelected, Byte{1});
+    int runs = 0;
+    zv::SetModalHook([&](QDialog& d) {
+        ++runs;
+        d.show();
+        auto* first = choice->findChild<QCheckBox*>("Thema_H");
+        EXPECT_EQ(d.focusWidget(), first);
+        EXPECT_TRUE(choice->findChild<QPushButton*>("Button_OK")->isDefault());
+        if (runs == 1) {
+            // The focus stays on a pressed button; the next opening puts it
+            // back on the first topic.
+            choice->findChild<QPushButton*>("Zuruecksetzen")->setFocus();
+            d.hide();
+            return int(QDialog::Rejected);
+        }
+        EXPECT_TRUE(first->isChecked());
+        QTest::keyClick(first, Qt::Key_Return);
+        d.hide();
+        return int(QDialog::Rejected);
+    });
+    PrepareTopicChoice(Interviews[0]);
+    choice->ShowModal();
+    PrepareTopicChoice(Interviews[0]);
+    choice->ShowModal();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(shownItems, 1);
+    EXPECT_EQ(TopicSelected[1], 1);
 }
 
 } // namespace

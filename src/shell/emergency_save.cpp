@@ -1,0 +1,124 @@
+#include "shell/emergency_save.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "casedata/casefile_writer.h"
+#include "casedata/stammdaten.h"
+#include "platform/ui_services.h"
+
+namespace fs = std::filesystem;
+
+const char* const EmergencyFileName = "ZV_Notsicherung.ani";
+
+fs::path EmergencyFilePath()
+{
+    fs::path folder = StartFolder;
+    if (folder.empty()) {
+        std::error_code ec;
+        folder = fs::current_path(ec);
+    }
+    return folder / EmergencyFileName;
+}
+
+namespace {
+
+// Plain system calls only: no message, no allocation beyond the names.
+bool WriteAll(int fd, const std::string& bytes)
+{
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool WriteFileDurably(const fs::path& file, const std::string& bytes)
+{
+    const fs::path temporary = fs::path(file).replace_extension(".tmp");
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = ::rename(temporary.c_str(), file.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+void NoteOnStandardError(const char* text)
+{
+    const ssize_t ignored = ::write(STDERR_FILENO, text, std::strlen(text));
+    (void)ignored;
+}
+
+} // namespace
+
+bool WriteEmergencyFile()
+{
+    if (!ClientIsOpen()) return false;
+    Befragung& record = Interviews[CurrentInterviewIndex];
+    const std::string text = BuildInterviewFileText(record);
+    return WriteFileDurably(EmergencyFilePath(), text);
+}
+
+void EmergencyTerminate()
+{
+    static std::atomic<bool> entered{false};
+    if (entered.exchange(true)) std::abort();
+    NoteOnStandardError("ZELVARION: unerwarteter Programmabbruch.\n");
+    // No dialog may open now: the writer's messages go nowhere.
+    zv::SetUi(nullptr);
+    bool saved = false;
+    try {
+        saved = WriteEmergencyFile();
+    } catch (...) {
+        saved = false;
+    }
+    if (saved) {
+        NoteOnStandardError("ZELVARION: die offene Befragung wurde in \"");
+        NoteOnStandardError(EmergencyFilePath().c_str());
+        NoteOnStandardError("\" gesichert.\n");
+    }
+    std::abort();
+}
+
+std::terminate_handler InstallEmergencyTerminateHandler() { return std::set_terminate(&EmergencyTerminate); }
+
+std::string EmergencyFileNotice(const fs::path& file)
+{
+    return "ZELVARION wurde zuletzt unerwartet beendet. Die Angaben der damals geöffneten Befragung wurden in der "
+           "Datei \"" + file.filename().string() + "\" im Ordner \"" + file.parent_path().string() +
+           "\" gesichert.\n\nBitte prüfen Sie die Befragung im Ordner \"Aktuell\" oder \"Archiv\". Fehlen dort "
+           "Angaben, ersetzen Sie die Befragung durch die Sicherung, umbenannt in den Dateinamen der Befragung. "
+           "Danach löschen Sie die Sicherung; solange sie besteht, erscheint dieser Hinweis bei jedem Start.";
+}
+
+bool ReportEmergencyFile()
+{
+    const fs::path file = EmergencyFilePath();
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    zv::ShowMessage(EmergencyFileNotice(file));
+    return true;
+}
