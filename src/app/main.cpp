@@ -1,4 +1,5 @@
 // ZELVARION: the program's entry point.
+#include "app/interview_links_qt.h"
 #include "interview/interview_form.h"
 #include "interview/interview_services.h"
 #include "reference/t_msn.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     InstallReferenceValues();   // the built-in reference values, loaded by every catalogue initialisation
     InstallInterviewForm();     // the interview form, opened by the topic choice and the case window
+    LinkInterviewToShell();     // the interview's help in the help window
     InstallAnamnesisEvaluation();   // the anamnesis evaluation of the recompute and of single items
     InterviewServices().EvaluateWorkingItem = &EvaluateWorkingItem;
     InterviewServices().BuildItemHints = &BuildItemHints;

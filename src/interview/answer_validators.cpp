@@ -21,7 +21,36 @@ void RebuildValidatorWording()
 // topics from 20 on are answered as in client answering in every mode.
 bool StoresCorrectedValue(std::int32_t topic) { return FactCheckModeFlag && topic <= 19; }
 
+bool FreeTextSupplement(std::int32_t t, std::int32_t i, std::int32_t k)
+{
+    return IsMissing(ExtraMin[t][i][k]) && IsMissing(ExtraMax[t][i][k]);
+}
+
 } // namespace
+
+const char* const FreeTextRefusedMessage =
+    "Das Zeichen \"$\" und Zeilenumbrüche sind in den Antworten nicht möglich. Bitte korrigieren Sie die Angabe!";
+
+bool FreeTextAllowed(const std::string& text) { return text.find_first_of("$\r\n") == std::string::npos; }
+
+bool CheckFreeTextSupplements(std::int32_t t, std::int32_t i, bool ratingView)
+{
+    if (FollowUpQuestions[t][i].empty()) return false;
+    // The rating view stores only the item's own supplements; the edits
+    // after them show the client's answers.
+    const std::int32_t count = ExtraFieldCounts[t][i];
+    const std::int32_t last = ratingView ? (IsMissing(count) ? 0 : count) : 8;
+    bool refused = false;
+    for (std::int32_t k = 1; k <= last && k <= 8; ++k) {
+        if (!FreeTextSupplement(t, i, k)) continue;
+        TEditState& edit = AnamEingabe.Zusatz[k];
+        const bool allowed = FreeTextAllowed(edit.Text);
+        edit.Color = allowed ? ColorExtraField : ColorRed;
+        if (!allowed) refused = true;
+    }
+    if (refused) zv::ShowMessage(FreeTextRefusedMessage);
+    return refused;
+}
 
 std::string BoundsMessage(float min, float max)
 {
@@ -46,16 +75,28 @@ bool NumberWithinBounds(const std::string& text, float min, float max, double& v
     return true;
 }
 
-void ZusatzEditingDone(std::int32_t k)
+bool ZusatzEditingDone(std::int32_t k)
 {
-    if (!ClientIsOpen() || k < 1 || k > 8) return;
+    if (!ClientIsOpen() || k < 1 || k > 8) return true;
     const std::int32_t t = CurrentTopic, i = CurrentItem;
     TEditState& edit = AnamEingabe.Zusatz[k];
-    if (!IsMissing(ExtraMin[t][i][k]) || !IsMissing(ExtraMax[t][i][k])) {
+    bool accepted = true;
+    if (FreeTextSupplement(t, i, k)) {
+        // A free text is stored by the step; here it is only told at once
+        // when it cannot be stored.
+        if (!FreeTextAllowed(edit.Text)) {
+            accepted = false;
+            edit.Color = ColorRed;
+            zv::ShowMessage(FreeTextRefusedMessage);
+        } else if (!edit.Text.empty()) {
+            edit.Color = ColorExtraField;
+        }
+    } else {
         RebuildValidatorWording();
         const float min = ExtraMin[t][i][k], max = ExtraMax[t][i][k];
         double value = 0.0;
         if (!NumberWithinBounds(edit.Text, min, max, value)) {
+            accepted = false;
             edit.Color = ColorRed;
             zv::ShowMessage(BoundsMessage(min, max));
         } else {
@@ -67,11 +108,12 @@ void ZusatzEditingDone(std::int32_t k)
         }
     }
     RefreshItemMarks(t, i);
+    return accepted;
 }
 
-void Antwort_offenEditingDone()
+bool Antwort_offenEditingDone()
 {
-    if (!ClientIsOpen()) return;
+    if (!ClientIsOpen()) return true;
     const std::int32_t t = CurrentTopic, i = CurrentItem;
     TEditState& edit = AnamEingabe.Antwort_offen;
     RebuildValidatorWording();
@@ -80,7 +122,7 @@ void Antwort_offenEditingDone()
     if (!NumberWithinBounds(edit.Text, min, max, value)) {
         edit.Color = ColorRed;
         zv::ShowMessage(BoundsMessage(min, max));
-        return;
+        return false;
     }
     edit.Color = ColorWhite;
     const std::string text = GeneralNumberText(value);
@@ -93,4 +135,5 @@ void Antwort_offenEditingDone()
     }
     edit.Text = text;
     RefreshItemMarks(t, i);
+    return true;
 }

@@ -11,7 +11,17 @@ std::string BoundsMessage(float min, float max);
 // True when the text is a number inside the bounds (both inclusive).
 bool NumberWithinBounds(const std::string& text, float min, float max, double& value);
 
-// Supplement edit 1..8 (Zusatz1EditingDone .. Zusatz8EditingDone).
-void ZusatzEditingDone(std::int32_t field);
-// The answer edit (Antwort_offenEditingDone).
-void Antwort_offenEditingDone();
+// Supplement edit 1..8 (Zusatz1EditingDone .. Zusatz8EditingDone).  False
+// when the entry was refused with a message.
+bool ZusatzEditingDone(std::int32_t field);
+// The answer edit (Antwort_offenEditingDone); false as above.
+bool Antwort_offenEditingDone();
+
+// A free-text answer may hold neither "$" nor a line break: the case file
+// separates its fields with the one and its lines with the other.
+bool FreeTextAllowed(const std::string& text);
+extern const char* const FreeTextRefusedMessage;
+// The free-text supplements of the shown item (those without bounds): each
+// one that is not allowed turns red; with any of them the message is shown
+// and the result is true (the step must not store the item).
+bool CheckFreeTextSupplements(std::int32_t topic, std::int32_t item, bool ratingView);

@@ -1,6 +1,7 @@
 #include "interview/answer_validators.h"
 
 #include "interview/interview_test_fixture.h"
+#include "interview/item_display.h"
 
 namespace interviewtest {
 namespace {
@@ -114,6 +115,63 @@ TEST_F(AnswerValidatorTest, TopicsFromTwentyOnAreAnsweredAsClientAnswersInTheFac
     EXPECT_EQ(Record0().FactValues[24][1], "");
     Show(24, 1);
     EXPECT_EQ(Form().Antwort_offen.Text, "50");
+}
+
+// "$" separates the fields of the case file's header and a line break ends
+// one of its lines: a free-text answer that holds one is refused with a
+// message, nothing of the item is stored and it stays for the correction.
+TEST_F(AnswerValidatorTest, FreeTextWithSeparatorOrLineBreakIsRefused)
+{
+    struct Case {
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {{"Schule $ Beruf", true}, {"Schule\nBeruf", true}, {"Schule\rBeruf", true},
+                          {"Schule\r\n", true},     {"$", true},              {"Schule, Beruf 100 %", false}};
+    for (const bool rating : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(rating ? "rating view: " : "client: ") + c.text);
+            ui.Clear();
+            recorder.writes = 0;
+            FactCheckModeFlag = rating;
+            Befragung& r = Record0();
+            for (std::string& e : r.ExtraFields[2][5]) e.clear();
+            for (std::string& e : r.FactExtraFields[2][5]) e.clear();
+            r.Answers[2][5] = rating ? "1" : "";
+            r.FactRatings[2][5] = 0;
+            Show(2, 5);
+            if (rating) CheckFactRating(-1);
+            Form().Zusatz[1].Text = "Freunde";
+            Form().Zusatz[2].Text = c.text;
+
+            // Leaving the edit tells at once; the step refuses it.
+            EXPECT_EQ(ZusatzEditingDone(2), !c.refused);
+            if (c.refused) {
+                EXPECT_EQ(ui.messages, std::vector<std::string>{FreeTextRefusedMessage});
+                EXPECT_EQ(Form().Zusatz[2].Color, ColorRed);
+            }
+            ui.Clear();
+            OKClick();
+            const auto& stored = rating ? r.FactExtraFields[2][5] : r.ExtraFields[2][5];
+            if (c.refused) {
+                EXPECT_EQ(ui.messages, std::vector<std::string>{FreeTextRefusedMessage});
+                EXPECT_EQ(Form().Zusatz[2].Color, ColorRed);
+                EXPECT_EQ(Form().Zusatz[1].Color, ColorExtraField);
+                EXPECT_EQ(recorder.writes, 0);
+                EXPECT_EQ(CurrentItem, 5);
+                EXPECT_EQ(stored[1], "");
+                EXPECT_EQ(stored[2], "");
+                EXPECT_EQ(Form().Zusatz[2].Text, c.text);   // kept for the correction
+            } else {
+                EXPECT_TRUE(ui.messages.empty());
+                EXPECT_EQ(recorder.writes, 1);
+                EXPECT_EQ(CurrentItem, 6);
+                EXPECT_EQ(stored[2], c.text);
+            }
+        }
+    }
+    EXPECT_TRUE(FreeTextAllowed(""));
+    EXPECT_TRUE(FreeTextAllowed("Straße 5, 1. OG; €"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "casedata/catalogue.h"
 #include "casedata/stammdaten.h"
+#include "interview/answer_validators.h"
 #include "interview/interview_model.h"
 #include "interview/interview_services.h"
 #include "interview/item_display.h"
@@ -61,6 +62,9 @@ bool StoreAndCheckStep(std::int32_t t, std::int32_t i)
 {
     Befragung& record = OpenRecord();
     const bool rating = InRatingView(t);
+    // A free text that the case file cannot hold is not stored at all; the
+    // item stays for the correction.
+    if (CheckFreeTextSupplements(t, i, rating)) return false;
     if (rating) StoreFactCheckAnswer(t, i);
     else StoreClientAnswer(t, i);
     RebuildItemWording(rating);

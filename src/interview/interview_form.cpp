@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -255,28 +256,82 @@ TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : QDialog(parent)
     Farbampel = Make<QFrame>(this, "Farbampel");
     Farbampel->setGeometry(950, 84, 32, 32);
 
+    // Enter presses "Weiter"; a button that has the focus takes Enter
+    // itself, as everywhere on the desktop.
     OK = Make<QPushButton>(this, "OK");
     OK->setGeometry(560, 655, 120, 32);
-    OK->setAutoDefault(false);
+    OK->setDefault(true);
     Zurueck = Make<QPushButton>(this, "Zurueck");
     Zurueck->setGeometry(430, 655, 120, 32);
-    Zurueck->setAutoDefault(false);
     Abbrechen = Make<QPushButton>(this, "Abbrechen");
     Abbrechen->setGeometry(20, 655, 120, 32);
-    Abbrechen->setAutoDefault(false);
     B_Hilfe = Make<QPushButton>(this, "B_Hilfe");
     B_Hilfe->setGeometry(150, 655, 120, 32);
-    B_Hilfe->setAutoDefault(false);
     connect(OK, &QPushButton::clicked, this, [this] { RunRule(OKClick); });
     connect(Zurueck, &QPushButton::clicked, this, [this] { RunRule(ZurueckClick); });
     connect(Abbrechen, &QPushButton::clicked, this, [this] { RunRule(AbbrechenClick); });
     connect(B_Hilfe, &QPushButton::clicked, this, [this] { RunRule(B_HilfeClick); });
 
+    SetTabOrder();
     FormCreate();
     SyncFromModel();
 }
 
 TAnam_Eingabe::~TAnam_Eingabe() = default;
+
+void TAnam_Eingabe::SetTabOrder()
+{
+    std::vector<QWidget*> chain;
+    for (QRadioButton* b : Einfach) chain.push_back(b);
+    for (QCheckBox* b : Mehrfach) chain.push_back(b);
+    chain.push_back(Antwort_offen);
+    for (int k = 1; k <= 8; ++k) chain.push_back(Zusatz[k]);
+    for (QWidget* w : {static_cast<QWidget*>(Entscheidung_0), static_cast<QWidget*>(Entscheidung_1),
+                       static_cast<QWidget*>(Fakt_ja), static_cast<QWidget*>(Fakt_nein),
+                       static_cast<QWidget*>(Fakt_unsicher), static_cast<QWidget*>(OK),
+                       static_cast<QWidget*>(Zurueck), static_cast<QWidget*>(Abbrechen),
+                       static_cast<QWidget*>(B_Hilfe)})
+        chain.push_back(w);
+    for (QAbstractButton* b : SprachauswahlGroup->buttons()) chain.push_back(b);
+    for (std::size_t k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+}
+
+QWidget* TAnam_Eingabe::FirstAnswerControl() const
+{
+    const auto shown = [this](QWidget* w) { return w->isVisibleTo(this) && w->isEnabled(); };
+    QWidget* firstOption = nullptr;
+    for (QRadioButton* b : Einfach)
+        if (shown(b)) {
+            if (b->isChecked()) return b;
+            if (!firstOption) firstOption = b;
+        }
+    if (firstOption) return firstOption;
+    for (QCheckBox* b : Mehrfach)
+        if (shown(b)) return b;
+    if (shown(Antwort_offen)) return Antwort_offen;
+    for (int k = 1; k <= 8; ++k)
+        if (shown(Zusatz[k])) return Zusatz[k];
+    for (QRadioButton* b : {Entscheidung_0, Entscheidung_1, Fakt_ja, Fakt_nein, Fakt_unsicher})
+        if (shown(b)) return b;
+    return OK;
+}
+
+void TAnam_Eingabe::FocusFirstAnswerControl()
+{
+    // Moving the focus out of an edit ends its editing; that end belongs to
+    // no item and must not run a number check.
+    const bool wasSyncing = syncing;
+    syncing = true;
+    {
+        const QSignalBlocker blockOpen(Antwort_offen);
+        std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+        for (int k = 1; k <= 8; ++k) blockers.push_back(std::make_unique<QSignalBlocker>(Zusatz[k]));
+        FirstAnswerControl()->setFocus(Qt::OtherFocusReason);
+    }
+    syncing = wasSyncing;
+    focusTopic = CurrentTopic;
+    focusItem = CurrentItem;
+}
 
 void TAnam_Eingabe::FormCreate() { ScaleFormForDpi(*this); }
 
@@ -312,11 +367,26 @@ void TAnam_Eingabe::OnEditingFinished(int field)
     QLineEdit* edit = field == 0 ? Antwort_offen : Zusatz[field];
     if (field == 0) AnamEingabe.Antwort_offen.Text = FromQt(edit->text());
     else AnamEingabe.Zusatz[field].Text = FromQt(edit->text());
-    RunRule([field] {
-        if (field == 0) Antwort_offenEditingDone();
-        else ZusatzEditingDone(field);
-    });
+    bool accepted = true;
+    RunRule([field, &accepted] { accepted = field == 0 ? Antwort_offenEditingDone() : ZusatzEditingDone(field); });
+    entryRefused = !accepted;
     validating = false;
+}
+
+void TAnam_Eingabe::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter) {
+        // An edit ends its editing on Enter before the key reaches the form;
+        // an entry it refused stays on screen for the correction.
+        const bool refused = entryRefused && qobject_cast<QLineEdit*>(focusWidget()) != nullptr;
+        entryRefused = false;
+        if (refused) {
+            event->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TAnam_Eingabe::SyncFromModel()
@@ -395,12 +465,14 @@ void TAnam_Eingabe::SyncFromModel()
     ApplyButton(*Zurueck, f.Zurueck);
     ApplyButton(*Abbrechen, f.Abbrechen);
     ApplyButton(*B_Hilfe, f.B_Hilfe);
+    // A new item starts on its first answer control.  An edit that the item
+    // does not show must not keep the focus either: leaving it later would
+    // run its number check.
+    QWidget* focused = focusWidget();
+    if (CurrentTopic != focusTopic || CurrentItem != focusItem || !focused || !focused->isVisibleTo(this))
+        FocusFirstAnswerControl();
     blockers.clear();
     syncing = false;
-    // An edit that the item does not show must not keep the focus: leaving
-    // it later would run its number check.
-    QWidget* focused = focusWidget();
-    if (!focused || !focused->isVisibleTo(this)) OK->setFocus();
 }
 
 void TAnam_Eingabe::closeEvent(QCloseEvent* event)
@@ -427,7 +499,7 @@ void ShowInterviewForm(bool modal)
     TAnam_Eingabe& form = Anam_Eingabe();
     form.SyncFromModel();
     if (form.isVisible()) return;
-    form.findChild<QPushButton*>("OK")->setFocus();
+    form.FocusFirstAnswerControl();
     if (modal) {
         form.setModal(true);
         form.setWindowState(form.windowState() | Qt::WindowMaximized);

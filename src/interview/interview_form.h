@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <cstdint>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -36,9 +37,12 @@ public:
 
     // Puts the model on the controls (no handler runs).
     void SyncFromModel();
+    // The focus to the first answer control of the shown item.
+    void FocusFirstAnswerControl();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
 private:
@@ -49,6 +53,11 @@ private:
     void RunRule(F rule);
     void TakeChoiceStates();
     void OnEditingFinished(int field);   // 0: Antwort_offen, 1..8: Zusatz
+    // Answer controls first, then "Weiter", "Zurück", "Abbrechen", "Hilfe".
+    void SetTabOrder();
+    // The first answer control that the item shows (the checked option of a
+    // choice); "Weiter" when the item shows none.
+    QWidget* FirstAnswerControl() const;
 
     TClickLabel* Thema[29] = {};
     QLabel* Label_Name_geb = nullptr;
@@ -90,6 +99,12 @@ private:
 
     bool syncing = false;
     bool validating = false;   // a validator's message box is open
+    // The last end of editing refused the entry: the Enter key that ended
+    // it must not move on.
+    bool entryRefused = false;
+    // The item the focus was last put on; a new item gets the focus on its
+    // first answer control.
+    std::int32_t focusTopic = 0, focusItem = 0;
 };
 
 // The one interview form of the run (created on first use).

@@ -48,12 +48,18 @@ protected:
         ShowInterviewItem(t, i);
         ShowInterviewForm(true);
     }
+    // Types into an edit and leaves it (Enter would also press "Weiter").
     static void Type(QLineEdit* edit, const char* text)
     {
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
+        emit edit->editingFinished();
+    }
+    static std::string FocusName(QDialog& form)
+    {
+        QWidget* w = form.focusWidget();
+        return w ? w->objectName().toStdString() : std::string();
     }
 };
 
@@ -101,6 +107,92 @@ TEST_F(InterviewFormTest, FewItemsAnsweredThroughTheForm)
         "Vielen Dank für Ihre Angaben!"};
     EXPECT_EQ(ui.messages, expected);
     EXPECT_EQ(recorder.writes, 3);
+}
+
+// Enter presses "Weiter" unless the edit it ends refused its entry, and
+// every item starts with the focus on its first answer control, so that
+// the interview runs from the keyboard alone.
+TEST_F(InterviewFormTest, EnterPressesWeiterAndEachItemStartsOnItsFirstAnswer)
+{
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_EQ(FocusName(form), "Einfach_0");
+        Tick(Child<QRadioButton>(form, "Einfach_1"));
+        auto* age = Child<QLineEdit>(form, "Zusatz1");
+        age->setFocus();
+        QTest::keyClicks(age, "121");
+        QTest::keyClick(age, Qt::Key_Return);   // refused: stays for the correction
+        EXPECT_EQ(CurrentItem, 1);
+        EXPECT_EQ(recorder.writes, 0);
+        EXPECT_EQ(FocusName(form), "Zusatz1");
+        age->selectAll();
+        QTest::keyClicks(age, "30");
+        QTest::keyClick(age, Qt::Key_Return);
+        EXPECT_EQ(CurrentItem, 4);
+        EXPECT_EQ(FocusName(form), "Mehrfach_0");
+        QTest::keyClick(form.focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(AnamEingabe.Mehrfach[0].Checked);
+        QTest::keyClick(form.focusWidget(), Qt::Key_Enter);
+        EXPECT_FALSE(form.isVisible());
+        return 1;
+    });
+    Open(2, 1);
+    EXPECT_TRUE(AnamEingabe.CloseRequested);
+    EXPECT_EQ(Record0().Answers[2][1], "1");
+    EXPECT_EQ(Record0().ExtraFields[2][1][1], "30");
+    EXPECT_EQ(Record0().Answers[2][4], " 0");
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{"Zahl zwischen 0 und 120!", "Vielen Dank für Ihre Angaben!"}));
+    EXPECT_EQ(recorder.writes, 3);   // two steps and the end
+}
+
+// A focused button takes Enter itself; Enter on an answer option presses
+// "Weiter".
+TEST_F(InterviewFormTest, EnterOnAFocusedButtonPressesThatButton)
+{
+    Record0().Answers[2][1] = "1";
+    Record0().ExtraFields[2][1][1] = "30";
+    Record0().Answers[2][4] = " 1";
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_EQ(FocusName(form), "Einfach_1");   // the checked option
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(CurrentItem, 4);
+        auto* back = Child<QPushButton>(form, "Zurueck");
+        back->setFocus();
+        QTest::keyClick(back, Qt::Key_Return);
+        EXPECT_EQ(CurrentItem, 1);
+        auto* cancel = Child<QPushButton>(form, "Abbrechen");
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Return);
+        EXPECT_FALSE(form.isVisible());
+        return 0;
+    });
+    Open(2, 1);
+    EXPECT_TRUE(AnamEingabe.CloseRequested);
+    EXPECT_EQ(recorder.writes, 2);   // "Weiter" and "Zurück"; "Abbrechen" writes nothing
+}
+
+TEST_F(InterviewFormTest, TabRunsThroughTheAnswersThenTheButtons)
+{
+    std::vector<std::string> order;
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        for (int n = 0; n < 8 && form.focusWidget(); ++n) {
+            order.push_back(FocusName(form));
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        }
+        form.hide();
+        return 0;
+    });
+    AnamEingabe.Zurueck.Enabled = true;
+    Open(2, 1);
+    const std::vector<std::string> expected = {"Einfach_0", "Zusatz1", "OK", "Zurueck", "Abbrechen", "B_Hilfe"};
+    ASSERT_GE(order.size(), expected.size());
+    order.resize(expected.size());
+    EXPECT_EQ(order, expected);
 }
 
 // A message box takes the focus from the edit, which then reports the end

@@ -139,20 +139,31 @@ TEST_F(ItemMarksTest, ShownAnswerReadIntoTheWorkingTables)
     ReadShownAnswer(2, 4);
     EXPECT_EQ(WorkingAnswers[2][4], " 0 2");
 
+    // A number item's answer is what its edit's check stored: the marks
+    // read it as the step stores it, not from the text in the edit.
     Show(2, 3);
+    WorkingAnswers[2][3] = "30";
     Form().Antwort_offen.Text = "abc";
     ReadShownAnswer(2, 3);
-    EXPECT_EQ(WorkingAnswers[2][3], "56789");
+    EXPECT_EQ(WorkingAnswers[2][3], "30");
     Form().Antwort_offen.Text = "";
     ReadShownAnswer(2, 3);
-    EXPECT_EQ(WorkingAnswers[2][3], "");
+    EXPECT_EQ(WorkingAnswers[2][3], "30");
+    // The corrected number of the rating view comes from the edit; a text
+    // that is no number gives no value.
     CheckFactRating(-1);
     ReadShownFactCheck(2, 3);
-    EXPECT_EQ(WorkingFactValues[2][3], "56789");
+    EXPECT_EQ(WorkingFactValues[2][3], "");
+    Form().Antwort_offen.Text = "42";
+    ReadShownFactCheck(2, 3);
+    EXPECT_EQ(WorkingFactValues[2][3], "42");
+    // "weiß nicht" takes no corrected value: the value stays as stored, as
+    // the step leaves it.
     CheckFactRating(2);
+    WorkingFactValues[2][3] = "7";
     ReadShownFactCheck(2, 3);
     EXPECT_EQ(WorkingFactRatings[2][3], 2);
-    EXPECT_EQ(WorkingFactValues[2][3], "");
+    EXPECT_EQ(WorkingFactValues[2][3], "7");
 
     // Zero fill: answer "0" fills the bounded fields whatever the edits hold.
     Show(2, 7);

@@ -1,7 +1,6 @@
 #include "interview/item_store.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 
 #include "casedata/catalogue.h"
@@ -18,39 +17,19 @@ namespace {
 
 using TSupplements = Bounded<std::string, 1, 8>;
 
-bool KeyIn(const std::string& key, std::initializer_list<const char*> keys)
-{
-    for (const char* k : keys)
-        if (key == k) return true;
-    return false;
-}
-
 // Z01 .. Z10, L01 .. L35: topic code and item number range.
 bool KeyInRange(std::int32_t t, std::int32_t i, const char* code, std::int32_t last)
 {
     return TopicCodes[t] == code && i >= 1 && i <= last;
 }
 
-std::int32_t CountFilled(const TSupplements& fields)
+// The bounded supplements' edits: red where the store emptied a text that
+// was no number, else their normal background.
+void MarkBoundedSupplements(std::int32_t t, std::int32_t i, const TShownItemRead& read)
 {
-    std::int32_t n = 0;
-    for (const std::string& s : fields)
-        if (!s.empty()) ++n;
-    return n;
-}
-
-// Marks every bounded supplement that holds no number red and empties it.
-void CheckBoundedSupplements(std::int32_t t, std::int32_t i, TSupplements& fields)
-{
-    for (std::int32_t k = 1; k <= 8; ++k) {
-        if (!ExtraFieldIsBounded(t, i, k)) continue;
-        if (NumberMissingOrInvalid(fields[k])) {
-            AnamEingabe.Zusatz[k].Color = ColorRed;
-            fields[k].clear();
-        } else {
-            AnamEingabe.Zusatz[k].Color = ColorExtraField;
-        }
-    }
+    for (std::int32_t k = 1; k <= 8; ++k)
+        if (ExtraFieldIsBounded(t, i, k))
+            AnamEingabe.Zusatz[k].Color = read.BadSupplement[k] ? ColorRed : ColorExtraField;
 }
 
 bool IsEmptyOrBlank(const std::string& s) { return s.empty() || s == " "; }
@@ -77,101 +56,21 @@ double SumOfFilled(const TSupplements& fields)
 
 } // namespace
 
-bool ExtraFieldIsBounded(std::int32_t t, std::int32_t i, std::int32_t k)
-{
-    return !IsMissing(ExtraMin[t][i][k]) || !IsMissing(ExtraMax[t][i][k]);
-}
-
 void StoreClientAnswer(std::int32_t t, std::int32_t i)
 {
-    const TAnamEingabeState& f = AnamEingabe;
-    InitCatalogue();
     Befragung& record = OpenRecord();
-    std::string& answer = record.Answers[t][i];
-    TSupplements& extras = record.ExtraFields[t][i];
-    for (std::string& s : extras) s.clear();
-    if (!FollowUpQuestions[t][i].empty())
-        for (std::int32_t k = 1; k <= 8; ++k) extras[k] = f.Zusatz[k].Text;
-
-    const std::int32_t type = ItemTypes[t][i];
-    if (type == ItemTypeSingleChoice || type == ItemTypeChoiceNumber) {
-        const std::string shown = ShownSingleChoiceText();
-        if (!shown.empty()) answer = shown;
-    } else if (type == ItemTypeMultipleChoice) {
-        answer = ShownMultipleChoiceText();
-    }
-
-    if (type != ItemTypeOpen && ZeroFillsExtraFields[t][i]) {
-        const std::string key = ItemKey(t, i);
-        if (answer == "0") {
-            for (std::int32_t k = 1; k <= 8; ++k)
-                if (ExtraFieldIsBounded(t, i, k)) extras[k] = "0";
-            if (KeyIn(key, {"B09", "N05", "E03", "E09", "E15", "E21", "E27"})) {
-                extras[1] = f.Zusatz[1].Text == "0" ? std::string() : f.Zusatz[1].Text;
-                extras[2] = f.Zusatz[2].Text;
-            }
-        } else {
-            if (type != ItemTypeNumber)
-                for (std::int32_t k = 1; k <= 8; ++k)
-                    if (ExtraFieldIsBounded(t, i, k) && extras[k] == "0" && !(key == "KA04" && k == 2))
-                        extras[k].clear();
-            if (key == "P01" && extras[1] == "0") extras[1].clear();
-        }
-    }
-    if (type == ItemTypeOpen) answer = std::to_string(CountFilled(extras));
-    CheckBoundedSupplements(t, i, extras);
-    FirstChoiceFlag = f.Entscheidung_0.Checked;
+    const TShownItemRead read = ReadShownClientItem(t, i, record.Answers[t][i], record.ExtraFields[t][i]);
+    MarkBoundedSupplements(t, i, read);
+    FirstChoiceFlag = AnamEingabe.Entscheidung_0.Checked;
 }
 
 void StoreFactCheckAnswer(std::int32_t t, std::int32_t i)
 {
-    TAnamEingabeState& f = AnamEingabe;
-    InitCatalogue();
     Befragung& record = OpenRecord();
-    std::int32_t& rating = record.FactRatings[t][i];
-    if (f.Fakt_ja.Checked) rating = 1;
-    else if (f.Fakt_nein.Checked) rating = -1;
-    else if (f.Fakt_unsicher.Checked) rating = 2;
-
-    TSupplements& extras = record.FactExtraFields[t][i];
-    if (rating == 1 || rating == -1) {
-        std::string& value = record.FactValues[t][i];
-        for (std::string& s : extras) s.clear();
-        if (!FollowUpQuestions[t][i].empty())
-            for (std::int32_t k = 1; k <= ExtraFieldCounts[t][i] && k <= 8; ++k) extras[k] = f.Zusatz[k].Text;
-
-        const std::int32_t type = ItemTypes[t][i];
-        if (type == ItemTypeSingleChoice || type == ItemTypeChoiceNumber) {
-            const std::string shown = ShownSingleChoiceText();
-            if (!shown.empty()) value = shown;
-        } else if (type == ItemTypeMultipleChoice) {
-            value = ShownMultipleChoiceText();
-        } else if (type == ItemTypeNumber) {
-            if (NumberMissingOrInvalid(f.Antwort_offen.Text)) {
-                f.Antwort_offen.Color = ColorRed;
-                value.clear();
-            } else {
-                value = f.Antwort_offen.Text;
-                f.Antwort_offen.Color = ColorWhite;
-            }
-        }
-
-        if (type != ItemTypeOpen && ZeroFillsExtraFields[t][i]) {
-            const std::string key = ItemKey(t, i);
-            if (value == "0") {
-                for (std::int32_t k = 1; k <= 8; ++k)
-                    if (ExtraFieldIsBounded(t, i, k)) extras[k] = "0";
-                if (key == "B09") {
-                    extras[1] = f.Zusatz[1].Text == "0" ? std::string() : f.Zusatz[1].Text;
-                    extras[2] = f.Zusatz[2].Text;
-                }
-            } else if (key == "P01" && extras[1] == "0") {
-                extras[1].clear();
-            }
-        }
-        if (type == ItemTypeOpen) value = std::to_string(CountFilled(extras));
-    }
-    CheckBoundedSupplements(t, i, extras);
+    const TShownItemRead read =
+        ReadShownFactItem(t, i, record.FactRatings[t][i], record.FactValues[t][i], record.FactExtraFields[t][i]);
+    if (read.NumberRead) AnamEingabe.Antwort_offen.Color = read.BadNumber ? ColorRed : ColorWhite;
+    MarkBoundedSupplements(t, i, read);
 }
 
 bool CheckItemCompleteness(Befragung& record)

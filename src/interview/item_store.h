@@ -18,6 +18,3 @@ void StoreFactCheckAnswer(std::int32_t topic, std::int32_t item);
 bool CheckItemCompleteness(Befragung& record);
 bool CheckSupplementRules(Befragung& record);
 bool CheckItemPlausibility(Befragung& record);
-
-// A supplement that holds a number (it has a lower or an upper bound).
-bool ExtraFieldIsBounded(std::int32_t topic, std::int32_t item, std::int32_t field);

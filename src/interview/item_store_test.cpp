@@ -1,7 +1,11 @@
 #include "interview/item_store.h"
 
+#include <vector>
+
+#include "casedata/clearing.h"
 #include "interview/answer_validators.h"
 #include "interview/interview_test_fixture.h"
+#include "interview/item_view_support.h"
 
 namespace interviewtest {
 namespace {
@@ -220,6 +224,89 @@ TEST_F(ItemStoreTest, RatingViewVerdicts)
         } else {
             EXPECT_EQ(Form().Fakten_Bewertung.Color, ColorOlive);
         }
+    }
+}
+
+// The store of a step and the read-back behind the marks read the shown item
+// alike: for every response type, in client answering and in the rating
+// view, what a step stores is what the marks evaluate.
+TEST_F(ItemStoreTest, StoredAndShownAnswerAgreeForEveryResponseType)
+{
+    struct Case {
+        const char* what;
+        std::int32_t topic, item;
+        std::int32_t verdict;                  // 0: client answering, else the rating view
+        const char* earlier;                   // the item's answer (or value) before the step
+        std::int32_t option;                   // checked single-choice option, -1 none
+        std::vector<std::int32_t> boxes;       // ticked multiple-choice boxes
+        const char* number;                    // the answer edit, nullptr: untouched
+        std::vector<const char*> supplements;  // Zusatz1, Zusatz2, ...
+        const char* answer;                    // what both hold afterwards
+        std::vector<const char*> extras;
+    };
+    const Case cases[] = {
+        {"single choice", 2, 1, 0, "", 2, {}, nullptr, {"12,5"}, "2", {"12,5"}},
+        {"single choice, none checked", 2, 1, 0, "1", -1, {}, nullptr, {"40"}, "1", {"40"}},
+        {"bounded supplement no number", 2, 1, 0, "", 1, {}, nullptr, {"abc"}, "1", {""}},
+        {"bounded supplements", 2, 6, 0, "", 1, {}, nullptr, {"x", "3"}, "1", {"", "3"}},
+        {"number, as its check stored it", 2, 3, 0, "30", -1, {}, "30", {}, "30", {}},
+        {"number refused by its check", 2, 3, 0, "30", -1, {}, "abc", {}, "30", {}},
+        {"multiple choice", 2, 4, 0, "", -1, {1, 3}, nullptr, {}, " 1 3", {}},
+        {"multiple choice, none", 2, 4, 0, " 2", -1, {}, nullptr, {}, "", {}},
+        {"supplements only", 2, 5, 0, "", -1, {}, nullptr, {"Schule", "", "Freunde"}, "2",
+         {"Schule", "", "Freunde"}},
+        {"zero fills", 2, 7, 0, "", 0, {}, nullptr, {"4", "", "keine"}, "0", {"0", "0", "keine"}},
+        {"zeros cleared", 2, 7, 0, "", 1, {}, nullptr, {"0", "0", "x"}, "1", {"", "", "x"}},
+        {"KA04 keeps its second zero", 8, 4, 0, "", 1, {}, nullptr, {"0", "0"}, "1", {"", "0"}},
+        {"rating: corrected choice", 2, 1, -1, "", 2, {}, nullptr, {"31"}, "2", {"31"}},
+        {"rating: confirmed", 2, 1, 1, "", 1, {}, nullptr, {"30"}, "1", {"30"}},
+        {"rating: corrected number", 2, 3, -1, "", -1, {}, "42", {}, "42", {}},
+        {"rating: number that is none", 2, 3, -1, "7", -1, {}, "abc", {}, "", {}},
+        {"rating: no evidence keeps the value", 2, 3, 2, "7", -1, {}, "9", {}, "7", {}},
+        {"rating: multiple choice", 2, 4, -1, "", -1, {0, 1}, nullptr, {}, " 0 1", {}},
+        {"rating: supplements only", 2, 5, -1, "", -1, {}, nullptr, {"a", "b", ""}, "2", {"a", "b", ""}},
+        {"rating: zero fills", 2, 7, 1, "", 0, {}, nullptr, {"4", "5", "x"}, "0", {"0", "0", "x"}},
+    };
+    TopicSelected[8] = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::int32_t t = c.topic, i = c.item;
+        const bool rating = c.verdict != 0;
+        FactCheckModeFlag = rating;
+        Befragung& r = Record0();
+        r.Answers[t][i] = rating ? "1" : c.earlier;
+        r.FactValues[t][i] = rating ? c.earlier : "";
+        r.FactRatings[t][i] = 0;
+        for (std::string& e : r.ExtraFields[t][i]) e.clear();
+        for (std::string& e : r.FactExtraFields[t][i]) e.clear();
+        Show(t, i);
+        if (rating) CheckFactRating(c.verdict);
+        if (c.option >= 0 || ItemTypes[t][i] == ItemTypeSingleChoice) CheckSingleChoice(c.option);
+        for (auto& box : Form().Mehrfach) box.Checked = false;
+        for (std::int32_t b : c.boxes) Form().Mehrfach[b].Checked = true;
+        if (c.number) Form().Antwort_offen.Text = c.number;
+        for (std::size_t k = 0; k < c.supplements.size(); ++k)
+            Form().Zusatz[static_cast<std::int32_t>(k) + 1].Text = c.supplements[k];
+
+        // The marks read the item over the stored state, then the step stores.
+        CopyAnswersToWorkingTable(r);
+        if (rating) ReadShownFactCheck(t, i);
+        else ReadShownAnswer(t, i);
+        if (rating) StoreFactCheckAnswer(t, i);
+        else StoreClientAnswer(t, i);
+
+        const std::string& stored = rating ? r.FactValues[t][i] : r.Answers[t][i];
+        const std::string& shown = rating ? WorkingFactValues[t][i] : WorkingAnswers[t][i];
+        const auto& storedExtras = rating ? r.FactExtraFields[t][i] : r.ExtraFields[t][i];
+        const auto& shownExtras = rating ? WorkingFactExtraFields[t][i] : WorkingExtraFields[t][i];
+        EXPECT_EQ(stored, c.answer);
+        EXPECT_EQ(shown, stored);
+        for (std::int32_t k = 1; k <= 8; ++k) {
+            const std::size_t n = static_cast<std::size_t>(k - 1);
+            EXPECT_EQ(storedExtras[k], n < c.extras.size() ? c.extras[n] : "") << k;
+            EXPECT_EQ(shownExtras[k], storedExtras[k]) << k;
+        }
+        EXPECT_EQ(WorkingFactRatings[t][i], r.FactRatings[t][i]);
     }
 }
 

@@ -1,21 +1,19 @@
 #include "interview/item_view_support.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "casedata/catalogue.h"
 #include "casedata/helpers.h"
 #include "casedata/stammdaten.h"
 #include "interview/interview_model.h"
 #include "interview/interview_services.h"
+#include "interview/item_texts.h"
 
 namespace {
 
-bool Bounded_(std::int32_t t, std::int32_t i, std::int32_t k)
-{
-    return !IsMissing(ExtraMin[t][i][k]) || !IsMissing(ExtraMax[t][i][k]);
-}
-
-std::int32_t CountFilled(const Bounded<std::string, 1, 8>& fields)
+std::int32_t CountFilled(const TSupplementTexts& fields)
 {
     std::int32_t n = 0;
     for (const std::string& s : fields)
@@ -77,102 +75,127 @@ void MarkTopicLabel(std::int32_t topic)
     if (k != 0) AnamEingabe.Thema[k].FontColor = ColorGreen;
 }
 
-void ReadShownAnswer(std::int32_t t, std::int32_t i)
+namespace {
+
+void TakeShownSupplements(std::int32_t t, std::int32_t i, std::int32_t last, TSupplementTexts& extras)
+{
+    for (std::string& s : extras) s.clear();
+    if (FollowUpQuestions[t][i].empty()) return;
+    for (std::int32_t k = 1; k <= last && k <= 8; ++k) extras[k] = AnamEingabe.Zusatz[k].Text;
+}
+
+// Types 1, 5 and 2; the other types leave the answer to the caller.
+void TakeShownChoice(std::int32_t type, std::string& answer)
+{
+    if (type == ItemTypeSingleChoice || type == ItemTypeChoiceNumber) {
+        std::string shown = ShownSingleChoiceText();
+        if (!shown.empty()) answer = std::move(shown);
+    } else if (type == ItemTypeMultipleChoice) {
+        answer = ShownMultipleChoiceText();
+    }
+}
+
+// Answer "0" fills the bounded supplements with "0"; the listed items take
+// their first two supplements from the edits again.
+void FillZeroSupplements(std::int32_t t, std::int32_t i, TSupplementTexts& extras,
+                         std::initializer_list<const char*> retyped)
 {
     const TAnamEingabeState& f = AnamEingabe;
-    InitCatalogue();
-    std::string& answer = WorkingAnswers[t][i];
-    auto& extras = WorkingExtraFields[t][i];
-    answer.clear();
-    for (std::string& s : extras) s.clear();
-    if (!FollowUpQuestions[t][i].empty())
-        for (std::int32_t k = 1; k <= 8; ++k) extras[k] = f.Zusatz[k].Text;
+    for (std::int32_t k = 1; k <= 8; ++k)
+        if (ExtraFieldIsBounded(t, i, k)) extras[k] = "0";
+    const std::string key = ItemKey(t, i);
+    for (const char* k : retyped)
+        if (key == k) {
+            extras[1] = f.Zusatz[1].Text == "0" ? std::string() : f.Zusatz[1].Text;
+            extras[2] = f.Zusatz[2].Text;
+            return;
+        }
+}
 
-    const std::int32_t type = ItemTypes[t][i];
-    switch (type) {
-    case ItemTypeSingleChoice:
-    case ItemTypeChoiceNumber:
-        answer = ShownSingleChoiceText();
-        break;
-    case ItemTypeMultipleChoice:
-        answer = ShownMultipleChoiceText();
-        break;
-    case ItemTypeNumber:
-        if (!f.Antwort_offen.Text.empty()) answer = FormatNumber(2, ParseFloatOrMissing(f.Antwort_offen.Text));
-        break;
-    default:
-        break;
+// A bounded supplement holds a number or nothing.
+void EmptyBadNumbers(std::int32_t t, std::int32_t i, TSupplementTexts& extras, TShownItemRead& read)
+{
+    for (std::int32_t k = 1; k <= 8; ++k) {
+        if (!ExtraFieldIsBounded(t, i, k) || !NumberMissingOrInvalid(extras[k])) continue;
+        extras[k].clear();
+        read.BadSupplement[k] = true;
     }
+}
+
+} // namespace
+
+bool ExtraFieldIsBounded(std::int32_t t, std::int32_t i, std::int32_t k)
+{
+    return !IsMissing(ExtraMin[t][i][k]) || !IsMissing(ExtraMax[t][i][k]);
+}
+
+TShownItemRead ReadShownClientItem(std::int32_t t, std::int32_t i, std::string& answer, TSupplementTexts& extras)
+{
+    InitCatalogue();
+    TShownItemRead read;
+    TakeShownSupplements(t, i, 8, extras);
+    const std::int32_t type = ItemTypes[t][i];
+    TakeShownChoice(type, answer);
 
     if (type != ItemTypeOpen && ZeroFillsExtraFields[t][i]) {
         const std::string key = ItemKey(t, i);
         if (answer == "0") {
-            for (std::int32_t k = 1; k <= 8; ++k)
-                if (Bounded_(t, i, k)) extras[k] = "0";
-            if (key == "B09" || key == "N05" || key == "E03" || key == "E09" || key == "E15" || key == "E21" ||
-                key == "E27") {
-                extras[1] = f.Zusatz[1].Text == "0" ? std::string() : f.Zusatz[1].Text;
-                extras[2] = f.Zusatz[2].Text;
-            }
+            FillZeroSupplements(t, i, extras, {"B09", "N05", "E03", "E09", "E15", "E21", "E27"});
         } else {
             if (type != ItemTypeNumber)
                 for (std::int32_t k = 1; k <= 8; ++k)
-                    if (Bounded_(t, i, k) && extras[k] == "0" && !(key == "KA04" && k == 2)) extras[k].clear();
+                    if (ExtraFieldIsBounded(t, i, k) && extras[k] == "0" && !(key == "KA04" && k == 2))
+                        extras[k].clear();
             if (key == "P01" && extras[1] == "0") extras[1].clear();
         }
     }
     if (type == ItemTypeOpen) answer = std::to_string(CountFilled(extras));
+    EmptyBadNumbers(t, i, extras, read);
+    return read;
+}
+
+TShownItemRead ReadShownFactItem(std::int32_t t, std::int32_t i, std::int32_t& rating, std::string& value,
+                                 TSupplementTexts& extras)
+{
+    const TAnamEingabeState& f = AnamEingabe;
+    InitCatalogue();
+    TShownItemRead read;
+    if (f.Fakt_ja.Checked) rating = 1;
+    else if (f.Fakt_nein.Checked) rating = -1;
+    else if (f.Fakt_unsicher.Checked) rating = 2;
+
+    if (rating == 1 || rating == -1) {
+        // The edits after the item's own supplements show the client's
+        // answers; they are not the therapist's.
+        TakeShownSupplements(t, i, ExtraFieldCounts[t][i], extras);
+        const std::int32_t type = ItemTypes[t][i];
+        TakeShownChoice(type, value);
+        if (type == ItemTypeNumber) {
+            read.BadNumber = NumberMissingOrInvalid(f.Antwort_offen.Text);
+            read.NumberRead = true;
+            value = read.BadNumber ? std::string() : f.Antwort_offen.Text;
+        }
+        if (type != ItemTypeOpen && ZeroFillsExtraFields[t][i]) {
+            if (value == "0") FillZeroSupplements(t, i, extras, {"B09"});
+            else if (ItemKey(t, i) == "P01" && extras[1] == "0") extras[1].clear();
+        }
+        if (type == ItemTypeOpen) value = std::to_string(CountFilled(extras));
+    }
+    EmptyBadNumbers(t, i, extras, read);
+    return read;
+}
+
+void ReadShownAnswer(std::int32_t t, std::int32_t i)
+{
+    ReadShownClientItem(t, i, WorkingAnswers[t][i], WorkingExtraFields[t][i]);
 }
 
 void ReadShownFactCheck(std::int32_t t, std::int32_t i)
 {
-    const TAnamEingabeState& f = AnamEingabe;
-    InitCatalogue();
-    std::string& value = WorkingFactValues[t][i];
-    auto& extras = WorkingFactExtraFields[t][i];
-    value.clear();
-    for (std::string& s : extras) s.clear();
-
     std::int32_t& rating = WorkingFactRatings[t][i];
-    if (f.Fakt_ja.Checked) rating = 1;
-    else if (f.Fakt_nein.Checked) rating = -1;
-    else if (f.Fakt_unsicher.Checked) rating = 2;
+    ReadShownFactItem(t, i, rating, WorkingFactValues[t][i], WorkingFactExtraFields[t][i]);
+    // A confirmed answer is also the client's answer as shown.
     if (rating == 1) ReadShownAnswer(t, i);
-    if (rating != 1 && rating != -1) return;
-
-    if (!FollowUpQuestions[t][i].empty())
-        for (std::int32_t k = 1; k <= ExtraFieldCounts[t][i] && k <= 8; ++k) extras[k] = f.Zusatz[k].Text;
-
-    const std::int32_t type = ItemTypes[t][i];
-    switch (type) {
-    case ItemTypeSingleChoice:
-    case ItemTypeChoiceNumber:
-        value = ShownSingleChoiceText();
-        break;
-    case ItemTypeMultipleChoice:
-        value = ShownMultipleChoiceText();
-        break;
-    case ItemTypeNumber:
-        value = FormatNumber(2, ParseFloatOrMissing(f.Antwort_offen.Text));
-        break;
-    default:
-        break;
-    }
-
-    if (type != ItemTypeOpen && ZeroFillsExtraFields[t][i]) {
-        const std::string key = ItemKey(t, i);
-        if (value == "0") {
-            for (std::int32_t k = 1; k <= 8; ++k)
-                if (Bounded_(t, i, k)) extras[k] = "0";
-            if (key == "B09") {
-                extras[1] = f.Zusatz[1].Text == "0" ? std::string() : f.Zusatz[1].Text;
-                extras[2] = f.Zusatz[2].Text;
-            }
-        } else if (key == "P01" && extras[1] == "0") {
-            extras[1].clear();
-        }
-    }
-    if (type == ItemTypeOpen) value = std::to_string(CountFilled(extras));
 }
 
 void ShowBaselineMark(std::int32_t t, std::int32_t i)

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "casedata/bounded.h"
+
 void ShowTopicLabels();
 void MarkTopicLabel(std::int32_t topic);
 // The shown client answer into WorkingAnswers and WorkingExtraFields.
@@ -12,6 +14,31 @@ void ReadShownAnswer(std::int32_t topic, std::int32_t item);
 // The shown fact-check verdict and corrected values into the working fact
 // tables.
 void ReadShownFactCheck(std::int32_t topic, std::int32_t item);
+
+// What the shown item's controls mean as stored texts.  The store of a step
+// and the read-back for the marks both go through these two, each with its
+// own cells, so that the marks evaluate exactly what a step would store.
+using TSupplementTexts = Bounded<std::string, 1, 8>;
+struct TShownItemRead {
+    // Bounded supplements whose text was no number; they were emptied.
+    bool BadSupplement[9] = {};
+    // Rating view, number item: the answer edit held no number (the value
+    // was emptied), or it held one (the value took it).
+    bool BadNumber = false;
+    bool NumberRead = false;
+};
+// Client answering.  A single choice without a checked option and the
+// number of a number item (which its edit's check stores) keep what the
+// answer cell holds.
+TShownItemRead ReadShownClientItem(std::int32_t topic, std::int32_t item, std::string& answer,
+                                   TSupplementTexts& extras);
+// Rating view: the verdict, and for "ja" and "nein" the corrected answer.
+// Without a checked verdict the rating stays; with a rating other than 1 or
+// -1 the value and the supplements stay as they are.
+TShownItemRead ReadShownFactItem(std::int32_t topic, std::int32_t item, std::int32_t& rating, std::string& value,
+                                 TSupplementTexts& extras);
+// A supplement that holds a number (it has a lower or an upper bound).
+bool ExtraFieldIsBounded(std::int32_t topic, std::int32_t item, std::int32_t field);
 // Rebuilds the working tables for the item, evaluates it and colours the
 // marks (inspection mode only; otherwise both marks are hidden).
 void RefreshItemMarks(std::int32_t topic, std::int32_t item);

@@ -1,0 +1,7 @@
+// The program's links between the interview and the shell's windows.  The
+// interview reaches the shell only through its hook table; these entries
+// are filled here, where both are known.
+#pragma once
+
+// The interview's help entries open in the help window.
+void LinkInterviewToShell();
