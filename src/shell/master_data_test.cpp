@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "casedata/casefile_reader.h"
+#include "casedata/client_scan.h"
 #include "casedata/scrambler.h"
 #include "shell/new_client_test_fixture.h"
 
@@ -638,6 +639,33 @@ TEST_F(NewClientTest, SaveNeverReplacesAFileTheDialogDidNotLoad)
     EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Diese ZV-Nr. wurde bereits für einen archivierten Fall vergeben!"});
     EXPECT_EQ(folder.ReadFile("Archiv/0012m0ebp.ani"), "archiviert");
+}
+
+TEST_F(NewClientTest, AFileReadIntoTheOpenDialogDoesNotBecomeItsOwn)
+{
+    OpenForNewClient();
+    FillNewClient();
+    ASSERT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+    const std::string first = AktuellFile("0011w0ebp.ani");
+
+    // A second new client is typed; meanwhile another command reads the first
+    // client's file, which fills the dialog without showing it.
+    OpenForNewClient();
+    FillNewClient();
+    Type("Vorname", "Paula");
+    InstallMasterDataServices();
+    NewClientFlag = false;
+    NewInterviewFlag = false;
+    EXPECT_TRUE(ReadInterviewFile("0011w0ebp.ani", Interviews[0]));
+    EXPECT_TRUE(ReadInterviewFile("0011w0ebp.ani", Interviews[0]));   // loaded: shown in the dialog
+    EXPECT_EQ(Control("Vorname").Text, "Erika");
+    CaseReaderServices() = {};
+    ClientScanServices() = {};
+    Type("Name_Proband", "Anders");
+    ui.Clear();
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Diese ZV-Nr. wurde bereits für einen aktuellen Fall vergeben!"});
+    EXPECT_EQ(AktuellFile("0011w0ebp.ani"), first);
 }
 
 // A client with the first interview and interview 3 on disk, loaded.
