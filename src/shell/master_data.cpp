@@ -477,17 +477,17 @@ private:
     zv::UiServices* previous = nullptr;
 };
 
-// Removes the file a renamed interview was loaded from.  False when it is
-// still there.
+// Removes the file a renamed interview was loaded from.  False when
+// something of that name is still there.
 bool RemoveRenamedSource(const std::string& source)
 {
     std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(CurrentFolder, ec)) {
-        if (!SameFileName(entry.path().filename().string(), source)) continue;
-        if (entry.is_directory(ec)) return false;   // not a file this program may delete
-        return fs::remove(entry.path(), ec) && !ec;
+    for (const fs::path& file : FindMatchingFiles(CurrentFolder, LiteralMask(source))) {
+        fs::remove(file, ec);
+        if (ec) return false;
     }
-    return !ec;   // nothing of that name left
+    // Anything else under that name (a folder) is not this program's to delete.
+    return !fs::exists(fs::symlink_status(CurrentFolder / source, ec));
 }
 
 std::string CaseFolderName() { return CurrentFolder.filename().string(); }
