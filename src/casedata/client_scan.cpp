@@ -246,8 +246,12 @@ void CollectRelapseCriteria(const std::string& prefix, const std::string& fileNa
     if (anyFile) ParseCaseFileName(fileName);
 }
 
-bool PropagateMasterData()
+bool PropagateMasterData(std::vector<std::string>* failedFiles)
 {
+    const auto failed = [&](const std::string& name) {
+        if (failedFiles) failedFiles->push_back(name);
+        return false;
+    };
     if (InterviewCount <= 0 || !Interviews[0].Loaded) return true;
     bool allWritten = true;
     const std::int32_t last = std::min(InterviewCount, HighestValidInterviewNumber);
@@ -259,7 +263,10 @@ bool PropagateMasterData()
             const auto file = FileOfInterview(ClientFilePrefix, k);
             if (file.empty()) continue;
             ParseCaseFileName(file.filename().string());
-            if (!ReadInterviewFile(file.filename().string(), slot)) continue;
+            if (!ReadInterviewFile(file.filename().string(), slot)) {
+                allWritten = failed(file.filename().string());
+                continue;
+            }
         }
         if (auto show = ClientScanServices().ShowMasterDataOfRecord) show(slot);
         slot.Surname = CurrentSurname = first.Surname;
@@ -273,7 +280,7 @@ bool PropagateMasterData()
         slot.PreliminaryTalks = CurrentPreliminaryTalks = first.PreliminaryTalks;
         slot.InYearStatistics = CurrentInYearStatistics = first.InYearStatistics;
         BuildRecordHeaderLines(slot);
-        if (!WriteInterviewFile(slot)) allWritten = false;
+        if (!WriteInterviewFile(slot)) allWritten = failed(slot.FileName);
     }
     zv::Ui().SetProgress(0, 100);
     return allWritten;

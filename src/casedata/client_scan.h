@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "casedata/bounded.h"
 #include "casedata/types.h"
@@ -34,8 +35,8 @@ double TherapyYearsToLastInterview();
 double TherapyYearsToInterview();
 void CollectRelapseCriteria(const std::string& prefix, const std::string& fileName);
 // Carries the master data of the first interview (slot 0) into every later
-// interview file of the open client.  False when a file could not be
-// written.
-bool PropagateMasterData();
+// interview file of the open client.  False when a file could not be read or
+// written; the names of those files are added to failedFiles when given.
+bool PropagateMasterData(std::vector<std::string>* failedFiles = nullptr);
 void ClientGenderLetter(std::int32_t slot, std::string& letter);
 void TherapistGenderLetter(std::int32_t slot, std::string& letter);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "casedata/case_folder.h"
 #include "casedata/casefile_names.h"
@@ -52,6 +54,23 @@ const char* const MenuColouredLabels[] = {
     "Label_Geschlecht", "P_Geschlecht_Therapeut", "Label_Adresse", "Label_Telefon", "Label_eMail",
     "L_Vorgespraeche", "Label_Anamnum",   "Label_Probandnr",  "Label_Datum",   "L_Setting",
     "L_Ort",           "L_Delikt",        "L_Form",           "Label_Bearbeiter", "Label_Fallstatistik",
+};
+
+// Every edit of the dialog.
+const char* const MasterDataEdits[] = {"Name_Proband", "Vorname",     "Geburtstag", "Geburtsort",        "Todesjahr",
+                                       "Adresse_Proband", "Tel_Proband", "eMail_Proband", "Proband_nr", "Datum",
+                                       "Num_Vorgespraeche", "Num_Befr", "Bearbeiter"};
+
+// Free-text edits that go into the case file as they are typed, with the
+// names the messages give them.
+struct TTextField {
+    const char* Control;
+    const char* Name;
+};
+constexpr TTextField FreeTextFields[] = {
+    {"Name_Proband", "Name"},       {"Vorname", "Vorname"},         {"Geburtsort", "Geburtsort"},
+    {"Adresse_Proband", "Adresse"}, {"Tel_Proband", "Telefon"},     {"eMail_Proband", "eMail"},
+    {"Num_Vorgespraeche", "Zahl der Vorgespräche"}, {"Bearbeiter", "Zuständiger Therapeut, Bearbeiter"},
 };
 
 // Edit controls and the current-case texts they edit unchanged.
@@ -195,6 +214,21 @@ void SetMenuColourOnLabels()
     for (const char* label : MenuColouredLabels) C(label).Color = FormColorMenu;
 }
 
+// The name the save would write, or nothing while a part of it is missing.
+void ShowFileNamePreview(const std::string& name)
+{
+    C("L_Dateiname").Text = IsSchemeCaseFileName(name) ? name : std::string();
+}
+
+// The readers and the propagation fill the dialog from the record they
+// handle; the file the dialog holds stays the one it was opened on.
+void ShowMasterDataOfReadRecord(Befragung& record)
+{
+    const std::string source = MasterDataSourceFile;
+    ShowMasterDataOfRecord(record);
+    MasterDataSourceFile = source;
+}
+
 void ShowTodayInDateField()
 {
     TodayText = TodayDateText();
@@ -295,6 +329,169 @@ void PresetAnswers(Befragung& record)
         std::to_string(CountInterviewsUpTo(record.TherapyForm, record.Setting, record.InterviewNumber));
 }
 
+// --- checks and steps of the save ---------------------------------------------
+
+const char* const MessageNumberTakenCurrent = "Diese ZV-Nr. wurde bereits für einen aktuellen Fall vergeben!";
+const char* const MessageNumberTakenArchived = "Diese ZV-Nr. wurde bereits für einen archivierten Fall vergeben!";
+const char* const MessageInterviewNumberTaken = "Befragung mit dieser Nummer existiert für diesen Klienten bereits!";
+
+std::string LowerAscii(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+bool SameFileName(const std::string& a, const std::string& b) { return LowerAscii(a) == LowerAscii(b); }
+
+// The bare name of the file the dialog holds, empty when it holds none.
+std::string SourceFileName() { return fs::path(MasterDataSourceFile).filename().string(); }
+
+// Names of the files in the case folder that match the mask, without the
+// file the dialog holds.
+std::vector<std::string> OtherCaseFiles(const std::string& mask)
+{
+    const std::string source = SourceFileName();
+    std::vector<std::string> names;
+    for (const fs::path& file : FindMatchingFiles(CurrentFolder, mask)) {
+        const std::string name = file.filename().string();
+        if (source.empty() || !SameFileName(name, source)) names.push_back(name);
+    }
+    return names;
+}
+
+enum class TFileConflict { None, NumberTaken, InterviewExists };
+
+// Decided from the files on disk just before the write: the interview must
+// not replace or duplicate a file that the dialog did not load.  A first
+// interview that is created, or moved to another number or sex letter, needs
+// a client key that no other file uses; an interview that is created or
+// moved to another number needs that number to be free for the client; the
+// dialog's own interview may be rewritten, under a new name only when no
+// other file has it.
+TFileConflict FindFileConflict(const std::string& newFileName)
+{
+    const std::string key = LowerAscii(CurrentClientNumber + CurrentClientSex);
+    const std::string code = OpenInterviewNumberText;
+    const TFileConflict taken = code == "0" ? TFileConflict::NumberTaken : TFileConflict::InterviewExists;
+    const std::string source = LowerAscii(SourceFileName());
+    const bool sourceIsScheme = IsSchemeCaseFileName(source);
+    const std::string sourceKey = sourceIsScheme ? source.substr(0, source.size() - 8) : std::string();
+    const std::string sourcePrefix = sourceIsScheme ? source.substr(0, source.size() - 7) : std::string();
+    if (code == "0" && sourceKey != key && !OtherCaseFiles(LiteralMask(key) + "*.ani").empty())
+        return TFileConflict::NumberTaken;
+    if (sourcePrefix != key + code && !OtherCaseFiles(LiteralMask(key + code) + "*.ani").empty()) return taken;
+    if (!OtherCaseFiles(LiteralMask(newFileName)).empty()) return taken;
+    return TFileConflict::None;
+}
+
+bool HoldsSeparator(const std::string& text) { return text.find_first_of("$\r\n") != std::string::npos; }
+
+// "dd.mm.yyyy" naming a day of the calendar from the given year on.
+bool IsDateFromYear(const std::string& text, int firstYear)
+{
+    return IsValidDateText(text) && ParseIntOrMissing(text.substr(6, 4)) >= firstYear;
+}
+
+// The field checks of the dialog once more on what the save would write:
+// dates and the year of death, the age, and characters the case file uses as
+// separators.  Each failure colours its field red and shows its message.
+bool FieldsPassTheirChecks(bool firstInterview)
+{
+    bool passed = true;
+    const auto fail = [&](std::initializer_list<const char*> fields, const std::string& message) {
+        for (const char* field : fields) C(field).Color = FormColorRed;
+        zv::ShowMessage(message);
+        passed = false;
+    };
+
+    for (const TTextField& field : FreeTextFields) {
+        if (HoldsSeparator(C(field.Control).Text))
+            fail({field.Control}, std::string("Die Angabe im Feld \"") + field.Name +
+                                      "\" enthält ein Zeichen, das nicht gespeichert werden kann (\"$\" oder einen "
+                                      "Zeilenumbruch). Bitte entfernen Sie es!");
+    }
+
+    const bool birthValid = IsDateFromYear(CurrentBirthDate, 1900);
+    if (!birthValid) {
+        std::string message = "Das Geburtsdatum ist kein gültiges Datum (TT.MM.JJJJ, ab 1900)!";
+        if (!firstInterview) message += " Bitte korrigieren Sie es in den Stammdaten der Erstbefragung.";
+        fail({"Geburtstag"}, message);
+    }
+    const bool interviewValid = IsDateFromYear(CurrentInterviewDate, 1990);
+    if (!interviewValid) fail({"Datum"}, "Das Datum des Interviews ist kein gültiges Datum (TT.MM.JJJJ, ab 1990)!");
+    Word deathYear = MissingValue;
+    if (!CurrentDeathText.empty()) {
+        const std::int32_t year = ParseIntOrMissing(CurrentDeathText);
+        if (IsMissing(year) || year < 2000 || year > 9999)
+            fail({"Todesjahr"}, "Das Todesjahr ist keine gültige Jahreszahl (JJJJ, ab 2000)!");
+        else
+            deathYear = static_cast<Word>(year);
+    }
+    if (birthValid && interviewValid) {
+        const TAgeResult age = RealAge(CurrentBirthDate, CurrentInterviewDate, deathYear);
+        if (age.Years < 10) {
+            if (age.CountedToDeath)
+                fail({"Todesjahr"}, MessageAgeDeath);
+            else
+                fail({"Geburtstag", "Datum"}, MessageAgeDate);
+        }
+    }
+    if (passed) {
+        for (const char* field : {"Geburtstag", "Datum"}) C(field).Color = FormColorDefault;
+        if (!CurrentDeathText.empty()) C("Todesjahr").Color = FormColorDefault;
+    }
+    return passed;
+}
+
+// Shows nothing while it lives and keeps every message; questions, prompts
+// and progress go on to the services it replaced.
+class MessageCollector final : public zv::UiServices {
+public:
+    MessageCollector() : outer(zv::Ui()) { previous = zv::SetUi(this); }
+    ~MessageCollector() override { zv::SetUi(previous); }
+    MessageCollector(const MessageCollector&) = delete;
+    MessageCollector& operator=(const MessageCollector&) = delete;
+
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    bool AskYesNo(const std::string& caption, const std::string& text) override
+    {
+        return outer.AskYesNo(caption, text);
+    }
+    std::string AskPassword(const std::string& caption, const std::string& prompt) override
+    {
+        return outer.AskPassword(caption, prompt);
+    }
+    std::string AskText(const std::string& caption, const std::string& prompt, const std::string& defaultText) override
+    {
+        return outer.AskText(caption, prompt, defaultText);
+    }
+    void SetProgress(int position, int maximum) override { outer.SetProgress(position, maximum); }
+    void ProcessPendingEvents() override { outer.ProcessPendingEvents(); }
+
+    std::vector<std::string> messages;
+
+private:
+    zv::UiServices& outer;
+    zv::UiServices* previous = nullptr;
+};
+
+// Removes the file a renamed interview was loaded from.  False when
+// something of that name is still there.
+bool RemoveRenamedSource(const std::string& source)
+{
+    std::error_code ec;
+    for (const fs::path& file : FindMatchingFiles(CurrentFolder, LiteralMask(source))) {
+        fs::remove(file, ec);
+        if (ec) return false;
+    }
+    // Anything else under that name (a folder) is not this program's to delete.
+    return !fs::exists(fs::symlink_status(CurrentFolder / source, ec));
+}
+
+std::string CaseFolderName() { return CurrentFolder.filename().string(); }
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -349,6 +546,8 @@ TAgeResult RealAge(const std::string& birthDate, const std::string& interviewDat
 void ResetMasterDataColours()
 {
     SetMenuColourOnLabels();
+    // A field marked by a failed check of an earlier use starts plain again.
+    for (const char* edit : MasterDataEdits) C(edit).Color = FormColorDefault;
     C("Todesjahr").Color = CurrentDeathText.empty() ? FormColorMenu : FormColorWhite;
 
     for (const char* name : {"RB_ambulant", "RB_stationaer", "Fallstat_ja", "Fallstat_nein", "Prob_non", "Prob_trans",
@@ -358,10 +557,7 @@ void ResetMasterDataColours()
     for (const auto& b : TherapyFormButtons) C(b.Control).Checked = false;
     for (const auto& b : DelictButtons) C(b.Control).Checked = false;
 
-    for (const char* edit : {"Name_Proband", "Vorname", "Geburtstag", "Geburtsort", "Todesjahr", "Adresse_Proband",
-                             "Tel_Proband", "eMail_Proband", "Proband_nr", "Datum", "Num_Vorgespraeche", "Num_Befr",
-                             "Bearbeiter"})
-        C(edit).Text.clear();
+    for (const char* edit : MasterDataEdits) C(edit).Text.clear();
 
     for (int k = 1; k <= 15; ++k) {
         C(PlaceButtons[k]).Visible = true;
@@ -436,8 +632,9 @@ void FillMasterDataForm()
         Enable("Num_Befr", false);
         CurrentInterviewNumberText = "0";
         OpenInterviewNumberText = "0";
-        Tick("Fallstat_ja");
-        ShowTodayInDateField();
+        // The year-statistics switch and the interview date are preset when
+        // the dialog is opened (ShowMasterDataOfRecord); a refill after a
+        // click keeps what the therapist set since.
         for (const char* name : {"P_Vorgespraeche", "Num_Vorgespraeche", "Label_Fallstatistik", "Fallstat_ja",
                                  "Fallstat_nein", "Label_Gestorben", "Todesjahr"})
             Enable(name, true);
@@ -468,7 +665,7 @@ void UpdateFileNamePreview()
 {
     CurrentFileName = CurrentClientNumber + CurrentClientSex + CurrentInterviewNumberText + CurrentTherapyForm +
                       CurrentSetting + CurrentPlaceCode + ".ani";
-    C("L_Dateiname").Text = CurrentFileName;
+    ShowFileNamePreview(CurrentFileName);
 }
 
 void ReadMasterDataForm()
@@ -600,12 +797,26 @@ void ShowMasterDataOfRecord(Befragung& record)
 
     UpdateMasterDataLocks();
     LoadRecordIntoCurrentCase(record);
+
+    MasterDataSourceFile = NewClientFlag || NewInterviewFlag ? std::string() : record.FileName;
+    if (NewInterviewFlag && !NewClientFlag) {
+        // A new interview gets the proposed number and therapy form, not the
+        // reference interview's name.
+        const std::string code =
+            InterviewCodeFromNumber(ParseIntOrMissing(InterviewNumberTextFromCode(C("Num_Befr").Text)));
+        const std::string form =
+            LetterOfTickedButton(TherapyFormButtons, std::size(TherapyFormButtons), CurrentTherapyForm);
+        ShowFileNamePreview(CurrentClientNumber + CurrentClientSex + code + form + CurrentSetting + CurrentPlaceCode +
+                            ".ani");
+    } else {
+        ShowFileNamePreview(record.FileName);
+    }
 }
 
 void InstallMasterDataServices()
 {
-    CaseReaderServices().ShowMasterDataOfRecord = &ShowMasterDataOfRecord;
-    ClientScanServices().ShowMasterDataOfRecord = &ShowMasterDataOfRecord;
+    CaseReaderServices().ShowMasterDataOfRecord = &ShowMasterDataOfReadRecord;
+    ClientScanServices().ShowMasterDataOfRecord = &ShowMasterDataOfReadRecord;
 }
 
 // ---------------------------------------------------------------------------
@@ -700,6 +911,7 @@ void Proband_nrEditingDone()
     CurrentClientNumber = C("Proband_nr").Text;
     if (!IsValidClientNumber(CurrentClientNumber)) {
         CurrentClientNumber.clear();
+        UpdateFileNamePreview();
         zv::ShowMessage(MessageClientNumber);
         return;
     }
@@ -717,6 +929,7 @@ void Num_BefrEditingDone()
     if (number < 0 || number > HighestValidInterviewNumber) {
         CurrentInterviewNumberText.clear();
         CurrentInterviewNumber = -1;
+        UpdateFileNamePreview();
         zv::ShowMessage(InterviewNumberRangeMessage());
         return;
     }
@@ -725,6 +938,7 @@ void Num_BefrEditingDone()
         ClientFileExists(CurrentFolder, code)) {
         CurrentInterviewNumberText.clear();
         CurrentInterviewNumber = -1;
+        UpdateFileNamePreview();
         zv::ShowMessage(MessageInterviewExists);
         return;
     }
@@ -977,9 +1191,12 @@ TMasterDataSaveResult Stammdaten_OKClick()
         if (CurrentInterviewNumberText != "0" && firstInterviewDataMissing)
             zv::ShowMessage("Bitte öffnen Sie die Stammdaten der Erstbefragung und ergänzen Sie fehlende Angaben!");
         if (!numberTaken && !interviewExists && !numberRefused) zv::ShowMessage("Bitte ergänzen Sie fehlende Angaben!");
-        if (interviewExists) zv::ShowMessage("Befragung mit dieser Nummer existiert für diesen Klienten bereits!");
+        if (interviewExists) zv::ShowMessage(MessageInterviewNumberTaken);
         return TMasterDataSaveResult::Refused;
     }
+    // A red field is not saved: the dates, the age and the texts pass their
+    // checks again.
+    if (!FieldsPassTheirChecks(CurrentInterviewNumberText == "0")) return TMasterDataSaveResult::Refused;
 
     // 8. Today and the derived header values.
     TodayText = TodayDateText();
@@ -1002,6 +1219,8 @@ TMasterDataSaveResult Stammdaten_OKClick()
     }
 
     // 9. The slot of the interview is its number.
+    const std::int32_t indexBefore = CurrentInterviewIndex;
+    const std::string openNumberBefore = OpenInterviewNumberText;
     CurrentInterviewIndex = CurrentInterviewNumber;
     OpenInterviewNumberText = CurrentInterviewNumberText;
     Befragung& slot = Interviews[CurrentInterviewIndex];
@@ -1009,7 +1228,13 @@ TMasterDataSaveResult Stammdaten_OKClick()
     // The slot as it was, so that a failed write changes nothing.
     const auto before = std::make_unique<Befragung>();
     CopyInterviewRecord(*before, slot);
-    const std::string oldFileName = slot.FileName;
+    // Everything the save changed so far goes back when it is refused.
+    const auto refuse = [&] {
+        CopyInterviewRecord(slot, *before);
+        CurrentInterviewIndex = indexBefore;
+        OpenInterviewNumberText = openNumberBefore;
+        return TMasterDataSaveResult::Refused;
+    };
 
     // 10. A next interview starts from its reference interview.
     if (NewInterviewFlag && !NewClientFlag) {
@@ -1041,11 +1266,25 @@ TMasterDataSaveResult Stammdaten_OKClick()
     const std::string newFileName = CurrentClientNumber + CurrentClientSex + OpenInterviewNumberText +
                                     CurrentTherapyForm + CurrentSetting + CurrentPlaceCode + ".ani";
     if (!IsSchemeCaseFileName(newFileName)) {
-        CopyInterviewRecord(slot, *before);
         C("L_Ort").Color = FormColorRed;
         zv::ShowMessage("Aus diesen Angaben lässt sich kein gültiger Dateiname bilden (" + newFileName +
                         ") - bitte prüfen Sie den Ort und seine Abkürzung in den Optionen!");
-        return TMasterDataSaveResult::Refused;
+        return refuse();
+    }
+    // The files on disk decide, not the purpose the dialog was opened for:
+    // another command may have changed that meanwhile.
+    switch (FindFileConflict(newFileName)) {
+    case TFileConflict::None: break;
+    case TFileConflict::NumberTaken:
+        CurrentClientNumber.clear();
+        C("Label_Probandnr").Color = FormColorRed;
+        zv::ShowMessage(ArchiveModeFlag ? MessageNumberTakenArchived : MessageNumberTakenCurrent);
+        return refuse();
+    case TFileConflict::InterviewExists:
+        CurrentInterviewNumberText.clear();
+        C("Label_Anamnum").Color = FormColorRed;
+        zv::ShowMessage(MessageInterviewNumberTaken);
+        return refuse();
     }
     CurrentFileName = newFileName;
     C("L_Dateiname").Text = CurrentFileName;
@@ -1063,14 +1302,17 @@ TMasterDataSaveResult Stammdaten_OKClick()
     // only after the new one is safely written, and only when its name changed.
     if (!WriteInterviewFile(slot)) {
         CopyInterviewRecord(slot, *before);
+        CurrentInterviewIndex = indexBefore;
+        OpenInterviewNumberText = openNumberBefore;
         return TMasterDataSaveResult::WriteFailed;
     }
-    if (!NewClientFlag && !NewInterviewFlag && !oldFileName.empty() && oldFileName != slot.FileName) {
-        const fs::path oldPath = ResolveCaseFilePath(oldFileName);
-        const fs::path newPath = ResolveCaseFilePath(slot.FileName);
-        std::error_code ec;
-        if (fs::exists(oldPath, ec) && !fs::equivalent(oldPath, newPath, ec)) fs::remove(oldPath, ec);
-    }
+    // What could not be completed after the write, for one message at the end.
+    std::vector<std::string> incomplete;
+    const std::string source = SourceFileName();
+    if (!source.empty() && !SameFileName(source, slot.FileName) && !RemoveRenamedSource(source))
+        incomplete.push_back("Die bisherige Datei \"" + source +
+                             "\" konnte nicht gelöscht werden; die Befragung liegt jetzt in zwei Dateien vor.");
+    MasterDataSourceFile = slot.FileName;
 
     // 17.-18. Derived values and the client scan.
     if (!NewClientFlag) RecomputeInterviewScores(slot);
@@ -1082,8 +1324,30 @@ TMasterDataSaveResult Stammdaten_OKClick()
     ApplyClientModeLock();
 
     // 20. The later interviews follow a corrected first interview.
-    if (!NewClientFlag && OpenInterviewNumberText == "0" && FixedMasterDataChangedFlag) PropagateMasterData();
+    if (!NewClientFlag && OpenInterviewNumberText == "0" && FixedMasterDataChangedFlag) {
+        std::vector<std::string> failed;
+        std::vector<std::string> messages;
+        {
+            const MessageCollector collector;
+            PropagateMasterData(&failed);
+            messages = collector.messages;
+        }
+        if (failed.empty()) {
+            for (const std::string& message : messages) zv::ShowMessage(message);
+        } else {
+            std::string line = "Die geänderten Stammdaten konnten nicht in diese Befragungen übernommen werden:";
+            for (const std::string& name : failed) line += "\n    " + name;
+            for (const std::string& message : messages) line += "\n" + message;
+            incomplete.push_back(line);
+        }
+    }
     FixedMasterDataChangedFlag = false;
+    if (!incomplete.empty()) {
+        std::string text = "Die Befragung wurde als \"" + slot.FileName + "\" gespeichert, aber nicht vollständig:";
+        for (const std::string& line : incomplete) text += "\n\n" + line;
+        text += "\n\nBitte prüfen Sie diese Dateien im Ordner \"" + CaseFolderName() + "\".";
+        zv::ShowMessage(text);
+    }
 
     // 21. Caption; the dialog closes.
     if (CaseWindowServices().SetCaseWindowCaption) CaseWindowServices().SetCaseWindowCaption(CurrentInterviewIndex);
@@ -1109,7 +1373,7 @@ TMasterDataSaveResult Stammdaten_OKClick()
         NewInterviewFlag = false;
         if (CaseWindowServices().ShowModal) CaseWindowServices().ShowModal();
     }
-    return TMasterDataSaveResult::Saved;
+    return incomplete.empty() ? TMasterDataSaveResult::Saved : TMasterDataSaveResult::SavedIncomplete;
 }
 
 void stammdata::AbbrechenClick()

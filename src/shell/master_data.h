@@ -34,7 +34,8 @@ void ReadMasterDataForm();
 // Fills the dialog from the record's header and makes it the current case.
 void ShowMasterDataOfRecord(Befragung& record);
 void UpdateMasterDataLocks();
-// CurrentFileName from the current case, shown in L_Dateiname.
+// CurrentFileName from the current case; L_Dateiname shows it when it is a
+// name the save could write and stays empty while a part of it is missing.
 void UpdateFileNamePreview();
 
 // Installs ShowMasterDataOfRecord into the case-file reader and the master-
@@ -81,9 +82,12 @@ bool IsValidClientNumber(const std::string& text);
 bool IsSchemeCaseFileName(const std::string& name);
 
 enum class TMasterDataSaveResult {
-    Refused,       // a check failed: red labels and messages, nothing saved
-    WriteFailed,   // the case file could not be written; nothing changed
-    Saved,         // written; the dialog closes
+    Refused,          // a check failed: red labels and messages, nothing saved
+    WriteFailed,      // the case file could not be written; nothing changed
+    Saved,            // written; the dialog closes
+    SavedIncomplete,  // written and the dialog closes, but the old file of a renamed
+                      // interview or a later interview could not be updated; one
+                      // message names the files
 };
 // "Übernehmen ": checks, completes and writes the interview, then leads on
 // to the further case data and the case window where they exist.
@@ -99,6 +103,14 @@ inline bool MasterDataCloseRequested = false;
 // Closes the shown dialog; installed by the form.  A save closes it before
 // it leads on to the further case data and the case window.
 inline void (*MasterDataDialogClose)() = nullptr;
+
+// The case file whose interview the dialog holds (a bare name in
+// CurrentFolder): set when a record is shown for correction and after a
+// save; empty while the dialog holds a new client or a new interview.  A save
+// never replaces or duplicates an existing file of the client other than this
+// one.  The case-file readers and the master-data propagation, which fill the
+// dialog without showing it, leave it as it is.
+inline std::string MasterDataSourceFile;
 
 // Set by a save that corrects the first interview when master data that the
 // later interviews share were changed; the save then carries them over.

@@ -151,6 +151,10 @@ TStammData::TStammData(QWidget* parent) : QDialog(parent)
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     handlers.ContextHelp = [this](const std::string& c) { ContextHelp(c); };
     ConnectModelWidgets(*this, StammData(), handlers);
+    // Enter presses "Übernehmen " once the field's own check has run; a
+    // button that has the focus takes Enter itself.
+    for (const char* name : {"Abbrechen", "B_Hilfe"}) findChild<QPushButton*>(QString::fromUtf8(name))->setAutoDefault(true);
+    findChild<QPushButton*>(QStringLiteral("Stammdaten_OK"))->setDefault(true);
 
     if (FormSlot() == nullptr) FormSlot() = this;
     MasterDataDialogClose = [] {
@@ -170,6 +174,25 @@ TStammData::~TStammData()
 
 void TStammData::FormCreate() { ScaleFormForDpi(*this); }
 
+void TStammData::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FocusFirstEditableField();
+}
+
+void TStammData::FocusFirstEditableField()
+{
+    // In the order of the form; the interview date never comes first, since
+    // entering it puts today's date in.
+    for (const char* name : {"Name_Proband", "Vorname", "Geburtstag", "Geburtsort", "Proband_nr", "Adresse_Proband"}) {
+        auto* edit = findChild<QLineEdit*>(QString::fromUtf8(name));
+        if (edit && edit->isEnabledTo(this) && edit->isVisibleTo(this)) {
+            edit->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 void TStammData::SyncFromModel() { SyncWidgetsFromModel(*this, StammData()); }
 
 void TStammData::OpenForNewClient()
@@ -179,6 +202,7 @@ void TStammData::OpenForNewClient()
     SyncFromModel();
     show();
     raise();
+    FocusFirstEditableField();
 }
 
 int TStammData::ShowModal()

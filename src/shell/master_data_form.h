@@ -25,6 +25,11 @@ private:
     void Clicked(const std::string& control);
     void ContextHelp(const std::string& control);
     void FormCreate();
+    void FocusFirstEditableField();
+
+protected:
+    // Every opening starts with the focus in the first field that takes input.
+    void showEvent(QShowEvent* event) override;
 };
 
 // The dialog created at start-up (nullptr before).

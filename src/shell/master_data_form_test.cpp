@@ -8,10 +8,12 @@
 #include <QTest>
 #include <filesystem>
 
+#include "casedata/casefile_reader.h"
 #include "platform/qt_services_qt.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_menu_targets.h"
 #include "shell/new_client_test_fixture.h"
+#include "shell/record_search_form.h"
 
 namespace {
 
@@ -38,12 +40,13 @@ protected:
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
+    // Types the text and leaves the field (Return would press "Übernehmen ").
     void Enter(const char* name, const char* text) const
     {
         QLineEdit* edit = Find<QLineEdit>(name);
         edit->clear();
         QTest::keyClicks(edit, QString::fromUtf8(text));
-        QTest::keyClick(edit, Qt::Key_Return);
+        emit edit->editingFinished();
     }
     void Press(const char* name) const { Find<QAbstractButton>(name)->click(); }
 
@@ -70,6 +73,127 @@ protected:
     THauptM window;
     TStammData* dialog = nullptr;
 };
+
+TEST_F(MasterDataFormTest, NewClientNeverOverwritesAnotherClientsFirstInterview)
+{
+    CreateRecordSearchForm(window);
+    window.MenuDateiNeuClick();
+    EnterNewClient("0011", "Prob_w");
+    Press("Stammdaten_OK");
+    ASSERT_TRUE(InAktuell("0011w0ebp.ani"));
+    const std::string first = AktuellFile("0011w0ebp.ani");
+
+    // Another person with the same number and sex; the dialog stays open
+    // while the record search is opened from the main menu and closed.
+    window.MenuDateiNeuClick();
+    EnterNewClient("0011", "Prob_w");
+    Enter("Name_Proband", "Anders");
+    Enter("Vorname", "Paula");
+    int searches = 0;
+    zv::SetModalHook([&](QDialog& shown) {
+        EXPECT_EQ(shown.objectName(), QStringLiteral("Datensatz_suchen"));
+        ++searches;
+        return 0;
+    });
+    window.MenuAnamOffnenClick();
+    zv::SetModalHook(nullptr);
+    EXPECT_EQ(searches, 1);
+    EXPECT_FALSE(NewClientFlag);
+    EXPECT_TRUE(dialog->isVisible());
+
+    ui.Clear();
+    Press("Stammdaten_OK");
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Diese ZV-Nr. wurde bereits für einen aktuellen Fall vergeben!"});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(AktuellFile("0011w0ebp.ani"), first);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Aktuell"), fs::directory_iterator()), 1);
+    Press("Abbrechen");
+
+    // The case window's "Stammdaten" of that interview still rewrites it.
+    ClearAllCaseData();
+    ASSERT_TRUE(ReadInterviewFile("0011w0ebp.ani", Interviews[0]));
+    CurrentInterviewIndex = 0;
+    NewClientFlag = false;
+    NewInterviewFlag = false;
+    ShowMasterDataOfRecord(Interviews[0]);
+    ui.Clear();
+    zv::SetModalHook([&](QDialog& shown) {
+        EXPECT_EQ(&shown, dialog);
+        shown.show();
+        Enter("Bearbeiter", "Dr. Lorenz");
+        Press("Stammdaten_OK");
+        const bool open = shown.isVisible();
+        shown.hide();
+        return open ? 0 : 1;
+    });
+    EXPECT_EQ(dialog->ShowModal(), 1);
+    zv::SetModalHook(nullptr);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    EXPECT_NE(AktuellFile("0011w0ebp.ani"), first);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Aktuell"), fs::directory_iterator()), 1);
+    Befragung& reread = Interviews[26];
+    ASSERT_TRUE(ReadInterviewFile("0011w0ebp.ani", reread));
+    EXPECT_EQ(reread.Therapist, "Dr. Lorenz");
+    EXPECT_EQ(reread.Surname, "Muster");
+}
+
+TEST_F(MasterDataFormTest, TypedEntriesSurviveClicksAndInvalidDatesAreNotSaved)
+{
+    window.MenuDateiNeuClick();
+    EnterNewClient("0013", "Prob_m");
+    Enter("Datum", "01.02.2021");
+    Press("Fallstat_nein");
+    Press("RB_stationaer");
+    Press("RB_ambulant");
+    Press("RB_Ort_1");
+    EXPECT_EQ(Find<QLineEdit>("Datum")->text(), QStringLiteral("01.02.2021"));
+    EXPECT_TRUE(Find<QRadioButton>("Fallstat_nein")->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>("Fallstat_ja")->isChecked());
+
+    Enter("Geburtstag", "31.02.1980");
+    EXPECT_EQ(Find<QLineEdit>("Geburtstag")->property("zvColor").toInt(), FormColorRed);
+    ui.Clear();
+    Press("Stammdaten_OK");
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Das Geburtsdatum ist kein gültiges Datum (TT.MM.JJJJ, ab 1900)!"});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(fs::is_empty(folder / "Aktuell"));
+
+    Enter("Geburtstag", "15.03.1980");
+    Enter("Name_Proband", "Mus$ter");
+    ui.Clear();
+    Press("Stammdaten_OK");
+    EXPECT_EQ(ui.messages, std::vector<std::string>{
+                               "Die Angabe im Feld \"Name\" enthält ein Zeichen, das nicht gespeichert werden kann "
+                               "(\"$\" oder einen Zeilenumbruch). Bitte entfernen Sie es!"});
+    EXPECT_EQ(Find<QLineEdit>("Name_Proband")->property("zvColor").toInt(), FormColorRed);
+    EXPECT_TRUE(fs::is_empty(folder / "Aktuell"));
+
+    // The next opening starts plain.
+    Press("Abbrechen");
+    window.MenuDateiNeuClick();
+    for (const char* edit : {"Name_Proband", "Geburtstag", "Datum"})
+        EXPECT_EQ(Find<QLineEdit>(edit)->property("zvColor").toInt(), FormColorDefault) << edit;
+    EXPECT_EQ(Find<QLabel>("L_Dateiname")->text(), QString());
+}
+
+TEST_F(MasterDataFormTest, OpensWithTheFocusInTheFirstFieldAndEnterSaves)
+{
+    window.MenuDateiNeuClick();
+    EXPECT_EQ(dialog->focusWidget(), Find<QLineEdit>("Name_Proband"));
+    EnterNewClient("0014", "Prob_w");
+    QLineEdit* last = Find<QLineEdit>("Bearbeiter");
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Return);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    EXPECT_TRUE(InAktuell("0014w0ebp.ani"));
+    EXPECT_FALSE(dialog->isVisible());
+
+    // Opened again, the focus is back in the first field.
+    window.MenuDateiNeuClick();
+    EXPECT_EQ(dialog->focusWidget(), Find<QLineEdit>("Name_Proband"));
+    QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Neu"));
+    EXPECT_EQ(Find<QLineEdit>("Name_Proband")->text(), QStringLiteral("Neu"));
+}
 
 TEST_F(MasterDataFormTest, NewClientFromTheMainMenuIsSaved)
 {

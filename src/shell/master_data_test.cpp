@@ -5,6 +5,8 @@
 
 #include <sstream>
 
+#include "casedata/casefile_reader.h"
+#include "casedata/client_scan.h"
 #include "casedata/scrambler.h"
 #include "shell/new_client_test_fixture.h"
 
@@ -198,15 +200,82 @@ TEST_F(MasterDataChecks, SexAndQualifiers)
     EXPECT_EQ(CurrentTherapistSex, "d");
 }
 
-TEST_F(MasterDataChecks, NewClientClicksResetDateAndYearStatistics)
+TEST_F(MasterDataChecks, NewClientClicksKeepTheTypedDateAndYearStatistics)
 {
-    Type("Datum", "01.01.2020");
-    Click("Fallstat_nein");
-    Click("RB_ambulant");
+    // The opening presets both.
     EXPECT_EQ(Control("Datum").Text, "07.03.2026");
     EXPECT_TRUE(Control("Fallstat_ja").Checked);
+
+    Type("Datum", "01.01.2020");
+    Click("Fallstat_nein");
+    for (const char* button : {"RB_ambulant", "RB_Ort_1", "RB_Einzel", "RB_stationaer", "RB_Ort_2"}) {
+        Click(button);
+        EXPECT_EQ(Control("Datum").Text, "01.01.2020") << button;
+        EXPECT_TRUE(Control("Fallstat_nein").Checked) << button;
+        EXPECT_FALSE(Control("Fallstat_ja").Checked) << button;
+    }
+    EXPECT_EQ(CurrentInterviewDate, "01.01.2020");
+    EXPECT_FALSE(CurrentInYearStatistics);
     EXPECT_FALSE(Control("Num_Befr").Enabled);
     EXPECT_EQ(Control("Num_Befr").Text, "0");
+}
+
+TEST_F(MasterDataChecks, FileNamePreviewShowsOnlyANameTheSaveCouldWrite)
+{
+    EXPECT_EQ(Control("L_Dateiname").Text, "");
+    Type("Proband_nr", "12a");
+    Proband_nrEditingDone();
+    Click("RB_ambulant");
+    Click("RB_Ort_1");
+    Click("RB_Einzel");
+    EXPECT_EQ(Control("L_Dateiname").Text, "");   // an invalid number
+
+    Type("Proband_nr", "0011");
+    Proband_nrEditingDone();
+    EXPECT_EQ(Control("L_Dateiname").Text, "");   // no sex yet
+    Click("RB_Ort_1");
+    EXPECT_EQ(Control("L_Dateiname").Text, "");
+    Click("Prob_w");
+    EXPECT_EQ(Control("L_Dateiname").Text, "0011w0ebp.ani");
+
+    // A later interview: the name follows the interview number, also when
+    // the number is refused.
+    NewClientFlag = false;
+    NewInterviewFlag = true;
+    Type("Num_Befr", "4");
+    Num_BefrEditingDone();
+    EXPECT_EQ(Control("L_Dateiname").Text, "0011w4ebp.ani");
+    ui.Clear();
+    Type("Num_Befr", "26");
+    Num_BefrEditingDone();
+    EXPECT_EQ(Control("L_Dateiname").Text, "");
+    folder.WriteFile("Aktuell/0011w5ebp.ani", "x");
+    Type("Num_Befr", "5");
+    Num_BefrEditingDone();
+    EXPECT_EQ(Control("L_Dateiname").Text, "");
+    Type("Num_Befr", "6");
+    Num_BefrEditingDone();
+    EXPECT_EQ(Control("L_Dateiname").Text, "0011w6ebp.ani");
+    Type("Proband_nr", "98765");
+    Proband_nrEditingDone();
+    EXPECT_EQ(Control("L_Dateiname").Text, "");
+}
+
+TEST_F(NewClientTest, NextInterviewPreviewShowsTheNewName)
+{
+    InterviewCount = 1;
+    NewInterviewFlag = true;
+    Befragung& reference = Interviews[1];
+    reference.FileName = "0011w1zbp.ani";
+    reference.ClientNumber = "0011";
+    reference.ClientSex = "w";
+    reference.InterviewNumberText = "1";
+    reference.TherapyForm = "z";
+    reference.Setting = "b";
+    reference.PlaceCode = "p";
+    reference.PlaceName = Places[1];
+    ShowMasterDataOfRecord(reference);
+    EXPECT_EQ(Control("L_Dateiname").Text, "0011w2nbp.ani");
 }
 
 TEST_F(NewClientTest, ShowingARecordResetsQualifiersAndKeepsFurtherCaseData)
@@ -429,6 +498,176 @@ TEST_F(NewClientTest, LaterInterviewWithoutFirstInterviewDataAsksForThem)
                   "Bitte ergänzen Sie fehlende Angaben!"}));
 }
 
+TEST_F(NewClientTest, SaveRefusesWhatItsFieldChecksRefuse)
+{
+    struct Case {
+        const char* field;
+        const char* text;
+        std::vector<const char*> red;
+        const char* message;
+    };
+    const char* const badBirthDate = "Das Geburtsdatum ist kein gültiges Datum (TT.MM.JJJJ, ab 1900)!";
+    const Case cases[] = {
+        {"Geburtstag", "31.02.1980", {"Geburtstag"}, badBirthDate},
+        {"Geburtstag", "15.03.1899", {"Geburtstag"}, badBirthDate},
+        {"Geburtstag", "15.3.1980", {"Geburtstag"}, badBirthDate},
+        {"Geburtstag", "15.03.2014", {"Geburtstag", "Datum"}, "Geburtsdatum und aktuelles Datum passen nicht zusammen!"},
+        {"Datum", "31.04.2020", {"Datum"}, "Das Datum des Interviews ist kein gültiges Datum (TT.MM.JJJJ, ab 1990)!"},
+        {"Datum", "10.06.1989", {"Datum"}, "Das Datum des Interviews ist kein gültiges Datum (TT.MM.JJJJ, ab 1990)!"},
+        {"Todesjahr", "1999", {"Todesjahr"}, "Das Todesjahr ist keine gültige Jahreszahl (JJJJ, ab 2000)!"},
+        {"Todesjahr", "20x0", {"Todesjahr"}, "Das Todesjahr ist keine gültige Jahreszahl (JJJJ, ab 2000)!"},
+        {"Name_Proband", "Mus$ter", {"Name_Proband"},
+         "Die Angabe im Feld \"Name\" enthält ein Zeichen, das nicht gespeichert werden kann (\"$\" oder einen "
+         "Zeilenumbruch). Bitte entfernen Sie es!"},
+        {"Adresse_Proband", "Lindenweg 4\nHamm", {"Adresse_Proband"},
+         "Die Angabe im Feld \"Adresse\" enthält ein Zeichen, das nicht gespeichert werden kann (\"$\" oder einen "
+         "Zeilenumbruch). Bitte entfernen Sie es!"},
+        {"Bearbeiter", "Dr. Brenner\r", {"Bearbeiter"},
+         "Die Angabe im Feld \"Zuständiger Therapeut, Bearbeiter\" enthält ein Zeichen, das nicht gespeichert werden "
+         "kann (\"$\" oder einen Zeilenumbruch). Bitte entfernen Sie es!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.text);
+        ui.Clear();
+        OpenForNewClient();
+        FillNewClient();
+        Type(c.field, c.text);
+        EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
+        EXPECT_EQ(ui.messages, std::vector<std::string>{c.message});
+        for (const char* field : c.red) EXPECT_EQ(Control(field).Color, FormColorRed) << field;
+        EXPECT_EQ(Interviews[0].FileName, "");
+        EXPECT_FALSE(MasterDataCloseRequested);
+    }
+    EXPECT_TRUE(fs::is_empty(folder / "Aktuell"));
+
+    // Died at five: the age is counted to the year of death.
+    ui.Clear();
+    OpenForNewClient();
+    FillNewClient();
+    Type("Geburtstag", "15.03.2005");
+    Type("Todesjahr", "2010");
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Geburtsdatum und Todesjahr passen nicht zusammen!"});
+    EXPECT_EQ(Control("Todesjahr").Color, FormColorRed);
+
+    // Corrected, the same entry is saved and the fields are plain again.
+    ui.Clear();
+    Type("Todesjahr", "2021");
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved) << ui.messages.front();
+    EXPECT_EQ(Control("Todesjahr").Color, FormColorDefault);
+    EXPECT_TRUE(InAktuell("0011w0ebp.ani"));
+}
+
+TEST_F(NewClientTest, EveryOpeningStartsWithPlainFieldsAndLabels)
+{
+    OpenForNewClient();
+    Type("Geburtstag", "31.02.1980");
+    GeburtstagEditingDone();
+    Type("Datum", "1.1.2020");
+    DatumEditingDone();
+    ASSERT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
+    ASSERT_EQ(Control("Geburtstag").Color, FormColorRed);
+    ASSERT_EQ(Control("Label_Name").Color, FormColorRed);
+
+    const auto plain = [&] {
+        for (const std::string& name : StammData().Names()) {
+            const TControlState& c = StammData()[name];
+            if (c.Kind == TControlKind::Label || name == "P_Geschlecht_Therapeut") {
+                EXPECT_NE(c.Color, FormColorRed) << name;
+            }
+            if (c.Kind == TControlKind::Edit && name != "Todesjahr") {
+                EXPECT_EQ(c.Color, FormColorDefault) << name;
+            }
+        }
+    };
+    OpenForNewClient();   // an empty new form
+    plain();
+
+    // "Neue Befragung" with a valid birth date after a red one.
+    Type("Geburtstag", "31.02.1980");
+    GeburtstagEditingDone();
+    NewClientFlag = false;
+    NewInterviewFlag = true;
+    Befragung& reference = Interviews[0];
+    reference.InterviewNumberText = "0";
+    reference.BirthDate = "15.03.1980";
+    ShowMasterDataOfRecord(reference);
+    plain();
+    EXPECT_EQ(Control("Geburtstag").Text, "15.03.1980");
+}
+
+TEST_F(NewClientTest, SaveNeverReplacesAFileTheDialogDidNotLoad)
+{
+    // Another command cleared the purpose of the opening: the files on disk
+    // still decide.
+    struct Case {
+        const char* existing;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0011w0ebp.ani", "Diese ZV-Nr. wurde bereits für einen aktuellen Fall vergeben!"},
+        {"0011w0kbs.ani", "Diese ZV-Nr. wurde bereits für einen aktuellen Fall vergeben!"},
+        {"0011w2ebp.ani", "Diese ZV-Nr. wurde bereits für einen aktuellen Fall vergeben!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.existing);
+        for (const auto& entry : fs::directory_iterator(folder / "Aktuell")) fs::remove(entry.path());
+        folder.WriteFile(std::string("Aktuell/") + c.existing, "erste Klientin");
+        ui.Clear();
+        OpenForNewClient();
+        FillNewClient();
+        NewClientFlag = false;
+        NewInterviewFlag = false;
+        EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
+        EXPECT_EQ(ui.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(Control("Label_Probandnr").Color, FormColorRed);
+        EXPECT_EQ(AktuellFile(c.existing), "erste Klientin");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Aktuell"), fs::directory_iterator()), 1);
+        EXPECT_EQ(Interviews[0].FileName, "");
+        EXPECT_FALSE(MasterDataCloseRequested);
+    }
+
+    // In the archive the message names the archived case.
+    ArchiveModeFlag = true;
+    CurrentFolder = folder / "Archiv";
+    folder.WriteFile("Archiv/0012m0ebp.ani", "archiviert");
+    ui.Clear();
+    OpenForNewClient();
+    FillNewClient("0012", "m");
+    NewClientFlag = false;
+    NewInterviewFlag = false;
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Diese ZV-Nr. wurde bereits für einen archivierten Fall vergeben!"});
+    EXPECT_EQ(folder.ReadFile("Archiv/0012m0ebp.ani"), "archiviert");
+}
+
+TEST_F(NewClientTest, AFileReadIntoTheOpenDialogDoesNotBecomeItsOwn)
+{
+    OpenForNewClient();
+    FillNewClient();
+    ASSERT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+    const std::string first = AktuellFile("0011w0ebp.ani");
+
+    // A second new client is typed; meanwhile another command reads the first
+    // client's file, which fills the dialog without showing it.
+    OpenForNewClient();
+    FillNewClient();
+    Type("Vorname", "Paula");
+    InstallMasterDataServices();
+    NewClientFlag = false;
+    NewInterviewFlag = false;
+    EXPECT_TRUE(ReadInterviewFile("0011w0ebp.ani", Interviews[0]));
+    EXPECT_TRUE(ReadInterviewFile("0011w0ebp.ani", Interviews[0]));   // loaded: shown in the dialog
+    EXPECT_EQ(Control("Vorname").Text, "Erika");
+    CaseReaderServices() = {};
+    ClientScanServices() = {};
+    Type("Name_Proband", "Anders");
+    ui.Clear();
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Diese ZV-Nr. wurde bereits für einen aktuellen Fall vergeben!"});
+    EXPECT_EQ(AktuellFile("0011w0ebp.ani"), first);
+}
+
 // A client with the first interview and interview 3 on disk, loaded.
 class CorrectionTest : public NewClientTest {
 protected:
@@ -485,6 +724,115 @@ TEST_F(CorrectionTest, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(AktuellFile("0011w3ebp.ani"), before);
     EXPECT_EQ(Interviews[3].FileName, "0011w3ebp.ani");
     EXPECT_EQ(Interviews[3].TherapyForm, "e");
+}
+
+TEST_F(CorrectionTest, RenamingNeverReplacesAnotherFile)
+{
+    folder.WriteFile("Aktuell/0011w3gbp.ani", "andere Befragung");
+    const std::string before = AktuellFile("0011w3ebp.ani");
+    Click("RB_Grundstufe");
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Befragung mit dieser Nummer existiert für diesen Klienten bereits!"});
+    EXPECT_EQ(Control("Label_Anamnum").Color, FormColorRed);
+    EXPECT_EQ(AktuellFile("0011w3gbp.ani"), "andere Befragung");
+    EXPECT_EQ(AktuellFile("0011w3ebp.ani"), before);
+    EXPECT_EQ(Interviews[3].FileName, "0011w3ebp.ani");
+    EXPECT_EQ(Interviews[3].TherapyForm, "e");
+    EXPECT_EQ(CurrentInterviewIndex, 3);
+}
+
+TEST_F(CorrectionTest, FirstInterviewMovedToATakenKeyIsRefused)
+{
+    folder.WriteFile("Aktuell/0011m1ebp.ani", "anderer Klient");
+    CurrentInterviewIndex = 0;
+    ShowMasterDataOfRecord(Interviews[0]);
+    Click("Prob_m");
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Diese ZV-Nr. wurde bereits für einen aktuellen Fall vergeben!"});
+    EXPECT_EQ(AktuellFile("0011m1ebp.ani"), "anderer Klient");
+    EXPECT_TRUE(InAktuell("0011w0ebp.ani"));
+    EXPECT_FALSE(InAktuell("0011m0ebp.ani"));
+}
+
+TEST_F(CorrectionTest, OldFileThatCannotBeRemovedMakesTheSaveIncomplete)
+{
+    // The file the interview was loaded from is now a folder of that name.
+    fs::remove(folder / "Aktuell" / "0011w3ebp.ani");
+    fs::create_directories(folder / "Aktuell" / "0011w3ebp.ani" / "inhalt");
+    Click("RB_Grundstufe");
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::SavedIncomplete);
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{
+                  "Die Befragung wurde als \"0011w3gbp.ani\" gespeichert, aber nicht vollständig:\n\n"
+                  "Die bisherige Datei \"0011w3ebp.ani\" konnte nicht gelöscht werden; die Befragung liegt jetzt in "
+                  "zwei Dateien vor.\n\nBitte prüfen Sie diese Dateien im Ordner \"Aktuell\"."});
+    EXPECT_TRUE(InAktuell("0011w3gbp.ani"));
+    EXPECT_EQ(Interviews[3].FileName, "0011w3gbp.ani");
+    EXPECT_TRUE(MasterDataCloseRequested);
+}
+
+// A client with the interviews 0, 1 and 2 on disk, all read in as the record
+// search opens a client, and the first interview shown for correction.
+class PropagationTest : public NewClientTest {
+protected:
+    PropagationTest()
+    {
+        OpenForNewClient();
+        FillNewClient();
+        EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+        for (const char* number : {"1", "2"}) {
+            NewInterviewFlag = true;
+            PreviousInterviewIndex = 0;
+            ShowMasterDataOfRecord(Interviews[0]);
+            Type("Num_Befr", number);
+            Num_BefrEditingDone();
+            EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+        }
+        ClearAllCaseData();
+        for (int k = 0; k <= 2; ++k) EXPECT_TRUE(ReadInterviewFile(Name(k), Interviews[k]));
+        ui.Clear();
+        NewClientFlag = false;
+        NewInterviewFlag = false;
+        CurrentInterviewIndex = 0;
+        ShowMasterDataOfRecord(Interviews[0]);
+    }
+    static std::string Name(int k) { return "0011w" + std::to_string(k) + "ebp.ani"; }
+    std::string SurnameIn(int k)
+    {
+        Befragung& r = Interviews[26];
+        ClearCaseRecord(r);
+        EXPECT_TRUE(ReadInterviewFile(Name(k), r));
+        return r.Surname;
+    }
+};
+
+TEST_F(PropagationTest, ChangedSurnameReachesTheLaterInterviews)
+{
+    Type("Name_Proband", "Berger");
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    for (int k = 0; k <= 2; ++k) EXPECT_EQ(SurnameIn(k), "Berger") << k;
+}
+
+TEST_F(PropagationTest, LaterInterviewThatCannotBeWrittenMakesTheSaveIncomplete)
+{
+    // Interview 1 can no longer be replaced: a folder holds its name.
+    fs::remove(folder / "Aktuell" / Name(1));
+    fs::create_directories(folder / "Aktuell" / Name(1) / "inhalt");
+    Type("Name_Proband", "Berger");
+    EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::SavedIncomplete);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const std::string& message = ui.messages[0];
+    EXPECT_EQ(message.rfind("Die Befragung wurde als \"0011w0ebp.ani\" gespeichert, aber nicht vollständig:\n\n"
+                            "Die geänderten Stammdaten konnten nicht in diese Befragungen übernommen werden:\n"
+                            "    0011w1ebp.ani\n",
+                            0),
+              0u)
+        << message;
+    EXPECT_EQ(message.find("0011w2ebp.ani"), std::string::npos) << message;
+    EXPECT_EQ(SurnameIn(0), "Berger");
+    EXPECT_EQ(SurnameIn(2), "Berger");
+    EXPECT_TRUE(MasterDataCloseRequested);
 }
 
 TEST_F(NewClientTest, AnswerPresetsFillOnlyEmptyAnswers)

@@ -37,6 +37,7 @@ protected:
         GlmRatingModeFlag = false;
         InspectionModeFlag = false;
         MasterDataCloseRequested = false;
+        MasterDataSourceFile.clear();
     }
     ~NewClientTest() override
     {
