@@ -95,13 +95,14 @@ private:
 
 // Header line 1 is "$Anamnese$" + file name + "$" + name + "$" + birth
 // date + "$" + interview date + "$"; the reader splits it at every "$", so
-// a "$" inside one of its values would shift the fields after it.
-constexpr std::size_t HeaderLineDollars = 6;
+// a "$" inside one of its values would shift the fields after it.  A
+// shorter line (of an older file) shifts nothing and is kept as it stands.
+constexpr std::ptrdiff_t HeaderLineDollars = 6;
 
 bool HeaderLineSplitsCleanly(const std::string& line)
 {
-    if (line.rfind("$Anamnese$", 0) != 0) return true;   // not a header of this layout; kept as it stands
-    return static_cast<std::size_t>(std::count(line.begin(), line.end(), '$')) == HeaderLineDollars;
+    if (line.rfind("$Anamnese$", 0) != 0) return true;
+    return std::count(line.begin(), line.end(), '$') <= HeaderLineDollars;
 }
 
 bool Written(const std::string& value) { return !value.empty() && !IsMissingText(value); }
