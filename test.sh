@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with index checks on, and runs every test
 # offscreen.  Extra arguments go to ctest (for example -R Helpers).
+# With ZV_SANITIZE=1 the same tests run in a build of their own (build/sanitize)
+# with AddressSanitizer and UndefinedBehaviorSanitizer; the first finding
+# fails its test.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
 
 build=build/test
+options=(-DZV_BOUNDS_CHECK=ON)
+if [ "${ZV_SANITIZE:-0}" = 1 ]; then
+  build=build/sanitize
+  options+=(-DZV_SANITIZE=ON -DZV_BUILD_BENCH=OFF)
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+fi
 jobs=$(nproc)
 # Debug keeps assertions on; -O1 without debug information compiles more than
 # twice as fast as an optimised build and still runs the tests quickly.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DZV_BOUNDS_CHECK=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 "${options[@]}" >/dev/null
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"

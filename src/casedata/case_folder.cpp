@@ -1,9 +1,11 @@
 #include "casedata/case_folder.h"
 
 #include <algorithm>
+#include <string_view>
 #include <system_error>
 
 #include "casedata/stammdaten.h"
+#include "platform/ui_services.h"
 
 namespace {
 
@@ -171,14 +173,27 @@ std::filesystem::path FindFirstCaseFile(const std::string& mask)
     return files.empty() ? std::filesystem::path() : files.front();
 }
 
-std::filesystem::path ResolveCaseFilePath(const std::string& path)
+bool IsBareCaseFileName(const std::string& name)
 {
-    std::string normalized = path;
-    std::replace(normalized.begin(), normalized.end(), '\\', '/');
-    std::filesystem::path p(normalized);
-    if (p.is_relative() && !CurrentFolder.empty()) p = CurrentFolder / p;
+    constexpr std::string_view extension = ".ani";
+    if (name.size() <= extension.size()) return false;
+    if (name.find_first_of(std::string_view("/\\:\0", 4)) != std::string::npos) return false;
+    const std::string tail = LowerText(name.substr(name.size() - extension.size()));
+    return tail == extension;
+}
+
+std::filesystem::path ResolveCaseFilePath(const std::string& name)
+{
+    if (!IsBareCaseFileName(name)) return {};
+    const std::filesystem::path p = CurrentFolder.empty() ? std::filesystem::path(name) : CurrentFolder / name;
     std::error_code ec;
     if (std::filesystem::exists(p, ec)) return p;
-    const auto matches = FindMatchingFiles(p.parent_path(), LiteralMask(p.filename().string()));
+    const auto matches = FindMatchingFiles(CurrentFolder, LiteralMask(name));
     return matches.empty() ? p : matches.front();
+}
+
+void ReportInvalidCaseFileName(const std::string& name)
+{
+    zv::ShowMessage(name + ": Unzulässiger Dateiname! Erwartet wird der Name einer Befragungsdatei (\"*.ani\") "
+                           "ohne Verzeichnisangabe.");
 }

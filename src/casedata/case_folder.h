@@ -39,8 +39,17 @@ private:
     bool active = false;
 };
 
-// A case file path as the system names it (relative to CurrentFolder unless
-// it holds folders) resolved to the file on disk; a name that differs only
-// in case finds the file as it is spelled on disk.  Without a match the plain
-// resolved path is returned.
-std::filesystem::path ResolveCaseFilePath(const std::string& path);
+// True for the bare name of a case file: a name ending in ".ani" (in any
+// case) with at least one character before it and no folder, drive or
+// separator in it ("/", "\\", ":").
+bool IsBareCaseFileName(const std::string& name);
+
+// A bare case file name resolved in CurrentFolder to the file on disk; a
+// name that differs only in case finds the file as it is spelled on disk.
+// Without a match CurrentFolder / name is returned.  Any other path (with
+// folders, absolute, "..", not "*.ani") is refused: the result is the empty
+// path, which every caller treats as a failure.
+std::filesystem::path ResolveCaseFilePath(const std::string& name);
+
+// The message for a name ResolveCaseFilePath refuses.
+void ReportInvalidCaseFileName(const std::string& name);

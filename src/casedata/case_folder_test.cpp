@@ -1,7 +1,11 @@
 #include "casedata/case_folder.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "casedata/casefile_partial_readers.h"
+#include "casedata/casefile_reader.h"
 #include "casedata/casefile_test_fixture.h"
 
 namespace {
@@ -38,6 +42,47 @@ TEST_F(CaseFolder, ListsRegularFilesInNameOrder)
     EXPECT_EQ(FindFirstCaseFile("0099*.ani"), std::filesystem::path());
     EXPECT_EQ(ResolveCaseFilePath("0012m0ebp.ani").filename(), "0012M0EBP.ANI");
     EXPECT_EQ(ResolveCaseFilePath("0014m0ebp.ani"), CurrentFolder / "0014m0ebp.ani");
+}
+
+// Every read, write and delete goes through this resolution, so a name with
+// folders or ".." can never reach a file outside the case folder.
+TEST_F(CaseFolder, OnlyABareCaseFileNameIsResolved)
+{
+    PutCaseFile("0012m0ebp.ani", "x");
+    folder.WriteFile("0012m1ebp.ani", "outside");
+    const std::string absolute = (CurrentFolder / "0012m0ebp.ani").string();
+    const struct {
+        std::string name;
+        bool accepted;
+    } cases[] = {
+        {"0012m0ebp.ani", true},  {"0012M0EBP.ANI", true},      {"0099m0ebp.ani", true},
+        {"x.ani", true},          {"", false},                  {".ani", false},
+        {absolute, false},        {"../0012m1ebp.ani", false},  {"..\\0012m1ebp.ani", false},
+        {"..", false},            {"Aktuell/0012m0ebp.ani", false}, {"./0012m0ebp.ani", false},
+        {"c:0012m0ebp.ani", false}, {"0012m0ebp", false},        {"0012m0ebp.ani.bak", false},
+        {std::string("0012m0ebp.ani\0.ani", 18), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsBareCaseFileName(c.name), c.accepted);
+        const std::filesystem::path resolved = ResolveCaseFilePath(c.name);
+        if (c.accepted) EXPECT_EQ(resolved.parent_path(), CurrentFolder);
+        else EXPECT_TRUE(resolved.empty()) << resolved;
+    }
+    EXPECT_TRUE(ui.messages.empty());
+
+    // The readers say why and read nothing.
+    for (const std::string& name : {absolute, std::string("../0012m1ebp.ani")}) {
+        ui.Clear();
+        EXPECT_FALSE(ReadInterviewFile(name, Interviews[1]));
+        EXPECT_FALSE(Interviews[1].Loaded);
+        EXPECT_FALSE(ReadItemFromFile(name, 1, 1));
+        EXPECT_FALSE(ReadCaseHeader(name));
+        const std::string refusal =
+            name + ": Unzulässiger Dateiname! Erwartet wird der Name einer Befragungsdatei (\"*.ani\") ohne "
+                   "Verzeichnisangabe.";
+        EXPECT_EQ(ui.messages, (std::vector<std::string>{refusal, refusal, refusal}));
+    }
 }
 
 TEST_F(CaseFolder, ASnapshotListsWhatTheFolderHeldWhenItWasTaken)

@@ -16,7 +16,12 @@ namespace {
 
 bool OpenCaseFile(const std::string& path, CaseTextFile& file)
 {
-    if (file.Open(ResolveCaseFilePath(path))) return true;
+    const std::filesystem::path resolved = ResolveCaseFilePath(path);
+    if (resolved.empty()) {
+        ReportInvalidCaseFileName(path);
+        return false;
+    }
+    if (file.Open(resolved)) return true;
     ReportUnreadableFile(path);
     return false;
 }

@@ -334,7 +334,12 @@ private:
 
 bool OpenCaseFile(const std::string& path, CaseTextFile& file)
 {
-    if (file.Open(ResolveCaseFilePath(path))) return true;
+    const std::filesystem::path resolved = ResolveCaseFilePath(path);
+    if (resolved.empty()) {
+        ReportInvalidCaseFileName(path);
+        return false;
+    }
+    if (file.Open(resolved)) return true;
     ReportUnreadableFile(path);
     return false;
 }
@@ -365,7 +370,8 @@ void ReadItemLines(CaseTextFile& file, int t, int i, TItemTexts& answers, TItemE
         std::memcpy(buffer + length, suffix.data(), suffix.size());
         length += suffix.size();
         if (k > 0) buffer[length++] = static_cast<char>('0' + k);
-        std::memcpy(buffer + length, tail.data(), tail.size());
+        // An empty tail may have no data pointer at all; memcpy must not see it.
+        if (!tail.empty()) std::memcpy(buffer + length, tail.data(), tail.size());
         return std::string_view(buffer, length + tail.size());
     };
     ReadValue(file, key("_Variable:"), answers[t][i]);
@@ -659,9 +665,8 @@ bool ReadInterviewFile(const std::string& path, Befragung& r)
         InitCatalogue();
     } else {
         CaseTextFile file;
-        if (!file.Open(ResolveCaseFilePath(path))) {
+        if (!OpenCaseFile(path, file)) {
             ClearCaseRecord(r);
-            ReportUnreadableFile(path);
             return false;
         }
         ReadInterviewFromText(path, file, r);

@@ -68,16 +68,42 @@ struct Source {
     const TReportCounters& reports;
 };
 
+// The lines of the file.  A value runs to the end of its line, so a line
+// that holds a line break of its own cannot be written: it would end early
+// and its rest would be read as a line of its own.  The first such line
+// makes the whole text unwritable (`fault` names it).
 class Lines {
 public:
     void Add(const std::string& line)
     {
+        if (fault.empty() && line.find_first_of("\r\n") != std::string::npos)
+            fault = "Der Eintrag \"" + KeyOf(line) + "\" enthält einen Zeilenumbruch";
         text += line;
         text += "\r\n";
     }
     void Empty() { text += "\r\n"; }
     std::string text;
+    std::string fault;
+
+private:
+    static std::string KeyOf(const std::string& line)
+    {
+        const std::size_t end = std::min(line.find_first_of(":\r\n"), std::size_t{40});
+        return line.substr(0, end);
+    }
 };
+
+// Header line 1 is "$Anamnese$" + file name + "$" + name + "$" + birth
+// date + "$" + interview date + "$"; the reader splits it at every "$", so
+// a "$" inside one of its values would shift the fields after it.  A
+// shorter line (of an older file) shifts nothing and is kept as it stands.
+constexpr std::ptrdiff_t HeaderLineDollars = 6;
+
+bool HeaderLineSplitsCleanly(const std::string& line)
+{
+    if (line.rfind("$Anamnese$", 0) != 0) return true;
+    return std::count(line.begin(), line.end(), '$') <= HeaderLineDollars;
+}
 
 bool Written(const std::string& value) { return !value.empty() && !IsMissingText(value); }
 
@@ -99,6 +125,8 @@ std::string UpperAscii(std::string text)
 
 void WriteMasterData(Lines& out, const Source& s)
 {
+    if (!HeaderLineSplitsCleanly(s.headerLines[1]) && out.fault.empty())
+        out.fault = "Name, Geburtsdatum oder Befragungsdatum enthalten das Zeichen \"$\"";
     out.Add(ScramblePersonalText(s.headerLines[1]));
     out.Add(ScramblePersonalText(s.headerLines[2]));
     out.Add("Geburtsort: " + ScramblePersonalText(s.birthPlace));
@@ -231,7 +259,7 @@ void WriteFirstInterviewSections(Lines& out, const Source& s)
         if (!IsMissing(s.reports[i])) out.Add("Bericht_" + N(i) + ": " + FormatNumber(0, s.reports[i]));
 }
 
-std::string Build(const Source& s)
+std::string Build(const Source& s, std::string* fault)
 {
     Lines out;
     out.text.reserve(64 * 1024);
@@ -240,7 +268,16 @@ std::string Build(const Source& s)
     WriteTopics(out, s);
     WriteTests(out, s);
     if (s.interviewNumberText == "0") WriteFirstInterviewSections(out, s);
+    if (fault) *fault = out.fault;
+    if (!out.fault.empty()) return {};
     return std::move(out.text);
+}
+
+// Shows why the file was not written.
+bool Refuse(const std::string& name, const std::string& reason)
+{
+    zv::ShowMessage(name + ": " + reason + " - die Befragung wurde nicht gespeichert!");
+    return false;
 }
 
 Source RecordSource(const Befragung& r)
@@ -274,23 +311,23 @@ Source CurrentCaseSource()
 
 } // namespace
 
-std::string BuildInterviewFileText(Befragung& record)
+std::string BuildInterviewFileText(Befragung& record, std::string* fault)
 {
     LoadRecordIntoCurrentCase(record);
     InitCatalogue();
     ComputeRecordCompleteness(record);
     ComputeFactCheckStats(record);
     ComputeTestCompletionMeans(record);
-    return Build(RecordSource(record));
+    return Build(RecordSource(record), fault);
 }
 
-std::string BuildCaseFileText()
+std::string BuildCaseFileText(std::string* fault)
 {
     InitCatalogue();
     WorkingTestCompletionMeans();
     ComputeCurrentCompleteness();
     ComputeFactCheckStatsWorking();
-    return Build(CurrentCaseSource());
+    return Build(CurrentCaseSource(), fault);
 }
 
 namespace {
@@ -307,13 +344,28 @@ bool StoreCaseFile(const std::filesystem::path& file, const std::string& text)
 
 bool WriteInterviewFile(Befragung& record)
 {
-    if (record.FileName.empty()) return true;
-    const std::string text = BuildInterviewFileText(record);
+    if (record.FileName.empty()) {
+        zv::ShowMessage("Die Befragung hat keinen Dateinamen und wurde nicht gespeichert!");
+        return false;
+    }
+    if (!IsBareCaseFileName(record.FileName)) {
+        ReportInvalidCaseFileName(record.FileName);
+        return false;
+    }
+    std::string fault;
+    const std::string text = BuildInterviewFileText(record, &fault);
+    if (!fault.empty()) return Refuse(record.FileName, fault);
     return StoreCaseFile(ResolveCaseFilePath(record.FileName), text);
 }
 
 bool WriteCaseFile(const std::string& path)
 {
-    const std::string text = BuildCaseFileText();
+    if (!IsBareCaseFileName(path)) {
+        ReportInvalidCaseFileName(path);
+        return false;
+    }
+    std::string fault;
+    const std::string text = BuildCaseFileText(&fault);
+    if (!fault.empty()) return Refuse(path, fault);
     return StoreCaseFile(ResolveCaseFilePath(path), text);
 }

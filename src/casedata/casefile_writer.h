@@ -13,19 +13,23 @@
 
 struct Befragung;
 
-// Writes the record to the file its FileName names (relative to
-// CurrentFolder).  A record without a file name is skipped (true).  Makes the
-// record the current case's header, runs InitCatalogue and recomputes the
-// record's completeness, fact-check and test-completion statistics.  False
-// when the file could not be written (a message was shown; the previous file
-// is intact).
+// Writes the record to the file its FileName names (a bare "*.ani" name in
+// CurrentFolder).  Makes the record the current case's header, runs
+// InitCatalogue and recomputes the record's completeness, fact-check and
+// test-completion statistics.  False, with a message, when nothing was
+// written: a record without a file name or with a name that is no bare case
+// file name, a value that cannot be written (a line break in a value, a "$"
+// in a field of header line 1), or a failed write (the previous file is
+// intact).
 bool WriteInterviewFile(Befragung& record);
 
 // Writes the current case (header globals, working tables and, for the first
-// interview, the second table set) to the path.
+// interview, the second table set) to the bare case file name in
+// CurrentFolder.  Fails as WriteInterviewFile.
 bool WriteCaseFile(const std::string& path);
 
 // The file contents WriteInterviewFile would write, without writing them
-// (the statistics are recomputed all the same).
-std::string BuildInterviewFileText(Befragung& record);
-std::string BuildCaseFileText();
+// (the statistics are recomputed all the same).  When a value cannot be
+// written the text is empty and `fault` (when given) tells why.
+std::string BuildInterviewFileText(Befragung& record, std::string* fault = nullptr);
+std::string BuildCaseFileText(std::string* fault = nullptr);

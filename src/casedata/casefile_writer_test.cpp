@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <vector>
 
 #include "casedata/casefile_reader.h"
 #include "casedata/casefile_test_fixture.h"
@@ -188,8 +189,123 @@ TEST_F(CaseFileWriter, AFailedWriteIsReportedAndKeepsTheOldFile)
               std::string::npos);
     EXPECT_EQ(CaseFileText("0012m1ebp.ani"), "alter Stand\r\n");
 
+    // A record without a file name has nowhere to go: that is a failure too.
+    ui.Clear();
     Befragung& unnamed = Interviews[3];
-    EXPECT_TRUE(WriteInterviewFile(unnamed));   // nothing to write
+    EXPECT_FALSE(WriteInterviewFile(unnamed));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Die Befragung hat keinen Dateinamen und wurde nicht gespeichert!"});
+}
+
+// Only a bare case file name is written, in the case folder; any other name
+// writes nothing anywhere.
+TEST_F(CaseFileWriter, ANameWithFoldersOrWithoutTheExtensionIsRefused)
+{
+    const std::string outside = (folder / "0012m1ebp.ani").string();
+    for (const std::string& name : {outside, std::string("../0012m1ebp.ani"), std::string("..\\0012m1ebp.ani"),
+                                    std::string("Aktuell/0012m1ebp.ani"), std::string("0012m1ebp.txt"),
+                                    std::string("c:0012m1ebp.ani"), std::string(".ani")}) {
+        SCOPED_TRACE(name);
+        ui.Clear();
+        Befragung& r = Record(1, "0012m1ebp.ani");
+        r.FileName = name;
+        EXPECT_FALSE(WriteInterviewFile(r));
+        EXPECT_FALSE(WriteCaseFile(name));
+        ASSERT_EQ(ui.messages.size(), 2u);
+        EXPECT_EQ(ui.messages[0], name + ": Unzulässiger Dateiname! Erwartet wird der Name einer Befragungsdatei "
+                                         "(\"*.ani\") ohne Verzeichnisangabe.");
+    }
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_FALSE(std::filesystem::exists(CurrentFolder / "0012m1ebp.ani"));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::recursive_directory_iterator(folder.Path())) ++entries;
+    EXPECT_EQ(entries, 2u);   // "Essential" and "Aktuell", both empty
+}
+
+// A value runs to the end of its line and header line 1 is split at "$":
+// values that would break either fail the whole save and leave the previous
+// file; everything else, "$" in plain values and line breaks in scrambled
+// ones included, comes back as it was written.
+TEST_F(CaseFileWriter, ValuesEitherRoundTripOrFailTheSave)
+{
+    using Set = void (*)(Befragung&, const std::string&);
+    using Get = std::string (*)(const Befragung&);
+    const struct {
+        const char* what;
+        std::string value;
+        Set set;
+        Get get;          // the value read back
+        const char* key;  // the entry the refusal names; nullptr when it is written
+    } cases[] = {
+        {"surname with $", "Mül$ler", [](Befragung& r, const std::string& v) { r.Surname = v; },
+         [](const Befragung& r) { return r.Surname; }, "\"$\""},
+        {"first name with $", "Jür$gen", [](Befragung& r, const std::string& v) { r.FirstName = v; },
+         [](const Befragung& r) { return r.FirstName; }, "\"$\""},
+        {"birth date with $", "03.02$1980", [](Befragung& r, const std::string& v) { r.BirthDate = v; },
+         [](const Befragung& r) { return r.BirthDate; }, "\"$\""},
+        {"surname with a line break", "Mül\r\nler", [](Befragung& r, const std::string& v) { r.Surname = v; },
+         [](const Befragung& r) { return r.Surname; }, nullptr},
+        {"address with $ and a line break", "Weg 1 $\nKöln",
+         [](Befragung& r, const std::string& v) { r.Address = v; }, [](const Befragung& r) { return r.Address; },
+         nullptr},
+        {"answer with $", "12 $ Rest", [](Befragung& r, const std::string& v) { r.Answers[1][2] = v; },
+         [](const Befragung& r) { return r.Answers[1][2]; }, nullptr},
+        {"answer with LF", "zwei\nZeilen", [](Befragung& r, const std::string& v) { r.Answers[1][2] = v; },
+         [](const Befragung& r) { return r.Answers[1][2]; }, "H02_Variable"},
+        {"supplement with CR", "a\rb", [](Befragung& r, const std::string& v) { r.ExtraFields[1][9][1] = v; },
+         [](const Befragung& r) { return r.ExtraFields[1][9][1]; }, "H09_Zusatz_1"},
+        {"corrected answer with LF", "3\n",
+         [](Befragung& r, const std::string& v) {
+             r.FactRatings[1][1] = -1;
+             r.FactValues[1][1] = v;
+         },
+         [](const Befragung& r) { return r.FactValues[1][1]; }, "H01_Variable_Fakt"},
+        {"therapist with $", "Dr. $ Weber", [](Befragung& r, const std::string& v) { r.Therapist = v; },
+         [](const Befragung& r) { return r.Therapist; }, nullptr},
+        {"therapist with LF", "Dr.\nWeber", [](Befragung& r, const std::string& v) { r.Therapist = v; },
+         [](const Befragung& r) { return r.Therapist; }, "Bearbeiter"},
+        {"preliminary talks with CR LF", "2\r\n", [](Befragung& r, const std::string& v) { r.PreliminaryTalksText = v; },
+         [](const Befragung& r) { return r.PreliminaryTalksText; }, "Vortermine"},
+        {"plan cell with $", "Ziel $1", [](Befragung&, const std::string& v) { TherapyPlan[3][1] = v; },
+         [](const Befragung&) { return TherapyPlan[3][1]; }, nullptr},
+        {"plan cell with LF", "Ziel\n1", [](Befragung&, const std::string& v) { TherapyPlan[3][1] = v; },
+         [](const Befragung&) { return TherapyPlan[3][1]; }, "ZV3_1"},
+        {"protocol cell with LF", "Notiz\nZeile", [](Befragung&, const std::string& v) { AppointmentProtocols[7][1] = v; },
+         [](const Befragung&) { return AppointmentProtocols[7][1]; }, "TERM7_1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearAllCaseData();
+        Befragung& r = Record(0, "0012m0ebp.ani");
+        TherapyPlan[2][0] = "1";
+        TherapyPlan[2][1] = "Thema";
+        AppointmentProtocolCount = 1;
+        AppointmentProtocols[0][1] = "03.06.2024";
+        ASSERT_TRUE(WriteInterviewFile(r));
+        const std::string before = CaseFileText("0012m0ebp.ani");
+
+        c.set(r, c.value);
+        BuildRecordHeaderLines(r);
+        ui.Clear();
+        if (c.key) {
+            EXPECT_FALSE(WriteInterviewFile(r));
+            EXPECT_EQ(CaseFileText("0012m0ebp.ani"), before);
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].rfind("0012m0ebp.ani: ", 0), 0u) << ui.messages[0];
+            EXPECT_NE(ui.messages[0].find(c.key), std::string::npos) << ui.messages[0];
+            EXPECT_NE(ui.messages[0].find(" - die Befragung wurde nicht gespeichert!"), std::string::npos);
+            continue;
+        }
+        ASSERT_TRUE(WriteInterviewFile(r));
+        EXPECT_TRUE(ui.messages.empty());
+        const std::string birthDate = r.BirthDate, interviewDate = r.InterviewDate, firstName = r.FirstName;
+        ClearAllCaseData();
+        Befragung& back = Interviews[0];
+        ASSERT_TRUE(ReadInterviewFile("0012m0ebp.ani", back));
+        EXPECT_EQ(c.get(back), c.value);
+        EXPECT_EQ(back.FirstName, firstName);
+        EXPECT_EQ(back.BirthDate, birthDate);
+        EXPECT_EQ(back.InterviewDate, interviewDate);
+    }
 }
 
 TEST_F(CaseFileWriter, ANewCaseFileIsOwnerOnlyAReplacedOneKeepsItsModeAndAFailureSaysWhy)

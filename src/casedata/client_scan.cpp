@@ -140,7 +140,7 @@ double YearsFromFirstInterview(bool skipFollowUps)
     if (InterviewCount < 1) return 0.0;
     std::int32_t firstYear = MissingValue, firstMonth = MissingValue;
     if (const auto file = FileOfInterview(ClientFilePrefix, 0); !file.empty()) {
-        LoadCaseHeader(file.string());
+        LoadCaseHeader(file.filename().string());
         firstYear = CurrentInterviewYear;
         firstMonth = CurrentInterviewMonth;
     }
@@ -148,7 +148,7 @@ double YearsFromFirstInterview(bool skipFollowUps)
     for (std::int32_t k = std::min(InterviewCount, HighestValidInterviewNumber); k >= 0; --k) {
         const auto file = FileOfInterview(ClientFilePrefix, k);
         if (!file.empty()) {
-            LoadCaseHeader(file.string());
+            LoadCaseHeader(file.filename().string());
             lastYear = CurrentInterviewYear;
             lastMonth = CurrentInterviewMonth;
         }
@@ -179,8 +179,8 @@ void CollectRelapseCriteria(const std::string& prefix, const std::string& fileNa
         const auto file = FileOfInterview(prefix, k);
         if (file.empty()) continue;
         anyFile = true;
-        const std::string path = file.string();
-        ParseCaseFileName(file.filename().string());
+        const std::string path = file.filename().string();
+        ParseCaseFileName(path);
         const std::string form = CurrentTherapyForm;
         if (k == 0) {
             ReadAppointmentLines(path);

@@ -276,7 +276,7 @@ TEST_F(InterviewFormTest, CaseFileHoldsExactlyTheAnswersGiven)
     EXPECT_EQ(ui.messages.back(), "Vielen Dank für Ihre Angaben!");
 
     ClearCaseRecord(Interviews[1]);
-    ASSERT_TRUE(ReadInterviewFile((CurrentFolder / "0012m0ebp.ani").string(), Interviews[1]));
+    ASSERT_TRUE(ReadInterviewFile("0012m0ebp.ani", Interviews[1]));
     const Befragung& back = Interviews[1];
     EXPECT_EQ(back.Answers[2][1], "2");
     EXPECT_EQ(back.ExtraFields[2][1][1], "7");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "casedata/case_folder.h"
 #include "casedata/casefile_names.h"
@@ -15,6 +16,7 @@
 #include "casedata/options_data.h"
 #include "casedata/stammdaten.h"
 #include "casedata/test_completion.h"
+#include "platform/file_moves.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
 #include "shell/help_table.h"
@@ -764,9 +766,10 @@ void Button_loeschen_jaClick()
     CurrentFileName.clear();
     if (!file.empty()) {
         // Only a bare file name of the list, resolved in the current folder.
-        const fs::path target = ResolveCaseFilePath(fs::path(file).filename().string());
+        const fs::path target = ResolveCaseFilePath(file);
         std::error_code ec;
-        if (!fs::remove(target, ec) || ec)
+        if (target.empty()) ReportInvalidCaseFileName(file);
+        else if (!fs::remove(target, ec) || ec)
             zv::ShowMessage("Die Befragung " + file + " konnte nicht gelöscht werden!" +
                             (ec ? " (" + ec.message() + ")" : std::string()));
     }
@@ -800,6 +803,11 @@ void ArchivierenClick()
         SearchInterviews(M()["Such_Name_Eingabe"].Text);
         return;
     }
+    // Every file is checked before anything moves: a file whose interview is
+    // in the target folder already stays where it is; the others move
+    // together, each by a rename that never replaces a file, and when one
+    // move fails the ones moved before it go back.
+    std::vector<fs::path> moving;
     for (const fs::path& source : FindCaseFiles(KeyMask(key, "*.ani"))) {
         const std::string name = source.filename().string();
         const std::string code = name.size() > key.size() ? name.substr(key.size(), 1) : std::string();
@@ -818,11 +826,23 @@ void ArchivierenClick()
                            "noch einmal durch!"));
             continue;
         }
-        fs::rename(source, target / name, ec);
-        if (ec)
-            zv::ShowMessage("Die Befragung " + name + " konnte nicht " +
-                            (archive ? "ins Archiv" : "in das Verzeichnis der aktuellen Fälle") +
-                            " verschoben werden! (" + ec.message() + ")");
+        moving.push_back(source);
+    }
+    const zv::FileMoveResult moved = zv::MoveFilesIntoFolder(moving, target);
+    if (!moved.Moved) {
+        const std::string reason = moved.Error == std::errc::file_exists
+                                       ? "dort ist eine Datei dieses Namens bereits vorhanden"
+                                       : moved.Error.message();
+        std::string text = "Die Befragung " + moved.FailedFile.filename().string() + " konnte nicht " +
+                           (archive ? "ins Archiv" : "in das Verzeichnis der aktuellen Fälle") +
+                           " verschoben werden (" + reason + ")! Der Fall wurde nicht " +
+                           (archive ? "archiviert" : "reaktiviert") + ".";
+        if (!moved.NotMovedBack.empty()) {
+            text += " Nicht zurückverschoben werden konnten:";
+            for (const fs::path& file : moved.NotMovedBack) text += " " + file.filename().string();
+            text += " - bitte prüfen Sie den Fall in beiden Verzeichnissen!";
+        }
+        zv::ShowMessage(text);
     }
     SearchInterviews(M()["Such_Name_Eingabe"].Text);
 }

@@ -723,6 +723,35 @@ TEST_F(CaseFiles, ArchivingKeepsAFileWhoseInterviewIsAlreadyInTheArchive)
     EXPECT_EQ(OeffnenClick(), TRecordOpenResult::Refused);
 }
 
+// A name that turns up in the archive after the check (here a link to
+// nowhere, which no listing shows) makes the move of that file fail: the
+// files moved before it come back, none is replaced, and the case stays
+// whole in "Aktuell".
+TEST_F(CaseFiles, AFailingMoveLeavesEveryFileWhereItWas)
+{
+    const std::string before[] = {zvtest::ReadWholeFile(folder / "Aktuell" / "0081m0ebp.ani"),
+                                  zvtest::ReadWholeFile(folder / "Aktuell" / "0081m1ebp.ani"),
+                                  zvtest::ReadWholeFile(folder / "Aktuell" / "0081m2ebp.ani")};
+    fs::create_directories(folder / "Archiv");
+    fs::create_symlink(folder / "nirgends", folder / "Archiv" / "0081m1ebp.ani");
+    Search("fuchs");
+    ChooseFile("0081m0ebp.ani");
+    ui.Clear();
+    ArchivierenClick();
+    EXPECT_TRUE(Shown(ui.messages, "Die Befragung 0081m1ebp.ani konnte nicht ins Archiv verschoben werden (dort "
+                                   "ist eine Datei dieses Namens bereits vorhanden)! Der Fall wurde nicht "
+                                   "archiviert."));
+    const char* const names[] = {"0081m0ebp.ani", "0081m1ebp.ani", "0081m2ebp.ani"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(zvtest::ReadWholeFile(folder / "Aktuell" / names[k]), before[k]) << names[k];
+        if (k != 1) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "Archiv" / names[k]))) << names[k];
+        }
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "Archiv" / "0081m1ebp.ani"));
+    EXPECT_EQ(Hits(), Names({"0008m0ebp.ani", "0081m0ebp.ani", "0081m1ebp.ani", "0081m2ebp.ani", "0082m0ebp.ani"}));
+}
+
 TEST_F(CaseFiles, ArchivingWithoutAChoiceDoesNothing)
 {
     Search("fuchs");
