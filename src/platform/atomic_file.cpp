@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_moves.h"
+
 namespace zv {
 
 namespace fs = std::filesystem;
@@ -63,17 +65,6 @@ bool SyncFile(int fd)
     while (::fsync(fd) != 0)
         if (errno != EINTR) return false;
     return true;
-}
-
-// The rename is durable once the folder's entry is on the disk.  The new
-// content is already in place at this point, so a folder that cannot be
-// synced does not make the write a failure.
-void SyncFolder(const fs::path& folder)
-{
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return;
-    SyncFile(dir);
-    ::close(dir);
 }
 
 const char* ErrorText(int error)
@@ -152,7 +143,11 @@ WriteResult WriteFileAtomically(const fs::path& target, std::string_view bytes)
     // the bytes are already synced.
     if (::close(fd) != 0 && errno != EINTR) return fail(WriteResult::Step::Close, errno, false);
     if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(WriteResult::Step::Rename, errno, false);
-    SyncFolder(folder);
+    // The rename is durable once the folder's entry is on the disk.  The new
+    // content is already in place at this point, so a folder that cannot be
+    // synced does not make the write a failure.
+    std::error_code ignored;
+    SyncFolder(folder, ignored);
     return result;
 }
 

@@ -1,16 +1,15 @@
 #include "shell/emergency_save.h"
 
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "casedata/casefile_writer.h"
 #include "casedata/stammdaten.h"
+#include "platform/atomic_file.h"
 #include "platform/ui_services.h"
 
 namespace fs = std::filesystem;
@@ -29,43 +28,6 @@ fs::path EmergencyFilePath()
 
 namespace {
 
-// Plain system calls only: no message, no allocation beyond the names.
-bool WriteAll(int fd, const std::string& bytes)
-{
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-bool WriteFileDurably(const fs::path& file, const std::string& bytes)
-{
-    const fs::path temporary = fs::path(file).replace_extension(".tmp");
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temporary.c_str(), file.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
-
 void NoteOnStandardError(const char* text)
 {
     const ssize_t ignored = ::write(STDERR_FILENO, text, std::strlen(text));
@@ -79,7 +41,7 @@ bool WriteEmergencyFile()
     if (!ClientIsOpen()) return false;
     Befragung& record = Interviews[CurrentInterviewIndex];
     const std::string text = BuildInterviewFileText(record);
-    return WriteFileDurably(EmergencyFilePath(), text);
+    return zv::WriteFileAtomically(EmergencyFilePath(), text).Ok();
 }
 
 void EmergencyTerminate()

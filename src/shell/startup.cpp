@@ -76,6 +76,8 @@ std::string DisplayHintText(std::int32_t width, std::int32_t height)
 
 void RemoveCrashedWriteTemporaries()
 {
+    // The start folder itself holds the emergency copy of an interview.
+    zv::RemoveLeftoverTemporaries(StartFolder);
     for (const char* folder : {"Essential", "Aktuell", "Archiv", "Export"})
         zv::RemoveLeftoverTemporaries(StartFolder / folder);
 }
