@@ -24,3 +24,6 @@ enum class NormField : std::uint8_t {
     diff_prognose_vergleich_f,
     Syn_Diff,
 };
+
+// The number of fields; Syn_Diff is the last.
+inline constexpr int NormFieldCount = static_cast<int>(NormField::Syn_Diff) + 1;

@@ -1,7 +1,13 @@
 #include "casedata/norm_tables.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
+#include <type_traits>
+#include <utility>
 
 #include "casedata/test_catalogue.h"
 
@@ -14,59 +20,70 @@ namespace {
 
 bool needReload = true;
 
-template <class Block>
-void FillActiveRows(Block& block, double value)
-{
-    for (int t = 1; t <= 20; ++t) {
-        const int last = ActiveTestRowLast(t);
-        for (int s = 0; s <= last; ++s) block[t][s].Fill(value);
-    }
-}
+using Fields = NormFieldList<TNormRecord>;
 
 void FillRecord(TNormRecord& r, double value, bool activeRowsOnly)
 {
-    r.Anam_RDQ.Fill(value);
-    r.Anam_RDQ_korr.Fill(value);
     FillAll(r.MSI, value);
-    r.prognose_vergleich_s.Fill(value);
-    r.prognose_vergleich_f.Fill(value);
-    FillAll(r.Syn_Var, value);
-    r.Anam_Diff_RDQ.Fill(value);
-    r.Anam_Diff_RDQ_korr.Fill(value);
-    r.diff_prognose_vergleich_s.Fill(value);
-    r.diff_prognose_vergleich_f.Fill(value);
-    FillAll(r.Syn_Diff, value);
-    for (TTestScoreArray* block : {&r.Test_Res, &r.Test_RDQ, &r.Test_SSW, &r.Diff_Res, &r.Diff_RDQ, &r.Diff_SSW}) {
-        if (activeRowsOnly)
-            FillActiveRows(*block, value);
-        else
-            FillAll(*block, value);
-    }
+    ForEachSharedNormField(
+        [&](auto& block) {
+            if (!IsTestRowsField<decltype(block)> || !activeRowsOnly) FillAll(block, value);
+        },
+        r);
+    if (activeRowsOnly) ForEachSharedTestRow([value](auto& row) { row.Fill(value); }, r);
+}
+
+// Where each field stands: its list and its place there.  MSI, which only
+// the norm record has, keeps the first slot.
+enum class FieldKind : std::uint8_t { Msi, PerTopic, PerScale, SynopsisRows, TestRows };
+struct FieldSlot {
+    FieldKind kind = FieldKind::Msi;
+    std::uint8_t index = 0;
+};
+
+constexpr std::array<FieldSlot, NormFieldCount> fieldSlots = [] {
+    std::array<FieldSlot, NormFieldCount> slots{};
+    auto place = [&slots](FieldKind kind, const auto& list) {
+        for (std::size_t i = 0; i < std::size(list); ++i)
+            slots[static_cast<std::size_t>(list[i].field)] = {kind, static_cast<std::uint8_t>(i)};
+    };
+    place(FieldKind::PerTopic, Fields::PerTopic);
+    place(FieldKind::PerScale, Fields::PerScale);
+    place(FieldKind::SynopsisRows, Fields::SynopsisRows);
+    place(FieldKind::TestRows, Fields::TestRows);
+    return slots;
+}();
+
+// The element of the field F at the given indexes; F is known when
+// compiling, so the element is reached as directly as through its name.
+template <NormField F, class Record>
+auto& ElementAt(Record& r, int a, [[maybe_unused]] int b, [[maybe_unused]] int c)
+{
+    using List = NormFieldList<std::remove_const_t<Record>>;
+    constexpr FieldSlot slot = fieldSlots[static_cast<std::size_t>(F)];
+    if constexpr (slot.kind == FieldKind::Msi) return r.MSI[a][b];
+    else if constexpr (slot.kind == FieldKind::PerTopic) return (r.*List::PerTopic[slot.index].member)[a];
+    else if constexpr (slot.kind == FieldKind::PerScale) return (r.*List::PerScale[slot.index].member)[a];
+    else if constexpr (slot.kind == FieldKind::SynopsisRows) return (r.*List::SynopsisRows[slot.index].member)[a][b];
+    else return (r.*List::TestRows[slot.index].member)[a][b][c];
+}
+
+// The element of a field given at run time: one comparison per field, which
+// the compiler turns into a jump table.
+template <class Record, std::size_t... F>
+auto& ElementOf(Record& r, NormField field, int a, int b, int c, std::index_sequence<F...>)
+{
+    decltype(&r.MSI[1][0]) element = nullptr;
+    (void)((field == static_cast<NormField>(F) && (element = &ElementAt<static_cast<NormField>(F)>(r, a, b, c))) ||
+           ...);
+    if (element == nullptr) std::abort();   // not a field
+    return *element;
 }
 
 template <class Record>
 auto& ElementOf(Record& r, NormField field, int a, int b, int c)
 {
-    switch (field) {
-    case NormField::Anam_RDQ: return r.Anam_RDQ[a];
-    case NormField::Anam_RDQ_korr: return r.Anam_RDQ_korr[a];
-    case NormField::MSI: return r.MSI[a][b];
-    case NormField::Test_Res: return r.Test_Res[a][b][c];
-    case NormField::Test_RDQ: return r.Test_RDQ[a][b][c];
-    case NormField::Test_SSW: return r.Test_SSW[a][b][c];
-    case NormField::prognose_vergleich_s: return r.prognose_vergleich_s[a];
-    case NormField::prognose_vergleich_f: return r.prognose_vergleich_f[a];
-    case NormField::Syn_Var: return r.Syn_Var[a][b];
-    case NormField::Anam_Diff_RDQ: return r.Anam_Diff_RDQ[a];
-    case NormField::Anam_Diff_RDQ_korr: return r.Anam_Diff_RDQ_korr[a];
-    case NormField::Diff_Res: return r.Diff_Res[a][b][c];
-    case NormField::Diff_RDQ: return r.Diff_RDQ[a][b][c];
-    case NormField::Diff_SSW: return r.Diff_SSW[a][b][c];
-    case NormField::diff_prognose_vergleich_s: return r.diff_prognose_vergleich_s[a];
-    case NormField::diff_prognose_vergleich_f: return r.diff_prognose_vergleich_f[a];
-    case NormField::Syn_Diff: return r.Syn_Diff[a][b];
-    }
-    std::abort();   // not a field
+    return ElementOf(r, field, a, b, c, std::make_index_sequence<NormFieldCount>{});
 }
 
 } // namespace
@@ -82,23 +99,8 @@ void ClearNormRecord(TNormRecord& record) { FillRecord(record, 0.0, true); }
 
 void CopyNormRecord(TNormRecord& t, const TNormRecord& s)
 {
-    t.Anam_RDQ = s.Anam_RDQ;
-    t.Anam_RDQ_korr = s.Anam_RDQ_korr;
     t.MSI = s.MSI;
-    t.Test_Res = s.Test_Res;
-    t.Test_RDQ = s.Test_RDQ;
-    t.Test_SSW = s.Test_SSW;
-    t.prognose_vergleich_s = s.prognose_vergleich_s;
-    t.prognose_vergleich_f = s.prognose_vergleich_f;
-    t.Syn_Var = s.Syn_Var;
-    t.Anam_Diff_RDQ = s.Anam_Diff_RDQ;
-    t.Anam_Diff_RDQ_korr = s.Anam_Diff_RDQ_korr;
-    t.Diff_Res = s.Diff_Res;
-    t.Diff_RDQ = s.Diff_RDQ;
-    t.Diff_SSW = s.Diff_SSW;
-    t.diff_prognose_vergleich_s = s.diff_prognose_vergleich_s;
-    t.diff_prognose_vergleich_f = s.diff_prognose_vergleich_f;
-    t.Syn_Diff = s.Syn_Diff;
+    ForEachSharedNormField([](auto& to, const auto& from) { to = from; }, t, s);
 }
 
 void ResetNormTables()

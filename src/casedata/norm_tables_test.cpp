@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "casedata/test_catalogue.h"
@@ -89,6 +90,81 @@ TEST(NormRecord, NormElementNamesEachField)
     EXPECT_EQ(r->Syn_Diff[20][30], 4);
     EXPECT_EQ(r->diff_prognose_vergleich_s[10], 5);
     EXPECT_EQ(NormElement(static_cast<const TNormRecord&>(*r), NormField::Syn_Diff, 20, 30), 4);
+}
+
+TEST(NormRecord, NormElementReachesEveryFieldAtItsPlaceInTheRecord)
+{
+    // The fields in their declared order with the first and last indexes of
+    // each and its number of elements.
+    struct Row {
+        NormField field;
+        int first[3], last[3];
+        std::size_t elements;
+    };
+    const Row rows[] = {
+        {NormField::Anam_RDQ, {0, 0, 0}, {25, 0, 0}, 26},
+        {NormField::Anam_RDQ_korr, {0, 0, 0}, {25, 0, 0}, 26},
+        {NormField::MSI, {1, 0, 0}, {8, 8, 0}, 72},
+        {NormField::Test_Res, {1, 0, 0}, {20, 20, 20}, 8820},
+        {NormField::Test_RDQ, {1, 0, 0}, {20, 20, 20}, 8820},
+        {NormField::Test_SSW, {1, 0, 0}, {20, 20, 20}, 8820},
+        {NormField::prognose_vergleich_s, {1, 0, 0}, {11, 0, 0}, 11},
+        {NormField::prognose_vergleich_f, {1, 0, 0}, {11, 0, 0}, 11},
+        {NormField::Syn_Var, {1, 1, 0}, {20, 30, 0}, 600},
+        {NormField::Anam_Diff_RDQ, {0, 0, 0}, {25, 0, 0}, 26},
+        {NormField::Anam_Diff_RDQ_korr, {0, 0, 0}, {25, 0, 0}, 26},
+        {NormField::Diff_Res, {1, 0, 0}, {20, 20, 20}, 8820},
+        {NormField::Diff_RDQ, {1, 0, 0}, {20, 20, 20}, 8820},
+        {NormField::Diff_SSW, {1, 0, 0}, {20, 20, 20}, 8820},
+        {NormField::diff_prognose_vergleich_s, {1, 0, 0}, {11, 0, 0}, 11},
+        {NormField::diff_prognose_vergleich_f, {1, 0, 0}, {11, 0, 0}, 11},
+        {NormField::Syn_Diff, {1, 1, 0}, {20, 30, 0}, 600},
+    };
+    ASSERT_EQ(std::size(rows), static_cast<std::size_t>(NormFieldCount));
+    auto r = std::make_unique<TNormRecord>();
+    const double* base = reinterpret_cast<const double*>(r.get());
+    std::size_t at = 0;
+    for (const Row& row : rows) {
+        const int f = static_cast<int>(row.field);
+        EXPECT_EQ(&NormElement(*r, row.field, row.first[0], row.first[1], row.first[2]) - base, at) << f;
+        at += row.elements;
+        EXPECT_EQ(&NormElement(*r, row.field, row.last[0], row.last[1], row.last[2]) - base, at - 1) << f;
+    }
+    EXPECT_EQ(at * sizeof(double), sizeof(TNormRecord));
+}
+
+TEST(NormRecord, ActiveRunsVisitTheActivePartOnceAndCopyTakesEveryElement)
+{
+    auto r = std::make_unique<TNormRecord>();
+    ForEachActiveNormRun(
+        [](int n, double* p) {
+            for (int i = 0; i < n; ++i) p[i] += 1;
+        },
+        *r);
+
+    std::size_t activeTestRows = 0;
+    for (int t = 1; t <= 20; ++t) activeTestRows += ActiveTestRowLast(t) + 1;
+    const std::size_t active = 4 * 26 + 72 + 4 * 11 + 2 * 600 + 6 * 21 * activeTestRows;
+    const double* flat = reinterpret_cast<const double*>(r.get());
+    const std::size_t all = sizeof(TNormRecord) / sizeof(double);
+    std::size_t ones = 0;
+    for (std::size_t i = 0; i < all; ++i) {
+        ASSERT_TRUE(flat[i] == 0.0 || flat[i] == 1.0) << i;
+        ones += flat[i] == 1.0;
+    }
+    EXPECT_EQ(ones, active);
+    for (const TTestScoreArray* b : {&r->Test_Res, &r->Test_RDQ, &r->Test_SSW, &r->Diff_Res, &r->Diff_RDQ, &r->Diff_SSW})
+        for (int t = 1; t <= 20; ++t)
+            for (int s = 0; s <= 20; ++s)
+                for (int c = 0; c <= 20; ++c)
+                    ASSERT_EQ((*b)[t][s][c], s <= ActiveTestRowLast(t) ? 1.0 : 0.0) << t << "," << s << "," << c;
+
+    // A distinct value in every element, all rows included.
+    double* source = reinterpret_cast<double*>(r.get());
+    for (std::size_t i = 0; i < all; ++i) source[i] = static_cast<double>(i);
+    auto copy = std::make_unique<TNormRecord>();
+    CopyNormRecord(*copy, *r);
+    EXPECT_EQ(std::memcmp(copy.get(), r.get(), sizeof(TNormRecord)), 0);
 }
 
 TEST(NormTables, ResetLeavesMissingMeansAndDeviationsAndZeroCounts)

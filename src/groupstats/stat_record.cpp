@@ -18,38 +18,16 @@ void FillActive(TStatRecord& record, double value)
         record);
 }
 
-// The test fields of both layouts, pairwise, in the active rows.
-template <class To, class From>
-void CopyActiveTestRows(To& to, const From& from)
-{
-    for (int t = 1; t <= 20; ++t) {
-        const int last = ActiveTestRowLast(t);
-        for (int s = 0; s <= last; ++s) {
-            to.Test_Res[t][s] = from.Test_Res[t][s];
-            to.Test_RDQ[t][s] = from.Test_RDQ[t][s];
-            to.Test_SSW[t][s] = from.Test_SSW[t][s];
-            to.Diff_Res[t][s] = from.Diff_Res[t][s];
-            to.Diff_RDQ[t][s] = from.Diff_RDQ[t][s];
-            to.Diff_SSW[t][s] = from.Diff_SSW[t][s];
-        }
-    }
-}
-
-// The fields both layouts share, apart from the test fields.
+// The fields both layouts share, the test fields in their active rows.
 template <class To, class From>
 void CopySharedFields(To& to, const From& from)
 {
-    to.Anam_RDQ = from.Anam_RDQ;
-    to.Anam_RDQ_korr = from.Anam_RDQ_korr;
-    to.Anam_Diff_RDQ = from.Anam_Diff_RDQ;
-    to.Anam_Diff_RDQ_korr = from.Anam_Diff_RDQ_korr;
-    to.prognose_vergleich_s = from.prognose_vergleich_s;
-    to.prognose_vergleich_f = from.prognose_vergleich_f;
-    to.diff_prognose_vergleich_s = from.diff_prognose_vergleich_s;
-    to.diff_prognose_vergleich_f = from.diff_prognose_vergleich_f;
-    to.Syn_Var = from.Syn_Var;
-    to.Syn_Diff = from.Syn_Diff;
-    CopyActiveTestRows(to, from);
+    ForEachSharedNormField(
+        [](auto& t, const auto& f) {
+            if constexpr (!IsTestRowsField<decltype(t)>) t = f;
+        },
+        to, from);
+    ForEachSharedTestRow([](auto& t, const auto& f) { t = f; }, to, from);
 }
 
 std::int32_t RoundedPercent(double part, double whole)

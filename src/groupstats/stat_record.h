@@ -8,6 +8,8 @@
 // operation reads and writes the active part only.
 #pragma once
 
+#include <iterator>
+
 #include "casedata/heap_block.h"
 #include "casedata/norm_tables.h"
 #include "casedata/stammdaten.h"
@@ -69,36 +71,29 @@ void NormRecordFromInterview(const Befragung& interview, TNormRecord& result);
 void NormRecordToStatRecord(const TNormRecord& norm, TStatRecord& result);
 void StatRecordToNormRecord(const TStatRecord& stat, TNormRecord& result);
 
-// Calls f(n, p...) for each run of n adjacent elements of the active part,
-// with p the pointers to that run in each record (in the order given).
+// The fields of the statistics record that the norm record lacks; the rest
+// are listed by NormFieldList.  [topic 0..30][item 0..60][component 0..8],
+// visited whole, item row by item row.
+inline constexpr TItemValueTable TStatRecord::*StatItemFields[] = {
+    &TStatRecord::Anam_Items,
+    &TStatRecord::Anam_Diff_Items,
+};
+
+static_assert(NormFieldList<TStatRecord>::Size() + std::size(StatItemFields) * sizeof(TItemValueTable) ==
+                  sizeof(TStatRecord),
+              "a field of TStatRecord is missing from NormFieldList or StatItemFields");
+
+// Calls f(n, p...) for each run of n adjacent elements of the active part:
+// the item rows of StatItemFields, then the fields shared with the norm
+// record as ForEachSharedNormRun gives them; p are the pointers to that run
+// in each record (in the order given).
 template <class F, class... Records>
 void ForEachActiveRun(F&& f, Records&... records)
 {
-    for (int t = 0; t <= 30; ++t)
-        for (int i = 0; i <= 60; ++i) f(9, records.Anam_Items[t][i].items.data()...);
-    for (int t = 0; t <= 30; ++t)
-        for (int i = 0; i <= 60; ++i) f(9, records.Anam_Diff_Items[t][i].items.data()...);
-    f(26, records.Anam_RDQ.items.data()...);
-    f(26, records.Anam_RDQ_korr.items.data()...);
-    f(26, records.Anam_Diff_RDQ.items.data()...);
-    f(26, records.Anam_Diff_RDQ_korr.items.data()...);
-    f(11, records.prognose_vergleich_s.items.data()...);
-    f(11, records.prognose_vergleich_f.items.data()...);
-    f(11, records.diff_prognose_vergleich_s.items.data()...);
-    f(11, records.diff_prognose_vergleich_f.items.data()...);
-    for (int r = 1; r <= 20; ++r) {
-        f(30, records.Syn_Var[r].items.data()...);
-        f(30, records.Syn_Diff[r].items.data()...);
-    }
-    for (int t = 1; t <= 20; ++t) {
-        const int last = ActiveTestRowLast(t);
-        for (int s = 0; s <= last; ++s) {
-            f(21, records.Test_Res[t][s].items.data()...);
-            f(21, records.Test_RDQ[t][s].items.data()...);
-            f(21, records.Test_SSW[t][s].items.data()...);
-            f(21, records.Diff_Res[t][s].items.data()...);
-            f(21, records.Diff_RDQ[t][s].items.data()...);
-            f(21, records.Diff_SSW[t][s].items.data()...);
-        }
-    }
+    zv::detail::ForEachIndex<std::size(StatItemFields)>([&](auto k) {
+        for (int t = 0; t <= 30; ++t)
+            for (int i = 0; i <= 60; ++i)
+                f(zv::detail::RunLength<TItemValueTable>, (records.*StatItemFields[k])[t][i].items.data()...);
+    });
+    ForEachSharedNormRun(f, records...);
 }

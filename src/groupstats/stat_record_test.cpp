@@ -166,6 +166,32 @@ TEST(StatRecordConversion, NormToStatAndBackKeepsTheActiveRows)
             }
 }
 
+TEST(StatRecord, ActiveRunsVisitTheActivePartOnce)
+{
+    auto r = std::make_unique<TStatRecord>();
+    ForEachActiveRun(
+        [](int n, double* p) {
+            for (int i = 0; i < n; ++i) p[i] += 1;
+        },
+        *r);
+
+    std::size_t activeTestRows = 0;
+    for (int t = 1; t <= 20; ++t) activeTestRows += ActiveTestRowLast(t) + 1;
+    const std::size_t active = 2 * 31 * 61 * 9 + 4 * 26 + 4 * 11 + 2 * 600 + 6 * 21 * activeTestRows;
+    const double* flat = reinterpret_cast<const double*>(r.get());
+    std::size_t ones = 0;
+    for (std::size_t i = 0; i < sizeof(TStatRecord) / sizeof(double); ++i) {
+        ASSERT_TRUE(flat[i] == 0.0 || flat[i] == 1.0) << i;
+        ones += flat[i] == 1.0;
+    }
+    EXPECT_EQ(ones, active);
+    for (const TTestScoreArray* b : {&r->Test_Res, &r->Test_RDQ, &r->Test_SSW, &r->Diff_Res, &r->Diff_RDQ, &r->Diff_SSW})
+        for (int t = 1; t <= 20; ++t)
+            for (int s = 0; s <= 20; ++s)
+                for (int c = 0; c <= 20; ++c)
+                    ASSERT_EQ((*b)[t][s][c], s <= ActiveTestRowLast(t) ? 1.0 : 0.0) << t << "," << s << "," << c;
+}
+
 TEST(StatTables, ClearGroupStatisticsLeavesTheWorkingTablesAlone)
 {
     StatDerived[22][8].Syn_Diff[20][30] = 5;

@@ -13,38 +13,6 @@ constexpr bool Present(double v) { return v != MissingValueD; }
 // The interview's values in the norm layout, allocated once.
 LazyBlock<TNormRecord> interviewValues;
 
-// Calls f(n, p...) for each run of n adjacent elements of the norm layout
-// that a T-value computation fills: every field, the test fields in their
-// active rows.
-template <class F, class... Records>
-void ForEachActiveNormRun(F&& f, Records&... records)
-{
-    f(26, records.Anam_RDQ.items.data()...);
-    f(26, records.Anam_RDQ_korr.items.data()...);
-    f(26, records.Anam_Diff_RDQ.items.data()...);
-    f(26, records.Anam_Diff_RDQ_korr.items.data()...);
-    for (int i = 1; i <= 8; ++i) f(9, records.MSI[i].items.data()...);
-    f(11, records.prognose_vergleich_s.items.data()...);
-    f(11, records.prognose_vergleich_f.items.data()...);
-    f(11, records.diff_prognose_vergleich_s.items.data()...);
-    f(11, records.diff_prognose_vergleich_f.items.data()...);
-    for (int r = 1; r <= 20; ++r) {
-        f(30, records.Syn_Var[r].items.data()...);
-        f(30, records.Syn_Diff[r].items.data()...);
-    }
-    for (int t = 1; t <= 20; ++t) {
-        const int last = ActiveTestRowLast(t);
-        for (int s = 0; s <= last; ++s) {
-            f(21, records.Test_Res[t][s].items.data()...);
-            f(21, records.Test_RDQ[t][s].items.data()...);
-            f(21, records.Test_SSW[t][s].items.data()...);
-            f(21, records.Diff_Res[t][s].items.data()...);
-            f(21, records.Diff_RDQ[t][s].items.data()...);
-            f(21, records.Diff_SSW[t][s].items.data()...);
-        }
-    }
-}
-
 // One element through the steps of the record computation: subtract the
 // mean, divide by the deviation, times 10, plus 50, round; each step treats
 // the missing value as the record operations do.
