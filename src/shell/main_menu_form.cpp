@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "casedata/catalogue_hooks.h"
-#include "casedata/item_list.h"
 #include "platform/desktop.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
@@ -28,34 +27,114 @@ void Call(const std::function<void()>& target)
     if (target) target();
 }
 
-template <typename Handler>
-QAction* AddCommand(QWidget* owner, QMenu* menu, const char* name, const QString& caption, THauptM* window,
-                    Handler handler)
-{
-    auto* action = new QAction(caption, owner);
-    action->setObjectName(QString::fromLatin1(name));
-    menu->addAction(action);
-    QObject::connect(action, &QAction::triggered, window, handler);
-    return action;
-}
-
-QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption)
-{
-    QMenu* menu = bar->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
-
-QMenu* AddSubMenu(QMenu* parent, const char* name, const QString& caption)
-{
-    QMenu* menu = parent->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
-
 } // namespace
+
+// The main menu in the order shown.  The steps run in the order of the Step
+// enumeration (see Run); "Anonymisieren" and "Differenzen und Effektstärken"
+// leave out the catalogue: the administrator code and the anonymising tool
+// run it themselves, and the tool's run would clear AnonymiseModeFlag, so the
+// command sets it after opening the tool.
+const THauptM::TCommand THauptM::Commands[] = {
+    {.name = "menuAnam", .caption = "&Klienten", .menu = &THauptM::menuAnam, .steps = Catalogue},
+    {.in = &THauptM::menuAnam, .name = "MenuDateiNeu", .caption = "&Neuer Klient", .action = &THauptM::MenuDateiNeu,
+     .hint = "Stammdaten und Themenwahl für neue Anamnese festlegen",
+     .steps = Catalogue | LeaveClient | NoFactCheck | NewClient | Reload, .folderTitle = "Erstbefragung anlegen",
+     .target = &TMainMenuTargets::StartNewClient},
+    {.in = &THauptM::menuAnam, .name = "MenuAnamOffnen", .caption = "&Befragungen öffnen",
+     .action = &THauptM::MenuAnamOffnen, .steps = Catalogue | LeaveClient | NotNew | NoNewInterview | NoFactCheck,
+     .target = &TMainMenuTargets::OpenRecordSearch},
+    {.in = &THauptM::menuAnam, .name = "Klientenlist", .caption = "Klientenübersicht",
+     .action = &THauptM::Klientenlist, .steps = Catalogue | NotNewFirst | LeaveClient | Reload,
+     .planner = PlannerMode::ClientList, .target = &TMainMenuTargets::OpenClientOverview},
+    {.in = &THauptM::menuAnam, .name = "Katamliste", .caption = "Katamneseliste", .action = &THauptM::Katamliste,
+     .steps = Catalogue | LeaveClient | Reload | NotNew | BatchLayout | FollowUpList,
+     .planner = PlannerMode::NoTasks, .target = &TMainMenuTargets::ShowFollowUpList},
+    {.in = &THauptM::menuAnam, .name = "Risikolist", .caption = "Risikobelastung", .action = &THauptM::Risikolist,
+     .steps = Catalogue | NotNewFirst | LeaveClient | Reload, .planner = PlannerMode::RiskList,
+     .target = &TMainMenuTargets::OpenRiskLoadList},
+    {.in = &THauptM::menuAnam, .name = "MenuTermine", .caption = "&Terminplaner", .action = &THauptM::MenuTermine,
+     .steps = Catalogue | NotNewFirst | LeaveClient | Reload, .planner = PlannerMode::Tasks,
+     .target = &TMainMenuTargets::OpenTaskPlanner},
+    {.in = &THauptM::menuAnam, .name = "MenuAnamBeenden", .caption = "Be&enden", .action = &THauptM::MenuAnamBeenden,
+     .work = &THauptM::EndProgram},
+
+    {.name = "menuAuswertung", .caption = "&Einzelauswertung", .action = &THauptM::menuAuswertung,
+     .steps = Catalogue | LeaveClient, .work = &THauptM::EvaluateOpenInterview},
+
+    {.name = "MenuKlientenliste", .caption = "&Statistiken", .menu = &THauptM::MenuKlientenliste},
+    {.in = &THauptM::MenuKlientenliste, .name = "MenuJahresstat",
+     .caption = "&Fall- und Jahresstatistik: Klienten, Kontakte", .action = &THauptM::MenuJahresstat,
+     .steps = Catalogue | LeaveClient | Reload, .planner = PlannerMode::NoTasksNoClientList,
+     .folderTitle = "Auswertungen", .target = &TMainMenuTargets::ShowCaseStatistics},
+    {.in = &THauptM::MenuKlientenliste, .name = "Eva_Summen", .caption = "&Evaluation: Kriterienerfüllung",
+     .action = &THauptM::Eva_Summen, .steps = Catalogue | Administrator | Reload | NotNew,
+     .target = &TMainMenuTargets::OpenEvaluationDialog},
+    {.in = &THauptM::MenuKlientenliste, .name = "Eva_Effekte", .caption = "&Differenzen und Effektstärken",
+     .action = &THauptM::Eva_Effekte, .steps = Administrator | Reload | NotNew,
+     .target = &TMainMenuTargets::OpenEffectSizeDialog},
+    {.in = &THauptM::MenuKlientenliste, .name = "Korrelationen", .caption = "&Zusammenhänge: Korrelationen",
+     .action = &THauptM::Korrelationen, .steps = Catalogue | Administrator | Reload | NotNew,
+     .target = &TMainMenuTargets::OpenCorrelationDialog},
+
+    {.name = "MenuQualitaet", .caption = "&Datenqualität", .menu = &THauptM::MenuQualitaet,
+     .steps = Catalogue | LeaveClient | Reload, .folderTitle = "Auswertungen"},
+    {.in = &THauptM::MenuQualitaet, .name = "Faelle_im_Verzeichnis", .caption = "&Fallzuordnung prüfen",
+     .action = &THauptM::Faelle_im_Verzeichnis, .steps = Catalogue | LeaveClient | Reload | NotNew | BatchLayout,
+     .planner = PlannerMode::NoTasks, .target = &TMainMenuTargets::ShowCaseAssignmentCheck},
+    {.in = &THauptM::MenuQualitaet, .name = "Vollstaendigkeit_im_Verzeichnis", .caption = "&Vollständigkeit prüfen",
+     .action = &THauptM::Vollstaendigkeit_im_Verzeichnis,
+     .steps = Catalogue | LeaveClient | NotNew | Reload | BatchLayout,
+     .target = &TMainMenuTargets::ShowCompletenessCheck},
+
+    {.name = "MenuItem6", .caption = "E&xtras", .menu = &THauptM::MenuItem6},
+    {.in = &THauptM::MenuItem6, .name = "Verzeichniswechsel", .caption = "Ins Archiv wechseln",
+     .action = &THauptM::Verzeichniswechsel, .work = &THauptM::SwitchWorkingFolder},
+    {.in = &THauptM::MenuItem6, .name = "itm_to_ani", .caption = "&Import", .action = &THauptM::itm_to_ani,
+     .steps = Catalogue | LeaveClient | NotNew, .target = &TMainMenuTargets::OpenImportDialog},
+    {.in = &THauptM::MenuItem6, .name = "MenuExport", .caption = "&Export", .action = &THauptM::MenuExport,
+     .steps = Catalogue | LeaveClient | Administrator | Reload | NotNew,
+     .target = &TMainMenuTargets::ShowExportDialog},
+    {.in = &THauptM::MenuItem6, .name = "Itemliste", .caption = "Item&liste", .action = &THauptM::Itemliste,
+     .steps = Catalogue | LeaveClient | Administrator | Reload | NotNew,
+     .target = &TMainMenuTargets::WriteItemList},
+    {.in = &THauptM::MenuItem6, .name = "Anonymisieren", .caption = "&Anonymisieren",
+     .action = &THauptM::Anonymisieren, .steps = LeaveClient | Reload | NotNew | BatchLayout | AnonymiseMode,
+     .target = &TMainMenuTargets::OpenAnonymiseTool},
+    {.in = &THauptM::MenuItem6, .name = "MenuOptionen", .caption = "&Optionen", .action = &THauptM::MenuOptionen,
+     .steps = Catalogue | Administrator, .work = &THauptM::ShowOptionsDialog},
+    {.in = &THauptM::MenuItem6, .name = "Entwicklerversion", .caption = "Entwickler&modus",
+     .menu = &THauptM::Entwicklerversion, .steps = Catalogue, .work = &THauptM::AskDeveloperCode},
+    {.in = &THauptM::Entwicklerversion, .name = "Konvertierung", .caption = "&Konvertierungen",
+     .menu = &THauptM::Konvertierung, .steps = Developer | Reload | BatchLayout,
+     .title = "ZELVARION Konvertierungen"},
+    {.in = &THauptM::Konvertierung, .name = "FC_bestaetigen", .caption = "Fehlercheck_bestätigen",
+     .action = &THauptM::FC_bestaetigen, .steps = Developer | Reload | NotNew,
+     .target = &TMainMenuTargets::RunAddFactCheck},
+    {.in = &THauptM::Konvertierung, .name = "Beendigungen", .caption = "Beendigungen",
+     .action = &THauptM::Beendigungen, .steps = Developer | Reload | NotNew,
+     .target = &TMainMenuTargets::RunGeneralConversion},
+    {.in = &THauptM::Konvertierung, .name = "Umbenennen", .caption = "Umbenennen", .action = &THauptM::Umbenennen,
+     .steps = DeveloperNotice | Reload | NotNew, .target = &TMainMenuTargets::OpenRenameTool},
+    {.in = &THauptM::Konvertierung, .name = "Kind_TAT_retten", .caption = "Kind_TAT_retten",
+     .action = &THauptM::Kind_TAT_retten, .steps = Developer | Reload | NotNew,
+     .target = &TMainMenuTargets::RunTransferKvQuestionnaires},
+    {.in = &THauptM::Entwicklerversion, .name = "T_Werte", .caption = "&Normwertetabelle erstellen",
+     .action = &THauptM::T_Werte, .steps = DeveloperNotice | Reload | NotNew,
+     .target = &TMainMenuTargets::OpenNormStatisticsDialog},
+    {.in = &THauptM::Entwicklerversion, .name = "Entwicklermodus_beenden", .caption = "&Entwicklermodus beenden",
+     .action = &THauptM::Entwicklermodus_beenden, .work = &THauptM::EndDeveloperMode},
+
+    {.name = "Hilfe_Start", .caption = "&Hilfe", .menu = &THauptM::Hilfe_Start},
+    {.in = &THauptM::Hilfe_Start, .name = "Hilfe_Uebersicht", .caption = "Einführung ",
+     .action = &THauptM::Hilfe_Uebersicht, .work = &THauptM::ShowIntroduction},
+    {.in = &THauptM::Hilfe_Start, .name = "Handbuch", .caption = "Handbuch öffnen", .action = &THauptM::Handbuch,
+     .work = &THauptM::OpenManual},
+    {.in = &THauptM::Hilfe_Start, .name = "Hilfethemen", .caption = "Hilfethemen", .menu = &THauptM::Hilfethemen},
+
+    {.name = "Ueber_ZV", .caption = "Über ZELVARION", .action = &THauptM::Ueber_ZV,
+     .steps = NotNewFirst | LeaveClient, .work = &THauptM::ShowAbout},
+};
+
 
 THauptM::THauptM(QWidget* parent) : QMainWindow(parent)
 {
@@ -70,84 +149,36 @@ THauptM::THauptM(QWidget* parent) : QMainWindow(parent)
     resize(1024, 700);
 
     QMenuBar* bar = menuBar();
+    for (const TCommand& command : Commands) {
+        QMenu* in = command.in ? this->*command.in : nullptr;
+        const QString name = QString::fromLatin1(command.name);
+        const QString caption = QString::fromUtf8(command.caption);
+        const bool runs = command.steps != 0 || command.target || command.work;
+        const TCommand* row = &command;
+        if (command.menu) {
+            QMenu* menu = in ? in->addMenu(caption) : bar->addMenu(caption);
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            this->*command.menu = menu;
+            if (runs) connect(menu, &QMenu::aboutToShow, this, [this, row] { Run(*row); });
+            continue;
+        }
+        QAction* action = nullptr;
+        if (in) {
+            action = new QAction(caption, this);
+            in->addAction(action);
+        } else {
+            action = bar->addAction(caption);
+        }
+        action->setObjectName(name);
+        if (command.hint) {
+            action->setToolTip(QString::fromUtf8(command.hint));
+            action->setStatusTip(action->toolTip());
+        }
+        this->*command.action = action;
+        connect(action, &QAction::triggered, this, [this, row] { Run(*row); });
+    }
 
-    menuAnam = AddMenu(bar, "menuAnam", QStringLiteral("&Klienten"));
-    connect(menuAnam, &QMenu::aboutToShow, this, &THauptM::menuAnamClick);
-    MenuDateiNeu = AddCommand(this, menuAnam, "MenuDateiNeu", QStringLiteral("&Neuer Klient"), this,
-                              &THauptM::MenuDateiNeuClick);
-    MenuDateiNeu->setToolTip(QStringLiteral("Stammdaten und Themenwahl für neue Anamnese festlegen"));
-    MenuDateiNeu->setStatusTip(MenuDateiNeu->toolTip());
-    MenuAnamOffnen = AddCommand(this, menuAnam, "MenuAnamOffnen", QStringLiteral("&Befragungen öffnen"), this,
-                                &THauptM::MenuAnamOffnenClick);
-    Klientenlist = AddCommand(this, menuAnam, "Klientenlist", QStringLiteral("Klientenübersicht"), this,
-                              &THauptM::KlientenlistClick);
-    Katamliste =
-        AddCommand(this, menuAnam, "Katamliste", QStringLiteral("Katamneseliste"), this, &THauptM::KatamlisteClick);
-    Risikolist =
-        AddCommand(this, menuAnam, "Risikolist", QStringLiteral("Risikobelastung"), this, &THauptM::RisikolistClick);
-    MenuTermine = AddCommand(this, menuAnam, "MenuTermine", QStringLiteral("&Terminplaner"), this,
-                             &THauptM::MenuTermineClick);
-    MenuAnamBeenden = AddCommand(this, menuAnam, "MenuAnamBeenden", QStringLiteral("Be&enden"), this,
-                                 &THauptM::MenuAnamBeendenClick);
-
-    menuAuswertung = bar->addAction(QStringLiteral("&Einzelauswertung"));
-    menuAuswertung->setObjectName(QStringLiteral("menuAuswertung"));
-    connect(menuAuswertung, &QAction::triggered, this, &THauptM::menuAuswertungClick);
-
-    MenuKlientenliste = AddMenu(bar, "MenuKlientenliste", QStringLiteral("&Statistiken"));
-    MenuJahresstat = AddCommand(this, MenuKlientenliste, "MenuJahresstat",
-                                QStringLiteral("&Fall- und Jahresstatistik: Klienten, Kontakte"), this,
-                                &THauptM::MenuJahresstatClick);
-    Eva_Summen = AddCommand(this, MenuKlientenliste, "Eva_Summen", QStringLiteral("&Evaluation: Kriterienerfüllung"),
-                            this, &THauptM::Eva_SummenClick);
-    Eva_Effekte = AddCommand(this, MenuKlientenliste, "Eva_Effekte", QStringLiteral("&Differenzen und Effektstärken"),
-                             this, &THauptM::Eva_EffekteClick);
-    Korrelationen = AddCommand(this, MenuKlientenliste, "Korrelationen",
-                               QStringLiteral("&Zusammenhänge: Korrelationen"), this, &THauptM::KorrelationenClick);
-
-    MenuQualitaet = AddMenu(bar, "MenuQualitaet", QStringLiteral("&Datenqualität"));
-    connect(MenuQualitaet, &QMenu::aboutToShow, this, &THauptM::MenuQualitaetClick);
-    Faelle_im_Verzeichnis = AddCommand(this, MenuQualitaet, "Faelle_im_Verzeichnis",
-                                       QStringLiteral("&Fallzuordnung prüfen"), this,
-                                       &THauptM::Faelle_im_VerzeichnisClick);
-    Vollstaendigkeit_im_Verzeichnis = AddCommand(this, MenuQualitaet, "Vollstaendigkeit_im_Verzeichnis",
-                                                 QStringLiteral("&Vollständigkeit prüfen"), this,
-                                                 &THauptM::Vollstaendigkeit_im_VerzeichnisClick);
-
-    MenuItem6 = AddMenu(bar, "MenuItem6", QStringLiteral("E&xtras"));
-    Verzeichniswechsel = AddCommand(this, MenuItem6, "Verzeichniswechsel", QStringLiteral("Ins Archiv wechseln"), this,
-                                    &THauptM::VerzeichniswechselClick);
-    itm_to_ani = AddCommand(this, MenuItem6, "itm_to_ani", QStringLiteral("&Import"), this, &THauptM::importClick);
-    MenuExport = AddCommand(this, MenuItem6, "MenuExport", QStringLiteral("&Export"), this, &THauptM::MenuExportClick);
-    Itemliste = AddCommand(this, MenuItem6, "Itemliste", QStringLiteral("Item&liste"), this, &THauptM::ItemlisteClick);
-    Anonymisieren = AddCommand(this, MenuItem6, "Anonymisieren", QStringLiteral("&Anonymisieren"), this,
-                               &THauptM::AnonymisierenClick);
-    MenuOptionen =
-        AddCommand(this, MenuItem6, "MenuOptionen", QStringLiteral("&Optionen"), this, &THauptM::MenuOptionenClick);
-    Entwicklerversion = AddSubMenu(MenuItem6, "Entwicklerversion", QStringLiteral("Entwickler&modus"));
-    connect(Entwicklerversion, &QMenu::aboutToShow, this, &THauptM::EntwicklerversionClick);
-    Konvertierung = AddSubMenu(Entwicklerversion, "Konvertierung", QStringLiteral("&Konvertierungen"));
-    connect(Konvertierung, &QMenu::aboutToShow, this, &THauptM::KonvertierungClick);
-    FC_bestaetigen = AddCommand(this, Konvertierung, "FC_bestaetigen", QStringLiteral("Fehlercheck_bestätigen"), this,
-                                &THauptM::FC_bestaetigenClick);
-    Beendigungen = AddCommand(this, Konvertierung, "Beendigungen", QStringLiteral("Beendigungen"), this,
-                              &THauptM::BeendigungenClick);
-    Umbenennen = AddCommand(this, Konvertierung, "Umbenennen", QStringLiteral("Umbenennen"), this,
-                            &THauptM::UmbenennenClick);
-    Kind_TAT_retten = AddCommand(this, Konvertierung, "Kind_TAT_retten", QStringLiteral("Kind_TAT_retten"), this,
-                                 &THauptM::Kind_TAT_rettenClick);
-    T_Werte = AddCommand(this, Entwicklerversion, "T_Werte", QStringLiteral("&Normwertetabelle erstellen"), this,
-                         &THauptM::T_WerteClick);
-    Entwicklermodus_beenden = AddCommand(this, Entwicklerversion, "Entwicklermodus_beenden",
-                                         QStringLiteral("&Entwicklermodus beenden"), this,
-                                         &THauptM::Entwicklermodus_beendenClick);
-
-    Hilfe_Start = AddMenu(bar, "Hilfe_Start", QStringLiteral("&Hilfe"));
-    Hilfe_Uebersicht = AddCommand(this, Hilfe_Start, "Hilfe_Uebersicht", QStringLiteral("Einführung "), this,
-                                  &THauptM::Hilfe_UebersichtClick);
-    Handbuch = AddCommand(this, Hilfe_Start, "Handbuch", QStringLiteral("Handbuch öffnen"), this,
-                          &THauptM::HandbuchClick);
-    Hilfethemen = AddSubMenu(Hilfe_Start, "Hilfethemen", QStringLiteral("Hilfethemen"));
     struct HelpCommand {
         const char* name;
         const char* caption;
@@ -171,14 +202,12 @@ THauptM::THauptM(QWidget* parent) : QMainWindow(parent)
         {"H_Optionen", "Optionen", 16},
     };
     for (const HelpCommand& command : helpCommands) {
+        auto* action = new QAction(QString::fromUtf8(command.caption), this);
+        action->setObjectName(QString::fromLatin1(command.name));
+        Hilfethemen->addAction(action);
         const int topic = command.topic;
-        AddCommand(this, Hilfethemen, command.name, QString::fromUtf8(command.caption), this,
-                   [this, topic] { HelpTopicClick(topic); });
+        connect(action, &QAction::triggered, this, [this, topic] { HelpTopicClick(topic); });
     }
-
-    Ueber_ZV = bar->addAction(QStringLiteral("Über ZELVARION"));
-    Ueber_ZV->setObjectName(QStringLiteral("Ueber_ZV"));
-    connect(Ueber_ZV, &QAction::triggered, this, &THauptM::Ueber_ZVClick);
 
     ApplyMenuVisibility();
     currentWindow = this;
@@ -245,91 +274,69 @@ void THauptM::CaptionWithFolder(const QString& what)
                    what);
 }
 
-// --- Klienten -----------------------------------------------------------------
+// --- the runner ---------------------------------------------------------------
 
-void THauptM::menuAnamClick() { RunCatalogue(); }
-
-void THauptM::MenuDateiNeuClick()
+void THauptM::Run(const TCommand& command)
 {
-    RunCatalogue();
-    if (!ClientModeLeft()) return;
-    FactCheckModeFlag = false;
-    CloseOpenClient();
-    NewClientFlag = true;
-    ReloadClientFlag = true;
-    NewInterviewFlag = true;
-    CaptionWithFolder(QStringLiteral("Erstbefragung anlegen"));
-    Call(MainMenuTargets().StartNewClient);
+    const unsigned steps = command.steps;
+    if (steps & Catalogue) RunCatalogue();
+    if (steps & NotNewFirst) NewClientFlag = false;
+    if ((steps & LeaveClient) && !ClientModeLeft()) return;
+    if ((steps & Administrator) && !AdministratorGranted()) return;
+    if ((steps & (Developer | DeveloperNotice)) && !DeveloperModeOn((steps & DeveloperNotice) != 0)) return;
+
+    if (steps & NoFactCheck) FactCheckModeFlag = false;
+    if (steps & NewClient) {
+        CloseOpenClient();   // clears NewClientFlag and NewInterviewFlag
+        NewClientFlag = true;
+        NewInterviewFlag = true;
+    }
+    if (steps & Reload) ReloadClientFlag = true;
+    if (steps & NotNew) NewClientFlag = false;
+    if (steps & NoNewInterview) NewInterviewFlag = false;
+    SetPlannerMode(command.planner);
+    if (command.folderTitle) CaptionWithFolder(QString::fromUtf8(command.folderTitle));
+    if (command.title) setWindowTitle(QString::fromUtf8(command.title));
+
+    if (steps & BatchLayout) Call(MainMenuTargets().ResetBatchToolLayout);
+    if (steps & FollowUpList) FollowUpListModeFlag = true;
+    if (command.target) Call(MainMenuTargets().*command.target);
+    if (command.work) (this->*command.work)();
+    if (steps & AnonymiseMode) AnonymiseModeFlag = true;
 }
 
-void THauptM::MenuAnamOffnenClick()
+void THauptM::SetPlannerMode(PlannerMode mode)
 {
-    RunCatalogue();
-    if (!ClientModeLeft()) return;
-    NewClientFlag = false;
-    NewInterviewFlag = false;
-    FactCheckModeFlag = false;
-    Call(MainMenuTargets().OpenRecordSearch);
+    switch (mode) {
+    case PlannerMode::Unchanged:
+        return;
+    case PlannerMode::Tasks:
+    case PlannerMode::ClientList:
+    case PlannerMode::RiskList:
+        PlannerTasksModeFlag = mode == PlannerMode::Tasks;
+        PlannerClientListModeFlag = mode == PlannerMode::ClientList;
+        PlannerRiskListModeFlag = mode == PlannerMode::RiskList;
+        return;
+    case PlannerMode::NoTasksNoClientList:
+        PlannerClientListModeFlag = false;
+        PlannerTasksModeFlag = false;
+        return;
+    case PlannerMode::NoTasks:
+        PlannerTasksModeFlag = false;
+        return;
+    }
 }
 
-void THauptM::KlientenlistClick()
-{
-    RunCatalogue();
-    NewClientFlag = false;
-    if (!ClientModeLeft()) return;
-    PlannerClientListModeFlag = true;
-    PlannerTasksModeFlag = false;
-    PlannerRiskListModeFlag = false;
-    ReloadClientFlag = true;
-    Call(MainMenuTargets().OpenClientOverview);
-}
+// --- the commands' own work ---------------------------------------------------
 
-void THauptM::KatamlisteClick()
-{
-    RunCatalogue();
-    if (!ClientModeLeft()) return;
-    ReloadClientFlag = true;
-    NewClientFlag = false;
-    PlannerTasksModeFlag = false;
-    Call(MainMenuTargets().ResetBatchToolLayout);
-    FollowUpListModeFlag = true;
-    Call(MainMenuTargets().ShowFollowUpList);
-}
-
-void THauptM::RisikolistClick()
-{
-    RunCatalogue();
-    NewClientFlag = false;
-    if (!ClientModeLeft()) return;
-    PlannerRiskListModeFlag = true;
-    PlannerTasksModeFlag = false;
-    PlannerClientListModeFlag = false;
-    ReloadClientFlag = true;
-    Call(MainMenuTargets().OpenRiskLoadList);
-}
-
-void THauptM::MenuTermineClick()
-{
-    RunCatalogue();
-    NewClientFlag = false;
-    if (!ClientModeLeft()) return;
-    PlannerTasksModeFlag = true;
-    PlannerClientListModeFlag = false;
-    PlannerRiskListModeFlag = false;
-    ReloadClientFlag = true;
-    Call(MainMenuTargets().OpenTaskPlanner);
-}
-
-void THauptM::MenuAnamBeendenClick()
+void THauptM::EndProgram()
 {
     zv::ShowMessage("Ende...");
     close();
 }
 
-void THauptM::menuAuswertungClick()
+void THauptM::EvaluateOpenInterview()
 {
-    RunCatalogue();
-    if (!ClientModeLeft()) return;
     if (!CurrentFileName.empty()) {
         NewClientFlag = false;
         NewInterviewFlag = false;
@@ -343,79 +350,7 @@ void THauptM::menuAuswertungClick()
     Call(MainMenuTargets().OpenRecordSearch);
 }
 
-// --- Statistiken --------------------------------------------------------------
-
-void THauptM::MenuJahresstatClick()
-{
-    RunCatalogue();
-    if (!ClientModeLeft()) return;
-    ReloadClientFlag = true;
-    CaptionWithFolder(QStringLiteral("Auswertungen"));
-    PlannerClientListModeFlag = false;
-    PlannerTasksModeFlag = false;
-    Call(MainMenuTargets().ShowCaseStatistics);
-}
-
-void THauptM::Eva_SummenClick()
-{
-    RunCatalogue();
-    if (!AdministratorGranted()) return;
-    ReloadClientFlag = true;
-    NewClientFlag = false;
-    Call(MainMenuTargets().OpenEvaluationDialog);
-}
-
-void THauptM::Eva_EffekteClick()
-{
-    if (!AdministratorGranted()) return;
-    ReloadClientFlag = true;
-    NewClientFlag = false;
-    Call(MainMenuTargets().OpenEffectSizeDialog);
-}
-
-void THauptM::KorrelationenClick()
-{
-    RunCatalogue();
-    if (!AdministratorGranted()) return;
-    ReloadClientFlag = true;
-    NewClientFlag = false;
-    Call(MainMenuTargets().OpenCorrelationDialog);
-}
-
-// --- Datenqualität ------------------------------------------------------------
-
-void THauptM::MenuQualitaetClick()
-{
-    RunCatalogue();
-    if (!ClientModeLeft()) return;
-    ReloadClientFlag = true;
-    CaptionWithFolder(QStringLiteral("Auswertungen"));
-}
-
-void THauptM::Faelle_im_VerzeichnisClick()
-{
-    RunCatalogue();
-    if (!ClientModeLeft()) return;
-    ReloadClientFlag = true;
-    NewClientFlag = false;
-    PlannerTasksModeFlag = false;
-    Call(MainMenuTargets().ResetBatchToolLayout);
-    Call(MainMenuTargets().ShowCaseAssignmentCheck);
-}
-
-void THauptM::Vollstaendigkeit_im_VerzeichnisClick()
-{
-    RunCatalogue();
-    if (!ClientModeLeft()) return;
-    NewClientFlag = false;
-    ReloadClientFlag = true;
-    Call(MainMenuTargets().ResetBatchToolLayout);
-    Call(MainMenuTargets().ShowCompletenessCheck);
-}
-
-// --- Extras -------------------------------------------------------------------
-
-void THauptM::VerzeichniswechselClick()
+void THauptM::SwitchWorkingFolder()
 {
     CloseOpenClient();
     const bool toArchive = !ArchiveModeFlag;
@@ -438,121 +373,27 @@ void THauptM::VerzeichniswechselClick()
     }
 }
 
-void THauptM::importClick()
+void THauptM::ShowOptionsDialog()
 {
-    RunCatalogue();
-    if (!ClientModeLeft()) return;
-    NewClientFlag = false;
-    Call(MainMenuTargets().OpenImportDialog);
-}
-
-void THauptM::MenuExportClick()
-{
-    RunCatalogue();
-    if (!ClientModeLeft()) return;
-    if (!AdministratorGranted()) return;
-    ReloadClientFlag = true;
-    NewClientFlag = false;
-    Call(MainMenuTargets().ShowExportDialog);
-}
-
-void THauptM::ItemlisteClick()
-{
-    RunCatalogue();
-    if (!ClientModeLeft()) return;
-    if (!AdministratorGranted()) return;
-    ReloadClientFlag = true;
-    NewClientFlag = false;
-    WriteItemList();
-}
-
-void THauptM::AnonymisierenClick()
-{
-    if (!ClientModeLeft()) return;
-    ReloadClientFlag = true;
-    NewClientFlag = false;
-    Call(MainMenuTargets().ResetBatchToolLayout);
-    Call(MainMenuTargets().OpenAnonymiseTool);
-    AnonymiseModeFlag = true;
-}
-
-void THauptM::MenuOptionenClick()
-{
-    RunCatalogue();
-    if (!AdministratorGranted()) return;
     TOptionen* form = OptionsForm();
     form->OpenOptionsDialog();
     zv::ExecModal(*form);
 }
 
-// --- developer sub-menu -------------------------------------------------------
+void THauptM::AskDeveloperCode() { EnterDeveloperMode(); }
 
-void THauptM::EntwicklerversionClick()
-{
-    RunCatalogue();
-    EnterDeveloperMode();
-}
+void THauptM::EndDeveloperMode() { LeaveDeveloperMode(); }
 
-void THauptM::KonvertierungClick()
-{
-    if (!DeveloperModeOn(false)) return;
-    ReloadClientFlag = true;
-    setWindowTitle(QStringLiteral("ZELVARION Konvertierungen"));
-    Call(MainMenuTargets().ResetBatchToolLayout);
-}
+void THauptM::ShowIntroduction() { ShowHelpTopic(0); }
 
-void THauptM::FC_bestaetigenClick()
-{
-    if (!DeveloperModeOn(false)) return;
-    ReloadClientFlag = true;
-    NewClientFlag = false;
-    Call(MainMenuTargets().RunAddFactCheck);
-}
-
-void THauptM::BeendigungenClick()
-{
-    if (!DeveloperModeOn(false)) return;
-    ReloadClientFlag = true;
-    NewClientFlag = false;
-    Call(MainMenuTargets().RunGeneralConversion);
-}
-
-void THauptM::UmbenennenClick()
-{
-    if (!DeveloperModeOn(true)) return;
-    ReloadClientFlag = true;
-    NewClientFlag = false;
-    Call(MainMenuTargets().OpenRenameTool);
-}
-
-void THauptM::Kind_TAT_rettenClick()
-{
-    if (!DeveloperModeOn(false)) return;
-    ReloadClientFlag = true;
-    NewClientFlag = false;
-    Call(MainMenuTargets().RunTransferKvQuestionnaires);
-}
-
-void THauptM::T_WerteClick()
-{
-    if (!DeveloperModeOn(true)) return;
-    ReloadClientFlag = true;
-    NewClientFlag = false;
-    Call(MainMenuTargets().OpenNormStatisticsDialog);
-}
-
-void THauptM::Entwicklermodus_beendenClick() { LeaveDeveloperMode(); }
-
-// --- Hilfe --------------------------------------------------------------------
-
-void THauptM::Hilfe_UebersichtClick() { ShowHelpTopic(0); }
-
-void THauptM::HandbuchClick()
+void THauptM::OpenManual()
 {
     zv::DesktopServices().OpenDocument(StartFolder / "Handbuch" / "ZELVARION Handbuch.pdf");
 }
 
 void THauptM::HelpTopicClick(int topic) { ShowHelpTopic(topic); }
+
+void THauptM::ShowAbout() { zv::ShowMessage(AboutText()); }
 
 std::string THauptM::AboutText()
 {
@@ -582,11 +423,4 @@ std::string THauptM::AboutText()
             "fachlichen Standards ausgebildeten Therapeuten, Diagnostikers oder Gutachters jedoch keinesfalls "
             "ersetzen.";
     return text;
-}
-
-void THauptM::Ueber_ZVClick()
-{
-    NewClientFlag = false;
-    if (!ClientModeLeft()) return;
-    zv::ShowMessage(AboutText());
 }

@@ -1,8 +1,15 @@
-// The main window THauptM with the main menu and its command handlers.
+// The main window THauptM with the main menu.  Every menu command is a row
+// of one table (main_menu_form.cpp): the common steps it runs, the flags it
+// sets and its target.  A command runs when its action is triggered or, for
+// an item with a sub-menu, each time the sub-menu opens.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
+#include <string>
+
+#include "shell/main_menu_targets.h"
 
 class QAction;
 class QMenu;
@@ -27,41 +34,8 @@ public:
     // update); null when there is none.
     static THauptM* Current();
 
-    // --- command handlers ---------------------------------------------------
-    void menuAnamClick();
-    void MenuDateiNeuClick();
-    void MenuAnamOffnenClick();
-    void KlientenlistClick();
-    void KatamlisteClick();
-    void RisikolistClick();
-    void MenuTermineClick();
-    void MenuAnamBeendenClick();
-    void menuAuswertungClick();
-    void MenuJahresstatClick();
-    void Eva_SummenClick();
-    void Eva_EffekteClick();
-    void KorrelationenClick();
-    void MenuQualitaetClick();
-    void Faelle_im_VerzeichnisClick();
-    void Vollstaendigkeit_im_VerzeichnisClick();
-    void VerzeichniswechselClick();
-    void importClick();
-    void MenuExportClick();
-    void ItemlisteClick();
-    void AnonymisierenClick();
-    void MenuOptionenClick();
-    void EntwicklerversionClick();
-    void KonvertierungClick();
-    void FC_bestaetigenClick();
-    void BeendigungenClick();
-    void UmbenennenClick();
-    void Kind_TAT_rettenClick();
-    void T_WerteClick();
-    void Entwicklermodus_beendenClick();
-    void Hilfe_UebersichtClick();
-    void HandbuchClick();
+    // Shows a help topic (the entries of "Hilfethemen" and "Einführung ").
     void HelpTopicClick(int topic);
-    void Ueber_ZVClick();
 
     // The text of the about box.
     static std::string AboutText();
@@ -105,12 +79,70 @@ public:
     QAction* Ueber_ZV = nullptr;
 
 private:
+    // The steps a command runs before its target, in this order: the
+    // catalogue, the client-mode and code checks (a failed check ends the
+    // command), then the flags, the batch-tool layout, the target and the
+    // command's own work.
+    enum Step : unsigned {
+        Catalogue = 1u << 0,        // InitCatalogue (tables, options, menu)
+        NotNewFirst = 1u << 1,      // NewClientFlag off, even when the next check stops
+        LeaveClient = 1u << 2,      // leave client mode; stop while it stays on
+        Administrator = 1u << 3,    // the administrator code; stop without the right
+        Developer = 1u << 4,        // only in developer mode, else nothing
+        DeveloperNotice = 1u << 5,  // only in developer mode, else "Nur im Entwicklermodus!"
+        NoFactCheck = 1u << 6,      // FactCheckModeFlag off
+        NewClient = 1u << 7,        // open client closed; NewClientFlag, NewInterviewFlag on
+        Reload = 1u << 8,           // ReloadClientFlag on
+        NotNew = 1u << 9,           // NewClientFlag off
+        NoNewInterview = 1u << 10,  // NewInterviewFlag off
+        BatchLayout = 1u << 11,     // the batch-tool layout reset before the target
+        FollowUpList = 1u << 12,    // FollowUpListModeFlag on before the target
+        AnonymiseMode = 1u << 13,   // AnonymiseModeFlag on after the target
+    };
+
+    // The planner flags a command sets: one of the three modes (the other
+    // two off), or only some of them off.
+    enum class PlannerMode { Unchanged, Tasks, ClientList, RiskList, NoTasks, NoTasksNoClientList };
+
+    // One item of the main menu.  An item with a sub-menu runs its command
+    // each time the sub-menu opens; an item without steps, target or work
+    // only opens its sub-menu.
+    struct TCommand {
+        QMenu* THauptM::* in = nullptr;     // the menu it sits in; none: the menu bar
+        const char* name = nullptr;         // object name
+        const char* caption = nullptr;
+        QMenu* THauptM::* menu = nullptr;   // for an item with a sub-menu
+        QAction* THauptM::* action = nullptr;
+        const char* hint = nullptr;
+        unsigned steps = 0;
+        PlannerMode planner = PlannerMode::Unchanged;
+        const char* folderTitle = nullptr;  // window caption "ZELVARION Aktuell: " (or "Archiv: ") + this
+        const char* title = nullptr;        // whole window caption
+        std::function<void()> TMainMenuTargets::* target = nullptr;
+        void (THauptM::*work)() = nullptr;  // what the command does itself, last
+    };
+    static const TCommand Commands[];
+
+    void Run(const TCommand& command);
+    void SetPlannerMode(PlannerMode mode);
+
     // The common entry steps of the commands.
     void RunCatalogue();
     bool ClientModeLeft();
     bool AdministratorGranted();
     bool DeveloperModeOn(bool withMessage);
     void CaptionWithFolder(const QString& what);
+
+    // The work of the commands that do more than the common steps.
+    void EndProgram();
+    void EvaluateOpenInterview();
+    void SwitchWorkingFolder();
+    void ShowOptionsDialog();
+    void AskDeveloperCode();
+    void EndDeveloperMode();
+    void ShowIntroduction();
+    void OpenManual();
+    void ShowAbout();
 
     TOptionen* optionsForm = nullptr;
     TOptionen* ownOptionsForm = nullptr;

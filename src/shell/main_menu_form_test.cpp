@@ -8,11 +8,19 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTextEdit>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
 
+#include "casedata/catalogue_hooks.h"
 #include "platform/qt_services_qt.h"
+#include "platform/ui_services.h"
 #include "shell/help_form.h"
 #include "shell/main_menu_targets.h"
 #include "shell/options_form.h"
@@ -54,27 +62,27 @@ TEST_F(MainMenuTest, EveryProtectedCommandAsksTheAdministratorCodeAgain)
 {
     ui.QueuePassword("qorvu");
     ui.QueuePassword("qorvu");
-    window.Eva_SummenClick();
-    window.Eva_SummenClick();
+    window.Eva_Summen->trigger();
+    window.Eva_Summen->trigger();
     EXPECT_EQ(ui.questions, (std::vector<std::string>{AdminPrompt, AdminPrompt}));
     EXPECT_EQ(calls, (std::vector<std::string>{"Evaluation", "Evaluation"}));
 
     ui.Clear();
     ui.QueuePassword("falsch");
-    window.MenuExportClick();
+    window.MenuExport->trigger();
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Falsches Passwort!"});
     EXPECT_EQ(calls.size(), 2u);
 
     ui.Clear();
     ui.QueuePassword("brunexol");
-    window.EntwicklerversionClick();
+    emit window.Entwicklerversion->aboutToShow();
     ASSERT_TRUE(DeveloperModeFlag);
     ui.Clear();
-    window.Eva_SummenClick();
-    window.MenuExportClick();
+    window.Eva_Summen->trigger();
+    window.MenuExport->trigger();
     EXPECT_TRUE(ui.questions.empty());
     EXPECT_EQ(calls, (std::vector<std::string>{"Evaluation", "Evaluation", "Evaluation", "Export"}));
-    window.Entwicklermodus_beendenClick();
+    window.Entwicklermodus_beenden->trigger();
     EXPECT_FALSE(DeveloperModeFlag);
 }
 
@@ -83,21 +91,21 @@ TEST_F(MainMenuTest, ClientModeWithAWrongCodeStopsCommandsAfterTheirFirstSteps)
     ClientModeFlag = true;
     NewClientFlag = true;
     ui.QueuePassword("falsch");
-    window.KlientenlistClick();
+    window.Klientenlist->trigger();
     EXPECT_FALSE(NewClientFlag);   // set before the client-mode test
     EXPECT_TRUE(ClientModeFlag);
     EXPECT_TRUE(calls.empty());
 
     NewClientFlag = true;
     ui.QueuePassword("falsch");
-    window.MenuAnamOffnenClick();
+    window.MenuAnamOffnen->trigger();
     EXPECT_TRUE(NewClientFlag);    // stopped before its flags
     EXPECT_TRUE(calls.empty());
 
     // The options and the group statistics ask only the administrator code.
     ui.Clear();
     ui.QueuePassword("qorvu");
-    window.Eva_SummenClick();
+    window.Eva_Summen->trigger();
     EXPECT_EQ(ui.questions, std::vector<std::string>{AdminPrompt});
     EXPECT_TRUE(ClientModeFlag);
     EXPECT_EQ(calls, std::vector<std::string>{"Evaluation"});
@@ -105,14 +113,14 @@ TEST_F(MainMenuTest, ClientModeWithAWrongCodeStopsCommandsAfterTheirFirstSteps)
     // Help, manual and archive switch need no code.
     ui.Clear();
     zv::SetModalHook([](QDialog&) { return 0; });
-    window.Hilfe_UebersichtClick();
-    window.HandbuchClick();
-    window.VerzeichniswechselClick();
+    window.Hilfe_Uebersicht->trigger();
+    window.Handbuch->trigger();
+    window.Verzeichniswechsel->trigger();
     EXPECT_TRUE(ui.questions.empty());
     EXPECT_EQ(desktop.opened, std::vector<fs::path>{folder.Path() / "Handbuch" / "ZELVARION Handbuch.pdf"});
 
     ui.QueuePassword("3917");
-    window.KlientenlistClick();
+    window.Klientenlist->trigger();
     EXPECT_FALSE(ClientModeFlag);
     EXPECT_TRUE(PlannerClientListModeFlag);
     EXPECT_TRUE(ReloadClientFlag);
@@ -161,19 +169,19 @@ TEST_F(MainMenuTest, CommandsSetTheirFlagsAndCallTheirTargetsInOrder)
     t.OpenImportDialog = record("Import");
     t.StartNewClient = record("Neu");
 
-    window.KatamlisteClick();
-    window.AnonymisierenClick();
+    window.Katamliste->trigger();
+    window.Anonymisieren->trigger();
     EXPECT_TRUE(AnonymiseModeFlag);
-    window.Faelle_im_VerzeichnisClick();
-    window.Vollstaendigkeit_im_VerzeichnisClick();
-    window.MenuTermineClick();
+    window.Faelle_im_Verzeichnis->trigger();
+    window.Vollstaendigkeit_im_Verzeichnis->trigger();
+    window.MenuTermine->trigger();
     EXPECT_TRUE(PlannerTasksModeFlag && !PlannerClientListModeFlag && !PlannerRiskListModeFlag);
-    window.RisikolistClick();
+    window.Risikolist->trigger();
     EXPECT_TRUE(!PlannerTasksModeFlag && !PlannerClientListModeFlag && PlannerRiskListModeFlag);
-    window.MenuJahresstatClick();
+    window.MenuJahresstat->trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("ZELVARION Aktuell: Auswertungen"));
-    window.importClick();
-    window.MenuDateiNeuClick();
+    window.itm_to_ani->trigger();
+    window.MenuDateiNeu->trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("ZELVARION Aktuell: Erstbefragung anlegen"));
     EXPECT_EQ(calls, (std::vector<std::string>{"Layout", "Katamnese", "Layout", "Anonymisieren", "Layout",
                                                "Fallzuordnung", "Layout", "Vollständigkeit", "Planer", "Risiko",
@@ -182,18 +190,18 @@ TEST_F(MainMenuTest, CommandsSetTheirFlagsAndCallTheirTargetsInOrder)
 
 TEST_F(MainMenuTest, ArchiveSwitchCreatesTheArchiveAndSwitchesBack)
 {
-    window.VerzeichniswechselClick();
+    window.Verzeichniswechsel->trigger();
     EXPECT_TRUE(ArchiveModeFlag);
     EXPECT_EQ(CurrentFolder, folder.Path() / "Archiv");
     EXPECT_TRUE(fs::is_directory(folder / "Archiv"));
     EXPECT_EQ(window.Verzeichniswechsel->text(), QStringLiteral("Zu den aktuellen Fällen wechseln"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("ZELVARION 2.68 Archiv - Katamnese und Auswertung beendeter Fälle"));
 
-    window.MenuDateiNeuClick();
+    window.MenuDateiNeu->trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("ZELVARION Archiv: Erstbefragung anlegen"));
     EXPECT_TRUE(NewClientFlag && NewInterviewFlag && ReloadClientFlag);
 
-    window.VerzeichniswechselClick();
+    window.Verzeichniswechsel->trigger();
     EXPECT_FALSE(ArchiveModeFlag);
     EXPECT_EQ(CurrentFolder, folder.Path() / "Aktuell");
     EXPECT_EQ(window.Verzeichniswechsel->text(), QStringLiteral("Ins Archiv wechseln"));
@@ -204,7 +212,7 @@ TEST_F(MainMenuTest, ArchiveSwitchCreatesTheArchiveAndSwitchesBack)
 TEST_F(MainMenuTest, EvaluationWithoutAnOpenInterviewOpensTheRecordSearch)
 {
     NewClientFlag = true;
-    window.menuAuswertungClick();
+    window.menuAuswertung->trigger();
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Wählen Sie zuerst eine Befragung aus!"});
     EXPECT_EQ(calls, std::vector<std::string>{"Suche"});
     EXPECT_FALSE(NewClientFlag);
@@ -213,9 +221,9 @@ TEST_F(MainMenuTest, EvaluationWithoutAnOpenInterviewOpensTheRecordSearch)
 TEST_F(MainMenuTest, DeveloperCommandsNeedDeveloperMode)
 {
     EXPECT_FALSE(window.Entwicklerversion->menuAction()->isVisible());
-    window.T_WerteClick();
-    window.UmbenennenClick();
-    window.FC_bestaetigenClick();
+    window.T_Werte->trigger();
+    window.Umbenennen->trigger();
+    window.FC_bestaetigen->trigger();
     EXPECT_EQ(ui.messages, (std::vector<std::string>{"Nur im Entwicklermodus!", "Nur im Entwicklermodus!"}));
 }
 
@@ -224,20 +232,20 @@ TEST_F(MainMenuTest, RiskListFollowsTheOffenderOption)
     EXPECT_FALSE(window.Risikolist->isVisible());
     folder.WriteFile("Essential/useropt.zv", "x\r\n\r\n002: 1\r\n");
     LoadUserOptions();
-    window.menuAnamClick();
+    emit window.menuAnam->aboutToShow();
     EXPECT_TRUE(window.Risikolist->isVisible());
 }
 
 TEST_F(MainMenuTest, AboutAndEndNeedNoCatalogue)
 {
     NewClientFlag = true;
-    window.Ueber_ZVClick();
+    window.Ueber_ZV->trigger();
     EXPECT_FALSE(NewClientFlag);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].find("\n\nVersion: 2.68\n\nSystemvoraussetzungen:\n\n- System:"), std::string::npos);
     EXPECT_EQ(ui.messages[0].rfind("ZELVARION unterstützt Sie", 0), 0u);
     window.show();
-    window.MenuAnamBeendenClick();
+    window.MenuAnamBeenden->trigger();
     EXPECT_EQ(ui.messages.back(), "Ende...");
     EXPECT_FALSE(window.isVisible());
 }
@@ -274,7 +282,7 @@ TEST_F(MainMenuTest, OptionsDialogSavesMaskedCodesBehindTheAdministratorCode)
         return options.result();
     });
     ui.QueuePassword("qorvu");
-    window.MenuOptionenClick();
+    window.MenuOptionen->trigger();
     ASSERT_TRUE(shown);
     EXPECT_EQ(ui.messages.back(), "Nutzerdefinierte Optionen gespeichert!");
     const std::string file = folder.ReadFile("Essential/useropt.zv");
@@ -323,6 +331,315 @@ TEST_F(MainMenuTest, EveryHelpTopicAndEntryIsShownWithItsFormatting)
     cursor.setPosition(6);
     EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(255, 0, 0));
     EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+}
+
+// --- every command through the menu -------------------------------------------
+
+// Forwards to the scripted interface and writes each message and code prompt
+// into the command log.
+class LoggingUi final : public zv::UiServices {
+public:
+    LoggingUi(zv::UiServices& inner, std::vector<std::string>& log) : inner(inner), log(log) {}
+    void ShowMessage(const std::string& text) override
+    {
+        log.push_back("message " + text);
+        inner.ShowMessage(text);
+    }
+    bool AskYesNo(const std::string& caption, const std::string& text) override
+    {
+        log.push_back("question " + text);
+        return inner.AskYesNo(caption, text);
+    }
+    std::string AskPassword(const std::string& caption, const std::string& prompt) override
+    {
+        if (prompt.find("Administratoren") != std::string::npos) log.push_back("admin code");
+        else if (prompt.find("Benutzung") != std::string::npos) log.push_back("usage code");
+        else if (prompt.find("Entwicklermodus") != std::string::npos) log.push_back("developer code");
+        else log.push_back("code " + prompt);
+        return inner.AskPassword(caption, prompt);
+    }
+    std::string AskText(const std::string& caption, const std::string& prompt, const std::string& defaultText) override
+    {
+        log.push_back("text " + prompt);
+        return inner.AskText(caption, prompt, defaultText);
+    }
+    void SetProgress(int position, int maximum) override { inner.SetProgress(position, maximum); }
+    void ProcessPendingEvents() override { inner.ProcessPendingEvents(); }
+
+private:
+    zv::UiServices& inner;
+    std::vector<std::string>& log;
+};
+
+std::vector<std::string>* catalogueLog = nullptr;
+
+// A menu command, what it asks and does, and the flags it leaves.
+struct CommandCase {
+    const char* name;   // object name of the item
+    // Its entry steps in order: R catalogue, n NewClientFlag off before the
+    // client-mode check, L leave client mode, A administrator code (asked
+    // after a catalogue run of its own), D only in developer mode (M: else
+    // "Nur im Entwicklermodus!").
+    const char* steps;
+    std::vector<std::string> then;   // what follows the steps, in order
+    const char* flags = "";          // flags afterwards: Name+ on, Name- off
+    const char* title = nullptr;     // window caption afterwards
+    bool developerMode = false;      // run in developer mode
+    const char* openFile = "";       // CurrentFileName before
+};
+
+const std::string Catalogue = "catalogue";
+
+std::vector<CommandCase> CommandCases()
+{
+    return {
+        {"menuAnam", "R", {}},
+        {"MenuDateiNeu", "RL", {"StartNewClient"}, "FactCheck- Open- New+ Interview+ Reload+",
+         "ZELVARION Aktuell: Erstbefragung anlegen"},
+        {"MenuAnamOffnen", "RL", {"OpenRecordSearch"}, "New- Interview- FactCheck-"},
+        {"Klientenlist", "RnL", {"OpenClientOverview"}, "New- List+ Tasks- Risk- Reload+"},
+        {"Katamliste", "RL", {"ResetBatchToolLayout", "ShowFollowUpList"}, "Reload+ New- Tasks- FollowUp+"},
+        {"Risikolist", "RnL", {"OpenRiskLoadList"}, "New- Risk+ Tasks- List- Reload+"},
+        {"MenuTermine", "RnL", {"OpenTaskPlanner"}, "New- Tasks+ List- Risk- Reload+"},
+        {"MenuAnamBeenden", "", {"message Ende..."}},
+        {"menuAuswertung", "RL", {"message Wählen Sie zuerst eine Befragung aus!", "OpenRecordSearch"},
+         "New- Interview- FactCheck-"},
+        {"menuAuswertung", "RL", {"OpenCaseWindow"}, "New- Interview-", nullptr, false, "Klient_0.zv"},
+        {"MenuKlientenliste", "", {}},
+        {"MenuJahresstat", "RL", {"ShowCaseStatistics"}, "Reload+ List- Tasks-", "ZELVARION Aktuell: Auswertungen"},
+        {"Eva_Summen", "RA", {"OpenEvaluationDialog"}, "Reload+ New-"},
+        {"Eva_Effekte", "A", {"OpenEffectSizeDialog"}, "Reload+ New-"},
+        {"Korrelationen", "RA", {"OpenCorrelationDialog"}, "Reload+ New-"},
+        {"MenuQualitaet", "RL", {}, "Reload+", "ZELVARION Aktuell: Auswertungen"},
+        {"Faelle_im_Verzeichnis", "RL", {"ResetBatchToolLayout", "ShowCaseAssignmentCheck"}, "Reload+ New- Tasks-"},
+        {"Vollstaendigkeit_im_Verzeichnis", "RL", {"ResetBatchToolLayout", "ShowCompletenessCheck"},
+         "New- Reload+"},
+        {"MenuItem6", "", {}},
+        {"Verzeichniswechsel", "", {}, "Open- New- Interview- Archive+",
+         "ZELVARION 2.68 Archiv - Katamnese und Auswertung beendeter Fälle"},
+        {"itm_to_ani", "RL", {"OpenImportDialog"}, "New-"},
+        {"MenuExport", "RLA", {"ShowExportDialog"}, "Reload+ New-"},
+        {"Itemliste", "RLA", {"WriteItemList"}, "Reload+ New-"},
+        {"Anonymisieren", "L", {"ResetBatchToolLayout", "OpenAnonymiseTool"}, "Reload+ New- Anonymise+"},
+        {"MenuOptionen", "RA", {"dialog Optionen"}},
+        {"Entwicklerversion", "R", {Catalogue, "developer code"}, "Developer+"},
+        {"Konvertierung", "D", {"ResetBatchToolLayout"}, "Reload+", "ZELVARION Konvertierungen", true},
+        {"FC_bestaetigen", "D", {"RunAddFactCheck"}, "Reload+ New-", nullptr, true},
+        {"Beendigungen", "D", {"RunGeneralConversion"}, "Reload+ New-", nullptr, true},
+        {"Umbenennen", "M", {"OpenRenameTool"}, "Reload+ New-", nullptr, true},
+        {"Kind_TAT_retten", "D", {"RunTransferKvQuestionnaires"}, "Reload+ New-", nullptr, true},
+        {"T_Werte", "M", {"OpenNormStatisticsDialog"}, "Reload+ New-", nullptr, true},
+        {"Entwicklermodus_beenden", "", {}, "Developer-", nullptr, true},
+        {"Hilfe_Start", "", {}},
+        {"Hilfe_Uebersicht", "", {"help 0"}},
+        {"Handbuch", "", {"open ZELVARION Handbuch.pdf"}},
+        {"Hilfethemen", "", {}},
+        {"H_Stammdaten", "", {"help 1"}},
+        {"H_Select", "", {"help 2"}},
+        {"H_Anamnese", "", {"help 3"}},
+        {"H_Testen", "", {"help 4"}},
+        {"H_Einzelfallfenster", "", {"help 5"}},
+        {"H_Therapeutensicht", "", {"help 6"}},
+        {"H_Einzelauswertung", "", {"help 7"}},
+        {"H_Synopse", "", {"help 8"}},
+        {"H_Therapieplan", "", {"help 9"}},
+        {"H_Termine", "", {"help 10"}},
+        {"H_Berichte", "", {"help 11"}},
+        {"H_Jahresstatistik", "", {"help 12"}},
+        {"H_Listen", "", {"help 13"}},
+        {"H_Extras", "", {"help 15"}},
+        {"H_Optionen", "", {"help 16"}},
+        {"Ueber_ZV", "nL", {"message " + THauptM::AboutText()}, "New-"},
+    };
+}
+
+class MainMenuCommandTest : public MainMenuTest {
+protected:
+    MainMenuCommandTest()
+    {
+        const std::pair<const char*, std::function<void()> TMainMenuTargets::*> recorded[] = {
+            {"StartNewClient", &TMainMenuTargets::StartNewClient},
+            {"OpenRecordSearch", &TMainMenuTargets::OpenRecordSearch},
+            {"OpenCaseWindow", &TMainMenuTargets::OpenCaseWindow},
+            {"OpenClientOverview", &TMainMenuTargets::OpenClientOverview},
+            {"OpenRiskLoadList", &TMainMenuTargets::OpenRiskLoadList},
+            {"OpenTaskPlanner", &TMainMenuTargets::OpenTaskPlanner},
+            {"ShowFollowUpList", &TMainMenuTargets::ShowFollowUpList},
+            {"ShowCaseAssignmentCheck", &TMainMenuTargets::ShowCaseAssignmentCheck},
+            {"ShowCompletenessCheck", &TMainMenuTargets::ShowCompletenessCheck},
+            {"ShowCaseStatistics", &TMainMenuTargets::ShowCaseStatistics},
+            {"OpenEvaluationDialog", &TMainMenuTargets::OpenEvaluationDialog},
+            {"OpenEffectSizeDialog", &TMainMenuTargets::OpenEffectSizeDialog},
+            {"OpenCorrelationDialog", &TMainMenuTargets::OpenCorrelationDialog},
+            {"OpenNormStatisticsDialog", &TMainMenuTargets::OpenNormStatisticsDialog},
+            {"OpenImportDialog", &TMainMenuTargets::OpenImportDialog},
+            {"ShowExportDialog", &TMainMenuTargets::ShowExportDialog},
+            {"WriteItemList", &TMainMenuTargets::WriteItemList},
+            {"OpenAnonymiseTool", &TMainMenuTargets::OpenAnonymiseTool},
+            {"OpenRenameTool", &TMainMenuTargets::OpenRenameTool},
+            {"RunAddFactCheck", &TMainMenuTargets::RunAddFactCheck},
+            {"RunGeneralConversion", &TMainMenuTargets::RunGeneralConversion},
+            {"RunTransferKvQuestionnaires", &TMainMenuTargets::RunTransferKvQuestionnaires},
+            {"ResetBatchToolLayout", &TMainMenuTargets::ResetBatchToolLayout},
+        };
+        for (const auto& [name, slot] : recorded) {
+            const std::string entry = name;
+            MainMenuTargets().*slot = [this, entry] { log.push_back(entry); };
+        }
+        zv::SetUi(&logging);
+        catalogueLog = &log;
+        windowHook = CatalogueServices().UpdateMainMenu;
+        CatalogueServices().UpdateMainMenu = [] {
+            catalogueLog->push_back(Catalogue);
+            if (THauptM* current = THauptM::Current()) current->ApplyMenuVisibility();
+        };
+        zv::SetModalHook([this](QDialog& dialog) {
+            if (auto* help = dynamic_cast<THilfe*>(&dialog)) {
+                const std::u32string text = help->Hilfe_Anzeige->toPlainText().toStdU32String();
+                int topic = 0;
+                while (topic <= 16 && HelpTopicDisplay(topic).Text() != text) ++topic;
+                log.push_back("help " + std::to_string(topic));
+            } else {
+                log.push_back("dialog " + dialog.objectName().toStdString());
+            }
+            return 0;
+        });
+    }
+    ~MainMenuCommandTest() override
+    {
+        CatalogueServices().UpdateMainMenu = windowHook;
+        catalogueLog = nullptr;
+        zv::SetUi(&ui);
+    }
+
+    struct Flag {
+        const char* name;
+        std::function<bool()> get;
+        std::function<void(bool)> set;
+    };
+    static std::vector<Flag> Flags()
+    {
+        auto flag = [](const char* name, bool& value) {
+            return Flag{name, [&value] { return value; }, [&value](bool on) { value = on; }};
+        };
+        return {
+            flag("Reload", ReloadClientFlag), flag("New", NewClientFlag), flag("Interview", NewInterviewFlag),
+            flag("FactCheck", FactCheckModeFlag), flag("Tasks", PlannerTasksModeFlag),
+            flag("List", PlannerClientListModeFlag), flag("Risk", PlannerRiskListModeFlag),
+            flag("FollowUp", FollowUpListModeFlag), flag("Anonymise", AnonymiseModeFlag),
+            flag("Archive", ArchiveModeFlag), flag("Developer", DeveloperModeFlag),
+            // An open client: the interview number of the open interview.
+            Flag{"Open", [] { return !OpenInterviewNumberText.empty(); },
+                 [](bool on) { OpenInterviewNumberText = on ? "0" : ""; }},
+        };
+    }
+
+    // Runs the command with every flag set to `before` and, when `failAt`
+    // names one of its steps, that step failing: a wrong code for L and A,
+    // developer mode off for D and M.
+    void RunCase(const CommandCase& c, bool before, char failAt)
+    {
+        const std::string steps = c.steps;
+        SCOPED_TRACE(std::string(c.name) + (c.openFile[0] ? " with an open interview" : "") +
+                     (before ? ", flags on" : ", flags off") +
+                     (failAt ? std::string(", failing at ") + failAt : std::string()));
+        for (const Flag& f : Flags()) f.set(before);
+        ArchiveModeFlag = false;
+        CurrentFolder = folder.Path() / "Aktuell";
+        DeveloperModeFlag = c.developerMode && failAt != 'D' && failAt != 'M';
+        ClientModeFlag = true;
+        CurrentFileName = c.openFile;
+        window.setWindowTitle(QStringLiteral("vorher"));
+        log.clear();
+        ui.Clear();
+
+        // What the steps show, up to the failing one.
+        std::vector<std::string> expected;
+        std::map<std::string, bool> after;
+        for (const Flag& f : Flags()) after[f.name] = f.get();
+        bool stopped = false;
+        for (const char step : steps) {
+            const bool fails = step == failAt;
+            if (step == 'R') expected.push_back(Catalogue);
+            if (step == 'n') after["New"] = false;
+            if (step == 'L') {
+                expected.push_back("usage code");
+                ui.QueuePassword(fails ? "falsch" : "3917");
+            }
+            if (step == 'A') {
+                expected.insert(expected.end(), {Catalogue, "admin code"});
+                ui.QueuePassword(fails ? "falsch" : "qorvu");
+            }
+            if (fails && (step == 'L' || step == 'A')) expected.push_back("message Falsches Passwort!");
+            if (fails && step == 'M') expected.push_back("message Nur im Entwicklermodus!");
+            if (fails) {
+                stopped = true;
+                break;
+            }
+        }
+        ASSERT_EQ(stopped, failAt != 0);
+        if (!stopped) {
+            for (const std::string& entry : c.then) {
+                expected.push_back(entry);
+                if (entry == "developer code") ui.QueuePassword("brunexol");
+            }
+            std::istringstream flags(c.flags);
+            for (std::string word; flags >> word;) after[word.substr(0, word.size() - 1)] = word.back() == '+';
+        }
+        // Every catalogue run ends the batch tool's modes, unless the
+        // command sets them afterwards.
+        if (std::find(expected.begin(), expected.end(), Catalogue) != expected.end()) {
+            for (const char* mode : {"FollowUp", "Anonymise"})
+                if (stopped || std::string(c.flags).find(std::string(mode) + "+") == std::string::npos)
+                    after[mode] = false;
+        }
+
+        if (QMenu* menu = window.findChild<QMenu*>(QString::fromLatin1(c.name))) {
+            emit menu->aboutToShow();
+        } else {
+            QAction* action = window.findChild<QAction*>(QString::fromLatin1(c.name));
+            ASSERT_NE(action, nullptr);
+            action->trigger();
+        }
+        for (const fs::path& file : desktop.opened) log.push_back("open " + file.filename().string());
+        desktop.opened.clear();
+
+        EXPECT_EQ(log, expected);
+        for (const Flag& f : Flags()) EXPECT_EQ(f.get(), after[f.name]) << f.name;
+        // Every command with L ahead of A passes it before A can fail.
+        const bool leftClientMode = steps.find('L') != std::string::npos && (!stopped || failAt == 'A');
+        EXPECT_EQ(ClientModeFlag, !leftClientMode);
+        EXPECT_EQ(window.windowTitle().toStdString(), !stopped && c.title ? c.title : "vorher");
+    }
+
+    std::vector<std::string> log;
+    LoggingUi logging{ui, log};
+    void (*windowHook)() = nullptr;
+};
+
+TEST_F(MainMenuCommandTest, EveryItemRunsItsStepsFlagsAndTarget)
+{
+    std::set<std::string> tested;
+    for (const CommandCase& c : CommandCases()) {
+        tested.insert(c.name);
+        for (const bool before : {false, true}) {
+            RunCase(c, before, 0);
+            for (const char step : std::string(c.steps))
+                if (step == 'L' || step == 'A' || step == 'D' || step == 'M') RunCase(c, before, step);
+        }
+    }
+
+    // Every item of the menu has its case above.
+    std::set<std::string> items;
+    std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
+        for (QAction* action : actions) {
+            if (action->isSeparator()) continue;
+            items.insert(action->objectName().toStdString());
+            if (action->menu()) collect(action->menu()->actions());
+        }
+    };
+    collect(window.menuBar()->actions());
+    EXPECT_EQ(items, tested);
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "shell/main_menu_targets.h"
 
+#include "casedata/item_list.h"
+
 TMainMenuTargets& MainMenuTargets()
 {
     static TMainMenuTargets targets;
     return targets;
 }
+
+void TMainMenuTargets::WriteCatalogueItemList() { ::WriteItemList(); }

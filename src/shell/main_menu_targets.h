@@ -32,10 +32,12 @@ struct TMainMenuTargets {
     std::function<void()> OpenEffectSizeDialog;
     std::function<void()> OpenCorrelationDialog;
     std::function<void()> OpenNormStatisticsDialog;
-    // Import (modal), export (prepared and shown modally).  The item list
-    // needs no target: the command writes it itself.
+    // Import (modal), export (prepared and shown modally), and the item
+    // list of the catalogue, which the case data's exporter writes unless
+    // another writer is put in.
     std::function<void()> OpenImportDialog;
     std::function<void()> ShowExportDialog;
+    std::function<void()> WriteItemList = &TMainMenuTargets::WriteCatalogueItemList;
     // Batch tools: anonymising (layout already reset) and renaming, shown
     // without waiting; the conversions; the reset of the batch-tool layout.
     std::function<void()> OpenAnonymiseTool;
@@ -44,6 +46,9 @@ struct TMainMenuTargets {
     std::function<void()> RunGeneralConversion;
     std::function<void()> RunTransferKvQuestionnaires;
     std::function<void()> ResetBatchToolLayout;
+
+    // The item list written to "Export/ZV_Itemliste.doc", reported to the user.
+    static void WriteCatalogueItemList();
 };
 
 TMainMenuTargets& MainMenuTargets();

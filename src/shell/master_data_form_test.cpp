@@ -77,7 +77,7 @@ protected:
 TEST_F(MasterDataFormTest, NewClientNeverOverwritesAnotherClientsFirstInterview)
 {
     CreateRecordSearchForm(window);
-    window.MenuDateiNeuClick();
+    window.MenuDateiNeu->trigger();
     EnterNewClient("0011", "Prob_w");
     Press("Stammdaten_OK");
     ASSERT_TRUE(InAktuell("0011w0ebp.ani"));
@@ -85,7 +85,7 @@ TEST_F(MasterDataFormTest, NewClientNeverOverwritesAnotherClientsFirstInterview)
 
     // Another person with the same number and sex; the dialog stays open
     // while the record search is opened from the main menu and closed.
-    window.MenuDateiNeuClick();
+    window.MenuDateiNeu->trigger();
     EnterNewClient("0011", "Prob_w");
     Enter("Name_Proband", "Anders");
     Enter("Vorname", "Paula");
@@ -95,7 +95,7 @@ TEST_F(MasterDataFormTest, NewClientNeverOverwritesAnotherClientsFirstInterview)
         ++searches;
         return 0;
     });
-    window.MenuAnamOffnenClick();
+    window.MenuAnamOffnen->trigger();
     zv::SetModalHook(nullptr);
     EXPECT_EQ(searches, 1);
     EXPECT_FALSE(NewClientFlag);
@@ -139,7 +139,7 @@ TEST_F(MasterDataFormTest, NewClientNeverOverwritesAnotherClientsFirstInterview)
 
 TEST_F(MasterDataFormTest, TypedEntriesSurviveClicksAndInvalidDatesAreNotSaved)
 {
-    window.MenuDateiNeuClick();
+    window.MenuDateiNeu->trigger();
     EnterNewClient("0013", "Prob_m");
     Enter("Datum", "01.02.2021");
     Press("Fallstat_nein");
@@ -170,7 +170,7 @@ TEST_F(MasterDataFormTest, TypedEntriesSurviveClicksAndInvalidDatesAreNotSaved)
 
     // The next opening starts plain.
     Press("Abbrechen");
-    window.MenuDateiNeuClick();
+    window.MenuDateiNeu->trigger();
     for (const char* edit : {"Name_Proband", "Geburtstag", "Datum"})
         EXPECT_EQ(Find<QLineEdit>(edit)->property("zvColor").toInt(), FormColorDefault) << edit;
     EXPECT_EQ(Find<QLabel>("L_Dateiname")->text(), QString());
@@ -178,7 +178,7 @@ TEST_F(MasterDataFormTest, TypedEntriesSurviveClicksAndInvalidDatesAreNotSaved)
 
 TEST_F(MasterDataFormTest, OpensWithTheFocusInTheFirstFieldAndEnterSaves)
 {
-    window.MenuDateiNeuClick();
+    window.MenuDateiNeu->trigger();
     EXPECT_EQ(dialog->focusWidget(), Find<QLineEdit>("Name_Proband"));
     EnterNewClient("0014", "Prob_w");
     QLineEdit* last = Find<QLineEdit>("Bearbeiter");
@@ -189,7 +189,7 @@ TEST_F(MasterDataFormTest, OpensWithTheFocusInTheFirstFieldAndEnterSaves)
     EXPECT_FALSE(dialog->isVisible());
 
     // Opened again, the focus is back in the first field.
-    window.MenuDateiNeuClick();
+    window.MenuDateiNeu->trigger();
     EXPECT_EQ(dialog->focusWidget(), Find<QLineEdit>("Name_Proband"));
     QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Neu"));
     EXPECT_EQ(Find<QLineEdit>("Name_Proband")->text(), QStringLiteral("Neu"));
@@ -198,7 +198,7 @@ TEST_F(MasterDataFormTest, OpensWithTheFocusInTheFirstFieldAndEnterSaves)
 TEST_F(MasterDataFormTest, NewClientFromTheMainMenuIsSaved)
 {
     ASSERT_NE(dialog, nullptr);
-    window.MenuDateiNeuClick();
+    window.MenuDateiNeu->trigger();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isModal());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("ZELVARION Aktuell: Erstbefragung anlegen"));
@@ -217,7 +217,7 @@ TEST_F(MasterDataFormTest, NewClientFromTheMainMenuIsSaved)
     EXPECT_FALSE(dialog->isVisible());
 
     // The same number and sex again: refused, nothing written.
-    window.MenuDateiNeuClick();
+    window.MenuDateiNeu->trigger();
     EnterNewClient("0011", "Prob_w");
     Press("Stammdaten_OK");
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Diese ZV-Nr. wurde bereits für einen aktuellen Fall vergeben!"});
@@ -236,7 +236,7 @@ TEST_F(MasterDataFormTest, NewClientFromTheMainMenuIsSaved)
 
 TEST_F(MasterDataFormTest, MissingFieldIsShownByItsRedLabel)
 {
-    window.MenuDateiNeuClick();
+    window.MenuDateiNeu->trigger();
     EnterNewClient("0012", "Prob_m");
     Enter("Tel_Proband", "");
     Press("Stammdaten_OK");
@@ -254,7 +254,7 @@ TEST_F(MasterDataFormTest, MissingFieldIsShownByItsRedLabel)
 
 TEST_F(MasterDataFormTest, FieldChecksAndContextHelp)
 {
-    window.MenuDateiNeuClick();
+    window.MenuDateiNeu->trigger();
     Enter("Proband_nr", "12a");
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Geben Sie eine Zahl zwischen 0001 und 9999 ein!"});
     Enter("Todesjahr", "1999");

@@ -59,7 +59,7 @@ protected:
             shown.hide();
             return open ? 1 : 0;
         });
-        window.MenuAnamOffnenClick();
+        window.MenuAnamOffnen->trigger();
         zv::SetModalHook(nullptr);
     }
 
