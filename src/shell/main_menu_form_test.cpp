@@ -12,8 +12,8 @@
 #include <QTextEdit>
 #include <filesystem>
 
+#include "help/help_form.h"
 #include "platform/qt_services_qt.h"
-#include "shell/help_form.h"
 #include "shell/main_menu_targets.h"
 #include "shell/options_form.h"
 #include "shell/shell_test_fixture.h"
