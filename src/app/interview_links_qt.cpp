@@ -1,7 +1,7 @@
 #include "app/interview_links_qt.h"
 
+#include "help/help_form.h"
 #include "interview/interview_services.h"
-#include "shell/help_form.h"
 
 void LinkInterviewToShell()
 {

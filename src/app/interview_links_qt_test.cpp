@@ -5,10 +5,10 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "help/help_table.h"
 #include "interview/interview_form.h"
 #include "interview/interview_test_fixture.h"
 #include "platform/qt_services_qt.h"
-#include "shell/help_table.h"
 
 namespace interviewtest {
 namespace {

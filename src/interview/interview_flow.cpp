@@ -4,16 +4,16 @@
 
 #include "casedata/catalogue.h"
 #include "casedata/stammdaten.h"
+#include "help/help_table.h"
 #include "interview/answer_validators.h"
 #include "interview/interview_model.h"
 #include "interview/interview_services.h"
 #include "interview/item_display.h"
 #include "interview/item_store.h"
 #include "interview/item_texts.h"
+#include "interview/topic_navigation.h"
 #include "platform/ui_services.h"
-#include "shell/help_table.h"
 
-#include "shell/topic_choice.h"
 
 namespace {
 

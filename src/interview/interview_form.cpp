@@ -19,12 +19,12 @@
 #include "casedata/stammdaten.h"
 #include "interview/answer_validators.h"
 #include "interview/interview_flow.h"
+#include "interview/interview_form_links.h"
 #include "interview/interview_model.h"
 #include "interview/item_display.h"
 #include "interview/item_texts.h"
 #include "platform/qt_services_qt.h"
-#include "shell/screen_scaling_qt.h"
-#include "shell/form_links.h"
+#include "platform/screen_scaling_qt.h"
 
 using zv::ToQt;
 using zv::FromQt;

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "shell/help_table.h"
+#include "help/help_table.h"
 
 namespace {
 

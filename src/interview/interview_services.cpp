@@ -8,10 +8,10 @@
 #include "casedata/fact_check_stats.h"
 #include "casedata/recompute.h"
 #include "casedata/stammdaten.h"
+#include "help/help_table.h"
 #include "platform/ui_services.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/item_hints.h"
-#include "shell/help_table.h"
 
 InterviewHooks& InterviewServices()
 {

@@ -7,11 +7,11 @@
 #include "casedata/helpers.h"
 #include "casedata/options_data.h"
 #include "casedata/stammdaten.h"
+#include "help/help_table.h"
 #include "interview/interview_input.h"
 #include "interview/interview_model.h"
 #include "interview/interview_services.h"
 #include "interview/item_texts.h"
-#include "shell/help_table.h"
 
 namespace {
 

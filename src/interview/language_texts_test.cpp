@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "help/help_table.h"
 #include "interview/language_test_fixture.h"
-#include "shell/help_table.h"
 
 namespace {
 

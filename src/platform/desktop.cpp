@@ -15,6 +15,8 @@ InertDesktop inert;
 Desktop* current = &inert;
 } // namespace
 
+std::int32_t EffectivePixelsPerInch(std::int32_t reported) { return reported > 0 ? reported : 96; }
+
 Desktop& DesktopServices() { return *current; }
 void SetDesktopServices(Desktop* services) { current = services ? services : &inert; }
 

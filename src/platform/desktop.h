@@ -4,6 +4,7 @@
 // installs the Qt implementation.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +15,10 @@ struct ScreenMetrics {
     int HeightPixels = 0;
     int PixelsPerInch = 96;
 };
+
+// The metric to work with: a screen that reports 0 (or less) counts as a
+// 96-pixels-per-inch screen.
+std::int32_t EffectivePixelsPerInch(std::int32_t reported);
 
 class Desktop {
 public:

@@ -1,11 +1,5 @@
 #include "shell/form_links.h"
 
-TInterviewFormHooks& InterviewFormServices()
-{
-    static TInterviewFormHooks hooks;
-    return hooks;
-}
-
 TCaseWindowHooks& CaseWindowServices()
 {
     static TCaseWindowHooks hooks;

@@ -6,14 +6,14 @@
 #include <filesystem>
 
 #include "casedata/catalogue_hooks.h"
+#include "help/help_form.h"
 #include "platform/desktop.h"
 #include "platform/qt_services_qt.h"
+#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
-#include "shell/help_form.h"
 #include "shell/main_menu_targets.h"
 #include "shell/options_form.h"
-#include "shell/screen_scaling_qt.h"
 #include "shell/shell_state.h"
 
 namespace fs = std::filesystem;

@@ -19,9 +19,9 @@
 #include <sstream>
 
 #include "casedata/catalogue_hooks.h"
+#include "help/help_form.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
-#include "shell/help_form.h"
 #include "shell/main_menu_targets.h"
 #include "shell/options_form.h"
 #include "shell/shell_test_fixture.h"

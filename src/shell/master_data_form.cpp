@@ -11,15 +11,15 @@
 #include <QVBoxLayout>
 
 #include "casedata/stammdaten.h"
+#include "help/help_form.h"
 #include "platform/qt_services_qt.h"
+#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 #include "shell/form_model_qt.h"
-#include "shell/help_form.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_menu_targets.h"
 #include "shell/main_program_qt.h"
 #include "shell/master_data.h"
-#include "shell/screen_scaling_qt.h"
 #include "shell/topic_choice_form.h"
 
 namespace {

@@ -8,6 +8,8 @@
 #include "casedata/catalogue.h"
 #include "casedata/clearing.h"
 #include "casedata/stammdaten.h"
+#include "interview/interview_form_links.h"
+#include "interview/topic_navigation.h"
 #include "shell/form_links.h"
 #include "shell/master_data.h"
 #include "shell/shell_test_fixture.h"

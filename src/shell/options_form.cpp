@@ -10,10 +10,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "help/help_table.h"
 #include "platform/qt_services_qt.h"
+#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
-#include "shell/help_table.h"
-#include "shell/screen_scaling_qt.h"
 
 namespace {
 

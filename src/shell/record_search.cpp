@@ -16,10 +16,10 @@
 #include "casedata/options_data.h"
 #include "casedata/stammdaten.h"
 #include "casedata/test_completion.h"
+#include "help/help_table.h"
 #include "platform/file_moves.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
-#include "shell/help_table.h"
 #include "shell/main_menu_targets.h"
 #include "shell/master_data.h"
 

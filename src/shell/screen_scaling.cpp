@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "casedata/stammdaten.h"
-
-std::int32_t EffectivePixelsPerInch(std::int32_t reported) { return reported > 0 ? reported : 96; }
+#include "platform/desktop.h"
 
 int ScaleLength(int value, double factor) { return static_cast<int>(std::nearbyint(value * factor)); }
 
@@ -32,7 +31,7 @@ void ScaleTree(ScalableControl& c, double f)
 
 void ScaleControlForDpi(ScalableControl& control, std::int32_t reportedPixelsPerInch)
 {
-    ScreenPixelsPerInch = EffectivePixelsPerInch(reportedPixelsPerInch);
+    ScreenPixelsPerInch = zv::EffectivePixelsPerInch(reportedPixelsPerInch);
     if (ScreenPixelsPerInch == 96) return;
     ScaleTree(control, 96.0 / ScreenPixelsPerInch);
 }

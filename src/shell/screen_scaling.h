@@ -36,9 +36,6 @@ public:
     virtual void SetColumnWidth(int, int) {}
 };
 
-// The metric to work with: a screen that reports 0 (or less) counts as a
-// 96-pixels-per-inch screen.
-std::int32_t EffectivePixelsPerInch(std::int32_t reported);
 // value * factor, rounded half to even.
 int ScaleLength(int value, double factor);
 

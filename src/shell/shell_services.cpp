@@ -1,7 +1,8 @@
 #include "shell/shell_services.h"
 
 #include "casedata/catalogue_hooks.h"
-#include "shell/help_table.h"
+#include "help/help_table.h"
+#include "shell/installation_settings.h"
 #include "shell/user_options.h"
 
 void InstallShellServices()
@@ -9,4 +10,5 @@ void InstallShellServices()
     CatalogueHooks& hooks = CatalogueServices();
     hooks.FillHelpTexts = &FillHelpTexts;
     hooks.LoadUserOptions = &LoadUserOptions;
+    HelpServices().SupportContact = [] { return InstallationSettings().SupportContact; };
 }

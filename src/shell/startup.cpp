@@ -7,7 +7,6 @@
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
 #include "shell/installation_settings.h"
-#include "shell/screen_scaling.h"
 #include "shell/shell_state.h"
 
 namespace fs = std::filesystem;
@@ -111,7 +110,7 @@ bool RunStartChecks()
     RemoveCrashedWriteTemporaries();
 
     const zv::ScreenMetrics screen = zv::DesktopServices().PrimaryScreen();
-    ScreenPixelsPerInch = EffectivePixelsPerInch(screen.PixelsPerInch);
+    ScreenPixelsPerInch = zv::EffectivePixelsPerInch(screen.PixelsPerInch);
     ScreenWidth = screen.WidthPixels;
     ScreenHeight = screen.HeightPixels;
     if (DisplayHintDue(ScreenWidth, ScreenPixelsPerInch)) zv::ShowMessage(DisplayHintText(ScreenWidth, ScreenHeight));

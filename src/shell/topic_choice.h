@@ -1,5 +1,5 @@
-// The topic choice before an interview, and the two routines that start the
-// interview form at the first item to ask or move it to a topic.
+// The topic choice before an interview.  Its "OK" starts the interview form
+// through the interview's topic navigation (interview/topic_navigation.h).
 //
 // The choice is global (TopicSelected, ItemSelected, ShortFormSelection,
 // ShortFormFlag, CompletenessCheckFlag, ClientModeFlag) and stays in force
@@ -31,9 +31,6 @@ inline constexpr std::int32_t TopicBoxTopsWithoutCriminality[3] = {216, 240, 264
 
 void PrepareTopicChoice(Befragung& record);
 void ApplyShortFormSelection();
-void SelectShortFormItems();
-void StartInterviewAtFirstTopic();
-void GoToTopic(std::int32_t topic);
 
 // Handlers (the caller has already ticked or unticked the box).
 void Button_OKClick();

@@ -7,6 +7,7 @@
 
 #include "casedata/catalogue.h"
 #include "casedata/stammdaten.h"
+#include "interview/interview_form_links.h"
 #include "platform/qt_services_qt.h"
 #include "shell/form_links.h"
 #include "shell/shell_test_fixture.h"

@@ -5,6 +5,8 @@
 
 #include "casedata/catalogue.h"
 #include "casedata/stammdaten.h"
+#include "interview/interview_form_links.h"
+#include "interview/topic_navigation.h"
 #include "shell/form_links.h"
 #include "shell/shell_test_fixture.h"
 
@@ -175,50 +177,6 @@ TEST_F(TopicChoiceTest, SexualOffenceAsksAllOfIntimacyInTheShortForm)
     EXPECT_TRUE(TherapeutChoice()["MSI"].Checked);
 }
 
-TEST_F(TopicChoiceTest, StartsAtTheFirstChosenTopicWithAnItemLeft)
-{
-    ChooseOnly({1, 2, 28});
-    for (int i = 1; i <= TopicItemCounts[1]; ++i) DisabledByWording.emplace_back(1, i);
-    DisabledByWording.emplace_back(2, 1);
-    StartInterviewAtFirstTopic();
-    EXPECT_EQ(Calls.wording, 1);
-    ASSERT_EQ(Calls.shownItems.size(), 1u);
-    EXPECT_EQ(Calls.shownItems[0], std::make_pair(2, 2));
-    EXPECT_EQ(CurrentTopic, 2);
-    EXPECT_EQ(CurrentItem, 2);
-    EXPECT_EQ(Calls.modal, 1);
-    EXPECT_EQ(TopicSelected[28], 0);
-    EXPECT_EQ(InterviewFormFace.Caption, "ZELVARION Anamnese: " + TopicNames[2]);
-    EXPECT_TRUE(ui.messages.empty());
-}
-
-TEST_F(TopicChoiceTest, MessagesWhenNothingIsLeftToAsk)
-{
-    ChooseOnly({});
-    MultilingualCountryFlag = false;
-    StartInterviewAtFirstTopic();
-    EXPECT_EQ(ui.messages,
-              (std::vector<std::string>{"ZELVARION beherrscht mehrere Sprachen - wählen Sie oben rechts durch Klick "
-                                        "auf das Länderkürzel!",
-                                        "Kein Thema gewählt!"}));
-    ui.Clear();
-    MultilingualCountryFlag = true;
-    ChooseOnly({3});
-    for (int i = 1; i <= TopicItemCounts[3]; ++i) DisabledByWording.emplace_back(3, i);
-    StartInterviewAtFirstTopic();
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"Kein Thema gewählt!"});
-    EXPECT_TRUE(Calls.shownItems.empty());
-
-    // The short form ends after topic 26 without a message.
-    ui.Clear();
-    ShortFormFlag = true;
-    ChooseOnly({27});
-    StartInterviewAtFirstTopic();
-    EXPECT_TRUE(ui.messages.empty());
-    EXPECT_TRUE(Calls.shownItems.empty());
-    EXPECT_EQ(Calls.modal, 0);
-}
-
 TEST_F(TopicChoiceTest, ShortFormAsksOnlyItsItems)
 {
     ShortFormFlag = true;
@@ -237,45 +195,6 @@ TEST_F(TopicChoiceTest, ShortFormAsksOnlyItsItems)
     ApplyShortFormSelection();
     EXPECT_EQ(ItemSelected[4][2], 0);
     EXPECT_EQ(ItemSelected[4][3], 1);
-}
-
-TEST_F(TopicChoiceTest, LaterInterviewStartsLaterInIntimacyAndMigration)
-{
-    CurrentInterviewNumberText = "2";
-    ChooseOnly({15});
-    StartInterviewAtFirstTopic();
-    ASSERT_EQ(Calls.shownItems.size(), 1u);
-    EXPECT_EQ(Calls.shownItems[0], std::make_pair(15, 5));
-
-    Calls.shownItems.clear();
-    ChooseOnly({18, 19});
-    GoToTopic(18);
-    ASSERT_EQ(Calls.shownItems.size(), 1u);
-    EXPECT_EQ(Calls.shownItems[0], std::make_pair(18, 3));
-    EXPECT_EQ(Calls.modeless, 1);
-}
-
-TEST_F(TopicChoiceTest, CaptionsOfAnamnesisAndTherapistTopics)
-{
-    ChooseOnly({23});
-    StartInterviewAtFirstTopic();
-    EXPECT_EQ(InterviewFormFace.Caption, "ZELVARION Anamnese: Übergangsmanagement");
-    ChooseOnly({29});
-    StartInterviewAtFirstTopic();
-    EXPECT_EQ(InterviewFormFace.Caption, "ZELVARION Therapeutensicht: Angaben zum Fall");
-}
-
-TEST_F(TopicChoiceTest, FactCheckStartsAtItsOwnTopic)
-{
-    FactCheckModeFlag = true;
-    CompletenessCheckFlag = true;
-    ChooseOnly({1});
-    StartInterviewAtFirstTopic();
-    ASSERT_EQ(Calls.shownItems.size(), 1u);
-    EXPECT_EQ(Calls.shownItems[0], std::make_pair(28, 1));
-    EXPECT_EQ(Calls.modeless, 1);
-    EXPECT_FALSE(CompletenessCheckFlag);
-    EXPECT_EQ(InterviewFormFace.Caption, "ZELVARION Fehlercheck: Quellen");
 }
 
 TEST_F(TopicChoiceTest, OkStartsTheInterviewOrTheTests)

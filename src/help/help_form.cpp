@@ -1,4 +1,4 @@
-#include "shell/help_form.h"
+#include "help/help_form.h"
 
 #include <QApplication>
 #include <QTextCursor>

@@ -1,8 +1,6 @@
-#include "shell/help_table.h"
+#include "help/help_table.h"
 
 #include <gtest/gtest.h>
-
-#include "shell/installation_settings.h"
 
 namespace {
 
@@ -10,9 +8,10 @@ class HelpTableTest : public ::testing::Test {
 protected:
     HelpTableTest()
     {
-        InstallationSettings().SupportContact = "service@zelvarion.example";
+        HelpServices().SupportContact = [] { return std::string("service@zelvarion.example"); };
         FillHelpTexts();
     }
+    ~HelpTableTest() override { HelpServices() = {}; }
 };
 
 bool HasBoldRangeAt(const THelpDisplay& display, int start)

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/help_table.h"
+#include "help/help_table.h"
 
 class QTextEdit;
 

@@ -1,4 +1,4 @@
-#include "shell/help_table.h"
+#include "help/help_table.h"
 
 namespace {
 

@@ -18,6 +18,13 @@ inline THelpTable HelpTable{};
 // Empties the table and fills every topic (topic 14 stays empty).
 void FillHelpTexts();
 
+// What the help texts take from the installation: the customer-service
+// contact of the first topic.  The shell installs it with its services.
+struct THelpHooks {
+    std::string (*SupportContact)() = nullptr;
+};
+THelpHooks& HelpServices();
+
 // Colours in blue-green-red order.
 inline constexpr int HelpColorMaroon = 128;
 inline constexpr int HelpColorOlive = 32896;

@@ -1,6 +1,5 @@
 // The German help texts, one table row per entry.
-#include "shell/help_table.h"
-#include "shell/installation_settings.h"
+#include "help/help_table.h"
 
 namespace {
 
@@ -158,7 +157,20 @@ constexpr const char* TopicTitles[17] = {
 };
 // clang-format on
 
+// Empty until the shell has installed its services.
+std::string SupportContact()
+{
+    const THelpHooks& hooks = HelpServices();
+    return hooks.SupportContact ? hooks.SupportContact() : std::string();
+}
+
 } // namespace
+
+THelpHooks& HelpServices()
+{
+    static THelpHooks hooks;
+    return hooks;
+}
 
 void FillHelpTexts()
 {
@@ -178,7 +190,7 @@ void FillHelpTexts()
     HelpTable[0][5] = "- Wenn Sie die Beschriftungen mit der rechten Maustaste anklicken, finden Sie häufig hinterlegte "
                       "Hilfestellungen - probieren Sie es!";
     HelpTable[0][6] = "Bei Fragen wenden Sie sich an unseren Kundendienst per E-Mail: " +
-                      InstallationSettings().SupportContact +
+                      SupportContact() +
                       ". Bitte nennen Sie eine Rückrufnummer. Wir helfen bei der Installation, der Anwendung und der "
                       "Interpretation anonymisierter Ergebnisse.";
 

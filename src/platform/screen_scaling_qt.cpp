@@ -1,0 +1,9 @@
+#include "platform/screen_scaling_qt.h"
+
+#include "casedata/stammdaten.h"
+#include "platform/desktop.h"
+
+void ScaleFormForDpi(QWidget&)
+{
+    ScreenPixelsPerInch = zv::EffectivePixelsPerInch(zv::DesktopServices().PrimaryScreen().PixelsPerInch);
+}
