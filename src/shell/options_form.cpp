@@ -1,5 +1,6 @@
 #include "shell/options_form.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -30,6 +31,18 @@ QLineEdit* CodeEdit(const QString& name, QWidget* parent)
     edit->setEchoMode(QLineEdit::Password);
     edit->setPlaceholderText(QStringLiteral("leer lassen: Passwort bleibt unverändert"));
     return edit;
+}
+
+// Ticks or unticks a check box; a radio button is switched off by ticking
+// the other button of its group.
+void Tick(QAbstractButton* button, bool on)
+{
+    if (!on && button->group() != nullptr) {
+        for (QAbstractButton* other : button->group()->buttons())
+            if (other != button) other->setChecked(true);
+        return;
+    }
+    button->setChecked(on);
 }
 
 } // namespace
@@ -160,24 +173,23 @@ void TOptionen::AddContextHelp(QWidget* control, int entry)
             [entry](const QPoint&) { zv::ShowMessage(HelpTable[16][entry]); });
 }
 
+QWidget* TOptionen::ControlOf(const TOptionKey& key) const
+{
+    QWidget* control = findChild<QWidget*>(zv::ToQt(key.Control));
+    Q_ASSERT_X(control != nullptr, "TOptionen", "an option key without its control");
+    return control;
+}
+
 void TOptionen::OpenOptionsDialog()
 {
-    const TOptionsEntry entry = OptionsEntryFromGlobals();
-    Opt_ZV_Sound->setChecked(entry.Sound);
-    Opt_Krimi_Version->setChecked(entry.Criminality);
-    Opt_ZV_Widerspruch->setChecked(entry.Contradictions);
-    Opt_ZV_Akutmodi->setChecked(entry.AcuteModes);
-    Benutzer_PW->clear();
-    Experten_PW->clear();
-    Bundesland->setText(zv::ToQt(entry.Region));
-    Staat->setText(zv::ToQt(entry.Country));
-    for (int k = 1; k <= 15; ++k) {
-        Ort_Name[k]->setText(zv::ToQt(entry.Place[k].Name));
-        Ort_Kurz[k]->setText(zv::ToQt(entry.Place[k].Code));
-        (entry.Place[k].Ambulant ? RB_amb[k] : RB_stat[k])->setChecked(true);
+    TOptionsEntry entry = OptionsEntryFromGlobals();
+    for (const TOptionKey& key : OptionKeys(entry)) {
+        QWidget* control = ControlOf(key);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->setText(zv::ToQt(*std::get<std::string*>(key.Field)));
+        else
+            Tick(qobject_cast<QAbstractButton*>(control), *std::get<bool*>(key.Field));
     }
-    for (int i = 1; i <= 5; ++i) ZV_Form[i]->setText(zv::ToQt(entry.TherapyForms[i]));
-    for (int i = 1; i <= 3; ++i) DG[i]->setText(zv::ToQt(entry.DelictGroups[i]));
     P_DG->setVisible(entry.Criminality);
     Benutzer_PW->setFocus();
 }
@@ -185,18 +197,13 @@ void TOptionen::OpenOptionsDialog()
 TOptionsEntry TOptionen::EntryFromControls() const
 {
     TOptionsEntry entry;
-    entry.Sound = Opt_ZV_Sound->isChecked();
-    entry.Criminality = Opt_Krimi_Version->isChecked();
-    entry.Contradictions = Opt_ZV_Widerspruch->isChecked();
-    entry.AcuteModes = Opt_ZV_Akutmodi->isChecked();
-    entry.UserCode = zv::FromQt(Benutzer_PW->text());
-    entry.AdminCode = zv::FromQt(Experten_PW->text());
-    entry.Region = zv::FromQt(Bundesland->text());
-    entry.Country = zv::FromQt(Staat->text());
-    for (int k = 1; k <= 15; ++k)
-        entry.Place[k] = {zv::FromQt(Ort_Name[k]->text()), zv::FromQt(Ort_Kurz[k]->text()), RB_amb[k]->isChecked()};
-    for (int i = 1; i <= 5; ++i) entry.TherapyForms[i] = zv::FromQt(ZV_Form[i]->text());
-    for (int i = 1; i <= 3; ++i) entry.DelictGroups[i] = zv::FromQt(DG[i]->text());
+    for (const TOptionKey& key : OptionKeys(entry)) {
+        QWidget* control = ControlOf(key);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            *std::get<std::string*>(key.Field) = zv::FromQt(edit->text());
+        else
+            *std::get<bool*>(key.Field) = qobject_cast<QAbstractButton*>(control)->isChecked();
+    }
     return entry;
 }
 

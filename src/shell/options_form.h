@@ -23,6 +23,9 @@ public:
     void OpenOptionsDialog();
     // The entry as the controls show it.
     TOptionsEntry EntryFromControls() const;
+    // The control (found by its object name) that shows the key's option:
+    // a line edit for a text, a check box or radio button for a switch.
+    QWidget* ControlOf(const TOptionKey& key) const;
 
     void SpeichernClick();
     void AbbrechenClick();

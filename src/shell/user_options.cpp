@@ -14,7 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Switch(std::int32_t key) { return OptionValues[key] == "1"; }
 std::string SwitchText(bool on) { return on ? "1" : "0"; }
 std::string KeyText(std::int32_t key)
 {
@@ -39,7 +38,54 @@ std::string CodeFromFile(const std::string& stored)
     return IsAccessCodeHash(stored) ? stored : UnscrambleLegacyCode(stored);
 }
 
+bool& FlagOf(const TOptionField& field) { return *std::get<bool*>(field); }
+std::string& TextOf(const TOptionField& field) { return *std::get<std::string*>(field); }
+
+// A text as the file holds it.
+std::string ForFile(TOptionKind kind, const std::string& text)
+{
+    return kind == TOptionKind::Letter ? FirstCharacter(text) : text;
+}
+
+// A text as the program holds it in force.
+std::string InForce(TOptionKind kind, const std::string& text)
+{
+    switch (kind) {
+    case TOptionKind::ShortText: return CutToBytes(text, 30);
+    case TOptionKind::Letter: return FirstCharacter(text);
+    default: return text;
+    }
+}
+
 } // namespace
+
+std::vector<TOptionKey> OptionKeys(TOptionsEntry& entry)
+{
+    using enum TOptionKind;
+    std::vector<TOptionKey> keys = {
+        {1, Switch, &entry.Sound, &SoundFlag, "Opt_ZV_Sound"},
+        {2, Switch, &entry.Criminality, &CriminalityOptionFlag, "Opt_Krimi_Version"},
+        {3, AccessCode, &entry.UserCode, &UserAccessCode, "Benutzer_PW"},
+        {4, AccessCode, &entry.AdminCode, &AdminAccessCode, "Experten_PW"},
+        {5, ShortText, &entry.Region, &RegionName, "Bundesland"},
+    };
+    // Three keys per place of treatment: its name, its code and its setting.
+    for (std::int32_t k = 1; k <= 15; ++k) {
+        const std::string n = std::to_string(k);
+        TPlaceEntry& place = entry.Place[k];
+        keys.push_back({3 * k + 3, Text, &place.Name, &Places[k], "Ort_Name" + n});
+        keys.push_back({3 * k + 4, Letter, &place.Code, &PlaceCodes[k], "Ort_Kurz" + n});
+        keys.push_back({3 * k + 5, Switch, &place.Ambulant, &PlaceAmbulantFlags[k], "RB_amb" + n});
+    }
+    for (std::int32_t i = 1; i <= 5; ++i)
+        keys.push_back({50 + i, Text, &entry.TherapyForms[i], &TherapyFormNames[i], "ZV_Form" + std::to_string(i)});
+    for (std::int32_t i = 1; i <= 3; ++i)
+        keys.push_back({55 + i, Text, &entry.DelictGroups[i], &DelictGroupNames[i], "DG" + std::to_string(i)});
+    keys.push_back({59, Switch, &entry.Contradictions, &ShowContradictionsFlag, "Opt_ZV_Widerspruch"});
+    keys.push_back({60, Switch, &entry.AcuteModes, &AcuteModesFlag, "Opt_ZV_Akutmodi"});
+    keys.push_back({61, ShortText, &entry.Country, &CountryName, "Staat"});
+    return keys;
+}
 
 fs::path UserOptionsFile() { return StartFolder / "Essential" / "useropt.zv"; }
 
@@ -105,21 +151,17 @@ void LoadUserOptions()
 
 void InterpretOptionValues()
 {
-    SoundFlag = Switch(1);
-    CriminalityOptionFlag = Switch(2);
-    if (!OptionValues[3].empty()) UserAccessCode = CodeFromFile(OptionValues[3]);
-    if (!OptionValues[4].empty()) AdminAccessCode = CodeFromFile(OptionValues[4]);
-    RegionName = CutToBytes(OptionValues[5], 30);
-    CountryName = CutToBytes(OptionValues[61], 30);
-    for (std::int32_t k = 1; k <= 15; ++k) {
-        Places[k] = OptionValues[3 * k + 3];
-        PlaceCodes[k] = FirstCharacter(OptionValues[3 * k + 4]);
-        PlaceAmbulantFlags[k] = Switch(3 * k + 5);
+    TOptionsEntry unused;   // the table's entry fields are not needed here
+    for (const TOptionKey& key : OptionKeys(unused)) {
+        const std::string& value = OptionValues[key.Key];
+        switch (key.Kind) {
+        case TOptionKind::Switch: FlagOf(key.Global) = value == "1"; break;
+        case TOptionKind::AccessCode:
+            if (!value.empty()) TextOf(key.Global) = CodeFromFile(value);
+            break;
+        default: TextOf(key.Global) = InForce(key.Kind, value); break;
+        }
     }
-    for (std::int32_t i = 1; i <= 5; ++i) TherapyFormNames[i] = OptionValues[50 + i];
-    for (std::int32_t i = 1; i <= 3; ++i) DelictGroupNames[i] = OptionValues[55 + i];
-    ShowContradictionsFlag = Switch(59);
-    AcuteModesFlag = Switch(60);
 }
 
 bool WriteUserOptions(const Bounded<std::string, 1, 100>& values)
@@ -154,57 +196,49 @@ bool WriteUserOptions(const Bounded<std::string, 1, 100>& values)
 TOptionsEntry OptionsEntryFromGlobals()
 {
     TOptionsEntry entry;
-    entry.Sound = SoundFlag;
-    entry.Criminality = CriminalityOptionFlag;
-    entry.Contradictions = ShowContradictionsFlag;
-    entry.AcuteModes = AcuteModesFlag;
-    entry.Region = RegionName;
-    entry.Country = CountryName;
-    for (std::int32_t k = 1; k <= 15; ++k) entry.Place[k] = {Places[k], PlaceCodes[k], PlaceAmbulantFlags[k]};
-    for (std::int32_t i = 1; i <= 5; ++i) entry.TherapyForms[i] = TherapyFormNames[i];
-    for (std::int32_t i = 1; i <= 3; ++i) entry.DelictGroups[i] = DelictGroupNames[i];
+    for (const TOptionKey& key : OptionKeys(entry)) {
+        switch (key.Kind) {
+        case TOptionKind::Switch: FlagOf(key.Field) = FlagOf(key.Global); break;
+        case TOptionKind::AccessCode: break;   // a stored code is never shown
+        default: TextOf(key.Field) = TextOf(key.Global); break;
+        }
+    }
     return entry;
 }
 
 void ApplyOptionsEntry(const TOptionsEntry& entry)
 {
-    SoundFlag = entry.Sound;
-    CriminalityOptionFlag = entry.Criminality;
-    ShowContradictionsFlag = entry.Contradictions;
-    AcuteModesFlag = entry.AcuteModes;
-    if (!entry.UserCode.empty()) UserAccessCode = entry.UserCode;
-    if (!entry.AdminCode.empty()) AdminAccessCode = entry.AdminCode;
-    RegionName = CutToBytes(entry.Region, 30);
-    CountryName = CutToBytes(entry.Country, 30);
-    for (std::int32_t k = 1; k <= 15; ++k) {
-        Places[k] = entry.Place[k].Name;
-        PlaceCodes[k] = FirstCharacter(entry.Place[k].Code);
-        PlaceAmbulantFlags[k] = entry.Place[k].Ambulant;
+    TOptionsEntry source = entry;
+    for (const TOptionKey& key : OptionKeys(source)) {
+        switch (key.Kind) {
+        case TOptionKind::Switch: FlagOf(key.Global) = FlagOf(key.Field); break;
+        case TOptionKind::AccessCode:
+            if (!TextOf(key.Field).empty()) TextOf(key.Global) = TextOf(key.Field);
+            break;
+        default: TextOf(key.Global) = InForce(key.Kind, TextOf(key.Field)); break;
+        }
     }
-    for (std::int32_t i = 1; i <= 5; ++i) TherapyFormNames[i] = entry.TherapyForms[i];
-    for (std::int32_t i = 1; i <= 3; ++i) DelictGroupNames[i] = entry.DelictGroups[i];
 }
 
 bool BuildOptionLines(const TOptionsEntry& entry, Bounded<std::string, 1, 100>& values)
 {
     FillAll(values, std::string());
-    values[1] = SwitchText(entry.Sound);
-    values[2] = SwitchText(entry.Criminality);
-    values[3] = CodeForFile(entry.UserCode.empty() ? UserAccessCode : entry.UserCode);
-    values[4] = CodeForFile(entry.AdminCode.empty() ? AdminAccessCode : entry.AdminCode);
-    if (values[3].empty() || values[4].empty()) return false;
-    values[5] = entry.Region;
-    for (std::int32_t k = 1; k <= 15; ++k) {
-        values[3 * k + 3] = entry.Place[k].Name;
-        values[3 * k + 4] = FirstCharacter(entry.Place[k].Code);
-        values[3 * k + 5] = SwitchText(entry.Place[k].Ambulant);
+    TOptionsEntry source = entry;
+    bool hashed = true;
+    for (const TOptionKey& key : OptionKeys(source)) {
+        std::string& value = values[key.Key];
+        switch (key.Kind) {
+        case TOptionKind::Switch: value = SwitchText(FlagOf(key.Field)); break;
+        case TOptionKind::AccessCode: {
+            const std::string& edit = TextOf(key.Field);
+            value = CodeForFile(edit.empty() ? TextOf(key.Global) : edit);
+            if (value.empty()) hashed = false;
+            break;
+        }
+        default: value = ForFile(key.Kind, TextOf(key.Field)); break;
+        }
     }
-    for (std::int32_t i = 1; i <= 5; ++i) values[50 + i] = entry.TherapyForms[i];
-    for (std::int32_t i = 1; i <= 3; ++i) values[55 + i] = entry.DelictGroups[i];
-    values[59] = SwitchText(entry.Contradictions);
-    values[60] = SwitchText(entry.AcuteModes);
-    values[61] = entry.Country;
-    return true;
+    return hashed;
 }
 
 bool SaveOptionsEntry(const TOptionsEntry& entry)

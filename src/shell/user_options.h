@@ -8,7 +8,9 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "casedata/bounded.h"
@@ -42,6 +44,8 @@ struct TPlaceEntry {
     std::string Name;
     std::string Code;
     bool Ambulant = true;
+
+    friend bool operator==(const TPlaceEntry&, const TPlaceEntry&) = default;
 };
 
 // What the options dialog shows and edits.  The two code edits start empty:
@@ -58,7 +62,40 @@ struct TOptionsEntry {
     Bounded<TPlaceEntry, 1, 15> Place{};
     Bounded<std::string, 1, 5> TherapyForms{};
     Bounded<std::string, 1, 3> DelictGroups{};
+
+    friend bool operator==(const TOptionsEntry&, const TOptionsEntry&) = default;
 };
+
+// --- the option keys ---------------------------------------------------------
+
+// How a key's value is written to the file and put in force.
+enum class TOptionKind {
+    Switch,       // "1" on, "0" off; only "1" counts as on
+    Text,         // as entered, in the file and in force
+    ShortText,    // as entered in the file, cut to 30 bytes in force
+    Letter,       // the first character, in the file and in force
+    AccessCode,   // the stored form (a hash) in the file; an empty value or
+                  // edit keeps the code in force, and the dialog never shows it
+};
+
+// A bool field (Switch) or a text field (every other kind).
+using TOptionField = std::variant<bool*, std::string*>;
+
+// One key of the options file: the field of the dialog's entry it fills,
+// the global that holds it in force and the object name of the dialog's
+// control that shows it.
+struct TOptionKey {
+    std::int32_t Key;
+    TOptionKind Kind;
+    TOptionField Field;
+    TOptionField Global;
+    std::string Control;
+};
+
+// Every key in use (1..61), in ascending order, bound to the fields of the
+// given entry.  Reading, interpreting, the dialog's entry and the file's
+// values all walk this one table.
+std::vector<TOptionKey> OptionKeys(TOptionsEntry& entry);
 
 TOptionsEntry OptionsEntryFromGlobals();
 // Copies the entry into the globals (an empty code edit keeps the code).

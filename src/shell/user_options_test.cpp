@@ -1,7 +1,10 @@
 #include "shell/user_options.h"
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
+#include "casedata/helpers.h"
 #include "casedata/scrambler.h"
 #include "shell/shell_test_fixture.h"
 
@@ -292,6 +295,72 @@ TEST_F(UserOptionsTest, AFailedWriteNamesItsReason)
                                "\" lässt sich nicht schreiben (unter dem Namen steht ein Ordner oder eine andere "
                                "Datei beim Ersetzen der bisherigen Datei, Fehlernummer 21). Die bisher gespeicherten "
                                "Optionen bleiben erhalten."});
+}
+
+// An entry in which every text differs from every other and every switch is
+// off; the codes are stored forms, which the file keeps as they are.
+TOptionsEntry DistinctEntry()
+{
+    TOptionsEntry entry;
+    entry.UserCode = "$argon2-benutzer";
+    entry.AdminCode = "$argon2-experte";
+    entry.Region = "Region ä";
+    entry.Country = "Staat ö";
+    for (int k = 1; k <= 15; ++k)
+        entry.Place[k] = {"Ort " + std::to_string(k), std::string(1, static_cast<char>('a' + k)), false};
+    for (int i = 1; i <= 5; ++i) entry.TherapyForms[i] = "Form " + std::to_string(i);
+    for (int i = 1; i <= 3; ++i) entry.DelictGroups[i] = "Gruppe " + std::to_string(i);
+    return entry;
+}
+
+// Every switch of the entry, by name, so that each can be turned on alone.
+std::vector<std::pair<std::string, std::function<bool&(TOptionsEntry&)>>> EntrySwitches()
+{
+    std::vector<std::pair<std::string, std::function<bool&(TOptionsEntry&)>>> switches = {
+        {"Sound", [](TOptionsEntry& e) -> bool& { return e.Sound; }},
+        {"Criminality", [](TOptionsEntry& e) -> bool& { return e.Criminality; }},
+        {"Contradictions", [](TOptionsEntry& e) -> bool& { return e.Contradictions; }},
+        {"AcuteModes", [](TOptionsEntry& e) -> bool& { return e.AcuteModes; }},
+    };
+    for (int k = 1; k <= 15; ++k)
+        switches.push_back({"Ambulant " + std::to_string(k), [k](TOptionsEntry& e) -> bool& { return e.Place[k].Ambulant; }});
+    return switches;
+}
+
+TEST_F(UserOptionsTest, EveryFieldIsWrittenAndReadBackIntoItself)
+{
+    auto switches = EntrySwitches();
+    switches.insert(switches.begin(), {"none", nullptr});
+    for (const auto& [name, on] : switches) {
+        TOptionsEntry entry = DistinctEntry();
+        if (on) on(entry) = true;
+        Bounded<std::string, 1, 100> values;
+        ASSERT_TRUE(BuildOptionLines(entry, values)) << name;
+        ASSERT_TRUE(WriteUserOptions(values)) << name;
+        LoadUserOptions();
+        EXPECT_EQ(OptionValues, values) << name;
+        EXPECT_EQ(UserAccessCode, "$argon2-benutzer") << name;
+        EXPECT_EQ(AdminAccessCode, "$argon2-experte") << name;
+        TOptionsEntry expected = entry;   // the code edits of the dialog start empty
+        expected.UserCode.clear();
+        expected.AdminCode.clear();
+        EXPECT_TRUE(OptionsEntryFromGlobals() == expected) << name;
+    }
+
+    // Every key from 001 to 061 has its line, in ascending order, and the
+    // last place and the names sit under their own keys.
+    const std::string text = folder.ReadFile("Essential/useropt.zv");
+    std::vector<std::string> keys;
+    for (std::size_t at = text.find("\r\n\r\n") + 4; at < text.size(); at = text.find("\r\n", at) + 2)
+        keys.push_back(text.substr(at, 3));
+    std::vector<std::string> expectedKeys;
+    for (int key = 1; key <= 61; ++key) {
+        std::string three;
+        expectedKeys.push_back(NumberToStrZeroPad(3, three, key));
+    }
+    EXPECT_EQ(keys, expectedKeys);
+    EXPECT_NE(text.find("\r\n048: Ort 15\r\n049: p\r\n050: 1\r\n051: Form 1\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\n055: Form 5\r\n056: Gruppe 1\r\n057: Gruppe 2\r\n058: Gruppe 3\r\n"), std::string::npos);
 }
 
 TEST(TextHelpers, FirstCharacterAndCut)
