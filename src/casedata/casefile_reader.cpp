@@ -43,12 +43,6 @@ Word ToWord(std::int32_t value)
     return (value >= 0 && value <= 65535) ? static_cast<Word>(value) : static_cast<Word>(MissingValue);
 }
 
-// Characters from the 1-based position, as far as the text goes.
-std::string Part(const std::string& text, std::size_t from, std::size_t count)
-{
-    return from >= 1 && from <= text.size() ? text.substr(from - 1, count) : std::string();
-}
-
 // The text between the first and the second "$", empty without them.
 std::string SecondDollarField(std::string_view line)
 {
@@ -549,7 +543,8 @@ void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file)
     CurrentInterviewDate = field(6);
     if (CurrentSurname.empty()) CurrentSurname = "XX, YY";
 
-    CurrentBirthYear = ToWord(ParseIntOrMissing(Part(CurrentBirthDate, 7, 4)));
+    const TDateNumbers birth = DateNumbersOrMissing(CurrentBirthDate);
+    CurrentBirthYear = ToWord(birth.Year);
 
     bool found = false;
     std::string value = HeaderValue(file, "Geburtsort: ", found);
@@ -558,10 +553,11 @@ void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file)
     if (found) CurrentDeathText = (scrambled && !value.empty()) ? UnscramblePersonalText(value) : value;
     CurrentDeathYear = ToWord(ParseIntOrMissing(CurrentDeathText));
 
-    const Word birthMonth = ToWord(ParseIntOrMissing(Part(CurrentBirthDate, 4, 2)));
-    CurrentInterviewDay = ToWord(ParseIntOrMissing(Part(CurrentInterviewDate, 1, 2)));
-    CurrentInterviewMonth = ToWord(ParseIntOrMissing(Part(CurrentInterviewDate, 4, 2)));
-    CurrentInterviewYear = ToWord(ParseIntOrMissing(Part(CurrentInterviewDate, 7, 4)));
+    const Word birthMonth = ToWord(birth.Month);
+    const TDateNumbers interview = DateNumbersOrMissing(CurrentInterviewDate);
+    CurrentInterviewDay = ToWord(interview.Day);
+    CurrentInterviewMonth = ToWord(interview.Month);
+    CurrentInterviewYear = ToWord(interview.Year);
     CurrentInterviewDateDecimal = static_cast<Single>(CurrentInterviewYear + (CurrentInterviewMonth - 1) / 12.0 +
                                                       CurrentInterviewDay / 365.0);
 
@@ -614,8 +610,9 @@ void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file)
     NotACaseFileFlag = false;
     const zv::CalendarDate today = zv::Today();
     TodayText = DateText(today.Day, today.Month, today.Year);
-    TodayYear = ToWord(ParseIntOrMissing(Part(TodayText, 7, 4)));
-    TodayMonth = ToWord(ParseIntOrMissing(Part(TodayText, 4, 2)));
+    const TDateNumbers todayNumbers = DateNumbersOrMissing(TodayText);
+    TodayYear = ToWord(todayNumbers.Year);
+    TodayMonth = ToWord(todayNumbers.Month);
     const std::int32_t talks = ParseIntOrMissing(CurrentPreliminaryTalksText);
     CurrentPreliminaryTalks = IsMissing(talks) ? 0 : talks;
 }

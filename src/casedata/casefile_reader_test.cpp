@@ -124,6 +124,31 @@ TEST_F(CaseFileReader, ChecksTheHeaderAndReportsEachFault)
     EXPECT_TRUE(NotACaseFileFlag);
 }
 
+TEST_F(CaseFileReader, DatesOfTheHeaderGiveTheirNumbersOrMissingValues)
+{
+    const struct {
+        const char* birth;
+        const char* date;
+        Word birthYear, day, month, year;
+    } cases[] = {
+        // Numbers are taken as they stand, a calendar day or not.
+        {"31.02.1980", "00.13.2024", 1980, 0, 13, 2024},
+        {"7.3", "1.6.24", MissingValue, MissingValue, MissingValue, MissingValue},
+        {"15.03.1980", "heute", 1980, MissingValue, MissingValue, MissingValue},
+        {"", "", MissingValue, MissingValue, MissingValue, MissingValue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.birth) + " " + c.date);
+        PutPlainFile("0012m0ebp.ani", c.birth, c.date, "Bearbeiter: Dr. Weber\r\n");
+        ASSERT_NO_THROW(ReadCaseHeader("0012m0ebp.ani"));
+        EXPECT_EQ(CurrentBirthYear, c.birthYear);
+        EXPECT_EQ(CurrentInterviewDay, c.day);
+        EXPECT_EQ(CurrentInterviewMonth, c.month);
+        EXPECT_EQ(CurrentInterviewYear, c.year);
+        EXPECT_EQ(CurrentTherapist, "Dr. Weber");   // the rest of the header is read on
+    }
+}
+
 TEST_F(CaseFileReader, ReadsOlderKeysAndCapsTheAgeAtDeath)
 {
     PutPlainFile("0012m0ebp.ani", "01.03.1950", "01.06.2024",

@@ -87,8 +87,9 @@ void SetToday()
 {
     const zv::CalendarDate d = zv::Today();
     TodayText = DateText(d.Day, d.Month, d.Year);
-    TodayYear = static_cast<Word>(ParseIntOrMissing(TodayText.substr(6, 4)));
-    TodayMonth = static_cast<Word>(ParseIntOrMissing(TodayText.substr(3, 2)));
+    const TDateNumbers today = DateNumbersOrMissing(TodayText);
+    TodayYear = static_cast<Word>(today.Year);
+    TodayMonth = static_cast<Word>(today.Month);
 }
 
 void NormaliseCountry()

@@ -238,6 +238,36 @@ std::string PlaceIndexToName(const std::string& text, std::string& out)
     return out;
 }
 
+bool IsLeapYear(std::int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+bool TDateNumbers::IsCalendarDate() const
+{
+    if (Year < 1 || Month < 1 || Month > 12 || Day < 1) return false;
+    static constexpr std::int32_t monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return Day <= monthDays[Month - 1] + (Month == 2 && IsLeapYear(Year) ? 1 : 0);
+}
+
+std::optional<TDateNumbers> ParseDateText(std::string_view text)
+{
+    if (text.size() != 10 || text[2] != '.' || text[5] != '.') return std::nullopt;
+    const auto number = [&](std::size_t from, std::size_t length, std::int32_t& out) {
+        out = 0;
+        for (std::size_t i = from; i < from + length; ++i) {
+            if (!IsDigit(text[i])) return false;
+            out = out * 10 + (text[i] - '0');
+        }
+        return true;
+    };
+    TDateNumbers date;
+    if (!number(0, 2, date.Day) || !number(3, 2, date.Month) || !number(6, 4, date.Year)) return std::nullopt;
+    return date;
+}
+
+TDateNumbers DateNumbersOrMissing(std::string_view text)
+{
+    return ParseDateText(text).value_or(TDateNumbers{MissingValue, MissingValue, MissingValue});
+}
+
 std::int32_t MonthsBetween(std::int32_t year1, std::int32_t month1, std::int32_t year2, std::int32_t month2)
 {
     return (year1 * 12 + month1) - (year2 * 12 + month2);
@@ -246,11 +276,9 @@ std::int32_t MonthsBetween(std::int32_t year1, std::int32_t month1, std::int32_t
 std::int32_t DaysBetweenDateTexts(const std::string& date1, const std::string& date2)
 {
     if (date1.empty() || date2.empty()) return 0;
-    const auto part = [](const std::string& s, std::size_t from, std::size_t len) -> std::int64_t {
-        return from < s.size() ? ParseIntOrMissing(std::string_view(s).substr(from, len)) : MissingValue;
-    };
-    const auto days = [&](const std::string& s) {
-        return 365 * part(s, 6, 4) + 31 * part(s, 3, 2) + part(s, 0, 2);
+    const auto days = [](const std::string& s) {
+        const TDateNumbers d = DateNumbersOrMissing(s);
+        return 365 * std::int64_t{d.Year} + 31 * std::int64_t{d.Month} + d.Day;
     };
     return static_cast<std::int32_t>(days(date1) - days(date2));
 }

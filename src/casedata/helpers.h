@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,9 +54,30 @@ std::int32_t PlaceNameToIndex(const std::string& text);
 // The name of the place whose number the text holds, otherwise the text.
 std::string PlaceIndexToName(const std::string& text, std::string& out);
 
+// The day, month and year of a date text.  The numbers need not name a day
+// of the calendar ("00.00.0000" and "31.02.2020" have numbers too); places
+// that need a real day ask IsCalendarDate.
+struct TDateNumbers {
+    std::int32_t Day = 0;
+    std::int32_t Month = 0;
+    std::int32_t Year = 0;
+    // A day of the Gregorian calendar from the year 1 on.
+    bool IsCalendarDate() const;
+};
+// The one reading of a date text: exactly "dd.mm.yyyy", two, two and four
+// digits with a point after the day and after the month.  Any other text
+// (empty, short, longer, letters, blanks or signs in place of a digit) is no
+// date and gives nothing.
+std::optional<TDateNumbers> ParseDateText(std::string_view text);
+// ParseDateText, with day, month and year the missing value 56789 for a text
+// that is no date.
+TDateNumbers DateNumbersOrMissing(std::string_view text);
+bool IsLeapYear(std::int32_t year);
+
 std::int32_t MonthsBetween(std::int32_t year1, std::int32_t month1, std::int32_t year2, std::int32_t month2);
 // A day count for ordering dates "dd.mm.yyyy" (every month 31 days, every
-// year 365); 0 when either text is empty.
+// year 365); 0 when either text is empty.  A text that is no date counts with
+// day, month and year missing (56789).
 std::int32_t DaysBetweenDateTexts(const std::string& date1, const std::string& date2);
 // Age in years and months at a reference month; the reference month counts
 // as begun, so months lies in 0..12.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include <sstream>
 
@@ -142,6 +144,75 @@ TEST(Dates, DayCountsMonthsAndAge)
         EXPECT_EQ(years, c.years);
     }
     EXPECT_EQ(DateText(5, 3, 2026), "05.03.2026");
+}
+
+TEST(ParseDateText, ReadsOnlyTwoTwoAndFourDigitsWithPoints)
+{
+    struct Case {
+        const char* text;
+        bool parsed;
+        std::int32_t day, month, year;
+        bool calendar;
+    };
+    const Case cases[] = {
+        {"15.03.1980", true, 15, 3, 1980, true},
+        {"01.01.0001", true, 1, 1, 1, true},
+        {"31.12.9999", true, 31, 12, 9999, true},
+        // Numbers without a calendar day: read, but no calendar date.
+        {"00.00.0000", true, 0, 0, 0, false},
+        {"31.02.2020", true, 31, 2, 2020, false},
+        {"31.04.2021", true, 31, 4, 2021, false},
+        {"01.13.2020", true, 1, 13, 2020, false},
+        {"01.01.0000", true, 1, 1, 0, false},
+        // The 29th of February in leap and common years.
+        {"29.02.2024", true, 29, 2, 2024, true},
+        {"29.02.2023", true, 29, 2, 2023, false},
+        {"29.02.2000", true, 29, 2, 2000, true},
+        {"29.02.1900", true, 29, 2, 1900, false},
+        // No date text at all.
+        {"", false, 0, 0, 0, false},
+        {"7.3", false, 0, 0, 0, false},
+        {"15.03.", false, 0, 0, 0, false},
+        {"15.03.198", false, 0, 0, 0, false},
+        {"1.3.1980", false, 0, 0, 0, false},
+        {"15.03.1980 ", false, 0, 0, 0, false},
+        {" 5.03.1980", false, 0, 0, 0, false},
+        {"+5.03.1980", false, 0, 0, 0, false},
+        {"15.-3.1980", false, 0, 0, 0, false},
+        {"heute abend", false, 0, 0, 0, false},
+        {"1a.03.1980", false, 0, 0, 0, false},
+        {"15/03/1980", false, 0, 0, 0, false},
+        {"15.03,1980", false, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        const std::optional<TDateNumbers> date = ParseDateText(c.text);
+        ASSERT_EQ(date.has_value(), c.parsed);
+        const TDateNumbers numbers = DateNumbersOrMissing(c.text);
+        if (!c.parsed) {
+            EXPECT_EQ(numbers.Day, MissingValue);
+            EXPECT_EQ(numbers.Month, MissingValue);
+            EXPECT_EQ(numbers.Year, MissingValue);
+            EXPECT_FALSE(numbers.IsCalendarDate());
+            continue;
+        }
+        EXPECT_EQ(date->Day, c.day);
+        EXPECT_EQ(date->Month, c.month);
+        EXPECT_EQ(date->Year, c.year);
+        EXPECT_EQ(date->IsCalendarDate(), c.calendar);
+        EXPECT_EQ(numbers.Year, c.year);
+    }
+}
+
+TEST(ParseDateText, ReadsBackWhatDateTextWrites)
+{
+    for (const auto& [day, month, year] : {std::array{1, 1, 1990}, std::array{29, 2, 2024}, std::array{31, 12, 2099}}) {
+        const std::optional<TDateNumbers> date = ParseDateText(DateText(day, month, year));
+        ASSERT_TRUE(date.has_value()) << DateText(day, month, year);
+        EXPECT_EQ(date->Day, day);
+        EXPECT_EQ(date->Month, month);
+        EXPECT_EQ(date->Year, year);
+    }
 }
 
 TEST(WriteConvertedLine, WritesCodePage850WithCrLf)

@@ -239,8 +239,7 @@ void AnamnesisEvaluation::CountCaseConferences()
     std::int32_t count = 0;
     const int last = std::min<int>(AppointmentProtocolCount, kLastEntry);
     for (int n = 1; n <= last; ++n) {
-        const std::string& date = AppointmentProtocols[kDate][n];
-        const std::int32_t year = date.size() > 6 ? ParseIntOrMissing(date.substr(6, 4)) : MissingValue;
+        const std::int32_t year = DateNumbersOrMissing(AppointmentProtocols[kDate][n]).Year;
         if (!IsMissing(year) && !IsMissing(header_.interviewYear) && year == header_.interviewYear &&
             AppointmentProtocols[kMethod][n] == "i")
             ++count;

@@ -364,6 +364,16 @@ TEST_F(CaseDataTest, CountsCaseConferencesOfTheInterviewYear)
     EXPECT_EQ(record->CaseConferences, 0);
 }
 
+TEST_F(CaseDataTest, AProtocolWithoutADateTextCountsForNoYear)
+{
+    AddProtocol("7.3", "i", "1");
+    AddProtocol("10.5.2024", "i", "1");
+    AddProtocol("xx.xx.2024", "i", "1");
+    AddProtocol("10.05.2024", "i", "1");
+    EvaluateAnamnesisItems(*record);
+    EXPECT_EQ(record->CaseConferences, 1);
+}
+
 TEST_F(CaseDataTest, FirstInterviewReadsThePlanNumbers)
 {
     TherapyPlan[2][0] = "2";

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -167,33 +168,19 @@ bool Ticked(const std::string& name) { return StammData()[name].Checked; }
 void Tick(const std::string& name, bool on = true) { StammData().SetChecked(name, on); }
 void Enable(const std::string& name, bool on) { C(name).Enabled = on; }
 
-std::string Sub(const std::string& text, std::size_t from, std::size_t length)
-{
-    return from < text.size() ? text.substr(from, length) : std::string();
-}
-
 std::string TodayDateText()
 {
     const zv::CalendarDate today = zv::Today();
     return DateText(today.Day, today.Month, today.Year);
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-// "dd.mm.yyyy" naming a day of the calendar.
-bool IsValidDateText(const std::string& text)
+// "dd.mm.yyyy" naming a day of the calendar from the given year on;
+// nothing for any other text.
+std::optional<TDateNumbers> CalendarDateFromYear(const std::string& text, int firstYear)
 {
-    if (text.size() != 10 || text[2] != '.' || text[5] != '.') return false;
-    for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u}) {
-        if (text[i] < '0' || text[i] > '9') return false;
-    }
-    const int day = ParseIntOrMissing(text.substr(0, 2));
-    const int month = ParseIntOrMissing(text.substr(3, 2));
-    const int year = ParseIntOrMissing(text.substr(6, 4));
-    if (month < 1 || month > 12 || day < 1 || year < 1) return false;
-    static constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int days = monthDays[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
-    return day <= days;
+    const std::optional<TDateNumbers> date = ParseDateText(text);
+    if (!date || !date->IsCalendarDate() || date->Year < firstYear) return std::nullopt;
+    return date;
 }
 
 std::string LetterOfTickedButton(const TLetterButton* buttons, std::size_t count, const std::string& current)
@@ -390,12 +377,6 @@ TFileConflict FindFileConflict(const std::string& newFileName)
 
 bool HoldsSeparator(const std::string& text) { return text.find_first_of("$\r\n") != std::string::npos; }
 
-// "dd.mm.yyyy" naming a day of the calendar from the given year on.
-bool IsDateFromYear(const std::string& text, int firstYear)
-{
-    return IsValidDateText(text) && ParseIntOrMissing(text.substr(6, 4)) >= firstYear;
-}
-
 // The field checks of the dialog once more on what the save would write:
 // dates and the year of death, the age, and characters the case file uses as
 // separators.  Each failure colours its field red and shows its message.
@@ -415,13 +396,13 @@ bool FieldsPassTheirChecks(bool firstInterview)
                                       "Zeilenumbruch). Bitte entfernen Sie es!");
     }
 
-    const bool birthValid = IsDateFromYear(CurrentBirthDate, 1900);
+    const bool birthValid = CalendarDateFromYear(CurrentBirthDate, 1900).has_value();
     if (!birthValid) {
         std::string message = "Das Geburtsdatum ist kein gültiges Datum (TT.MM.JJJJ, ab 1900)!";
         if (!firstInterview) message += " Bitte korrigieren Sie es in den Stammdaten der Erstbefragung.";
         fail({"Geburtstag"}, message);
     }
-    const bool interviewValid = IsDateFromYear(CurrentInterviewDate, 1990);
+    const bool interviewValid = CalendarDateFromYear(CurrentInterviewDate, 1990).has_value();
     if (!interviewValid) fail({"Datum"}, "Das Datum des Interviews ist kein gültiges Datum (TT.MM.JJJJ, ab 1990)!");
     Word deathYear = MissingValue;
     if (!CurrentDeathText.empty()) {
@@ -521,22 +502,21 @@ void ResetStammDataModel()
 TAgeResult RealAge(const std::string& birthDate, const std::string& interviewDate, Word deathYear)
 {
     TAgeResult result;
-    const std::int32_t birthMonth = ParseIntOrMissing(Sub(birthDate, 3, 2));
-    const std::int32_t birthYear = ParseIntOrMissing(Sub(birthDate, 6, 4));
-    const std::int32_t month = ParseIntOrMissing(Sub(interviewDate, 3, 2));
-    std::int32_t year = ParseIntOrMissing(Sub(interviewDate, 6, 4));
-    const bool valid = !IsMissing(birthMonth) && !IsMissing(birthYear) && !IsMissing(month) && !IsMissing(year) &&
-                       birthMonth >= 1 && birthMonth <= 12 && month >= 1 && month <= 12 && birthYear > 0 &&
-                       year > 0 && birthYear < 10000 && year < 10000;
+    // Only month and year count: the day is not looked at.
+    const std::optional<TDateNumbers> birth = ParseDateText(birthDate);
+    const std::optional<TDateNumbers> interview = ParseDateText(interviewDate);
+    const bool valid = birth && interview && birth->Month >= 1 && birth->Month <= 12 && interview->Month >= 1 &&
+                       interview->Month <= 12 && birth->Year > 0 && interview->Year > 0;
     if (!valid) {
         result.Years = -1;
         return result;
     }
+    std::int32_t year = interview->Year;
     if (!IsMissing(deathYear) && deathYear < year) {
         year = deathYear;
         result.CountedToDeath = true;
     }
-    AgeYearsMonths(static_cast<Word>(birthMonth), static_cast<Word>(birthYear), static_cast<Word>(month),
+    AgeYearsMonths(static_cast<Word>(birth->Month), static_cast<Word>(birth->Year), static_cast<Word>(interview->Month),
                    static_cast<Word>(year), result.Months, result.Years);
     return result;
 }
@@ -841,15 +821,16 @@ void DatumEnter()
 void DatumEditingDone()
 {
     const std::string text = C("Datum").Text;
-    if (!IsValidDateText(text) || ParseIntOrMissing(text.substr(6, 4)) < 1990) {
+    const std::optional<TDateNumbers> date = CalendarDateFromYear(text, 1990);
+    if (!date) {
         C("Datum").Color = FormColorRed;
         return;
     }
     CurrentInterviewDate = text;
     C("Datum").Color = FormColorDefault;
-    CurrentInterviewDay = static_cast<Word>(ParseIntOrMissing(text.substr(0, 2)));
-    CurrentInterviewMonth = static_cast<Word>(ParseIntOrMissing(text.substr(3, 2)));
-    CurrentInterviewYear = static_cast<Word>(ParseIntOrMissing(text.substr(6, 4)));
+    CurrentInterviewDay = static_cast<Word>(date->Day);
+    CurrentInterviewMonth = static_cast<Word>(date->Month);
+    CurrentInterviewYear = static_cast<Word>(date->Year);
     bool toDeath = false;
     if (CheckAge(toDeath) == TAgeCheck::TooYoung) {
         C("Geburtstag").Color = FormColorRed;
@@ -861,7 +842,7 @@ void DatumEditingDone()
 void GeburtstagEditingDone()
 {
     const std::string text = C("Geburtstag").Text;
-    if (!IsValidDateText(text) || ParseIntOrMissing(text.substr(6, 4)) < 1900) {
+    if (!CalendarDateFromYear(text, 1900)) {
         CurrentBirthDate.clear();
         C("Geburtstag").Color = FormColorRed;
     } else {
@@ -1202,13 +1183,15 @@ TMasterDataSaveResult Stammdaten_OKClick()
 
     // 8. Today and the derived header values.
     TodayText = TodayDateText();
-    TodayYear = static_cast<Word>(ParseIntOrMissing(TodayText.substr(6, 4)));
-    TodayMonth = static_cast<Word>(ParseIntOrMissing(TodayText.substr(3, 2)));
-    CurrentBirthYear = static_cast<Word>(ParseIntOrMissing(Sub(CurrentBirthDate, 6, 4)));
+    const TDateNumbers today = DateNumbersOrMissing(TodayText);
+    TodayYear = static_cast<Word>(today.Year);
+    TodayMonth = static_cast<Word>(today.Month);
+    CurrentBirthYear = static_cast<Word>(DateNumbersOrMissing(CurrentBirthDate).Year);
     CurrentDeathYear = static_cast<Word>(ParseIntOrMissing(CurrentDeathText));
-    CurrentInterviewDay = static_cast<Word>(ParseIntOrMissing(Sub(CurrentInterviewDate, 0, 2)));
-    CurrentInterviewMonth = static_cast<Word>(ParseIntOrMissing(Sub(CurrentInterviewDate, 3, 2)));
-    CurrentInterviewYear = static_cast<Word>(ParseIntOrMissing(Sub(CurrentInterviewDate, 6, 4)));
+    const TDateNumbers interview = DateNumbersOrMissing(CurrentInterviewDate);
+    CurrentInterviewDay = static_cast<Word>(interview.Day);
+    CurrentInterviewMonth = static_cast<Word>(interview.Month);
+    CurrentInterviewYear = static_cast<Word>(interview.Year);
     CurrentInterviewDateDecimal =
         static_cast<Single>(RoundTo(CurrentInterviewYear + (CurrentInterviewMonth - 1) / 12.0, 2));
     CurrentPreliminaryTalks = ParseIntOrMissing(CurrentPreliminaryTalksText);

@@ -353,6 +353,20 @@ TEST(RealAge, AgeAtTheInterviewOrAnEarlierDeath)
     EXPECT_LT(RealAge("", "10.06.2020", MissingValue).Years, 0);
 }
 
+TEST(RealAge, OnlyMonthAndYearOfTwoDateTextsCount)
+{
+    // The day is not looked at, so a day past the month's end still gives an age.
+    const TAgeResult age = RealAge("31.02.1980", "10.06.2020", MissingValue);
+    EXPECT_EQ(age.Years, 40);
+    EXPECT_EQ(age.Months, 5);
+    const std::pair<const char*, const char*> noAge[] = {
+        {"7.3", "10.06.2020"},        {"15.03.1980", "1.6"},        {"15.03.1980", "heute"},
+        {"15.3.1980", "10.06.2020"},  {"15.13.1980", "10.06.2020"}, {"15.03.0000", "10.06.2020"},
+    };
+    for (const auto& [birth, interview] : noAge)
+        EXPECT_LT(RealAge(birth, interview, MissingValue).Years, 0) << birth << " " << interview;
+}
+
 TEST(CaseFileNameScheme, OnlyNamesOfTheSchemePass)
 {
     for (const char* name : {"0011w0ebp.ani", "011m3ebb.ani", "9999dagh7.ani", "0001mpkbZ.ani"})
