@@ -9,8 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "casedata/casefile_writer.h"
-#include "casedata/stammdaten.h"
+#include "casedata/casefile/casefile_writer.h"
+#include "casedata/model/stammdaten.h"
 #include "platform/ui_services.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "casedata/stammdaten.h"
+#include "casedata/model/stammdaten.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
 #include "shell/form_model_qt.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "casedata/catalogue.h"
-#include "casedata/clearing.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/stammdaten.h"
 #include "shell/form_links.h"
 #include "shell/master_data.h"
 #include "shell/shell_test_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "casedata/stammdaten.h"
+#include "casedata/model/stammdaten.h"
 
 std::int32_t EffectivePixelsPerInch(std::int32_t reported) { return reported > 0 ? reported : 96; }
 

@@ -1,5 +1,5 @@
-// Installs the shell's services into the catalogue initialiser: the help
-// table and the options file.  The program and the tests call it once
+// Installs the shell's services into the catalogue initialiser: the access
+// codes, the help table and the options file.  The program and the tests call it once
 // before the first InitCatalogue.
 #pragma once
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "casedata/catalogue.h"
-#include "casedata/helpers.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/helpers.h"
+#include "casedata/model/stammdaten.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
 #include "shell/form_links.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "casedata/bounded.h"
+#include "casedata/model/bounded.h"
 
 std::filesystem::path UserOptionsFile();   // StartFolder/Essential/useropt.zv
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "casedata/scrambler.h"
+#include "casedata/casefile/scrambler.h"
 #include "shell/shell_test_fixture.h"
 
 namespace {
