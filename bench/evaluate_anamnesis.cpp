@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "casedata/catalogue.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/stammdaten.h"
 #include "scoring/anamnesis_evaluation.h"
 
 namespace {

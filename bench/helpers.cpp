@@ -2,7 +2,7 @@
 // documents.
 #include <benchmark/benchmark.h>
 
-#include "casedata/helpers.h"
+#include "casedata/model/helpers.h"
 
 static void BM_FormatNumber(benchmark::State& state)
 {

@@ -3,7 +3,7 @@
 //   build/bench/init_catalogue --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
-#include "casedata/catalogue.h"
+#include "casedata/catalogue/catalogue.h"
 
 namespace {
 

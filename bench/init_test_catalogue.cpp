@@ -2,7 +2,7 @@
 // before every test item.
 #include <benchmark/benchmark.h>
 
-#include "casedata/test_catalogue.h"
+#include "casedata/catalogue/test_catalogue.h"
 
 static void BM_InitTestCatalogue(benchmark::State& state)
 {

@@ -7,11 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "casedata/casefile_reader.h"
-#include "casedata/catalogue.h"
-#include "casedata/clearing.h"
-#include "casedata/recompute.h"
-#include "casedata/stammdaten.h"
+#include "casedata/casefile/case_service.h"
+#include "casedata/casefile/casefile_reader.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/clearing.h"
+#include "casedata/derive/recompute.h"
+#include "casedata/model/stammdaten.h"
 #include "casegen/case_generator.h"
 #include "scoring/anamnesis_evaluation.h"
 
@@ -67,7 +68,7 @@ void ReadFullFirstInterview(benchmark::State& state)
 
 BENCHMARK(ReadFullFirstInterview)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
 
-#include "casedata/casefile_lines.h"
+#include "casedata/casefile/casefile_lines.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <memory>
 #include <string>
 
-#include "casedata/casefile_writer.h"
-#include "casedata/catalogue.h"
-#include "casedata/clearing.h"
-#include "casedata/header_lines.h"
-#include "casedata/stammdaten.h"
+#include "casedata/casefile/casefile_writer.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/clearing.h"
+#include "casedata/casefile/header_lines.h"
+#include "casedata/model/stammdaten.h"
 #include "casegen/case_generator.h"
 #include "shell/record_search.h"
 #include "shell/shell_services.h"

@@ -1,7 +1,7 @@
 // Resetting the reference tables, alone and with the built-in loader.
 #include <benchmark/benchmark.h>
 
-#include "casedata/norm_tables.h"
+#include "casedata/catalogue/norm_tables.h"
 #include "reference/t_msn.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "casedata/norm_tables.h"
+#include "casedata/catalogue/norm_tables.h"
 #include "groupstats/stat_arithmetic.h"
 #include "groupstats/stat_record.h"
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "casedata/norm_tables.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/norm_tables.h"
+#include "casedata/model/stammdaten.h"
 #include "groupstats/t_values.h"
 #include "reference/t_msn.h"
 

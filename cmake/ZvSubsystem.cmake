@@ -1,4 +1,4 @@
-# zv_subsystem(<name> [CORE_DEPS ...] [FORMS_DEPS ...])
+# zv_subsystem(<name> [PARTS ...] [CORE_DEPS ...] [FORMS_DEPS ...])
 #
 # Builds one folder under src/ by its file names:
 #   *_test.cpp                     unit tests of the core        -> zv_<name>_tests
@@ -7,8 +7,13 @@
 #   every other *.cpp              core, no Qt                   -> zv_<name>
 # Sources are found recursively, so a subsystem may keep data tables in
 # sub-folders.  Core never links Qt; the forms library links the core.
+#
+# PARTS names sub-folders, lowest first: the core of each becomes its own
+# library zv_<name>_<part>, which links the part before it (the first links
+# CORE_DEPS), so the parts depend one way.  zv_<name> then links them all.
+# Every core source must lie in one of the parts.
 function(zv_subsystem name)
-  cmake_parse_arguments(ZV "" "" "CORE_DEPS;FORMS_DEPS" ${ARGN})
+  cmake_parse_arguments(ZV "" "" "PARTS;CORE_DEPS;FORMS_DEPS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
        RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(core)
@@ -27,7 +32,23 @@ function(zv_subsystem name)
     endif()
   endforeach()
 
-  if(core)
+  if(ZV_PARTS)
+    set(below ${ZV_CORE_DEPS})
+    foreach(part IN LISTS ZV_PARTS)
+      set(part_sources ${core})
+      list(FILTER part_sources INCLUDE REGEX "^${part}/")
+      list(REMOVE_ITEM core ${part_sources})
+      add_library(zv_${name}_${part} STATIC ${part_sources})
+      target_include_directories(zv_${name}_${part} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+      target_link_libraries(zv_${name}_${part} PUBLIC ${below})
+      set(below zv_${name}_${part})
+    endforeach()
+    if(core)
+      message(FATAL_ERROR "zv_subsystem(${name}): core sources outside the parts: ${core}")
+    endif()
+    add_library(zv_${name} INTERFACE)
+    target_link_libraries(zv_${name} INTERFACE ${below})
+  elseif(core)
     add_library(zv_${name} STATIC ${core})
     target_include_directories(zv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(zv_${name} PUBLIC ${ZV_CORE_DEPS})

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "casedata/catalogue.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/stammdaten.h"
 #include "casegen/case_generator.h"
 
 int main(int argc, char** argv)

@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdint>
 
-#include "casedata/bounded.h"
-#include "casedata/stammdaten.h"
-#include "casedata/types.h"
+#include "casedata/model/bounded.h"
+#include "casedata/model/stammdaten.h"
+#include "casedata/model/types.h"
 
 using TSignificanceLevel = std::int32_t;
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "casedata/test_catalogue.h"
+#include "casedata/catalogue/test_catalogue.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "casedata/catalogue.h"
-#include "casedata/prognosis_catalogue.h"
-#include "casedata/test_catalogue.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/prognosis_catalogue.h"
+#include "casedata/catalogue/test_catalogue.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include <iterator>
 
-#include "casedata/heap_block.h"
-#include "casedata/norm_tables.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/norm_tables.h"
+#include "casedata/model/heap_block.h"
+#include "casedata/model/stammdaten.h"
 
 // 88,306 doubles in 18 fields; 56789 marks a missing element except in
 // count records, which start at 0.

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "casedata/catalogue.h"
+#include "casedata/catalogue/catalogue.h"
 #include "groupstats/stat_test_support.h"
 
 namespace {

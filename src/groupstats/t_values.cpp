@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "casedata/casefile_names.h"
+#include "casedata/casefile/casefile_names.h"
 #include "groupstats/stat_record.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "casedata/norm_tables.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/norm_tables.h"
+#include "casedata/model/stammdaten.h"
 
 // The T-values of the interview against T_MEA [group][timePoint] and
 // T_DEV [group][timePoint], every element of result written.  Works on

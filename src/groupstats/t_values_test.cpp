@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "casedata/catalogue.h"
+#include "casedata/catalogue/catalogue.h"
 #include "zvtest/scripted_ui.h"
 #include "groupstats/stat_arithmetic.h"
 #include "groupstats/stat_record.h"

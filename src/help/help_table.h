@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "casedata/bounded.h"
+#include "casedata/model/bounded.h"
 
 using THelpTable = Bounded<Bounded<std::string, 0, 11>, 0, 16>;
 inline THelpTable HelpTable{};

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "casedata/catalogue.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/stammdaten.h"
 #include "help/help_table.h"
 #include "interview/answer_validators.h"
 #include "interview/interview_model.h"

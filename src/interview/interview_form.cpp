@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "casedata/stammdaten.h"
+#include "casedata/model/stammdaten.h"
 #include "interview/answer_validators.h"
 #include "interview/interview_flow.h"
 #include "interview/interview_form_links.h"

@@ -7,11 +7,12 @@
 #include <QAbstractButton>
 #include <QTest>
 
+#include "casedata/casefile/case_service.h"
 #include "interview/interview_test_fixture.h"
 #include "platform/qt_services_qt.h"
 
-#include "casedata/casefile_reader.h"
-#include "casedata/clearing.h"
+#include "casedata/casefile/casefile_reader.h"
+#include "casedata/model/clearing.h"
 
 namespace interviewtest {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "casedata/bounded.h"
+#include "casedata/model/bounded.h"
 
 inline constexpr int ColorMenu = -1;
 inline constexpr int ColorRed = 255;

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "casedata/catalogue.h"
-#include "casedata/catalogue_hooks.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/catalogue_hooks.h"
+#include "casedata/model/stammdaten.h"
 #include "interview/interview_flow.h"
 #include "interview/interview_form_links.h"
 #include "interview/interview_model.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "casedata/clearing.h"
+#include "casedata/model/clearing.h"
 #include "interview/answer_validators.h"
 #include "interview/interview_test_fixture.h"
 #include "interview/item_view_support.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "casedata/catalogue.h"
-#include "casedata/helpers.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/helpers.h"
+#include "casedata/model/stammdaten.h"
 #include "interview/interview_model.h"
 #include "interview/interview_services.h"
 #include "interview/item_texts.h"

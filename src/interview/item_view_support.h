@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "casedata/bounded.h"
+#include "casedata/model/bounded.h"
 
 void ShowTopicLabels();
 void MarkTopicLabel(std::int32_t topic);

@@ -9,10 +9,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "casedata/catalogue.h"
-#include "casedata/clearing.h"
-#include "casedata/options_data.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/options_data.h"
+#include "casedata/model/stammdaten.h"
 #include "interview/interview_input.h"
 #include "interview/interview_model.h"
 #include "interview/item_texts.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "casedata/catalogue.h"
-#include "casedata/helpers.h"
-#include "casedata/options_data.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/helpers.h"
+#include "casedata/model/options_data.h"
+#include "casedata/model/stammdaten.h"
 #include "help/help_table.h"
 #include "interview/interview_input.h"
 #include "interview/interview_model.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "casedata/catalogue.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/stammdaten.h"
 #include "interview/interview_form_links.h"
 #include "platform/ui_services.h"
 

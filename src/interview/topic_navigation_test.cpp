@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "casedata/catalogue.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/stammdaten.h"
 #include "interview/interview_form_links.h"
 #include "zvtest/scripted_ui.h"
 

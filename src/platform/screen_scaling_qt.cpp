@@ -1,6 +1,6 @@
 #include "platform/screen_scaling_qt.h"
 
-#include "casedata/stammdaten.h"
+#include "casedata/model/stammdaten.h"
 #include "platform/desktop.h"
 
 void ScaleFormForDpi(QWidget&)

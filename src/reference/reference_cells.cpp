@@ -1,6 +1,6 @@
 #include "reference/reference_cells.h"
 
-#include "casedata/norm_tables.h"
+#include "casedata/catalogue/norm_tables.h"
 
 void ApplyReferenceCells(int group, int timePoint, std::span<const ReferenceCell> cells)
 {

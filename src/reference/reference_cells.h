@@ -62,7 +62,7 @@
 #include <cstdint>
 #include <span>
 
-#include "casedata/norm_field.h"
+#include "casedata/catalogue/norm_field.h"
 
 struct ReferenceCellIndex {
     std::int8_t a = 0;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "casedata/catalogue_hooks.h"
-#include "casedata/norm_tables.h"
+#include "casedata/catalogue/catalogue_hooks.h"
+#include "casedata/catalogue/norm_tables.h"
 #include "reference/t_msn.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "casedata/catalogue.h"
-#include "casedata/norm_tables.h"
-#include "casedata/stammdaten.h"
-#include "casedata/types.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/norm_tables.h"
+#include "casedata/model/stammdaten.h"
+#include "casedata/model/types.h"
 #include "groupstats/t_values.h"
 #include "reference/t_msn.h"
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "casedata/catalogue.h"
-#include "casedata/helpers.h"
-#include "casedata/label_tables.h"
-#include "casedata/options_data.h"
-#include "casedata/recompute.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/helpers.h"
+#include "casedata/catalogue/label_tables.h"
+#include "casedata/model/options_data.h"
+#include "casedata/derive/recompute.h"
 #include "platform/ui_services.h"
 #include "scoring/anamnesis_helpers.h"
 #include "scoring/appointment_attendance.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "casedata/stammdaten.h"
+#include "casedata/model/stammdaten.h"
 
 namespace zv::scoring {
 

@@ -1,7 +1,7 @@
 #include "scoring/anamnesis_evaluation.h"
 
-#include "casedata/scoring_hooks.h"
-#include "casedata/stammdaten.h"
+#include "casedata/derive/scoring_hooks.h"
+#include "casedata/model/stammdaten.h"
 #include "scoring/anamnesis_engine.h"
 #include "scoring/appointment_attendance.h"
 

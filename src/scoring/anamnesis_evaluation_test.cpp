@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "casedata/catalogue.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/stammdaten.h"
 #include "scoring/anamnesis_engine.h"
 #include "scoring/anamnesis_test_fixture.h"
 

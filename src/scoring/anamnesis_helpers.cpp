@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "casedata/catalogue.h"
-#include "casedata/helpers.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/helpers.h"
+#include "casedata/model/stammdaten.h"
 #include "scoring/anamnesis_evaluation.h"
 
 namespace {

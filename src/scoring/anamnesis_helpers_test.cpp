@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "casedata/catalogue.h"
+#include "casedata/catalogue/catalogue.h"
 #include "scoring/anamnesis_test_fixture.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "casedata/catalogue.h"
-#include "casedata/catalogue_hooks.h"
-#include "casedata/options_data.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/catalogue_hooks.h"
+#include "casedata/model/options_data.h"
+#include "casedata/model/stammdaten.h"
 #include "zvtest/scripted_ui.h"
 
 namespace zvtest {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "casedata/stammdaten.h"
+#include "casedata/model/stammdaten.h"
 
 void CountAppointmentAttendance()
 {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "casedata/catalogue.h"
-#include "casedata/helpers.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/helpers.h"
 #include "scoring/anamnesis_helpers.h"
 
 namespace zv::scoring {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "casedata/catalogue.h"
+#include "casedata/catalogue/catalogue.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/anamnesis_test_fixture.h"
 

@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
-#include "casedata/catalogue.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/stammdaten.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/anamnesis_helpers.h"
 #include "scoring/anamnesis_test_fixture.h"

@@ -7,8 +7,8 @@
 #include <exception>
 #include <unistd.h>
 
-#include "casedata/casefile_writer.h"
-#include "casedata/stammdaten.h"
+#include "casedata/casefile/casefile_writer.h"
+#include "casedata/model/stammdaten.h"
 #include "platform/atomic_file.h"
 #include "platform/ui_services.h"
 

@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "casedata/casefile_reader.h"
+#include "casedata/casefile/case_service.h"
+#include "casedata/casefile/casefile_reader.h"
 #include "shell/record_search_test_fixture.h"
 
 namespace {

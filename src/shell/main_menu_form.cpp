@@ -5,7 +5,8 @@
 #include <QMenuBar>
 #include <filesystem>
 
-#include "casedata/catalogue_hooks.h"
+#include "casedata/catalogue/catalogue_hooks.h"
+#include "casedata/catalogue/item_list.h"
 #include "help/help_form.h"
 #include "platform/desktop.h"
 #include "platform/qt_services_qt.h"

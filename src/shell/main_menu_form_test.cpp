@@ -18,7 +18,7 @@
 #include <set>
 #include <sstream>
 
-#include "casedata/catalogue_hooks.h"
+#include "casedata/catalogue/catalogue_hooks.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"

@@ -1,6 +1,6 @@
 #include "shell/main_menu_targets.h"
 
-#include "casedata/item_list.h"
+#include "casedata/catalogue/item_list.h"
 
 TMainMenuTargets& MainMenuTargets()
 {

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "casedata/types.h"
+#include "casedata/model/types.h"
 #include "shell/form_model.h"
 
 struct Befragung;

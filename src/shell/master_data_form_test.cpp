@@ -8,7 +8,8 @@
 #include <QTest>
 #include <filesystem>
 
-#include "casedata/casefile_reader.h"
+#include "casedata/casefile/case_service.h"
+#include "casedata/casefile/casefile_reader.h"
 #include "platform/qt_services_qt.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_menu_targets.h"

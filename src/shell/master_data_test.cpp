@@ -5,9 +5,10 @@
 
 #include <sstream>
 
-#include "casedata/casefile_reader.h"
-#include "casedata/client_scan.h"
-#include "casedata/scrambler.h"
+#include "casedata/casefile/case_service.h"
+#include "casedata/casefile/casefile_reader.h"
+#include "casedata/casefile/client_scan.h"
+#include "casedata/casefile/scrambler.h"
 #include "shell/new_client_test_fixture.h"
 
 namespace {

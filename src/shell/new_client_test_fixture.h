@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "casedata/catalogue.h"
-#include "casedata/clearing.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/stammdaten.h"
 #include "interview/interview_form_links.h"
 #include "interview/topic_navigation.h"
 #include "shell/form_links.h"

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "casedata/bounded.h"
+#include "casedata/model/bounded.h"
 #include "shell/user_options.h"
 
 class QCheckBox;

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "casedata/bounded.h"
+#include "casedata/model/bounded.h"
 #include "shell/form_model.h"
 
 // The dialog's controls, built with the captions the form shows.

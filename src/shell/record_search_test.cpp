@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "casedata/helpers.h"
-#include "casedata/scoring_hooks.h"
+#include "casedata/model/helpers.h"
+#include "casedata/derive/scoring_hooks.h"
 #include "shell/record_search_test_fixture.h"
 
 namespace {

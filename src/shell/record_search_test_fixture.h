@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "casedata/casefile_names.h"
-#include "casedata/casefile_writer.h"
-#include "casedata/clearing.h"
-#include "casedata/header_lines.h"
-#include "casedata/stammdaten.h"
-#include "casedata/test_catalogue.h"
+#include "casedata/casefile/casefile_names.h"
+#include "casedata/casefile/casefile_writer.h"
+#include "casedata/model/clearing.h"
+#include "casedata/casefile/header_lines.h"
+#include "casedata/model/stammdaten.h"
+#include "casedata/catalogue/test_catalogue.h"
 #include "shell/main_menu_targets.h"
 #include "shell/new_client_test_fixture.h"
 #include "shell/record_search.h"

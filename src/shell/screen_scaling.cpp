@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "casedata/stammdaten.h"
+#include "casedata/model/stammdaten.h"
 #include "platform/desktop.h"
 
 int ScaleLength(int value, double factor) { return static_cast<int>(std::nearbyint(value * factor)); }

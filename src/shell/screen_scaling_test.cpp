@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "casedata/stammdaten.h"
+#include "casedata/model/stammdaten.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "shell/shell_state.h"
 
-#include "casedata/clearing.h"
-#include "casedata/scrambler.h"
+#include "casedata/model/clearing.h"
+#include "casedata/casefile/scrambler.h"
 
 void SetFactoryAccessCodes(const std::string& user, const std::string& admin, const std::string& developer)
 {

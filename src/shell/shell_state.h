@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "casedata/access_codes.h"
-#include "casedata/bounded.h"
-#include "casedata/catalogue.h"
-#include "casedata/options_data.h"
-#include "casedata/stammdaten.h"
+#include "shell/access_codes.h"
+#include "casedata/model/bounded.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/options_data.h"
+#include "casedata/model/stammdaten.h"
 
 // Hands the factory codes read from the installation settings to the
 // catalogue initialiser, which puts them in force on every run.

@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include "casedata/helpers.h"
+#include "casedata/model/helpers.h"
 #include "platform/atomic_file.h"
 #include "platform/desktop.h"
 #include "platform/sound.h"

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "casedata/catalogue.h"
-#include "casedata/helpers.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/helpers.h"
+#include "casedata/model/stammdaten.h"
 #include "help/help_table.h"
 #include "interview/interview_form_links.h"
 #include "interview/topic_navigation.h"

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <vector>
 
-#include "casedata/catalogue.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/stammdaten.h"
 #include "interview/interview_form_links.h"
 #include "platform/qt_services_qt.h"
 #include "shell/form_links.h"

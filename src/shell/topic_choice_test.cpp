@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "casedata/catalogue.h"
-#include "casedata/stammdaten.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/stammdaten.h"
 #include "interview/interview_form_links.h"
 #include "interview/topic_navigation.h"
 #include "shell/form_links.h"

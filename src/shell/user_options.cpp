@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "casedata/helpers.h"
+#include "casedata/model/helpers.h"
 #include "platform/atomic_file.h"
 #include "platform/clock.h"
 #include "platform/sound.h"

@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "casedata/bounded.h"
+#include "casedata/model/bounded.h"
 
 std::filesystem::path UserOptionsFile();   // StartFolder/Essential/useropt.zv
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <utility>
 
-#include "casedata/helpers.h"
-#include "casedata/scrambler.h"
+#include "casedata/casefile/scrambler.h"
+#include "casedata/model/helpers.h"
 #include "shell/shell_test_fixture.h"
 
 namespace {

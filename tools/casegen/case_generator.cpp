@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "casedata/catalogue.h"
-#include "casedata/casefile_names.h"
-#include "casedata/casefile_writer.h"
-#include "casedata/clearing.h"
-#include "casedata/header_lines.h"
-#include "casedata/helpers.h"
-#include "casedata/stammdaten.h"
-#include "casedata/test_catalogue.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/casefile/casefile_names.h"
+#include "casedata/casefile/casefile_writer.h"
+#include "casedata/model/clearing.h"
+#include "casedata/casefile/header_lines.h"
+#include "casedata/model/helpers.h"
+#include "casedata/model/stammdaten.h"
+#include "casedata/catalogue/test_catalogue.h"
 
 namespace casegen {
 

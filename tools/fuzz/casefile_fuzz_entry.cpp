@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <string>
 
-#include "casedata/casefile_lines.h"
-#include "casedata/casefile_names.h"
-#include "casedata/casefile_reader.h"
-#include "casedata/catalogue.h"
-#include "casedata/scrambler.h"
-#include "casedata/stammdaten.h"
-#include "casedata/test_catalogue.h"
+#include "casedata/casefile/casefile_lines.h"
+#include "casedata/casefile/casefile_names.h"
+#include "casedata/casefile/casefile_reader.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/casefile/scrambler.h"
+#include "casedata/model/stammdaten.h"
+#include "casedata/catalogue/test_catalogue.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "casedata/catalogue.h"
-#include "casedata/test_catalogue.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/test_catalogue.h"
 #include "casefile_fuzz_entry.h"
 #include "zvtest/temp_start_folder.h"
 

@@ -1,0 +1,199 @@
+#include "casedata/casefile/case_folder.h"
+
+#include <algorithm>
+#include <string_view>
+#include <system_error>
+
+#include "casedata/model/stammdaten.h"
+#include "platform/ui_services.h"
+
+namespace {
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+struct MaskToken {
+    enum Kind { Literal, AnyOne, AnyRun } kind;
+    char c;
+};
+
+std::vector<MaskToken> Tokenize(const std::string& mask)
+{
+    std::vector<MaskToken> tokens;
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+        const char c = mask[i];
+        if (c == '\\' && i + 1 < mask.size()) tokens.push_back({MaskToken::Literal, Lower(mask[++i])});
+        else if (c == '*') tokens.push_back({MaskToken::AnyRun, 0});
+        else if (c == '?') tokens.push_back({MaskToken::AnyOne, 0});
+        else tokens.push_back({MaskToken::Literal, Lower(c)});
+    }
+    return tokens;
+}
+
+// Iterative wildcard match with backtracking to the last "*".
+bool Match(const std::string& name, const std::vector<MaskToken>& tokens)
+{
+    std::size_t n = 0, t = 0, starToken = std::string::npos, starName = 0;
+    while (n < name.size()) {
+        if (t < tokens.size() && tokens[t].kind == MaskToken::AnyRun) {
+            starToken = t++;
+            starName = n;
+        } else if (t < tokens.size() &&
+                   (tokens[t].kind == MaskToken::AnyOne || tokens[t].c == Lower(name[n]))) {
+            ++t;
+            ++n;
+        } else if (starToken != std::string::npos) {
+            t = starToken + 1;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (t < tokens.size() && tokens[t].kind == MaskToken::AnyRun) ++t;
+    return t == tokens.size();
+}
+
+struct FolderSnapshot {
+    bool Active = false;
+    std::filesystem::path Folder;
+    // Lower-cased name and the file as it is on disk, sorted by the former.
+    std::vector<std::pair<std::string, std::filesystem::path>> Entries;
+};
+
+FolderSnapshot& Snapshot()
+{
+    static FolderSnapshot snapshot;
+    return snapshot;
+}
+
+std::string LowerText(const std::string& text)
+{
+    std::string out = text;
+    for (char& c : out) c = Lower(c);
+    return out;
+}
+
+// The mask's leading literal characters, lower-cased.
+std::string LiteralPrefix(const std::vector<MaskToken>& tokens)
+{
+    std::string prefix;
+    for (const MaskToken& t : tokens) {
+        if (t.kind != MaskToken::Literal) break;
+        prefix += t.c;
+    }
+    return prefix;
+}
+
+std::filesystem::path FolderOrDot(const std::filesystem::path& folder)
+{
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+void SortByName(std::vector<std::filesystem::path>& files)
+{
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
+}
+
+} // namespace
+
+CaseFolderSnapshot::CaseFolderSnapshot(const std::filesystem::path& folder)
+{
+    FolderSnapshot& snapshot = Snapshot();
+    if (snapshot.Active) return;
+    snapshot.Entries.clear();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(FolderOrDot(folder), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        snapshot.Entries.emplace_back(LowerText(it->path().filename().string()), it->path());
+    }
+    std::sort(snapshot.Entries.begin(), snapshot.Entries.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    snapshot.Folder = FolderOrDot(folder).lexically_normal();
+    snapshot.Active = true;
+    active = true;
+}
+
+CaseFolderSnapshot::~CaseFolderSnapshot()
+{
+    if (!active) return;
+    FolderSnapshot& snapshot = Snapshot();
+    snapshot.Active = false;
+    snapshot.Entries.clear();
+    snapshot.Folder.clear();
+}
+
+std::string LiteralMask(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '*' || c == '?' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+bool MatchesMask(const std::string& name, const std::string& mask) { return Match(name, Tokenize(mask)); }
+
+std::vector<std::filesystem::path> FindMatchingFiles(const std::filesystem::path& folder, const std::string& mask)
+{
+    std::vector<std::filesystem::path> found;
+    const std::vector<MaskToken> tokens = Tokenize(mask);
+    const FolderSnapshot& snapshot = Snapshot();
+    if (snapshot.Active && FolderOrDot(folder).lexically_normal() == snapshot.Folder) {
+        const std::string prefix = LiteralPrefix(tokens);
+        auto entry = std::lower_bound(snapshot.Entries.begin(), snapshot.Entries.end(), prefix,
+                                      [](const auto& e, const std::string& p) { return e.first < p; });
+        for (; entry != snapshot.Entries.end() && entry->first.compare(0, prefix.size(), prefix) == 0; ++entry)
+            if (Match(entry->second.filename().string(), tokens)) found.push_back(entry->second);
+        SortByName(found);
+        return found;
+    }
+    std::error_code ec;
+    std::filesystem::directory_iterator it(FolderOrDot(folder), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        const std::string name = it->path().filename().string();
+        if (Match(name, tokens)) found.push_back(it->path());
+    }
+    SortByName(found);
+    return found;
+}
+
+std::vector<std::filesystem::path> FindCaseFiles(const std::string& mask)
+{
+    return FindMatchingFiles(CurrentFolder, mask);
+}
+
+std::filesystem::path FindFirstCaseFile(const std::string& mask)
+{
+    const auto files = FindCaseFiles(mask);
+    return files.empty() ? std::filesystem::path() : files.front();
+}
+
+bool IsBareCaseFileName(const std::string& name)
+{
+    constexpr std::string_view extension = ".ani";
+    if (name.size() <= extension.size()) return false;
+    if (name.find_first_of(std::string_view("/\\:\0", 4)) != std::string::npos) return false;
+    const std::string tail = LowerText(name.substr(name.size() - extension.size()));
+    return tail == extension;
+}
+
+std::filesystem::path ResolveCaseFilePath(const std::string& name)
+{
+    if (!IsBareCaseFileName(name)) return {};
+    const std::filesystem::path p = CurrentFolder.empty() ? std::filesystem::path(name) : CurrentFolder / name;
+    std::error_code ec;
+    if (std::filesystem::exists(p, ec)) return p;
+    const auto matches = FindMatchingFiles(CurrentFolder, LiteralMask(name));
+    return matches.empty() ? p : matches.front();
+}
+
+void ReportInvalidCaseFileName(const std::string& name)
+{
+    zv::ShowMessage(name + ": Unzulässiger Dateiname! Erwartet wird der Name einer Befragungsdatei (\"*.ani\") "
+                           "ohne Verzeichnisangabe.");
+}

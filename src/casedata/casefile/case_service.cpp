@@ -1,0 +1,74 @@
+#include "casedata/casefile/case_service.h"
+
+#include <algorithm>
+
+#include "casedata/casefile/casefile_names.h"
+#include "casedata/casefile/casefile_reader.h"
+#include "casedata/casefile/casefile_writer.h"
+#include "casedata/casefile/client_scan.h"
+#include "casedata/casefile/header_lines.h"
+#include "casedata/derive/recompute.h"
+#include "casedata/model/stammdaten.h"
+#include "platform/ui_services.h"
+
+namespace {
+
+constexpr int TopicVF = 21;
+
+} // namespace
+
+bool ReadInterviewFile(const std::string& path, Befragung& r)
+{
+    if (!ReadInterviewRecord(path, r)) return false;
+    r.ExtraFields[TopicVF][2][1] = std::to_string(CountInterviewsUpTo(r.TherapyForm, r.Setting, r.InterviewNumber));
+    RecomputeInterviewScores(r);
+    return true;
+}
+
+bool ReadInterviewFileForImport(const std::string& path)
+{
+    if (!ReadImportRecord(path)) return false;
+    WorkingExtraFields[TopicVF][2][1] =
+        std::to_string(CountInterviewsUpTo(CurrentTherapyForm, CurrentSetting, CurrentInterviewNumber));
+    return true;
+}
+
+bool PropagateMasterData(std::vector<std::string>* failedFiles)
+{
+    const auto failed = [&](const std::string& name) {
+        if (failedFiles) failedFiles->push_back(name);
+        return false;
+    };
+    if (InterviewCount <= 0 || !Interviews[0].Loaded) return true;
+    bool allWritten = true;
+    const std::int32_t last = std::min(InterviewCount, HighestValidInterviewNumber);
+    const Befragung& first = Interviews[0];
+    for (std::int32_t k = 1; k <= last; ++k) {
+        zv::Ui().SetProgress(k * 100 / InterviewCount, 100);
+        Befragung& slot = Interviews[k];
+        if (!slot.Loaded) {
+            const auto file = FileOfInterview(ClientFilePrefix, k);
+            if (file.empty()) continue;
+            ParseCaseFileName(file.filename().string());
+            if (!ReadInterviewFile(file.filename().string(), slot)) {
+                allWritten = failed(file.filename().string());
+                continue;
+            }
+        }
+        if (auto show = ClientScanServices().ShowMasterDataOfRecord) show(slot);
+        slot.Surname = CurrentSurname = first.Surname;
+        slot.FirstName = CurrentFirstName = first.FirstName;
+        slot.BirthDate = CurrentBirthDate = first.BirthDate;
+        slot.BirthPlace = CurrentBirthPlace = first.BirthPlace;
+        slot.DeathText = CurrentDeathText = first.DeathText;
+        slot.ClientSex = CurrentClientSex = first.ClientSex;
+        slot.Delict = CurrentDelict = first.Delict;
+        slot.PreliminaryTalksText = CurrentPreliminaryTalksText = first.PreliminaryTalksText;
+        slot.PreliminaryTalks = CurrentPreliminaryTalks = first.PreliminaryTalks;
+        slot.InYearStatistics = CurrentInYearStatistics = first.InYearStatistics;
+        BuildRecordHeaderLines(slot);
+        if (!WriteInterviewFile(slot)) allWritten = failed(slot.FileName);
+    }
+    zv::Ui().SetProgress(0, 100);
+    return allWritten;
+}

@@ -1,0 +1,27 @@
+// The case service: reading a case file with the steps that follow it, and
+// carrying the master data into every interview file of the client.
+//
+// The reader only reads; the interview count of the client folder and the
+// recompute of the derived values run here, so that the reader needs neither
+// the client scan nor the recompute pipeline.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Befragung;
+
+// Reads the case file into the record (a record already loaded is shown and
+// kept), applies the defaults of older files, counts the client's interviews
+// of the same therapy form and setting up to this one, and recomputes every
+// derived value.  False, with a message, when the file cannot be opened.
+bool ReadInterviewFile(const std::string& path, Befragung& record);
+
+// Reads the case file into the working tables of the current case and the
+// second table set (the import), then the interview count as above.
+bool ReadInterviewFileForImport(const std::string& path);
+
+// Carries the master data of the first interview (slot 0) into every later
+// interview file of the open client.  False when a file could not be read or
+// written; the names of those files are added to failedFiles when given.
+bool PropagateMasterData(std::vector<std::string>* failedFiles = nullptr);

@@ -1,0 +1,432 @@
+#include "casedata/casefile/casefile_lines.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <type_traits>
+
+namespace {
+
+std::uint64_t Load64(const char* at)
+{
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    return word;
+}
+
+std::uint64_t Load32(const char* at)
+{
+    std::uint32_t word;
+    std::memcpy(&word, at, 4);
+    return word;
+}
+
+// The first `size` bytes of both texts are equal.  Keys and heads are short:
+// they are compared eight bytes at a time, the last word overlapping the
+// one before.
+inline bool SameBytes(const char* a, const char* b, std::size_t size)
+{
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8)
+            if (Load64(a + i) != Load64(b + i)) return false;
+        return Load64(a + size - 8) == Load64(b + size - 8);
+    }
+    if (size >= 4) return Load32(a) == Load32(b) && Load32(a + size - 4) == Load32(b + size - 4);
+    for (std::size_t i = 0; i < size; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+inline bool StartsWith(std::string_view line, std::string_view key)
+{
+    // Most lines of a scan differ from the key in the first character.
+    return line.size() >= key.size() && (key.empty() || line[0] == key[0]) &&
+           SameBytes(line.data(), key.data(), key.size());
+}
+
+// The index of the first colon among `size` bytes, or npos: eight bytes at a
+// time, by the zero-byte test on the bytes xor ':' (whose lowest marked byte
+// is exact), the last word overlapping the one before.
+inline std::size_t FirstColon(const char* p, std::size_t size)
+{
+    static_assert(std::endian::native == std::endian::little, "the lowest byte of a word comes first");
+    const auto colons = [](std::uint64_t word) {
+        const std::uint64_t x = word ^ 0x3A3A3A3A3A3A3A3Aull;
+        return (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+    };
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8)
+            if (const std::uint64_t m = colons(Load64(p + i))) return i + (std::countr_zero(m) >> 3);
+        if (const std::uint64_t m = colons(Load64(p + size - 8))) return size - 8 + (std::countr_zero(m) >> 3);
+        return std::string_view::npos;
+    }
+    for (std::size_t i = 0; i < size; ++i)
+        if (p[i] == ':') return i;
+    return std::string_view::npos;
+}
+
+// The key's "word:" head when the key is such a head (its only colon is its
+// last character), optionally followed by one blank; empty otherwise.
+inline std::string_view HeadOfKey(std::string_view key)
+{
+    std::size_t end = key.size();
+    if (end >= 2 && key[end - 1] == ' ') --end;
+    if (end == 0 || FirstColon(key.data(), end) != end - 1) return {};
+    return key.substr(0, end);
+}
+
+// Eight bytes at a time with a final mix; the last bytes are read as one
+// word (overlapping the previous one) or, for short texts, in two halves.
+// The hash lives only while a file is open.
+inline std::uint64_t HashOf(std::string_view text)
+{
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ text.size();
+    const char* p = text.data();
+    const std::size_t size = text.size();
+    std::uint64_t last = 0;
+    if (size >= 8) {
+        for (std::size_t n = size; n > 8; p += 8, n -= 8) {
+            h = (h ^ Load64(p)) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        last = Load64(text.data() + size - 8);
+    } else if (size >= 4) {
+        last = Load32(p) | (Load32(p + size - 4) << 32);
+    } else if (size > 0) {
+        last = std::uint64_t{static_cast<unsigned char>(p[0])} |
+               std::uint64_t{static_cast<unsigned char>(p[size / 2])} << 8 |
+               std::uint64_t{static_cast<unsigned char>(p[size - 1])} << 16;
+    }
+    h = (h ^ last) * 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 31;
+    h *= 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+    return h;
+}
+
+// The group of a text that is not empty: its first character and the kind
+// of its second (0 digit, 1 letter, 2 other, 3 none).
+constexpr auto kKindOfCharacter = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (unsigned c = 0; c < 256; ++c)
+        kinds[c] = c - '0' < 10u ? 0 : (c | 0x20u) - 'a' < 26u ? 1 : 2;
+    return kinds;
+}();
+
+inline std::size_t GroupOf(std::string_view text)
+{
+    const std::size_t kind = text.size() > 1 ? kKindOfCharacter[static_cast<unsigned char>(text[1])] : 3;
+    return static_cast<unsigned char>(text[0]) * 4u + kind;
+}
+
+// The tag of a hash in the table: 21 bits of the hash, the group and a set
+// lowest bit (0 marks an unused slot).
+inline std::uint32_t TagOf(std::uint64_t hash, std::size_t group)
+{
+    return static_cast<std::uint32_t>(hash >> 43) << 11 | static_cast<std::uint32_t>(group) << 1 | 1u;
+}
+
+// Word and bit of a hash in the presence bits (the word count is a power
+// of two).
+std::size_t PresenceWord(std::uint64_t hash, std::size_t words) { return (hash >> 40) & (words - 1); }
+std::uint64_t PresenceBit(std::uint64_t hash) { return std::uint64_t{1} << ((hash >> 20) & 63); }
+
+// Byte offset of the 1-based UTF-8 character position, or npos past the end.
+std::size_t ByteOffsetOfCharacter(std::string_view line, std::size_t column)
+{
+    if (column == 0) return std::string_view::npos;
+    std::size_t chars = 1;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;
+        if (chars == column) return i;
+        ++chars;
+    }
+    return chars == column ? line.size() : std::string_view::npos;
+}
+
+} // namespace
+
+struct CaseTextFile::Storage {
+    bool filled = false;
+    std::string text;
+    std::vector<std::string_view> lines;
+    std::vector<Head> table;
+    std::vector<std::uint32_t> nextSame;
+    std::vector<std::uint8_t> soleHeadLength;
+    std::vector<std::uint64_t> present;
+    std::vector<std::uint32_t> groupLast;
+    std::vector<std::uint32_t> groupSize;
+    std::vector<std::uint32_t> previousInGroup;
+    std::vector<std::uint64_t> groupIndexed;
+};
+
+CaseTextFile::Storage& CaseTextFile::SpareStorage()
+{
+    thread_local Storage spare;
+    return spare;
+}
+
+void CaseTextFile::SwapBuffers(Storage& other)
+{
+    text.swap(other.text);
+    lines.swap(other.lines);
+    table.swap(other.table);
+    nextSame.swap(other.nextSame);
+    soleHeadLength.swap(other.soleHeadLength);
+    present.swap(other.present);
+    groupLast.swap(other.groupLast);
+    groupSize.swap(other.groupSize);
+    previousInGroup.swap(other.previousInGroup);
+    groupIndexed.swap(other.groupIndexed);
+}
+
+CaseTextFile::CaseTextFile()
+{
+    Storage& spare = SpareStorage();
+    if (!spare.filled) return;
+    SwapBuffers(spare);
+    spare.filled = false;
+    text.clear();
+    lines.clear();
+}
+
+CaseTextFile::~CaseTextFile()
+{
+    Storage& spare = SpareStorage();
+    if (spare.filled) return;
+    SwapBuffers(spare);
+    spare.filled = true;
+}
+
+bool CaseTextFile::Open(const std::filesystem::path& path)
+{
+    // A file that cannot be read leaves no lines.
+    const auto fail = [&] {
+        text.clear();
+        Split();
+        return false;
+    };
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail();
+    // Read at once when the size is known; the loop below reads the rest
+    // (or everything when the size cannot be told).  The buffer keeps its
+    // size from the previous file, so only the part a longer file adds is
+    // filled before it is read over.
+    std::error_code ec;
+    const std::uintmax_t expected = std::filesystem::file_size(path, ec);
+    std::size_t got = 0;
+    if (!ec && expected > 0 && expected < (std::uintmax_t{1} << 31)) {
+        text.resize(static_cast<std::size_t>(expected));
+        in.read(text.data(), static_cast<std::streamsize>(expected));
+        got = static_cast<std::size_t>(in.gcount());
+        if (in.bad()) return fail();
+    }
+    text.resize(got);
+    if (in) {
+        char buffer[1 << 16];
+        while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+            text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (in.bad()) return fail();
+    }
+    Split();
+    return true;
+}
+
+void CaseTextFile::OpenText(std::string content)
+{
+    text = std::move(content);
+    Split();
+}
+
+void CaseTextFile::Split()
+{
+    lines.clear();
+    position = afterLastHit = 0;
+    indexReady = false;
+    // A first guess of the line count; the buffers keep their room from file
+    // to file.
+    lines.reserve(text.size() / 24 + 16);
+    const char* const data = text.data();
+    const std::size_t length = text.size();
+    std::size_t from = 0;
+    while (from < length) {
+        const void* newline = std::memchr(data + from, '\n', length - from);
+        const std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data) : length;
+        std::size_t stop = end;
+        if (stop > from && data[stop - 1] == '\r') --stop;
+        lines.emplace_back(data + from, stop - from);
+        from = newline ? end + 1 : length;
+    }
+}
+
+void CaseTextFile::PrepareKeyIndex() const
+{
+    if (indexReady) return;
+    indexReady = true;
+    // At most every line has a head; the table stays at most half full.
+    const std::size_t count = lines.size();
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    static_assert(std::is_trivial_v<Head>);
+    table.resize(size);
+    std::memset(table.data(), 0, size * sizeof(Head));   // every slot unused
+    present.assign(size / 8, 0);                          // 8 bits per slot
+    nextSame.resize(count);
+    soleHeadLength.assign(count, 0);
+    groupLast.assign(kGroups, kNoLine);
+    groupSize.assign(kGroups, 0);
+    previousInGroup.resize(count);
+    groupIndexed.assign(kGroups / 64, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (lines[i].empty()) continue;
+        const std::size_t group = GroupOf(lines[i]);
+        previousInGroup[i] = groupLast[group];
+        groupLast[group] = static_cast<std::uint32_t>(i);
+        ++groupSize[group];
+    }
+}
+
+bool CaseTextFile::GroupIndexed(std::string_view head) const
+{
+    const std::size_t group = GroupOf(head);
+    return indexReady && (groupIndexed[group / 64] >> (group % 64) & 1u) != 0;
+}
+
+void CaseTextFile::IndexGroupOf(std::string_view head) const
+{
+    PrepareKeyIndex();
+    const std::size_t group = GroupOf(head);
+    std::uint64_t& indexed = groupIndexed[group / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (group % 64);
+    if ((indexed & bit) != 0) return;
+    indexed |= bit;
+    // From the last line of the group to the first, each line goes to the
+    // front of its chain, so every chain runs in line order.
+    const std::size_t size = table.size();
+    for (std::uint32_t i = groupLast[group]; i != kNoLine; i = previousInGroup[i]) {
+        const std::string_view line = lines[i];
+        // A head of one character (the colon alone) does not tell the
+        // group of the lines that begin with it; such keys are scanned for.
+        const std::size_t colon = FirstColon(line.data(), line.size());
+        if (colon == std::string_view::npos || colon == 0) continue;
+        const std::size_t headLength = colon + 1;
+        const std::uint64_t h = HashOf(line.substr(0, headLength));
+        present[PresenceWord(h, present.size())] |= PresenceBit(h);
+        const std::uint32_t tag = TagOf(h, group);
+        std::size_t slot = h & (size - 1);
+        while (table[slot].tag != 0 && table[slot].tag != tag) slot = (slot + 1) & (size - 1);
+        Head& head = table[slot];
+        if (head.tag == 0) {
+            head = {tag, i};
+            nextSame[i] = kNoLine;
+            if (headLength < 256) soleHeadLength[i] = static_cast<std::uint8_t>(headLength);
+        } else {
+            nextSame[i] = head.first;
+            soleHeadLength[head.first] = 0;
+            head.first = i;
+        }
+    }
+}
+
+std::uint32_t CaseTextFile::FirstOfHead(std::string_view head) const
+{
+    const std::uint64_t hash = HashOf(head);
+    if (table.empty() || !HeadMayBePresent(hash)) return kNoLine;
+    const std::uint32_t tag = TagOf(hash, GroupOf(head));
+    for (std::size_t slot = hash & (table.size() - 1); table[slot].tag != 0; slot = (slot + 1) & (table.size() - 1))
+        if (table[slot].tag == tag) return table[slot].first;
+    return kNoLine;
+}
+
+bool CaseTextFile::HeadMayBePresent(std::uint64_t hash) const
+{
+    return !present.empty() && (present[PresenceWord(hash, present.size())] & PresenceBit(hash)) != 0;
+}
+
+bool CaseTextFile::IsSoleLineOfKey(std::size_t line, std::string_view key) const
+{
+    // A line that begins with the key has the key's colon where its own head
+    // ends, so the key is that head when it ends there or one blank later.
+    const std::size_t head = soleHeadLength[line];
+    return head != 0 && (key.size() == head || (key.size() == head + 1 && key.back() == ' ')) &&
+           StartsWith(lines[line], key);
+}
+
+std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
+{
+    // A file written in the readers' order has the next key right here.
+    if (position < lines.size() && !key.empty() && StartsWith(lines[position], key)) return TakeLine(position);
+    // After a miss the search starts over from the top; the line after the
+    // previous hit is still the first match when no other line has its head
+    // and the key is that head (it cannot match another line then).
+    if (position == lines.size() && afterLastHit < lines.size() && indexReady && IsSoleLineOfKey(afterLastHit, key))
+        return TakeLine(afterLastHit);
+    const std::string_view head = HeadOfKey(key);
+    if (head.size() < 2) {   // no head, or one that is not indexed
+        for (int pass = 0; pass < 2; ++pass) {
+            for (; position < lines.size(); ++position)
+                if (StartsWith(lines[position], key)) return TakeLine(position);
+            if (pass == 0) position = 0;
+        }
+        return {};
+    }
+    // A line that begins with the key has the key's head, so a head that no
+    // line has means a miss.
+    IndexGroupOf(head);
+    const std::uint32_t first = FirstOfHead(head);
+    // Lines from the read position on, then the whole file once more.
+    for (std::uint32_t line = first; line != kNoLine; line = nextSame[line])
+        if (line >= position && StartsWith(lines[line], key)) return TakeLine(line);
+    for (std::uint32_t line = first; line != kNoLine && line < position; line = nextSame[line])
+        if (StartsWith(lines[line], key)) return TakeLine(line);
+    position = lines.size();
+    return {};
+}
+
+std::string_view CaseTextFile::FindLineWithPrefixAt(std::string_view key, std::size_t column)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        for (; position < lines.size(); ++position) {
+            const std::string_view line = lines[position];
+            const std::size_t at = ByteOffsetOfCharacter(line, column);
+            if (at != std::string_view::npos && StartsWith(line.substr(at), key))
+                return lines[position++];
+        }
+        if (pass == 0) position = 0;
+    }
+    return {};
+}
+
+std::string_view CaseTextFile::FindFromTop(std::string_view key) const
+{
+    // The header keys stand at the top: the first lines are scanned.  Past
+    // them, once the index is prepared, a head key is looked up in the index
+    // when its group is indexed already or small; otherwise the scan goes
+    // on.  Either way the result is the first line of the file that begins
+    // with the key.
+    constexpr std::size_t kTopLines = 64;
+    const std::size_t top = std::min(lines.size(), kTopLines);
+    for (std::size_t i = 0; i < top; ++i)
+        if (StartsWith(lines[i], key)) return lines[i];
+    const std::string_view head = HeadOfKey(key);
+    if (head.size() >= 2 && lines.size() > top && indexReady) {
+        const std::size_t group = GroupOf(head);
+        if (GroupIndexed(head) || groupSize[group] * 8 < lines.size()) {
+            IndexGroupOf(head);
+            for (std::uint32_t line = FirstOfHead(head); line != kNoLine; line = nextSame[line])
+                if (StartsWith(lines[line], key)) return lines[line];
+            return {};
+        }
+    }
+    for (std::size_t i = top; i < lines.size(); ++i)
+        if (StartsWith(lines[i], key)) return lines[i];
+    return {};
+}
+
+std::string ValueAfterKey(std::string_view line, std::string_view key)
+{
+    return std::string(ValueViewAfterKey(line, key.size()));
+}

@@ -1,0 +1,143 @@
+#include "casedata/casefile/casefile_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The key search as plain line-by-line scans: from the read position to the
+// end, then once more from the top.
+class ScannedLines {
+public:
+    explicit ScannedLines(std::vector<std::string> l) : lines(std::move(l)) {}
+    std::string Find(const std::string& key)
+    {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (; position < lines.size(); ++position)
+                if (lines[position].compare(0, key.size(), key) == 0 && lines[position].size() >= key.size())
+                    return lines[position++];
+            if (pass == 0) position = 0;
+        }
+        return {};
+    }
+    std::string FromTop(const std::string& key) const
+    {
+        for (const std::string& line : lines)
+            if (line.size() >= key.size() && line.compare(0, key.size(), key) == 0) return line;
+        return {};
+    }
+    void Rewind() { position = 0; }
+    std::size_t position = 0;
+
+private:
+    std::vector<std::string> lines;
+};
+
+TEST(KeySearch, ContinuesAfterTheLastHitAndWrapsOnce)
+{
+    CaseTextFile f;
+    f.OpenText("A01_Variable: 1\r\nB01_Variable: 2\nA01_Zusatz_1: x\r\nA01_Variable: 3\r\nTERM1_10: z\r\n");
+    EXPECT_EQ(f.LineCount(), 5u);
+    EXPECT_EQ(f.FindLineWithPrefix("B01_Variable:"), "B01_Variable: 2");
+    EXPECT_EQ(f.FindLineWithPrefix("A01_Variable:"), "A01_Variable: 3");   // the next one after the hit
+    EXPECT_EQ(f.FindLineWithPrefix("A01_Variable:"), "A01_Variable: 1");   // wraps to the top
+    EXPECT_EQ(f.Position(), 1u);
+    EXPECT_EQ(f.FindLineWithPrefix("A01_Zusatz_1_Fakt:"), "");
+    EXPECT_EQ(f.Position(), f.LineCount());
+    EXPECT_EQ(f.FindLineWithPrefix("TERM1_1:"), "");                       // no match inside a longer key
+    EXPECT_EQ(f.FindLineWithPrefix("A01_Zusatz_1: "), "A01_Zusatz_1: x");  // a key with its blank
+    EXPECT_EQ(f.FindLineWithPrefix("A01_Zusatz_1: x"), "A01_Zusatz_1: x"); // any other prefix
+    EXPECT_EQ(ValueAfterKey("A01_Variable: 3", "A01_Variable:"), "3");
+    EXPECT_EQ(ValueAfterKey("A01_Variable:", "A01_Variable:"), "");
+    EXPECT_EQ(f.FindFromTop("A01_Variable: "), "A01_Variable: 1");
+}
+
+TEST(KeySearch, SearchFromTheTopGivesTheSameLineBeforeAndAfterTheIndexIsBuilt)
+{
+    const char* const text = "x$Anamnese$\r\nGeburtsort: A\r\nGeburtsort:B\r\nDelikt: g\r\nH01_Variable: 1\r\n"
+                             "Delikt: s\r\nGeburtsort: C\r\n";
+    const char* const keys[] = {"Geburtsort: ", "Geburtsort:", "Delikt: ", "Verstorben: ", "H01_Variable: ", "x$", ""};
+    CaseTextFile fresh, indexed;
+    fresh.OpenText(text);
+    indexed.OpenText(text);
+    EXPECT_EQ(indexed.FindLineWithPrefix("H01_Variable:"), "H01_Variable: 1");   // builds the index
+    for (const char* key : keys) EXPECT_EQ(fresh.FindFromTop(key), indexed.FindFromTop(key)) << key;
+    EXPECT_EQ(fresh.FindFromTop("Geburtsort: "), "Geburtsort: A");
+    EXPECT_EQ(fresh.FindFromTop("Delikt: "), "Delikt: g");
+    EXPECT_EQ(fresh.FindFromTop("Verstorben: "), "");
+}
+
+// Random files of few heads, so that heads repeat, lines stand out of order
+// and keys are missing, searched with keys of every kind: heads, heads with
+// their blank, keys without a colon, keys with a colon inside, whole lines
+// and the empty key.  The indexed search must give the same line and the
+// same read position as the scan after every step.
+TEST(KeySearch, GivesTheSameLinesAsAScanOfEveryLine)
+{
+    const std::vector<std::string> heads = {"A01_Variable:", "A01_Zusatz_1:", "B:",         "TERM1_1:",
+                                            "TERM1_10:",     "TERM0_1:",      "x$Anamnese$:", "Z:",
+                                            "Bericht_0:",    "C_1_Fakt:",     "T01_Variable:", ":"};
+    const std::vector<std::string> tails = {"", " ", " 1", "1", " a:b", ": x", " Müller"};
+    const std::vector<std::string> plain = {"", "A01", "TERM1_1", "Vollständigkeit", "a:b", "- 3 Fakten"};
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        std::mt19937 random(seed);
+        const auto pick = [&](const std::vector<std::string>& from) {
+            return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+        };
+        const auto chance = [&](int percent) { return std::uniform_int_distribution<int>(1, 100)(random) <= percent; };
+        const std::size_t headCount = std::uniform_int_distribution<std::size_t>(1, heads.size())(random);
+        const std::vector<std::string> used(heads.begin(), heads.begin() + static_cast<long>(headCount));
+
+        std::vector<std::string> lines;
+        std::string text;
+        // Files longer than the top lines that the header search scans first.
+        const int lineCount = std::uniform_int_distribution<int>(0, seed % 3 == 0 ? 300 : 40)(random);
+        for (int n = 0; n < lineCount; ++n) {
+            lines.push_back(chance(20) ? pick(plain) : pick(used) + pick(tails));
+            text += lines.back() + (chance(50) ? "\r\n" : "\n");
+        }
+        if (!lines.empty() && !lines.back().empty() && chance(30)) {
+            // No line end after the last line.
+            text.pop_back();
+            if (text.back() == '\r') text.pop_back();
+        }
+
+        CaseTextFile file;
+        file.OpenText(text);
+        if (seed % 2 == 0) file.PrepareKeyIndex();
+        ScannedLines scan(lines);
+        ASSERT_EQ(file.LineCount(), lines.size()) << "seed " << seed;
+        for (int step = 0; step < 120; ++step) {
+            std::string key;
+            if (chance(60)) key = pick(heads);
+            else if (chance(40)) key = pick(heads) + " ";
+            else if (chance(50)) key = pick(plain);
+            else if (!lines.empty()) key = pick(lines);
+            if (chance(5)) {
+                file.Rewind();
+                scan.Rewind();
+            }
+            if (chance(10)) {
+                ASSERT_EQ(file.FindFromTop(key), scan.FromTop(key)) << "seed " << seed << " step " << step << " key " << key;
+            } else {
+                ASSERT_EQ(file.FindLineWithPrefix(key), scan.Find(key)) << "seed " << seed << " step " << step << " key " << key;
+            }
+            ASSERT_EQ(file.Position(), scan.position) << "seed " << seed << " step " << step << " key " << key;
+        }
+    }
+}
+
+TEST(KeySearch, ComparesAtACharacterPosition)
+{
+    CaseTextFile f;
+    f.OpenText("Vollständigkeit Anamnese insgesamt: 80% (1 von 2)\r\nGenuß- und Suchtmittelkonsum (50%)\r\n");
+    EXPECT_EQ(f.FindLineWithPrefixAt("ndigkeit Anamnese insgesamt", 8).substr(0, 5), "Volls");
+    EXPECT_EQ(f.FindLineWithPrefixAt("und Suchtm", 8), "Genuß- und Suchtmittelkonsum (50%)");
+    EXPECT_EQ(f.FindLineWithPrefixAt("x", 500), "");
+}
+
+} // namespace

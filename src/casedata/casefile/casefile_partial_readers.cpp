@@ -1,0 +1,215 @@
+#include "casedata/casefile/casefile_partial_readers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "casedata/casefile/case_folder.h"
+#include "casedata/casefile/casefile_lines.h"
+#include "casedata/casefile/casefile_names.h"
+#include "casedata/casefile/casefile_reader.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/helpers.h"
+#include "casedata/derive/scoring_hooks.h"
+#include "casedata/model/stammdaten.h"
+
+namespace {
+
+bool OpenCaseFile(const std::string& path, CaseTextFile& file)
+{
+    const std::filesystem::path resolved = ResolveCaseFilePath(path);
+    if (resolved.empty()) {
+        ReportInvalidCaseFileName(path);
+        return false;
+    }
+    if (file.Open(resolved)) return true;
+    ReportUnreadableFile(path);
+    return false;
+}
+
+// Characters `from`..`to` (1-based, UTF-8 characters) of the text, as far as
+// it goes.
+std::string Characters(const std::string& text, std::size_t from, std::size_t to)
+{
+    std::string out;
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80) ++index;
+        if (index >= from && index <= to) out += text[i];
+    }
+    return out;
+}
+
+std::int32_t RoundedMean(long sum, long count)
+{
+    return count == 0 ? 0 : static_cast<std::int32_t>(std::nearbyint(static_cast<double>(sum) / count));
+}
+
+// The percent in a summary or topic line: the number between the nearest
+// `opener` before the first "%" and the "%"; 0 when the line does not have
+// that shape.
+std::int32_t PercentInLine(const std::string& line, char opener)
+{
+    const std::size_t percent = line.find('%');
+    if (percent == std::string::npos || percent == 0) return 0;
+    const std::size_t open = line.rfind(opener, percent - 1);
+    if (open == std::string::npos) return 0;
+    return ParseIntOrMissing(std::string_view(line).substr(open + 1, percent - open - 1));
+}
+
+void ReadItemsMarkedIn(const std::string& path, const Bounded<Bounded<Byte, 1, 60>, 1, 30>& marks, bool& ok)
+{
+    for (int t = 1; t <= 30; ++t)
+        for (int i = 1; i <= 60; ++i)
+            if (marks[t][i] && !ReadItemFromFile(path, t, i)) ok = false;
+}
+
+} // namespace
+
+void LoadCaseHeader(const std::string& path)
+{
+    ClearCurrentCaseData();
+    ReadCaseHeader(path);
+    SplitCurrentSurname();
+}
+
+bool ReadCompletenessFromFile(const std::string& path)
+{
+    InitCatalogue();
+    FillAll(WorkingTopicCompleteness, 0);
+    CaseTextFile file;
+    if (!OpenCaseFile(path, file)) return false;
+    for (int t = 0; t <= 30; ++t) {
+        std::string part;
+        std::size_t column = 1;
+        const std::string& name = TopicNames[t];
+        switch (t) {
+        case 0: part = "ndigkeit Anamnese insgesamt"; column = 8; break;
+        case 5: part = Characters(name, 8, 17); column = 8; break;
+        case 8: part = Characters(name, 7, 12); column = 7; break;
+        case 15: part = Characters(name, 1, 7); break;
+        case 19: part = Characters(name, 4, 13); column = 4; break;
+        case 20: case 21: part = Characters(name, 1, 30); break;
+        case 23: part = Characters(name, 2, 11); column = 2; break;
+        default: part = Characters(name, 1, 10); break;
+        }
+        if (part.empty()) continue;
+        std::string line(file.FindLineWithPrefixAt(part, column));
+        if (line.empty() && t == 29) line = std::string(file.FindLineWithPrefixAt("Angaben zur Fallstatistik", 1));
+        if (line.empty()) continue;
+        WorkingTopicCompleteness[t] = PercentInLine(line, t == 0 ? ' ' : '(');
+    }
+    long client = 0;
+    for (int t : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 26})
+        client += WorkingTopicCompleteness[t];
+    WorkingClientCompleteness = RoundedMean(client, 22);
+    long therapist = 0, count = 0;
+    const auto add = [&](int t) { therapist += WorkingTopicCompleteness[t]; ++count; };
+    if (CurrentInterviewNumberText != "0") add(21);
+    if (CurrentDelict == "s" || CurrentDelict.empty()) add(22);
+    if (CurrentTherapyForm == "z") add(24);
+    if (CurrentTherapyForm == "n") add(25);
+    add(29);
+    WorkingTherapistCompleteness = RoundedMean(therapist, count);
+    return true;
+}
+
+bool ReadItemFromFile(const std::string& path, std::int32_t t, std::int32_t i)
+{
+    InitCatalogue();
+    if (t < 1 || t > 30 || i < 1 || i > 60) return false;
+    WorkingAnswers[t][i].clear();
+    WorkingFactValues[t][i].clear();
+    WorkingFactRatings[t][i] = 0;
+    const int supplements = std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
+    for (int k = 1; k <= supplements; ++k) WorkingExtraFields[t][i][k].clear();
+    CaseTextFile file;
+    if (!OpenCaseFile(path, file)) return false;
+    ReadItemLines(file, t, i, WorkingAnswers, WorkingExtraFields, WorkingFactRatings, WorkingFactValues,
+                  WorkingFactExtraFields);
+    if (auto evaluate = ScoringServices().EvaluateWorkingItem) evaluate(t, i);
+    return true;
+}
+
+bool LoadFlaggedItemsOfInterview(const std::string& path, std::int32_t slot)
+{
+    ParseCaseFileName(path);
+    const int lastTopic = CurrentTherapyForm == "z" ? 24 : 21;
+    if (TInterviewSlots::InRange(slot) && Interviews[slot].Loaded) {
+        const Befragung& r = Interviews[slot];
+        for (int t = 1; t <= lastTopic; ++t)
+            for (int i = 1; i <= 60; ++i) {
+                if (!SynopsisItem[t][i]) continue;
+                WorkingAnswers[t][i] = r.Answers[t][i];
+                WorkingFactValues[t][i] = r.FactValues[t][i];
+                WorkingFactRatings[t][i] = r.FactRatings[t][i];
+                WorkingExtraFields[t][i] = r.ExtraFields[t][i];
+                WorkingFactExtraFields[t][i] = r.FactExtraFields[t][i];
+            }
+        return true;
+    }
+    bool ok = true;
+    for (int t = 1; t <= lastTopic; ++t)
+        for (int i = 1; i <= 60; ++i)
+            if (SynopsisItem[t][i] && !ReadItemFromFile(path, t, i)) ok = false;
+    return ok;
+}
+
+bool ReadFlaggedItemsA(const std::string& path)
+{
+    bool ok = true;
+    ReadItemsMarkedIn(path, FlaggedItemsA, ok);
+    return ok;
+}
+
+bool ReadFlaggedItemsB(const std::string& path)
+{
+    bool ok = true;
+    ReadItemsMarkedIn(path, FlaggedItemsB, ok);
+    return ok;
+}
+
+bool ReadAppointmentLines(const std::string& path)
+{
+    InitCatalogue();
+    for (int c = 0; c <= 43; ++c)
+        for (int e = 1; e <= 1000; ++e) ScannedAppointmentProtocols[c][e].clear();
+    CaseTextFile file;
+    if (!OpenCaseFile(path, file)) return false;
+    ScannedProtocolCount = ReadProtocolEntries(file, ScannedAppointmentProtocols);
+    for (int e = 1; e <= ScannedProtocolCount; ++e) {
+        const std::int32_t sessions = ParseIntOrMissing(ScannedAppointmentProtocols[9][e]);
+        if (!IsMissing(sessions) && sessions > 1) ScannedAppointmentProtocols[4][e] = "I";
+    }
+    return true;
+}
+
+void ReadPlanAndAppointmentCounts(const std::string& fileMask)
+{
+    ScannedPlanRowCount = 0;
+    ScannedProtocolCount = 0;
+    const auto found = FindFirstCaseFile(fileMask);
+    if (found.empty()) return;
+    InitCatalogue();
+    CaseTextFile file;
+    if (!file.Open(found)) {
+        ReportUnreadableFile(found.filename().string());
+        return;
+    }
+    ScannedTherapyPlan[2][0] = ValueAfterKey(file.FindLineWithPrefix("ZV_Zahl:"), "ZV_Zahl:");
+    const std::int32_t rows = ParseIntOrMissing(ScannedTherapyPlan[2][0]);
+    ScannedPlanRowCount = IsMissing(rows) ? 0 : rows;
+    std::int32_t count = 0;
+    for (int n = 1; n <= 1000; ++n) {
+        const std::string key = "TERM0_" + std::to_string(n) + ":";
+        ScannedAppointmentProtocols[0][n] = ValueAfterKey(file.FindLineWithPrefix(key), key);
+        if (ScannedAppointmentProtocols[0][n].empty()) break;
+        ++count;
+    }
+    ScannedProtocolCount = count;
+    if (count > 0) {
+        const std::string key = "TERM1_" + std::to_string(count) + ":";
+        ScannedAppointmentProtocols[1][count] = ValueAfterKey(file.FindLineWithPrefix(key), key);
+    }
+}

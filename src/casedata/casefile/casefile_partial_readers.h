@@ -1,0 +1,21 @@
+// Readers that pick only a few values out of a case file, for scans over
+// many files: the case header, completeness percents, single items, the synopsis and risk-load
+// items, the appointment protocols, and the plan and protocol counts.  They
+// fill the working tables of the current case or the second table set.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// ClearCurrentCaseData, ReadCaseHeader, then "Name, Vorname" split into
+// CurrentSurname and CurrentFirstName.
+void LoadCaseHeader(const std::string& path);
+
+bool ReadCompletenessFromFile(const std::string& path);
+bool ReadItemFromFile(const std::string& path, std::int32_t topic, std::int32_t item);
+bool LoadFlaggedItemsOfInterview(const std::string& path, std::int32_t slot);
+bool ReadFlaggedItemsA(const std::string& path);
+bool ReadFlaggedItemsB(const std::string& path);
+bool ReadAppointmentLines(const std::string& path);
+// A mask without a matching file leaves both counts 0 and is no error.
+void ReadPlanAndAppointmentCounts(const std::string& fileMask);

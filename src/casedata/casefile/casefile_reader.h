@@ -1,0 +1,56 @@
+// The readers of the case file: the header reader that every folder scan
+// runs first, the reader into an interview record, the reader into the
+// current case for conversions and the import, and the test-answer reader.
+// The steps after reading (the interview count, the recompute) belong to the
+// case service (casedata/casefile/case_service.h), which runs these readers.
+//
+// Readers never fail on content: a missing or garbled line leaves the
+// cleared value, text in a numeric field becomes 56789, a test cell without
+// a readable code stays open (9).  A file that cannot be opened shows a
+// German message and the reader returns false.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "casedata/model/stammdaten.h"
+
+class CaseTextFile;
+
+// Services of higher layers that the full reader runs; empty hooks are
+// skipped.
+struct CaseReaderHooks {
+    // Fills the master-data dialog from a record that is already loaded.
+    void (*ShowMasterDataOfRecord)(Befragung& record) = nullptr;
+};
+CaseReaderHooks& CaseReaderServices();
+
+bool ReadCaseHeader(const std::string& path);
+// ReadInterviewFile up to the defaults of older files, without the interview
+// count and the recompute.
+bool ReadInterviewRecord(const std::string& path, Befragung& record);
+// ReadInterviewFileForImport without the interview count.
+bool ReadImportRecord(const std::string& path);
+bool ReadTestAnswersFromFile(const std::string& path);
+
+// The same readers on a file already held in memory (used by the fuzz
+// target and by the readers above).  The header reader still looks at the
+// case folder for the running numbers.
+void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file);
+void ReadInterviewFromText(const std::string& path, CaseTextFile& file, Befragung& record);
+
+// The answers, supplements, fact ratings and corrected values of one item.
+void ReadItemLines(CaseTextFile& file, int topic, int item, TItemTexts& answers, TItemExtraTexts& extras,
+                   TFactRating& ratings, TItemTexts& factValues, TItemExtraTexts& factExtras);
+// Appointment protocol entries 1..1000 up to the first with an empty column
+// 0; returns how many were read.  Column 3 turns from a place number into its
+// name, column 4 is lower-cased.
+std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& protocols);
+// Message for a case file that cannot be opened.
+void ReportUnreadableFile(const std::string& path);
+
+// Which older test keys a reader tries.
+enum class LegacyTestKeys { ImportReader, AllReaders };
+// Reads the situations of every test 1..20 into the cube (after resetting
+// each test to open).
+void ReadTestBlock(CaseTextFile& file, TTestAnswerCube& cube, LegacyTestKeys legacy);

@@ -1,0 +1,53 @@
+// Shared fixture of the case-file tests: scripted messages, a fixed date, a
+// fresh start folder whose "Aktuell" is the case folder, cleared case data
+// and two places of treatment ("p" ambulant, "s" stationary).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/stammdaten.h"
+#include "zvtest/fixed_clock.h"
+#include "zvtest/scripted_ui.h"
+#include "zvtest/temp_start_folder.h"
+
+class CaseFileTest : public ::testing::Test {
+protected:
+    CaseFileTest()
+    {
+        StartFolder = folder.Path();
+        CurrentFolder = folder / "Aktuell";
+        for (int k = 1; k <= 15; ++k) {
+            Places[k].clear();
+            PlaceCodes[k].clear();
+            PlaceAmbulantFlags[k] = true;
+        }
+        Places[1] = "meine Praxis";
+        PlaceCodes[1] = "p";
+        Places[2] = "meine Station";
+        PlaceCodes[2] = "s";
+        PlaceAmbulantFlags[2] = false;
+        InitCatalogue();
+        ClearAllCaseData();
+    }
+    ~CaseFileTest() override
+    {
+        ClearAllCaseData();
+        CurrentFolder.clear();
+        StartFolder.clear();
+    }
+
+    // Writes a file into the case folder.
+    void PutCaseFile(const std::string& name, const std::string& bytes = "") const
+    {
+        folder.WriteFile("Aktuell/" + name, bytes);
+    }
+    std::string CaseFileText(const std::string& name) const { return folder.ReadFile("Aktuell/" + name); }
+
+    zvtest::ScriptedUi ui;
+    zvtest::FixedClock clock{2024, 5, 15};
+    zvtest::TempStartFolder folder;
+};

@@ -1,0 +1,371 @@
+#include "casedata/casefile/casefile_writer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "casedata/casefile/case_folder.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/clearing.h"
+#include "casedata/derive/completeness.h"
+#include "casedata/derive/fact_check_stats.h"
+#include "casedata/model/helpers.h"
+#include "casedata/casefile/scrambler.h"
+#include "casedata/model/stammdaten.h"
+#include "casedata/catalogue/test_catalogue.h"
+#include "casedata/derive/test_completion.h"
+#include "platform/atomic_file.h"
+#include "platform/ui_services.h"
+
+namespace {
+
+// Everything a writer takes from a record or from the current case.
+struct Source {
+    const Bounded<std::string, 1, 2>& headerLines;
+    const std::string& birthPlace;
+    const std::string& deathText;
+    const std::string& address;
+    const std::string& phone;
+    const std::string& eMail;
+    const std::string& delict;
+    const std::string& preliminaryTalksText;
+    const std::string& therapist;
+    const std::string& therapistSex;
+    bool inYearStatistics;
+    std::int32_t caseConferences;
+    const std::string& interviewNumberText;
+
+    // Statistics
+    const TTopicCounts& topicCompleteness;
+    std::int32_t answered;
+    std::int32_t applicable;
+    std::int32_t testCompletionMean;
+    std::int32_t clientCompleteness;
+    std::int32_t selfRatingCompleteness;
+    std::int32_t therapistCompleteness;
+    std::int32_t otherRatingCompleteness;
+    const TTopicCounts& checkable;
+    const TTopicCounts& checked;
+    const TTopicCounts& consistent;
+    const TTopicCounts& inconsistent;
+    const TTopicCounts& withoutEvidence;
+    std::int32_t checkedPercentCriminality;
+    std::int32_t checkedPercentOther;
+    const char* clientLabel;
+    const char* therapistLabel;
+
+    // Answers
+    const TItemTexts& answers;
+    const TItemExtraTexts& extras;
+    const TFactRating& ratings;
+    const TItemTexts& factValues;
+    const TItemExtraTexts& factExtras;
+    const TTestAnswerCube& tests;
+
+    // First-interview sections
+    const TTherapyPlan& plan;
+    const TAppointmentProtocolTable& protocols;
+    std::int32_t protocolCount;
+    const TReportCounters& reports;
+};
+
+// The lines of the file.  A value runs to the end of its line, so a line
+// that holds a line break of its own cannot be written: it would end early
+// and its rest would be read as a line of its own.  The first such line
+// makes the whole text unwritable (`fault` names it).
+class Lines {
+public:
+    void Add(const std::string& line)
+    {
+        if (fault.empty() && line.find_first_of("\r\n") != std::string::npos)
+            fault = "Der Eintrag \"" + KeyOf(line) + "\" enthält einen Zeilenumbruch";
+        text += line;
+        text += "\r\n";
+    }
+    void Empty() { text += "\r\n"; }
+    std::string text;
+    std::string fault;
+
+private:
+    static std::string KeyOf(const std::string& line)
+    {
+        const std::size_t end = std::min(line.find_first_of(":\r\n"), std::size_t{40});
+        return line.substr(0, end);
+    }
+};
+
+// Header line 1 is "$Anamnese$" + file name + "$" + name + "$" + birth
+// date + "$" + interview date + "$"; the reader splits it at every "$", so
+// a "$" inside one of its values would shift the fields after it.  A
+// shorter line (of an older file) shifts nothing and is kept as it stands.
+constexpr std::ptrdiff_t HeaderLineDollars = 6;
+
+bool HeaderLineSplitsCleanly(const std::string& line)
+{
+    if (line.rfind("$Anamnese$", 0) != 0) return true;
+    return std::count(line.begin(), line.end(), '$') <= HeaderLineDollars;
+}
+
+bool Written(const std::string& value) { return !value.empty() && !IsMissingText(value); }
+
+std::string N(std::int32_t n) { return std::to_string(n); }
+
+char TestCellCode(std::int32_t code)
+{
+    // Cells hold single digits; anything else is written as open so the
+    // positions of the following cells never shift.
+    return (code >= 0 && code <= 9) ? static_cast<char>('0' + code) : '9';
+}
+
+std::string UpperAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+void WriteMasterData(Lines& out, const Source& s)
+{
+    if (!HeaderLineSplitsCleanly(s.headerLines[1]) && out.fault.empty())
+        out.fault = "Name, Geburtsdatum oder Befragungsdatum enthalten das Zeichen \"$\"";
+    out.Add(ScramblePersonalText(s.headerLines[1]));
+    out.Add(ScramblePersonalText(s.headerLines[2]));
+    out.Add("Geburtsort: " + ScramblePersonalText(s.birthPlace));
+    if (!s.deathText.empty()) out.Add("Verstorben: " + ScramblePersonalText(s.deathText));
+    out.Add("Anschrift: " + ScramblePersonalText(s.address));
+    out.Add("Tel.: " + ScramblePersonalText(s.phone));
+    out.Add("eMail: " + ScramblePersonalText(s.eMail));
+    out.Add("Delikt: " + ScramblePersonalText(s.delict));
+    out.Add("Vortermine: " + s.preliminaryTalksText);
+    out.Add("Bearbeiter: " + s.therapist);
+    out.Add("Gender: " + s.therapistSex);
+    out.Add(s.inYearStatistics ? "Fallstatistik: ja" : "Fallstatistik: nein");
+    if (!IsMissing(s.caseConferences)) out.Add("Fallbesprechungen: " + N(s.caseConferences));
+    out.Empty();
+}
+
+void WriteSummary(Lines& out, const Source& s)
+{
+    out.Add("Vollständigkeit Anamnese insgesamt: " + N(s.topicCompleteness[0]) + "% (" + N(s.answered) + " von " +
+            N(s.applicable) + "),  Tests & Checks: " + N(s.testCompletionMean) + "%");
+    out.Add(std::string(s.clientLabel) + N(s.clientCompleteness) + "%, Tests & Checks: " +
+            N(s.selfRatingCompleteness) + "%");
+    out.Add(std::string(s.therapistLabel) + N(s.therapistCompleteness) + "%, Fremdbilder: " +
+            N(s.otherRatingCompleteness) + "%");
+    out.Empty();
+    out.Add("Fehlercheck: " + N(s.checked[0]) + " von " + N(s.checkable[0]) +
+            " Fakten geprüft (Fakten zur Kriminalität: " + N(s.checkedPercentCriminality) +
+            "%, sonstige Fakten:" + N(s.checkedPercentOther) + "%)");
+    if (s.checked[0] > 0) {
+        out.Add("- " + N(s.consistent[0]) + " Fakten konsistent");
+        out.Add("- " + N(s.inconsistent[0]) + " Fakten inkonsistent");
+        out.Add("- " + N(s.withoutEvidence[0]) + " Fakten ohne Beleg");
+        out.Empty();
+    }
+}
+
+void WriteTopics(Lines& out, const Source& s)
+{
+    for (int t = 1; t <= 30; ++t) {
+        out.Empty();
+        const int count = std::min<std::int32_t>(TopicItemCounts[t], 60);
+        if (count <= 0) continue;
+        out.Add(TopicNames[t] + " (" + N(s.topicCompleteness[t]) + "%)");
+        if (t <= 20 && t != 13) {
+            out.Add("Fehlercheck: " + N(s.checked[t]) + " von " + N(s.checkable[t]) + " Fakten geprüft");
+            if (s.checked[t] > 0) {
+                out.Add(N(s.consistent[t]) + " Fakten konsistent");
+                out.Add(N(s.inconsistent[t]) + " Fakten inkonsistent");
+                out.Add(N(s.withoutEvidence[t]) + " Fakten ohne Beleg");
+            }
+        }
+        out.Empty();
+        for (int i = 1; i <= count; ++i) {
+            const std::string key = ItemKey(t, i);
+            const int supplements = std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
+            if (Written(s.answers[t][i])) out.Add(key + "_Variable: " + s.answers[t][i]);
+            for (int k = 1; k <= supplements; ++k)
+                if (Written(s.extras[t][i][k])) out.Add(key + "_Zusatz_" + N(k) + ": " + s.extras[t][i][k]);
+            const std::int32_t rating = s.ratings[t][i];
+            if (!FactCheckable[t][i] || rating == 0) continue;
+            out.Add(key + "_Fakt_Bewertung: " + N(rating));
+            if (rating != -1) continue;
+            if (Written(s.factValues[t][i])) out.Add(key + "_Variable_Fakt: " + s.factValues[t][i]);
+            for (int k = 1; k <= supplements; ++k)
+                if (Written(s.factExtras[t][i][k]))
+                    out.Add(key + "_Zusatz_" + N(k) + "_Fakt: " + s.factExtras[t][i][k]);
+        }
+    }
+}
+
+void WriteTests(Lines& out, const Source& s)
+{
+    out.Empty();
+    out.Add("Tests und Checks:");
+    for (int test = 1; test <= 20; ++test) {
+        if (!CubeHasTestAnswers(s.tests, test)) continue;
+        out.Empty();
+        out.Add(TestTitles[test] + ": ");
+        const int situations = std::min(TestSituationCounts[test], 20);
+        const int scales = std::min(TestScaleCounts[test], 20);
+        const int items = std::min(TestItemCounts[test], 20);
+        for (int sit = 1; sit <= situations; ++sit) {
+            std::string line = TestDisplayCodes[test] + "_" + N(sit) + ": ";
+            for (int c = 1; c <= scales; ++c) {
+                for (int i = 1; i <= items; ++i) {
+                    line += i == 1 ? '.' : ' ';
+                    line += TestCellCode(s.tests[test][sit][c][i]);
+                }
+            }
+            line += '.';
+            out.Add(line);
+        }
+    }
+}
+
+void WriteFirstInterviewSections(Lines& out, const Source& s)
+{
+    out.Empty();
+    out.Add("Therapieplan:");
+    out.Empty();
+    out.Add("ZV_Datum: " + s.plan[1][0]);
+    out.Add("ZV_Zahl: " + s.plan[2][0]);
+    for (int r = 1; r <= 200; ++r) {
+        if (s.plan[2][r].empty()) continue;
+        out.Empty();
+        for (int c = 1; c <= 6; ++c) out.Add("ZV" + N(c) + "_" + N(r) + ": " + s.plan[c][r]);
+    }
+    out.Empty();
+    out.Add("Terminprotokolle:");
+    const int entries = std::clamp<std::int32_t>(s.protocolCount, 0, 1000);
+    for (int n = 1; n <= entries; ++n) {
+        out.Empty();
+        for (int f = 0; f <= 43; ++f) {
+            std::string cell = s.protocols[f][n];
+            if (cell.empty()) continue;
+            if (f == 3) {
+                // A place is stored by its number; a name that is no place
+                // of the options is kept as it stands.
+                const std::int32_t place = PlaceNameToIndex(cell);
+                if (place >= 1 && place <= 15) cell = N(place);
+            } else if (f == 4) {
+                cell = UpperAscii(cell);
+            }
+            out.Add("TERM" + N(f) + "_" + N(n) + ": " + cell);
+        }
+    }
+    out.Empty();
+    out.Add("Berichte:");
+    for (int i = 0; i <= 5; ++i)
+        if (!IsMissing(s.reports[i])) out.Add("Bericht_" + N(i) + ": " + FormatNumber(0, s.reports[i]));
+}
+
+std::string Build(const Source& s, std::string* fault)
+{
+    Lines out;
+    out.text.reserve(64 * 1024);
+    WriteMasterData(out, s);
+    WriteSummary(out, s);
+    WriteTopics(out, s);
+    WriteTests(out, s);
+    if (s.interviewNumberText == "0") WriteFirstInterviewSections(out, s);
+    if (fault) *fault = out.fault;
+    if (!out.fault.empty()) return {};
+    return std::move(out.text);
+}
+
+// Shows why the file was not written.
+bool Refuse(const std::string& name, const std::string& reason)
+{
+    zv::ShowMessage(name + ": " + reason + " - die Befragung wurde nicht gespeichert!");
+    return false;
+}
+
+Source RecordSource(const Befragung& r)
+{
+    const TFactCheckStats& f = r.FactCheckStats;
+    return Source{r.HeaderLines, r.BirthPlace, r.DeathText, r.Address, r.Phone, r.EMail, r.Delict,
+                  r.PreliminaryTalksText, r.Therapist, r.TherapistSex, r.InYearStatistics, r.CaseConferences,
+                  r.InterviewNumberText, r.TopicCompleteness, r.TopicAnswered[0], r.TopicApplicable[0],
+                  r.TestCompletionMean, r.ClientCompleteness, r.SelfRatingCompleteness, r.TherapistCompleteness,
+                  r.OtherRatingCompleteness, f.FactCheckableCount, f.FactCheckedCount, f.FactConsistentCount,
+                  f.FactInconsistentCount, f.FactWithoutEvidenceCount, f.FactCheckedPercentCriminality,
+                  f.FactCheckedPercentOther, "- Klient: ", "- Therapeut: ", r.Answers, r.ExtraFields, r.FactRatings,
+                  r.FactValues, r.FactExtraFields, r.TestAnswers, TherapyPlan, AppointmentProtocols,
+                  AppointmentProtocolCount, ReportCounters};
+}
+
+Source CurrentCaseSource()
+{
+    return Source{CurrentHeaderLines, CurrentBirthPlace, CurrentDeathText, CurrentAddress, CurrentPhone,
+                  CurrentEMail, CurrentDelict, CurrentPreliminaryTalksText, CurrentTherapist, CurrentTherapistSex,
+                  CurrentInYearStatistics, CurrentCaseConferences, CurrentInterviewNumberText,
+                  WorkingTopicCompleteness, WorkingTopicAnswered[0], WorkingTopicApplicable[0],
+                  WorkingTestCompletionMean, WorkingClientCompleteness, WorkingSelfRatingCompleteness,
+                  WorkingTherapistCompleteness, WorkingOtherRatingCompleteness, WorkingFactCheckable,
+                  WorkingFactChecked, WorkingFactConsistent, WorkingFactInconsistent, WorkingFactWithoutEvidence,
+                  WorkingFactCheckedPercentCriminality, WorkingFactCheckedPercentOther, "- SB: ", "- FB: ",
+                  WorkingAnswers, WorkingExtraFields, WorkingFactRatings, WorkingFactValues, WorkingFactExtraFields,
+                  WorkingTestAnswers, ScannedTherapyPlan, ScannedAppointmentProtocols, ScannedProtocolCount,
+                  ScannedReportCounters};
+}
+
+} // namespace
+
+std::string BuildInterviewFileText(Befragung& record, std::string* fault)
+{
+    LoadRecordIntoCurrentCase(record);
+    InitCatalogue();
+    ComputeRecordCompleteness(record);
+    ComputeFactCheckStats(record);
+    ComputeTestCompletionMeans(record);
+    return Build(RecordSource(record), fault);
+}
+
+std::string BuildCaseFileText(std::string* fault)
+{
+    InitCatalogue();
+    WorkingTestCompletionMeans();
+    ComputeCurrentCompleteness();
+    ComputeFactCheckStatsWorking();
+    return Build(CurrentCaseSource(), fault);
+}
+
+namespace {
+
+// Puts the text in place of the case file; a failure is shown with its reason.
+bool StoreCaseFile(const std::filesystem::path& file, const std::string& text)
+{
+    const zv::WriteResult result = zv::WriteFileAtomically(file, text);
+    if (!result) zv::ShowMessage(zv::WriteFailureMessage(result));
+    return result.Ok();
+}
+
+} // namespace
+
+bool WriteInterviewFile(Befragung& record)
+{
+    if (record.FileName.empty()) {
+        zv::ShowMessage("Die Befragung hat keinen Dateinamen und wurde nicht gespeichert!");
+        return false;
+    }
+    if (!IsBareCaseFileName(record.FileName)) {
+        ReportInvalidCaseFileName(record.FileName);
+        return false;
+    }
+    std::string fault;
+    const std::string text = BuildInterviewFileText(record, &fault);
+    if (!fault.empty()) return Refuse(record.FileName, fault);
+    return StoreCaseFile(ResolveCaseFilePath(record.FileName), text);
+}
+
+bool WriteCaseFile(const std::string& path)
+{
+    if (!IsBareCaseFileName(path)) {
+        ReportInvalidCaseFileName(path);
+        return false;
+    }
+    std::string fault;
+    const std::string text = BuildCaseFileText(&fault);
+    if (!fault.empty()) return Refuse(path, fault);
+    return StoreCaseFile(ResolveCaseFilePath(path), text);
+}

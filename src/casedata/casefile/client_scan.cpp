@@ -1,0 +1,253 @@
+#include "casedata/casefile/client_scan.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "casedata/casefile/case_folder.h"
+#include "casedata/casefile/casefile_names.h"
+#include "casedata/casefile/casefile_partial_readers.h"
+#include "casedata/model/helpers.h"
+#include "casedata/model/stammdaten.h"
+
+namespace {
+
+constexpr int TopicKA = 8, TopicVF = 21, TopicT = 24, TopicN = 25;
+
+std::string Mask(const std::string& prefix, const std::string& rest) { return LiteralMask(prefix) + rest; }
+
+bool Exists(const std::string& path)
+{
+    if (path.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::exists(ResolveCaseFilePath(path), ec);
+}
+
+bool Known(double v) { return !IsMissing(v); }
+
+void GenderLetter(const std::string& sex, const std::string& qualifier, std::string& letter)
+{
+    letter = "m";
+    if (sex == "w") letter = "w";
+    if (sex == "d") letter = "d";
+    if (qualifier == "n") letter = "d";
+    if (sex == "m" && qualifier == "t") letter = "w";
+}
+
+} // namespace
+
+std::filesystem::path FileOfInterview(const std::string& prefix, std::int32_t n)
+{
+    const std::string code = InterviewCodeFromNumber(n);
+    if (code.empty()) return {};
+    return FindFirstCaseFile(Mask(prefix + code, "*.ani"));
+}
+
+ClientScanHooks& ClientScanServices()
+{
+    static ClientScanHooks hooks;
+    return hooks;
+}
+
+void BuildClientFilePrefix()
+{
+    const Befragung& first = Interviews[0];
+    ClientFilePrefix = first.Loaded ? first.ClientNumber + first.ClientSex : CurrentClientNumber + CurrentClientSex;
+    ScanClientInterviews(ClientFilePrefix);
+}
+
+void ScanClientInterviews(const std::string& prefix)
+{
+    const std::string remembered = CurrentFileName;
+    InterviewCount = 0;
+    LastStationaryInterview = 0;
+    LastAmbulantInterview = 0;
+    LastControlInterview = 0;
+    FirstStationaryInterview = MissingValue;
+    FirstAmbulantInterview = MissingValue;
+    TerminationInterview = MissingValue;
+    TerminationInterviewCount = 0;
+    FollowUpInterviewCount = 0;
+    FillAll(TherapyFormsPresent, 0);
+    TherapyFormsPresentCount = 0;
+    TherapyControlCode = 0;
+    int therapy = 0, control = 0;
+    bool first = true, firstStationary = true, firstAmbulant = true;
+
+    for (const auto& file : FindCaseFiles(Mask(prefix, "*.ani"))) {
+        ParseCaseFileName(file.filename().string());
+        const std::int32_t n = CurrentInterviewNumber;
+        if (n < 0 || n > HighestValidInterviewNumber) continue;   // reported by the parser
+        InterviewCount = first ? n : std::max(InterviewCount, n);
+        first = false;
+        if (CurrentSetting == "h") {
+            LastStationaryInterview = firstStationary ? n : std::max(LastStationaryInterview, n);
+            FirstStationaryInterview = firstStationary ? n : std::min(FirstStationaryInterview, n);
+            firstStationary = false;
+        } else if (CurrentSetting == "b") {
+            LastAmbulantInterview = firstAmbulant ? n : std::max(LastAmbulantInterview, n);
+            FirstAmbulantInterview = firstAmbulant ? n : std::min(FirstAmbulantInterview, n);
+            firstAmbulant = false;
+        }
+        const std::string& form = CurrentTherapyForm;
+        if (form == "k") {
+            LastControlInterview = std::max(LastControlInterview, n);
+            ++control;
+        } else {
+            if (form != "z" && form != "n") ++therapy;
+            static const char* const forms[5] = {"e", "g", "a", "f", "t"};
+            for (int k = 0; k < 5; ++k)
+                if (form == forms[k]) TherapyFormsPresent[k + 1] = 1;
+        }
+        if (form == "z") {
+            TerminationInterview = n;
+            ++TerminationInterviewCount;
+        }
+        if (form == "n") ++FollowUpInterviewCount;
+    }
+    if ((therapy > 0) != (control > 0)) LastControlInterview = MissingValue;
+    TherapyControlCode = therapy > 0 ? (control > 0 ? 1 : 2) : 0;
+    TherapyFormsPresentCount = 0;
+    for (int k = 1; k <= 5; ++k) TherapyFormsPresentCount += TherapyFormsPresent[k];
+    if (Exists(remembered)) ParseCaseFileName(remembered);
+}
+
+bool InterviewExists(std::int32_t number) { return !FileOfInterview(ClientFilePrefix, number).empty(); }
+
+std::int32_t CountInterviewsUpTo(const std::string& therapyForm, const std::string& setting, std::int32_t number)
+{
+    if (number <= 1) return number;
+    BuildClientFilePrefix();
+    std::int32_t count = 0;
+    for (const auto& file : FindCaseFiles(Mask(ClientFilePrefix, "?") + LiteralMask(therapyForm + setting) + "*.ani")) {
+        ParseCaseFileName(file.filename().string());
+        if (CurrentInterviewNumber >= 1 && CurrentInterviewNumber <= number) ++count;
+    }
+    return count;
+}
+
+namespace {
+
+double YearsFromFirstInterview(bool skipFollowUps)
+{
+    const std::string remembered = CurrentFileName;
+    double result = 0.0;
+    if (InterviewCount < 1) return 0.0;
+    std::int32_t firstYear = MissingValue, firstMonth = MissingValue;
+    if (const auto file = FileOfInterview(ClientFilePrefix, 0); !file.empty()) {
+        LoadCaseHeader(file.filename().string());
+        firstYear = CurrentInterviewYear;
+        firstMonth = CurrentInterviewMonth;
+    }
+    std::int32_t lastYear = MissingValue, lastMonth = MissingValue;
+    for (std::int32_t k = std::min(InterviewCount, HighestValidInterviewNumber); k >= 0; --k) {
+        const auto file = FileOfInterview(ClientFilePrefix, k);
+        if (!file.empty()) {
+            LoadCaseHeader(file.filename().string());
+            lastYear = CurrentInterviewYear;
+            lastMonth = CurrentInterviewMonth;
+        }
+        if (!skipFollowUps || !(CurrentTherapyForm == "n" && k > 0)) break;
+    }
+    if (!IsMissing(firstYear) && !IsMissing(lastYear))
+        result = MonthsBetween(lastYear, lastMonth, firstYear, firstMonth) / 12.0;
+    if (Exists(remembered)) LoadCaseHeader(remembered);
+    return result;
+}
+
+} // namespace
+
+double TherapyYearsToLastInterview() { return YearsFromFirstInterview(true); }
+
+double TherapyYearsToInterview() { return YearsFromFirstInterview(false); }
+
+void CollectRelapseCriteria(const std::string& prefix, const std::string& fileName)
+{
+    Bounded<bool, 1, 9> hasData{};
+    FillAll(CurrentRelapseCriteria, 0);
+    Bounded<std::int32_t, 1, 5> counters{};
+    bool anyFile = false;
+    auto& c = CurrentRelapseCriteria;
+    const auto markSigns = [&] { for (int k = 1; k <= 4; ++k) hasData[k] = true; };
+
+    for (std::int32_t k = 0; k <= std::min(InterviewCount, HighestValidInterviewNumber); ++k) {
+        const auto file = FileOfInterview(prefix, k);
+        if (file.empty()) continue;
+        anyFile = true;
+        const std::string path = file.filename().string();
+        ParseCaseFileName(path);
+        const std::string form = CurrentTherapyForm;
+        if (k == 0) {
+            ReadAppointmentLines(path);
+            if (ScannedProtocolCount > 0 && !IsMissing(ScannedProtocolCount)) {
+                for (int e = 1; e <= std::min(ScannedProtocolCount, 1000); ++e) {
+                    const std::string& column = ScannedAppointmentProtocols[25][e];
+                    if (column.empty()) continue;
+                    for (int m = 5; m <= 9; ++m) hasData[m] = true;
+                    for (int letter = 0; letter < 5; ++letter)
+                        if (AnswerHasOption(column, std::string(1, static_cast<char>('a' + letter))))
+                            ++counters[letter + 1];
+                }
+                for (int m = 5; m <= 9; ++m) c[m] = counters[m - 4];
+            }
+        } else if (form != "z" && form != "n") {
+            ReadItemFromFile(path, TopicKA, 1);
+            ReadItemFromFile(path, TopicKA, 2);
+            const double sb1 = WorkingItemValuesSB[TopicKA][1][0], sb2 = WorkingItemValuesSB[TopicKA][2][0];
+            const double fb1 = WorkingItemValuesFB[TopicKA][1][0], fb2 = WorkingItemValuesFB[TopicKA][2][0];
+            if ((Known(sb1) && Known(sb2)) || (Known(fb1) && Known(fb2))) markSigns();
+            for (auto [v1, v2] : {std::pair{sb1, sb2}, std::pair{fb1, fb2}}) {
+                if (Known(v1) && Known(v2) && v1 > 0 && v2 > 0) {
+                    if (v2 < 4) c[1] = 2;
+                    if (v2 > 3) c[2] = 2;
+                }
+                if (Known(v1) && Known(v2) && v1 == 5 && v2 > 3) c[3] = 2;
+            }
+            ReadItemFromFile(path, TopicVF, 16);
+            const double vf16 = WorkingItemValuesSB[TopicVF][16][0];
+            if (Known(vf16)) {
+                markSigns();
+                if (vf16 == 2) c[1] = 2;
+                if (vf16 == 3) c[2] = 2;
+                if (vf16 == 4) c[4] = 2;
+            }
+        }
+        if (form == "z") {
+            ReadItemFromFile(path, TopicT, 7);
+            const double t07 = WorkingItemValuesSB[TopicT][7][0];
+            if (Known(t07)) {
+                markSigns();
+                if (t07 == 2) c[1] = 2;
+                if (t07 == 3) c[2] = 2;
+                if (t07 == 4) c[4] = 2;
+            }
+        }
+        if (form == "n") {
+            ReadItemFromFile(path, TopicN, 2);
+            ReadItemFromFile(path, TopicN, 3);
+            const double n02 = WorkingItemValuesSB[TopicN][2][0];
+            const double n03 = WorkingItemValuesSB[TopicN][3][0];
+            const double n03a = WorkingItemValuesSB[TopicN][3][1];
+            if (Known(n02) || Known(n03)) markSigns();
+            const auto followUpSign = [&](int m) { c[m] = c[m] == 0 ? 1 : 3; };
+            if (n02 == 2) followUpSign(1);
+            if (n02 == 3) followUpSign(2);
+            if (Known(n03a) && n03a > 0) followUpSign(3);
+            if (n02 == 4) followUpSign(4);
+        }
+    }
+    for (int m = 1; m <= 9; ++m)
+        if (!hasData[m]) c[m] = MissingValue;
+    if (anyFile) ParseCaseFileName(fileName);
+}
+
+void ClientGenderLetter(std::int32_t slot, std::string& letter)
+{
+    if (!TInterviewSlots::InRange(slot)) { letter = "m"; return; }
+    GenderLetter(Interviews[slot].ClientSex, Interviews[slot].ClientGenderQualifier, letter);
+}
+
+void TherapistGenderLetter(std::int32_t slot, std::string& letter)
+{
+    if (!TInterviewSlots::InRange(slot)) { letter = "m"; return; }
+    GenderLetter(Interviews[slot].TherapistSex, Interviews[slot].TherapistGenderQualifier, letter);
+}

@@ -1,0 +1,133 @@
+#include "casedata/casefile/client_scan.h"
+
+#include "casedata/casefile/case_service.h"
+#include "casedata/casefile/casefile_partial_readers.h"
+#include "casedata/casefile/casefile_reader.h"
+#include "casedata/casefile/casefile_test_fixture.h"
+#include "casedata/casefile/casefile_writer.h"
+#include "casedata/casefile/header_lines.h"
+
+namespace {
+
+class ClientScan : public CaseFileTest {
+protected:
+    void PutInterview(const std::string& name, const std::string& date = "01.06.2024")
+    {
+        PutCaseFile(name, "$Anamnese$" + name + "$Muster, Max$01.03.1980$" + date + "$\r\nAlter: 44;3\r\n");
+    }
+};
+
+TEST_F(ClientScan, FindsFirstAndLastInterviewPerSetting)
+{
+    for (const char* name : {"0012m0ebp.ani", "0012m1ebp.ani", "0012m2ehs.ani", "0012m3nhs.ani", "0013m5ebp.ani"})
+        PutInterview(name);
+    ScanClientInterviews("0012m");
+    EXPECT_EQ(InterviewCount, 3);
+    EXPECT_EQ(FirstAmbulantInterview, 0);
+    EXPECT_EQ(LastAmbulantInterview, 1);
+    EXPECT_EQ(FirstStationaryInterview, 2);
+    EXPECT_EQ(LastStationaryInterview, 3);
+    EXPECT_EQ(FollowUpInterviewCount, 1);
+    EXPECT_EQ(TerminationInterview, MissingValue);
+    EXPECT_EQ(TherapyFormsPresent[1], 1);
+    EXPECT_EQ(TherapyFormsPresentCount, 1);
+    EXPECT_EQ(TherapyControlCode, 2);
+    EXPECT_EQ(LastControlInterview, MissingValue);
+}
+
+TEST_F(ClientScan, ControlGroupAndTerminationInterviews)
+{
+    for (const char* name : {"0020w0kbp.ani", "0020w1kbp.ani"}) PutInterview(name);
+    ScanClientInterviews("0020w");
+    EXPECT_EQ(LastControlInterview, MissingValue);
+    EXPECT_EQ(TherapyControlCode, 0);
+
+    for (const char* name : {"0020w2gbp.ani", "0020w3zbp.ani"}) PutInterview(name);
+    ScanClientInterviews("0020w");
+    EXPECT_EQ(LastControlInterview, 1);
+    EXPECT_EQ(TherapyControlCode, 1);
+    EXPECT_EQ(TerminationInterview, 3);
+    EXPECT_EQ(TerminationInterviewCount, 1);
+    EXPECT_EQ(TherapyFormsPresent[2], 1);
+}
+
+TEST_F(ClientScan, NamesOutsideTheSlotsAreReportedAndLeftOut)
+{
+    for (const char* name : {"0012m0ebp.ani", "0012m4ebp.ani", "0012mqebp.ani", "0012mxebp.ani"}) PutInterview(name);
+    ScanClientInterviews("0012m");
+    EXPECT_EQ(InterviewCount, 4);
+    EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST_F(ClientScan, CountsAndYearsOfTherapy)
+{
+    PutInterview("0012m0ebp.ani", "15.01.2020");
+    PutInterview("0012m1ebp.ani", "15.07.2021");
+    PutInterview("0012m2nbp.ani", "15.03.2023");
+    PutInterview("0012m3gbp.ani", "15.03.2023");
+    CurrentClientNumber = "0012";
+    CurrentClientSex = "m";
+    EXPECT_EQ(CountInterviewsUpTo("e", "b", 1), 1);
+    EXPECT_EQ(CountInterviewsUpTo("e", "b", 5), 1);
+    EXPECT_EQ(CountInterviewsUpTo("n", "b", 2), 1);
+    EXPECT_EQ(ClientFilePrefix, "0012m");
+    EXPECT_TRUE(InterviewExists(2));
+    EXPECT_FALSE(InterviewExists(4));
+
+    std::remove((CurrentFolder / "0012m3gbp.ani").c_str());
+    ScanClientInterviews("0012m");
+    EXPECT_DOUBLE_EQ(TherapyYearsToLastInterview(), 1.5);
+    EXPECT_NEAR(TherapyYearsToInterview(), 38.0 / 12.0, 1e-12);
+}
+
+TEST_F(ClientScan, PropagatesTheFirstInterviewsMasterData)
+{
+    Befragung& first = Interviews[0];
+    first.FileName = "0012m0ebp.ani";
+    first.InterviewNumberText = "0";
+    first.Surname = "Neumann";
+    first.FirstName = "Eva";
+    first.BirthDate = "01.03.1980";
+    first.InterviewDate = "01.06.2024";
+    first.ClientSex = "w";
+    first.Delict = "o";
+    BuildRecordHeaderLines(first);
+    ASSERT_TRUE(WriteInterviewFile(first));
+    first.Loaded = true;
+    PutInterview("0012m1ebp.ani");
+    PutInterview("0012m3ebp.ani");
+    ClientFilePrefix = "0012m";
+    InterviewCount = 3;
+    EXPECT_TRUE(PropagateMasterData());
+    for (const char* name : {"0012m1ebp.ani", "0012m3ebp.ani"}) {
+        SCOPED_TRACE(name);
+        LoadCaseHeader(name);
+        EXPECT_EQ(CurrentSurname, "Neumann");
+        EXPECT_EQ(CurrentFirstName, "Eva");
+        EXPECT_EQ(CurrentDelict, "o");
+    }
+    EXPECT_FALSE(Interviews[2].Loaded);
+    EXPECT_EQ(ui.lastProgress, 0);
+}
+
+TEST_F(ClientScan, GenderLetters)
+{
+    const struct {
+        const char* sex;
+        const char* qualifier;
+        const char* letter;
+    } cases[] = {{"m", "", "m"}, {"w", "", "w"}, {"d", "", "d"}, {"w", "n", "d"}, {"m", "t", "w"}, {"", "", "m"}};
+    for (const auto& c : cases) {
+        Interviews[1].ClientSex = c.sex;
+        Interviews[1].ClientGenderQualifier = c.qualifier;
+        Interviews[1].TherapistSex = c.sex;
+        Interviews[1].TherapistGenderQualifier = c.qualifier;
+        std::string letter;
+        ClientGenderLetter(1, letter);
+        EXPECT_EQ(letter, c.letter);
+        TherapistGenderLetter(1, letter);
+        EXPECT_EQ(letter, c.letter);
+    }
+}
+
+} // namespace

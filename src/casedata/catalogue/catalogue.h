@@ -1,0 +1,187 @@
+// The anamnesis catalogue: topic table, item catalogue and scoring keys, and
+// the initialiser that builds them together with the label tables.
+//
+// Every table is a fixed global indexed by topic (1..30; 0 = the statistics
+// rows of the whole anamnesis where a table has it), item (1..60) and, where
+// present, option (0..9), extra field (1..8) or value component (0..8).
+// InitCatalogue puts all of them into their defined state; the interview
+// form, the language tables and the follow-up wording overwrite texts in
+// place until the next call.
+//
+// Whoever writes a catalogue table outside InitCatalogue calls
+// MarkCatalogueChanged(), so that the next InitCatalogue restores the built
+// state (it skips the restore when nothing was written since).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "casedata/model/bounded.h"
+#include "casedata/model/stammdaten.h"
+#include "casedata/model/types.h"
+
+// ---------------------------------------------------------------------------
+// Response types and multiple-choice scaling
+// ---------------------------------------------------------------------------
+
+inline constexpr std::int32_t ItemTypeSingleChoice = 1;     // "GE": the option digit
+inline constexpr std::int32_t ItemTypeMultipleChoice = 2;   // "GM": the digits of all chosen options
+inline constexpr std::int32_t ItemTypeNumber = 3;           // "DN": a number within OpenMin..OpenMax
+inline constexpr std::int32_t ItemTypeOpen = 4;             // "OF": only the extra fields
+inline constexpr std::int32_t ItemTypeChoiceNumber = 5;     // "GE x DN": option digit and a number
+
+inline constexpr std::int32_t GmScalingCount = 1;     // "Anzahl"
+inline constexpr std::int32_t GmScalingRankSum = 2;   // "Rangsumme"
+inline constexpr std::int32_t GmScalingMaximum = 3;   // "Maximum"
+inline constexpr std::int32_t GmScalingMean = 4;      // "Durchschnitt"
+
+// ---------------------------------------------------------------------------
+// Topic table
+// ---------------------------------------------------------------------------
+
+struct TTopicTable {
+    Bounded<std::string, 0, 30> TopicNames{};
+    Bounded<std::string, 0, 30> TopicCodes{};       // item-key prefix ("H", "KA"); "SUM" for 0
+    Bounded<std::int32_t, 0, 30> TopicItemCounts{}; // items 1..count are defined
+};
+
+inline TTopicTable TopicTable{};
+inline Bounded<std::string, 0, 30>& TopicNames = TopicTable.TopicNames;
+inline Bounded<std::string, 0, 30>& TopicCodes = TopicTable.TopicCodes;
+inline Bounded<std::int32_t, 0, 30>& TopicItemCounts = TopicTable.TopicItemCounts;
+
+// ---------------------------------------------------------------------------
+// Item catalogue
+// ---------------------------------------------------------------------------
+
+using TItemLabelTexts = Bounded<Bounded<std::string, 1, 60>, 0, 30>;                        // [topic 0..30][item]
+using TItemOptionTexts = Bounded<Bounded<Bounded<std::string, 0, 9>, 1, 60>, 1, 30>;        // [topic][item][option]
+using TItemChoiceCaptions = Bounded<Bounded<Bounded<std::string, 0, 1>, 1, 60>, 1, 30>;     // [topic][item][0..1]
+using TItemInts = Bounded<Bounded<std::int32_t, 1, 60>, 1, 30>;
+using TItemBytes = Bounded<Bounded<Byte, 1, 60>, 1, 30>;
+using TItemSingles = Bounded<Bounded<Single, 1, 60>, 1, 30>;
+using TItemExtraSingles = Bounded<Bounded<Bounded<Single, 1, 8>, 1, 60>, 1, 30>;           // [topic][item][field]
+using TDerivedVariableLabels = Bounded<Bounded<Bounded<std::string, 0, 8>, 1, 60>, 0, 30>;  // [topic 0..30][item][component]
+using TScoringSigns = Bounded<Bounded<Bounded<std::int32_t, 0, 8>, 1, 60>, 1, 30>;          // [topic][item][component]
+using TScoringCutoffs = Bounded<Bounded<Bounded<double, 0, 8>, 1, 60>, 1, 30>;
+
+struct TItemCatalogue {
+    TItemTexts QuestionTexts{};          // the question, beginning with the item key
+    TItemLabelTexts ItemLabels{};        // short label; topic 0: the statistics rows
+    TItemTexts ItemHintTexts{};          // hint or unit ("Jahre")
+    TItemOptionTexts OptionTexts{};      // an empty option is not offered
+    TItemInts ItemTypes{};               // ItemType* above; 0 for undefined items
+    TItemSingles OpenMin{}, OpenMax{};   // bounds of a numeric answer; 56789 = unbounded
+    TItemTexts FollowUpQuestions{};      // shown above the extra fields
+    TItemInts ExtraFieldCounts{};        // 0..8
+    TItemExtraTexts ExtraFieldLabels{};
+    TItemExtraTexts ExtraFieldDefaults{};
+    TItemExtraSingles ExtraMin{}, ExtraMax{};  // a bounded field accepts numbers only
+    TItemBytes ZeroFillsExtraFields{};   // answer "0" fills the bounded extra fields with "0"
+    TItemChoiceCaptions ItemChoiceCaptions{};
+    TItemBytes FactCheckable{};
+    TItemBytes GlmItem{};
+    TItemBytes ShortFormItem{};
+    TItemBytes SynopsisItem{};
+    TItemBytes FlaggedItemsA{};          // risk load: read from the first interview
+    TItemBytes FlaggedItemsB{};          // risk load: read from the latest interview
+    TItemInts GmScaling{};               // GmScaling* above, multiple choice only
+    TDerivedVariableLabels DerivedVariableLabels{};  // component 0: the item label
+
+    // Scoring keys: per area a sign (-1 below, 0 equal, +1 above the
+    // cut-off; 56789 unused) and a cut-off (56789 unused).
+    TScoringSigns DeficitArea1Signs{}, ResourceAreaSigns{}, FourthAreaSigns{}, DeficitArea2Signs{};
+    TScoringCutoffs DeficitArea1Weights{}, ResourceAreaWeights{}, FourthAreaWeights{}, DeficitArea2Weights{};
+
+    friend bool operator==(const TItemCatalogue&, const TItemCatalogue&) = default;
+};
+
+extern TItemCatalogue& ItemCatalogue;
+
+extern TItemTexts& QuestionTexts;
+extern TItemLabelTexts& ItemLabels;
+extern TItemTexts& ItemHintTexts;
+extern TItemOptionTexts& OptionTexts;
+extern TItemInts& ItemTypes;
+extern TItemSingles& OpenMin;
+extern TItemSingles& OpenMax;
+extern TItemTexts& FollowUpQuestions;
+extern TItemInts& ExtraFieldCounts;
+extern TItemExtraTexts& ExtraFieldLabels;
+extern TItemExtraTexts& ExtraFieldDefaults;
+extern TItemExtraSingles& ExtraMin;
+extern TItemExtraSingles& ExtraMax;
+extern TItemBytes& ZeroFillsExtraFields;
+extern TItemChoiceCaptions& ItemChoiceCaptions;
+extern TItemBytes& FactCheckable;
+extern TItemBytes& GlmItem;
+extern TItemBytes& ShortFormItem;
+extern TItemBytes& SynopsisItem;
+extern TItemBytes& FlaggedItemsA;
+extern TItemBytes& FlaggedItemsB;
+extern TItemInts& GmScaling;
+extern TDerivedVariableLabels& DerivedVariableLabels;
+extern TScoringSigns& DeficitArea1Signs;
+extern TScoringSigns& ResourceAreaSigns;
+extern TScoringSigns& FourthAreaSigns;
+extern TScoringSigns& DeficitArea2Signs;
+extern TScoringCutoffs& DeficitArea1Weights;
+extern TScoringCutoffs& ResourceAreaWeights;
+extern TScoringCutoffs& FourthAreaWeights;
+extern TScoringCutoffs& DeficitArea2Weights;
+
+// ItemSelected and ShortFormSelection live with the interview-form state in
+// stammdaten.h.
+
+// The item key of (topic, item): the topic code and the item number in two
+// digits ("H01", "KA08").
+std::string ItemKey(std::int32_t topic, std::int32_t item);
+// The same key written into `out`, which has room for ItemKeyCapacity
+// characters (a longer topic code is cut); returns its length.
+inline constexpr std::size_t ItemKeyCapacity = 40;
+std::size_t WriteItemKey(std::int32_t topic, std::int32_t item, char* out);
+// True when 1 <= item <= TopicItemCounts[topic].
+bool ItemIsDefined(std::int32_t topic, std::int32_t item);
+
+// ---------------------------------------------------------------------------
+// Settings and mode flags the initialiser sets
+// ---------------------------------------------------------------------------
+
+inline bool SpecialEditionFlag = false;          // never set: the special edition is not built
+#if defined(ZV_MAKER_BUILD)
+inline constexpr bool MakerBuildSetting = true;
+#else
+inline constexpr bool MakerBuildSetting = false;
+#endif
+inline bool MakerBuildFlag = false;              // shows the developer sub-menu
+inline std::int32_t MinCompletenessForStatistics = 10;  // percent
+inline std::int32_t MinCompletenessForResults = 30;     // percent
+inline bool FollowUpListModeFlag = false;
+inline bool AnonymiseModeFlag = false;
+inline bool MultilingualCountryFlag = false;     // country of German language
+inline bool LanguageItemFlag = false;            // client grew up in this country
+
+// Visibility of the two main-menu items the initialiser decides; the shell
+// applies them to its menu (CatalogueServices().UpdateMainMenu).
+inline bool RiskListMenuVisible = false;         // "Risikolist"
+inline bool DeveloperMenuVisible = false;        // "Entwicklerversion"
+
+// ---------------------------------------------------------------------------
+// Operations
+// ---------------------------------------------------------------------------
+
+// Builds every catalogue and label table, sets the access-code and option
+// defaults and today's date, and reloads options and reference tables.
+// Never fails and shows no message.
+void InitCatalogue();
+
+// Turns the reference wording into the wording of a later interview (time
+// since the last interview); undone by the next InitCatalogue.
+void ApplyFollowUpWording();
+
+// Declares that a catalogue table was written outside InitCatalogue.
+void MarkCatalogueChanged();
+
+// Drops the built image, so that the next InitCatalogue builds every table
+// from the item definitions again (tests compare both paths).
+void DiscardCatalogueImage();

@@ -1,0 +1,7 @@
+#include "casedata/catalogue/catalogue_hooks.h"
+
+CatalogueHooks& CatalogueServices()
+{
+    static CatalogueHooks hooks;
+    return hooks;
+}

@@ -1,7 +1,0 @@
-#include "casedata/catalogue_hooks.h"
-
-CatalogueHooks& CatalogueServices()
-{
-    static CatalogueHooks hooks;
-    return hooks;
-}

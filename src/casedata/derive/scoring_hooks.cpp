@@ -1,0 +1,7 @@
+#include "casedata/derive/scoring_hooks.h"
+
+ScoringHooks& ScoringServices()
+{
+    static ScoringHooks hooks;
+    return hooks;
+}

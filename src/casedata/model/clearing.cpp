@@ -1,0 +1,332 @@
+#include "casedata/model/clearing.h"
+
+#include "casedata/model/stammdaten.h"
+
+namespace {
+
+void ResetCube(TTestAnswerCube& cube, std::int32_t test)
+{
+    if (test >= 1 && test <= 20) FillAll(cube[test], OpenTestCell);
+}
+
+void ClearAnswerTables(TItemTexts& answers, TItemExtraTexts& extras, TFactRating& ratings, TItemTexts& factValues,
+                       TItemExtraTexts& factExtras)
+{
+    FillAll(answers, std::string());
+    FillAll(factValues, std::string());
+    FillAll(ratings, 0);
+    FillAll(extras, std::string());
+    FillAll(factExtras, std::string());
+}
+
+void ClearSecondTableSet()
+{
+    ScannedPlanRowCount = 0;
+    for (int c = 1; c <= 6; ++c)
+        for (int r = 0; r <= 200; ++r) ScannedTherapyPlan[c][r].clear();
+    FillAll(ScannedPlanWeights, MissingValue);
+    FillAll(ScannedPlanProgress, MissingValue);
+    ScannedProtocolCount = 0;
+    for (int c = 0; c <= 43; ++c)
+        for (int e = 0; e <= 1000; ++e) ScannedAppointmentProtocols[c][e].clear();
+    FillAll(ScannedReportCounters, 0);
+}
+
+} // namespace
+
+void ResetRecordAnswers(std::int32_t test, Befragung& record) { ResetCube(record.TestAnswers, test); }
+
+void ResetWorkingAnswers(std::int32_t test) { ResetCube(WorkingTestAnswers, test); }
+
+void ClearCaseRecordHeader(Befragung& r)
+{
+    r.Loaded = false;
+    for (std::string* s : {&r.FileName, &r.Surname, &r.FirstName, &r.BirthDate, &r.DeathText, &r.BirthPlace,
+                           &r.Address, &r.Phone, &r.EMail, &r.ClientSex, &r.ClientGenderQualifier,
+                           &r.TherapistSex, &r.TherapistGenderQualifier, &r.ClientNumber, &r.InterviewNumberText,
+                           &r.AmbulantNumberText, &r.StationaryNumberText, &r.TherapyForm, &r.Setting,
+                           &r.InterviewDate, &r.Therapist, &r.Delict, &r.PlaceCode, &r.PlaceName,
+                           &r.PreliminaryTalksText})
+        s->clear();
+    r.InterviewNumber = -1;
+    r.AmbulantNumber = -1;
+    r.StationaryNumber = -1;
+    r.InterviewYear = MissingValue;
+    r.InterviewMonth = MissingValue;
+    r.InterviewDay = MissingValue;
+    r.DeathYear = MissingValue;
+    r.CaseConferences = MissingValue;
+    r.BirthYear = 0;
+    r.AgeMonths = 0;
+    r.AgeYears = 0;
+    r.PreliminaryTalks = 0;
+    r.HeaderLines[1].clear();
+    r.HeaderLines[2].clear();
+    r.InYearStatistics = false;
+}
+
+void ClearRecordAnswers(Befragung& r)
+{
+    ClearAnswerTables(r.Answers, r.ExtraFields, r.FactRatings, r.FactValues, r.FactExtraFields);
+}
+
+void ClearRecordTests(Befragung& r)
+{
+    for (int test = 1; test <= 20; ++test) ResetRecordAnswers(test, r);
+}
+
+void ClearRecordNumericData(Befragung& r)
+{
+    FillAll(r.ItemClassesSB, MissingValue);
+    FillAll(r.ItemClassesFacts, MissingValue);
+    FillAll(r.ItemClassesFB, MissingValue);
+    for (int t = 1; t <= 30; ++t) {
+        FillRange(r.ItemValuesSB[t], 1, 60, MissingValueD);
+        FillRange(r.ItemValuesFB[t], 1, 60, MissingValueD);
+    }
+    FillAll(r.ItemHints, std::string());
+    for (int a = 0; a <= 7; ++a)
+        for (int test = 1; test <= 20; ++test) FillAll(r.TestScores[a][test], MissingValueD);
+    auto& p = r.PrognosisResults;
+    for (int s = 1; s <= 11; ++s) {
+        p.PrognosisPresentSB[s] = p.PrognosisPresentFB[s] = MissingValue;
+        p.PrognosisClassSB[s] = p.PrognosisClassFB[s] = MissingValue;
+        p.PrognosisMissingSB[s] = p.PrognosisMissingFB[s] = MissingValue;
+        p.PrognosisFlaggedCount[s] = MissingValue;
+        p.PrognosisShareSB[s] = p.PrognosisShareFB[s] = MissingValueD;
+        p.PrognosisCompletenessSB[s] = p.PrognosisCompletenessFB[s] = 0;
+        p.PrognosisClassWordSB[s].clear();
+        p.PrognosisClassWordFB[s].clear();
+    }
+    FillAll(r.SynopsisValues, MissingValueD);
+    FillAll(r.SexualPreferenceTable, MissingValue);
+}
+
+void ClearCaseRecord(Befragung& r)
+{
+    ClearCaseRecordHeader(r);
+    ClearRecordAnswers(r);
+    ClearRecordTests(r);
+    ClearRecordNumericData(r);
+}
+
+void ClearAllCaseRecords()
+{
+    for (int k = 0; k <= 26; ++k) ClearCaseRecord(Interviews[k]);
+}
+
+void ClearCurrentCaseData()
+{
+    for (std::string* s : {&CurrentFileName, &CurrentSurname, &CurrentFirstName, &CurrentBirthDate,
+                           &CurrentDeathText, &CurrentBirthPlace, &CurrentAddress, &CurrentPhone, &CurrentEMail,
+                           &CurrentClientSex, &CurrentClientGenderQualifier, &CurrentTherapistSex,
+                           &CurrentTherapistGenderQualifier, &CurrentClientNumber, &CurrentInterviewNumberText,
+                           &CurrentAmbulantNumberText, &CurrentStationaryNumberText, &CurrentTherapyForm,
+                           &CurrentSetting, &CurrentInterviewDate, &CurrentTherapist, &CurrentDelict,
+                           &CurrentPlaceCode, &CurrentPlaceName, &CurrentPreliminaryTalksText})
+        s->clear();
+    CurrentInterviewNumber = -1;
+    CurrentAmbulantNumber = -1;
+    CurrentStationaryNumber = -1;
+    CurrentInterviewYear = MissingValue;
+    CurrentInterviewMonth = MissingValue;
+    CurrentInterviewDay = MissingValue;
+    CurrentDeathYear = MissingValue;
+    CurrentCaseConferences = MissingValue;
+    CurrentBirthYear = 0;
+    CurrentAgeMonths = 0;
+    CurrentAgeYears = 0;
+    CurrentPreliminaryTalks = 0;
+    CurrentHeaderLines[1].clear();
+    CurrentHeaderLines[2].clear();
+    CurrentInterviewDateDecimal = static_cast<Single>(MissingValue);
+    CurrentInYearStatistics = false;
+
+    ClearCurrentAnswers();
+    for (int test = 1; test <= 20; ++test) ResetWorkingAnswers(test);
+    FillAll(WorkingItemClasses, MissingValue);
+    FillAll(WorkingItemClassesFacts, MissingValue);
+    FillAll(WorkingItemClassesChecked, MissingValue);
+    for (int t = 1; t <= 30; ++t) {
+        FillRange(WorkingItemValuesSB[t], 1, 60, MissingValueD);
+        FillRange(WorkingItemValuesFB[t], 1, 60, MissingValueD);
+    }
+}
+
+void ClearCurrentCase()
+{
+    ClearCurrentCaseData();
+    ClearSecondTableSet();
+}
+
+void ClearCurrentAnswers()
+{
+    ClearAnswerTables(WorkingAnswers, WorkingExtraFields, WorkingFactRatings, WorkingFactValues,
+                      WorkingFactExtraFields);
+}
+
+void ClearAllCaseData()
+{
+    ClearCurrentCase();
+    ClientFilePrefix.clear();
+    OpenInterviewNumberText.clear();
+    NewClientFlag = false;
+    NewInterviewFlag = false;
+    CurrentInterviewIndex = MissingValue;
+    InterviewCount = 0;
+    LastStationaryInterview = 0;
+    LastAmbulantInterview = 0;
+    PreviousInterviewIndex = MissingValue;
+    ClearAllCaseRecords();
+
+    TherapyPlanRowCount = 0;
+    for (int c = 1; c <= 6; ++c)
+        for (int r = 0; r <= 200; ++r) TherapyPlan[c][r].clear();
+    FillAll(TherapyPlanWeights, MissingValue);
+    FillAll(TherapyPlanProgress, MissingValue);
+    AppointmentProtocolCount = 0;
+    SessionsAttended = SessionsMissed = SessionsUnexcused = 0;
+    for (int c = 0; c <= 43; ++c)
+        for (int e = 0; e <= 1000; ++e) AppointmentProtocols[c][e].clear();
+    FillAll(ReportCounters, 0);
+}
+
+void SplitCurrentSurname()
+{
+    const std::string name = CurrentSurname;
+    const std::size_t comma = name.find(',');
+    if (comma != std::string::npos && comma + 1 < name.size()) {
+        std::size_t first = comma + 1;
+        if (name[first] == ' ') ++first;
+        CurrentFirstName = name.substr(first);
+        CurrentSurname = name.substr(0, comma);
+    }
+}
+
+void CopyAnswersToWorkingTable(const Befragung& r)
+{
+    for (int t = 1; t <= 30; ++t) {
+        for (int i = 1; i <= 60; ++i) {
+            WorkingAnswers[t][i] = r.Answers[t][i];
+            WorkingFactRatings[t][i] = r.FactRatings[t][i];
+            WorkingFactValues[t][i] = r.FactValues[t][i];
+            WorkingExtraFields[t][i] = r.ExtraFields[t][i];
+            WorkingFactExtraFields[t][i] = r.FactExtraFields[t][i];
+        }
+    }
+}
+
+void CopyAnswersFromWorkingTable(Befragung& r)
+{
+    for (int t = 1; t <= 30; ++t) {
+        for (int i = 1; i <= 60; ++i) {
+            r.Answers[t][i] = WorkingAnswers[t][i];
+            r.FactRatings[t][i] = WorkingFactRatings[t][i];
+            r.FactValues[t][i] = WorkingFactValues[t][i];
+            r.ExtraFields[t][i] = WorkingExtraFields[t][i];
+            r.FactExtraFields[t][i] = WorkingFactExtraFields[t][i];
+        }
+    }
+}
+
+void LoadRecordIntoCurrentCase(const Befragung& r)
+{
+    CurrentFileName = r.FileName;
+    CurrentSurname = r.Surname;
+    CurrentFirstName = r.FirstName;
+    CurrentBirthDate = r.BirthDate;
+    CurrentBirthPlace = r.BirthPlace;
+    CurrentDeathText = r.DeathText;
+    CurrentAgeText = r.AgeText;
+    CurrentAddress = r.Address;
+    CurrentPhone = r.Phone;
+    CurrentEMail = r.EMail;
+    CurrentClientSex = r.ClientSex;
+    CurrentTherapistSex = r.TherapistSex;
+    CurrentClientNumber = r.ClientNumber;
+    CurrentInterviewNumberText = r.InterviewNumberText;
+    CurrentPreliminaryTalksText = r.PreliminaryTalksText;
+    CurrentPreliminaryTalks = r.PreliminaryTalks;
+    CurrentDelict = r.Delict;
+    CurrentInterviewNumber = r.InterviewNumber;
+    CurrentTherapyForm = r.TherapyForm;
+    CurrentSetting = r.Setting;
+    CurrentPlaceCode = r.PlaceCode;
+    CurrentPlaceName = r.PlaceName;
+    CurrentInterviewDate = r.InterviewDate;
+    CurrentTherapist = r.Therapist;
+    CurrentInterviewYear = r.InterviewYear;
+    CurrentInterviewMonth = r.InterviewMonth;
+    CurrentInterviewDay = r.InterviewDay;
+    CurrentInterviewDateDecimal = r.InterviewDateDecimal;
+    CurrentBirthYear = r.BirthYear;
+    CurrentAgeYears = r.AgeYears;
+    CurrentAgeMonths = r.AgeMonths;
+    CurrentAgeDecimal = r.AgeDecimal;
+    CurrentDeathYear = r.DeathYear;
+    CurrentClientNumberLength = r.ClientNumberLength;
+    CurrentHeaderLines = r.HeaderLines;
+    CurrentInYearStatistics = r.InYearStatistics;
+    CurrentCaseConferences = r.CaseConferences;
+    CurrentRelapseCriteria = r.RelapseCriteria;
+}
+
+void StoreCurrentClientIntoRecord(Befragung& r)
+{
+    r.FileName = CurrentFileName;
+    r.Surname = CurrentSurname;
+    r.FirstName = CurrentFirstName;
+    r.BirthDate = CurrentBirthDate;
+    r.BirthPlace = CurrentBirthPlace;
+    r.DeathText = CurrentDeathText;
+    r.AgeText = CurrentAgeText;
+    r.Address = CurrentAddress;
+    r.Phone = CurrentPhone;
+    r.EMail = CurrentEMail;
+    r.ClientSex = CurrentClientSex;
+    r.TherapistSex = CurrentTherapistSex;
+    r.ClientNumber = CurrentClientNumber;
+    r.InterviewNumberText = CurrentInterviewNumberText;
+    r.PreliminaryTalksText = CurrentPreliminaryTalksText;
+    r.PreliminaryTalks = CurrentPreliminaryTalks;
+    r.Delict = CurrentDelict;
+    r.InterviewNumber = CurrentInterviewNumber;
+    r.TherapyForm = CurrentTherapyForm;
+    r.Setting = CurrentSetting;
+    r.PlaceCode = CurrentPlaceCode;
+    r.PlaceName = CurrentPlaceName;
+    r.InterviewDate = CurrentInterviewDate;
+    r.Therapist = CurrentTherapist;
+    r.InterviewYear = CurrentInterviewYear;
+    r.InterviewMonth = CurrentInterviewMonth;
+    r.InterviewDay = CurrentInterviewDay;
+    r.InterviewDateDecimal = CurrentInterviewDateDecimal;
+    r.BirthYear = CurrentBirthYear;
+    r.AgeYears = CurrentAgeYears;
+    r.AgeMonths = CurrentAgeMonths;
+    r.AgeDecimal = CurrentAgeDecimal;
+    r.DeathYear = CurrentDeathYear;
+    r.ClientNumberLength = CurrentClientNumberLength;
+    r.HeaderLines = CurrentHeaderLines;
+    r.InYearStatistics = CurrentInYearStatistics;
+    r.CaseConferences = CurrentCaseConferences;
+    r.RelapseCriteria = CurrentRelapseCriteria;
+    r.AmbulantNumberText = CurrentAmbulantNumberText;
+    r.StationaryNumberText = CurrentStationaryNumberText;
+    r.AmbulantNumber = CurrentAmbulantNumber;
+    r.StationaryNumber = CurrentStationaryNumber;
+
+    // The master data of the first interview win.
+    const Befragung& first = Interviews[0];
+    if (&first == &r) return;
+    for (auto [from, to] : {std::pair{&first.Surname, &r.Surname}, std::pair{&first.FirstName, &r.FirstName},
+                            std::pair{&first.BirthDate, &r.BirthDate}, std::pair{&first.DeathText, &r.DeathText},
+                            std::pair{&first.BirthPlace, &r.BirthPlace}, std::pair{&first.ClientSex, &r.ClientSex},
+                            std::pair{&first.Delict, &r.Delict}})
+        if (!from->empty()) *to = *from;
+    if (!first.PreliminaryTalksText.empty()) {
+        r.PreliminaryTalksText = first.PreliminaryTalksText;
+        r.PreliminaryTalks = first.PreliminaryTalks;
+    }
+    r.InYearStatistics = first.InYearStatistics;
+}

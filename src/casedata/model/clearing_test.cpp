@@ -1,0 +1,134 @@
+#include "casedata/model/clearing.h"
+
+#include "casedata/casefile/casefile_test_fixture.h"
+
+namespace {
+
+using Clearing = CaseFileTest;
+
+TEST_F(Clearing, ClearCaseRecordResetsAnswersTestsAndHeaderButKeepsTheAgeText)
+{
+    Befragung& r = Interviews[4];
+    r.Loaded = true;
+    r.AgeText = "44;4";
+    r.Surname = "Müller";
+    r.InterviewNumber = 4;
+    r.DeathYear = 2020;
+    r.Answers[3][5] = "2";
+    r.ExtraFields[30][60][8] = "x";
+    r.FactRatings[1][1] = -1;
+    r.TestAnswers[7][1][1][1] = 2;
+    r.ItemValuesSB[5][5][0] = 1.5;
+    r.TestScores[3][2][1][1] = 7.0;
+    ClearCaseRecord(r);
+    EXPECT_FALSE(r.Loaded);
+    EXPECT_EQ(r.AgeText, "44;4");
+    EXPECT_EQ(r.Surname, "");
+    EXPECT_EQ(r.InterviewNumber, -1);
+    EXPECT_EQ(r.DeathYear, MissingValue);
+    EXPECT_EQ(r.Answers[3][5], "");
+    EXPECT_EQ(r.ExtraFields[30][60][8], "");
+    EXPECT_EQ(r.FactRatings[1][1], 0);
+    EXPECT_EQ(r.TestAnswers[7][1][1][1], 9);
+    EXPECT_EQ(r.ItemValuesSB[5][5][0], MissingValueD);
+    EXPECT_EQ(r.TestScores[3][2][1][1], MissingValueD);
+}
+
+TEST_F(Clearing, AFollowUpRecordTakesTheMasterDataOfTheFirstInterview)
+{
+    Befragung& first = Interviews[0];
+    first.Surname = "Müller";
+    first.FirstName = "Jürgen";
+    first.BirthDate = "01.02.1980";
+    first.ClientSex = "m";
+    first.Delict = "s";
+    first.InYearStatistics = true;
+    CurrentSurname = "Anders";
+    CurrentFirstName = "Karl";
+    CurrentClientSex = "w";
+    CurrentDelict = "g";
+    CurrentTherapist = "Dr. B";
+    CurrentAmbulantNumber = 2;
+    StoreCurrentClientIntoRecord(Interviews[2]);
+    const Befragung& r = Interviews[2];
+    EXPECT_EQ(r.Surname, "Müller");
+    EXPECT_EQ(r.FirstName, "Jürgen");
+    EXPECT_EQ(r.BirthDate, "01.02.1980");
+    EXPECT_EQ(r.ClientSex, "m");
+    EXPECT_EQ(r.Delict, "s");
+    EXPECT_TRUE(r.InYearStatistics);
+    EXPECT_EQ(r.Therapist, "Dr. B");
+    EXPECT_EQ(r.AmbulantNumber, 2);
+
+    ClearCaseRecord(Interviews[0]);
+    CurrentInYearStatistics = true;
+    StoreCurrentClientIntoRecord(Interviews[2]);
+    EXPECT_EQ(Interviews[2].Surname, "Anders");
+    EXPECT_FALSE(Interviews[2].InYearStatistics);
+}
+
+TEST_F(Clearing, LoadingAHeaderSplitsTheName)
+{
+    const struct {
+        const char* stored;
+        const char* surname;
+        const char* firstName;
+    } cases[] = {{"Müller, Jürgen", "Müller", "Jürgen"}, {"Müller,Jürgen", "Müller", "Jürgen"},
+                 {"Müller,", "Müller,", ""}, {"Müller", "Müller", ""}};
+    for (const auto& c : cases) {
+        CurrentSurname = c.stored;
+        CurrentFirstName.clear();
+        SplitCurrentSurname();
+        EXPECT_EQ(CurrentSurname, c.surname) << c.stored;
+        EXPECT_EQ(CurrentFirstName, c.firstName) << c.stored;
+    }
+}
+
+TEST_F(Clearing, ClearAllCaseDataClosesTheClient)
+{
+    CurrentInterviewIndex = 3;
+    InterviewCount = 5;
+    ClientFilePrefix = "0012m";
+    TherapyPlan[2][7] = "Thema";
+    AppointmentProtocols[0][1000] = "01.01.2024";
+    ScannedAppointmentProtocols[43][1] = "x";
+    AppointmentProtocolCount = 1000;
+    ReportCounters[5] = 3;
+    WorkingTestAnswers[20][20][20][20] = 1;
+    ClearAllCaseData();
+    EXPECT_EQ(CurrentInterviewIndex, MissingValue);
+    EXPECT_FALSE(ClientIsOpen());
+    EXPECT_EQ(InterviewCount, 0);
+    EXPECT_EQ(ClientFilePrefix, "");
+    EXPECT_EQ(TherapyPlan[2][7], "");
+    EXPECT_EQ(AppointmentProtocols[0][1000], "");
+    EXPECT_EQ(ScannedAppointmentProtocols[43][1], "");
+    EXPECT_EQ(AppointmentProtocolCount, 0);
+    EXPECT_EQ(ReportCounters[5], 0);
+    EXPECT_EQ(TherapyPlanWeights[0], MissingValue);
+    EXPECT_EQ(WorkingTestAnswers[20][20][20][20], 9);
+}
+
+TEST_F(Clearing, CopiesAnswersBetweenARecordAndTheWorkingTables)
+{
+    Befragung& r = Interviews[1];
+    r.Answers[8][1] = "5";
+    r.ExtraFields[8][2][3] = "19";
+    r.FactRatings[8][1] = -1;
+    r.FactValues[8][1] = "1";
+    r.FactExtraFields[8][2][3] = "20";
+    r.TestAnswers[1][1][1][1] = 3;
+    CopyAnswersToWorkingTable(r);
+    EXPECT_EQ(WorkingAnswers[8][1], "5");
+    EXPECT_EQ(WorkingExtraFields[8][2][3], "19");
+    EXPECT_EQ(WorkingFactRatings[8][1], -1);
+    EXPECT_EQ(WorkingFactValues[8][1], "1");
+    EXPECT_EQ(WorkingFactExtraFields[8][2][3], "20");
+    EXPECT_EQ(WorkingTestAnswers[1][1][1][1], 9);   // tests are not part of the copy
+    ClearRecordAnswers(r);
+    CopyAnswersFromWorkingTable(r);
+    EXPECT_EQ(r.Answers[8][1], "5");
+    EXPECT_EQ(r.FactExtraFields[8][2][3], "20");
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+// Number, date and text helpers used all over the system.  Their results are
+// written into case files, documents and tables, so each follows one fixed
+// rule; none of them throws or fails on any text.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "casedata/model/types.h"
+
+// Text to number: a point is read as the decimal comma; blanks around the
+// number are ignored; an optional sign and exponent are accepted; anything
+// else (empty text, letters, a second separator) gives 56789.0.
+double ParseFloatOrMissing(std::string_view text);
+// Decimal integer with optional leading blanks and sign, within int32;
+// anything else (empty text, trailing blank, letters) gives 56789.
+std::int32_t ParseIntOrMissing(std::string_view text);
+
+// At most n decimals, trailing zeros removed, a point as separator and no
+// zero before the point for values between -1 and 1 (0.25, 1 -> ".2").
+// The digit after the last kept one decides; an exact 5 goes to even.
+std::string FormatNumber(std::int32_t n, std::string& text, double value);
+inline std::string FormatNumber(std::int32_t n, double value) { std::string t; return FormatNumber(n, t, value); }
+// FormatNumber with 3 decimals, a zero before the point, blanks appended up
+// to the width.
+std::string FormatNumberAligned(int width, std::string& text, double value);
+// The value in the general format (15 significant digits, decimal comma),
+// blanks or zeros put in front up to the width.
+std::string NumberToStrSpacePad(std::int32_t width, std::string& text, double value);
+std::string NumberToStrZeroPad(std::int32_t width, std::string& text, double value);
+// The general number format with the decimal comma (no padding).
+std::string GeneralNumberText(double value);
+
+// Blanks appended (right) or put in front (left) until the byte length
+// equals the width; longer texts stay as they are.
+std::string PadRightText(const std::string& text, std::int32_t width, std::string& out);
+std::string PadLeftText(const std::string& text, std::int32_t width, std::string& out);
+
+// Converts a UTF-8 line to the DOS code page 850 and writes it with CR LF.
+// Returns false when the stream failed.
+bool WriteConvertedLine(std::ostream& file, const std::string& text);
+
+// True when the answer holds the option character; always false for "56789".
+bool AnswerHasOption(const std::string& answer, const std::string& option);
+bool AnswerHasOption(const std::string& answer, char option);
+
+// The index 1..15 of a place of treatment given by number or by name (a
+// "(Region) " prefix is ignored; the last equal name wins); the parsed number
+// when no name matches, 56789 for other texts.
+std::int32_t PlaceNameToIndex(const std::string& text);
+// The name of the place whose number the text holds, otherwise the text.
+std::string PlaceIndexToName(const std::string& text, std::string& out);
+
+// The day, month and year of a date text.  The numbers need not name a day
+// of the calendar ("00.00.0000" and "31.02.2020" have numbers too); places
+// that need a real day ask IsCalendarDate.
+struct TDateNumbers {
+    std::int32_t Day = 0;
+    std::int32_t Month = 0;
+    std::int32_t Year = 0;
+    // A day of the Gregorian calendar from the year 1 on.
+    bool IsCalendarDate() const;
+};
+// The one reading of a date text: exactly "dd.mm.yyyy", two, two and four
+// digits with a point after the day and after the month.  Any other text
+// (empty, short, longer, letters, blanks or signs in place of a digit) is no
+// date and gives nothing.
+std::optional<TDateNumbers> ParseDateText(std::string_view text);
+// ParseDateText, with day, month and year the missing value 56789 for a text
+// that is no date.
+TDateNumbers DateNumbersOrMissing(std::string_view text);
+bool IsLeapYear(std::int32_t year);
+
+std::int32_t MonthsBetween(std::int32_t year1, std::int32_t month1, std::int32_t year2, std::int32_t month2);
+// A day count for ordering dates "dd.mm.yyyy" (every month 31 days, every
+// year 365); 0 when either text is empty.  A text that is no date counts with
+// day, month and year missing (56789).
+std::int32_t DaysBetweenDateTexts(const std::string& date1, const std::string& date2);
+// Age in years and months at a reference month; the reference month counts
+// as begun, so months lies in 0..12.
+void AgeYearsMonths(Word birthMonth, Word birthYear, Word month, Word year, std::int32_t& months,
+                    std::int32_t& years);
+
+// "dd.mm.yyyy".
+std::string DateText(int day, int month, int year);

@@ -1,0 +1,225 @@
+#include "casedata/model/helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include <sstream>
+
+#include "casedata/model/stammdaten.h"
+
+namespace {
+
+struct FormatCase { double value; int n; const char* text; };
+
+TEST(FormatNumber, KeepsNDecimalsWithTiesToEvenAndNoLeadingZero)
+{
+    const FormatCase cases[] = {
+        {0.25, 1, ".2"},   {0.75, 1, ".8"},   {1.25, 1, "1.2"},  {-0.5, 1, "-.5"},
+        {12.5, 2, "12.5"}, {12.0, 2, "12"},   {0.125, 2, ".12"}, {0.96, 1, "1"},
+        {0.001, 2, "0"},   {2.5, 0, "2"},     {3.5, 0, "4"},     {-2.5, 0, "-2"},
+        {56789, 2, "56789"}, {-0.001, 2, "0"}, {146.716, 3, "146.716"}, {-1.96, 1, "-2"},
+        {0.0, 3, "0"},     {-3.0, 1, "-3"},   {1234.5678, 2, "1234.57"}, {0.5, 0, "0"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        EXPECT_EQ(FormatNumber(c.n, out, c.value), c.text) << c.value << " with " << c.n;
+        EXPECT_EQ(out, c.text);
+    }
+}
+
+TEST(FormatNumber, NeverFailsOnExtremeValues)
+{
+    EXPECT_EQ(FormatNumber(0, 5e12).find('E') != std::string::npos, true);
+    EXPECT_FALSE(FormatNumber(2, std::nan("")).empty());
+    EXPECT_FALSE(FormatNumber(2, 1e300).empty());
+    EXPECT_FALSE(FormatNumber(2, -1e300).empty());
+}
+
+TEST(FormatNumberAligned, PutsZeroBeforePointAndPadsRight)
+{
+    std::string t;
+    EXPECT_EQ(FormatNumberAligned(8, t, -0.5), "-0.5    ");
+    EXPECT_EQ(FormatNumberAligned(6, t, 0.25), "0.25  ");
+    EXPECT_EQ(FormatNumberAligned(2, t, 146.7164), "146.716");
+}
+
+TEST(ParseFloatOrMissing, AcceptsCommaOrPointAndRejectsTheRest)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"7,5", 7.5}, {"7.5", 7.5}, {" 7,5 ", 7.5}, {"-3", -3.0}, {"+2,25", 2.25}, {"1e3", 1000.0},
+        {"1,5E-1", 0.15}, {",5", 0.5}, {"12", 12.0}, {"007", 7.0}, {"-0", -0.0}, {"999999999999999", 999999999999999.0},
+        {"12345678901234567", 12345678901234567.0}, {"2 ", 2.0},
+        {"", MissingValueD}, {"  ", MissingValueD}, {"1.000,5", MissingValueD}, {"abc", MissingValueD},
+        {"12a", MissingValueD}, {"1,2,3", MissingValueD}, {"-", MissingValueD}, {"1e", MissingValueD},
+        {"inf", MissingValueD}, {"nan", MissingValueD}, {"1e999", MissingValueD}, {"5 5", MissingValueD},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_DOUBLE_EQ(ParseFloatOrMissing(text), expected) << '"' << text << '"';
+    EXPECT_TRUE(std::signbit(ParseFloatOrMissing("-0")));
+}
+
+TEST(ParseIntOrMissing, DecimalIntegersWithLeadingBlanksOnly)
+{
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"0", 0}, {"42", 42}, {" 42", 42}, {"-7", -7}, {"+7", 7}, {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"", MissingValue}, {"42 ", MissingValue}, {"4 2", MissingValue}, {"2147483648", MissingValue},
+        {"99999999999999999999", MissingValue}, {"7,5", MissingValue}, {"0x1A", MissingValue},
+        {"-", MissingValue}, {"abc", MissingValue},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(ParseIntOrMissing(text), expected) << '"' << text << '"';
+}
+
+TEST(Padding, FillsToWidthAndLeavesLongerTexts)
+{
+    std::string t;
+    EXPECT_EQ(NumberToStrZeroPad(2, t, 1), "01");
+    EXPECT_EQ(NumberToStrZeroPad(3, t, 7), "007");
+    EXPECT_EQ(NumberToStrZeroPad(2, t, 123), "123");
+    EXPECT_EQ(NumberToStrSpacePad(5, t, 2.5), "  2,5");
+    EXPECT_EQ(PadRightText("ab", 4, t), "ab  ");
+    EXPECT_EQ(PadLeftText("ab", 4, t), "  ab");
+    EXPECT_EQ(PadRightText("abcdef", 4, t), "abcdef");
+    // Widths count bytes: "ä" is two of them.
+    EXPECT_EQ(PadRightText("ä", 3, t), "ä ");
+}
+
+TEST(AnswerHasOption, TestsSingleCharactersAndSkipsTheMissingText)
+{
+    EXPECT_TRUE(AnswerHasOption("135", "3"));
+    EXPECT_FALSE(AnswerHasOption("135", "2"));
+    EXPECT_FALSE(AnswerHasOption("56789", "5"));
+    EXPECT_FALSE(AnswerHasOption("", "1"));
+    EXPECT_FALSE(AnswerHasOption("135", ""));
+    EXPECT_FALSE(AnswerHasOption("135", "13"));
+}
+
+class PlaceLookup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FillAll(Places, std::string());
+        Places[1] = "meine Praxis";
+        Places[2] = "meine Station";
+        Places[7] = "meine Praxis";
+    }
+    void TearDown() override { FillAll(Places, std::string()); }
+};
+
+TEST_F(PlaceLookup, NumberOrNameGivesTheIndex)
+{
+    EXPECT_EQ(PlaceNameToIndex("3"), 3);
+    EXPECT_EQ(PlaceNameToIndex("0"), 0);
+    EXPECT_EQ(PlaceNameToIndex("22"), 22);
+    EXPECT_EQ(PlaceNameToIndex("(Region) meine Station"), 2);
+    EXPECT_EQ(PlaceNameToIndex("meine Praxis"), 7);  // the last equal name wins
+    EXPECT_EQ(PlaceNameToIndex("Bahnhof"), MissingValue);
+    EXPECT_EQ(PlaceNameToIndex(""), MissingValue);   // empty place names match nothing
+    std::string out;
+    EXPECT_EQ(PlaceIndexToName("2", out), "meine Station");
+    EXPECT_EQ(PlaceIndexToName("Bahnhof", out), "Bahnhof");
+    EXPECT_EQ(PlaceIndexToName("16", out), "16");
+}
+
+TEST(Dates, DayCountsMonthsAndAge)
+{
+    EXPECT_EQ(DaysBetweenDateTexts("01.03.2020", "28.02.2020"), 4);
+    EXPECT_EQ(DaysBetweenDateTexts("", "28.02.2020"), 0);
+    EXPECT_EQ(DaysBetweenDateTexts("01.03.2021", "01.03.2020"), 365);
+    // Short or garbled dates enter the arithmetic as the missing value, without failing.
+    EXPECT_EQ(DaysBetweenDateTexts("1.3", "01.03.2020"), 365 * (MissingValue - 2020) + 31 * (MissingValue - 3) + (MissingValue - 1));
+    EXPECT_EQ(MonthsBetween(2020, 3, 2019, 12), 3);
+
+    struct AgeCase { Word bm, by, m, y; int months, years; };
+    const AgeCase cases[] = {
+        {3, 2000, 3, 2010, 1, 10}, {1, 2000, 12, 2000, 12, 0}, {5, 2000, 3, 2010, 11, 9}, {6, 2020, 6, 2020, 1, 0},
+    };
+    for (const auto& c : cases) {
+        std::int32_t months = -1, years = -1;
+        AgeYearsMonths(c.bm, c.by, c.m, c.y, months, years);
+        EXPECT_EQ(months, c.months);
+        EXPECT_EQ(years, c.years);
+    }
+    EXPECT_EQ(DateText(5, 3, 2026), "05.03.2026");
+}
+
+TEST(ParseDateText, ReadsOnlyTwoTwoAndFourDigitsWithPoints)
+{
+    struct Case {
+        const char* text;
+        bool parsed;
+        std::int32_t day, month, year;
+        bool calendar;
+    };
+    const Case cases[] = {
+        {"15.03.1980", true, 15, 3, 1980, true},
+        {"01.01.0001", true, 1, 1, 1, true},
+        {"31.12.9999", true, 31, 12, 9999, true},
+        // Numbers without a calendar day: read, but no calendar date.
+        {"00.00.0000", true, 0, 0, 0, false},
+        {"31.02.2020", true, 31, 2, 2020, false},
+        {"31.04.2021", true, 31, 4, 2021, false},
+        {"01.13.2020", true, 1, 13, 2020, false},
+        {"01.01.0000", true, 1, 1, 0, false},
+        // The 29th of February in leap and common years.
+        {"29.02.2024", true, 29, 2, 2024, true},
+        {"29.02.2023", true, 29, 2, 2023, false},
+        {"29.02.2000", true, 29, 2, 2000, true},
+        {"29.02.1900", true, 29, 2, 1900, false},
+        // No date text at all.
+        {"", false, 0, 0, 0, false},
+        {"7.3", false, 0, 0, 0, false},
+        {"15.03.", false, 0, 0, 0, false},
+        {"15.03.198", false, 0, 0, 0, false},
+        {"1.3.1980", false, 0, 0, 0, false},
+        {"15.03.1980 ", false, 0, 0, 0, false},
+        {" 5.03.1980", false, 0, 0, 0, false},
+        {"+5.03.1980", false, 0, 0, 0, false},
+        {"15.-3.1980", false, 0, 0, 0, false},
+        {"heute abend", false, 0, 0, 0, false},
+        {"1a.03.1980", false, 0, 0, 0, false},
+        {"15/03/1980", false, 0, 0, 0, false},
+        {"15.03,1980", false, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        const std::optional<TDateNumbers> date = ParseDateText(c.text);
+        ASSERT_EQ(date.has_value(), c.parsed);
+        const TDateNumbers numbers = DateNumbersOrMissing(c.text);
+        if (!c.parsed) {
+            EXPECT_EQ(numbers.Day, MissingValue);
+            EXPECT_EQ(numbers.Month, MissingValue);
+            EXPECT_EQ(numbers.Year, MissingValue);
+            EXPECT_FALSE(numbers.IsCalendarDate());
+            continue;
+        }
+        EXPECT_EQ(date->Day, c.day);
+        EXPECT_EQ(date->Month, c.month);
+        EXPECT_EQ(date->Year, c.year);
+        EXPECT_EQ(date->IsCalendarDate(), c.calendar);
+        EXPECT_EQ(numbers.Year, c.year);
+    }
+}
+
+TEST(ParseDateText, ReadsBackWhatDateTextWrites)
+{
+    for (const auto& [day, month, year] : {std::array{1, 1, 1990}, std::array{29, 2, 2024}, std::array{31, 12, 2099}}) {
+        const std::optional<TDateNumbers> date = ParseDateText(DateText(day, month, year));
+        ASSERT_TRUE(date.has_value()) << DateText(day, month, year);
+        EXPECT_EQ(date->Day, day);
+        EXPECT_EQ(date->Month, month);
+        EXPECT_EQ(date->Year, year);
+    }
+}
+
+TEST(WriteConvertedLine, WritesCodePage850WithCrLf)
+{
+    std::ostringstream out;
+    EXPECT_TRUE(WriteConvertedLine(out, "Größe"));
+    EXPECT_EQ(out.str(), std::string("Gr\x94\xE1" "e\r\n"));
+}
+
+} // namespace

@@ -1,7 +1,0 @@
-#include "casedata/scoring_hooks.h"
-
-ScoringHooks& ScoringServices()
-{
-    static ScoringHooks hooks;
-    return hooks;
-}
