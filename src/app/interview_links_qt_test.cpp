@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "casedata/model/run_state.h"
 #include "interview/interview_form.h"
 #include "interview/interview_test_fixture.h"
 #include "platform/qt_services_qt.h"

@@ -12,6 +12,9 @@
 #include <QTextEdit>
 #include <filesystem>
 
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 #include "platform/qt_services_qt.h"
 #include "shell/help_form.h"
 #include "shell/main_menu_targets.h"

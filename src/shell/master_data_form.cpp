@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
 #include "shell/form_model_qt.h"

@@ -7,7 +7,8 @@
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/run_state.h"
 #include "shell/form_links.h"
 #include "shell/master_data.h"
 #include "shell/shell_test_fixture.h"

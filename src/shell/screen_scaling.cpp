@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/run_state.h"
 
 std::int32_t EffectivePixelsPerInch(std::int32_t reported) { return reported > 0 ? reported : 96; }
 

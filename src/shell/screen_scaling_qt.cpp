@@ -1,6 +1,6 @@
 #include "shell/screen_scaling_qt.h"
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/run_state.h"
 #include "platform/desktop.h"
 #include "shell/screen_scaling.h"
 

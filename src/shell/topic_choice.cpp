@@ -6,7 +6,9 @@
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/helpers.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
 #include "shell/form_links.h"

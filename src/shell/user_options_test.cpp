@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "casedata/casefile/scrambler.h"
+#include "casedata/model/options_data.h"
 #include "shell/shell_test_fixture.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include <string>
 
 #include "casedata/model/bounded.h"
-#include "casedata/model/stammdaten.h"
 #include "casedata/model/types.h"
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "casedata/catalogue/test_catalogue.h"
+#include "casedata/model/types.h"
 
 TNormTable& T_MEA = AllocateZeroedBlock<TNormTable>();
 TNormTable& T_DEV = AllocateZeroedBlock<TNormTable>();

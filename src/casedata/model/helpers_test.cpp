@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/options_data.h"
 
 namespace {
 
