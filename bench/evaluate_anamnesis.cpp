@@ -6,7 +6,10 @@
 #include <memory>
 
 #include "casedata/catalogue/catalogue.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/evaluation_tables.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/types.h"
 #include "scoring/anamnesis_evaluation.h"
 
 namespace {

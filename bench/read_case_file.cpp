@@ -12,7 +12,9 @@
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/derive/recompute.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/options_data.h"
+#include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
 #include "scoring/anamnesis_evaluation.h"
 

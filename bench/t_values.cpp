@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "casedata/catalogue/norm_tables.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
 #include "groupstats/t_values.h"
 #include "reference/t_msn.h"
 

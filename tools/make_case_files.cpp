@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "casedata/catalogue/catalogue.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/options_data.h"
+#include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
 
 int main(int argc, char** argv)

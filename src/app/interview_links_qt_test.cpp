@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "casedata/model/run_state.h"
 #include "help/help_table.h"
 #include "interview/interview_form.h"
 #include "interview/interview_test_fixture.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "casedata/catalogue/test_catalogue.h"
+#include "casedata/model/types.h"
 
 const Bounded<TCriticalRow, 1, 34> CriticalTTable{{{
     {6.31f, 12.7f, 63.7f, 637.0f},  {2.92f, 4.3f, 9.92f, 31.6f},   {2.35f, 3.18f, 5.84f, 12.9f},

@@ -10,7 +10,6 @@
 #include <cstdint>
 
 #include "casedata/model/bounded.h"
-#include "casedata/model/stammdaten.h"
 #include "casedata/model/types.h"
 
 using TSignificanceLevel = std::int32_t;

@@ -6,6 +6,7 @@
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/prognosis_catalogue.h"
 #include "casedata/catalogue/test_catalogue.h"
+#include "casedata/model/interview_slots.h"
 
 namespace {
 

@@ -12,7 +12,9 @@
 
 #include "casedata/catalogue/norm_tables.h"
 #include "casedata/model/heap_block.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/types.h"
+
+struct Befragung;
 
 // 88,306 doubles in 18 fields; 56789 marks a missing element except in
 // count records, which start at 0.

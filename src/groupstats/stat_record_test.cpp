@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/model/interview_slots.h"
 #include "groupstats/stat_test_support.h"
 
 namespace {

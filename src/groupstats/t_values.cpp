@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "casedata/casefile/casefile_names.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
 #include "groupstats/stat_record.h"
 
 namespace {

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "casedata/catalogue/norm_tables.h"
-#include "casedata/model/stammdaten.h"
+
+struct Befragung;
 
 // The T-values of the interview against T_MEA [group][timePoint] and
 // T_DEV [group][timePoint], every element of result written.  Works on

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
 #include "zvtest/scripted_ui.h"
 #include "groupstats/stat_arithmetic.h"
 #include "groupstats/stat_record.h"

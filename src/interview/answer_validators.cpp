@@ -2,7 +2,8 @@
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/helpers.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/run_state.h"
 #include "interview/interview_model.h"
 #include "interview/interview_services.h"
 #include "interview/item_texts.h"

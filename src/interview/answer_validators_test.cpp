@@ -1,5 +1,7 @@
 #include "interview/answer_validators.h"
 
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/run_state.h"
 #include "interview/interview_test_fixture.h"
 #include "interview/item_display.h"
 

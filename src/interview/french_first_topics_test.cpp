@@ -1,6 +1,7 @@
 // The French texts of family, friends, work, leisure, consumption, money,
 // psychological help, the offence, previous convictions, custody, release
 // and motivation, with a client open.
+#include "casedata/model/open_case.h"
 #include "interview/language_texts.h"
 
 #include <gtest/gtest.h>

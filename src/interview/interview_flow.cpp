@@ -3,7 +3,8 @@
 #include <string>
 
 #include "casedata/catalogue/catalogue.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/run_state.h"
 #include "help/help_table.h"
 #include "interview/answer_validators.h"
 #include "interview/interview_model.h"

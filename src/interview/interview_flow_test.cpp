@@ -1,5 +1,6 @@
 #include "interview/interview_flow.h"
 
+#include "casedata/model/run_state.h"
 #include "interview/interview_test_fixture.h"
 #include "interview/item_store.h"
 

@@ -16,7 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/run_state.h"
 #include "interview/answer_validators.h"
 #include "interview/interview_flow.h"
 #include "interview/interview_form_links.h"

@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "casedata/casefile/case_service.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/run_state.h"
 #include "interview/interview_test_fixture.h"
 #include "platform/qt_services_qt.h"
 

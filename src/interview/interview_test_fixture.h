@@ -14,7 +14,9 @@
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/catalogue_hooks.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 #include "interview/interview_flow.h"
 #include "interview/interview_form_links.h"
 #include "interview/interview_model.h"

@@ -1,5 +1,8 @@
 #include "interview/item_display.h"
 
+#include "casedata/model/evaluation_tables.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 #include "interview/interview_test_fixture.h"
 #include "interview/item_store.h"
 #include "interview/item_view_support.h"

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "casedata/model/clearing.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 #include "interview/answer_validators.h"
 #include "interview/interview_test_fixture.h"
 #include "interview/item_view_support.h"

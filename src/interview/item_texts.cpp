@@ -1,7 +1,7 @@
 #include "interview/item_texts.h"
 
 #include "casedata/catalogue/catalogue.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
 #include "interview/interview_model.h"
 #include "interview/interview_services.h"
 #include "interview/language_texts.h"

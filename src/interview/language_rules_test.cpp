@@ -1,5 +1,7 @@
 // The rules of the language tables that adapt the texts to the client's
 // answers, the setting and the options, shown with the English table.
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 #include "interview/language_texts.h"
 
 #include <gtest/gtest.h>

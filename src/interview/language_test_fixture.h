@@ -11,8 +11,10 @@
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/run_state.h"
 #include "interview/interview_input.h"
 #include "interview/interview_model.h"
 #include "interview/item_texts.h"

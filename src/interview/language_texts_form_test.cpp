@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "casedata/model/run_state.h"
 #include "interview/interview_form.h"
 #include "interview/interview_test_fixture.h"
 #include "interview/language_texts.h"

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/run_state.h"
 #include "help/help_table.h"
 #include "interview/language_test_fixture.h"
 

@@ -1,5 +1,6 @@
 // The Spanish texts of the topics from the family of origin to the
 // motivation for treatment, with a client open.
+#include "casedata/model/open_case.h"
 #include "interview/language_texts.h"
 
 #include <gtest/gtest.h>

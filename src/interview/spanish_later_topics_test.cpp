@@ -1,5 +1,6 @@
 // The Spanish texts of partnership, intimacy, children, religion, migration,
 // wishes, the course of treatment and the transition, with a client open.
+#include "casedata/model/open_case.h"
 #include "interview/language_texts.h"
 
 #include <gtest/gtest.h>

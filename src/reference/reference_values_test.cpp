@@ -16,7 +16,7 @@
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/norm_tables.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
 #include "casedata/model/types.h"
 #include "groupstats/t_values.h"
 #include "reference/t_msn.h"

@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/model/case_tables.h"
 #include "casedata/model/helpers.h"
 #include "casedata/catalogue/label_tables.h"
+#include "casedata/model/interview_slots.h"
 #include "casedata/model/options_data.h"
 #include "casedata/derive/recompute.h"
+#include "casedata/model/types.h"
 #include "platform/ui_services.h"
 #include "scoring/anamnesis_helpers.h"
 #include "scoring/appointment_attendance.h"

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <string>
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/types.h"
+
+struct Befragung;
 
 namespace zv::scoring {
 

@@ -1,7 +1,9 @@
 #include "scoring/anamnesis_evaluation.h"
 
 #include "casedata/derive/scoring_hooks.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/evaluation_tables.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
 #include "scoring/anamnesis_engine.h"
 #include "scoring/appointment_attendance.h"
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "casedata/catalogue/catalogue.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/case_tables.h"
+#include "casedata/model/types.h"
 #include "scoring/anamnesis_engine.h"
 #include "scoring/anamnesis_test_fixture.h"
 

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/model/evaluation_tables.h"
 #include "casedata/model/helpers.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/types.h"
 #include "scoring/anamnesis_evaluation.h"
 
 namespace {

@@ -14,8 +14,9 @@
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/catalogue_hooks.h"
+#include "casedata/model/case_tables.h"
+#include "casedata/model/interview_slots.h"
 #include "casedata/model/options_data.h"
-#include "casedata/model/stammdaten.h"
 #include "zvtest/scripted_ui.h"
 
 namespace zvtest {

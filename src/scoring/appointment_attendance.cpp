@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/case_tables.h"
 
 void CountAppointmentAttendance()
 {

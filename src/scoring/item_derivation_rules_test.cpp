@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/types.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/anamnesis_test_fixture.h"
 

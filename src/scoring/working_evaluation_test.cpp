@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "casedata/catalogue/catalogue.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/case_tables.h"
+#include "casedata/model/evaluation_tables.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/types.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/anamnesis_helpers.h"
 #include "scoring/anamnesis_test_fixture.h"

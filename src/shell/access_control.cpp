@@ -3,6 +3,7 @@
 #include <map>
 #include <sodium.h>
 
+#include "casedata/model/run_state.h"
 #include "platform/sound.h"
 #include "platform/ui_services.h"
 #include "shell/shell_state.h"

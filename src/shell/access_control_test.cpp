@@ -1,5 +1,6 @@
 #include "shell/access_control.h"
 
+#include "casedata/model/run_state.h"
 #include "shell/shell_test_fixture.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include <unistd.h>
 
 #include "casedata/casefile/casefile_writer.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/run_state.h"
 #include "platform/atomic_file.h"
 #include "platform/ui_services.h"
 

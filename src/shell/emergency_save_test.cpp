@@ -6,6 +6,7 @@
 
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_reader.h"
+#include "casedata/model/interview_slots.h"
 #include "shell/record_search_test_fixture.h"
 
 namespace {

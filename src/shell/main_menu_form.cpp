@@ -7,6 +7,9 @@
 
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/catalogue/item_list.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 #include "help/help_form.h"
 #include "platform/desktop.h"
 #include "platform/qt_services_qt.h"

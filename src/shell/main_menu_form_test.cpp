@@ -19,6 +19,9 @@
 #include <sstream>
 
 #include "casedata/catalogue/catalogue_hooks.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "casedata/model/run_state.h"
 #include "platform/qt_services_qt.h"
 #include "shell/main_menu_form.h"
 #include "shell/shell_test_fixture.h"

@@ -10,6 +10,7 @@
 
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_reader.h"
+#include "casedata/model/interview_slots.h"
 #include "platform/qt_services_qt.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_menu_targets.h"

@@ -9,6 +9,10 @@
 #include "casedata/casefile/casefile_reader.h"
 #include "casedata/casefile/client_scan.h"
 #include "casedata/casefile/scrambler.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/options_data.h"
+#include "casedata/model/run_state.h"
 #include "shell/new_client_test_fixture.h"
 
 namespace {

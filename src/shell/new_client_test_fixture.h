@@ -7,7 +7,8 @@
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/run_state.h"
 #include "interview/interview_form_links.h"
 #include "interview/topic_navigation.h"
 #include "shell/form_links.h"

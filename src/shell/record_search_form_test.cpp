@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "casedata/model/interview_slots.h"
 #include "platform/qt_services_qt.h"
 #include "shell/main_menu_form.h"
 #include "shell/master_data_form.h"

@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "casedata/model/case_tables.h"
+#include "casedata/model/evaluation_tables.h"
 #include "casedata/model/helpers.h"
 #include "casedata/derive/scoring_hooks.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 #include "shell/record_search_test_fixture.h"
 
 namespace {

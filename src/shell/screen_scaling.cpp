@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/run_state.h"
 #include "platform/desktop.h"
 
 int ScaleLength(int value, double factor) { return static_cast<int>(std::nearbyint(value * factor)); }

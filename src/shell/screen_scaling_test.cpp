@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/run_state.h"
 
 namespace {
 

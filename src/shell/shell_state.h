@@ -9,7 +9,6 @@
 #include "casedata/model/bounded.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/options_data.h"
-#include "casedata/model/stammdaten.h"
 
 // Hands the factory codes read from the installation settings to the
 // catalogue initialiser, which puts them in force on every run.

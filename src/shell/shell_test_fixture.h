@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "casedata/model/run_state.h"
 #include "platform/desktop.h"
 #include "platform/sound.h"
 #include "shell/access_control.h"

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "casedata/model/helpers.h"
+#include "casedata/model/run_state.h"
 #include "platform/atomic_file.h"
 #include "platform/desktop.h"
 #include "platform/sound.h"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "casedata/model/run_state.h"
 #include "shell/shell_test_fixture.h"
 #include "shell/user_options.h"
 

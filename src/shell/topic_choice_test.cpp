@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "casedata/catalogue/catalogue.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 #include "interview/interview_form_links.h"
 #include "interview/topic_navigation.h"
 #include "shell/form_links.h"

@@ -3,6 +3,9 @@
 #include <fstream>
 
 #include "casedata/model/helpers.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/options_data.h"
+#include "casedata/model/run_state.h"
 #include "platform/atomic_file.h"
 #include "platform/clock.h"
 #include "platform/sound.h"

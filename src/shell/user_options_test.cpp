@@ -6,6 +6,7 @@
 
 #include "casedata/casefile/scrambler.h"
 #include "casedata/model/helpers.h"
+#include "casedata/model/options_data.h"
 #include "shell/shell_test_fixture.h"
 
 namespace {

@@ -6,10 +6,12 @@
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/casefile/casefile_names.h"
 #include "casedata/casefile/casefile_writer.h"
+#include "casedata/model/case_tables.h"
 #include "casedata/model/clearing.h"
 #include "casedata/casefile/header_lines.h"
 #include "casedata/model/helpers.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/options_data.h"
 #include "casedata/catalogue/test_catalogue.h"
 
 namespace casegen {

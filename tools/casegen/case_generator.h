@@ -1,3 +1,4 @@
+#include "casedata/model/interview_slots.h"
 // A seeded, deterministic generator of plausible case files, written with
 // the system's own writer: answers within each item's options and bounds,
 // fact ratings, tests partly answered, therapy plan and appointment

@@ -1,3 +1,7 @@
+#include "casedata/model/case_tables.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 #include "casefile_fuzz_entry.h"
 
 #include <filesystem>
@@ -8,7 +12,6 @@
 #include "casedata/casefile/casefile_reader.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/casefile/scrambler.h"
-#include "casedata/model/stammdaten.h"
 #include "casedata/catalogue/test_catalogue.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/run_state.h"
 #include "platform/ui_services.h"
 
 namespace {

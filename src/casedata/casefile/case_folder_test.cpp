@@ -8,6 +8,8 @@
 #include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/casefile/casefile_reader.h"
 #include "casedata/casefile/casefile_test_fixture.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/run_state.h"
 
 namespace {
 

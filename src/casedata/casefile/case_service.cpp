@@ -8,7 +8,8 @@
 #include "casedata/casefile/client_scan.h"
 #include "casedata/casefile/header_lines.h"
 #include "casedata/derive/recompute.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
 #include "platform/ui_services.h"
 
 namespace {

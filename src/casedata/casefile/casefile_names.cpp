@@ -1,6 +1,7 @@
 #include "casedata/casefile/casefile_names.h"
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/options_data.h"
 #include "platform/ui_services.h"
 
 namespace {

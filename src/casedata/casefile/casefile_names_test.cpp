@@ -1,6 +1,7 @@
 #include "casedata/casefile/casefile_names.h"
 
 #include "casedata/casefile/casefile_test_fixture.h"
+#include "casedata/model/open_case.h"
 
 namespace {
 

@@ -8,10 +8,12 @@
 #include "casedata/casefile/casefile_names.h"
 #include "casedata/casefile/casefile_reader.h"
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/model/case_tables.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/helpers.h"
 #include "casedata/derive/scoring_hooks.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
 
 namespace {
 

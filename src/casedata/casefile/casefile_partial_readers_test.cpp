@@ -3,6 +3,9 @@
 #include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/derive/scoring_hooks.h"
+#include "casedata/model/case_tables.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
 
 namespace {
 

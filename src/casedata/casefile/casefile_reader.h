@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <string>
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/types.h"
+
+struct Befragung;
 
 class CaseTextFile;
 

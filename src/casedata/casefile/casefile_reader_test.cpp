@@ -13,9 +13,14 @@
 #include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/casefile/header_lines.h"
+#include "casedata/model/case_tables.h"
 #include "casedata/model/helpers.h"
 #include "casedata/casefile/scrambler.h"
 #include "casedata/catalogue/test_catalogue.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
+#include "casedata/model/types.h"
 
 namespace {
 

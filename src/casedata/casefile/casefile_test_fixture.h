@@ -9,7 +9,8 @@
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/options_data.h"
+#include "casedata/model/run_state.h"
 #include "zvtest/fixed_clock.h"
 #include "zvtest/scripted_ui.h"
 #include "zvtest/temp_start_folder.h"

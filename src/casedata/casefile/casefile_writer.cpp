@@ -5,14 +5,17 @@
 
 #include "casedata/casefile/case_folder.h"
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/model/case_tables.h"
 #include "casedata/model/clearing.h"
 #include "casedata/derive/completeness.h"
 #include "casedata/derive/fact_check_stats.h"
 #include "casedata/model/helpers.h"
 #include "casedata/casefile/scrambler.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
 #include "casedata/catalogue/test_catalogue.h"
 #include "casedata/derive/test_completion.h"
+#include "casedata/model/types.h"
 #include "platform/atomic_file.h"
 #include "platform/ui_services.h"
 

@@ -12,6 +12,10 @@
 #include "casedata/casefile/header_lines.h"
 #include "casedata/casefile/scrambler.h"
 #include "casedata/catalogue/test_catalogue.h"
+#include "casedata/model/case_tables.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 
 namespace {
 

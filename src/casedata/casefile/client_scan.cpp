@@ -6,8 +6,11 @@
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/casefile_names.h"
 #include "casedata/casefile/casefile_partial_readers.h"
+#include "casedata/model/case_tables.h"
+#include "casedata/model/evaluation_tables.h"
 #include "casedata/model/helpers.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "casedata/model/bounded.h"
 #include "casedata/model/types.h"
 
+struct Befragung;
+
 // Results of the client scan (InterviewCount and the first and last
 // interview per setting are declared with the slot bookkeeping).
 inline std::int32_t LastControlInterview = 0;

@@ -6,6 +6,9 @@
 #include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/casefile/header_lines.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 
 namespace {
 

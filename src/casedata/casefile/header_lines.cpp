@@ -1,6 +1,7 @@
 #include "casedata/casefile/header_lines.h"
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
 
 void BuildCaseHeaderLines()
 {

@@ -4,6 +4,8 @@
 
 #include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/casefile/header_lines.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
 
 namespace {
 

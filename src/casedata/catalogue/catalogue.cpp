@@ -16,11 +16,14 @@
 #include "casedata/catalogue/catalogue_build.h"
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/catalogue/catalogue_steps.h"
+#include "casedata/model/evaluation_tables.h"
 #include "casedata/model/helpers.h"
 #include "casedata/catalogue/label_tables.h"
 #include "casedata/catalogue/norm_tables.h"
+#include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
 #include "casedata/catalogue/test_catalogue.h"
+#include "casedata/model/run_state.h"
 #include "platform/clock.h"
 
 using namespace zv::catalogue;

@@ -6,6 +6,7 @@
 
 #include "casedata/catalogue/catalogue_data/item_def.h"
 #include "casedata/catalogue/catalogue_data/item_flags.h"
+#include "casedata/model/run_state.h"
 
 namespace zv::catalogue {
 

@@ -62,3 +62,4 @@ void FillTopicTable();
 } // namespace zv::catalogue
 
 #include "casedata/catalogue/catalogue_build_inl.h"
+#include "casedata/model/run_state.h"

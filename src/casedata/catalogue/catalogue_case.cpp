@@ -4,6 +4,7 @@
 
 #include "casedata/catalogue/catalogue_data/general_wording.h"
 #include "casedata/catalogue/catalogue_steps.h"
+#include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
 
 namespace zv::catalogue {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "casedata/catalogue/label_tables.h"
+#include "casedata/model/types.h"
 
 TItemCatalogue& ItemCatalogue = *new TItemCatalogue();
 

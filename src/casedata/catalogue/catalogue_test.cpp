@@ -9,7 +9,10 @@
 #include "casedata/catalogue/test_catalogue.h"
 #include <cstdlib>
 #include "casedata/catalogue/label_tables.h"
+#include "casedata/model/evaluation_tables.h"
+#include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
+#include "casedata/model/run_state.h"
 #include "zvtest/fixed_clock.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The wording of a later interview: it asks about the time since the last
 // interview.  The next InitCatalogue restores the reference wording.
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/model/run_state.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/prognosis_catalogue.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/run_state.h"
 #include "casedata/catalogue/test_catalogue.h"
 #include "zvtest/fixed_clock.h"
 #include "zvtest/scripted_ui.h"

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "casedata/catalogue/test_catalogue.h"
+#include "casedata/model/types.h"
 
 TNormTable& T_MEA = AllocateZeroedBlock<TNormTable>();
 TNormTable& T_DEV = AllocateZeroedBlock<TNormTable>();

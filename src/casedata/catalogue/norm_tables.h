@@ -22,7 +22,6 @@
 #include "casedata/model/bounded.h"
 #include "casedata/model/heap_block.h"
 #include "casedata/catalogue/norm_field.h"
-#include "casedata/model/stammdaten.h"
 #include "casedata/model/types.h"
 
 using TTopicRdqValues = Bounded<double, 0, 25>;                      // [topic], 0 = whole anamnesis

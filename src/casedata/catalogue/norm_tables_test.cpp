@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "casedata/catalogue/test_catalogue.h"
+#include "casedata/model/types.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/derive/fact_check_stats.h"
 #include "casedata/model/helpers.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/types.h"
 
 namespace {
 

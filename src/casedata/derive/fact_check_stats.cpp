@@ -4,7 +4,9 @@
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/helpers.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/types.h"
 
 namespace {
 

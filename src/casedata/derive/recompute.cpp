@@ -4,7 +4,7 @@
 #include "casedata/derive/completeness.h"
 #include "casedata/derive/fact_check_stats.h"
 #include "casedata/derive/scoring_hooks.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/interview_slots.h"
 #include "casedata/derive/test_completion.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/derive/scoring_hooks.h"
+#include "casedata/model/interview_slots.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/catalogue/test_catalogue.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
 
 namespace {
 

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "casedata/catalogue/test_catalogue.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/types.h"
 
 namespace {
 

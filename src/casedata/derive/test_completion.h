@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/types.h"
+
+struct Befragung;
 
 bool CubeHasTestAnswers(const TTestAnswerCube& cube, std::int32_t test);
 bool RecordHasTestAnswers(std::int32_t test, const Befragung& record);

@@ -1,6 +1,10 @@
 #include "casedata/model/clearing.h"
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/case_tables.h"
+#include "casedata/model/evaluation_tables.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/types.h"
 
 namespace {
 

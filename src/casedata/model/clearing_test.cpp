@@ -1,6 +1,9 @@
 #include "casedata/model/clearing.h"
 
 #include "casedata/casefile/casefile_test_fixture.h"
+#include "casedata/model/case_tables.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
 
 namespace {
 

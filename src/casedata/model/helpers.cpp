@@ -7,7 +7,7 @@
 #include <ostream>
 #include <utility>
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/options_data.h"
 #include "platform/codepage.h"
 
 namespace {

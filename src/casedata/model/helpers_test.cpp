@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/options_data.h"
 
 namespace {
 

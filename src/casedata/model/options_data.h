@@ -2,14 +2,13 @@
 //
 // The options file reader fills OptionValues (by key number) and the
 // interpreted globals below; the catalogue initialiser then puts in the
-// defaults of empty names.  The places of treatment (Places, PlaceCodes,
-// PlaceAmbulantFlags) are declared with the data module in stammdaten.h.
+// defaults of empty names.
 #pragma once
 
 #include <string>
 
 #include "casedata/model/bounded.h"
-#include "casedata/model/stammdaten.h"
+#include "casedata/model/types.h"
 
 // Option values by key number 1..100; empty when the key is absent.
 inline Bounded<std::string, 1, 100> OptionValues{};
@@ -26,3 +25,8 @@ inline Bounded<std::string, 1, 5> TherapyFormNames{};
 // Names of the offence groups (letters g, s, o from keys 056..058; group 4,
 // letter n, is always "Ohne Tatvorwurf").
 inline Bounded<std::string, 1, 4> DelictGroupNames{};
+
+// The places of treatment.
+inline Bounded<std::string, 1, 15> Places{};          // names of the places of treatment
+inline Bounded<std::string, 1, 15> PlaceCodes{};      // one-character code of each place
+inline Bounded<bool, 1, 15> PlaceAmbulantFlags{};     // true: ambulant, false: stationary

@@ -33,7 +33,7 @@
 #include <cstdint>
 #include <span>
 
-#include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/item_types.h"
 
 namespace zv::catalogue {
 

@@ -1,0 +1,28 @@
+// The case-wide tables: therapy plan, appointment protocols and report
+// counters.  Set 1 belongs to the open client, set 2 is scanned from another
+// case's first interview by lists, statistics and the import.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "casedata/model/types.h"
+
+extern TTherapyPlan& TherapyPlan;
+inline std::int32_t TherapyPlanRowCount = 0;
+inline TPlanNumbers TherapyPlanWeights{};
+inline TPlanNumbers TherapyPlanProgress{};
+extern TAppointmentProtocolTable& AppointmentProtocols;
+inline std::int32_t AppointmentProtocolCount = 0;
+inline TReportCounters ReportCounters{};
+inline std::int32_t SessionsAttended = 0;
+inline std::int32_t SessionsMissed = 0;
+inline std::int32_t SessionsUnexcused = 0;
+
+extern TTherapyPlan& ScannedTherapyPlan;
+inline std::int32_t ScannedPlanRowCount = 0;
+inline TPlanNumbers ScannedPlanWeights{};
+inline TPlanNumbers ScannedPlanProgress{};
+extern TAppointmentProtocolTable& ScannedAppointmentProtocols;
+inline std::int32_t ScannedProtocolCount = 0;
+inline TReportCounters ScannedReportCounters{};

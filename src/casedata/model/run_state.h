@@ -1,0 +1,44 @@
+// The state of the run: the selection and modes of the interview form, the
+// start and case folders, the rights of the user, the screen, and the modes
+// the main-menu commands set.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "casedata/model/bounded.h"
+#include "casedata/model/types.h"
+
+inline Bounded<Byte, 1, 30> TopicSelected{};
+inline Bounded<Bounded<Byte, 1, 60>, 1, 30> ItemSelected{};
+inline Bounded<Bounded<Byte, 1, 60>, 1, 30> ShortFormSelection{};
+inline bool ShortFormFlag = false;
+inline bool CompletenessCheckFlag = false;
+inline bool ClientModeFlag = false;
+inline bool FactCheckModeFlag = false;
+inline bool GlmRatingModeFlag = false;
+inline bool InspectionModeFlag = false;
+inline std::int32_t CurrentTopic = 1;
+inline std::int32_t CurrentItem = 1;
+
+inline bool ArchiveModeFlag = false;
+// The start folder of the run and the case folder in use ("Aktuell", or
+// "Archiv" in archive mode); every case file path is built from these.
+inline std::filesystem::path StartFolder;
+inline std::filesystem::path CurrentFolder;
+// Result of the last case-header read: the file was no case file.
+inline bool NotACaseFileFlag = false;
+inline bool DeveloperModeFlag = false;
+inline bool AdminRightFlag = false;
+
+// The screen as read at start-up and by the form scaling.
+inline std::int32_t ScreenPixelsPerInch = 96;
+inline std::int32_t ScreenWidth = 0;
+inline std::int32_t ScreenHeight = 0;
+
+// Set by the main-menu commands: the next opening of a case starts by
+// clearing all case data; the planner form's mode.
+inline bool ReloadClientFlag = false;
+inline bool PlannerTasksModeFlag = false;
+inline bool PlannerClientListModeFlag = false;
+inline bool PlannerRiskListModeFlag = false;
