@@ -1,23 +1,15 @@
 // ZELVARION: the program's entry point.
-#include "app/interview_links_qt.h"
-#include "interview/interview_form.h"
-#include "interview/interview_services.h"
-#include "reference/t_msn.h"
-#include "scoring/anamnesis_evaluation.h"
-#include "scoring/item_hints.h"
+#include "app/program_wiring_qt.h"
+#include "app/wiring.h"
 #include "shell/main_program_qt.h"
-#include "shell/master_data_form.h"
-#include "shell/record_search_form.h"
 
 int main(int argc, char** argv)
 {
-    InstallReferenceValues();   // the built-in reference values, loaded by every catalogue initialisation
-    InstallInterviewForm();     // the interview form, opened by the topic choice and the case window
-    LinkInterviewToShell();     // the interview's help in the help window
-    InstallAnamnesisEvaluation();   // the anamnesis evaluation of the recompute and of single items
-    InterviewServices().EvaluateWorkingItem = &EvaluateWorkingItem;
-    InterviewServices().BuildItemHints = &BuildItemHints;
-    RegisterNewClientForms();
-    RegisterRecordSearchForm();   // the record search behind "Befragungen öffnen"
+    WireProgram();
+#ifdef ZV_BOUNDS_CHECK
+    // The main window and the registered forms fill the last slots; the
+    // checked build stops here when one the program needs stays empty.
+    AddStartupFormFactory([](THauptM&) { VerifyWiring(); });
+#endif
     return MainProgram(argc, argv);
 }

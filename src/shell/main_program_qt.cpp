@@ -36,6 +36,11 @@ void AddStartupFormFactory(std::function<void(THauptM& mainWindow)> create)
     FormFactories().push_back(std::move(create));
 }
 
+void CreateStartupForms(THauptM& mainWindow)
+{
+    for (const auto& create : FormFactories()) create(mainWindow);
+}
+
 bool StartShell(THauptM& mainWindow, const fs::path& startFolder)
 {
     const bool started = PrepareStart(startFolder);
@@ -69,7 +74,7 @@ int MainProgram(int argc, char** argv)
     auto options = std::make_unique<TOptionen>(mainWindow.get());
     mainWindow->SetOptionsForm(options.get());
     ShellForms() = {mainWindow.get(), options.get()};
-    for (const auto& create : FormFactories()) create(*mainWindow);
+    CreateStartupForms(*mainWindow);
 
     std::error_code ec;
     const fs::path startFolder = fs::current_path(ec);

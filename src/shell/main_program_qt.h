@@ -18,6 +18,8 @@ TShellForms& ShellForms();
 // Forms of other parts are created at start-up, in registration order, right
 // after the main window (which is passed as their parent).
 void AddStartupFormFactory(std::function<void(THauptM& mainWindow)> create);
+// Runs the registered factories, in registration order.
+void CreateStartupForms(THauptM& mainWindow);
 
 // Steps after the forms exist: start folder, catalogue, caption, first-start
 // greeting, usage code, folder checks and the display hint.  True when the

@@ -1,0 +1,22 @@
+#include "app/program_wiring_qt.h"
+
+#include "app/interview_links_qt.h"
+#include "interview/interview_form.h"
+#include "interview/interview_services.h"
+#include "reference/t_msn.h"
+#include "scoring/anamnesis_evaluation.h"
+#include "scoring/item_hints.h"
+#include "shell/master_data_form.h"
+#include "shell/record_search_form.h"
+
+void WireProgram()
+{
+    InstallReferenceValues();   // the built-in reference values, loaded by every catalogue initialisation
+    InstallInterviewForm();     // the interview form, opened by the topic choice and the case window
+    LinkInterviewToShell();     // the interview's help in the help window
+    InstallAnamnesisEvaluation();   // the anamnesis evaluation of the recompute and of single items
+    InterviewServices().EvaluateWorkingItem = &EvaluateWorkingItem;
+    InterviewServices().BuildItemHints = &BuildItemHints;
+    RegisterNewClientForms();
+    RegisterRecordSearchForm();   // the record search behind "Befragungen öffnen"
+}

@@ -1,0 +1,126 @@
+#include "app/program_wiring_qt.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/wiring.h"
+#include "casedata/casefile/casefile_reader.h"
+#include "casedata/casefile/client_scan.h"
+#include "casedata/catalogue/catalogue_hooks.h"
+#include "casedata/derive/scoring_hooks.h"
+#include "help/help_table.h"
+#include "interview/interview_form_links.h"
+#include "interview/interview_input.h"
+#include "interview/interview_services.h"
+#include "shell/form_links.h"
+#include "shell/main_menu_form.h"
+#include "shell/main_menu_targets.h"
+#include "shell/main_program_qt.h"
+#include "shell/master_data.h"
+#include "shell/record_search.h"
+#include "shell/shell_services.h"
+
+namespace {
+
+// The hook tables as the program's start-up left them.
+struct WiringSnapshot {
+    ScoringHooks scoring = ScoringServices();
+    CatalogueHooks catalogue = CatalogueServices();
+    CaseReaderHooks caseReader = CaseReaderServices();
+    ClientScanHooks clientScan = ClientScanServices();
+    THelpHooks help = HelpServices();
+    InterviewHooks interview = InterviewServices();
+    InterviewTextHooks interviewText = InterviewTextServices();
+    TInterviewFormHooks interviewForm = InterviewFormServices();
+    TMainMenuTargets mainMenu = MainMenuTargets();
+    TRecordSearchHooks recordSearch = RecordSearchServices();
+    void (*masterDataClose)() = MasterDataDialogClose;
+
+    void Restore() const
+    {
+        ScoringServices() = scoring;
+        CatalogueServices() = catalogue;
+        CaseReaderServices() = caseReader;
+        ClientScanServices() = clientScan;
+        HelpServices() = help;
+        InterviewServices() = interview;
+        InterviewTextServices() = interviewText;
+        InterviewFormServices() = interviewForm;
+        MainMenuTargets() = mainMenu;
+        RecordSearchServices() = recordSearch;
+        MasterDataDialogClose = masterDataClose;
+    }
+};
+
+// The program's start-up up to its first window: the wiring of main, the
+// shell's services and the forms created once, as MainProgram does it.
+class ProgramWiringTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        WireProgram();
+        InstallShellServices();
+        mainWindow = std::make_unique<THauptM>();
+        CreateStartupForms(*mainWindow);
+        started = std::make_unique<WiringSnapshot>();
+    }
+    static void TearDownTestSuite()
+    {
+        started->Restore();
+        mainWindow.reset();
+        started.reset();
+    }
+    void TearDown() override { started->Restore(); }
+
+    static inline std::unique_ptr<THauptM> mainWindow;
+    static inline std::unique_ptr<WiringSnapshot> started;
+};
+
+using ProgramWiringDeathTest = ProgramWiringTest;
+
+TEST_F(ProgramWiringTest, TheProgramFillsEverySlotItNeeds)
+{
+    EXPECT_EQ(MissingWiring(), std::vector<std::string>{});
+    VerifyWiring();   // returns
+}
+
+TEST_F(ProgramWiringTest, AnEmptiedSlotIsNamedAlone)
+{
+    struct Case {
+        const char* name;
+        void (*empty)();
+    };
+    const Case cases[] = {
+        {"ScoringServices().EvaluateAnamnesisItems", [] { ScoringServices().EvaluateAnamnesisItems = nullptr; }},
+        {"CatalogueServices().UpdateMainMenu", [] { CatalogueServices().UpdateMainMenu = nullptr; }},
+        {"CatalogueServices().ApplyFactoryAccessCodes", [] { CatalogueServices().ApplyFactoryAccessCodes = nullptr; }},
+        {"HelpServices().SupportContact", [] { HelpServices().SupportContact = nullptr; }},
+        {"CaseReaderServices().ShowMasterDataOfRecord", [] { CaseReaderServices().ShowMasterDataOfRecord = nullptr; }},
+        {"InterviewServices().ApplyLanguageItemTexts[5]", [] { InterviewServices().ApplyLanguageItemTexts[5] = nullptr; }},
+        {"InterviewServices().ShowHelpEntry", [] { InterviewServices().ShowHelpEntry = nullptr; }},
+        {"InterviewFormServices().ShowModal", [] { InterviewFormServices().ShowModal = nullptr; }},
+        {"MainMenuTargets().OpenRecordSearch", [] { MainMenuTargets().OpenRecordSearch = nullptr; }},
+        {"RecordSearchServices().SetMainCaption", [] { RecordSearchServices().SetMainCaption = nullptr; }},
+        {"MasterDataDialogClose", [] { MasterDataDialogClose = nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        started->Restore();
+        c.empty();
+        EXPECT_EQ(MissingWiring(), std::vector<std::string>{c.name});
+    }
+}
+
+TEST_F(ProgramWiringDeathTest, VerifyWiringStopsAndNamesEveryEmptySlot)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ScoringServices().CountAppointmentAttendance = nullptr;
+    MainMenuTargets().StartNewClient = nullptr;
+    EXPECT_DEATH(VerifyWiring(), "wiring: ScoringServices\\(\\)\\.CountAppointmentAttendance is empty\n"
+                                 "wiring: MainMenuTargets\\(\\)\\.StartNewClient is empty\n");
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "app/wiring.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "casedata/casefile/casefile_reader.h"
+#include "casedata/casefile/client_scan.h"
+#include "casedata/catalogue/catalogue_hooks.h"
+#include "casedata/derive/scoring_hooks.h"
+#include "help/help_table.h"
+#include "interview/interview_form_links.h"
+#include "interview/interview_input.h"
+#include "interview/interview_services.h"
+#include "shell/form_links.h"
+#include "shell/main_menu_targets.h"
+#include "shell/master_data.h"
+#include "shell/record_search.h"
+
+namespace {
+
+struct Slot {
+    const char* Name;
+    bool Filled;
+};
+
+#define ZV_SLOT(table, slot) Slot{#table "()." #slot, static_cast<bool>(table().slot)}
+
+// Every slot the program fills today.  The slots below stay empty on
+// purpose and are not checked:
+//  - ScoringServices(): ScoreTests, EvaluatePrognosisScales and
+//    BuildCaseSummaryTexts belong to the test scoring, the prognosis scales
+//    and the case summary, which are not built yet; the recompute leaves
+//    their results cleared until then.
+//  - InterviewServices(): WriteInterviewFile, ComputeRecordCompleteness,
+//    ComputeFactCheckStats, DeriveDefaultAnswers, CopyAnswersToWorkingTable,
+//    ClientGenderLetter, RefreshCaseStatus, ApplyShortFormSelection and
+//    BuildGermanItemTextsFactCheck fall back to the case data's own routine
+//    or the built-in rule; tests install stand-ins there.
+//    ComputeTestCompletionMeans and ShowTestCompletionLabels belong to the
+//    test choice, SelectFactCheckItems and FactCheckCriminalityTicked to the
+//    therapist view, AdaptGermanItemTexts to the client-adapted wording: none
+//    of them is built yet.
+//  - CaseWindowServices() and TestChoiceServices(): the case window and the
+//    test choice are not built yet.
+//  - TopicChoiceScoringServices().EvaluateAnamnesisItems: nobody fills it
+//    yet, so the topic choice prepares its presets without a fresh
+//    evaluation.
+//  - MainMenuTargets(): every target but StartNewClient and OpenRecordSearch
+//    leads to a form that is not built yet; its command ends after its entry
+//    steps.  WriteItemList has the item-list writer as its default.
+//  - RecordSearchServices(): ComputeCaseRiskLoad, CheckCaseConsistency and
+//    CheckFollowUpTotals belong to the evaluation, which is not built yet.
+std::vector<Slot> RequiredSlots()
+{
+    return {
+        ZV_SLOT(ScoringServices, EvaluateAnamnesisItems),
+        ZV_SLOT(ScoringServices, CountAppointmentAttendance),
+        ZV_SLOT(ScoringServices, EvaluateWorkingItem),
+        ZV_SLOT(CatalogueServices, ApplyFactoryAccessCodes),
+        ZV_SLOT(CatalogueServices, FillHelpTexts),
+        ZV_SLOT(CatalogueServices, LoadUserOptions),
+        ZV_SLOT(CatalogueServices, LoadReferenceValues),
+        ZV_SLOT(CatalogueServices, UpdateMainMenu),
+        ZV_SLOT(CaseReaderServices, ShowMasterDataOfRecord),
+        ZV_SLOT(ClientScanServices, ShowMasterDataOfRecord),
+        ZV_SLOT(HelpServices, SupportContact),
+        ZV_SLOT(InterviewServices, BuildItemHints),
+        ZV_SLOT(InterviewServices, EvaluateWorkingItem),
+        ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[0]),
+        ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[1]),
+        ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[2]),
+        ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[3]),
+        ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[4]),
+        ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[5]),
+        ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[6]),
+        ZV_SLOT(InterviewServices, ShowHelpEntry),
+        ZV_SLOT(InterviewTextServices, BuildGermanItemTexts),
+        ZV_SLOT(InterviewFormServices, BuildGermanItemTexts),
+        ZV_SLOT(InterviewFormServices, BuildGermanItemTextsFactCheck),
+        ZV_SLOT(InterviewFormServices, ShowInterviewItem),
+        ZV_SLOT(InterviewFormServices, ShowModal),
+        ZV_SLOT(InterviewFormServices, Show),
+        ZV_SLOT(MainMenuTargets, StartNewClient),
+        ZV_SLOT(MainMenuTargets, OpenRecordSearch),
+        ZV_SLOT(RecordSearchServices, ShowMasterDataDialog),
+        ZV_SLOT(RecordSearchServices, SetMainCaption),
+        ZV_SLOT(RecordSearchServices, RefreshDialog),
+        Slot{"MasterDataDialogClose", MasterDataDialogClose != nullptr},
+    };
+}
+
+#undef ZV_SLOT
+
+} // namespace
+
+std::vector<std::string> MissingWiring()
+{
+    std::vector<std::string> missing;
+    for (const Slot& slot : RequiredSlots())
+        if (!slot.Filled) missing.emplace_back(slot.Name);
+    return missing;
+}
+
+void VerifyWiring()
+{
+    const std::vector<std::string> missing = MissingWiring();
+    if (missing.empty()) return;
+    for (const std::string& name : missing) std::fprintf(stderr, "wiring: %s is empty\n", name.c_str());
+    std::abort();
+}
