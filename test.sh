@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with index checks on, and runs every test
-# offscreen.  Extra arguments go to ctest (for example -R Helpers).
+# Installs what is missing, builds with index checks on and every warning an
+# error, and runs every test offscreen.  Extra arguments go to ctest (for
+# example -R Helpers, or -L core for the unit tests of the core only).
 # With ZV_SANITIZE=1 the same tests run in a build of their own (build/sanitize)
 # with AddressSanitizer and UndefinedBehaviorSanitizer; the first finding
 # fails its test.
@@ -9,7 +10,7 @@ cd "$(dirname "$0")"
 scripts/install-deps
 
 build=build/test
-options=(-DZV_BOUNDS_CHECK=ON)
+options=(-DZV_BOUNDS_CHECK=ON -DZV_WERROR=ON)
 if [ "${ZV_SANITIZE:-0}" = 1 ]; then
   build=build/sanitize
   options+=(-DZV_SANITIZE=ON -DZV_BUILD_BENCH=OFF)

@@ -12,6 +12,9 @@
 # library zv_<name>_<part>, which links the part before it (the first links
 # CORE_DEPS), so the parts depend one way.  zv_<name> then links them all.
 # Every core source must lie in one of the parts.
+#
+# The tests carry the labels "core" or "form" and the subsystem's name, so
+# that for example `ctest -L core` or `ctest -L shell` runs one group.
 function(zv_subsystem name)
   cmake_parse_arguments(ZV "" "" "PARTS;CORE_DEPS;FORMS_DEPS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
@@ -65,20 +68,106 @@ function(zv_subsystem name)
     set_target_properties(zv_${name}_forms PROPERTIES AUTOMOC ON)
     target_link_libraries(zv_${name}_forms PUBLIC zv_${name} ${ZV_FORMS_DEPS}
                           Qt6::Widgets Qt6::Gui Qt6::Core)
+    zv_forms_precompiled_headers(zv_${name}_forms)
   endif()
 
   if(ZV_BUILD_TESTS AND core_tests)
     add_executable(zv_${name}_tests ${core_tests})
     target_link_libraries(zv_${name}_tests PRIVATE zv_${name} zv_testsupport GTest::gtest_main)
-    gtest_discover_tests(zv_${name}_tests DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "ZV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    zv_test_program(zv_${name}_tests core ${name})
   endif()
   if(ZV_BUILD_TESTS AND form_tests)
     add_executable(zv_${name}_form_tests ${form_tests})
     set_target_properties(zv_${name}_form_tests PROPERTIES AUTOMOC ON)
     target_link_libraries(zv_${name}_form_tests PRIVATE zv_${name}_forms
                           zv_testsupport_qt_main Qt6::Test)
-    gtest_discover_tests(zv_${name}_form_tests DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    zv_test_program(zv_${name}_form_tests form ${name})
   endif()
+endfunction()
+
+# zv_test_program(<target> core|form <subsystem>)
+#
+# Registers the tests of a test program, once its link libraries are set: the
+# precompiled headers (GoogleTest, and for form tests QtWidgets and QtTest),
+# the labels, and the discovery of its tests when ctest starts (not after
+# every link).  Form tests run offscreen.
+function(zv_test_program target kind subsystem)
+  if(kind STREQUAL "form")
+    # Qt Test defines the test's own folders (QT_TESTCASE_SOURCEDIR), so the
+    # form tests of two folders never compile alike: each has its own.
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <QtWidgets> <QtTest>)
+    set(environment ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    _zv_shared_precompiled_headers(${target} core_tests GTest::gtest <gtest/gtest.h>)
+    set(environment)
+  endif()
+  # The subsystem's label is the folder's: a test property takes a single
+  # label here (gtest_discover_tests splits list values).
+  get_property(labels DIRECTORY PROPERTY LABELS)
+  if(NOT subsystem IN_LIST labels)
+    set_property(DIRECTORY APPEND PROPERTY LABELS ${subsystem})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES LABELS ${kind} ${environment}
+                                  ENVIRONMENT_MODIFICATION "ZV_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# zv_forms_precompiled_headers(<target>)
+#
+# QtWidgets precompiled for a library of forms.
+function(zv_forms_precompiled_headers target)
+  _zv_shared_precompiled_headers(${target} forms "" <QtWidgets>)
+endfunction()
+
+# The Qt modules a target compiles with: those it links and those its
+# libraries pass on for compiling (not the link-only ones).
+function(_zv_qt_modules target out)
+  get_target_property(queue ${target} LINK_LIBRARIES)
+  set(seen)
+  set(modules)
+  while(queue)
+    list(POP_FRONT queue item)
+    if(item MATCHES "^\\$<" OR item IN_LIST seen OR NOT TARGET ${item})
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    get_target_property(aliased ${item} ALIASED_TARGET)
+    if(aliased)
+      set(item ${aliased})
+    endif()
+    if(item MATCHES "^Qt6::")
+      list(APPEND modules ${item})
+    endif()
+    get_target_property(next ${item} INTERFACE_LINK_LIBRARIES)
+    if(next)
+      list(APPEND queue ${next})
+    endif()
+  endwhile()
+  list(REMOVE_DUPLICATES modules)
+  list(SORT modules)
+  set(${out} ${modules} PARENT_SCOPE)
+endfunction()
+
+# Gives <target> the precompiled <headers>.  GCC uses a precompiled header
+# only in a compile with the same definitions and code options, so targets
+# share one (REUSE_FROM) exactly when they are of one kind and compile with
+# the same Qt modules: the first of them makes a small host library whose
+# only work is the precompiled header.
+function(_zv_shared_precompiled_headers target kind extra_links)
+  set(headers ${ARGN})
+  _zv_qt_modules(${target} modules)
+  string(REPLACE "Qt6::" "" key "${modules}")
+  string(REPLACE ";" "_" key "${key}")
+  set(host zv_pch_${kind})
+  if(key)
+    string(APPEND host "_${key}")
+  endif()
+  if(NOT TARGET ${host})
+    set(source ${PROJECT_BINARY_DIR}/zv_pch/${host}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Host of a shared precompiled header.\n")
+    add_library(${host} OBJECT ${source})
+    target_link_libraries(${host} PRIVATE ${extra_links} ${modules})
+    target_precompile_headers(${host} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${host})
 endfunction()

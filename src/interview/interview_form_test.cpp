@@ -202,7 +202,7 @@ TEST_F(InterviewFormTest, TabRunsThroughTheAnswersThenTheButtons)
 // of editing a second time while the first report is still being handled.
 class FocusStealingUi final : public zv::UiServices {
 public:
-    explicit FocusStealingUi(QLineEdit*& edit) : edit(edit) { previous = zv::SetUi(this); }
+    explicit FocusStealingUi(QLineEdit*& watched) : edit(watched) { previous = zv::SetUi(this); }
     ~FocusStealingUi() override { zv::SetUi(previous); }
     void ShowMessage(const std::string& text) override
     {

@@ -30,7 +30,7 @@ void ApplyColour(QWidget& widget, std::int32_t colour)
 // Calls a function when the watched edit gets the focus.
 class FocusInWatcher : public QObject {
 public:
-    FocusInWatcher(QObject* parent, std::function<void()> onFocus) : QObject(parent), onFocus(std::move(onFocus)) {}
+    FocusInWatcher(QObject* parent, std::function<void()> callback) : QObject(parent), onFocus(std::move(callback)) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::FocusIn && onFocus) onFocus();

@@ -342,7 +342,7 @@ TEST_F(MainMenuTest, EveryHelpTopicAndEntryIsShownWithItsFormatting)
 // into the command log.
 class LoggingUi final : public zv::UiServices {
 public:
-    LoggingUi(zv::UiServices& inner, std::vector<std::string>& log) : inner(inner), log(log) {}
+    LoggingUi(zv::UiServices& forwardTo, std::vector<std::string>& commandLog) : inner(forwardTo), log(commandLog) {}
     void ShowMessage(const std::string& text) override
     {
         log.push_back("message " + text);

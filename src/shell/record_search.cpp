@@ -845,7 +845,7 @@ void ArchivierenClick()
                            (archive ? "archiviert" : "reaktiviert") + ".";
         if (!moved.NotMovedBack.empty()) {
             text += " Nicht zurückverschoben werden konnten:";
-            for (const fs::path& file : moved.NotMovedBack) text += " " + file.filename().string();
+            for (const fs::path& notMoved : moved.NotMovedBack) text += " " + notMoved.filename().string();
             text += " - bitte prüfen Sie den Fall in beiden Verzeichnissen!";
         }
         zv::ShowMessage(text);

@@ -12,7 +12,7 @@ namespace {
 // A control that logs every change, so the order can be checked.
 class FakeControl final : public ScalableControl {
 public:
-    FakeControl(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(log) {}
+    FakeControl(std::string controlName, std::vector<std::string>& changes) : name(std::move(controlName)), log(changes) {}
     int Left() const override { return left; }
     int Top() const override { return top; }
     int Width() const override { return width; }

@@ -318,15 +318,15 @@ void CaseTextFile::IndexGroupOf(std::string_view head) const
         const std::uint32_t tag = TagOf(h, group);
         std::size_t slot = h & (size - 1);
         while (table[slot].tag != 0 && table[slot].tag != tag) slot = (slot + 1) & (size - 1);
-        Head& head = table[slot];
-        if (head.tag == 0) {
-            head = {tag, i};
+        Head& entry = table[slot];
+        if (entry.tag == 0) {
+            entry = {tag, i};
             nextSame[i] = kNoLine;
             if (headLength < 256) soleHeadLength[i] = static_cast<std::uint8_t>(headLength);
         } else {
-            nextSame[i] = head.first;
-            soleHeadLength[head.first] = 0;
-            head.first = i;
+            nextSame[i] = entry.first;
+            soleHeadLength[entry.first] = 0;
+            entry.first = i;
         }
     }
 }
