@@ -15,6 +15,7 @@ if [ "${ZV_SANITIZE:-0}" = 1 ]; then
   build=build/sanitize
   options+=(-DZV_SANITIZE=ON -DZV_BUILD_BENCH=OFF)
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/testsupport/lsan_suppressions.txt}"
 fi
 jobs=$(nproc)
 # Debug keeps assertions on; -O1 without debug information compiles more than
