@@ -17,18 +17,6 @@
 
 namespace {
 
-bool OpenCaseFile(const std::string& path, CaseTextFile& file)
-{
-    const std::filesystem::path resolved = ResolveCaseFilePath(path);
-    if (resolved.empty()) {
-        ReportInvalidCaseFileName(path);
-        return false;
-    }
-    if (file.Open(resolved)) return true;
-    ReportUnreadableFile(path);
-    return false;
-}
-
 // Characters `from`..`to` (1-based, UTF-8 characters) of the text, as far as
 // it goes.
 std::string Characters(const std::string& text, std::size_t from, std::size_t to)

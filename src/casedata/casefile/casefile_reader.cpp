@@ -328,6 +328,8 @@ private:
     }
 };
 
+} // namespace
+
 bool OpenCaseFile(const std::string& path, CaseTextFile& file)
 {
     const std::filesystem::path resolved = ResolveCaseFilePath(path);
@@ -339,8 +341,6 @@ bool OpenCaseFile(const std::string& path, CaseTextFile& file)
     ReportUnreadableFile(path);
     return false;
 }
-
-} // namespace
 
 CaseReaderHooks& CaseReaderServices()
 {

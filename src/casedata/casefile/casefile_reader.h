@@ -50,6 +50,9 @@ void ReadItemLines(CaseTextFile& file, int topic, int item, TItemTexts& answers,
 std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& protocols);
 // Message for a case file that cannot be opened.
 void ReportUnreadableFile(const std::string& path);
+// Opens a case file of the case folder by its bare name; an invalid name or
+// a file that cannot be read is reported and gives false.
+bool OpenCaseFile(const std::string& path, CaseTextFile& file);
 
 // Which older test keys a reader tries.
 enum class LegacyTestKeys { ImportReader, AllReaders };
