@@ -154,8 +154,11 @@ void LoadUserOptions()
 
 void InterpretOptionValues()
 {
-    TOptionsEntry unused;   // the table's entry fields are not needed here
-    for (const TOptionKey& key : OptionKeys(unused)) {
+    // Runs with every catalogue initialisation: the table is built once.  Its
+    // entry fields are not needed here, only the globals they stand beside.
+    static TOptionsEntry unused;
+    static const std::vector<TOptionKey> keys = OptionKeys(unused);
+    for (const TOptionKey& key : keys) {
         const std::string& value = OptionValues[key.Key];
         switch (key.Kind) {
         case TOptionKind::Switch: FlagOf(key.Global) = value == "1"; break;
