@@ -1,7 +1,5 @@
 #include "scoring/anamnesis_helpers.h"
 
-#include <cmath>
-
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/evaluation_tables.h"
 #include "casedata/model/helpers.h"
@@ -79,9 +77,3 @@ std::int32_t SubstanceUseClassFB(const Befragung& record) { return SubstanceUseC
 
 std::int32_t WorkingSubstanceUseClassSB() { return WorkingSubstanceUseClassOf(WorkingItemClasses); }
 std::int32_t WorkingSubstanceUseClassFB() { return WorkingSubstanceUseClassOf(WorkingItemClassesFacts); }
-
-double RoundTo3Decimals(double x)
-{
-    const long double scaled = static_cast<long double>(x) * 1000.0L;
-    return static_cast<double>(std::nearbyint(scaled) / 1000.0L);
-}

@@ -23,6 +23,3 @@ std::int32_t SubstanceUseClassFB(const Befragung& record);
 // self-report class.  FB marks by the fact classes.
 std::int32_t WorkingSubstanceUseClassSB();
 std::int32_t WorkingSubstanceUseClassFB();
-
-// x rounded to three decimals, an exact half to the even neighbour.
-double RoundTo3Decimals(double x);
