@@ -1,5 +1,6 @@
 #include "app/program_wiring_qt.h"
 
+#include "app/case_window_links_qt.h"
 #include "app/interview_links_qt.h"
 #include "interview/interview_form.h"
 #include "interview/interview_services.h"
@@ -19,4 +20,5 @@ void WireProgram()
     InterviewServices().BuildItemHints = &BuildItemHints;
     RegisterNewClientForms();
     RegisterRecordSearchForm();   // the record search behind "Befragungen öffnen"
+    LinkCaseWindow();             // the case window behind the search's "Öffnen", the master data and the menu
 }

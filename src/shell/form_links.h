@@ -21,6 +21,12 @@ struct TTestChoiceHooks {
     // Prepares the test choice for the slot (selection, completion labels,
     // buttons).
     void (*PrepareTestChoice)(std::int32_t slot) = nullptr;
+    // The steps of that preparation one by one, for the windows that run
+    // the client-mode lock between them (the case window's "Tests und
+    // Checks"), and the choice's box "Screening".
+    void (*PrepareTestSelection)(std::int32_t slot) = nullptr;
+    void (*UpdateTestChoiceButtons)(std::int32_t slot) = nullptr;
+    void (*SetScreeningTicked)(bool ticked) = nullptr;
     // Shows it modally; the anamnesis follows the end of the test run.
     void (*ShowModal)() = nullptr;
 };

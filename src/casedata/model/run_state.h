@@ -20,6 +20,11 @@ inline bool GlmRatingModeFlag = false;
 inline bool InspectionModeFlag = false;
 inline std::int32_t CurrentTopic = 1;
 inline std::int32_t CurrentItem = 1;
+// The run that the case window or the therapist view starts: tests first,
+// the anamnesis after the tests, the therapist's rating run.
+inline bool TestsFirstFlag = false;
+inline bool AnamnesisAfterTestsFlag = false;
+inline bool OtherRatingRunFlag = false;
 
 inline bool ArchiveModeFlag = false;
 // The start folder of the run and the case folder in use ("Aktuell", or
