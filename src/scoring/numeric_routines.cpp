@@ -41,8 +41,6 @@ void ResetDifferenceArrays(Befragung& record)
 {
     FillAll(record.ComparisonInfo.TestTrendFlags, false);
     FillAll(record.ComparisonInfo.ComparedTopicCompleteness, 0);
-    FillAll(record.ComparisonInfo.ComparedCheckedCounts, 0);
-    FillAll(record.ComparisonInfo.TopicFlags, Byte{0});
     for (int block = 0; block <= 3; ++block) FillAll(record.TestScoreDifferences[block], MissingValueD);
     FillAll(record.ItemValueDiffs, MissingValueD);
     FillAll(record.ItemClassDiffs, MissingValueD);

@@ -25,10 +25,13 @@ double YearsBetween(const Befragung& record);
 // the start of the comparisons with the first and with the previous
 // interview and of self report against therapist view.  The history blocks
 // (test score differences 5 to 7, the item difference codes, the prognosis
-// trends and the synopsis difference codes) keep their values.
+// trends and the synopsis difference codes) keep their values, and so do the
+// compared fact-checked counts, which only a comparison with another
+// interview writes.
 void ResetDifferenceArrays(Befragung& record);
 
 // Resets every difference field, history blocks included, of the interview
-// slots 0 to 25 (slot 26, the work slot, is left alone): called at the start
-// of the comparison of the whole case history.
+// slots 0 to 25 (slot 26, the work slot, is left alone), the compared
+// fact-checked counts excepted: called at the start of the comparison of the
+// whole case history.
 void ResetAllDifferenceArrays();

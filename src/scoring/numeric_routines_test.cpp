@@ -36,6 +36,7 @@ protected:
     {
         r.ComparisonInfo.TestTrendFlags[3] = true;
         r.ComparisonInfo.ComparedTopicCompleteness[0] = 80;
+        r.ComparisonInfo.ComparedCheckedCounts[4] = 6;
         for (int block = 0; block <= 6; ++block) r.TestScoreDifferences[block][2][1][1] = 4.0;
         r.ItemValueDiffs[5][1][0] = 1.0;
         r.ItemClassDiffsChecked[30][60][8] = 2.0;
@@ -59,6 +60,7 @@ TEST_F(DifferenceFieldsTest, OneRecordResetKeepsTheHistoryBlocks)
     ResetDifferenceArrays(r);
     EXPECT_FALSE(r.ComparisonInfo.TestTrendFlags[3]);
     EXPECT_EQ(r.ComparisonInfo.ComparedTopicCompleteness[0], 0);
+    EXPECT_EQ(r.ComparisonInfo.ComparedCheckedCounts[4], 6);
     for (int block = 0; block <= 3; ++block) EXPECT_EQ(r.TestScoreDifferences[block][2][1][1], 56789.0) << block;
     for (int block = 4; block <= 6; ++block) EXPECT_EQ(r.TestScoreDifferences[block][2][1][1], 4.0) << block;
     EXPECT_EQ(r.ItemValueDiffs[5][1][0], 56789.0);
@@ -85,6 +87,7 @@ TEST_F(DifferenceFieldsTest, AllSlotsResetLeavesTheWorkSlot)
         EXPECT_EQ(r.PrognosisDiffs.PrognosisTrendFB[4][7], 56789);
         EXPECT_EQ(r.SynopsisDiffCodes[1][1], 56789);
         EXPECT_EQ(r.ItemValueDiffs[5][1][0], 56789.0);
+        EXPECT_EQ(r.ComparisonInfo.ComparedCheckedCounts[4], 6);
     }
     const Befragung& work = Interviews[26];
     EXPECT_EQ(work.TestScoreDifferences[6][2][1][1], 4.0);
