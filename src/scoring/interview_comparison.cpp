@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/case_service.h"
@@ -304,86 +306,140 @@ void StoreHistoryDifferences(Befragung& r, const Befragung& previous, const Befr
     CompareSynopsisValues(r, first);
 }
 
-// The trend classes of one table: `cell(record)` gives the difference cell,
-// `put(value)` stores the class.
-template <class Cell, class Put>
-void StoreTrend(std::span<Befragung* const> history, Cell&& cell, Put&& put)
+// One step of the trend rule: the class after interview k's difference dk,
+// given the open interview's difference d.
+std::int32_t TrendStep(std::int32_t cls, double d, double dk)
+{
+    if (IsMissing(cls) || IsMissing(dk)) return cls;
+    if (cls == 3 || cls == 2 || cls == -2 || cls == -3) return cls;
+    if (cls > 3) {
+        if (dk > d) cls = 4;
+        if (dk < 0) cls = 3;
+    }
+    if (cls == 0) {
+        if (dk > 0) cls = 1;
+        else if (dk < 0) cls = -1;
+    }
+    if (cls == -1 && dk > 0) cls = 2;
+    if (cls == 1 && dk < 0) cls = -2;
+    if (cls < -3) {
+        if (dk < d) cls = -4;
+        if (dk > 0) cls = -3;
+    }
+    return cls;
+}
+
+std::int32_t StartClass(double d)
+{
+    if (IsMissing(d)) return MissingValue;
+    return d > 0 ? 5 : d < 0 ? -5 : 0;
+}
+
+// The trend classes of one table.  `cells(record, f)` calls f with every
+// difference cell of the table in a fixed order, `classes(record, g)` calls
+// g with every class cell in the same order.  The interviews are walked one
+// after the other, each through its table in order.
+template <class Cells, class Classes>
+void StoreTrendTable(std::span<Befragung* const> history, Cells&& cells, Classes&& classes)
 {
     const std::size_t n = history.size() - 1;
-    std::array<double, 26> between{};
-    for (std::size_t k = 1; k < n; ++k) between[k - 1] = static_cast<double>(cell(*history[k]));
-    put(TrendClass(static_cast<double>(cell(*history[n])), std::span<const double>(between.data(), n - 1)));
+    // Kept from call to call: the tables are large enough that fresh
+    // buffers would be mapped and unmapped on every call.
+    static std::vector<double> current;
+    static std::vector<std::int32_t> cls;
+    current.clear();
+    cls.clear();
+    cells(*history[n], [&](double d) {
+        current.push_back(d);
+        cls.push_back(StartClass(d));
+    });
+    for (std::size_t k = 1; k < n; ++k) {
+        std::size_t at = 0;
+        cells(*history[k], [&](double dk) {
+            cls[at] = TrendStep(cls[at], current[at], dk);
+            ++at;
+        });
+    }
+    std::size_t at = 0;
+    classes(*history[n], [&](auto& target) {
+        using Target = std::remove_reference_t<decltype(target)>;
+        target = IsMissing(cls[at]) ? static_cast<Target>(MissingValue) : static_cast<Target>(cls[at]);
+        ++at;
+    });
+}
+
+// The cells of one table of a record, in a fixed order.
+template <class Table>
+auto TestCells(int block, Table table)
+{
+    return [block, table](auto& record, auto&& f) {
+        auto& scores = table(record)[block];
+        for (int t = 1; t <= 20; ++t)
+            for (int row = 0; row <= LastTestRow(t); ++row)
+                for (int c = 0; c <= LastTestColumn(t); ++c) f(scores[t][row][c]);
+    };
+}
+
+template <class Table>
+auto ItemCells(Table table)
+{
+    return [table](auto& record, auto&& f) {
+        auto& cells = table(record);
+        ForEachItemCell(kLastTopic, [&](int t, int i, int j) { f(cells[t][i][j]); });
+    };
+}
+
+template <class Table>
+auto PrognosisCells(Table table)
+{
+    return [table](auto& record, auto&& f) {
+        auto& cells = table(record);
+        for (int k = 1; k <= 11; ++k)
+            for (int i = 0; i <= LastIndicator(k); ++i) f(cells[k][i]);
+    };
+}
+
+template <class Table>
+auto SynopsisCells(Table table)
+{
+    return [table](auto& record, auto&& f) {
+        auto& cells = table(record);
+        for (int row = 1; row <= 20; ++row)
+            for (int c = 1; c <= 30; ++c) f(cells[row][c]);
+    };
 }
 
 void StoreTrendClasses(std::span<Befragung* const> history)
 {
-    Befragung& record = *history.back();
+    const auto tests = [](auto& b) -> auto& { return b.TestScoreDifferences; };
     constexpr int pairs[][2] = {{0, 4}, {1, 5}, {3, 6}};
-    for (int t = 1; t <= 20; ++t) {
-        for (const auto& pair : pairs)
-            for (int row = 0; row <= LastTestRow(t); ++row)
-                for (int c = 0; c <= LastTestColumn(t); ++c)
-                    StoreTrend(
-                        history, [&](const Befragung& b) { return b.TestScoreDifferences[pair[0]][t][row][c]; },
-                        [&](std::int32_t cls) {
-                            record.TestScoreDifferences[pair[1]][t][row][c] =
-                                IsMissing(cls) ? MissingValueD : static_cast<double>(cls);
-                        });
+    for (const auto& pair : pairs) StoreTrendTable(history, TestCells(pair[0], tests), TestCells(pair[1], tests));
+    Befragung& record = *history.back();
+    for (int t = 1; t <= 20; ++t)
         record.ComparisonInfo.TestTrendFlags[t] = TestScoreTableHasValues(t, record.TestScoreDifferences[4]);
-    }
-    ForEachItemCell(kLastTopic, [&](int t, int i, int j) {
-        StoreTrend(
-            history, [&](const Befragung& b) { return b.ItemClassDiffs[t][i][j]; },
-            [&](std::int32_t cls) { record.ItemDiffCodesA[t][i][j] = cls; });
-        StoreTrend(
-            history, [&](const Befragung& b) { return b.ItemClassDiffsChecked[t][i][j]; },
-            [&](std::int32_t cls) { record.ItemDiffCodesB[t][i][j] = cls; });
-    });
+
+    StoreTrendTable(history, ItemCells([](auto& b) -> auto& { return b.ItemClassDiffs; }),
+                    ItemCells([](auto& b) -> auto& { return b.ItemDiffCodesA; }));
+    StoreTrendTable(history, ItemCells([](auto& b) -> auto& { return b.ItemClassDiffsChecked; }),
+                    ItemCells([](auto& b) -> auto& { return b.ItemDiffCodesB; }));
 }
 
 void StoreLaterTrendClasses(std::span<Befragung* const> history)
 {
-    Befragung& record = *history.back();
-    for (int k = 1; k <= 11; ++k)
-        for (int i = 0; i <= LastIndicator(k); ++i) {
-            StoreTrend(
-                history, [&](const Befragung& b) { return b.PrognosisDiffs.PrognosisDiffsSB[k][i]; },
-                [&](std::int32_t cls) { record.PrognosisDiffs.PrognosisTrendSB[k][i] = cls; });
-            StoreTrend(
-                history, [&](const Befragung& b) { return b.PrognosisDiffs.PrognosisDiffsFB[k][i]; },
-                [&](std::int32_t cls) { record.PrognosisDiffs.PrognosisTrendFB[k][i] = cls; });
-        }
-    for (int row = 1; row <= 20; ++row)
-        for (int c = 1; c <= 30; ++c)
-            StoreTrend(
-                history, [&](const Befragung& b) { return b.SynopsisDiffs[row][c]; },
-                [&](std::int32_t cls) { record.SynopsisDiffCodes[row][c] = cls; });
+    StoreTrendTable(history, PrognosisCells([](auto& b) -> auto& { return b.PrognosisDiffs.PrognosisDiffsSB; }),
+                    PrognosisCells([](auto& b) -> auto& { return b.PrognosisDiffs.PrognosisTrendSB; }));
+    StoreTrendTable(history, PrognosisCells([](auto& b) -> auto& { return b.PrognosisDiffs.PrognosisDiffsFB; }),
+                    PrognosisCells([](auto& b) -> auto& { return b.PrognosisDiffs.PrognosisTrendFB; }));
+    StoreTrendTable(history, SynopsisCells([](auto& b) -> auto& { return b.SynopsisDiffs; }),
+                    SynopsisCells([](auto& b) -> auto& { return b.SynopsisDiffCodes; }));
 }
 
 } // namespace
 
 std::int32_t TrendClass(double current, std::span<const double> between)
 {
-    if (IsMissing(current)) return MissingValue;
-    std::int32_t cls = current > 0 ? 5 : current < 0 ? -5 : 0;
-    for (double dk : between) {
-        if (IsMissing(dk)) continue;
-        if (cls == 3 || cls == 2 || cls == -2 || cls == -3) break;
-        if (cls > 3) {
-            if (dk > current) cls = 4;
-            if (dk < 0) cls = 3;
-        }
-        if (cls == 0) {
-            if (dk > 0) cls = 1;
-            else if (dk < 0) cls = -1;
-        }
-        if (cls == -1 && dk > 0) cls = 2;
-        if (cls == 1 && dk < 0) cls = -2;
-        if (cls < -3) {
-            if (dk < current) cls = -4;
-            if (dk > 0) cls = -3;
-        }
-    }
+    std::int32_t cls = StartClass(current);
+    for (double dk : between) cls = TrendStep(cls, current, dk);
     return cls;
 }
 

@@ -560,4 +560,22 @@ TEST_F(InterviewComparison, HistoryWithoutFirstInterviewOrBeyondTheNumbers)
     }
 }
 
+TEST_F(InterviewComparison, HistorySkipsAnInterviewWithoutFile)
+{
+    Interview(0, TestCell(0, 1, 0, 0, 10));
+    Interview(1, TestCell(0, 1, 0, 0, 13));
+    Interview(2, TestCell(0, 1, 0, 0, 0), false, "z");  // neither loaded nor on disk
+    Befragung& r = Interview(3, TestCell(0, 1, 0, 0, 11));
+    CompareAllInterviewsWithBaseline(r);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(Interviews[2].Loaded);
+    EXPECT_EQ(Recomputes()[2], 0);
+    EXPECT_EQ(Interviews[2].TestScoreDifferences[0][1][0][0], -10.0);  // its old values, against the first
+    EXPECT_EQ(r.TestScoreDifferences[4][1][0][0], 3.0);                 // +3, -10, +1
+    Interviews[2].TestScores[0][1][0][0] = MissingValueD;
+    CompareAllInterviewsWithBaseline(r);
+    EXPECT_EQ(Interviews[2].TestScoreDifferences[0][1][0][0], MissingValueD);
+    EXPECT_EQ(r.TestScoreDifferences[4][1][0][0], 4.0);  // +3, skipped, +1
+}
+
 } // namespace
