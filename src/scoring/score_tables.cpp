@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "casedata/catalogue/test_catalogue.h"
 #include "casedata/model/helpers.h"
@@ -134,8 +135,12 @@ std::string DocumentText(const TDocumentLines& lines)
 
 zv::WriteResult AppendLinesToFile(const std::filesystem::path& fileName, const TDocumentLines& lines)
 {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fileName, ec))
+        return zv::WriteResult{zv::WriteResult::Step::Write, ENOENT, fileName};
+    errno = 0;
     std::ifstream in(fileName, std::ios::binary);
-    if (!in) return zv::WriteResult{zv::WriteResult::Step::Write, errno != 0 ? errno : ENOENT, fileName};
+    if (!in) return zv::WriteResult{zv::WriteResult::Step::Write, errno != 0 ? errno : EIO, fileName};
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) return zv::WriteResult{zv::WriteResult::Step::Write, EIO, fileName};
     in.close();

@@ -180,6 +180,10 @@ inline std::string OpenInterviewNumberText;
 inline bool NewClientFlag = false;
 inline bool NewInterviewFlag = false;
 inline std::int32_t PreviousInterviewIndex = MissingValue;
+// True while the difference fields of the open interview hold its
+// differences to the first interview (the comparison with the first interview
+// ran on it and no other comparison since).
+inline bool BaselineDiffsValidFlag = false;
 // Lowest and highest interview number of the open client with setting "h"
 // (stationary) and "b" (ambulant); 56789 and 0 when there is none.
 inline std::int32_t FirstStationaryInterview = MissingValue;
