@@ -241,22 +241,6 @@ bool HaveFirstInterview()
     return Interviews[0].Loaded;
 }
 
-// The fact-checked counts compared are kept from one comparison to the next:
-// only a comparison with another interview writes them.
-void ResetRecord(Befragung& record)
-{
-    const TTopicCounts checked = record.ComparisonInfo.ComparedCheckedCounts;
-    ResetDifferenceArrays(record);
-    record.ComparisonInfo.ComparedCheckedCounts = checked;
-}
-
-void ResetAllSlots()
-{
-    std::array<TTopicCounts, 26> checked;
-    for (int k = 0; k <= 25; ++k) checked[static_cast<std::size_t>(k)] = Interviews[k].ComparisonInfo.ComparedCheckedCounts;
-    ResetAllDifferenceArrays();
-    for (int k = 0; k <= 25; ++k) Interviews[k].ComparisonInfo.ComparedCheckedCounts = checked[static_cast<std::size_t>(k)];
-}
 
 // One of the slots that ResetAllDifferenceArrays covers.
 bool IsResetSlot(const Befragung& record)
@@ -445,7 +429,7 @@ std::int32_t TrendClass(double current, std::span<const double> between)
 
 void CompareWithFirstInterview(Befragung& record)
 {
-    ResetRecord(record);
+    ResetDifferenceArrays(record);
     const std::int32_t n = record.InterviewNumber;
     if (n <= 0 || n > HighestValidInterviewNumber) return;
     if (!HaveFirstInterview()) return;
@@ -458,7 +442,7 @@ void CompareWithFirstInterview(Befragung& record)
 
 void CompareWithPreviousInterview(Befragung& record)
 {
-    ResetRecord(record);
+    ResetDifferenceArrays(record);
     BaselineDiffsValidFlag = false;
     const std::int32_t n = record.InterviewNumber;
     if (n <= 0) return;
@@ -475,7 +459,7 @@ void CompareWithPreviousInterview(Befragung& record)
 
 void CompareSelfWithOtherRating(Befragung& record)
 {
-    ResetRecord(record);
+    ResetDifferenceArrays(record);
     BaselineDiffsValidFlag = false;
     const std::int32_t n = record.InterviewNumber;
     if (n < 0 || n > HighestValidInterviewNumber) return;
@@ -533,8 +517,8 @@ void CompareSelfWithOtherRating(Befragung& record)
 
 void CompareAllInterviewsWithBaseline(Befragung& record)
 {
-    ResetAllSlots();
-    if (!IsResetSlot(record)) ResetRecord(record);
+    ResetAllDifferenceArrays();
+    if (!IsResetSlot(record)) ResetDifferenceArrays(record);
     const std::int32_t n = record.InterviewNumber;
     if (!HaveFirstInterview()) return;
     if (n <= 0 || n > HighestValidInterviewNumber) return;
