@@ -350,3 +350,71 @@ TEST_F(TestsTableTest, ChooserListsOfValuesAndOfSituationalTests)
 }
 
 } // namespace
+
+namespace {
+
+using C = TCellColour;
+
+TEST_F(TestsTableTest, PaintingOfASelectedTestAndItsSummaryRows)
+{
+    const int t = 1;
+    const int S = TestSituationCounts[t];
+    const int D = TestScaleCounts[t];
+    int res = 0;
+    for (int c = 1; c <= D && res == 0; ++c)
+        if (IsResourceScale(t, c)) res = c;
+    Befragung& r = Open();
+    r.TestScores[0][t][0][0] = 100;
+    r.TestScores[0][t][0][res] = 65;              // doubled: 130, olive for a resource scale
+    r.TestScores[0][t][1][res] = 3;
+    r.TestScores[0][t][S + 2][0] = 45;
+    w->SetChecked("RB_DIM", true);
+    w->SelectedEvaluationTest = t;
+    Fill();
+    TEvalOptions o = w->Options();
+    const int last = D + 8;                       // the first ICD-11 row of test 1
+    ASSERT_EQ(G().Cell(0, last), "ICD-11");
+    const struct {
+        int col, row;
+        C font, background;
+    } cases[] = {
+        {0, 0, C::Maroon, C::White},
+        {0, 1, C::Black, C::LightGreen},
+        {1, res, C::Olive, C::White},
+        {1, D + 1, C::Black, C::Silver},
+        {0, D + 3, C::Black, C::Silver},
+        {0, last, C::Black, C::LightGreen},
+        {1, last, C::Red, C::White},
+        {2, last, C::Black, C::White},
+    };
+    for (const auto& c : cases) {
+        const TCellPaint p = Tabelle_TestsPrepareCanvas(*w, o, c.col, c.row);
+        EXPECT_EQ(ColourName(p.Font), std::string(ColourName(c.font))) << c.col << "," << c.row;
+        EXPECT_EQ(ColourName(p.Background), std::string(ColourName(c.background))) << c.col << "," << c.row;
+    }
+
+    // Tab: the situation cells are painted by their share of the maximum
+    // score, in a white font.
+    w->SetChecked("RB_Tab", true);
+    Fill();
+    o = w->Options();
+    const TCellPaint cell = Tabelle_TestsPrepareCanvas(*w, o, 3, res);
+    EXPECT_EQ(cell.Font, C::White);
+    EXPECT_EQ(cell.Background, TestsCellColour(o, w->DifferenceDisplayFlag, t, 1, res, 3));
+    EXPECT_EQ(Tabelle_TestsPrepareCanvas(*w, o, 4, res).Background, C::White);
+
+    // T-values: the N column is grey; DIM clears the difference display flag
+    // when the grid is filled, as its first paint would.
+    w->SetChecked("RB_DIM", true);
+    w->SetChecked("CB_T_Werte", true);
+    w->DifferenceDisplayFlag = 1;
+    Fill();
+    EXPECT_EQ(w->DifferenceDisplayFlag, 0);
+    EXPECT_EQ(Tabelle_TestsPrepareCanvas(*w, w->Options(), 2, res).Font, C::Grey);
+    w->DifferenceDisplayFlag = 1;
+    w->SelectedEvaluationTest = 0;                // the chooser list has no value column
+    Fill();
+    EXPECT_EQ(w->DifferenceDisplayFlag, 1);
+}
+
+} // namespace
