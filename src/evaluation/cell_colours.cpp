@@ -390,7 +390,7 @@ struct TBarPlace {
 void PlaceBar(TBarModel& bar, double v, double lo, double hi, bool shift, TBarPlace place)
 {
     v = std::clamp(v, lo, hi);
-    v = std::nearbyint(v);
+    v = std::nearbyint(std::clamp(v, -1e6, 1e6));  // no value beyond a screen's width
     double left = place.base;
     if (shift) {
         left = place.shiftedBase;
