@@ -150,12 +150,12 @@ void SyncBars(QWidget& form, const Bars& bars, const char* prefix)
 void CreateEvaluationGrids(QWidget& form, TEvaluationWindow& window)
 {
     auto* tests = new TEvaluationGridWidget(window, TEvaluationGrid::Tests, &form);
-    tests->move(8, 40);
+    tests->move(8, GridDesignTop);
     auto* anam = new TEvaluationGridWidget(window, TEvaluationGrid::Anam, &form);
-    anam->move(470, 40);
+    anam->move(470, GridDesignTop);
     anam->setMouseTracking(true);  // cell hints
     auto* prognose = new TEvaluationGridWidget(window, TEvaluationGrid::Prognose, &form);
-    prognose->move(890, 40);
+    prognose->move(890, GridDesignTop);
     CreateBars(form, window.CB_Test, "CB_Test_");
     CreateBars(form, window.CB_Anam, "CB_Anam_");
     CreateBars(form, window.CB_Prognose, "CB_Prognose_");

@@ -91,12 +91,13 @@ TEvaluationWindow::TEvaluationWindow()
     Tabelle_Prognose.SetColCount(4);
     Tabelle_Prognose.SetRowCount(12);
 
-    // Bars as designed: beside grid row k, 20 pixels apart.
+    // Bars as designed: beside grid row k of grids whose top is at
+    // GridDesignTop, 20 pixels apart.
     auto place = [](auto& bars, int left) {
         using Bars = std::remove_cvref_t<decltype(bars)>;
         for (long k = Bars::Low; k <= Bars::High; ++k) {
             bars[k].Left = left;
-            bars[k].Top = static_cast<int>(k) * 20;
+            bars[k].Top = GridDesignTop + static_cast<int>(k) * 20;
         }
     };
     place(CB_Test, 200);

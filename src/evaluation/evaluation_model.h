@@ -52,6 +52,9 @@ private:
     std::vector<int> rowHeights;
 };
 
+// The top of the three grids on the window as designed.
+inline constexpr int GridDesignTop = 40;
+
 // One colour bar beside a grid row: a flat colour button 18 pixels high.
 struct TBarModel {
     bool Visible = false;

@@ -418,3 +418,53 @@ TEST_F(TestsTableTest, PaintingOfASelectedTestAndItsSummaryRows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TestsTableTest, BaselineModesShowTheFirstInterview)
+{
+    const int t = FindTest("KV-FAM");
+    const int D = TestScaleCounts[t];
+    Befragung& first = Interviews[0];
+    Befragung& r = FollowUp();
+    r.TestScores[0][t][0][0] = 100;
+    for (int s = 1; s <= TestSituationCounts[t]; ++s) r.TestScores[0][t][s][0] = 40;
+    r.TestScoreDifferences[0][t][0][0] = 10;
+    first.TestScores[0][t][0][0] = 90;
+    first.TestScores[5][t][0][4] = -1;
+    first.TestScores[5][t][2][4] = 2;
+    first.TestScores[0][t][TestSituationCounts[t] + 1][1] = 1.5;
+    first.TestScoreDifferences[4][t][TestSituationCounts[t] + 1][1] = -2;
+    w->SelectedEvaluationTest = t;
+    w->SetChecked("RB_SGB", true);
+    w->SetChecked("CB_Diff_last", true);
+    Fill();
+    EXPECT_EQ(w->Controls["L_Testlegende"].Text, "Situationengebundenheit: Baseline");
+    EXPECT_EQ(G().Cell(0, 4), TestScaleCodes[t][4]);
+    EXPECT_EQ(G().Cell(1, 4), " -1");
+    EXPECT_EQ(G().Cell(4, 4), "  2");
+    EXPECT_EQ(G().Cell(0, D + 1), "AN");
+    EXPECT_EQ(G().Cell(1, D + 1), "1,5");
+    EXPECT_EQ(G().Cell(2, D + 1), TrendSymbol(-2));
+    EXPECT_EQ(G().Cell(1, D + 3), " 90");
+    EXPECT_TRUE(ui.messages.empty());
+
+    // No comorbidity classes in the first interview: no baseline.
+    w->SetChecked("RB_KOM", true);
+    Fill();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], "Für KV-FAM ist keine Baseline vorhanden!");
+    ExpectChooserList();
+    EXPECT_EQ(G().Cell(0, 1), " - KV-FAM");
+
+    // With T-values the baseline modes write nothing, not even summary rows.
+    ui.Clear();
+    w->SelectedEvaluationTest = t;
+    w->SetChecked("RB_BDE", true);
+    w->SetChecked("CB_T_Werte", true);
+    Fill();
+    EXPECT_TRUE(ui.messages.empty());
+    for (int row = 0; row < G().RowCount(); ++row) EXPECT_EQ(G().Cell(0, row), "") << row;
+}
+
+} // namespace
