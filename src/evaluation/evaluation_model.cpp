@@ -178,3 +178,9 @@ const TNormRecord* ReferenceCounts(const TEvaluationWindow& w)
 }
 
 int OpenInterviewIndex() { return ClientIsOpen() ? CurrentInterviewIndex : 0; }
+
+TEvaluationWindow& EvaluationWindowState()
+{
+    static TEvaluationWindow state;
+    return state;
+}

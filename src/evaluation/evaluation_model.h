@@ -153,3 +153,7 @@ struct TNormRecord;
 const TNormRecord* ReferenceCounts(const TEvaluationWindow& w);
 // The index of the open interview (0 for a first interview or no client).
 int OpenInterviewIndex();
+
+// The one window state of the program, shared by the evaluation window and
+// the evaluation protocol.
+TEvaluationWindow& EvaluationWindowState();

@@ -132,6 +132,8 @@ TEST_F(TestsTableTest, TValuesTrendsAndCountsOfTheOverview)
 
 TEST_F(TestsTableTest, SingleTestModesShowTheChooserUntilATestIsSelected)
 {
+    EXPECT_EQ(&EvaluationWindowState(), &EvaluationWindowState());
+    EXPECT_TRUE(EvaluationWindowState().Checked("RB_RDQ"));
     Befragung& r = Open();
     r.TestScores[0][1][0][0] = 110;
     r.TestScores[0][6][1][0] = 40;
