@@ -390,6 +390,18 @@ const std::string& TrendWord(std::int32_t code)
     return TrendWords[code + 6];
 }
 
+const std::string& TrendSymbol(double trendClass)
+{
+    // Classes 5 down to -5; the dashes are en dashes (U+2013).
+    static const std::string symbols[11] = {
+        "+++", "++ –", "+\\/+", "=~=", "=+=", "===", "=–=", "=~=", "– /\\ –", "– – +",
+        "– – –"};
+    static const std::string none;
+    for (int k = 5; k >= -5; --k)
+        if (trendClass == k) return symbols[5 - k];
+    return none;
+}
+
 namespace zv::detail {
 
 void BuildPrognosisTables(TPrognosisScaleCatalogue& scales, TEvaluationLabels& labels, const TTestCatalogue& tests)

@@ -67,6 +67,9 @@ extern Bounded<std::string, 1, 30>& TopicMethodSuggestions;
 
 // The word of a trend code -5..+5; empty for any other code.
 const std::string& TrendWord(std::int32_t code);
+// The short symbol of a trend class -5..+5 for grids and documents; empty
+// for any other value (fractions and the missing value included).
+const std::string& TrendSymbol(double trendClass);
 
 namespace zv::detail {
 // The German base state of both tables, built once.

@@ -67,6 +67,19 @@ TEST_F(PrognosisCatalogueTest, TrendWordsRunFromFallingToRising)
     EXPECT_EQ(TrendLegend[2], "gleichbleibender Trend: 0 durchweg, 1 mit Höhen, -1 mit Tiefen, +/-2 mit Höhen und Tiefen");
 }
 
+TEST_F(PrognosisCatalogueTest, TrendSymbolsOfEveryClassAndOfOtherValues)
+{
+    const std::string dash = "\u2013";
+    const struct { double trend; std::string symbol; } cases[] = {
+        {5, "+++"}, {4, "++ " + dash}, {3, "+\\/+"}, {2, "=~="}, {1, "=+="}, {0, "==="},
+        {-1, "=" + dash + "="}, {-2, "=~="}, {-3, dash + " /\\ " + dash}, {-4, dash + " " + dash + " +"},
+        {-5, dash + " " + dash + " " + dash},
+        {2.5, ""}, {6, ""}, {-6, ""}, {56789, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TrendSymbol(c.trend), c.symbol) << c.trend;
+    EXPECT_EQ(TrendSymbol(4), "++ \xE2\x80\x93");   // the en dash in UTF-8
+}
+
 TEST_F(PrognosisCatalogueTest, MethodSuggestionsOfSharedTopicsAndEmptySlots)
 {
     EXPECT_EQ(TopicMethodSuggestions[20], TopicMethodSuggestions[21]);
