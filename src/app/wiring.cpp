@@ -38,8 +38,7 @@ struct Slot {
 //    or the built-in rule; tests install stand-ins there.
 //    ComputeTestCompletionMeans and ShowTestCompletionLabels belong to the
 //    test choice, SelectFactCheckItems and FactCheckCriminalityTicked to the
-//    therapist view, AdaptGermanItemTexts to the client-adapted wording: none
-//    of them is built yet.
+//    therapist view: none of them is built yet.
 //  - CaseWindowServices() and TestChoiceServices(): the case window and the
 //    test choice are not built yet.
 //  - TopicChoiceScoringServices().EvaluateAnamnesisItems: nobody fills it
@@ -74,6 +73,7 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[5]),
         ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[6]),
         ZV_SLOT(InterviewServices, ShowHelpEntry),
+        ZV_SLOT(InterviewServices, AdaptGermanItemTexts),
         ZV_SLOT(InterviewTextServices, BuildGermanItemTexts),
         ZV_SLOT(InterviewFormServices, BuildGermanItemTexts),
         ZV_SLOT(InterviewFormServices, BuildGermanItemTextsFactCheck),
