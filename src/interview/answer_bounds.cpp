@@ -1,5 +1,8 @@
 #include "interview/answer_bounds.h"
 
+#include <cmath>
+#include <limits>
+
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/open_case.h"
 
@@ -213,9 +216,9 @@ void ApplyRow(const BoundRow& row, const TWordingCall& call)
     if (SourceSet(row, v)) {
         const double n = row.Source == From::Extra ? v.ExtraNumber(row.Of, row.OfField) : v.Number(row.Of);
         // A source that is no number is no bound; only the sibling row adds
-        // its one to it, as the catalogue always did.
+        // its one to it (56790).
         const bool scaled = row.Times != 1 && n == MissingValueD;
-        bound = static_cast<Single>(scaled ? n : n * row.Times + row.Plus);
+        bound = scaled ? kNoBound : ToBound(n * row.Times + row.Plus);
         return;
     }
     switch (row.Else) {
@@ -227,6 +230,12 @@ void ApplyRow(const BoundRow& row, const TWordingCall& call)
 }
 
 } // namespace
+
+Single ToBound(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<Single>::max()) return kNoBound;
+    return static_cast<Single>(value);
+}
 
 Single SchoolClassesBound(std::int32_t option)
 {

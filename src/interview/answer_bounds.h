@@ -19,6 +19,10 @@ void ApplyPreludeBounds(const TWordingCall& call);
 // option (B01); 0 when the option leaves the catalogue's bound.
 Single SchoolClassesBound(std::int32_t option);
 
+// A derived number as a bound: a number beyond the range of a bound (or
+// none at all) is no bound.
+Single ToBound(double value);
+
 // The age bound of the client minus `years`: no bound when the age is
 // unknown or the result would lie below 0.
 Single AgeBound(const Befragung& record, std::int32_t years);

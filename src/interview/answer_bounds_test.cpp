@@ -23,6 +23,8 @@ TEST_F(BoundsTest, BoundsFollowEarlierAnswersAndTheAge)
         {"H05 empty: 21", [] {}, [] { return OpenMax[kH][6]; }, 21},
         {"F02 5: friends without offences at most 5", [] { Answer(kF, 2) = "5"; },
          [] { return ExtraMax[kF][2][1]; }, 5},
+        {"F02 beyond the range of a bound: none", [] { Answer(kF, 2) = "1e300"; },
+         [] { return ExtraMax[kF][2][1]; }, kNoBound},
         {"F02 supplement 3: at least 3 friends", [] { Extra(kF, 2, 1) = "3"; }, [] { return OpenMin[kF][2]; }, 3},
         {"F03 empty: 100 acquaintances without offences", [] {}, [] { return ExtraMax[kF][3][1]; }, 100},
         {"B01 1: at most 9 classes", [] { Answer(kB, 1) = "1"; }, [] { return OpenMax[kB][2]; }, 9},

@@ -7,6 +7,7 @@
 #include "casedata/model/helpers.h"
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
+#include "interview/answer_bounds.h"
 #include "interview/interview_model.h"
 #include "interview/wording_rules.h"
 
@@ -139,7 +140,7 @@ void ApplyConvictionRules(const TWordingCall& call)
     TAnamEingabeState& f = AnamEingabe;
 
     if (IsShown({kKV, 1}) && v.ExtraSet({kKV, 1}, 1))
-        ExtraMin[kKV][1][2] = static_cast<Single>(v.ExtraNumber({kKV, 1}, 1));
+        ExtraMin[kKV][1][2] = ToBound(v.ExtraNumber({kKV, 1}, 1));
 
     if (IsShown({kKV, 2})) {
         ShowExtras();
