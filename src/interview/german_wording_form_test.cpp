@@ -89,6 +89,7 @@ TEST_F(WordingFormTest, PenaltyOptionShowsTheYearsOfTheTerm)
         EXPECT_EQ(years->text().toStdString(), "");
         EXPECT_EQ(Child<QLabel>(form, "L_Zusatzfrage")->text().toStdString(),
                   "Wieviel Jahre Freiheitsstrafe haben Sie erwartet?");
+        form.hide();
         return 0;
     });
     Open(kKA, 3);
@@ -106,6 +107,7 @@ TEST_F(WordingFormTest, WeiterWritesTheDerivedAnswers)
         EXPECT_FALSE(block->isVisible());
         QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
         EXPECT_EQ(CurrentItem, 10);
+        form.hide();
         return 0;
     });
     Open(kH, 9);
