@@ -38,8 +38,7 @@ struct Slot {
 //    or the built-in rule; tests install stand-ins there.
 //    ComputeTestCompletionMeans and ShowTestCompletionLabels belong to the
 //    test choice, SelectFactCheckItems and FactCheckCriminalityTicked to the
-//    therapist view, AdaptGermanItemTexts to the client-adapted wording: none
-//    of them is built yet.
+//    therapist view: none of them is built yet.
 //  - TestChoiceServices(): the test choice is not built yet.
 //  - TopicChoiceScoringServices().EvaluateAnamnesisItems: nobody fills it
 //    yet, so the topic choice prepares its presets without a fresh
@@ -79,6 +78,7 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(CaseWindowServices, RefreshCaseStatus),
         ZV_SLOT(CaseWindowServices, SetCaseWindowCaption),
         ZV_SLOT(CaseWindowServices, ShowModal),
+        ZV_SLOT(InterviewServices, AdaptGermanItemTexts),
         ZV_SLOT(InterviewTextServices, BuildGermanItemTexts),
         ZV_SLOT(InterviewFormServices, BuildGermanItemTexts),
         ZV_SLOT(InterviewFormServices, BuildGermanItemTextsFactCheck),

@@ -19,6 +19,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/run_state.h"
 #include "interview/answer_validators.h"
+#include "interview/german_wording.h"
 #include "interview/interview_flow.h"
 #include "interview/interview_form_links.h"
 #include "interview/interview_model.h"
@@ -544,6 +545,7 @@ void ShowItemForCaller(std::int32_t topic, std::int32_t item)
 void InstallInterviewForm()
 {
     InstallInterviewTextServices();
+    InstallGermanWording();
     TInterviewFormHooks& hooks = InterviewFormServices();
     hooks.BuildGermanItemTexts = &BuildGermanItemTexts;
     hooks.BuildGermanItemTextsFactCheck = &BuildGermanItemTextsFactCheck;

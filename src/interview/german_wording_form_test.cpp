@@ -1,0 +1,123 @@
+// The client-adapted wording on the real interview form: a female client
+// in custody answers items of the family and the offence topics.
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "casedata/casefile/case_service.h"
+#include "interview/interview_flow.h"
+#include "interview/interview_form.h"
+#include "interview/item_display.h"
+#include "interview/wording_test_fixture.h"
+#include "platform/qt_services_qt.h"
+#include "zvtest/temp_start_folder.h"
+
+namespace wordingtest {
+namespace {
+
+class WordingFormTest : public WordingTest {
+protected:
+    WordingFormTest()
+    {
+        InstallInterviewForm();
+        savedHooks = InterviewServices();
+        InterviewServices().WriteInterviewFile = nullptr;
+        InterviewServices().RefreshCaseStatus = [](Befragung&) {};
+        StartFolder = folder.Path();
+        CurrentFolder = folder / "Aktuell";
+        Befragung& r = Record();
+        r.FileName = "0031w0ehp.ani";
+        r.Surname = "Muster";
+        r.FirstName = "Erika";
+        r.BirthDate = "03.02.1984";
+        r.InterviewDate = "07.03.2024";
+        r.ClientSex = "w";
+        SetState("h", 0);
+        FillAll(TopicSelected, Byte{0});
+        TopicSelected[kH] = 1;
+        TopicSelected[kKA] = 1;
+    }
+    ~WordingFormTest() override
+    {
+        zv::SetModalHook(nullptr);
+        InterviewServices() = savedHooks;
+        ClearCaseRecord(Interviews[1]);
+        StartFolder.clear();
+        CurrentFolder.clear();
+    }
+
+    template <class W>
+    static W* Child(QDialog& form, const char* name)
+    {
+        W* w = form.findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void Tick(QAbstractButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+    static void Open(std::int32_t t, std::int32_t i)
+    {
+        CurrentTopic = t;
+        CurrentItem = i;
+        AnamEingabe.Caption = "ZELVARION Anamnese: " + TopicNames[t];
+        ShowInterviewItem(t, i);
+        ShowInterviewForm(true);
+    }
+
+    zvtest::TempStartFolder folder;
+    InterviewHooks savedHooks;
+};
+
+TEST_F(WordingFormTest, PenaltyOptionShowsTheYearsOfTheTerm)
+{
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        auto* years = Child<QLineEdit>(form, "Zusatz1");
+        Tick(Child<QRadioButton>(form, "Einfach_1"));
+        EXPECT_FALSE(Child<QFrame>(form, "Vorgabe_Zusatz")->isVisible());
+        EXPECT_EQ(years->text().toStdString(), "-1");
+        Tick(Child<QRadioButton>(form, "Einfach_3"));
+        EXPECT_TRUE(Child<QFrame>(form, "Vorgabe_Zusatz")->isVisible());
+        EXPECT_TRUE(years->isVisible());
+        EXPECT_TRUE(Child<QLabel>(form, "L_Zusatztext1")->isVisible());
+        EXPECT_EQ(years->text().toStdString(), "");
+        EXPECT_EQ(Child<QLabel>(form, "L_Zusatzfrage")->text().toStdString(),
+                  "Wieviel Jahre Freiheitsstrafe haben Sie erwartet?");
+        form.hide();
+        return 0;
+    });
+    Open(kKA, 3);
+}
+
+TEST_F(WordingFormTest, WeiterWritesTheDerivedAnswers)
+{
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        auto* block = Child<QFrame>(form, "Vorgabe_Zusatz");
+        Tick(Child<QRadioButton>(form, "Einfach_1"));
+        EXPECT_TRUE(block->isVisible());
+        Tick(Child<QRadioButton>(form, "Einfach_0"));
+        EXPECT_FALSE(block->isVisible());
+        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+        EXPECT_EQ(CurrentItem, 10);
+        form.hide();
+        return 0;
+    });
+    Open(kH, 9);
+    EXPECT_EQ(Record().Answers[kH][9], "0");
+
+    ClearCaseRecord(Interviews[1]);
+    ASSERT_TRUE(ReadInterviewFile("0031w0ehp.ani", Interviews[1]));
+    EXPECT_EQ(Interviews[1].Answers[kH][9], "0");
+    EXPECT_EQ(Interviews[1].Answers[kKH][3], "1");
+}
+
+} // namespace
+} // namespace wordingtest
