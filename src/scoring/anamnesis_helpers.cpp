@@ -1,7 +1,5 @@
 #include "scoring/anamnesis_helpers.h"
 
-#include <cmath>
-
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/evaluation_tables.h"
 #include "casedata/model/helpers.h"
@@ -128,10 +126,4 @@ std::string SubstanceWords(std::int32_t bits)
     if (IsMissing(bits)) return "k.A.";
     if (bits < 0 || bits > 15) return {};
     return kSubstanceWords[bits];
-}
-
-double RoundTo3Decimals(double x)
-{
-    const long double scaled = static_cast<long double>(x) * 1000.0L;
-    return static_cast<double>(std::nearbyint(scaled) / 1000.0L);
 }

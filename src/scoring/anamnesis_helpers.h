@@ -33,6 +33,3 @@ std::int32_t WorkingSubstanceProblemRating();
 // The substance-use category in words ("k.A." for MissingValue, the empty
 // text outside 0..15).
 std::string SubstanceWords(std::int32_t bits);
-
-// x rounded to three decimals, an exact half to the even neighbour.
-double RoundTo3Decimals(double x);

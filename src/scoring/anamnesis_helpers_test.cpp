@@ -21,15 +21,6 @@ TEST(ClassifyAnswerCodes, ClassesByTheOffencesHeld)
     for (const auto& c : cases) EXPECT_EQ(ClassifyAnswerCodes(c.answer), c.cls) << '"' << c.answer << '"';
 }
 
-TEST(RoundTo3Decimals, HalvesGoToEven)
-{
-    EXPECT_DOUBLE_EQ(RoundTo3Decimals(0.0625), 0.062);
-    EXPECT_DOUBLE_EQ(RoundTo3Decimals(0.1875), 0.188);
-    EXPECT_DOUBLE_EQ(RoundTo3Decimals(1.23456), 1.235);
-    EXPECT_DOUBLE_EQ(RoundTo3Decimals(34.25f), 34.25);
-    EXPECT_DOUBLE_EQ(RoundTo3Decimals(34.1f), 34.1);
-}
-
 class SubstanceUseClassTest : public zvtest::AnamnesisFixture {};
 
 TEST_F(SubstanceUseClassTest, MarksAmountsAboveTheSecondDeficitCutOff)
