@@ -135,10 +135,10 @@ TEST_F(EvaluateAnamnesisItemsTest, LaterAreaWins)
 // "D1<1 R>1": 0 is a deficit, 1 neutral, 2 a resource.
 class TopicTalliesTest : public EvaluateAnamnesisItemsTest {
 protected:
-    void Numbers(int topic, std::vector<const char*> answers)
+    void Numbers(int topic, std::vector<const char*> answers, int first = 1)
     {
         for (std::size_t k = 0; k < answers.size(); ++k) {
-            const int item = static_cast<int>(k) + 1;
+            const int item = static_cast<int>(k) + first;
             Item(topic, item, ItemTypeNumber, {}, 0, 0);
             Keys(topic, item, 0, "D1<1 R>1");
             record->Answers[topic][item] = answers[k];
@@ -151,7 +151,7 @@ TEST_F(TopicTalliesTest, CountsTopicsAndTheWholeAnamnesis)
 {
     Numbers(H, {"2", "2", "2", "0", ""});   // 4 classed, 3 resources, 1 deficit
     Numbers(F, {"2", "0", "0"});            // 3 classed, 1 resource, 2 deficits
-    Numbers(KA, {"0", "0"});                // the offence topic stays out of the whole
+    Numbers(KA, {"0", "0"}, 3);             // the offence topic stays out of the whole (KA01 is keyed by the case)
     Numbers(T, {"2"});                      // termination: counts only in its interview
     EvaluateAnamnesisItems(*record);
     const TItemClassTable& sb = record->ItemClassesSB;

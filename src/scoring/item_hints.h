@@ -1,6 +1,9 @@
 // The item hints: cross-item rules that write hints for the therapist into
-// the hint cells and adapt single scoring keys to the case before the
-// anamnesis items are classed.
+// the hint cells and adapt single scoring keys, a few catalogue texts and
+// bounds to the case before the anamnesis items are classed, and fill the
+// number and the duration of therapy of a termination interview.  Callers
+// that class afterwards run InitCatalogue right before, so every run starts
+// from the catalogue's keys.
 #pragma once
 
 struct Befragung;
@@ -8,5 +11,11 @@ struct Befragung;
 // Hints of a record into its ItemHints; adapts keys from its values.
 void BuildItemHints(Befragung& record);
 // Hints of the working tables into WorkingItemHints; adapts keys from the
-// working values.
+// working values and the header globals of the current case.
 void BuildWorkingItemHints();
+
+// True when the offence class of the present offence (KA02) or of a listed
+// prior conviction (KV09..KV19), self-report or fact-checked, names a sexual
+// offence (classes 2, 4, 5 and 7).
+bool HasSexualOffenceClass(const Befragung& record);
+bool WorkingHasSexualOffenceClass();

@@ -11,7 +11,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "casedata/catalogue/catalogue_build.h"
 #include "casedata/catalogue/catalogue_hooks.h"
@@ -30,10 +32,21 @@ using namespace zv::catalogue;
 
 namespace {
 
+// A single cell written since the last call: its place in the item
+// catalogue and how to copy it back from the image.
+struct ChangedCell {
+    std::size_t Offset;
+    CellRestore Restore;
+};
+
+// More single cells than this are restored by copying the whole catalogue.
+constexpr std::size_t kMaxChangedCells = 512;
+
 struct CatalogueImage {
     std::unique_ptr<TItemCatalogue> Tables;
     BuildResult Build;
     bool Changed = true;
+    std::vector<ChangedCell> ChangedCells;
 };
 
 CatalogueImage& Image()
@@ -78,11 +91,15 @@ void RestoreCatalogueTables()
     } else if (image.Changed) {
         ItemCatalogue = *image.Tables;
     } else {
+        auto* live = reinterpret_cast<char*>(&ItemCatalogue);
+        const auto* built = reinterpret_cast<const char*>(image.Tables.get());
+        for (const ChangedCell& cell : image.ChangedCells) cell.Restore(live + cell.Offset, built + cell.Offset);
 #if defined(ZV_BOUNDS_CHECK)
         VerifyUnchanged(ItemCatalogue, *image.Tables);
 #endif
     }
     image.Changed = false;
+    image.ChangedCells.clear();
 }
 
 void SetToday()
@@ -166,6 +183,24 @@ void MarkCatalogueChanged()
     Image().Changed = true;
     MarkTestCatalogueChanged();
     MarkLabelTablesChanged();
+}
+
+void zv::catalogue::MarkCatalogueCellChanged(const void* cell, CellRestore restore)
+{
+    CatalogueImage& image = Image();
+    const auto at = reinterpret_cast<std::uintptr_t>(cell);
+    const auto begin = reinterpret_cast<std::uintptr_t>(&ItemCatalogue);
+    if (at < begin || at >= begin + sizeof(TItemCatalogue)) {
+        MarkCatalogueChanged();
+        return;
+    }
+    if (image.Changed) return;   // the whole catalogue is restored anyway
+    if (image.ChangedCells.size() >= kMaxChangedCells) {
+        image.Changed = true;
+        return;
+    }
+    if (image.ChangedCells.capacity() == 0) image.ChangedCells.reserve(kMaxChangedCells);
+    image.ChangedCells.push_back({at - begin, restore});
 }
 
 void DiscardCatalogueImage()

@@ -10,7 +10,9 @@
 //
 // Whoever writes a catalogue table outside InitCatalogue calls
 // MarkCatalogueChanged(), so that the next InitCatalogue restores the built
-// state (it skips the restore when nothing was written since).
+// state (it skips the restore when nothing was written since); a writer of
+// a few single cells declares each with MarkCatalogueChanged(cell), and only
+// those cells are restored.
 #pragma once
 
 #include <cstdint>
@@ -166,6 +168,25 @@ void ApplyFollowUpWording();
 
 // Declares that a catalogue table was written outside InitCatalogue.
 void MarkCatalogueChanged();
+
+// Declares that one cell of the item catalogue (ItemCatalogue) was written
+// outside InitCatalogue: the next InitCatalogue restores that cell alone, a
+// cheap step where a whole restore costs a copy of every table.  A cell that
+// is not part of the item catalogue declares the whole catalogue changed.
+template <class T>
+void MarkCatalogueChanged(T& cell);
+
+namespace zv::catalogue {
+using CellRestore = void (*)(void* live, const void* built);
+void MarkCatalogueCellChanged(const void* cell, CellRestore restore);
+} // namespace zv::catalogue
+
+template <class T>
+void MarkCatalogueChanged(T& cell)
+{
+    zv::catalogue::MarkCatalogueCellChanged(
+        &cell, [](void* live, const void* built) { *static_cast<T*>(live) = *static_cast<const T*>(built); });
+}
 
 // Drops the built image, so that the next InitCatalogue builds every table
 // from the item definitions again (tests compare both paths).

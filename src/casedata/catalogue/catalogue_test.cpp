@@ -171,6 +171,50 @@ TEST_F(CatalogueTest, RestoredTablesEqualAFreshBuildAfterTheWordingChanged)
     ExpectSame(*before, *fresh);
 }
 
+TEST_F(CatalogueTest, CellsDeclaredOneByOneAreRestored)
+{
+    const auto before = Take();
+    const auto writeCells = [](int count) {
+        QuestionTexts[8][2] = "KA02 geändert";
+        MarkCatalogueChanged(QuestionTexts[8][2]);
+        DeficitArea1Weights[2][9][0] = 0;
+        MarkCatalogueChanged(DeficitArea1Weights[2][9][0]);
+        DeficitArea1Signs[2][9][0] = -1;
+        MarkCatalogueChanged(DeficitArea1Signs[2][9][0]);
+        ExtraFieldCounts[12][5] = 2;
+        MarkCatalogueChanged(ExtraFieldCounts[12][5]);
+        ExtraMax[25][5][1] = 9.5f;
+        MarkCatalogueChanged(ExtraMax[25][5][1]);
+        // The same cell declared many times over.
+        for (int n = 0; n < count; ++n) {
+            ItemHintTexts[3][9] = "Hinweis " + std::to_string(n);
+            MarkCatalogueChanged(ItemHintTexts[3][9]);
+        }
+    };
+    // A few cells, and more cells than are restored one by one.
+    for (int count : {1, 2000}) {
+        writeCells(count);
+        InitCatalogue();
+        ExpectSame(*before, *Take());
+    }
+    // A cell outside the item catalogue declares the whole of it changed.
+    writeCells(1);
+    OptionTexts[1][1][0] = "geändert";
+    TopicNames[8] = "geändert";
+    MarkCatalogueChanged(TopicNames[8]);
+    InitCatalogue();
+    ExpectSame(*before, *Take());
+#if defined(ZV_BOUNDS_CHECK)
+    EXPECT_DEATH(
+        {
+            writeCells(1);
+            DeficitArea2Weights[2][9][0] = 3;
+            InitCatalogue();
+        },
+        "DeficitArea2Weights was written without MarkCatalogueChanged");
+#endif
+}
+
 // Telling rows: every text, option, extra field and bound as written.
 TEST_F(CatalogueTest, TellingRowsReadAsWritten)
 {

@@ -18,6 +18,10 @@ inline TReportCounters ReportCounters{};
 inline std::int32_t SessionsAttended = 0;
 inline std::int32_t SessionsMissed = 0;
 inline std::int32_t SessionsUnexcused = 0;
+// The psychological problem flags of the last count (1 present, 0 absent,
+// 56789 unknown): 1..3 from the psychological screening test, 4..15 from the
+// indicators 3..14 of the psychological prognosis scale.
+inline Bounded<std::int32_t, 1, 15> MentalProblemFlags{};
 
 extern TTherapyPlan& ScannedTherapyPlan;
 inline std::int32_t ScannedPlanRowCount = 0;

@@ -11,3 +11,7 @@ extern TItemClassTable& WorkingItemClassesFacts;
 extern TItemClassTable& WorkingItemClassesChecked;   // classes after the fact check
 extern TItemValueTableFrom1& WorkingItemValuesFB;
 extern TItemHintTable& WorkingItemHints;
+// The indicators 1..14 of the psychological prognosis scale derived from the
+// working tables, self-report and therapist view (1, 0 or 56789).
+inline Bounded<std::int32_t, 1, 14> WorkingPsychIndicatorsSB{};
+inline Bounded<std::int32_t, 1, 14> WorkingPsychIndicatorsFB{};
