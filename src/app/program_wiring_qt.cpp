@@ -1,6 +1,7 @@
 #include "app/program_wiring_qt.h"
 
 #include "app/interview_links_qt.h"
+#include "casedata/derive/test_completion.h"
 #include "interview/interview_form.h"
 #include "interview/interview_services.h"
 #include "reference/t_msn.h"
@@ -8,6 +9,8 @@
 #include "scoring/item_hints.h"
 #include "shell/master_data_form.h"
 #include "shell/record_search_form.h"
+#include "tests/test_choice.h"
+#include "tests/test_run_form.h"
 
 void WireProgram()
 {
@@ -19,4 +22,7 @@ void WireProgram()
     InterviewServices().BuildItemHints = &BuildItemHints;
     RegisterNewClientForms();
     RegisterRecordSearchForm();   // the record search behind "Befragungen öffnen"
+    RegisterTestForms();          // the test choice and the test run, opened by the topic choice
+    InterviewServices().ComputeTestCompletionMeans = &ComputeTestCompletionMeans;
+    InterviewServices().ShowTestCompletionLabels = &ShowTestChoiceCompletionLabels;
 }

@@ -36,12 +36,12 @@ struct Slot {
 //    ClientGenderLetter, RefreshCaseStatus, ApplyShortFormSelection and
 //    BuildGermanItemTextsFactCheck fall back to the case data's own routine
 //    or the built-in rule; tests install stand-ins there.
-//    ComputeTestCompletionMeans and ShowTestCompletionLabels belong to the
-//    test choice, SelectFactCheckItems and FactCheckCriminalityTicked to the
+//    SelectFactCheckItems and FactCheckCriminalityTicked belong to the
 //    therapist view, AdaptGermanItemTexts to the client-adapted wording: none
 //    of them is built yet.
-//  - CaseWindowServices() and TestChoiceServices(): the case window and the
-//    test choice are not built yet.
+//  - CaseWindowServices(): the case window is not built yet.
+//  - TestChoiceServices().TherapistViewBoxTicked: the therapist view's,
+//    which is not built yet; empty, no other-rating test is preset.
 //  - TopicChoiceScoringServices().EvaluateAnamnesisItems: nobody fills it
 //    yet, so the topic choice prepares its presets without a fresh
 //    evaluation.
@@ -80,6 +80,13 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(InterviewFormServices, ShowInterviewItem),
         ZV_SLOT(InterviewFormServices, ShowModal),
         ZV_SLOT(InterviewFormServices, Show),
+        ZV_SLOT(InterviewServices, ComputeTestCompletionMeans),
+        ZV_SLOT(InterviewServices, ShowTestCompletionLabels),
+        ZV_SLOT(TestChoiceServices, PrepareTestChoice),
+        ZV_SLOT(TestChoiceServices, ShowModal),
+        ZV_SLOT(TestChoiceServices, PrepareTestSelection),
+        ZV_SLOT(TestChoiceServices, UpdateTestChoiceButtons),
+        ZV_SLOT(TestChoiceServices, SetChoiceBox),
         ZV_SLOT(MainMenuTargets, StartNewClient),
         ZV_SLOT(MainMenuTargets, OpenRecordSearch),
         ZV_SLOT(RecordSearchServices, ShowMasterDataDialog),

@@ -23,6 +23,16 @@ struct TTestChoiceHooks {
     void (*PrepareTestChoice)(std::int32_t slot) = nullptr;
     // Shows it modally; the anamnesis follows the end of the test run.
     void (*ShowModal)() = nullptr;
+    // The steps of the preparation on their own, for the windows that set
+    // boxes in between.
+    void (*PrepareTestSelection)(std::int32_t slot) = nullptr;
+    void (*UpdateTestChoiceButtons)(std::int32_t slot) = nullptr;
+    // Ticks or unticks the test choice's box "Screening" or
+    // "Einstellung_Klientenmodus" and shows it.
+    void (*SetChoiceBox)(const char* box, bool ticked) = nullptr;
+    // True when the therapist view's box of that name (KV_SAS_F, PSY_F,
+    // EFA_F) is ticked; the therapist view installs it.  Empty: none is.
+    bool (*TherapistViewBoxTicked)(const char* box) = nullptr;
 };
 TTestChoiceHooks& TestChoiceServices();
 
