@@ -15,6 +15,7 @@
 #include "scoring/appointment_attendance.h"
 #include "scoring/item_derivation_rules.h"
 #include "scoring/item_hints.h"
+#include "scoring/numeric_routines.h"
 
 namespace zv::scoring {
 namespace {

@@ -1,7 +1,5 @@
 #include "scoring/anamnesis_helpers.h"
 
-#include <cmath>
-
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/evaluation_tables.h"
 #include "casedata/model/helpers.h"
@@ -59,6 +57,39 @@ std::int32_t WorkingSubstanceUseClassOf(const TItemClassTable& marking)
     return unclassed > 2 ? MissingValue : bits;
 }
 
+template <class TableSB, class TableFB>
+std::int32_t SubstanceProblemRatingOf(const TableSB& sb, const TableFB& fb)
+{
+    const double a = sb[kSubstanceTopic][8][2];
+    const double b = fb[kSubstanceTopic][8][2];
+    if (IsMissing(a) && IsMissing(b)) return MissingValue;
+    if (IsMissing(b)) return static_cast<std::int32_t>(a);
+    const auto truncatedB = static_cast<std::int32_t>(b);
+    if (IsMissing(a)) return truncatedB;
+    const auto truncatedA = static_cast<std::int32_t>(a);
+    return truncatedB > truncatedA ? truncatedB : truncatedA;
+}
+
+// The words of the substance-use category, indexed by its bits.
+constexpr const char* kSubstanceWords[16] = {
+    "unbedenklich",
+    "Genußmittel",
+    "Medikamente",
+    "Genußmittel- und Medikamente",
+    "Alkohol",
+    "Alkohol und Genußmittel",
+    "Alkohol und Medikamente",
+    "Alkohol, Genußmittel und Medikamente",
+    "illegale Drogen",
+    "illegale Drogen und Genußmittel",
+    "illegale Drogen und Medikamente",
+    "illegale Drogen, Genußmittel und Medikamente`",
+    "Alkohol und illegale Drogen",
+    "Alkohol, illegale Drogen und Genußmittel",
+    "Alkohol, illegale Drogen und Medikamente",
+    "Alkohol, illegale Drogen, Genußmittel und Medikamente",
+};
+
 } // namespace
 
 std::int32_t ClassifyAnswerCodes(const std::string& answer)
@@ -80,8 +111,19 @@ std::int32_t SubstanceUseClassFB(const Befragung& record) { return SubstanceUseC
 std::int32_t WorkingSubstanceUseClassSB() { return WorkingSubstanceUseClassOf(WorkingItemClasses); }
 std::int32_t WorkingSubstanceUseClassFB() { return WorkingSubstanceUseClassOf(WorkingItemClassesFacts); }
 
-double RoundTo3Decimals(double x)
+std::int32_t SubstanceProblemRating(const Befragung& record)
 {
-    const long double scaled = static_cast<long double>(x) * 1000.0L;
-    return static_cast<double>(std::nearbyint(scaled) / 1000.0L);
+    return SubstanceProblemRatingOf(record.ItemValuesSB, record.ItemValuesFB);
+}
+
+std::int32_t WorkingSubstanceProblemRating()
+{
+    return SubstanceProblemRatingOf(WorkingItemValuesSB, WorkingItemValuesFB);
+}
+
+std::string SubstanceWords(std::int32_t bits)
+{
+    if (IsMissing(bits)) return "k.A.";
+    if (bits < 0 || bits > 15) return {};
+    return kSubstanceWords[bits];
 }

@@ -24,5 +24,12 @@ std::int32_t SubstanceUseClassFB(const Befragung& record);
 std::int32_t WorkingSubstanceUseClassSB();
 std::int32_t WorkingSubstanceUseClassFB();
 
-// x rounded to three decimals, an exact half to the even neighbour.
-double RoundTo3Decimals(double x);
+// The larger of the two stored substance-use categories (S08 component 2,
+// self-report and therapist), each truncated to a whole number; MissingValue
+// when neither is stored.  The working form reads the working tables.
+std::int32_t SubstanceProblemRating(const Befragung& record);
+std::int32_t WorkingSubstanceProblemRating();
+
+// The substance-use category in words ("k.A." for MissingValue, the empty
+// text outside 0..15).
+std::string SubstanceWords(std::int32_t bits);

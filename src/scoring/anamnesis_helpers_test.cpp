@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/model/evaluation_tables.h"
+#include "casedata/model/helpers.h"
 #include "scoring/anamnesis_test_fixture.h"
 
 namespace {
@@ -17,15 +19,6 @@ TEST(ClassifyAnswerCodes, ClassesByTheOffencesHeld)
         {"6", 4}, {"", MissingValue}, {" ", MissingValue}, {"56789", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(ClassifyAnswerCodes(c.answer), c.cls) << '"' << c.answer << '"';
-}
-
-TEST(RoundTo3Decimals, HalvesGoToEven)
-{
-    EXPECT_DOUBLE_EQ(RoundTo3Decimals(0.0625), 0.062);
-    EXPECT_DOUBLE_EQ(RoundTo3Decimals(0.1875), 0.188);
-    EXPECT_DOUBLE_EQ(RoundTo3Decimals(1.23456), 1.235);
-    EXPECT_DOUBLE_EQ(RoundTo3Decimals(34.25f), 34.25);
-    EXPECT_DOUBLE_EQ(RoundTo3Decimals(34.1f), 34.1);
 }
 
 class SubstanceUseClassTest : public zvtest::AnamnesisFixture {};
@@ -48,6 +41,62 @@ TEST_F(SubstanceUseClassTest, MarksAmountsAboveTheSecondDeficitCutOff)
     EXPECT_EQ(SubstanceUseClassFB(*record), MissingValue);
     record->ItemValuesFB[5][7][0] = 0;
     EXPECT_EQ(SubstanceUseClassFB(*record), 0);
+}
+
+TEST(SubstanceProblemRating, TakesTheLargerTruncatedCategory)
+{
+    constexpr double M = MissingValueD;
+    const struct {
+        double sb, fb;
+        std::int32_t rating;
+    } cases[] = {
+        {M, M, MissingValue}, {3, 4, 4}, {M, 8, 8}, {12, 4, 12}, {7.9, M, 7}, {M, 4.6, 4}, {4.9, 4.2, 4},
+        {3.5, 4.7, 4}, {0, 0, 0},
+    };
+    auto record = std::make_unique<Befragung>();
+    for (const auto& c : cases) {
+        record->ItemValuesSB[5][8][2] = c.sb;
+        record->ItemValuesFB[5][8][2] = c.fb;
+        EXPECT_EQ(SubstanceProblemRating(*record), c.rating) << c.sb << " / " << c.fb;
+        FillAll(WorkingItemValuesSB, MissingValueD);
+        FillAll(WorkingItemValuesFB, MissingValueD);
+        WorkingItemValuesSB[5][8][2] = c.sb;
+        WorkingItemValuesFB[5][8][2] = c.fb;
+        EXPECT_EQ(WorkingSubstanceProblemRating(), c.rating) << "working " << c.sb << " / " << c.fb;
+    }
+    // Only component 2 of S08 counts.
+    record->ItemValuesSB[5][8][2] = record->ItemValuesFB[5][8][2] = MissingValueD;
+    record->ItemValuesSB[5][8][0] = record->ItemValuesFB[5][8][1] = 9;
+    EXPECT_EQ(SubstanceProblemRating(*record), MissingValue);
+}
+
+TEST(SubstanceWords, NamesEveryCategory)
+{
+    const struct {
+        std::int32_t bits;
+        const char* words;
+    } cases[] = {
+        {0, "unbedenklich"},
+        {1, "Genußmittel"},
+        {2, "Medikamente"},
+        {3, "Genußmittel- und Medikamente"},
+        {4, "Alkohol"},
+        {5, "Alkohol und Genußmittel"},
+        {6, "Alkohol und Medikamente"},
+        {7, "Alkohol, Genußmittel und Medikamente"},
+        {8, "illegale Drogen"},
+        {9, "illegale Drogen und Genußmittel"},
+        {10, "illegale Drogen und Medikamente"},
+        {11, "illegale Drogen, Genußmittel und Medikamente`"},
+        {12, "Alkohol und illegale Drogen"},
+        {13, "Alkohol, illegale Drogen und Genußmittel"},
+        {14, "Alkohol, illegale Drogen und Medikamente"},
+        {15, "Alkohol, illegale Drogen, Genußmittel und Medikamente"},
+        {MissingValue, "k.A."},
+        {16, ""},
+        {-1, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SubstanceWords(c.bits), c.words) << c.bits;
 }
 
 } // namespace
