@@ -9,7 +9,7 @@
 #include "casedata/model/run_state.h"
 #include "help/help_table.h"
 #include "platform/ui_services.h"
-// #include "scoring/anamnesis_helpers.h"
+#include "scoring/anamnesis_helpers.h"
 #include "shell/access_control.h"
 #include "shell/form_links.h"
 #include "tests/test_run.h"
@@ -220,8 +220,7 @@ void PrepareTestSelection(Befragung& record)
     Enable("P_Klient");
     Enable("P_Therapeut");
     UpdateTestBatteryControls();
-    // SUBSTANCE-RATING-PENDING
-    // if (CurrentInterviewIndex > 0 && SubstanceProblemRating(record) < 4) Untick("SUCHT");
+    if (CurrentInterviewIndex > 0 && SubstanceProblemRating(record) < 4) Untick("SUCHT");
 }
 
 void UpdateTestChoiceButtons(Befragung& record)

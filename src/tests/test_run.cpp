@@ -265,6 +265,8 @@ void ShowTestItem(std::int32_t test, std::int32_t situation, std::int32_t scale,
     ShowTestChoiceCompletionLabels(record);
 }
 
+namespace testrun {
+
 void AntwortClick(std::int32_t k)
 {
     if (k < 0 || k > 3 || RunEndReached) return;
@@ -377,3 +379,5 @@ std::string TestRunContextHelp(const std::string& control)
                "klicken.";
     return {};
 }
+
+} // namespace testrun

@@ -38,7 +38,9 @@ void StepBack();
 bool IsCellAnswered(std::int32_t test, std::int32_t situation, std::int32_t scale, std::int32_t item);
 void ShowTestItem(std::int32_t test, std::int32_t situation, std::int32_t scale, std::int32_t item);
 
-// Handlers of the presentation form.
+// Handlers of the presentation form (in a namespace of their own: the
+// interview form's handlers carry some of the same names).
+namespace testrun {
 void AntwortClick(std::int32_t k);        // Antwort_0Click .. Antwort_3Click
 void FormKeyPress(char key);              // "1" .. "4" in answering mode
 void WeiterClick();
@@ -53,3 +55,4 @@ void Sound_on_redClick();
 void HilfeClick();
 // The text a right click on the control shows; empty when it has none.
 std::string TestRunContextHelp(const std::string& control);
+} // namespace testrun

@@ -22,6 +22,8 @@
 #include "tests/test_run.h"
 #include "tests/test_run_model.h"
 
+using namespace testrun;
+
 namespace {
 
 Ttestdarbietung*& FormSlot()
@@ -114,7 +116,7 @@ void CreateTestForms(THauptM& mainWindow)
 
 Ttestdarbietung* testdarbietung() { return FormSlot(); }
 
-void RegisterTestForms()
+void InstallTestFormHooks()
 {
     TestRunForms().ShowModal = &ShowRunForm;
     TestRunForms().Close = &CloseRunForm;
@@ -133,6 +135,11 @@ void RegisterTestForms()
     hooks.SetChoiceBox = &SetChoiceBox;
     static const int lock = AddClientModeLockTarget(&ApplyTestChoiceClientModeLock);
     (void)lock;
+}
+
+void RegisterTestForms()
+{
+    InstallTestFormHooks();
     AddStartupFormFactory(&CreateTestForms);
 }
 

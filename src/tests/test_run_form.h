@@ -41,6 +41,9 @@ private:
 // The form created at start-up (nullptr before): form variable testdarbietung.
 Ttestdarbietung* testdarbietung();
 
-// Creates both forms of the tests at start-up and installs them behind the
-// hooks of the topic choice, the case window and the therapist view.
+// Installs both forms of the tests behind the hooks of the topic choice, the
+// case window and the therapist view, and the choice's part of the
+// client-mode lock (once).
+void InstallTestFormHooks();
+// The same, and both forms created at start-up.
 void RegisterTestForms();

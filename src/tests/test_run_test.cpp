@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace testrun;
+
 using teststest::TestsTest;
 
 class TestRunTest : public TestsTest {
