@@ -68,8 +68,10 @@ protected:
         TestsFirstFlag = false;
         MultilingualCountryFlag = true;
         LanguageItemFlag = true;
+        savedCatalogueHooks = CatalogueServices();
+        CatalogueServices().LoadUserOptions = [] { CriminalityOptionFlag = ActiveStand->criminalityOption; };
+        InitCatalogue();
         FillHelpTexts();
-        InitTestCatalogue();
         ClearAllCaseData();
         CurrentInterviewIndex = 0;
         Befragung& r = Interviews[0];
@@ -86,8 +88,6 @@ protected:
         ResetTestdarbietung();
         lockTarget = AddClientModeLockTarget(&ApplyTestChoiceClientModeLock);
 
-        savedCatalogueHooks = CatalogueServices();
-        CatalogueServices().LoadUserOptions = [] { CriminalityOptionFlag = ActiveStand->criminalityOption; };
         ScoringServices() = {};
         ScoringServices().EvaluateAnamnesisItems = [](Befragung& record) {
             record.ItemValuesSB[TopicE][1][0] = ActiveStand->children;
