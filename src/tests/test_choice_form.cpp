@@ -71,8 +71,8 @@ Ttestauswahl::Ttestauswahl(QWidget* parent) : QDialog(parent)
     auto* clientLayout = new QVBoxLayout(client);
     clientLayout->addWidget(MakeWidget("L_SB_Klient_1", client));
     clientLayout->addWidget(Row(client, {"KV_S", "KV_S_1", "KV_S_2", "KV_S_3", "KV_S_4", "KV_S_5", "KV_S_6"}));
-    clientLayout->addWidget(Row(client, {"KV_S_Kind"}));
-    clientLayout->addWidget(Row(client, {"KV_S_Tat"}));
+    clientLayout->addWidget(MakeWidget("KV_S_Kind", client));
+    clientLayout->addWidget(MakeWidget("KV_S_Tat", client));
     clientLayout->addWidget(Row(client, {"KV_SAS", "KV_SAS_1", "KV_SAS_2"}));
     clientLayout->addWidget(Row(client, {"KV_FAM", "KV_Fam_1", "KV_Fam_2", "KV_Fam_3", "KV_Fam_4", "KV_Fam_5"}));
     clientLayout->addWidget(MakeWidget("L_SB_Klient_2", client));
