@@ -1,5 +1,6 @@
 #include "app/program_wiring_qt.h"
 
+#include "app/case_window_links_qt.h"
 #include "app/interview_links_qt.h"
 #include "casedata/derive/test_completion.h"
 #include "interview/interview_form.h"
@@ -22,6 +23,7 @@ void WireProgram()
     InterviewServices().BuildItemHints = &BuildItemHints;
     RegisterNewClientForms();
     RegisterRecordSearchForm();   // the record search behind "Befragungen öffnen"
+    LinkCaseWindow();             // the case window behind the search's "Öffnen", the master data and the menu
     RegisterTestForms();          // the test choice and the test run, opened by the topic choice
     InterviewServices().ComputeTestCompletionMeans = &ComputeTestCompletionMeans;
     InterviewServices().ShowTestCompletionLabels = &ShowTestChoiceCompletionLabels;

@@ -33,19 +33,19 @@ struct Slot {
 //    their results cleared until then.
 //  - InterviewServices(): WriteInterviewFile, ComputeRecordCompleteness,
 //    ComputeFactCheckStats, DeriveDefaultAnswers, CopyAnswersToWorkingTable,
-//    ClientGenderLetter, RefreshCaseStatus, ApplyShortFormSelection and
+//    ClientGenderLetter, ApplyShortFormSelection and
 //    BuildGermanItemTextsFactCheck fall back to the case data's own routine
 //    or the built-in rule; tests install stand-ins there.
 //    SelectFactCheckItems and FactCheckCriminalityTicked belong to the
 //    therapist view, AdaptGermanItemTexts to the client-adapted wording: none
 //    of them is built yet.
-//  - CaseWindowServices(): the case window is not built yet.
 //  - TestChoiceServices().TherapistViewBoxTicked: the therapist view's,
 //    which is not built yet; empty, no other-rating test is preset.
 //  - TopicChoiceScoringServices().EvaluateAnamnesisItems: nobody fills it
 //    yet, so the topic choice prepares its presets without a fresh
 //    evaluation.
-//  - MainMenuTargets(): every target but StartNewClient and OpenRecordSearch
+//  - MainMenuTargets(): every target but StartNewClient, OpenRecordSearch
+//    and OpenCaseWindow
 //    leads to a form that is not built yet; its command ends after its entry
 //    steps.  WriteItemList has the item-list writer as its default.
 //  - RecordSearchServices(): ComputeCaseRiskLoad, CheckCaseConsistency and
@@ -74,6 +74,11 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[5]),
         ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[6]),
         ZV_SLOT(InterviewServices, ShowHelpEntry),
+        ZV_SLOT(InterviewServices, RefreshCaseStatus),
+        ZV_SLOT(CaseWindowServices, PrepareCaseWindow),
+        ZV_SLOT(CaseWindowServices, RefreshCaseStatus),
+        ZV_SLOT(CaseWindowServices, SetCaseWindowCaption),
+        ZV_SLOT(CaseWindowServices, ShowModal),
         ZV_SLOT(InterviewTextServices, BuildGermanItemTexts),
         ZV_SLOT(InterviewFormServices, BuildGermanItemTexts),
         ZV_SLOT(InterviewFormServices, BuildGermanItemTextsFactCheck),
@@ -86,9 +91,11 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(TestChoiceServices, ShowModal),
         ZV_SLOT(TestChoiceServices, PrepareTestSelection),
         ZV_SLOT(TestChoiceServices, UpdateTestChoiceButtons),
-        ZV_SLOT(TestChoiceServices, SetChoiceBox),
+        ZV_SLOT(TestChoiceServices, SetScreeningTicked),
+        ZV_SLOT(TestChoiceServices, SetClientModeTicked),
         ZV_SLOT(MainMenuTargets, StartNewClient),
         ZV_SLOT(MainMenuTargets, OpenRecordSearch),
+        ZV_SLOT(MainMenuTargets, OpenCaseWindow),
         ZV_SLOT(RecordSearchServices, ShowMasterDataDialog),
         ZV_SLOT(RecordSearchServices, SetMainCaption),
         ZV_SLOT(RecordSearchServices, RefreshDialog),

@@ -21,15 +21,17 @@ struct TTestChoiceHooks {
     // Prepares the test choice for the slot (selection, completion labels,
     // buttons).
     void (*PrepareTestChoice)(std::int32_t slot) = nullptr;
-    // Shows it modally; the anamnesis follows the end of the test run.
-    void (*ShowModal)() = nullptr;
-    // The steps of the preparation on their own, for the windows that set
-    // boxes in between.
+    // The steps of that preparation one by one, for the windows that run
+    // the client-mode lock between them (the case window's "Tests und
+    // Checks"), and the choice's box "Screening".
     void (*PrepareTestSelection)(std::int32_t slot) = nullptr;
     void (*UpdateTestChoiceButtons)(std::int32_t slot) = nullptr;
-    // Ticks or unticks the test choice's box "Screening" or
-    // "Einstellung_Klientenmodus" and shows it.
-    void (*SetChoiceBox)(const char* box, bool ticked) = nullptr;
+    void (*SetScreeningTicked)(bool ticked) = nullptr;
+    // Shows it modally; the anamnesis follows the end of the test run.
+    void (*ShowModal)() = nullptr;
+    // The choice's box "Einstellung_Klientenmodus", ticked or unticked and
+    // shown, for the therapist view.
+    void (*SetClientModeTicked)(bool ticked) = nullptr;
     // True when the therapist view's box of that name (KV_SAS_F, PSY_F,
     // EFA_F) is ticked; the therapist view installs it.  Empty: none is.
     bool (*TherapistViewBoxTicked)(const char* box) = nullptr;

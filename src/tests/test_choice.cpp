@@ -354,6 +354,11 @@ void ResetTestChoice()
 void ShowTestChoiceCompletionLabels(Befragung& record)
 {
     ShowTestCompletionLabels(record);
+    ApplyTestCompletionCaptions();
+}
+
+void ApplyTestCompletionCaptions()
+{
     TFormModel& model = Testauswahl();
     for (const TestCompletionCaption& caption : TestCompletionCaptions)
         if (model.Has(caption.Control)) model[caption.Control].Text = caption.Text;

@@ -50,6 +50,8 @@ void ResetTestChoice();
 // The completion counts of the record, with their captions on the boxes
 // and labels of the same names.
 void ShowTestChoiceCompletionLabels(Befragung& record);
+// The captions the last count left (TestCompletionCaptions) onto the model.
+void ApplyTestCompletionCaptions();
 
 // The dialog's part of the client-mode lock (registered with the shell's
 // AddClientModeLockTarget).

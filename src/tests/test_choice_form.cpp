@@ -124,6 +124,7 @@ void Ttestauswahl::SyncFromModel()
 int Ttestauswahl::ShowModal()
 {
     TestChoiceCloseRequested = false;
+    ApplyTestCompletionCaptions();   // also after a caller counted on its own
     SyncFromModel();
     return zv::ExecModal(*this);
 }

@@ -100,7 +100,9 @@ void CloseChoiceForm()
     if (form && form->isVisible()) form->done(QDialog::Accepted);
 }
 
-void SetChoiceBox(const char* box, bool ticked)
+// Shows the box and ticks or unticks it, as the case window and the
+// therapist view do before they prepare the choice.
+void SetShownBox(const char* box, bool ticked)
 {
     Testauswahl()[box].Visible = true;
     SetTestChoiceBox(box, ticked);
@@ -132,7 +134,8 @@ void InstallTestFormHooks()
     hooks.UpdateTestChoiceButtons = [](std::int32_t slot) {
         if (TInterviewSlots::InRange(slot)) UpdateTestChoiceButtons(Interviews[slot]);
     };
-    hooks.SetChoiceBox = &SetChoiceBox;
+    hooks.SetScreeningTicked = [](bool ticked) { SetShownBox("Screening", ticked); };
+    hooks.SetClientModeTicked = [](bool ticked) { SetShownBox("Einstellung_Klientenmodus", ticked); };
     static const int lock = AddClientModeLockTarget(&ApplyTestChoiceClientModeLock);
     (void)lock;
 }

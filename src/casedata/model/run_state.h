@@ -19,13 +19,12 @@ inline bool FactCheckModeFlag = false;
 inline bool GlmRatingModeFlag = false;
 inline bool InspectionModeFlag = false;
 inline std::int32_t CurrentTopic = 1;
-// How the case window and the therapist view start a test run: the
-// therapist's other-rating run, the anamnesis after the tests, the tests
-// before the anamnesis.
-inline bool OtherRatingRunFlag = false;
-inline bool AnamnesisAfterTestsFlag = false;
-inline bool TestsFirstFlag = false;
 inline std::int32_t CurrentItem = 1;
+// The run that the case window or the therapist view starts: tests first,
+// the anamnesis after the tests, the therapist's rating run.
+inline bool TestsFirstFlag = false;
+inline bool AnamnesisAfterTestsFlag = false;
+inline bool OtherRatingRunFlag = false;
 
 inline bool ArchiveModeFlag = false;
 // The start folder of the run and the case folder in use ("Aktuell", or

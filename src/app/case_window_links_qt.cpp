@@ -1,0 +1,42 @@
+#include "app/case_window_links_qt.h"
+
+#include "casedata/model/interview_slots.h"
+#include "casewindow/case_window.h"
+#include "casewindow/case_window_form.h"
+#include "interview/interview_services.h"
+#include "shell/form_links.h"
+#include "shell/main_menu_targets.h"
+
+namespace {
+
+void ShowCaseWindowModal()
+{
+    if (TAnam_bearbeiten* form = Anam_bearbeitenForm()) form->ShowModal();
+}
+
+void RefreshSlot(std::int32_t slot)
+{
+    if (TInterviewSlots::InRange(slot)) RefreshCaseStatus(Interviews[slot]);
+}
+
+void CaptionOfSlot(std::int32_t slot)
+{
+    if (TInterviewSlots::InRange(slot)) SetCaseWindowCaption(Interviews[slot]);
+}
+
+} // namespace
+
+void LinkCaseWindow()
+{
+    MainMenuTargets().OpenCaseWindow = [] {
+        PrepareCaseWindow();
+        ShowCaseWindowModal();
+    };
+    TCaseWindowHooks& hooks = CaseWindowServices();
+    hooks.PrepareCaseWindow = &PrepareCaseWindow;
+    hooks.RefreshCaseStatus = &RefreshSlot;
+    hooks.SetCaseWindowCaption = &CaptionOfSlot;
+    hooks.ShowModal = &ShowCaseWindowModal;
+    InterviewServices().RefreshCaseStatus = &RefreshCaseStatus;
+    RegisterCaseWindowForm();
+}

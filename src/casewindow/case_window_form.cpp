@@ -1,0 +1,243 @@
+#include "casewindow/case_window_form.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "casewindow/case_window.h"
+#include "help/help_form.h"
+#include "platform/qt_services_qt.h"
+#include "platform/screen_scaling_qt.h"
+#include "shell/form_model_qt.h"
+#include "shell/main_menu_form.h"
+#include "shell/main_program_qt.h"
+#include "shell/master_data_form.h"
+#include "shell/topic_choice_form.h"
+
+namespace {
+
+constexpr int ClientWidth = 1006;
+constexpr int ClientHeight = 667;
+
+TAnam_bearbeiten*& FormSlot()
+{
+    static TAnam_bearbeiten* form = nullptr;
+    return form;
+}
+
+QString Q(const std::string& text) { return zv::ToQt(text); }
+
+// One traffic light: a circle without outline in the brush colour the model
+// gives ("zvColor").
+class TTrafficLight : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        const QVariant colour = property("zvColor");
+        painter.setBrush(zv::ColorFromBgr(colour.isValid() ? colour.toInt() : FormColorWhite));
+        const int side = std::min(width(), height());
+        painter.drawEllipse((width() - side) / 2, (height() - side) / 2, side, side);
+    }
+};
+
+struct TPlace {
+    const char* Name;
+    int Left, Top, Width, Height;
+};
+
+const TPlace kLabels[] = {
+    {"L_Delikt", 32, 42, 100, 16}, {"L_RBI", 32, 58, 100, 16},     {"L_DRP", 32, 74, 100, 16},
+    {"L_Methode", 32, 90, 150, 16}, {"L_Setting", 32, 106, 300, 16}, {"L_Bearbeiter", 32, 122, 300, 16},
+};
+
+const TPlace kButtons[] = {
+    {"Stammdaten_bearbeiten", 32, 162, 150, 26},
+    {"Themen_bearbeiten", 32, 192, 150, 26},
+    {"Tests_bearbeiten", 32, 224, 150, 26},
+    {"Therapeutensicht_bearbeiten", 32, 256, 150, 26},
+    {"Auswertung_starten", 32, 288, 150, 26},
+    {"Synopse", 32, 320, 150, 26},
+    {"Therapieplan", 32, 352, 150, 26},
+    {"Berichte", 32, 384, 150, 26},
+    {"Terminprotokoll_anlegen", 32, 416, 150, 26},
+    {"Protokoll_anlegen", 32, 448, 150, 26},
+    {"Fall_senden", 32, 480, 150, 26},
+    {"B_Hilfe", 32, 512, 150, 26},
+    {"Beenden", 32, 608, 150, 36},
+};
+
+void Place(QWidget& widget, const TPlace& place)
+{
+    widget.setGeometry(place.Left, place.Top, place.Width, place.Height);
+}
+
+} // namespace
+
+TAnam_bearbeiten* Anam_bearbeitenForm() { return FormSlot(); }
+
+TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Anam_bearbeiten"));
+    QFont font(QStringLiteral("Zapf Humanist 601"));
+    font.setPixelSize(13);
+    setFont(font);
+    zv::SetBackgroundBgr(*this, CaseWindowColour);
+
+    // The content at its design size; scroll bars when the window is smaller.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+    outer->addWidget(scroll);
+    auto* content = new QWidget();
+    content->setObjectName(QStringLiteral("ClientArea"));
+    content->setFixedSize(ClientWidth, ClientHeight);
+    zv::SetBackgroundBgr(*content, CaseWindowColour);
+    scroll->setWidget(content);
+    const TFormModel& m = Anam_bearbeiten();
+
+    auto* interviews = new QFrame(content);
+    interviews->setObjectName(QStringLiteral("P_Befragung"));
+    interviews->setFrameShape(QFrame::StyledPanel);
+    interviews->setGeometry(24, 0, 968, 33);
+    for (int n = 0; n <= HighestInterviewButton; ++n) {
+        auto* button = new QRadioButton(Q(m[InterviewButtonName(n)].Text), interviews);
+        button->setObjectName(Q(InterviewButtonName(n)));
+        if (n <= 9) button->setGeometry(8 + 32 * n, 8, 27, 21);
+        else button->setGeometry(328 + 40 * (n - 10), 8, 34, 21);
+    }
+
+    for (const TPlace& place : kLabels) {
+        auto* label = new QLabel(Q(m[place.Name].Text), content);
+        label->setObjectName(QString::fromLatin1(place.Name));
+        Place(*label, place);
+        zv::SetTextColorBgr(*label, CaseWindowLabelColour);
+        label->installEventFilter(this);
+    }
+
+    auto* hints = new QWidget(content);
+    hints->setObjectName(QStringLiteral("Hinweise"));
+    hints->setGeometry(138, 42, 50, 30);
+    hints->setCursor(Qt::PointingHandCursor);
+    hints->installEventFilter(this);
+    const TPlace lights[] = {{"Farbampel_1", 0, -1, 37, 30}, {"Farbampel_2", 18, 0, 37, 30}};
+    for (const TPlace& place : lights) {
+        auto* light = new TTrafficLight(hints);
+        light->setObjectName(QString::fromLatin1(place.Name));
+        Place(*light, place);
+        light->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    progress = new QProgressBar(content);
+    progress->setObjectName(QStringLiteral("ProgressBar"));
+    progress->setGeometry(32, 146, 150, 10);
+    progress->setRange(0, 100);
+    progress->setTextVisible(false);
+
+    for (const TPlace& place : kButtons) {
+        auto* button = new QPushButton(Q(m[place.Name].Text), content);
+        button->setObjectName(QString::fromLatin1(place.Name));
+        Place(*button, place);
+        zv::SetTextColorBgr(*button, 0);
+    }
+
+    auto* plan = new QFrame(content);
+    plan->setObjectName(QStringLiteral("P_Therapieplan"));
+    plan->setFrameShape(QFrame::StyledPanel);
+    plan->setGeometry(192, 40, 800, 616);
+
+    TFormModelHandlers handlers;
+    handlers.Clicked = [this](const std::string& c) { Clicked(c); };
+    handlers.ContextHelp = [this](const std::string& c) { ContextPopup(c); };
+    ConnectModelWidgets(*this, Anam_bearbeiten(), handlers);
+
+    if (FormSlot() == nullptr) FormSlot() = this;
+    FormCreate();
+    resize(ClientWidth, ClientHeight);
+    SyncFromModel();
+}
+
+TAnam_bearbeiten::~TAnam_bearbeiten()
+{
+    if (FormSlot() == this) FormSlot() = nullptr;
+}
+
+void TAnam_bearbeiten::FormCreate() { ScaleFormForDpi(*this); }
+
+void TAnam_bearbeiten::SyncFromModel()
+{
+    SyncWidgetsFromModel(*this, Anam_bearbeiten());
+    for (const char* name : {"Farbampel_1", "Farbampel_2"}) {
+        QWidget* light = findChild<QWidget*>(QString::fromLatin1(name));
+        light->setAutoFillBackground(false);
+        light->update();
+    }
+    setWindowTitle(Q(CaseWindowCaption));
+    progress->setValue(CaseWindowProgress);
+}
+
+int TAnam_bearbeiten::ShowModal()
+{
+    SyncFromModel();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return zv::ExecModal(*this);
+}
+
+void TAnam_bearbeiten::Clicked(const std::string& control)
+{
+    CaseWindowClick(control);
+    SyncFromModel();
+}
+
+void TAnam_bearbeiten::ContextPopup(const std::string& control)
+{
+    CaseWindowContextPopup(control);
+    SyncFromModel();
+}
+
+bool TAnam_bearbeiten::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Clicked(watched->objectName().toStdString());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CreateCaseWindowForm(THauptM& mainWindow)
+{
+    auto* form = new TAnam_bearbeiten(&mainWindow);
+    THauptM* window = &mainWindow;
+    TCaseWindowLinks& links = CaseWindowLinks();
+    links.SetMainWindowCaption = [window](const std::string& caption) { window->setWindowTitle(Q(caption)); };
+    links.Redraw = [form] { form->SyncFromModel(); };
+    links.CloseWindow = [form] {
+        if (form->isVisible()) form->reject();
+    };
+    links.ShowMasterDataModal = [] {
+        if (TStammData* dialog = StammDataForm()) dialog->ShowModal();
+    };
+    links.ShowTopicChoiceModal = [] {
+        if (TThemenauswahl* dialog = ThemenauswahlForm()) dialog->ShowModal();
+    };
+    links.ShowHelpTopic = [](std::int32_t topic) { ShowHelpTopic(topic); };
+    links.ShowHelpEntry = [](std::int32_t topic, std::int32_t entry) { ShowHelpEntry(topic, entry); };
+    InstallCaseWindowLock();
+}
+
+void RegisterCaseWindowForm() { AddStartupFormFactory(&CreateCaseWindowForm); }

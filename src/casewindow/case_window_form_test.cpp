@@ -1,0 +1,158 @@
+#include "casewindow/case_window_form.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "casewindow/case_window_test_fixture.h"
+#include "platform/qt_services_qt.h"
+#include "shell/main_menu_form.h"
+#include "shell/master_data_form.h"
+#include "shell/record_search_form.h"
+
+namespace {
+
+class CaseWindowFormTest : public casewindowtest::CaseWindowTest {
+protected:
+    CaseWindowFormTest()
+    {
+        CreateNewClientForms(window);
+        CreateRecordSearchForm(window);
+        CreateCaseWindowForm(window);
+        search = DatensatzSuchenForm();
+        form = Anam_bearbeitenForm();
+        // As the program links them: the search's "Öffnen" opens the window.
+        MainMenuTargets().OpenCaseWindow = [this] {
+            PrepareCaseWindow();
+            form->ShowModal();
+        };
+    }
+    ~CaseWindowFormTest() override
+    {
+        zv::SetModalHook(nullptr);
+        CaseWindowLinks() = {};
+    }
+
+    // A control of the case window, or of the given window.
+    template <class W>
+    W* Find(const char* name, QWidget* in = nullptr) const
+    {
+        W* widget = (in ? in : static_cast<QWidget*>(form))->findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    void Press(const char* name, QWidget* in = nullptr) const { Find<QAbstractButton>(name, in)->click(); }
+
+    THauptM window;
+    TDatensatz_suchen* search = nullptr;
+    TAnam_bearbeiten* form = nullptr;
+};
+
+TEST_F(CaseWindowFormTest, ControlsOfTheDesignWithTheirPlacesAndCaptions)
+{
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ZELVARION Befragung öffnen, ergänzen und auswerten"));
+    EXPECT_EQ(form->property("zvColor").toInt(), 12247777);
+    struct Case {
+        const char* Name;
+        int Left, Top, Width, Height;
+        const char* Caption;
+    };
+    const Case cases[] = {
+        {"Befrag_0", 8, 8, 27, 21, "0"},
+        {"Befrag_9", 296, 8, 27, 21, "9"},
+        {"Befrag_10", 328, 8, 34, 21, "10"},
+        {"Befrag_25", 928, 8, 34, 21, "25"},
+        {"Stammdaten_bearbeiten", 32, 162, 150, 26, "Stammdaten"},
+        {"Tests_bearbeiten", 32, 224, 150, 26, "Tests und Checks"},
+        {"Terminprotokoll_anlegen", 32, 416, 150, 26, "Termine"},
+        {"Beenden", 32, 608, 150, 36, "Beenden"},
+    };
+    for (const Case& c : cases) {
+        auto* button = Find<QAbstractButton>(c.Name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->geometry(), QRect(c.Left, c.Top, c.Width, c.Height)) << c.Name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(c.Caption)) << c.Name;
+    }
+    EXPECT_EQ(Find<QLabel>("L_Bearbeiter")->text(), QStringLiteral("Zuständig: "));
+    EXPECT_EQ(Find<QLabel>("L_RBI")->property("zvTextColor").toInt(), 128);
+    EXPECT_EQ(Find<QWidget>("P_Therapieplan")->geometry(), QRect(192, 40, 800, 616));
+    EXPECT_FALSE(Find<QWidget>("P_Therapieplan")->isVisibleTo(form));
+    EXPECT_FALSE(Find<QWidget>("Synopse")->isVisibleTo(form));
+    EXPECT_FALSE(Find<QWidget>("Farbampel_1")->isEnabled());
+    EXPECT_EQ(Find<QWidget>("ProgressBar")->geometry(), QRect(32, 146, 150, 10));
+}
+
+TEST_F(CaseWindowFormTest, RecordSearchOpensTheCaseWindowWhichReadsAnotherInterviewAndReturns)
+{
+    for (const char* name : {"0042w0ebp.ani", "0042w1ebp.ani", "0042w2ebp.ani"}) WriteCase(name, "Beispiel", "Erika");
+    bool caseWindowShown = false;
+    bool searchOpenAfter = false;
+    zv::SetModalHook([&](QDialog& shown) {
+        shown.show();
+        if (&shown == search) {
+            auto* edit = Find<QLineEdit>("Such_Name_Eingabe", search);
+            QTest::keyClicks(edit, QStringLiteral("Beispiel"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            for (int row = 1; row <= 3; ++row)
+                if (Find<QLabel>(("Kennzeichen_Liste_" + std::to_string(row)).c_str(), search)->text() == "0ebp")
+                    QTest::mouseClick(Find<QWidget>(("Name_Liste_" + std::to_string(row)).c_str(), search),
+                                      Qt::LeftButton);
+            Press("Oeffnen", search);
+            searchOpenAfter = shown.isVisible();
+        } else if (&shown == form) {
+            caseWindowShown = true;
+            EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+            EXPECT_TRUE(Find<QRadioButton>("Befrag_0")->isChecked());
+            for (int n = 0; n <= 25; ++n)
+                EXPECT_EQ(Find<QWidget>(InterviewButtonName(n).c_str())->isVisible(), n <= 2) << n;
+            EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("Erstbefragung  vom 10.06.2020")))
+                << form->windowTitle().toStdString();
+            EXPECT_EQ(window.windowTitle(), form->windowTitle());
+
+            Press("Befrag_2");
+            EXPECT_TRUE(Interviews[2].Loaded);
+            EXPECT_EQ(Interviews[2].FileName, "0042w2ebp.ani");
+            EXPECT_EQ(CurrentInterviewIndex, 2);
+            EXPECT_EQ(Find<QProgressBar>("ProgressBar")->value(), 100);
+            EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("2. Zwischenbilanz vom 10.06.2020")))
+                << form->windowTitle().toStdString();
+            EXPECT_EQ(Find<QLabel>("L_Bearbeiter")->text(), QStringLiteral("Zuständig: Dr. Brenner"));
+
+            Press("Beenden");
+            EXPECT_FALSE(form->isVisible());
+        }
+        const bool open = shown.isVisible();
+        shown.hide();
+        return open ? 1 : 0;
+    });
+    window.MenuAnamOffnen->trigger();
+    EXPECT_TRUE(caseWindowShown);
+    EXPECT_TRUE(searchOpenAfter);   // "Beenden" leads back to the search
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(CaseWindowFormTest, LightsAndRightClickGoThroughTheModel)
+{
+    Befragung& r = Interviews[0];
+    r.SynopsisValues[12][5] = 2;
+    r.Answers[29][10] = "3";
+    ShowCaseStatus(r);
+    form->SyncFromModel();
+    EXPECT_EQ(Find<QWidget>("Farbampel_1")->property("zvColor").toInt(), 4227327);
+    EXPECT_EQ(Find<QWidget>("Farbampel_2")->property("zvColor").toInt(), 255);
+    EXPECT_TRUE(Find<QWidget>("Farbampel_1")->isVisibleTo(form));
+
+    QWidget* label = Find<QWidget>("L_DRP");
+    emit label->customContextMenuRequested(QPoint(1, 1));
+    EXPECT_EQ(ui.messages, std::vector<std::string>({"Dynamischer Rückfallprädiktor (Selbst-/Fremdeinschätzung"}));
+
+    ui.Clear();
+    Press("Fall_senden");
+    EXPECT_EQ(ui.messages, std::vector<std::string>({"Noch nicht implementiert"}));
+}
+
+} // namespace
