@@ -257,3 +257,23 @@ TEST_F(TestFormsTest, PresentationFormShowsItsModel)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TestFormsTest, ChoiceShowsTheCaptionsOfACountMadeByItsCaller)
+{
+    SaveNewClient();
+    Befragung& record = Interviews[CurrentInterviewIndex];
+    for (std::int32_t sc = 1; sc <= 7; ++sc)
+        for (std::int32_t i = 1; i <= 2; ++i) record.TestAnswers[7][1][sc][i] = 1;
+    ShowTestCompletionLabels(record);   // as the case window counts before it shows the choice
+    QString shown;
+    zv::SetModalHook([&](QDialog& d) {
+        shown = Find<QCheckBox>(d, "PSY")->text();
+        return 0;
+    });
+    choice->ShowModal();
+    EXPECT_EQ(shown, zv::ToQt(TestTitles[7] + " (100%)"));
+}
+
+} // namespace
