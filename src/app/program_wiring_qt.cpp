@@ -2,6 +2,7 @@
 
 #include "app/case_window_links_qt.h"
 #include "app/interview_links_qt.h"
+#include "casedata/derive/test_completion.h"
 #include "interview/interview_form.h"
 #include "interview/interview_services.h"
 #include "reference/t_msn.h"
@@ -9,6 +10,8 @@
 #include "scoring/item_hints.h"
 #include "shell/master_data_form.h"
 #include "shell/record_search_form.h"
+#include "tests/test_choice.h"
+#include "tests/test_run_form.h"
 
 void WireProgram()
 {
@@ -21,4 +24,7 @@ void WireProgram()
     RegisterNewClientForms();
     RegisterRecordSearchForm();   // the record search behind "Befragungen öffnen"
     LinkCaseWindow();             // the case window behind the search's "Öffnen", the master data and the menu
+    RegisterTestForms();          // the test choice and the test run, opened by the topic choice
+    InterviewServices().ComputeTestCompletionMeans = &ComputeTestCompletionMeans;
+    InterviewServices().ShowTestCompletionLabels = &ShowTestChoiceCompletionLabels;
 }

@@ -37,6 +37,7 @@ struct WiringSnapshot {
     TInterviewFormHooks interviewForm = InterviewFormServices();
     TMainMenuTargets mainMenu = MainMenuTargets();
     TRecordSearchHooks recordSearch = RecordSearchServices();
+    TTestChoiceHooks testChoice = TestChoiceServices();
     void (*masterDataClose)() = MasterDataDialogClose;
 
     void Restore() const
@@ -51,6 +52,7 @@ struct WiringSnapshot {
         InterviewFormServices() = interviewForm;
         MainMenuTargets() = mainMenu;
         RecordSearchServices() = recordSearch;
+        TestChoiceServices() = testChoice;
         MasterDataDialogClose = masterDataClose;
     }
 };
@@ -105,6 +107,9 @@ TEST_F(ProgramWiringTest, AnEmptiedSlotIsNamedAlone)
         {"MainMenuTargets().OpenRecordSearch", [] { MainMenuTargets().OpenRecordSearch = nullptr; }},
         {"RecordSearchServices().SetMainCaption", [] { RecordSearchServices().SetMainCaption = nullptr; }},
         {"MasterDataDialogClose", [] { MasterDataDialogClose = nullptr; }},
+        {"TestChoiceServices().PrepareTestChoice", [] { TestChoiceServices().PrepareTestChoice = nullptr; }},
+        {"InterviewServices().ShowTestCompletionLabels",
+         [] { InterviewServices().ShowTestCompletionLabels = nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -36,10 +36,10 @@ struct Slot {
 //    ClientGenderLetter, ApplyShortFormSelection and
 //    BuildGermanItemTextsFactCheck fall back to the case data's own routine
 //    or the built-in rule; tests install stand-ins there.
-//    ComputeTestCompletionMeans and ShowTestCompletionLabels belong to the
-//    test choice, SelectFactCheckItems and FactCheckCriminalityTicked to the
-//    therapist view: none of them is built yet.
-//  - TestChoiceServices(): the test choice is not built yet.
+//    SelectFactCheckItems and FactCheckCriminalityTicked belong to the
+//    therapist view, which is not built yet.
+//  - TestChoiceServices().TherapistViewBoxTicked: the therapist view's,
+//    which is not built yet; empty, no other-rating test is preset.
 //  - TopicChoiceScoringServices().EvaluateAnamnesisItems: nobody fills it
 //    yet, so the topic choice prepares its presets without a fresh
 //    evaluation.
@@ -85,6 +85,14 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(InterviewFormServices, ShowInterviewItem),
         ZV_SLOT(InterviewFormServices, ShowModal),
         ZV_SLOT(InterviewFormServices, Show),
+        ZV_SLOT(InterviewServices, ComputeTestCompletionMeans),
+        ZV_SLOT(InterviewServices, ShowTestCompletionLabels),
+        ZV_SLOT(TestChoiceServices, PrepareTestChoice),
+        ZV_SLOT(TestChoiceServices, ShowModal),
+        ZV_SLOT(TestChoiceServices, PrepareTestSelection),
+        ZV_SLOT(TestChoiceServices, UpdateTestChoiceButtons),
+        ZV_SLOT(TestChoiceServices, SetScreeningTicked),
+        ZV_SLOT(TestChoiceServices, SetClientModeTicked),
         ZV_SLOT(MainMenuTargets, StartNewClient),
         ZV_SLOT(MainMenuTargets, OpenRecordSearch),
         ZV_SLOT(MainMenuTargets, OpenCaseWindow),

@@ -17,6 +17,9 @@ inline THelpTable HelpTable{};
 
 // Empties the table and fills every topic (topic 14 stays empty).
 void FillHelpTexts();
+// The German text of one entry as FillHelpTexts puts it (heading and body);
+// empty for an entry of no table row.
+std::string GermanHelpEntry(std::int32_t topic, std::int32_t entry);
 
 // What the help texts take from the installation: the customer-service
 // contact of the first topic.  The shell installs it with its services.

@@ -157,6 +157,11 @@ constexpr const char* TopicTitles[17] = {
 };
 // clang-format on
 
+std::string RowText(const THelpRow& row)
+{
+    return std::string(row.Heading) + (row.HeadingMark ? "   \r\n" : "\r\n") + row.Body;
+}
+
 // Empty until the shell has installed its services.
 std::string SupportContact()
 {
@@ -194,8 +199,12 @@ void FillHelpTexts()
                       ". Bitte nennen Sie eine Rückrufnummer. Wir helfen bei der Installation, der Anwendung und der "
                       "Interpretation anonymisierter Ergebnisse.";
 
-    for (const THelpRow& row : HelpRows) {
-        HelpTable[row.Topic][row.Entry] =
-            std::string(row.Heading) + (row.HeadingMark ? "   \r\n" : "\r\n") + row.Body;
-    }
+    for (const THelpRow& row : HelpRows) HelpTable[row.Topic][row.Entry] = RowText(row);
+}
+
+std::string GermanHelpEntry(std::int32_t topic, std::int32_t entry)
+{
+    for (const THelpRow& row : HelpRows)
+        if (row.Topic == topic && row.Entry == entry) return RowText(row);
+    return {};
 }

@@ -88,6 +88,8 @@ void QtSoundPlayer::Play(const std::filesystem::path& wavFile)
     impl->effect.play();
 }
 
+void QtSoundPlayer::PlayDefault() { QApplication::beep(); }
+
 // ---------------------------------------------------------------------------
 
 namespace {

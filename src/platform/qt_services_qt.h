@@ -33,6 +33,8 @@ public:
     QtSoundPlayer();
     ~QtSoundPlayer() override;
     void Play(const std::filesystem::path& wavFile) override;
+    // The desktop's beep.
+    void PlayDefault() override;
 private:
     struct Impl;
     std::unique_ptr<Impl> impl;

@@ -11,6 +11,8 @@ public:
     // Starts the sound and returns at once; silent when the file or the
     // output device is missing.
     virtual void Play(const std::filesystem::path& wavFile) = 0;
+    // Starts the system's default sound and returns at once.
+    virtual void PlayDefault() {}
 };
 
 SoundPlayer& Sound();

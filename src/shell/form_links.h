@@ -29,6 +29,12 @@ struct TTestChoiceHooks {
     void (*SetScreeningTicked)(bool ticked) = nullptr;
     // Shows it modally; the anamnesis follows the end of the test run.
     void (*ShowModal)() = nullptr;
+    // The choice's box "Einstellung_Klientenmodus", ticked or unticked and
+    // shown, for the therapist view.
+    void (*SetClientModeTicked)(bool ticked) = nullptr;
+    // True when the therapist view's box of that name (KV_SAS_F, PSY_F,
+    // EFA_F) is ticked; the therapist view installs it.  Empty: none is.
+    bool (*TherapistViewBoxTicked)(const char* box) = nullptr;
 };
 TTestChoiceHooks& TestChoiceServices();
 

@@ -1,7 +1,7 @@
 // Conflicts in the family (KV-FAM): completions of five family situations in
-// the first person present.  The items of the scales "uv" and "ua" speak of
-// the partner in the feminine form; the test presentation adapts them to the
-// partner's gender.
+// the first person present.  Six items of the scales "uv" and "ua" (items 1,
+// 3 and 4 of "uv", 2 to 4 of "ua") speak of the partner in the feminine form;
+// the test presentation adapts them to the partner's gender.
 #include "casedata/catalogue/test_texts/test_texts.h"
 
 namespace zv::testtexts {
@@ -33,7 +33,7 @@ constexpr ScaleItems kItems[] = {
               "reagiere ich mit Humor", "tue ich so, als ginge mich das nichts an"}},
     {"DRDD", {"bin ich unsicher, was ich tun soll", "mache ich mir Gedanken, wie es allen dabei geht",
               "habe ich Angst, etwas falsch zu machen", "warte ich ab, bis sich die Sache von selbst erledigt"}},
-    {"RDRR", {"mag ich sie trotzdem", "kann ich mich nicht mehr von ihr abgrenzen", "fühle ich mich ihr nahe",
+    {"RDRR", {"mag ich sie trotzdem", "kann ich mich innerlich nicht mehr abgrenzen", "fühle ich mich ihr nahe",
               "zeige ich ihr, daß sie mir wichtig ist"}},
     {"RDDD", {"zeige ich offen, was ich fühle", "werde ich wütend und laut", "werfe ich mit Gegenständen",
               "beleidige ich die anderen"}},
@@ -41,7 +41,7 @@ constexpr ScaleItems kItems[] = {
               "suche ich gemeinsam nach einem Kompromiß"}},
     {"DDDD", {"ziehe ich mich zurück", "rede ich tagelang kein Wort", "verlasse ich das Haus",
               "gehe ich allen aus dem Weg"}},
-    {"RRDR", {"helfe ich ihr, so gut ich kann", "lasse ich mir von ihr helfen", "opfere ich mich für sie auf",
+    {"RRDR", {"helfe ich, so gut ich kann", "lasse ich mir von ihr helfen", "opfere ich mich für sie auf",
               "verlasse ich mich darauf, daß sie zu mir hält"}},
     {"DRDD", {"mache ich alles lieber allein", "halte ich mich an unsere Absprachen",
               "lasse ich niemanden an mich heran", "bestehe ich darauf, daß jeder für sich selbst sorgt"}},

@@ -1,6 +1,8 @@
 // Levels of family relations, self-rating (EFA (S)) and the therapist's
 // rating (EFA (F)).  The self-rating has complete first-person sentences;
-// the other-rating has predicates that continue its stem "Er ".
+// the other-rating has predicates that continue its stem "Er " (or "Sie"
+// for a female client): they name no pronoun of the client except item 4 of
+// the third scale, which the test presentation adapts.
 #include "casedata/catalogue/test_texts/test_texts.h"
 
 namespace zv::testtexts {
@@ -39,16 +41,16 @@ constexpr ScaleItems kSelfItems[] = {
 constexpr ScaleItems kOtherItems[] = {
     {"RDRDDR", {"ist mit dem gegenwärtigen Leben sehr zufrieden.", "fühlt sich oft überfordert.",
                 "blickt zuversichtlich in die Zukunft.", "ist häufig gereizt.", "fühlt sich einsam.",
-                "hat genug Kraft für seinen Alltag."}},
-    {"DRDRDR", {"hat in seiner Partnerschaft häufig Streit.", "kann sich auf seine Partnerin verlassen.",
-                "fühlt sich von seiner Partnerin nicht verstanden.", "verbringt gern Zeit mit seiner Partnerin.",
-                "denkt daran, sich zu trennen.", "fühlt sich von seiner Partnerin geliebt."}},
-    {"DRRRDD", {"ist seinem Kind gegenüber hilflos.", "verbringt gern Zeit mit seinem Kind.",
-                "ist für sein Kind da, wenn es Sorgen hat.", "ist stolz auf sein Kind.",
-                "verliert bei seinem Kind schnell die Geduld.", "weiß nicht, was in seinem Kind vorgeht."}},
-    {"RRDDRD", {"hat Freunde, auf die er zählen kann.", "wird von seinen Eltern unterstützt.",
-                "hat zu seinen Eltern keinen Kontakt mehr.", "wird von seinen Freunden im Stich gelassen.",
-                "besucht seine Familie regelmäßig.", "fühlt sich von seiner Familie ausgeschlossen."}},
+                "hat genug Kraft für den Alltag."}},
+    {"DRDRDR", {"hat in der Partnerschaft häufig Streit.", "findet in der Partnerschaft verläßlichen Halt.",
+                "fühlt sich in der Partnerschaft nicht verstanden.", "verbringt gern gemeinsame Zeit in der Partnerschaft.",
+                "denkt daran, sich zu trennen.", "fühlt sich in der Partnerschaft geliebt."}},
+    {"DRRRDD", {"ist dem eigenen Kind gegenüber hilflos.", "verbringt gern Zeit mit dem eigenen Kind.",
+                "ist für das eigene Kind da, wenn es Sorgen hat.", "zeigt, daß er stolz auf das eigene Kind ist.",
+                "verliert beim eigenen Kind schnell die Geduld.", "weiß nicht, was im eigenen Kind vorgeht."}},
+    {"RRDDRD", {"hat Freunde, auf die Verlaß ist.", "wird von den eigenen Eltern unterstützt.",
+                "hat zu den eigenen Eltern keinen Kontakt mehr.", "wird von Freunden im Stich gelassen.",
+                "besucht die eigene Familie regelmäßig.", "fühlt sich von der eigenen Familie ausgeschlossen."}},
 };
 
 } // namespace

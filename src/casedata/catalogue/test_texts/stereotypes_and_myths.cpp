@@ -1,5 +1,7 @@
 // Stereotyped attitudes and myths (SEM): general statements to agree or
-// disagree with.
+// disagree with.  Item 7 of the first scale and items 4 to 6 of the third
+// are worded for a man with a female partner; the test presentation adapts
+// them to the client.
 #include "casedata/catalogue/test_texts/test_texts.h"
 
 namespace zv::testtexts {
@@ -22,7 +24,7 @@ constexpr ScaleItems kItems[] = {
                   "Jeder würde stehlen, wenn er sicher wäre, nicht erwischt zu werden.",
                   "Auch ein kleiner Diebstahl schadet anderen Menschen.",
                   "Wer eine Straftat begeht, muß für die Folgen geradestehen.",
-                  "Mit ehrlicher Arbeit kommt man zu nichts.", "Die Polizei verfolgt immer nur die Kleinen."}},
+                  "Wenn meine Partnerin mich betrügt, darf ich ihr eine Ohrfeige geben.", "Die Polizei verfolgt immer nur die Kleinen."}},
     {"DDRRDRDD", {"Kinder wissen oft genau, was sie sexuell wollen.",
                   "Ein Kind, das sich nicht wehrt, ist mit sexuellen Handlungen einverstanden.",
                   "Kinder brauchen Schutz vor den sexuellen Wünschen Erwachsener.",
@@ -33,8 +35,8 @@ constexpr ScaleItems kItems[] = {
                   "Sexuelle Erfahrungen mit Erwachsenen sind für Kinder lehrreich."}},
     {"DRRDDDDR", {"Frauen, die sich aufreizend kleiden, wollen angemacht werden.",
                   "Männer und Frauen haben beim Sex die gleichen Rechte.", "Ein Nein ist auch beim Sex ein Nein.",
-                  "In einer Ehe hat der Mann ein Recht auf Sex.", "Frauen sagen Nein, wenn sie eigentlich Ja meinen.",
-                  "Ein richtiger Mann nimmt sich, was er will.",
+                  "Der Mann sollte beim Sex die Führung übernehmen.", "Lernen sich ein Mann und eine Frau kennen, haben sie irgendwann Sex miteinander.",
+                  "Hardcore-Sex macht Spaß, wenn sich die Frau dagegen wehrt.",
                   "Wer sich betrunken mit einem Fremden einläßt, ist selbst schuld.",
                   "Beide Partner entscheiden gemeinsam, was beim Sex geschieht."}},
 };

@@ -1,0 +1,24 @@
+// The test texts of the open client, rebuilt before every shown test item:
+// the scale that does not apply is excluded, the German catalogue is
+// reloaded and adapted to the client's gender and partner, and the display
+// language chosen on the presentation form is applied.
+#pragma once
+
+#include <cstdint>
+
+// Works on the open interview (Interviews[CurrentInterviewIndex]) and the
+// presentation form's model; nothing is cached between calls.
+void PrepareItemTexts();
+
+// Left to right, the reset fonts and sizes, then the language table of the
+// form's Sprachauswahl index; an index without a table changes nothing more.
+void ApplyDisplayLanguage();
+
+// The language table of German: the eight captions and the help entries 6
+// to 8 of help topic 4.
+void ApplyGermanDisplayTexts();
+
+// The language tables by display-language index 0..10; index 0 is German.
+// An empty slot leaves the German texts.
+using TDisplayLanguageTable = void (*)();
+TDisplayLanguageTable& DisplayLanguageTable(std::int32_t index);
