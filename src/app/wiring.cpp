@@ -27,9 +27,9 @@ struct Slot {
 
 // Every slot the program fills today.  The slots below stay empty on
 // purpose and are not checked:
-//  - ScoringServices(): EvaluatePrognosisScales and BuildCaseSummaryTexts
-//    belong to the prognosis scales and the case summary, which are not
-//    built yet; the recompute leaves their results cleared until then.
+//  - ScoringServices(): BuildCaseSummaryTexts belongs to the case summary,
+//    which is not built yet; the recompute leaves its results cleared until
+//    then.
 //  - InterviewServices(): WriteInterviewFile, ComputeRecordCompleteness,
 //    ComputeFactCheckStats, DeriveDefaultAnswers, CopyAnswersToWorkingTable,
 //    ClientGenderLetter, RefreshCaseStatus, ApplyShortFormSelection and
@@ -54,6 +54,7 @@ std::vector<Slot> RequiredSlots()
     return {
         ZV_SLOT(ScoringServices, EvaluateAnamnesisItems),
         ZV_SLOT(ScoringServices, ScoreTests),
+        ZV_SLOT(ScoringServices, EvaluatePrognosisScales),
         ZV_SLOT(ScoringServices, CountAppointmentAttendance),
         ZV_SLOT(ScoringServices, EvaluateWorkingItem),
         ZV_SLOT(CatalogueServices, ApplyFactoryAccessCodes),

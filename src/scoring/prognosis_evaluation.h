@@ -14,3 +14,21 @@ struct Befragung;
 // class and word stay as they were.  On the therapist side of scales 3 to 11
 // an indicator the therapist did not rate becomes missing.
 void EvaluatePrognosisScale(std::int32_t k, Befragung& record);
+
+// The prognosis step of the recompute: the client's first interview (slot 0
+// of Interviews, read from the case folder when the slot is empty) is
+// derived, then a later interview is derived and every indicator it lacks
+// is taken over from the first interview, and its scales are evaluated
+// again.  Only a first interview of the record's own client (number and sex
+// letter) is used; without one nothing is taken over.  A first interview
+// read here leaves the current-case header as it found it.
+void EvaluatePrognosisScales(Befragung& record);
+
+// The take-over of a later interview: every indicator of the record that is
+// missing on one side while the first interview has it, with its flag and
+// count; then every scale with a present count on either side is evaluated
+// again.
+void CarryOverPrognosisIndicators(Befragung& record, const Befragung& first);
+
+// Installs EvaluatePrognosisScales into the recompute pipeline.
+void InstallPrognosisEvaluation();

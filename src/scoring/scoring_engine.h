@@ -2,6 +2,6 @@
 // recompute pipeline and the single-item reader of the case data.
 #pragma once
 
-// The anamnesis evaluation (InstallAnamnesisEvaluation) and the test
-// scoring (InstallTestScoring).
+// The anamnesis evaluation (InstallAnamnesisEvaluation), the test scoring
+// (InstallTestScoring) and the prognosis scales (InstallPrognosisEvaluation).
 void InstallScoringEngine();
