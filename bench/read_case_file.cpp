@@ -16,7 +16,7 @@
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
-#include "scoring/anamnesis_evaluation.h"
+#include "scoring/scoring_engine.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct Folder {
         PlaceAmbulantFlags[1] = true;
         Places[2] = "meine Station";
         PlaceCodes[2] = "s";
-        InstallAnamnesisEvaluation();   // the recompute inside the read evaluates the anamnesis
+        InstallScoringEngine();   // the recompute inside the read evaluates the anamnesis and scores the tests
         InitCatalogue();
         casegen::Options options;
         options.Seed = 7;

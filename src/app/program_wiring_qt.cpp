@@ -7,6 +7,7 @@
 #include "interview/interview_services.h"
 #include "reference/t_msn.h"
 #include "scoring/anamnesis_evaluation.h"
+#include "scoring/scoring_engine.h"
 #include "scoring/item_hints.h"
 #include "shell/master_data_form.h"
 #include "shell/record_search_form.h"
@@ -18,7 +19,7 @@ void WireProgram()
     InstallReferenceValues();   // the built-in reference values, loaded by every catalogue initialisation
     InstallInterviewForm();     // the interview form, opened by the topic choice and the case window
     LinkInterviewToShell();     // the interview's help in the help window
-    InstallAnamnesisEvaluation();   // the anamnesis evaluation of the recompute and of single items
+    InstallScoringEngine();     // the anamnesis evaluation and the test scoring of the recompute, single items
     InterviewServices().EvaluateWorkingItem = &EvaluateWorkingItem;
     InterviewServices().BuildItemHints = &BuildItemHints;
     RegisterNewClientForms();

@@ -97,6 +97,7 @@ TEST_F(ProgramWiringTest, AnEmptiedSlotIsNamedAlone)
     };
     const Case cases[] = {
         {"ScoringServices().EvaluateAnamnesisItems", [] { ScoringServices().EvaluateAnamnesisItems = nullptr; }},
+        {"ScoringServices().ScoreTests", [] { ScoringServices().ScoreTests = nullptr; }},
         {"CatalogueServices().UpdateMainMenu", [] { CatalogueServices().UpdateMainMenu = nullptr; }},
         {"CatalogueServices().ApplyFactoryAccessCodes", [] { CatalogueServices().ApplyFactoryAccessCodes = nullptr; }},
         {"HelpServices().SupportContact", [] { HelpServices().SupportContact = nullptr; }},

@@ -71,11 +71,8 @@ void FillInterviewValues(const Befragung& r, Record& x)
 
     const TPrognosisResults& p = r.PrognosisResults;
     for (int k = 1; k <= 11; ++k) {
-        if (p.PrognosisCompletenessSB[k] >= minimum) x.prognose_vergleich_s[k] = p.PrognosisShareSB[k];
-        const std::int32_t indicators = PrognosisIndicatorCounts[k];
-        // The indicators the therapist could rate, as a percent of the scale.
-        const std::int32_t rated = indicators == 0 ? 0 : RoundedPercent(p.PrognosisFlaggedCount[k], indicators);
-        if (rated >= minimum) x.prognose_vergleich_f[k] = p.PrognosisShareFB[k];
+        x.prognose_vergleich_s[k] = PrognosisShareForStatistics(r, k, false);
+        x.prognose_vergleich_f[k] = PrognosisShareForStatistics(r, k, true);
         if (r.PrognosisDiffs.PrognosisComparedCompletenessSB[k] > minimum)
             x.diff_prognose_vergleich_s[k] = p.PrognosisDiffShareSB[k];
         if (r.PrognosisDiffs.PrognosisComparedCompletenessFB[k] > minimum)
@@ -87,6 +84,17 @@ void FillInterviewValues(const Befragung& r, Record& x)
 }
 
 } // namespace
+
+double PrognosisShareForStatistics(const Befragung& r, std::int32_t k, bool therapistView)
+{
+    const std::int32_t minimum = MinCompletenessForStatistics;
+    const TPrognosisResults& p = r.PrognosisResults;
+    if (!therapistView) return p.PrognosisCompletenessSB[k] >= minimum ? p.PrognosisShareSB[k] : MissingValueD;
+    const std::int32_t indicators = PrognosisIndicatorCounts[k];
+    // The indicators the therapist could rate, as a percent of the scale.
+    const std::int32_t rated = indicators == 0 ? 0 : RoundedPercent(p.PrognosisFlaggedCount[k], indicators);
+    return rated >= minimum ? p.PrognosisShareFB[k] : MissingValueD;
+}
 
 void ClearStatRecord(TStatRecord& record) { FillActive(record, 0.0); }
 

@@ -30,6 +30,11 @@ void StatRecordFromInterview(const Befragung& interview, TStatRecord& result);
 // them from StatRecordFromInterview.
 void NormRecordFromInterview(const Befragung& interview, TNormRecord& result);
 
+// The share of prognosis scale k (1..11) of the self-report or the therapist
+// view as it enters both records: 56789 unless enough of the scale is
+// complete (self-report) or rated by the therapist (therapist view).
+double PrognosisShareForStatistics(const Befragung& interview, std::int32_t k, bool therapistView);
+
 // Conversions between the layouts.  MSI [i][j] is Anam_Items [22][i][j];
 // whatever the other layout lacks becomes 56789.
 void NormRecordToStatRecord(const TNormRecord& norm, TStatRecord& result);

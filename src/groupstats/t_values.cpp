@@ -60,6 +60,16 @@ void ComputeTValueRecord(Byte group, Byte timePoint, const Befragung& interview,
         static_cast<const TNormRecord&>(T_DEV[group][timePoint]), result);
 }
 
+double PrognosisShareTValue(Byte group, Byte timePoint, const Befragung& interview, std::int32_t k,
+                            bool therapistView)
+{
+    const TNormRecord& mean = T_MEA[group][timePoint];
+    const TNormRecord& sd = T_DEV[group][timePoint];
+    return TValueOf(PrognosisShareForStatistics(interview, k, therapistView),
+                    therapistView ? mean.prognose_vergleich_f[k] : mean.prognose_vergleich_s[k],
+                    therapistView ? sd.prognose_vergleich_f[k] : sd.prognose_vergleich_s[k]);
+}
+
 std::int32_t RiskLoadTValueSB(Byte group, Byte timePoint, double x)
 {
     return RiskLoadTValue(x, T_MEA[group][timePoint].prognose_vergleich_s[10],

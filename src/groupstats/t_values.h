@@ -18,6 +18,12 @@ struct Befragung;
 // working records allocated once; result may be CaseTValueRecord.
 void ComputeTValueRecord(Byte group, Byte timePoint, const Befragung& interview, TNormRecord& result);
 
+// The T-value of prognosis scale k's share, self-report (prognose_vergleich_s)
+// or therapist view (prognose_vergleich_f): the very element that
+// ComputeTValueRecord gives, without computing the whole record.
+double PrognosisShareTValue(Byte group, Byte timePoint, const Befragung& interview, std::int32_t k,
+                            bool therapistView);
+
 // One T-value of a risk-load share x against the risk-load index (prognosis
 // scale 10) of the self-report (SB) or therapist (FB) side; 56789 when the
 // share, the mean or the deviation is missing, the deviation is 0, or the

@@ -1,0 +1,257 @@
+#include "scoring/prognosis_evaluation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "casedata/casefile/case_folder.h"
+#include "casedata/casefile/case_service.h"
+#include "casedata/casefile/casefile_test_fixture.h"
+#include "casedata/catalogue/norm_tables.h"
+#include "casedata/catalogue/prognosis_catalogue.h"
+#include "casedata/derive/scoring_hooks.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/options_data.h"
+#include "casegen/case_generator.h"
+#include "scoring/prognosis_indicators.h"
+#include "scoring/scoring_engine.h"
+
+namespace {
+
+constexpr std::int32_t M = MissingValue;
+
+class PrognosisDerivation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedOption = CriminalityOptionFlag;
+        ClearAllCaseRecords();
+        record = std::make_unique<Befragung>();
+        ClearCaseRecord(*record);
+        record->ClientNumber = "0007";
+        record->ClientSex = "m";
+        record->InterviewNumberText = "2";
+        record->Delict = "s";
+        record->Setting = "b";
+    }
+    void TearDown() override
+    {
+        CriminalityOptionFlag = savedOption;
+        ClearAllCaseRecords();
+    }
+    TPrognosisResults& P() { return record->PrognosisResults; }
+    std::unique_ptr<Befragung> record;
+    bool savedOption = false;
+};
+
+TEST_F(PrognosisDerivation, EveryBlockStartsFromItsStartValues)
+{
+    for (int k = 1; k <= 11; ++k)
+        for (int i = 1; i <= 60; ++i) {
+            P().PrognosisIndicatorsSB[k][i] = P().PrognosisIndicatorsFB[k][i] = 7;
+            P().PrognosisIndicatorFlags[k][i] = 7;
+        }
+    DerivePrognosisIndicators(*record);
+    for (int k = 1; k <= 11; ++k) {
+        SCOPED_TRACE(k);
+        const int n = PrognosisIndicatorCounts[k];
+        const std::int32_t start = k == 9 ? M : 0;
+        for (int i = 1; i <= n; ++i) {
+            EXPECT_EQ(P().PrognosisIndicatorsSB[k][i], start);
+            EXPECT_EQ(P().PrognosisIndicatorFlags[k][i], k == 1 ? 0 : 1);
+            EXPECT_EQ(P().PrognosisIndicatorsFB[k][i], start);
+        }
+        EXPECT_EQ(P().PrognosisIndicatorsSB[k][n + 1], 7);   // only indicators 1..n
+    }
+}
+
+TEST_F(PrognosisDerivation, WithoutTheOffenderOptionTheOffenderScalesAreBlank)
+{
+    for (bool option : {false, true}) {
+        SCOPED_TRACE(option);
+        CriminalityOptionFlag = option;
+        DerivePrognosisIndicators(*record);
+        for (int k = 1; k <= 11; ++k) {
+            SCOPED_TRACE(k);
+            const bool blank = !option && (k == 1 || k == 3 || k == 4 || k == 8 || k == 10 || k == 11);
+            const TPrognosisResults& p = P();
+            for (std::int32_t v : {p.PrognosisPresentSB[k], p.PrognosisPresentFB[k], p.PrognosisClassSB[k],
+                                   p.PrognosisClassFB[k], p.PrognosisMissingSB[k], p.PrognosisMissingFB[k],
+                                   p.PrognosisFlaggedCount[k], p.PrognosisCompletenessSB[k],
+                                   p.PrognosisCompletenessFB[k]}) {
+                if (blank) {
+                    EXPECT_EQ(v, M);
+                }
+            }
+            if (blank) {
+                EXPECT_EQ(p.PrognosisClassWordSB[k], "");
+                EXPECT_EQ(p.PrognosisClassWordFB[k], "");
+            } else {
+                EXPECT_EQ(p.PrognosisCompletenessSB[k], k == 9 ? 0 : 100);
+                EXPECT_EQ(p.PrognosisMissingSB[k], k == 9 ? PrognosisIndicatorCounts[k] : 0);
+            }
+            EXPECT_EQ(p.PrognosisShareSB[k], k == 9 ? MissingValueD : 0.0);   // shares stay
+        }
+    }
+}
+
+TEST_F(PrognosisDerivation, DerivingTwiceGivesTheSameResult)
+{
+    CriminalityOptionFlag = true;
+    DerivePrognosisIndicators(*record);
+    const TPrognosisResults& p = P();
+    const auto indicatorsSB = p.PrognosisIndicatorsSB, indicatorsFB = p.PrognosisIndicatorsFB;
+    const auto flags = p.PrognosisIndicatorFlags;
+    const auto shareSB = p.PrognosisShareSB, shareFB = p.PrognosisShareFB;
+    const auto classSB = p.PrognosisClassSB, classFB = p.PrognosisClassFB;
+    const auto wordSB = p.PrognosisClassWordSB;
+    const auto completenessFB = p.PrognosisCompletenessFB;
+    DerivePrognosisIndicators(*record);
+    EXPECT_EQ(p.PrognosisIndicatorsSB, indicatorsSB);
+    EXPECT_EQ(p.PrognosisIndicatorsFB, indicatorsFB);
+    EXPECT_EQ(p.PrognosisIndicatorFlags, flags);
+    EXPECT_EQ(p.PrognosisShareSB, shareSB);
+    EXPECT_EQ(p.PrognosisShareFB, shareFB);
+    EXPECT_EQ(p.PrognosisClassSB, classSB);
+    EXPECT_EQ(p.PrognosisClassFB, classFB);
+    EXPECT_EQ(p.PrognosisClassWordSB, wordSB);
+    EXPECT_EQ(p.PrognosisCompletenessFB, completenessFB);
+}
+
+TEST_F(PrognosisDerivation, AMissingIndicatorIsTakenFromTheFirstInterview)
+{
+    auto first = std::make_unique<Befragung>();
+    ClearCaseRecord(*first);
+    CriminalityOptionFlag = true;   // scale 10 is an offender scale
+    DerivePrognosisIndicators(*record);
+    struct Case {
+        int k, i;
+        bool fb;
+        std::int32_t mine, firsts, after;
+        bool carried;
+    };
+    const Case cases[] = {
+        {10, 3, false, M, 1, 1, true}, {10, 4, false, M, M, M, false}, {10, 5, false, 0, 1, 0, false},
+        {2, 5, true, M, 0, 0, true},   {2, 6, true, M, 1, 1, true},    {4, 2, true, 1, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        (c.fb ? P().PrognosisIndicatorsFB : P().PrognosisIndicatorsSB)[c.k][c.i] = c.mine;
+        (c.fb ? first->PrognosisResults.PrognosisIndicatorsFB : first->PrognosisResults.PrognosisIndicatorsSB)[c.k][c.i] =
+            c.firsts;
+    }
+    CarryOverPrognosisIndicators(*record, *first);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.k) + " " + std::to_string(c.i) + (c.fb ? " FB" : " SB"));
+        EXPECT_EQ((c.fb ? P().PrognosisIndicatorsFB : P().PrognosisIndicatorsSB)[c.k][c.i], c.after);
+        EXPECT_EQ((c.fb ? P().PrognosisCarriedOverFB : P().PrognosisCarriedOverSB)[c.k][c.i], c.carried ? 1 : 0);
+    }
+    EXPECT_EQ(P().PrognosisCarriedOverCountSB[10], 1);
+    EXPECT_EQ(P().PrognosisCarriedOverCountFB[2], 2);
+    EXPECT_EQ(P().PrognosisCarriedOverCountSB[2], 0);
+    EXPECT_EQ(P().PrognosisPresentSB[10], 1);   // evaluated again with the indicator taken over
+    EXPECT_EQ(P().PrognosisPresentFB[2], 1);
+}
+
+TEST_F(PrognosisDerivation, AFirstInterviewOutsideSlotZeroIsNotDerived)
+{
+    Befragung& slot2 = Interviews[2];
+    slot2.ClientNumber = "0007";
+    slot2.ClientSex = "m";
+    slot2.InterviewNumberText = "0";
+    slot2.PrognosisResults.PrognosisIndicatorsSB[5][1] = 7;
+    EvaluatePrognosisScales(slot2);
+    EXPECT_EQ(slot2.PrognosisResults.PrognosisIndicatorsSB[5][1], 7);
+
+    Befragung& slot0 = Interviews[0];
+    slot0.ClientNumber = "0007";
+    slot0.ClientSex = "m";
+    slot0.InterviewNumberText = "0";
+    slot0.PrognosisResults.PrognosisIndicatorsSB[5][1] = 7;
+    EvaluatePrognosisScales(slot0);
+    EXPECT_EQ(slot0.PrognosisResults.PrognosisIndicatorsSB[5][1], 0);
+}
+
+TEST_F(PrognosisDerivation, ASlotZeroOfAnotherClientIsNotUsed)
+{
+    Befragung& slot0 = Interviews[0];
+    slot0.Loaded = true;
+    slot0.ClientNumber = "0009";
+    slot0.ClientSex = "m";
+    slot0.InterviewNumberText = "0";
+    for (int i = 1; i <= 24; ++i) slot0.PrognosisResults.PrognosisIndicatorsSB[9][i] = 1;
+    EvaluatePrognosisScales(*record);
+    EXPECT_EQ(P().PrognosisIndicatorsSB[9][1], M);
+    EXPECT_EQ(P().PrognosisCarriedOverCountSB[9], 0);
+    EXPECT_EQ(slot0.PrognosisResults.PrognosisIndicatorsSB[9][1], 1);   // nor derived
+
+    slot0.ClientNumber = "0007";   // the client's own first interview is derived
+    EvaluatePrognosisScales(*record);
+    EXPECT_EQ(slot0.PrognosisResults.PrognosisIndicatorsSB[9][1], M);
+}
+
+// Generated clients in the case folder, read with the whole scoring engine.
+class PrognosisFirstInterviewFile : public CaseFileTest {
+protected:
+    void SetUp() override
+    {
+        saved = ScoringServices();
+        InstallScoringEngine();
+    }
+    void TearDown() override { ScoringServices() = saved; }
+
+    // The file of interview `code` of the client, written by the generator.
+    static std::string FileOf(int client, char code)
+    {
+        char number[8];
+        std::snprintf(number, sizeof number, "%04d", client);
+        for (const auto& file : FindCaseFiles(LiteralMask(number) + "*.ani")) {
+            const std::string name = file.filename().string();
+            if (name.size() > 5 && name[5] == code) return name;
+        }
+        return {};
+    }
+    ScoringHooks saved;
+};
+
+TEST_F(PrognosisFirstInterviewFile, ALaterInterviewLoadsItsFirstInterviewAndKeepsItsOwnHeader)
+{
+    casegen::Options options;
+    options.Interviews = 2;
+    options.ProtocolEntries = 0;
+    casegen::WriteClient(7, options);
+    casegen::WriteClient(8, options);
+    const std::string later = FileOf(7, '1');
+    ASSERT_FALSE(later.empty());
+    ClearAllCaseData();
+
+    ASSERT_TRUE(ReadInterviewFile(later, Interviews[1]));
+    EXPECT_TRUE(Interviews[0].Loaded);
+    EXPECT_EQ(Interviews[0].ClientNumber, "0007");
+    EXPECT_EQ(Interviews[0].InterviewNumberText, "0");
+    EXPECT_EQ(CurrentInterviewNumberText, "1");
+    EXPECT_EQ(CurrentFileName, Interviews[1].FileName);
+    EXPECT_NE(Interviews[1].PrognosisResults.PrognosisShareSB[2], MissingValueD);
+}
+
+TEST_F(PrognosisFirstInterviewFile, AnotherClientsFirstInterviewIsNeverRead)
+{
+    casegen::Options options;
+    options.Interviews = 2;
+    options.ProtocolEntries = 0;
+    casegen::WriteClient(7, options);
+    casegen::WriteClient(8, options);
+    const std::string later = FileOf(7, '1');
+    std::filesystem::remove(CurrentFolder / FileOf(7, '0'));
+    ClearAllCaseData();
+
+    ASSERT_TRUE(ReadInterviewFile(later, Interviews[1]));
+    EXPECT_FALSE(Interviews[0].Loaded);
+    EXPECT_EQ(CurrentInterviewNumberText, "1");
+}
+
+} // namespace

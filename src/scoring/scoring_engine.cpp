@@ -1,0 +1,12 @@
+#include "scoring/scoring_engine.h"
+
+#include "scoring/anamnesis_evaluation.h"
+#include "scoring/prognosis_evaluation.h"
+#include "scoring/test_scoring.h"
+
+void InstallScoringEngine()
+{
+    InstallAnamnesisEvaluation();
+    InstallTestScoring();
+    InstallPrognosisEvaluation();
+}
