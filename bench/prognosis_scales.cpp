@@ -28,6 +28,7 @@ void EvaluateScalesOfALaterInterview(benchmark::State& state)
     PlaceCodes[1] = "p";
     PlaceAmbulantFlags[1] = true;
     InstallScoringEngine();
+    InstallPrognosisEvaluation();
     InitCatalogue();
     casegen::Options options;
     options.Seed = 7;

@@ -16,6 +16,7 @@
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
+#include "scoring/prognosis_evaluation.h"
 #include "scoring/scoring_engine.h"
 
 namespace {
@@ -31,7 +32,8 @@ struct Folder {
         PlaceAmbulantFlags[1] = true;
         Places[2] = "meine Station";
         PlaceCodes[2] = "s";
-        InstallScoringEngine();   // the recompute inside the read evaluates the anamnesis and scores the tests
+        InstallScoringEngine();         // the recompute inside the read evaluates the anamnesis and scores the tests
+        InstallPrognosisEvaluation();   // and evaluates the prognosis scales
         InitCatalogue();
         casegen::Options options;
         options.Seed = 7;

@@ -28,8 +28,9 @@ struct Slot {
 // Every slot the program fills today.  The slots below stay empty on
 // purpose and are not checked:
 //  - ScoringServices(): BuildCaseSummaryTexts belongs to the case summary,
-//    which is not built yet; the recompute leaves its results cleared until
-//    then.
+//    which is not built yet, and EvaluatePrognosisScales waits for the
+//    indicator rules of the prognosis scales; the recompute leaves their
+//    results cleared until then.
 //  - InterviewServices(): WriteInterviewFile, ComputeRecordCompleteness,
 //    ComputeFactCheckStats, DeriveDefaultAnswers, CopyAnswersToWorkingTable,
 //    ClientGenderLetter, ApplyShortFormSelection and
@@ -53,7 +54,6 @@ std::vector<Slot> RequiredSlots()
     return {
         ZV_SLOT(ScoringServices, EvaluateAnamnesisItems),
         ZV_SLOT(ScoringServices, ScoreTests),
-        ZV_SLOT(ScoringServices, EvaluatePrognosisScales),
         ZV_SLOT(ScoringServices, CountAppointmentAttendance),
         ZV_SLOT(ScoringServices, EvaluateWorkingItem),
         ZV_SLOT(CatalogueServices, ApplyFactoryAccessCodes),

@@ -89,37 +89,14 @@ TFormModel BuildEvaluationControls()
 
 // Records the reader's progress in the model and redraws the form, passing
 // everything on to the services in force.
-class ProgressToWindow final : public zv::UiServices {
+class ProgressToWindow final : public zv::ForwardingUiServices {
 public:
-    ProgressToWindow() : outer(zv::Ui()) { previous = zv::SetUi(this); }
-    ~ProgressToWindow() override { zv::SetUi(previous); }
-    ProgressToWindow(const ProgressToWindow&) = delete;
-    ProgressToWindow& operator=(const ProgressToWindow&) = delete;
-
-    void ShowMessage(const std::string& text) override { outer.ShowMessage(text); }
-    bool AskYesNo(const std::string& caption, const std::string& text) override
-    {
-        return outer.AskYesNo(caption, text);
-    }
-    std::string AskPassword(const std::string& caption, const std::string& prompt) override
-    {
-        return outer.AskPassword(caption, prompt);
-    }
-    std::string AskText(const std::string& caption, const std::string& prompt, const std::string& defaultText) override
-    {
-        return outer.AskText(caption, prompt, defaultText);
-    }
     void SetProgress(int position, int maximum) override
     {
         CaseWindowProgress = maximum > 0 ? position * 100 / maximum : 0;
         if (CaseWindowLinks().Redraw) CaseWindowLinks().Redraw();
-        outer.SetProgress(position, maximum);
+        Outer().SetProgress(position, maximum);
     }
-    void ProcessPendingEvents() override { outer.ProcessPendingEvents(); }
-
-private:
-    zv::UiServices& outer;
-    zv::UiServices* previous = nullptr;
 };
 
 // The usage password while client mode is on; false when it stays on.

@@ -35,6 +35,41 @@ UiServices& Ui();
 // the silent default.
 UiServices* SetUi(UiServices* services);
 
+// Services installed for as long as they live, passing every call on to the
+// services they replaced; a subclass overrides what it handles itself (for
+// example collecting messages, or following the progress).
+class ForwardingUiServices : public UiServices {
+public:
+    ForwardingUiServices() : outer_(Ui()) { previous_ = SetUi(this); }
+    ~ForwardingUiServices() override { SetUi(previous_); }
+    ForwardingUiServices(const ForwardingUiServices&) = delete;
+    ForwardingUiServices& operator=(const ForwardingUiServices&) = delete;
+
+    void ShowMessage(const std::string& text) override { outer_.ShowMessage(text); }
+    bool AskYesNo(const std::string& caption, const std::string& text) override
+    {
+        return outer_.AskYesNo(caption, text);
+    }
+    std::string AskPassword(const std::string& caption, const std::string& prompt) override
+    {
+        return outer_.AskPassword(caption, prompt);
+    }
+    std::string AskText(const std::string& caption, const std::string& prompt,
+                        const std::string& defaultText) override
+    {
+        return outer_.AskText(caption, prompt, defaultText);
+    }
+    void SetProgress(int position, int maximum) override { outer_.SetProgress(position, maximum); }
+    void ProcessPendingEvents() override { outer_.ProcessPendingEvents(); }
+
+protected:
+    UiServices& Outer() { return outer_; }
+
+private:
+    UiServices& outer_;
+    UiServices* previous_ = nullptr;
+};
+
 // Shorthand used all over the core.
 inline void ShowMessage(const std::string& text) { Ui().ShowMessage(text); }
 

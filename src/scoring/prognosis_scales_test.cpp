@@ -201,6 +201,7 @@ protected:
     {
         saved = ScoringServices();
         InstallScoringEngine();
+        InstallPrognosisEvaluation();
     }
     void TearDown() override { ScoringServices() = saved; }
 

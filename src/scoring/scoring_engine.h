@@ -2,6 +2,7 @@
 // recompute pipeline and the single-item reader of the case data.
 #pragma once
 
-// The anamnesis evaluation (InstallAnamnesisEvaluation), the test scoring
-// (InstallTestScoring) and the prognosis scales (InstallPrognosisEvaluation).
+// The anamnesis evaluation (InstallAnamnesisEvaluation) and the test scoring
+// (InstallTestScoring).  The prognosis scales (InstallPrognosisEvaluation)
+// are installed on their own while their indicator rules are missing.
 void InstallScoringEngine();

@@ -436,34 +436,11 @@ bool FieldsPassTheirChecks(bool firstInterview)
 
 // Shows nothing while it lives and keeps every message; questions, prompts
 // and progress go on to the services it replaced.
-class MessageCollector final : public zv::UiServices {
+class MessageCollector final : public zv::ForwardingUiServices {
 public:
-    MessageCollector() : outer(zv::Ui()) { previous = zv::SetUi(this); }
-    ~MessageCollector() override { zv::SetUi(previous); }
-    MessageCollector(const MessageCollector&) = delete;
-    MessageCollector& operator=(const MessageCollector&) = delete;
-
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    bool AskYesNo(const std::string& caption, const std::string& text) override
-    {
-        return outer.AskYesNo(caption, text);
-    }
-    std::string AskPassword(const std::string& caption, const std::string& prompt) override
-    {
-        return outer.AskPassword(caption, prompt);
-    }
-    std::string AskText(const std::string& caption, const std::string& prompt, const std::string& defaultText) override
-    {
-        return outer.AskText(caption, prompt, defaultText);
-    }
-    void SetProgress(int position, int maximum) override { outer.SetProgress(position, maximum); }
-    void ProcessPendingEvents() override { outer.ProcessPendingEvents(); }
 
     std::vector<std::string> messages;
-
-private:
-    zv::UiServices& outer;
-    zv::UiServices* previous = nullptr;
 };
 
 // Removes the file a renamed interview was loaded from.  False when
