@@ -692,6 +692,8 @@ TEST_F(CaseProtocolFileTest, NameFromTheCaseFileAndTheClosingMessage)
         // The file holds the document of the record as it was written, whole.
         EXPECT_EQ(Protocol(c.Name), DocumentText(CaseProtocolLines(r))) << c.Name;
     }
+    // A first interview is not compared with itself.
+    EXPECT_TRUE(calls.empty());
     // The archive run replaced the first protocol of the same name.
     EXPECT_NE(Protocol("ZV_0123m2ebp_Protokoll.doc").find("Name: Zweiter\r\n"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Auswertungen"), fs::directory_iterator()), 2);
