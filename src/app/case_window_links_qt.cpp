@@ -1,6 +1,7 @@
 #include "app/case_window_links_qt.h"
 
 #include "casedata/model/interview_slots.h"
+#include "casewindow/case_protocol.h"
 #include "casewindow/case_window.h"
 #include "casewindow/case_window_form.h"
 #include "interview/interview_services.h"
@@ -38,5 +39,6 @@ void LinkCaseWindow()
     hooks.SetCaseWindowCaption = &CaptionOfSlot;
     hooks.ShowModal = &ShowCaseWindowModal;
     InterviewServices().RefreshCaseStatus = &RefreshCaseStatus;
+    InstallCaseProtocolCommand();
     RegisterCaseWindowForm();
 }
