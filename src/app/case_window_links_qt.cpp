@@ -5,6 +5,8 @@
 #include "casewindow/case_window.h"
 #include "casewindow/case_window_form.h"
 #include "interview/interview_services.h"
+#include "scoring/interview_comparison.h"
+#include "scoring/t_value_classes.h"
 #include "shell/form_links.h"
 #include "shell/main_menu_targets.h"
 
@@ -25,6 +27,8 @@ void CaptionOfSlot(std::int32_t slot)
     if (TInterviewSlots::InRange(slot)) SetCaseWindowCaption(Interviews[slot]);
 }
 
+const TNormRecord* TValuesOfRecord(const Befragung& record) { return &ComputeTValues(record); }
+
 } // namespace
 
 void LinkCaseWindow()
@@ -39,6 +43,8 @@ void LinkCaseWindow()
     hooks.SetCaseWindowCaption = &CaptionOfSlot;
     hooks.ShowModal = &ShowCaseWindowModal;
     InterviewServices().RefreshCaseStatus = &RefreshCaseStatus;
+    CaseWindowLinks().CompareAllInterviewsWithBaseline = &CompareAllInterviewsWithBaseline;
+    CaseProtocolServices().ComputeTValues = &TValuesOfRecord;
     InstallCaseProtocolCommand();
     RegisterCaseWindowForm();
 }

@@ -44,8 +44,9 @@ inline bool Present(double value) { return value != MissingValueD; }
 
 struct TCaseProtocolHooks {
     // The T-values of the record against its comparison group and reference
-    // time point.  Empty: no T-value counts as present.
-    void (*ComputeTValues)(const Befragung& record, TNormRecord& result) = nullptr;
+    // time point, in a record the scoring engine keeps until its next call;
+    // filled by the app.  Empty: no T-value counts as present.
+    const TNormRecord* (*ComputeTValues)(const Befragung& record) = nullptr;
 };
 TCaseProtocolHooks& CaseProtocolServices();
 

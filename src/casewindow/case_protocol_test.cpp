@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,12 +39,15 @@ constexpr int kTest = 20;
 
 double gAnswerLevelT = MissingValueD;
 
-void TValuesOfTheTest(const Befragung&, TNormRecord& result)
+const TNormRecord* TValuesOfTheTest(const Befragung&)
 {
+    static const std::unique_ptr<TNormRecord> record = std::make_unique<TNormRecord>();
+    TNormRecord& result = *record;
     for (auto& block : result.Test_Res)
         for (auto& row : block)
             for (auto& cell : row) cell = MissingValueD;
     result.Test_Res[kTest][TestSituationCounts[kTest] + 1][1] = gAnswerLevelT;
+    return record.get();
 }
 
 bool Has(const TDocumentLines& lines, const std::string& line)

@@ -156,11 +156,8 @@ std::string ComorbidityPartners(const Befragung& r, int a)
 void InterpretationHints(TDocumentLines& doc, const Befragung& r)
 {
     // The T-values of the record, when the scoring engine supplies them.
-    std::unique_ptr<TNormRecord> tValues;
-    if (CaseProtocolServices().ComputeTValues) {
-        tValues = std::make_unique<TNormRecord>();
-        CaseProtocolServices().ComputeTValues(r, *tValues);
-    }
+    const TNormRecord* tValues =
+        CaseProtocolServices().ComputeTValues ? CaseProtocolServices().ComputeTValues(r) : nullptr;
     for (int a = 1; a <= kTests; ++a) {
         if (!Present(TS(r, 0, a, 0, 0))) continue;
         const int s = Situations(a);

@@ -12,6 +12,7 @@
 #include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
 #include "casewindow/case_protocol.h"
+#include "scoring/sexual_preference.h"
 
 using namespace protocol;
 
@@ -29,15 +30,6 @@ std::int32_t Trivialisation(const Befragung& r, int t)
     const auto& sb = r.ItemClassesSB[t][0];
     const auto& fb = r.ItemClassesFB[t][0];
     return (sb[2] - sb[1]) - (fb[2] - fb[1]);
-}
-
-// The sexual preference table holds any value.
-bool AnyPreferenceValue(const Befragung& r)
-{
-    for (int s = 1; s <= 5; ++s)
-        for (int j = 1; j <= 18; ++j)
-            if (Present(r.SexualPreferenceTable[s][j])) return true;
-    return false;
 }
 
 void WholeAnamnesis(TDocumentLines& doc, const Befragung& r)
@@ -171,7 +163,7 @@ void PrognosisSummary(TDocumentLines& doc, const Befragung& r)
 
 void OrientationTable(TDocumentLines& doc, const Befragung& r)
 {
-    if (!AnyPreferenceValue(r)) return;
+    if (!HasSexualPreferenceData(r)) return;
     doc.insert(doc.end(), {"", "Sexuelle Orientierung und Präferenzen: ", ""});
     std::string header = std::string(19, ' ') + "$ ";
     for (int s = 1; s <= 5; ++s) header += ScoreSourceCodes[s] + "$ ";
