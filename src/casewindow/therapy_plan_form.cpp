@@ -398,6 +398,11 @@ void TTherapyPlanPanel::ContextPopup(const std::string& control)
     CaseWindowContextPopup(control);
 }
 
+void SetupTherapyPlanGrids()
+{
+    if (TTherapyPlanPanel* panel = TherapyPlanPanel()) panel->SetupTherapyPlanGrids();
+}
+
 void CreateTherapyPlanPanel(QWidget& caseWindow)
 {
     QFrame* frame = caseWindow.findChild<QFrame*>(QStringLiteral("P_Therapieplan"));

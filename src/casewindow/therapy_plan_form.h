@@ -59,6 +59,9 @@ private:
 
 // The panel inside the case window (nullptr before the window exists).
 TTherapyPlanPanel* TherapyPlanPanel();
+// Refills the panel's grids from the plan table and the open interview
+// (after the plan table was changed elsewhere); nothing without the panel.
+void SetupTherapyPlanGrids();
 // Creates the panel inside the case window's frame P_Therapieplan and links
 // the window's command Therapieplan to it.
 void CreateTherapyPlanPanel(QWidget& caseWindow);

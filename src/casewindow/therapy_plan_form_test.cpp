@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <filesystem>
 
 #include "casedata/catalogue/label_tables.h"
@@ -178,6 +179,10 @@ TEST_F(TherapyPlanPanelTest, TakingSuggestionsOwnRowsAndTheEndDate)
     EXPECT_EQ(TherapyPlanRowCount, 2);
     Press("B_Zeile_hinzu");
     EXPECT_EQ(own->rowCount(), 7);
+    // The cursor below the last row adds one more.
+    own->setCurrentCell(6, 0);
+    QTest::keyClick(own, Qt::Key_Down);
+    EXPECT_EQ(own->rowCount(), 8);
 }
 
 TEST_F(TherapyPlanPanelTest, SavingReloadsTheStoredPlanAndARefusedSaveDropsTheEdit)
@@ -260,6 +265,12 @@ TEST_F(TherapyPlanPanelTest, AFollowUpTicksTheBoxAndADamagedCountOpensTheStoredR
     ASSERT_EQ(plan->rowCount(), 3);
     EXPECT_EQ(Cell(plan, 3, 1), "Thema 3");
     EXPECT_EQ(TherapyPlanRowCount, 3);
+    // A row added to the table elsewhere shows after a refill.
+    TherapyPlan[2][4] = "Aus dem Termin";
+    TherapyPlan[2][0] = "4";
+    SetupTherapyPlanGrids();
+    ASSERT_EQ(plan->rowCount(), 4);
+    EXPECT_EQ(Cell(plan, 4, 1), "Aus dem Termin");
 
     OpenInterview(kLater);
     calls.clear();

@@ -169,9 +169,9 @@ void AddPrognosisSuggestions(const Befragung& r, SuggestionList& list)
             return Present(klass) && Present(completeness) && klass >= 2 && completeness > 40;
         };
         if (critical(p.PrognosisClassFB[k], p.PrognosisCompletenessFB[k]))
-            list.Add("P: " + PrognosisScaleNames[k], Trunc(p.PrognosisClassFB[k] * 100 * 0.25));
+            list.Add("P: " + PrognosisScaleNames[k], Trunc(p.PrognosisClassFB[k] * 100.0 * 0.25));
         else if (critical(p.PrognosisClassSB[k], p.PrognosisCompletenessSB[k]))
-            list.Add("P: " + PrognosisScaleNames[k], Trunc(p.PrognosisClassSB[k] * 100 * 0.25));
+            list.Add("P: " + PrognosisScaleNames[k], Trunc(p.PrognosisClassSB[k] * 100.0 * 0.25));
     }
 }
 
@@ -266,7 +266,7 @@ void AddCourseSuggestions(Befragung& r, SuggestionList& list)
     for (int k = 1; k <= LastPrognosisScale; ++k) {
         auto trend = [&](std::int32_t gate, std::int32_t code, std::int32_t share) {
             if (!Present(gate) || gate < 80 || !Present(code) || std::abs(code) <= 3) return false;
-            const std::int32_t w = Present(share) ? std::abs(Trunc(share * 100 * 0.25)) : 0;
+            const std::int32_t w = Present(share) ? std::abs(Trunc(share * 100.0 * 0.25)) : 0;
             list.Add((code > 3 ? "T-: " : "T+: ") + PrognosisScaleNames[k], w);
             return true;
         };
