@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "casewindow/case_window.h"
+#include "casewindow/therapy_plan_form.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
 #include "platform/screen_scaling_qt.h"
@@ -222,6 +223,7 @@ bool TAnam_bearbeiten::eventFilter(QObject* watched, QEvent* event)
 void CreateCaseWindowForm(THauptM& mainWindow)
 {
     auto* form = new TAnam_bearbeiten(&mainWindow);
+    CreateTherapyPlanPanel(*form);
     THauptM* window = &mainWindow;
     TCaseWindowLinks& links = CaseWindowLinks();
     links.SetMainWindowCaption = [window](const std::string& caption) { window->setWindowTitle(Q(caption)); };

@@ -1,0 +1,82 @@
+// The therapy plan of the open case: the check of the plan grid, storing the
+// grid into the plan table TherapyPlan, saving it with the first interview,
+// the rules of the plan panel on its grids and the plan document.
+//
+// The grids are plain rows of texts here, so the rules run without widgets:
+// element k of a grid is its data row k + 1 (row 0 holds the captions).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "casedata/model/types.h"
+
+inline constexpr std::int32_t MaxTherapyPlanRows = 200;
+
+// Grid columns of the plan grid (plan columns 1..6 less one).
+enum TPlanGridColumn { PlanSince = 0, PlanTopic = 1, PlanWeight = 2, PlanMethod = 3, PlanProgress = 4, PlanEnded = 5 };
+
+using TPlanGridRow = std::array<std::string, 6>;
+using TPlanGrid = std::vector<TPlanGridRow>;
+// The own suggestions: topic and weight.
+using TOwnSuggestionRow = std::array<std::string, 2>;
+using TOwnSuggestionGrid = std::vector<TOwnSuggestionRow>;
+
+// Set by the export so that its save confirms nothing; every save clears it
+// at its end, the opening of the plan panel too.
+inline bool PlanSaveQuietFlag = false;
+
+// The number of plan rows in use, from cell (2, 0) of the plan: 0 when the
+// cell is empty, the number when it is one in 0..200, and otherwise (a text
+// from a damaged file) the last row 1..200 that has a topic.
+std::int32_t PlanRowCountOf(const TTherapyPlan& plan);
+
+// True when the text is a whole number within low..high.
+bool IsWholeNumberIn(const std::string& text, std::int32_t low, std::int32_t high);
+
+// Checks every row of the grid that has a topic (weight 10..99 or 0,
+// progress 10..99); one message per failing check.  True when none failed.
+bool ValidateTherapyPlanGrid(const TPlanGrid& grid);
+// Replaces the plan rows 1..200 with the grid rows that have a topic, in
+// grid order (line breaks in a cell become one blank); sets the row count.
+// Rows beyond the 200th with a topic are dropped with a message.
+void StoreTherapyPlanGrid(const TPlanGrid& grid);
+// Checks and stores the grid and writes the first interview of the client
+// (read into slot 0 first when it is not there).  True when the plan reached
+// the file.
+bool SaveTherapyPlan(const TPlanGrid& grid);
+
+// The plan rows 1..count that have a topic, as the plan grid shows them;
+// rows without a topic stay as empty grid rows.
+TPlanGrid TherapyPlanGridRows(std::int32_t count);
+
+// --- rules of the plan panel --------------------------------------------------------------
+
+// A plan grid row taken into the plan today, with progress "10".
+TPlanGridRow NewPlanRow(const std::string& topic, const std::string& weight, const std::string& method);
+// True when a row of the plan grid has exactly this topic.
+bool PlanHasTopic(const TPlanGrid& plan, const std::string& topic);
+// Takes one suggestion with its weight text into the plan grid unless its
+// text already stands there.  True when a row was added.
+bool TakeSuggestion(TPlanGrid& plan, const std::string& text, const std::string& weight);
+// Takes the own suggestions with a topic into the plan grid: a topic already
+// in the plan is skipped silently, a weight that is no whole number 10..99
+// gets a message and the row is skipped.
+void TakeOwnSuggestions(const TOwnSuggestionGrid& own, TPlanGrid& plan);
+// After an edit of an own suggestion: weight "0" empties the row.
+void ApplyOwnSuggestionEdit(TOwnSuggestionRow& row);
+// After an edit of any cell of a plan row: weight "0" marks the row as
+// finished today, any other weight empties the end date.
+void ApplyPlanRowEdit(TPlanGridRow& row);
+
+// --- the plan document --------------------------------------------------------------------
+
+// "ZV_" + ClientFilePrefix + "_Zelvarion.doc".
+std::string TherapyPlanExportFileName();
+// The lines of the document (UTF-8, CR LF) from the plan table.
+std::string TherapyPlanExportText();
+// Writes the document into the folder "Plaene" of the start folder and tells
+// where; on failure a message names the file and the previous one stays.
+bool ExportTherapyPlan();

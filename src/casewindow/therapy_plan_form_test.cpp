@@ -1,0 +1,319 @@
+#include "casewindow/therapy_plan_form.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "casedata/catalogue/label_tables.h"
+#include "casedata/model/case_tables.h"
+#include "casewindow/case_window_form.h"
+#include "casewindow/case_window_test_fixture.h"
+#include "casewindow/therapy_suggestions.h"
+#include "platform/qt_services_qt.h"
+#include "shell/main_menu_form.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TherapyPlanPanelTest : public casewindowtest::CaseWindowTest {
+protected:
+    TherapyPlanPanelTest()
+    {
+        // The window links its help to the help window; the recording links
+        // of the fixture stay, beside the link to the plan panel.
+        const TCaseWindowLinks recording = CaseWindowLinks();
+        CreateCaseWindowForm(window);
+        const auto openPlan = CaseWindowLinks().TherapieplanClick;
+        CaseWindowLinks() = recording;
+        CaseWindowLinks().TherapieplanClick = openPlan;
+        form = Anam_bearbeitenForm();
+        panel = TherapyPlanPanel();
+    }
+    ~TherapyPlanPanelTest() override { CaseWindowLinks() = {}; }
+
+    template <class W>
+    W* Find(const char* name) const
+    {
+        W* widget = form->findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QTableWidget* Grid(const char* name) const { return Find<QTableWidget>(name); }
+    void Press(const char* name) const { Find<QPushButton>(name)->click(); }
+    static std::string Cell(const QTableWidget* t, int row, int column)
+    {
+        const QTableWidgetItem* item = t->item(row - 1, column);
+        return item ? zv::FromQt(item->text()) : std::string();
+    }
+    // Types into a cell as the grid's editor leaves it.
+    static void Type(QTableWidget* t, int row, int column, const std::string& text)
+    {
+        t->item(row - 1, column)->setText(zv::ToQt(text));
+    }
+    void Select(int row, int column) const { emit Grid("Tabelle_1")->cellClicked(row - 1, column); }
+    std::vector<std::string> Row(int row) const
+    {
+        std::vector<std::string> cells;
+        for (int c = 0; c < 6; ++c) cells.push_back(Cell(Grid("Tabelle_3"), row, c));
+        return cells;
+    }
+    void OpenPanel()
+    {
+        CaseWindowClick("Therapieplan");
+        form->SyncFromModel();
+        ui.Clear();
+    }
+    // The client 0123m: a first and a later interview.
+    void WriteClient()
+    {
+        WriteCase(kFirst);
+        WriteCase(kLater);
+    }
+    std::string Document() const { return folder.ReadFile("Plaene/ZV_0123m_Zelvarion.doc"); }
+
+    static constexpr const char* kFirst = "0123m0ebp.ani";
+    static constexpr const char* kLater = "0123m1ebp.ani";
+
+    THauptM window;
+    TAnam_bearbeiten* form = nullptr;
+    TTherapyPlanPanel* panel = nullptr;
+};
+
+TEST_F(TherapyPlanPanelTest, ControlsWithTheirPlacesCaptionsAndSettings)
+{
+    ASSERT_NE(panel, nullptr);
+    const struct {
+        const char* Name;
+        int Left, Top, Width, Height;
+        const char* Text;
+    } cases[] = {
+        {"L_Themenvorschlaege", 8, 2, 117, 20, "Themenvorschläge"},
+        {"CB_Verlauf", 204, 1, 184, 21, "Therapieverlauf berücksichtigt"},
+        {"Tabelle_1", 9, 32, 380, 160, ""},
+        {"Tabelle_2", 408, 32, 380, 124, ""},
+        {"B_Zeile_hinzu", 410, 168, 104, 25, "Zeile hinzufügen"},
+        {"B_Uebernehmen", 684, 168, 104, 25, "Übernehmen"},
+        {"L_Therapieplan", 9, 213, 82, 20, "Therapieplan"},
+        {"Tabelle_3", 9, 248, 778, 282, ""},
+        {"L_Legende", 10, 528, 566, 15, ""},
+        {"B_Hilfe_Therapieplan", 8, 568, 150, 36, "Hilfe zum Therapieplan"},
+        {"Exportieren", 416, 568, 150, 36, "Exportieren"},
+        {"Speichern", 638, 568, 150, 36, "Speichern"},
+    };
+    for (const auto& c : cases) {
+        QWidget* w = Find<QWidget>(c.Name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), QRect(c.Left, c.Top, c.Width, c.Height)) << c.Name;
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+        if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+        EXPECT_EQ(zv::FromQt(text), c.Text) << c.Name;
+    }
+    EXPECT_FALSE(Find<QCheckBox>("CB_Verlauf")->isEnabled());
+    EXPECT_EQ(Grid("Tabelle_1")->columnCount(), 2);
+    EXPECT_EQ(Grid("Tabelle_1")->rowCount(), 25);
+    EXPECT_EQ(Grid("Tabelle_1")->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(Grid("Tabelle_2")->rowCount(), 6);
+    EXPECT_EQ(Grid("Tabelle_3")->columnCount(), 6);
+    EXPECT_EQ(Grid("Tabelle_3")->rowCount(), 25);
+    EXPECT_FALSE(Find<QWidget>("P_Therapieplan")->isVisibleTo(form));
+}
+
+TEST_F(TherapyPlanPanelTest, TakingSuggestionsOwnRowsAndTheEndDate)
+{
+    WriteClient();
+    OpenInterview(kFirst);
+    OpenPanel();
+    EXPECT_TRUE(Find<QWidget>("P_Therapieplan")->isVisibleTo(form));
+    EXPECT_EQ(zv::FromQt(Find<QLabel>("L_Legende")->text()), TherapyMethodLegend);
+    const QCheckBox* course = Find<QCheckBox>("CB_Verlauf");
+    EXPECT_FALSE(course->isChecked());
+    EXPECT_FALSE(course->isEnabled());
+    QTableWidget* suggestions = Grid("Tabelle_1");
+    QTableWidget* plan = Grid("Tabelle_3");
+    EXPECT_EQ(zv::FromQt(suggestions->horizontalHeaderItem(0)->text()), "Aus Anamnese & Tests");
+    EXPECT_EQ(zv::FromQt(plan->horizontalHeaderItem(5)->text()), "Beendet");
+    ASSERT_EQ(suggestions->rowCount(), TherapySuggestionCount());
+    ASSERT_GT(suggestions->rowCount(), 0);
+    EXPECT_EQ(plan->rowCount(), 0);
+
+    // The same suggestion twice, then its weight cell.
+    const std::string text = Cell(suggestions, 1, 0);
+    Select(1, 0);
+    Select(1, 0);
+    Select(1, 1);
+    ASSERT_EQ(plan->rowCount(), 1);
+    EXPECT_EQ(TherapyPlanRowCount, 1);
+    EXPECT_EQ(Row(1), (std::vector<std::string>{"07.03.2026", text, Cell(suggestions, 1, 1),
+                                                MethodHintForSuggestion(text), "10", ""}));
+
+    // "0" finishes the topic today, "50" opens it again.
+    Type(plan, 1, 2, "0");
+    EXPECT_EQ(Cell(plan, 1, 5), "07.03.2026");
+    Type(plan, 1, 3, "Kommentar");
+    EXPECT_EQ(Cell(plan, 1, 5), "07.03.2026");
+    Type(plan, 1, 2, "50");
+    EXPECT_EQ(Cell(plan, 1, 5), "");
+
+    // Own suggestions: weight 5 refused, the others taken; twice adds nothing.
+    QTableWidget* own = Grid("Tabelle_2");
+    Type(own, 1, 0, "Eigenes Thema");
+    Type(own, 1, 1, "5");
+    Type(own, 2, 0, "Zweites Thema");
+    Type(own, 2, 1, "40");
+    Type(own, 3, 0, "Verworfen");
+    Type(own, 3, 1, "0");
+    EXPECT_EQ(Cell(own, 3, 0), "");
+    Press("B_Uebernehmen");
+    Press("B_Uebernehmen");
+    EXPECT_EQ(ui.messages, std::vector<std::string>({"Gewicht in Zeile 1 zwischen 10 und 99",
+                                                     "Gewicht in Zeile 1 zwischen 10 und 99"}));
+    ASSERT_EQ(plan->rowCount(), 2);
+    EXPECT_EQ(Row(2), (std::vector<std::string>{"07.03.2026", "Zweites Thema", "40", "", "10", ""}));
+    EXPECT_EQ(Cell(own, 1, 0), "Eigenes Thema");
+    EXPECT_EQ(TherapyPlanRowCount, 2);
+    Press("B_Zeile_hinzu");
+    EXPECT_EQ(own->rowCount(), 7);
+    // The cursor below the last row adds one more.
+    own->setCurrentCell(6, 0);
+    QTest::keyClick(own, Qt::Key_Down);
+    EXPECT_EQ(own->rowCount(), 8);
+}
+
+TEST_F(TherapyPlanPanelTest, SavingReloadsTheStoredPlanAndARefusedSaveDropsTheEdit)
+{
+    WriteClient();
+    OpenInterview(kFirst);
+    OpenPanel();
+    QTableWidget* plan = Grid("Tabelle_3");
+    Select(1, 0);
+    Select(2, 0);
+    Type(plan, 1, 1, "");   // a row without topic is dropped
+    Press("Speichern");
+    EXPECT_EQ(ui.messages, std::vector<std::string>({"Therapieplan gespeichert!"}));
+    ASSERT_EQ(plan->rowCount(), 1);
+    const std::vector<std::string> stored = Row(1);
+
+    ui.Clear();
+    Type(plan, 1, 2, "5");
+    Press("Speichern");
+    EXPECT_EQ(ui.messages, std::vector<std::string>({"Gewicht in Zeile 1 zwischen 10 und 99 oder 0!"}));
+    EXPECT_EQ(Row(1), stored);
+
+    // Sorting by the weight column: numbers from the highest; a row added
+    // afterwards stays at the end.
+    Select(3, 0);
+    Select(4, 0);
+    Type(plan, 1, 2, "45");
+    Type(plan, 2, 2, "12");
+    Type(plan, 3, 2, "70");
+    emit plan->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(Cell(plan, 1, 2), "70");
+    EXPECT_EQ(Cell(plan, 2, 2), "45");
+    EXPECT_EQ(Cell(plan, 3, 2), "12");
+    emit plan->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(Cell(plan, 1, 2), "12");
+    Select(5, 0);
+    EXPECT_EQ(Cell(plan, 4, 1), Cell(Grid("Tabelle_1"), 5, 0));
+}
+
+TEST_F(TherapyPlanPanelTest, ExportSavesQuietlyAndWritesThePlanAsLastStored)
+{
+    WriteClient();
+    OpenInterview(kFirst);
+    OpenPanel();
+    QTableWidget* plan = Grid("Tabelle_3");
+    Select(1, 0);
+    const std::string topic = Cell(plan, 1, 1);
+    Press("Exportieren");
+    EXPECT_EQ(ui.messages, std::vector<std::string>({"Im Ordner \"Plaene\" unter \"ZV_0123m_Zelvarion.doc\" exportiert!"}));
+    EXPECT_NE(Document().find("1 Therapiethemen:\r\n"), std::string::npos);
+    EXPECT_NE(Document().find("07.03.2026 $ " + topic + " $ " + Cell(plan, 1, 2) + " $ "), std::string::npos);
+
+    // Refused: the grid keeps the edit, the document shows the stored plan.
+    ui.Clear();
+    Type(plan, 1, 2, "5");
+    Press("Exportieren");
+    EXPECT_EQ(ui.messages, std::vector<std::string>({"Gewicht in Zeile 1 zwischen 10 und 99 oder 0!",
+                                                     "Im Ordner \"Plaene\" unter \"ZV_0123m_Zelvarion.doc\" exportiert!"}));
+    EXPECT_EQ(Cell(plan, 1, 2), "5");
+    EXPECT_EQ(Document().find(" $ 5 $ "), std::string::npos);
+    EXPECT_NE(Document().find(topic), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Plaene"), fs::directory_iterator()), 1);
+}
+
+TEST_F(TherapyPlanPanelTest, AFollowUpTicksTheBoxAndADamagedCountOpensTheStoredRows)
+{
+    WriteClient();
+    OpenInterview(kFirst);
+    for (int r = 1; r <= 3; ++r) {
+        TherapyPlan[2][r] = "Thema " + std::to_string(r);
+        TherapyPlan[3][r] = "50";
+        TherapyPlan[5][r] = "10";
+    }
+    TherapyPlan[2][0] = "abc";
+    ASSERT_TRUE(WriteInterviewFile(Interviews[0]));
+    ClearAllCaseData();
+    OpenInterview(kFirst);
+    OpenPanel();
+    QTableWidget* plan = Grid("Tabelle_3");
+    ASSERT_EQ(plan->rowCount(), 3);
+    EXPECT_EQ(Cell(plan, 3, 1), "Thema 3");
+    EXPECT_EQ(TherapyPlanRowCount, 3);
+    // A row added to the table elsewhere shows after a refill.
+    TherapyPlan[2][4] = "Aus dem Termin";
+    TherapyPlan[2][0] = "4";
+    SetupTherapyPlanGrids();
+    ASSERT_EQ(plan->rowCount(), 4);
+    EXPECT_EQ(Cell(plan, 4, 1), "Aus dem Termin");
+
+    OpenInterview(kLater);
+    calls.clear();
+    OpenPanel();
+    EXPECT_TRUE(Find<QCheckBox>("CB_Verlauf")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>("CB_Verlauf")->isEnabled());
+    EXPECT_EQ(Grid("Tabelle_1")->rowCount(), TherapySuggestionCount());
+}
+
+TEST_F(TherapyPlanPanelTest, RightClicksShowTheirMessagesAndHelpEntries)
+{
+    const struct {
+        const char* Control;
+        const char* Message;
+        const char* Call;
+    } cases[] = {
+        {"B_Zeile_hinzu",
+         "Sollten Ihnen die zur Verfügung gestellten Zeilen (pro Themenvorschlag eine Zeile) nicht ausreichen, können "
+         "Sie durch Klick auf die Schaltfläche „Zeile hinzufügen“ beliebig viele Zeilen ergänzen.",
+         nullptr},
+        {"L_Themenvorschlaege", nullptr, "entry 9,1"},
+        {"Tabelle_2", nullptr, "entry 9,2"},
+        {"L_Therapieplan", nullptr, "entry 9,3"},
+    };
+    for (const auto& c : cases) {
+        ui.Clear();
+        calls.clear();
+        emit Find<QWidget>(c.Control)->customContextMenuRequested(QPoint(1, 1));
+        if (c.Message) {
+            EXPECT_EQ(ui.messages, std::vector<std::string>({c.Message})) << c.Control;
+        }
+        if (c.Call) {
+            EXPECT_EQ(calls, std::vector<std::string>({c.Call})) << c.Control;
+        }
+    }
+    for (const char* control : {"B_Uebernehmen", "CB_Verlauf", "Tabelle_1", "Tabelle_3", "L_Legende"}) {
+        ui.Clear();
+        emit Find<QWidget>(control)->customContextMenuRequested(QPoint(1, 1));
+        EXPECT_EQ(ui.messages.size(), 1u) << control;
+    }
+    calls.clear();
+    Press("B_Hilfe_Therapieplan");
+    EXPECT_EQ(calls, std::vector<std::string>({"topic 9"}));
+}
+
+} // namespace
