@@ -3,6 +3,9 @@
 #include "casedata/model/interview_slots.h"
 #include "casewindow/case_window.h"
 #include "casewindow/case_window_form.h"
+#include "casewindow/therapist_view.h"
+#include "casewindow/therapist_view_form.h"
+#include "interview/interview_form.h"
 #include "interview/interview_services.h"
 #include "shell/form_links.h"
 #include "shell/main_menu_targets.h"
@@ -24,6 +27,22 @@ void CaptionOfSlot(std::int32_t slot)
     if (TInterviewSlots::InRange(slot)) SetCaseWindowCaption(Interviews[slot]);
 }
 
+// The interview form without waiting above the modal therapist view, so
+// that it takes input there.
+void ShowInterviewFormAboveDialog()
+{
+    TAnam_Eingabe& form = Anam_Eingabe();
+    const bool wasVisible = form.isVisible();
+    ShowInterviewForm(false);
+    if (wasVisible) return;
+    form.hide();
+    form.setWindowModality(Qt::ApplicationModal);
+    form.show();
+    form.raise();
+    QObject::connect(&form, &QDialog::finished, &form, [&form] { form.setWindowModality(Qt::NonModal); },
+                     Qt::SingleShotConnection);
+}
+
 } // namespace
 
 void LinkCaseWindow()
@@ -39,4 +58,7 @@ void LinkCaseWindow()
     hooks.ShowModal = &ShowCaseWindowModal;
     InterviewServices().RefreshCaseStatus = &RefreshCaseStatus;
     RegisterCaseWindowForm();
+    InstallTherapistView();
+    TherapistViewLinks().ShowInterviewForm = &ShowInterviewFormAboveDialog;
+    RegisterTherapistViewForm();
 }

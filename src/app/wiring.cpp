@@ -37,8 +37,7 @@ struct Slot {
 //    BuildGermanItemTextsFactCheck fall back to the case data's own routine
 //    or the built-in rule; tests install stand-ins there.
 //    ComputeTestCompletionMeans and ShowTestCompletionLabels belong to the
-//    test choice, SelectFactCheckItems and FactCheckCriminalityTicked to the
-//    therapist view, AdaptGermanItemTexts to the client-adapted wording: none
+//    test choice, AdaptGermanItemTexts to the client-adapted wording: none
 //    of them is built yet.
 //  - TestChoiceServices(): the test choice is not built yet.
 //  - TopicChoiceScoringServices().EvaluateAnamnesisItems: nobody fills it
@@ -48,8 +47,8 @@ struct Slot {
 //    and OpenCaseWindow
 //    leads to a form that is not built yet; its command ends after its entry
 //    steps.  WriteItemList has the item-list writer as its default.
-//  - RecordSearchServices(): ComputeCaseRiskLoad, CheckCaseConsistency and
-//    CheckFollowUpTotals belong to the evaluation, which is not built yet.
+//  - RecordSearchServices(): ComputeCaseRiskLoad belongs to the evaluation,
+//    which is not built yet.
 std::vector<Slot> RequiredSlots()
 {
     return {
@@ -75,6 +74,8 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[6]),
         ZV_SLOT(InterviewServices, ShowHelpEntry),
         ZV_SLOT(InterviewServices, RefreshCaseStatus),
+        ZV_SLOT(InterviewServices, SelectFactCheckItems),
+        ZV_SLOT(InterviewServices, FactCheckCriminalityTicked),
         ZV_SLOT(CaseWindowServices, PrepareCaseWindow),
         ZV_SLOT(CaseWindowServices, RefreshCaseStatus),
         ZV_SLOT(CaseWindowServices, SetCaseWindowCaption),
@@ -91,6 +92,8 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(RecordSearchServices, ShowMasterDataDialog),
         ZV_SLOT(RecordSearchServices, SetMainCaption),
         ZV_SLOT(RecordSearchServices, RefreshDialog),
+        ZV_SLOT(RecordSearchServices, CheckCaseConsistency),
+        ZV_SLOT(RecordSearchServices, CheckFollowUpTotals),
         Slot{"MasterDataDialogClose", MasterDataDialogClose != nullptr},
     };
 }

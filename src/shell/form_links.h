@@ -27,6 +27,9 @@ struct TTestChoiceHooks {
     void (*PrepareTestSelection)(std::int32_t slot) = nullptr;
     void (*UpdateTestChoiceButtons)(std::int32_t slot) = nullptr;
     void (*SetScreeningTicked)(bool ticked) = nullptr;
+    // Hides and unticks the choice's boxes "Screening" and
+    // "Einstellung_Klientenmodus" (the therapist's other-rating run).
+    void (*HideScreeningAndClientMode)() = nullptr;
     // Shows it modally; the anamnesis follows the end of the test run.
     void (*ShowModal)() = nullptr;
 };
