@@ -331,3 +331,23 @@ TEST_F(TherapistView, TheCommandPreparesTheOpenInterviewAndShowsTheDialog)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TherapistView, TheProfileOfTheOpenInterviewIsShownInAMessage)
+{
+    OpenInterview("0051w1ebp.ani");
+    CaseWindowClick("Hinweise");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].rfind("ZELVARION Steckbrief zur Befragung vom 10.06.2020\r\n\r\n", 0), 0u) << ui.messages[0];
+
+    // Client mode stays on without the usage password: no profile.
+    ClientModeFlag = true;
+    ui.Clear();
+    ui.QueuePassword("falsch");
+    CaseWindowClick("Hinweise");
+    for (const std::string& m : ui.messages) EXPECT_EQ(m.find("Steckbrief"), std::string::npos);
+    ClientModeFlag = false;
+}
+
+} // namespace
