@@ -70,14 +70,18 @@ void CheckCaseConsistencyPerFile(benchmark::State& state)
 {
     const std::vector<std::string>& files = Folder().files;
     std::size_t next = 0;
+    long withNotes = 0;
     for (auto _ : state) {
         const std::string& name = files[next++ % files.size()];
         ParseCaseFileName(name);
         CurrentFileName = name;
         CriminalityOptionFlag = true;
-        benchmark::DoNotOptimize(CheckCaseConsistency());
+        const std::string notes = CheckCaseConsistency();
+        if (!notes.empty()) ++withNotes;
+        benchmark::DoNotOptimize(notes.data());
     }
     state.counters["files"] = static_cast<double>(files.size());
+    state.counters["with_notes"] = static_cast<double>(withNotes);
 }
 
 void ReadInterviewFilePerFile(benchmark::State& state)
