@@ -67,7 +67,10 @@ void StartOtherRatingRun(Befragung& record)
     TestsFirstFlag = true;
     OtherRatingRunFlag = true;
     const TTestChoiceHooks& choice = TestChoiceServices();
-    if (choice.HideScreeningAndClientMode) choice.HideScreeningAndClientMode();
+    // The choice's own switches are off in the therapist's run (the choice
+    // hides its screening box itself while OtherRatingRunFlag is set).
+    if (choice.SetScreeningTicked) choice.SetScreeningTicked(false);
+    if (choice.SetClientModeTicked) choice.SetClientModeTicked(false);
     if (choice.PrepareTestSelection) choice.PrepareTestSelection(CurrentInterviewIndex);
     ShowTestCompletionLabels(record);
     if (choice.UpdateTestChoiceButtons) choice.UpdateTestChoiceButtons(CurrentInterviewIndex);
@@ -154,6 +157,8 @@ void SelectFactCheckItems()
 }
 
 bool FactCheckCriminalityTicked() { return Ticked("FC_Krim"); }
+
+bool TherapistViewBoxTicked(const char* box) { return box != nullptr && M().Has(box) && M()[box].Checked; }
 
 namespace therapeut {
 
@@ -295,6 +300,7 @@ void InstallTherapistView()
     CaseWindowLinks().HinweiseClick = &ShowCaseProfile;
     InterviewServices().SelectFactCheckItems = &SelectFactCheckItems;
     InterviewServices().FactCheckCriminalityTicked = &FactCheckCriminalityTicked;
+    TestChoiceServices().TherapistViewBoxTicked = &TherapistViewBoxTicked;
     RecordSearchServices().CheckCaseConsistency = &CheckCaseConsistency;
     RecordSearchServices().CheckFollowUpTotals = &CheckFollowUpTotals;
 }

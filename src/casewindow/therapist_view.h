@@ -42,6 +42,9 @@ void ResetTherapistViewControls();
 // "FC_All" or "FC_Krim", each with its topic.
 void SelectFactCheckItems();
 bool FactCheckCriminalityTicked();
+// Whether the dialog's box of that name is ticked (the test choice asks for
+// the other-rating tests).
+bool TherapistViewBoxTicked(const char* box);
 
 namespace therapeut {
 void Button_OKClick();

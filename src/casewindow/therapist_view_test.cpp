@@ -41,7 +41,8 @@ protected:
         form.Show = [] { Calls().push_back("show"); };
         form.ShowModal = [] { Calls().push_back("show modal"); };
         TTestChoiceHooks& tests = TestChoiceServices();
-        tests.HideScreeningAndClientMode = [] { Calls().push_back("hide screening"); };
+        tests.SetScreeningTicked = [](bool on) { Calls().push_back(std::string("screening ") + (on ? "on" : "off")); };
+        tests.SetClientModeTicked = [](bool on) { Calls().push_back(std::string("client mode ") + (on ? "on" : "off")); };
         tests.PrepareTestSelection = [](std::int32_t) { Calls().push_back("prepare tests"); };
         tests.UpdateTestChoiceButtons = [](std::int32_t) { Calls().push_back("test buttons"); };
         tests.ShowModal = [] { Calls().push_back("test choice"); };
@@ -187,7 +188,13 @@ TEST_F(TherapistView, AnOtherRatingTestRunsFirstAndTheAnamnesisFollows)
     EXPECT_TRUE(TestsFirstFlag);
     EXPECT_TRUE(OtherRatingRunFlag);
     EXPECT_TRUE(AnamnesisAfterTestsFlag);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"hide screening", "prepare tests", "test buttons", "test choice"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"screening off", "client mode off", "prepare tests", "test buttons",
+                                                  "test choice"}));
+    // The choice asks which of the other-rating boxes are ticked.
+    ASSERT_NE(TestChoiceServices().TherapistViewBoxTicked, nullptr);
+    EXPECT_TRUE(TestChoiceServices().TherapistViewBoxTicked("PSY_F"));
+    EXPECT_FALSE(TestChoiceServices().TherapistViewBoxTicked("EFA_F"));
+    EXPECT_FALSE(TestChoiceServices().TherapistViewBoxTicked("nicht da"));
     // Until the test choice is there, the run stops before it would show.
     TestChoiceServices() = {};
     Calls().clear();

@@ -27,11 +27,14 @@ struct TTestChoiceHooks {
     void (*PrepareTestSelection)(std::int32_t slot) = nullptr;
     void (*UpdateTestChoiceButtons)(std::int32_t slot) = nullptr;
     void (*SetScreeningTicked)(bool ticked) = nullptr;
-    // Hides and unticks the choice's boxes "Screening" and
-    // "Einstellung_Klientenmodus" (the therapist's other-rating run).
-    void (*HideScreeningAndClientMode)() = nullptr;
     // Shows it modally; the anamnesis follows the end of the test run.
     void (*ShowModal)() = nullptr;
+    // The choice's box "Einstellung_Klientenmodus", ticked or unticked and
+    // shown, for the therapist view.
+    void (*SetClientModeTicked)(bool ticked) = nullptr;
+    // True when the therapist view's box of that name (KV_SAS_F, PSY_F,
+    // EFA_F) is ticked; the therapist view installs it.  Empty: none is.
+    bool (*TherapistViewBoxTicked)(const char* box) = nullptr;
 };
 TTestChoiceHooks& TestChoiceServices();
 
