@@ -4,6 +4,9 @@
 #include "casewindow/case_protocol.h"
 #include "casewindow/case_window.h"
 #include "casewindow/case_window_form.h"
+#include "casewindow/therapist_view.h"
+#include "casewindow/therapist_view_form.h"
+#include "interview/interview_form.h"
 #include "interview/interview_services.h"
 #include "scoring/interview_comparison.h"
 #include "scoring/t_value_classes.h"
@@ -29,6 +32,22 @@ void CaptionOfSlot(std::int32_t slot)
 
 const TNormRecord* TValuesOfRecord(const Befragung& record) { return &ComputeTValues(record); }
 
+// The interview form without waiting above the modal therapist view, so
+// that it takes input there.
+void ShowInterviewFormAboveDialog()
+{
+    TAnam_Eingabe& form = Anam_Eingabe();
+    const bool wasVisible = form.isVisible();
+    ShowInterviewForm(false);
+    if (wasVisible) return;
+    form.hide();
+    form.setWindowModality(Qt::ApplicationModal);
+    form.show();
+    form.raise();
+    QObject::connect(&form, &QDialog::finished, &form, [&form] { form.setWindowModality(Qt::NonModal); },
+                     Qt::SingleShotConnection);
+}
+
 } // namespace
 
 void LinkCaseWindow()
@@ -47,4 +66,7 @@ void LinkCaseWindow()
     CaseProtocolServices().ComputeTValues = &TValuesOfRecord;
     InstallCaseProtocolCommand();
     RegisterCaseWindowForm();
+    InstallTherapistView();
+    TherapistViewLinks().ShowInterviewForm = &ShowInterviewFormAboveDialog;
+    RegisterTherapistViewForm();
 }

@@ -11,7 +11,11 @@
 #include "casedata/casefile/client_scan.h"
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/derive/scoring_hooks.h"
+#include "casewindow/case_window.h"
+#include "casewindow/therapist_view.h"
+#include "casewindow/therapist_view_form.h"
 #include "help/help_table.h"
+#include "interview/interview_form.h"
 #include "interview/interview_form_links.h"
 #include "interview/interview_input.h"
 #include "interview/interview_services.h"
@@ -87,6 +91,21 @@ TEST_F(ProgramWiringTest, TheProgramFillsEverySlotItNeeds)
 {
     EXPECT_EQ(MissingWiring(), std::vector<std::string>{});
     VerifyWiring();   // returns
+}
+
+TEST_F(ProgramWiringTest, TheTherapistViewShowsTheInterviewFormAboveItselfUntilTheFormCloses)
+{
+    ASSERT_NE(TherapeutForm(), nullptr);
+    ASSERT_TRUE(TherapistViewLinks().ShowModal);
+    ASSERT_TRUE(TherapistViewLinks().ShowInterviewForm);
+    TherapistViewLinks().ShowInterviewForm();
+    TAnam_Eingabe& form = Anam_Eingabe();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowModality(), Qt::ApplicationModal);
+    static_cast<QDialog&>(form).done(QDialog::Rejected);
+    EXPECT_EQ(form.windowModality(), Qt::NonModal);
+    EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().Therapeutensicht_bearbeitenClick));
+    EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().HinweiseClick));
 }
 
 TEST_F(ProgramWiringTest, AnEmptiedSlotIsNamedAlone)

@@ -36,10 +36,6 @@ struct Slot {
 //    ClientGenderLetter, ApplyShortFormSelection and
 //    BuildGermanItemTextsFactCheck fall back to the case data's own routine
 //    or the built-in rule; tests install stand-ins there.
-//    SelectFactCheckItems and FactCheckCriminalityTicked belong to the
-//    therapist view, which is not built yet.
-//  - TestChoiceServices().TherapistViewBoxTicked: the therapist view's,
-//    which is not built yet; empty, no other-rating test is preset.
 //  - TopicChoiceScoringServices().EvaluateAnamnesisItems: nobody fills it
 //    yet, so the topic choice prepares its presets without a fresh
 //    evaluation.
@@ -47,8 +43,8 @@ struct Slot {
 //    and OpenCaseWindow
 //    leads to a form that is not built yet; its command ends after its entry
 //    steps.  WriteItemList has the item-list writer as its default.
-//  - RecordSearchServices(): ComputeCaseRiskLoad, CheckCaseConsistency and
-//    CheckFollowUpTotals belong to the evaluation, which is not built yet.
+//  - RecordSearchServices(): ComputeCaseRiskLoad belongs to the evaluation,
+//    which is not built yet.
 std::vector<Slot> RequiredSlots()
 {
     return {
@@ -75,6 +71,8 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[6]),
         ZV_SLOT(InterviewServices, ShowHelpEntry),
         ZV_SLOT(InterviewServices, RefreshCaseStatus),
+        ZV_SLOT(InterviewServices, SelectFactCheckItems),
+        ZV_SLOT(InterviewServices, FactCheckCriminalityTicked),
         ZV_SLOT(CaseWindowServices, PrepareCaseWindow),
         ZV_SLOT(CaseWindowServices, RefreshCaseStatus),
         ZV_SLOT(CaseWindowServices, SetCaseWindowCaption),
@@ -100,6 +98,8 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(RecordSearchServices, ShowMasterDataDialog),
         ZV_SLOT(RecordSearchServices, SetMainCaption),
         ZV_SLOT(RecordSearchServices, RefreshDialog),
+        ZV_SLOT(RecordSearchServices, CheckCaseConsistency),
+        ZV_SLOT(RecordSearchServices, CheckFollowUpTotals),
         Slot{"MasterDataDialogClose", MasterDataDialogClose != nullptr},
     };
 }

@@ -101,7 +101,18 @@ void BuildChoiceModel(TFormModel& m)
 
 void BuildChooserModel(TFormModel& m)
 {
-    for (const auto& [name, caption] : ChooserBoxes) m.Add(name, TControlKind::CheckBox, caption);
+    using K = TControlKind;
+    for (const auto& [name, caption] : ChooserBoxes) m.Add(name, K::CheckBox, caption);
+    // The rest of the therapist-view dialog.
+    m.Add("L_Therapeutensicht1", K::Label, "Einschätzungen des Therapeuten:");
+    m.Add("L_Therapeutensicht2", K::Label, "Fremdbilder - Tests und Checks:");
+    m.Add("Anam_Inspekt", K::CheckBox, "Anamnese-Inspektion");
+    m.Add("Eingabe_Check", K::CheckBox, "Vollständigkeitsprüfung");
+    m["Eingabe_Check"].Checked = true;
+    m.Add("Button_Abbruch", K::Button, "Abbrechen");
+    m.Add("B_Hilfe", K::Button, "Hilfe");
+    m.Add("Zuruecksetzen", K::Button, "Zurücksetzen");
+    m.Add("Button_OK", K::Button, "OK");
 }
 
 bool NonEmptyPair(const std::string& a, const std::string& b) { return !a.empty() && !b.empty(); }

@@ -15,8 +15,8 @@ struct Befragung;
 
 inline const char* const TopicChoiceCaption = "ZELVARION Anamnese: Themenwahl";
 
-// The dialog's controls, and the therapist-view chooser's check boxes that
-// the preparation presets.
+// The dialog's controls, and the controls of the therapist-view dialog,
+// whose check boxes the preparation presets.
 TFormModel& Themenauswahl();
 TFormModel& TherapeutChoice();
 void ResetTopicChoiceModels();

@@ -70,6 +70,13 @@ bool ReadCompletenessFromFile(const std::string& path)
     FillAll(WorkingTopicCompleteness, 0);
     CaseTextFile file;
     if (!OpenCaseFile(path, file)) return false;
+    ReadCompletenessFromText(file);
+    return true;
+}
+
+void ReadCompletenessFromText(CaseTextFile& file)
+{
+    FillAll(WorkingTopicCompleteness, 0);
     for (int t = 0; t <= 30; ++t) {
         std::string part;
         std::size_t column = 1;
@@ -102,23 +109,44 @@ bool ReadCompletenessFromFile(const std::string& path)
     if (CurrentTherapyForm == "n") add(25);
     add(29);
     WorkingTherapistCompleteness = RoundedMean(therapist, count);
-    return true;
 }
 
-bool ReadItemFromFile(const std::string& path, std::int32_t t, std::int32_t i)
+namespace {
+
+void ClearWorkingItem(std::int32_t t, std::int32_t i)
 {
-    InitCatalogue();
-    if (t < 1 || t > 30 || i < 1 || i > 60) return false;
     WorkingAnswers[t][i].clear();
     WorkingFactValues[t][i].clear();
     WorkingFactRatings[t][i] = 0;
     const int supplements = std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
     for (int k = 1; k <= supplements; ++k) WorkingExtraFields[t][i][k].clear();
-    CaseTextFile file;
-    if (!OpenCaseFile(path, file)) return false;
+}
+
+void ReadAndEvaluateItem(CaseTextFile& file, std::int32_t t, std::int32_t i)
+{
     ReadItemLines(file, t, i, WorkingAnswers, WorkingExtraFields, WorkingFactRatings, WorkingFactValues,
                   WorkingFactExtraFields);
     if (auto evaluate = ScoringServices().EvaluateWorkingItem) evaluate(t, i);
+}
+
+} // namespace
+
+bool ReadItemFromFile(const std::string& path, std::int32_t t, std::int32_t i)
+{
+    InitCatalogue();
+    if (t < 1 || t > 30 || i < 1 || i > 60) return false;
+    ClearWorkingItem(t, i);
+    CaseTextFile file;
+    if (!OpenCaseFile(path, file)) return false;
+    ReadAndEvaluateItem(file, t, i);
+    return true;
+}
+
+bool ReadItemFromText(CaseTextFile& file, std::int32_t t, std::int32_t i)
+{
+    if (t < 1 || t > 30 || i < 1 || i > 60) return false;
+    ClearWorkingItem(t, i);
+    ReadAndEvaluateItem(file, t, i);
     return true;
 }
 
