@@ -38,6 +38,9 @@ struct Slot {
 //    or the built-in rule; tests install stand-ins there.
 //    SelectFactCheckItems and FactCheckCriminalityTicked belong to the
 //    therapist view, which is not built yet.
+//    CollectRelapseHints belongs to the appointment-protocol figures, which
+//    are not built yet; the relapse hints read the text of a case without
+//    protocols until then.
 //  - TestChoiceServices().TherapistViewBoxTicked: the therapist view's,
 //    which is not built yet; empty, no other-rating test is preset.
 //  - TopicChoiceScoringServices().EvaluateAnamnesisItems: nobody fills it

@@ -27,4 +27,26 @@ void ApplyOffenceTimeRules(const TWordingCall& call);
 void ApplyCustodyRules(const TWordingCall& call);
 void ApplyDischargeRules(const TWordingCall& call);
 
+// Treatment motivation, partnership, intimacy, parenthood and children,
+// religion, experience abroad, wishes and needs.
+void ApplyMotivationRules(const TWordingCall& call);
+void ApplyPartnershipRules(const TWordingCall& call);
+void ApplyIntimacyRules(const TWordingCall& call);
+// I13 and I14 only where a sexual offence against children is on record in
+// the client's answers or the therapist's values.
+void ApplyChildOffenceItems(const TWordingCall& call);
+void ApplyChildrenRules(const TWordingCall& call);
+void ApplyReligionRules(const TWordingCall& call);
+void ApplyAbroadRules(const TWordingCall& call);
+void ApplyWishesRules(const TWordingCall& call);
+
+// The course of treatment (client and therapist), the sexual-offence scale,
+// the end of therapy, the follow-up and the case data.
+void ApplyCourseRules(const TWordingCall& call);
+void ApplyTherapistCourseRules(const TWordingCall& call);
+void ApplySexualScaleRules(const TWordingCall& call);
+void ApplyTherapyEndRules(const TWordingCall& call);
+void ApplyFollowUpRules(const TWordingCall& call);
+void ApplyCaseDataRules(const TWordingCall& call);
+
 } // namespace zv::wording

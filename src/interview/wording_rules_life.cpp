@@ -95,21 +95,7 @@ void ApplyFriendsRules(const TWordingCall& call)
     if (call.Ambulant())
         for (std::int32_t i = 4; i <= 10; ++i) QuestionTexts[kF][i] = kContactQuestionsAmbulant[i - 4];
 
-    if (const std::int32_t shown = ShownItemIn(kF, 4, 10); shown != 0) {
-        const ItemAt x{kF, shown};
-        if (OptionTicked(0) || OptionTicked(4)) {
-            HideExtras();
-            SetFirstExtraCaption(x, "Häufigkeit: ");
-            AnamEingabe.Zusatz[1].Text = OptionTicked(0) ? "0" : "12";
-        } else {
-            ShowExtras();
-            EmptyExtraIf(1, "0");
-            EmptyExtraIf(1, "12");
-            if (OptionTicked(1)) SetFirstExtraCaption(x, "Häufigkeit pro Jahr: ");
-            else if (OptionTicked(2)) SetFirstExtraCaption(x, "Häufigkeit pro Monat: ");
-            else if (OptionTicked(3)) SetFirstExtraCaption(x, "Häufigkeit pro Woche: ");
-        }
-    }
+    if (const std::int32_t shown = ShownItemIn(kF, 4, 10); shown != 0) ApplyContactFrequency({kF, shown}, "12");
 
     // No siblings, friends or acquaintances: no contact to ask about.
     if (TopicChosen(kF)) {
