@@ -68,16 +68,44 @@ void FamilyFacts(const TWordingCall& call)
     }
 }
 
+void FriendsAndWorkFacts(const TWordingCall& call)
+{
+    ApplyAmbulantContactQuestions(call);
+    if (const std::int32_t shown = ShownItemIn(kF, 4, 10); shown != 0 && IsEnabled({kF, shown}))
+        ApplyContactFrequency({kF, shown}, "12", false);
+    ApplyEducationShownWording();
+    ApplySubstanceRules(call);
+}
+
+void HelpFacts(const TWordingCall& call)
+{
+    TAnamEingabeState& f = AnamEingabe;
+    if (ShownItemIn(kY, 1, 4) == 0) return;
+    ShowExtras();
+    if (OptionTicked(0)) {
+        f.Zusatz[1].Text = "0";
+        f.Zusatz[2].Text = "0";
+        f.Zusatz[3].Text = " ";
+        f.Zusatz[4].Text = "0";
+        HideExtras();
+    } else if (OptionTicked(1) && call.FirstInterview()) {
+        f.Zusatz[1].Text = "1";
+        f.L_Zusatztext[4].Caption = "In welchem Alter: ";
+    }
+}
+
 void MoneyFacts(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
-    if (!IsEnabled({kG, 3})) return;
-    if (v.AnswerIs({kG, 3}, "0")) {
-        v.SetAnswer({kG, 4}, "4");
-        Disable({kG, 4});
-    } else {
-        Enable({kG, 4});
+    if (IsEnabled({kG, 3})) {
+        if (v.AnswerIs({kG, 3}, "0")) {
+            v.SetAnswer({kG, 4}, "4");
+            Disable({kG, 4});
+        } else {
+            Enable({kG, 4});
+        }
     }
+    ApplyIncomeItemShown();
 }
 
 // --- Offence, convictions, custody, discharge --------------------------------------
@@ -86,6 +114,8 @@ void OffenceFacts(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
     Befragung& r = call.Record;
+    TAnamEingabeState& f = AnamEingabe;
+    ApplyShownChargeItem(call);
     if (IsEnabled({kKA, 1})) {
         if (v.AnswerIs({kKA, 1}, "0")) {
             if (call.FirstInterview()) v.SetAnswer({kKH, 1}, "0");
@@ -105,7 +135,7 @@ void OffenceFacts(const TWordingCall& call)
 
     // The convictions can be no fewer than the prison sentences: the number
     // just typed is compared, and named in the message.
-    const std::string& typed = AnamEingabe.Antwort_offen.Text;
+    const std::string& typed = f.Antwort_offen.Text;
     if (IsShown({kKV, 8}) && !typed.empty() && v.Set({kKH, 1})) {
         if (ParseFloatOrMissing(typed) < v.Number({kKH, 1})) {
             zv::ShowMessage("Es wurden " + v.Answer({kKH, 1}) + " Haftstrafen, aber nur " + typed +
@@ -132,10 +162,27 @@ void OffenceFacts(const TWordingCall& call)
         if (v.AnswerIs({kKA, 1}, "0") || v.AnswerIs({kKA, 1}, "1")) DisableRange(kKA, 4, 5);
         else EnableRange(kKA, 4, 5);
     }
+    // The expected and the given sentence: the years only.
+    if (ShownItemIn(kKA, 3, 4) != 0) {
+        if (OptionTicked(3) || OptionTicked(5) || OptionTicked(6)) {
+            ShowExtras();
+            EmptyExtraIf(1, "-1");
+            EmptyExtraIf(1, "20");
+            EmptyExtraIf(3, "-1");
+        } else if (OptionTicked(1) || OptionTicked(2) || OptionTicked(4)) {
+            HideExtras();
+            f.Zusatz[1].Text = OptionTicked(4) ? "20" : "-1";
+            f.Zusatz[2].Text = "0";
+            f.Zusatz[3].Text = "-1";
+        }
+    }
     if (IsEnabled({kKA, 6})) {
         if (v.AnswerIs({kKA, 6}, "3")) Disable({kKA, 7});
         else Enable({kKA, 7});
     }
+    ApplyShownConvictionItems(call, true);
+    if ((IsShown({kKL, 1}) || IsShown({kKL, 6})) && OptionTicked(0)) f.Zusatz[1].Text = "0";
+    if (IsShown({kKL, 11}) && OptionTicked(0)) f.Zusatz[1].Text.clear();
 }
 
 void CustodyFacts(const TWordingCall& call)
@@ -160,10 +207,13 @@ void CustodyFacts(const TWordingCall& call)
         if (v.AnswerIs({kKH, 1}, "0")) DisableRange(kKH, 4, 10);
         else EnableRangeIfCheckable(kKH, 4, 10);
     }
+    ApplyPastCustodyWording(call);
+    if ((IsShown({kKH, 7}) || IsShown({kKH, 9})) && OptionTicked(0)) SetExtraTexts(1, 2, "");
     if (IsEnabled({kKH, 9})) {
         if (v.AnswerIs({kKH, 9}, "0")) Disable({kKH, 10});
         else Enable({kKH, 10});
     }
+    if (IsShown({kKH, 10}) && f.Antwort_offen.Text == "0") SetExtraTexts(1, 2, "");
     if (IsEnabled({kKH, 1})) {
         if (v.AnswerIs({kKH, 1}, "0")) {
             for (std::int32_t i = 1; i <= 3; ++i) {
@@ -172,6 +222,35 @@ void CustodyFacts(const TWordingCall& call)
             }
         } else {
             EnableRangeIfCheckable(kKE, 1, 3);
+        }
+    }
+    const std::int32_t lastKE = TopicItemCounts[kKE];
+    if (IsEnabled({kKE, 1})) {
+        if (call.InCustody()) {
+            QuestionTexts[kKE][1] = "KE01 Wann werden Sie voraussichtlich aus der Haft entlassen?";
+            DisableRange(kKE, 3, 5);
+        } else {
+            EnableRange(kKE, 3, 5);
+        }
+    }
+    if (IsEnabled({kKE, 1}) && call.Ambulant()) {
+        QuestionTexts[kKE][1] = "KE01 Wann wurden Sie aus der Haft entlassen?";
+        if (!v.AnswerIs({kKH, 1}, "0")) {
+            EnableRange(kKE, 1, lastKE - 1);
+        } else {
+            DisableRange(kKE, 1, 3);
+            EnableRangeIfCheckable(kKE, 4, lastKE - 1);
+        }
+    }
+    if (IsShown({kKE, 4})) {
+        if (OptionTicked(0)) {
+            f.Zusatz[1].Text = "0";
+        } else if (OptionTicked(3)) {
+            f.Zusatz[1].Text = "6";
+        } else {
+            EmptyExtraIf(1, "0");
+            if (OptionTicked(1)) f.L_Zusatzfrage.Caption = "Wie lange dauert Ihre Bewährung?";
+            else if (OptionTicked(2)) f.L_Zusatzfrage.Caption = "Wie lange dauert Ihre Führungsaufsicht?";
         }
     }
     if (IsEnabled({kKE, 4})) {
@@ -193,6 +272,7 @@ void PartnershipFacts(const TWordingCall& call)
         if (v.AnswerIs({kP, 1}, "0")) DisableRange(kP, 2, 3);
         else EnableRangeIfCheckable(kP, 2, 3);
     }
+    ApplyShownPartnerCount(call);
     if (IsShown({kP, 2}))
         AnamEingabe.L_Frage.Caption =
             OptionTicked(0) ? "P02 Ich bin von meinem Partner:" : "P02 Ich lebe momentan mit meinem Partner:";
@@ -280,6 +360,27 @@ void ChildrenFacts(const TWordingCall& call)
     for (std::int32_t child = 1; child <= 5; ++child) ChildFactQuestions(v, child);
     for (std::int32_t child = 1; child <= 5; ++child)
         if (IsShown({kE, 3 + 6 * (child - 1) + 3}) && BoxTicked(0)) UntickBoxes(1, 5);
+
+    if (IsShown({kE, 33})) {
+        f.L_Legende.Caption = kAliveLegend;
+        if (f.Zusatz[6].Text == "0") {
+            f.L_Zusatzfrage.Caption =
+                "Wie hießen sie? Wie alt waren sie? Bei wem lebten sie? Welchen Kontakt hatten sie zu ihnen?";
+        } else if (f.Zusatz[6].Text == "1") {
+            f.L_Zusatzfrage.Caption =
+                "Wie heißen sie? Wie alt sind sie? Beim wem leben sie? Welchen Kontakt haben Sie zu ihnen?";
+            f.L_Legende.Caption.clear();
+            f.Zusatz[5].Text.clear();
+        }
+    }
+    const std::string& children = v.Answer({kE, 1});
+    for (std::int32_t i : {35, 37}) {
+        if (!IsShown({kE, i})) continue;
+        SetFollowUp({kE, i}, children == "1" ? "Wie verhielt es sich im einzelnen?"
+                                             : "Wie verhielt es sich im einzelnen bei den Kindern?");
+        if (children == "1" || children == "2" || children == "3") ExtraFieldCounts[kE][i] = children[0] - '0';
+    }
+    ApplyShownYouthOfficeItem();
 }
 
 // --- Religion, abroad, wishes --------------------------------------------------------
@@ -387,13 +488,16 @@ void DeriveSexualPreferenceFact(Befragung& r)
 void ApplyFactCheckRules(const TWordingCall& call)
 {
     FamilyFacts(call);
+    FriendsAndWorkFacts(call);
     MoneyFacts(call);
+    HelpFacts(call);
     OffenceFacts(call);
     CustodyFacts(call);
     PartnershipFacts(call);
     DeriveSexualOrientationFact(call.Record);
     DeriveSexualPreferenceFact(call.Record);
     ApplyChildOffenceItems(call);
+    ApplyShownI14();
     ChildrenFacts(call);
     LaterTopicFacts(call);
 }

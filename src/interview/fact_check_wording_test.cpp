@@ -160,5 +160,28 @@ TEST_F(FactCheckWordingTest, SexualPreferencesWithoutAnyEvidence)
     EXPECT_EQ(Rating(kI, 11), 1);
 }
 
+TEST_F(FactCheckWordingTest, BoundsComeFromTheTherapistsValues)
+{
+    GlmRatingModeFlag = true;
+    FactCheckModeFlag = false;
+    SetState("h", 0);
+    Fact(kH, 5) = "3";
+    Answer(kH, 5) = "7";
+    FactExtra(kS, 7, 3) = "16";
+    FactExtra(kS, 6, 3) = "16";
+    Fact(kKH, 3) = "0";
+    ExtraMax[kKE][1][3] = 1;
+    ExtraMin[kS][6][4] = 1;
+    Check();
+    EXPECT_EQ(OpenMax[kH][6], 4);            // the checked number of siblings
+    EXPECT_EQ(ExtraMin[kS][7][4], 16);       // "Bis" from "Seit", no year added
+    EXPECT_EQ(ExtraMin[kS][6][4], 1);        // S06 keeps its bound
+    EXPECT_EQ(OpenMax[kP][3], 28);           // age 40 less 12
+    EXPECT_EQ(ExtraMax[kKE][1][3], 1);       // custody by KH03 alone, not the setting
+    Fact(kKH, 3) = "1";
+    Check();
+    EXPECT_EQ(ExtraMax[kKE][1][3], 2024 + 30);
+}
+
 } // namespace
 } // namespace wordingtest

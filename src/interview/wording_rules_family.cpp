@@ -210,19 +210,24 @@ void ApplyMotivationRules(const TWordingCall&)
     else ShowExtras();
 }
 
+void ApplyShownPartnerCount(const TWordingCall& call)
+{
+    if (!IsShown({kP, 1})) return;
+    TAnamEingabeState& f = AnamEingabe;
+    if (f.Antwort_offen.Text == "0") f.Zusatz[1].Text = "0";
+    if (!call.FirstInterview()) {
+        HideExtras();
+        f.Zusatz[1].Text.clear();
+    }
+}
+
 void ApplyPartnershipRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
     TAnamEingabeState& f = AnamEingabe;
     const std::int32_t last = TopicItemCounts[kP];
 
-    if (IsShown({kP, 1})) {
-        if (f.Antwort_offen.Text == "0") f.Zusatz[1].Text = "0";
-        if (!call.FirstInterview()) {
-            HideExtras();
-            f.Zusatz[1].Text.clear();
-        }
-    }
+    ApplyShownPartnerCount(call);
     if (IsEnabled({kP, 1})) {
         if (v.AnswerIs({kP, 1}, "0")) {
             // Never a partner: nothing to ask but how much one would matter.
@@ -270,7 +275,6 @@ void ApplyChildOffenceItems(const TWordingCall& call)
 void ApplyIntimacyRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
-    TAnamEingabeState& f = AnamEingabe;
     const bool noPartner = v.AnswerIs({kP, 1}, "0");
     if (TopicChosen(kI)) {
         if (noPartner) {
@@ -287,15 +291,20 @@ void ApplyIntimacyRules(const TWordingCall& call)
 
     ApplyChildOffenceItems(call);
 
-    if (IsShown({kI, 14})) {
-        f.L_Zusatztext[1].Caption = ExtraFieldLabels[kI][14][1];
-        if (OptionTicked(0)) {
-            HideExtras();
-            f.Zusatz[1].Text = "0";
-        } else {
-            ShowExtras();
-            EmptyExtraIf(1, "0");
-        }
+    ApplyShownI14();
+}
+
+void ApplyShownI14()
+{
+    if (!IsShown({kI, 14})) return;
+    TAnamEingabeState& f = AnamEingabe;
+    f.L_Zusatztext[1].Caption = ExtraFieldLabels[kI][14][1];
+    if (OptionTicked(0)) {
+        HideExtras();
+        f.Zusatz[1].Text = "0";
+    } else {
+        ShowExtras();
+        EmptyExtraIf(1, "0");
     }
 }
 
@@ -378,6 +387,11 @@ void ApplyChildrenRules(const TWordingCall& call)
                                              : "Wie verhielt es sich im einzelnen bei den Kindern?");
     }
 
+    ApplyShownYouthOfficeItem();
+}
+
+void ApplyShownYouthOfficeItem()
+{
     if (IsShown({kE, 48}) && OptionTicked(0)) HideAndEmpty(2);
 }
 

@@ -120,14 +120,25 @@ void SetFollowUp(ItemAt x, const char* text)
     AnamEingabe.L_Zusatzfrage.Caption = text;
 }
 
-void ApplyContactFrequency(ItemAt x, const char* daily)
+void ApplyContactFrequency(ItemAt x, const char* daily, bool panel)
 {
+    TAnamEingabeState& f = AnamEingabe;
+    const auto show = [&](bool visible) {
+        if (panel) {
+            if (visible) ShowExtras();
+            else HideExtras();
+            return;
+        }
+        f.L_Zusatzfrage.Visible = visible;
+        f.Zusatz[1].Visible = visible;
+        f.L_Zusatztext[1].Visible = visible;
+    };
     if (OptionTicked(0) || OptionTicked(4)) {
-        HideExtras();
+        show(false);
         SetFirstExtraCaption(x, "Häufigkeit: ");
         AnamEingabe.Zusatz[1].Text = OptionTicked(0) ? "0" : daily;
     } else {
-        ShowExtras();
+        show(true);
         EmptyExtraIf(1, "0");
         EmptyExtraIf(1, daily);
         if (OptionTicked(1)) SetFirstExtraCaption(x, "Häufigkeit pro Jahr: ");

@@ -119,7 +119,9 @@ void SetFollowUp(ItemAt x, const char* text);
 
 // A shown contact-frequency item (never, per year, per month, per week,
 // daily): never and daily fill supplement 1 ("0" and `daily`) and hide the
-// supplements; the others caption it by their period.
-void ApplyContactFrequency(ItemAt x, const char* daily);
+// supplements; the others caption it by their period.  Without `panel` the
+// follow-up question, supplement 1 and its caption are hidden or shown in
+// place of the supplement panel.
+void ApplyContactFrequency(ItemAt x, const char* daily, bool panel = true);
 
 } // namespace zv::wording
