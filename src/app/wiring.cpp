@@ -36,6 +36,9 @@ struct Slot {
 //    ClientGenderLetter, ApplyShortFormSelection and
 //    BuildGermanItemTextsFactCheck fall back to the case data's own routine
 //    or the built-in rule; tests install stand-ins there.
+//    CollectRelapseHints belongs to the appointment-protocol figures, which
+//    are not built yet; the relapse hints read the text of a case without
+//    protocols until then.
 //  - TopicChoiceScoringServices().EvaluateAnamnesisItems: nobody fills it
 //    yet, so the topic choice prepares its presets without a fresh
 //    evaluation.

@@ -26,6 +26,7 @@ enum class Guard : std::int8_t {
     Always,
     FirstInterview,
     InCustody,         // KH03 answered "1" or the setting "h"
+    FactInCustody,     // KH03 answered "1" (the setting plays no part)
     AgeKnownAbove12,
 };
 
@@ -161,6 +162,30 @@ constexpr BoundRow kLaterRows[] = {
     ExtraFromAnswer(XMax, {kN, 18}, 2, {kN, 1}, Age, 14),
 };
 
+// The bounds of the fact check from the therapist's values: no bounds of
+// the acquaintances (F03), the victims' ages (KA07) or the follow-up; the
+// ages of the substance use only on checkable items, S07's "Bis" from its
+// "Seit" without a year added (S06 keeps its bound); the discharge year by
+// KH03 alone; P03 up to the age less 12.
+constexpr BoundRow kFactCheckSubstanceRows[] = {
+    With(FromExtra(XMin, {kS, 1}, 3, {kS, 1}, 2, 0, Const, 5), Guard::FirstInterview),
+    With(FromExtra(XMin, {kS, 2}, 3, {kS, 2}, 2, 0, Const, 5), Guard::FirstInterview),
+    With(FromExtra(XMin, {kS, 3}, 3, {kS, 3}, 2, 0, Const, 5), Guard::FirstInterview),
+    With(FromExtra(XMin, {kS, 4}, 3, {kS, 4}, 2, 0, Const, 5), Guard::FirstInterview),
+    With(FromExtra(XMin, {kS, 5}, 3, {kS, 5}, 2, 0, Const, 5), Guard::FirstInterview),
+};
+constexpr BoundRow kFactCheckS07 = With(FromExtra(XMin, {kS, 7}, 4, {kS, 7}, 3, 0, Const, 5), Guard::FirstInterview);
+constexpr BoundRow kFactCheckDischarge = With(Computed(XMax, {kKE, 1}, 3, From::TodayYear, 30), Guard::FactInCustody);
+constexpr BoundRow kFactCheckPartnership = With(FromExtra(OMax, {kP, 3}, 0, {kP, 1}, 1, 0, Age, 12), SetWhen::NotZero);
+
+bool LeftOutOfFactCheck(const BoundRow& row)
+{
+    const ItemAt t = row.Target;
+    return t == ItemAt{kS, 1} || t == ItemAt{kS, 2} || t == ItemAt{kS, 3} || t == ItemAt{kS, 4} ||
+           t == ItemAt{kS, 5} || t == ItemAt{kS, 6} || t == ItemAt{kS, 7} || t == ItemAt{kKA, 7} ||
+           t.Topic == kN || t == ItemAt{kKE, 1} || t == ItemAt{kP, 3};
+}
+
 Single& BoundSlot(const BoundRow& row)
 {
     const ItemAt t = row.Target;
@@ -179,6 +204,7 @@ bool Guarded(const BoundRow& row, const TWordingCall& call)
     case Guard::Always: return true;
     case Guard::FirstInterview: return call.FirstInterview();
     case Guard::InCustody: return call.Values.AnswerIs({kKH, 3}, "1") || call.InCustody();
+    case Guard::FactInCustody: return call.Values.AnswerIs({kKH, 3}, "1");
     case Guard::AgeKnownAbove12: break;
     }
     return call.Record.AgeYears != MissingValue && call.Record.AgeYears > 12;
@@ -258,6 +284,34 @@ void ApplyPreludeBounds(const TWordingCall& call)
     if (const Single classes = SchoolClassesBound(option); classes > 0) OpenMax[kB][2] = classes;
     ItemHintTexts[kB][9] = call.InCustody() ? "[Arbeit in Gefängnis oder Klinik zählt als „befristet“]" : "";
     for (const BoundRow& row : kLaterRows) ApplyRow(row, call);
+}
+
+void ApplyFactCheckBounds(const TWordingCall& call)
+{
+    ApplyRow(kFamilyAndFriendsRows[0], call);
+    ApplyRow(kFamilyAndFriendsRows[1], call);
+    ApplyRow(kFamilyAndFriendsRows[2], call);
+    const std::string& certificate = call.Values.Answer({kB, 1});
+    const std::int32_t option = certificate.size() == 1 ? certificate[0] - '0' : -1;
+    if (const Single classes = SchoolClassesBound(option); classes > 0) OpenMax[kB][2] = classes;
+    ItemHintTexts[kB][9] = call.InCustody() ? "[Arbeit in Gefängnis oder Klinik zählt als „befristet“]" : "";
+    for (const BoundRow& row : kFactCheckSubstanceRows)
+        if (FactCheckable[row.Target.Topic][row.Target.Item] != 0) ApplyRow(row, call);
+    ApplyRow(kFactCheckS07, call);
+    for (const BoundRow& row : kLaterRows) {
+        if (LeftOutOfFactCheck(row)) continue;
+        ApplyRow(row, call);
+        if (row.Target == ItemAt{kKH, 10}) {
+            ApplyRow(kFactCheckDischarge, call);
+            ApplyRow(kFactCheckPartnership, call);
+        }
+    }
+}
+
+void ApplyBoundsOf(const TWordingCall& call, ItemAt target)
+{
+    for (const BoundRow& row : kLaterRows)
+        if (row.Target == target) ApplyRow(row, call);
 }
 
 } // namespace zv::wording

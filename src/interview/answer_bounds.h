@@ -15,6 +15,14 @@ namespace zv::wording {
 // on temporary work in custody (B09).
 void ApplyPreludeBounds(const TWordingCall& call);
 
+// The bounds of the fact check, from the values of the call (the
+// therapist's corrected values).
+void ApplyFactCheckBounds(const TWordingCall& call);
+
+// The bounds of every call that fall on one item, again, for the shown item
+// whose answer state has just changed.
+void ApplyBoundsOf(const TWordingCall& call, ItemAt target);
+
 // The upper bound of school classes (B02) for a school-leaving certificate
 // option (B01); 0 when the option leaves the catalogue's bound.
 Single SchoolClassesBound(std::int32_t option);

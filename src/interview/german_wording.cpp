@@ -11,11 +11,15 @@ namespace zv::wording {
 
 namespace {
 
-// Topic order; the topics after KE add their groups behind.
+// Topic order.
 constexpr TopicRule kTopicRules[] = {
-    &ApplyFamilyRules,     &ApplyFriendsRules,    &ApplyEducationRules,   &ApplyLeisureRules,
-    &ApplySubstanceRules,  &ApplyMoneyRules,      &ApplyHelpRules,        &ApplyOffenceRules,
-    &ApplyConvictionRules, &ApplyOffenceTimeRules, &ApplyCustodyRules,    &ApplyDischargeRules,
+    &ApplyFamilyRules,     &ApplyFriendsRules,         &ApplyEducationRules,   &ApplyLeisureRules,
+    &ApplySubstanceRules,  &ApplyMoneyRules,           &ApplyHelpRules,        &ApplyOffenceRules,
+    &ApplyConvictionRules, &ApplyOffenceTimeRules,     &ApplyCustodyRules,     &ApplyDischargeRules,
+    &ApplyMotivationRules, &ApplyPartnershipRules,     &ApplyIntimacyRules,    &ApplyChildrenRules,
+    &ApplyReligionRules,   &ApplyAbroadRules,          &ApplyWishesRules,      &ApplyCourseRules,
+    &ApplyTherapistCourseRules, &ApplySexualScaleRules, &ApplyTherapyEndRules, &ApplyFollowUpRules,
+    &ApplyCaseDataRules,
 };
 
 } // namespace

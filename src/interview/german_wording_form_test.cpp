@@ -119,5 +119,25 @@ TEST_F(WordingFormTest, WeiterWritesTheDerivedAnswers)
     EXPECT_EQ(Interviews[1].Answers[kKH][3], "1");
 }
 
+TEST_F(WordingFormTest, AChildsNameIsShownAsTyped)
+{
+    TopicSelected[kE] = 1;
+    Record().Answers[kE][1] = "1";
+    Record().ExtraFields[kE][3][1] = "<b>Max</b>";
+    Record().ExtraFields[kE][3][4] = "1";
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        auto* question = Child<QLabel>(form, "L_Frage");
+        EXPECT_EQ(question->text().toStdString(), "E04 <b>Max</b> ist:");
+        EXPECT_EQ(question->textFormat(), Qt::PlainText);
+        for (const char* name : {"L_Zusatzfrage", "L_Legende", "L_Zusatztext1", "L_Zusatztext8"})
+            EXPECT_EQ(Child<QLabel>(form, name)->textFormat(), Qt::PlainText) << name;
+        form.hide();
+        return 0;
+    });
+    Open(kE, 4);
+}
+
 } // namespace
 } // namespace wordingtest

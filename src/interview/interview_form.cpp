@@ -19,6 +19,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/run_state.h"
 #include "interview/answer_validators.h"
+#include "interview/fact_check_wording.h"
 #include "interview/german_wording.h"
 #include "interview/interview_flow.h"
 #include "interview/interview_form_links.h"
@@ -161,6 +162,9 @@ TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : QDialog(parent)
 
     L_Frage = Make<QLabel>(this, "L_Frage");
     L_Frage->setWordWrap(true);
+    // Item texts may carry what the client typed (a child's name): never
+    // read as markup.
+    L_Frage->setTextFormat(Qt::PlainText);
 
     Vorgabe_Einfach = Make<QFrame>(this, "Vorgabe_Einfach");
     Vorgabe_Mehrfach = Make<QFrame>(this, "Vorgabe_Mehrfach");
@@ -197,8 +201,10 @@ TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : QDialog(parent)
     L_Zusatzfrage = Make<QLabel>(Vorgabe_Zusatz, "L_Zusatzfrage");
     L_Zusatzfrage->setGeometry(8, 2, kPanelWidth - 16, 22);
     L_Zusatzfrage->setWordWrap(true);
+    L_Zusatzfrage->setTextFormat(Qt::PlainText);
     for (int k = 1; k <= 8; ++k) {
         L_Zusatztext[k] = Make<QLabel>(Vorgabe_Zusatz, QStringLiteral("L_Zusatztext%1").arg(k));
+        L_Zusatztext[k]->setTextFormat(Qt::PlainText);
         Zusatz[k] = Make<QLineEdit>(Vorgabe_Zusatz, QStringLiteral("Zusatz%1").arg(k));
         connect(Zusatz[k], &QLineEdit::textEdited, this,
                 [k](const QString& text) { AnamEingabe.Zusatz[k].Text = FromQt(text); });
@@ -251,6 +257,7 @@ TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : QDialog(parent)
 
     L_Legende = Make<TClickLabel>(this, "L_Legende");
     L_Legende->setWordWrap(true);
+    L_Legende->setTextFormat(Qt::PlainText);
     connect(L_Legende, &TClickLabel::clicked, this, [this] { RunRule(L_LegendeClick); });
 
     Farbampel_0 = Make<QFrame>(this, "Farbampel_0");
@@ -546,6 +553,7 @@ void InstallInterviewForm()
 {
     InstallInterviewTextServices();
     InstallGermanWording();
+    InstallFactCheckWording();
     TInterviewFormHooks& hooks = InterviewFormServices();
     hooks.BuildGermanItemTexts = &BuildGermanItemTexts;
     hooks.BuildGermanItemTextsFactCheck = &BuildGermanItemTextsFactCheck;

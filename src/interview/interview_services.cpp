@@ -3,6 +3,7 @@
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/casefile/client_scan.h"
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/model/case_tables.h"
 #include "casedata/derive/completeness.h"
 #include "casedata/derive/fact_check_stats.h"
 #include "casedata/derive/recompute.h"
@@ -108,6 +109,12 @@ void CallShowHelpEntry(std::int32_t topic, std::int32_t entry)
 {
     if (auto f = InterviewServices().ShowHelpEntry) f(topic, entry);
     else zv::ShowMessage(HelpTable[topic][entry]);
+}
+
+void CallCollectRelapseHints(std::int32_t slot)
+{
+    if (auto f = InterviewServices().CollectRelapseHints) f(slot);
+    else RelapseHintText = "k.A.";
 }
 
 void ApplyShortFormSelectionDefault()

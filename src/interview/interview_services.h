@@ -43,6 +43,10 @@ struct InterviewHooks {
     // The item texts of the other interview languages, by index of the
     // language choice (1 English, 2 French, 3 Spanish, 5 Russian).
     void (*ApplyLanguageItemTexts[7])() = {};
+    // The relapse hints of the appointment protocols over the period of an
+    // interview slot, into RelapseHintText.  Empty: the text of a case
+    // without protocols.
+    void (*CollectRelapseHints)(std::int32_t slot) = nullptr;
     // Shows one help entry in the help window.  Empty: a message box with
     // the entry's text.
     void (*ShowHelpEntry)(std::int32_t topic, std::int32_t entry) = nullptr;
@@ -66,6 +70,7 @@ void CallClientGenderLetter(std::int32_t slot, std::string& letter);
 void CallBuildItemHints(Befragung& record);
 void CallEvaluateWorkingItem(std::int32_t topic, std::int32_t item);
 void CallShowHelpEntry(std::int32_t topic, std::int32_t entry);
+void CallCollectRelapseHints(std::int32_t slot);
 
 // The short-form rule, while the topic choice installs none.
 void ApplyShortFormSelectionDefault();

@@ -89,27 +89,18 @@ void ApplyFamilyRules(const TWordingCall& call)
     else if (status == "0" || status == "1") v.SetAnswer({kH, 16}, "1");
 }
 
+void ApplyAmbulantContactQuestions(const TWordingCall& call)
+{
+    if (call.Ambulant())
+        for (std::int32_t i = 4; i <= 10; ++i) QuestionTexts[kF][i] = kContactQuestionsAmbulant[i - 4];
+}
+
 void ApplyFriendsRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
-    if (call.Ambulant())
-        for (std::int32_t i = 4; i <= 10; ++i) QuestionTexts[kF][i] = kContactQuestionsAmbulant[i - 4];
+    ApplyAmbulantContactQuestions(call);
 
-    if (const std::int32_t shown = ShownItemIn(kF, 4, 10); shown != 0) {
-        const ItemAt x{kF, shown};
-        if (OptionTicked(0) || OptionTicked(4)) {
-            HideExtras();
-            SetFirstExtraCaption(x, "Häufigkeit: ");
-            AnamEingabe.Zusatz[1].Text = OptionTicked(0) ? "0" : "12";
-        } else {
-            ShowExtras();
-            EmptyExtraIf(1, "0");
-            EmptyExtraIf(1, "12");
-            if (OptionTicked(1)) SetFirstExtraCaption(x, "Häufigkeit pro Jahr: ");
-            else if (OptionTicked(2)) SetFirstExtraCaption(x, "Häufigkeit pro Monat: ");
-            else if (OptionTicked(3)) SetFirstExtraCaption(x, "Häufigkeit pro Woche: ");
-        }
-    }
+    if (const std::int32_t shown = ShownItemIn(kF, 4, 10); shown != 0) ApplyContactFrequency({kF, shown}, "12");
 
     // No siblings, friends or acquaintances: no contact to ask about.
     if (TopicChosen(kF)) {
@@ -143,16 +134,10 @@ void ApplyFriendsRules(const TWordingCall& call)
     }
 }
 
-void ApplyEducationRules(const TWordingCall& call)
+void ApplyEducationShownWording()
 {
-    const TWordingValues& v = call.Values;
     if (IsShown({kB, 1}))
         if (const Single classes = SchoolClassesBound(TickedOption()); classes > 0) OpenMax[kB][2] = classes;
-
-    if (IsShown({kB, 7})) {
-        if (v.AnswerIs({kB, 7}, "0")) HideAndEmptyExtras(3);
-        else ShowExtras();
-    }
 
     if (IsShown({kB, 8})) {
         bool trained = false;
@@ -169,6 +154,17 @@ void ApplyEducationRules(const TWordingCall& call)
     if (IsShown({kB, 9}))
         SetFollowUp({kB, 9}, OptionTicked(0) ? "Wieviele Jahre sind Sie jetzt bereits arbeitlos oder in Rente?"
                                              : "Wieviele Jahre sind Sie in diesem Job bereits erwerbstätig?");
+}
+
+void ApplyEducationRules(const TWordingCall& call)
+{
+    const TWordingValues& v = call.Values;
+    ApplyEducationShownWording();
+
+    if (IsShown({kB, 7})) {
+        if (v.AnswerIs({kB, 7}, "0")) HideAndEmptyExtras(3);
+        else ShowExtras();
+    }
 
     // Without work now, the questions on the work ask about the past.
     if (v.AnswerIs({kB, 9}, "0")) {
@@ -230,6 +226,19 @@ void ApplySubstanceRules(const TWordingCall& call)
     }
 }
 
+void ApplyIncomeItemShown()
+{
+    if (!IsShown({kG, 10})) return;
+    AnamEingabe.Vorgabe_Zusatz.Visible = false;
+    if (!OptionTicked(3)) {
+        AnamEingabe.Zusatz[1].Text = "-1";
+        HideExtras();
+    } else {
+        ShowExtras();
+        EmptyExtraIf(1, "-1");
+    }
+}
+
 void ApplyMoneyRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
@@ -245,16 +254,7 @@ void ApplyMoneyRules(const TWordingCall& call)
             EnableRange(kG, 4, 5);
         }
     }
-    if (IsShown({kG, 10})) {
-        AnamEingabe.Vorgabe_Zusatz.Visible = false;
-        if (!OptionTicked(3)) {
-            AnamEingabe.Zusatz[1].Text = "-1";
-            HideExtras();
-        } else {
-            ShowExtras();
-            EmptyExtraIf(1, "-1");
-        }
-    }
+    ApplyIncomeItemShown();
 }
 
 void ApplyHelpRules(const TWordingCall& call)

@@ -34,22 +34,27 @@ bool ZeroTypedOrStored(const TWordingValues& v, ItemAt x)
 
 } // namespace
 
+void ApplyShownChargeItem(const TWordingCall& call)
+{
+    if (!IsShown({kKA, 1})) return;
+    TAnamEingabeState& f = AnamEingabe;
+    f.Einfach[0].Enabled = true;
+    OptionTexts[kKA][1][0] = call.FirstInterview() ? "Es lag noch nie eine Anklage gegen mich vor."
+                                                   : "Es liegt keine Anklage gegen mich vor.";
+    // In custody in the first interview there is a charge.
+    if (call.FirstInterview() && call.InCustody()) {
+        f.Einfach[0].Enabled = false;
+        f.Einfach[0].Checked = false;
+    }
+}
+
 void ApplyOffenceRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
     TAnamEingabeState& f = AnamEingabe;
     const std::int32_t last = TopicItemCounts[kKA];
 
-    if (IsShown({kKA, 1})) {
-        f.Einfach[0].Enabled = true;
-        OptionTexts[kKA][1][0] = call.FirstInterview() ? "Es lag noch nie eine Anklage gegen mich vor."
-                                                       : "Es liegt keine Anklage gegen mich vor.";
-        // In custody in the first interview there is a charge.
-        if (call.FirstInterview() && call.InCustody()) {
-            f.Einfach[0].Enabled = false;
-            f.Einfach[0].Checked = false;
-        }
-    }
+    ApplyShownChargeItem(call);
 
     if (IsEnabled({kKA, 1})) {
         EnableRange(kKA, 2, last);
@@ -134,11 +139,10 @@ void ApplyOffenceRules(const TWordingCall& call)
     }
 }
 
-void ApplyConvictionRules(const TWordingCall& call)
+void ApplyShownConvictionItems(const TWordingCall& call, bool anyLanguage)
 {
     const TWordingValues& v = call.Values;
     TAnamEingabeState& f = AnamEingabe;
-
     if (IsShown({kKV, 1}) && v.ExtraSet({kKV, 1}, 1))
         ExtraMin[kKV][1][2] = ToBound(v.ExtraNumber({kKV, 1}, 1));
 
@@ -149,11 +153,17 @@ void ApplyConvictionRules(const TWordingCall& call)
             f.Zusatz[1].Text = option == 0 ? "0" : "1";
             HideExtras();
         }
-        if (GermanDisplay()) {
+        if (anyLanguage || GermanDisplay()) {
             if (option == 0 || option == 1) SetFirstExtraCaption({kKV, 2}, "Häufigkeit: ");
             else if (option >= 2 && option <= 5) SetFirstExtraCaption({kKV, 2}, kFrequencyPer[option - 2]);
         }
     }
+}
+
+void ApplyConvictionRules(const TWordingCall& call)
+{
+    const TWordingValues& v = call.Values;
+    ApplyShownConvictionItems(call, false);
 
     // With n convictions up to ten the first n conviction items remain; the
     // further convictions (KV19) only for more than ten.
@@ -219,6 +229,15 @@ void ApplyOffenceTimeRules(const TWordingCall& call)
     if (IsShown({kKL, 12}) && BoxTicked(7)) UntickBoxes(1, 6);
 }
 
+void ApplyPastCustodyWording(const TWordingCall& call)
+{
+    if (!call.Ambulant()) return;
+    QuestionTexts[kKH][4] = "KH04 In welcher Form wurde der Freiheitsentzug zuletzt gegen Sie vollstreckt?";
+    QuestionTexts[kKH][6] = "KH06 Wie lange waren Sie im Vollzug in Arbeit oder Ausbildung?";
+    QuestionTexts[kKH][9] = "KH09 Wurden Ihnen im Vollzug Lockerungen gewährt?";
+    FollowUpQuestions[kKH][9] = "Was haben Sie dazu beigetragen, daß Ihnen Lockerungen gewährt wurden?";
+}
+
 void ApplyCustodyRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
@@ -256,12 +275,7 @@ void ApplyCustodyRules(const TWordingCall& call)
     call.Record.FactValues[kKH][3] = now;
     call.Record.FactRatings[kKH][3] = 1;
 
-    if (call.Ambulant()) {
-        QuestionTexts[kKH][4] = "KH04 In welcher Form wurde der Freiheitsentzug zuletzt gegen Sie vollstreckt?";
-        QuestionTexts[kKH][6] = "KH06 Wie lange waren Sie im Vollzug in Arbeit oder Ausbildung?";
-        QuestionTexts[kKH][9] = "KH09 Wurden Ihnen im Vollzug Lockerungen gewährt?";
-        FollowUpQuestions[kKH][9] = "Was haben Sie dazu beigetragen, daß Ihnen Lockerungen gewährt wurden?";
-    }
+    ApplyPastCustodyWording(call);
 
     if (const std::int32_t shown = IsShown({kKH, 7}) || IsShown({kKH, 9}) ? CurrentItem : 0; shown != 0) {
         if (OptionTicked(0)) {

@@ -19,6 +19,15 @@ void TWordingValues::Clear(ItemAt x, std::int32_t lastExtra) const
     for (std::int32_t k = 1; k <= lastExtra; ++k) (*extras_)[x.Topic][x.Item][k].clear();
 }
 
+void ApplySettingTexts(const TWordingCall& call, std::span<const SettingText> table)
+{
+    for (const SettingText& row : table) {
+        const ItemAt x = row.Item;
+        std::string& slot = row.Question ? QuestionTexts[x.Topic][x.Item] : ItemHintTexts[x.Topic][x.Item];
+        slot = call.InCustody() ? row.InCustody : row.Otherwise;
+    }
+}
+
 bool TopicChosen(std::int32_t topic) { return TopicSelected[topic] != 0; }
 bool IsEnabled(ItemAt x) { return ItemSelected[x.Topic][x.Item] != 0; }
 void Enable(ItemAt x) { ItemSelected[x.Topic][x.Item] = 1; }
@@ -109,6 +118,33 @@ void SetFollowUp(ItemAt x, const char* text)
 {
     FollowUpQuestions[x.Topic][x.Item] = text;
     AnamEingabe.L_Zusatzfrage.Caption = text;
+}
+
+void ApplyContactFrequency(ItemAt x, const char* daily, bool panel)
+{
+    TAnamEingabeState& f = AnamEingabe;
+    const auto show = [&](bool visible) {
+        if (panel) {
+            if (visible) ShowExtras();
+            else HideExtras();
+            return;
+        }
+        f.L_Zusatzfrage.Visible = visible;
+        f.Zusatz[1].Visible = visible;
+        f.L_Zusatztext[1].Visible = visible;
+    };
+    if (OptionTicked(0) || OptionTicked(4)) {
+        show(false);
+        SetFirstExtraCaption(x, "Häufigkeit: ");
+        AnamEingabe.Zusatz[1].Text = OptionTicked(0) ? "0" : daily;
+    } else {
+        show(true);
+        EmptyExtraIf(1, "0");
+        EmptyExtraIf(1, daily);
+        if (OptionTicked(1)) SetFirstExtraCaption(x, "Häufigkeit pro Jahr: ");
+        else if (OptionTicked(2)) SetFirstExtraCaption(x, "Häufigkeit pro Monat: ");
+        else if (OptionTicked(3)) SetFirstExtraCaption(x, "Häufigkeit pro Woche: ");
+    }
 }
 
 } // namespace zv::wording

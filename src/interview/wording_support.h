@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "casedata/model/interview_slots.h"
@@ -45,6 +46,7 @@ public:
     bool HasOption(ItemAt x, char option) const;
 
     void SetAnswer(ItemAt x, const char* text) const { (*answers_)[x.Topic][x.Item] = text; }
+    void SetExtra(ItemAt x, std::int32_t k, const std::string& text) const { (*extras_)[x.Topic][x.Item][k] = text; }
     // Empties the answer and the supplements 1 .. lastExtra.
     void Clear(ItemAt x, std::int32_t lastExtra) const;
 
@@ -65,6 +67,16 @@ struct TWordingCall {
     bool InCustody() const { return Record.Setting == "h"; }
     bool Ambulant() const { return Record.Setting == "b"; }
 };
+
+// A hint or question worded by the setting: in custody or inpatient care
+// ("h") against any other setting.
+struct SettingText {
+    bool Question;   // the question, else the hint
+    ItemAt Item;
+    const char* InCustody;
+    const char* Otherwise;
+};
+void ApplySettingTexts(const TWordingCall& call, std::span<const SettingText> table);
 
 // --- Item selection -------------------------------------------------------
 
@@ -104,5 +116,12 @@ void UntickBoxes(std::int32_t first, std::int32_t last);
 void SetFirstExtraCaption(ItemAt x, const char* caption);
 // The follow-up question in the catalogue and on the form.
 void SetFollowUp(ItemAt x, const char* text);
+
+// A shown contact-frequency item (never, per year, per month, per week,
+// daily): never and daily fill supplement 1 ("0" and `daily`) and hide the
+// supplements; the others caption it by their period.  Without `panel` the
+// follow-up question, supplement 1 and its caption are hidden or shown in
+// place of the supplement panel.
+void ApplyContactFrequency(ItemAt x, const char* daily, bool panel = true);
 
 } // namespace zv::wording

@@ -162,6 +162,7 @@ void AnamnesisEvaluation::Run()
     ResetAll();
     if (switches_.derivedAnswers && record_ != nullptr) {
         record_->CaseConferences = 0;
+        record_->CaseConferencesAttended = 0;
         if (header_.therapyForm == "n") DeriveDefaultAnswers(*record_);
         CountCaseConferences();
     }
@@ -235,20 +236,24 @@ void AnamnesisEvaluation::TakeOverConsistentFacts(int topic, int item)
         (*tables_.factExtras)[topic][item][k] = (*tables_.extras)[topic][item][k];
 }
 
-// Case conferences (method "i") in the interview's year.
+// Case conferences (method "i") in the interview's year, and those the
+// client took part in (participation "1").
 void AnamnesisEvaluation::CountCaseConferences()
 {
     if (record_ == nullptr) return;
-    constexpr int kDate = 1, kMethod = 4, kLastEntry = 1000;
-    std::int32_t count = 0;
+    constexpr int kDate = 1, kMethod = 4, kParticipation = 6, kLastEntry = 1000;
+    std::int32_t count = 0, attended = 0;
     const int last = std::min<int>(AppointmentProtocolCount, kLastEntry);
     for (int n = 1; n <= last; ++n) {
         const std::int32_t year = DateNumbersOrMissing(AppointmentProtocols[kDate][n]).Year;
         if (!IsMissing(year) && !IsMissing(header_.interviewYear) && year == header_.interviewYear &&
-            AppointmentProtocols[kMethod][n] == "i")
+            AppointmentProtocols[kMethod][n] == "i") {
             ++count;
+            if (AppointmentProtocols[kParticipation][n] == "1") ++attended;
+        }
     }
     record_->CaseConferences = count;
+    record_->CaseConferencesAttended = attended;
 }
 
 // KA07: a victim-age supplement left empty takes the answer's age.

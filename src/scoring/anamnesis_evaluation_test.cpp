@@ -365,6 +365,22 @@ TEST_F(CaseDataTest, CountsCaseConferencesOfTheInterviewYear)
     EXPECT_EQ(record->CaseConferences, 0);
 }
 
+TEST_F(CaseDataTest, CountsTheAttendedCaseConferencesInTheSamePass)
+{
+    AddProtocol("10.01.2024", "i", "1");
+    AddProtocol("11.02.2024", "i", "0");   // held without the client
+    AddProtocol("12.03.2024", "i", "");    // participation not noted
+    AddProtocol("13.04.2023", "i", "1");   // another year
+    AddProtocol("14.05.2024", "e", "1");   // not a conference
+    AddProtocol("15.06.2024", "i", "1");
+    EvaluateAnamnesisItems(*record);
+    EXPECT_EQ(record->CaseConferences, 4);
+    EXPECT_EQ(record->CaseConferencesAttended, 2);
+    record->InterviewYear = MissingValue;
+    EvaluateAnamnesisItems(*record);
+    EXPECT_EQ(record->CaseConferencesAttended, 0);
+}
+
 TEST_F(CaseDataTest, AProtocolWithoutADateTextCountsForNoYear)
 {
     AddProtocol("7.3", "i", "1");

@@ -128,6 +128,23 @@ std::int32_t CountInterviewsUpTo(const std::string& therapyForm, const std::stri
     return count;
 }
 
+std::int32_t CountClientInterviewsUpTo(const std::string& therapyForm, const std::string& setting,
+                                       std::int32_t number)
+{
+    if (number <= 1) return number;
+    const Befragung& first = Interviews[0];
+    const std::string prefix =
+        first.Loaded ? first.ClientNumber + first.ClientSex : CurrentClientNumber + CurrentClientSex;
+    std::int32_t count = 0;
+    for (const auto& file : FindCaseFiles(Mask(prefix, "?") + LiteralMask(therapyForm + setting) + "*.ani")) {
+        const std::string name = file.filename().string();
+        if (name.size() <= prefix.size()) continue;
+        const std::int32_t n = InterviewNumberFromCode(name.substr(prefix.size(), 1));
+        if (n >= 1 && n <= number && n <= HighestValidInterviewNumber) ++count;
+    }
+    return count;
+}
+
 namespace {
 
 double YearsFromFirstInterview(bool skipFollowUps)

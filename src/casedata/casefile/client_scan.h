@@ -38,6 +38,11 @@ bool InterviewExists(std::int32_t number);
 // first match in CurrentFolder), or the empty path.
 std::filesystem::path FileOfInterview(const std::string& prefix, std::int32_t number);
 std::int32_t CountInterviewsUpTo(const std::string& therapyForm, const std::string& setting, std::int32_t number);
+// The same count read from the file names alone: it leaves every
+// current-case field and the scan results as they were and shows no message
+// (a name whose interview code is invalid is not counted).
+std::int32_t CountClientInterviewsUpTo(const std::string& therapyForm, const std::string& setting,
+                                       std::int32_t number);
 double TherapyYearsToLastInterview();
 double TherapyYearsToInterview();
 void CollectRelapseCriteria(const std::string& prefix, const std::string& fileName);

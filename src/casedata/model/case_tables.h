@@ -18,6 +18,9 @@ inline TReportCounters ReportCounters{};
 inline std::int32_t SessionsAttended = 0;
 inline std::int32_t SessionsMissed = 0;
 inline std::int32_t SessionsUnexcused = 0;
+// The relapse hints of the protocols of the last collected period ("k.A."
+// when no protocol of the period ticks an event).
+inline std::string RelapseHintText = "k.A.";
 // The psychological problem flags of the last count (1 present, 0 absent,
 // 56789 unknown): 1..3 from the psychological screening test, 4..15 from the
 // indicators 3..14 of the psychological prognosis scale.

@@ -60,6 +60,7 @@ void ClearCaseRecordHeader(Befragung& r)
     r.InterviewDay = MissingValue;
     r.DeathYear = MissingValue;
     r.CaseConferences = MissingValue;
+    r.CaseConferencesAttended = MissingValue;
     r.BirthYear = 0;
     r.AgeMonths = 0;
     r.AgeYears = 0;

@@ -110,6 +110,8 @@ struct Befragung {
     std::string PreliminaryTalksText;
     std::int32_t PreliminaryTalks = 0;
     std::int32_t CaseConferences = MissingValue;
+    // Of those, the ones the client took part in.
+    std::int32_t CaseConferencesAttended = MissingValue;
     Bounded<std::int32_t, 1, 9> RelapseCriteria{};
 
     // Answers and fact check
