@@ -414,6 +414,63 @@ TEST_F(EvaluationProtocolTest, TrendClassesOutsideTheScaleGiveAnEmptyCell)
     }
 }
 
+TEST_F(EvaluationProtocolTest, RatedFactsSplitTheOverallRdqAndWeighTheBalance)
+{
+    Befragung& r = Client(0);
+    EXPECT_TRUE(Has(Doc(), "  * Selbstbild des Klienten: 110 (Datenbasis: 80%)"));
+    r.FactCheckStats.FactCheckedCount[0] = 12;
+    r.FactCheckStats.FactCheckableCount[0] = 20;
+    r.ItemClassesFacts[0][0][3] = 105;
+    r.ItemClassesFB[0][0][3] = 100;
+    struct Case {
+        int resourcesSb, deficitsSb, resourcesFb, deficitsFb;
+        std::string line;
+    } cases[] = {
+        {10, 5, 7, 6, "    > Bagatellisierung: bei 4 Items"},
+        {10, 5, 9, 5, "    > Bagatellisierung: bei 1 Item"},
+        {7, 6, 10, 5, "    > Selbstkritische Darstellung: bei 4 Items"},
+        {9, 5, 10, 5, "    > Selbstkritische Darstellung: bei 1 Item"},
+        {9, 5, 9, 5, ""},
+    };
+    for (const Case& c : cases) {
+        r.ItemClassesSB[0][0][2] = c.resourcesSb;
+        r.ItemClassesSB[0][0][1] = c.deficitsSb;
+        r.ItemClassesFB[0][0][2] = c.resourcesFb;
+        r.ItemClassesFB[0][0][1] = c.deficitsFb;
+        const Lines doc = Doc();
+        const auto effect = std::find(doc.begin(), doc.end(), "  * Effekt:  100  (Datenbasis: 80%)");
+        ASSERT_NE(effect, doc.end());
+        EXPECT_EQ(*(effect + 1), c.line);
+        EXPECT_TRUE(Has(doc, "  * Klient:  110  (Datenbasis: 80%)"));
+        EXPECT_TRUE(Has(doc, "  * Fakten:  105"));
+        EXPECT_FALSE(HasPrefix(doc, "  * Selbstbild des Klienten: "));
+        EXPECT_TRUE(Has(doc, "- 0 Fakten konsistent"));
+    }
+}
+
+TEST_F(EvaluationProtocolTest, SexualitySectionsFollowTheCriminalityOption)
+{
+    Befragung& r = Client(0);
+    r.SexualPreferenceTable[2][14] = 1;
+    r.SexualPreferenceTable[5][14] = 0;
+    r.ItemClassesSB[22][0][3] = 100;
+    r.ItemValuesSB[22][1][0] = 7;
+    r.ItemClassesSB[22][1][0] = -1;
+    EXPECT_FALSE(HasPrefix(Doc(), "- Sexuelle Orientierung"));
+    w->SetChecked("RB_SPO", true);
+    Lines doc = Doc();
+    const std::string row = "- " + Pad(SexualOrientationLabels[14], 16) + " $ ";
+    EXPECT_TRUE(Has(doc, row + " ---- $   ja  $  ---- $  ---- $  nein $ "));
+    EXPECT_TRUE(Has(doc, ItemLabels[22][1] + " $   7 $ D $"));
+    EXPECT_TRUE(Has(doc, "RD-Bewertung: R = Ressource, D = Defizit"));
+
+    CriminalityOptionFlag = false;
+    doc = Doc();
+    EXPECT_TRUE(Has(doc, "inkl. Sexualpräferenzen (SPO)"));
+    EXPECT_TRUE(Has(doc, row + " ---- $   ja  $  ---- $  ---- $ "));
+    EXPECT_FALSE(HasPrefix(doc, "- Multiphasic Sex Inventory (MSI): "));
+}
+
 TEST_F(EvaluationProtocolTest, AFailedWriteKeepsTheEarlierFileAndReportsFalse)
 {
     Client(0);
