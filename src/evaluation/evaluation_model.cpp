@@ -73,6 +73,9 @@ TEvaluationWindow::TEvaluationWindow()
     Controls.Add("CB_Diff_SBFB", TControlKind::CheckBox, "SB - FB");
     Controls.Add("CB_T_Werte", TControlKind::CheckBox, "T-Werte");
     Controls.Add("CB_AKUT", TControlKind::CheckBox, "AKUT");
+    // The period of the acute course: years with decimals.
+    Controls.Add("Eingabe_Start", TControlKind::Edit);
+    Controls.Add("Eingabe_Ende", TControlKind::Edit);
     for (const char* name : {"L_Testlegende", "L_Testhilfe", "L_Anamlegende", "L_Anamhilfe",
                              "L_Prognoselegende", "L_Prognosehilfe"})
         Controls.Add(name, TControlKind::Label);
