@@ -540,9 +540,7 @@ void Faktencheck_startenClick()
     // 6.
     CompletenessCheckFlag = false;
     // 7. The interview form's labels.
-    InterviewFormFace.Label_Name_geb = r->FirstName + " " + r->Surname + ", geb. " + r->BirthDate;
-    InterviewFormFace.Label_aktuell = r->InterviewDate;
-    InterviewFormFace.Label_Kennzeichen = r->FileName;
+    ShowInterviewInFormHead(*r);
     InterviewFormFace.ZurueckEnabled = false;
     // 8. The sources of the fact check.
     TopicSelected[TopicFC] = 1;

@@ -192,12 +192,7 @@ void Button_OKClick()
     TopicSelected[29] = Ticked("Thema_FS");
     CompletenessCheckFlag = Ticked("Eingabe_Check");
     // 8. The head of the interview form.
-    if (ClientIsOpen()) {
-        const Befragung& open = Interviews[CurrentInterviewIndex];
-        InterviewFormFace.Label_Name_geb = open.FirstName + " " + open.Surname + ", geb. " + open.BirthDate;
-        InterviewFormFace.Label_aktuell = open.InterviewDate;
-        InterviewFormFace.Label_Kennzeichen = open.FileName;
-    }
+    if (ClientIsOpen()) ShowInterviewInFormHead(Interviews[CurrentInterviewIndex]);
     InterviewFormFace.ZurueckEnabled = false;
     // 9.-10. The other-rating tests first, the interview, or the inspection.
     const TShowAboveDialog above;

@@ -23,6 +23,12 @@ struct TInterviewFormFace {
 };
 inline TInterviewFormFace InterviewFormFace{};
 
+struct Befragung;
+
+// Name with birth date, interview date and case file of the interview into
+// the head of the interview form.
+void ShowInterviewInFormHead(const Befragung& record);
+
 struct TInterviewFormHooks {
     // Client-adapted German wording and the items enabled for this client.
     void (*BuildGermanItemTexts)() = nullptr;

@@ -1327,10 +1327,7 @@ TMasterDataSaveResult Stammdaten_OKClick()
     if (Ticked("FS_Oeffnen")) {
         for (int t = 1; t <= 30; ++t) TopicSelected[t] = 0;
         TopicSelected[29] = 1;
-        const Befragung& saved = Interviews[CurrentInterviewIndex];
-        InterviewFormFace.Label_Name_geb = saved.FirstName + " " + saved.Surname + ", geb. " + saved.BirthDate;
-        InterviewFormFace.Label_aktuell = saved.InterviewDate;
-        InterviewFormFace.Label_Kennzeichen = saved.FileName;
+        ShowInterviewInFormHead(Interviews[CurrentInterviewIndex]);
         InspectionModeFlag = true;
         StartInterviewAtFirstTopic();
     }

@@ -283,12 +283,7 @@ void Button_OKClick()
     }
     CompletenessCheckFlag = T("Eingabe_Check").Checked;
 
-    if (ClientIsOpen()) {
-        const Befragung& open = Interviews[CurrentInterviewIndex];
-        InterviewFormFace.Label_Name_geb = open.FirstName + " " + open.Surname + ", geb. " + open.BirthDate;
-        InterviewFormFace.Label_aktuell = open.InterviewDate;
-        InterviewFormFace.Label_Kennzeichen = open.FileName;
-    }
+    if (ClientIsOpen()) ShowInterviewInFormHead(Interviews[CurrentInterviewIndex]);
     InterviewFormFace.ZurueckEnabled = false;
 
     if (T("Tests_und_Checks").Checked) {
