@@ -1,6 +1,6 @@
 // The test texts of the open client are rebuilt before every shown test
-// item: a female client with a female partner, in German.  A display
-// language joins as one more argument once its table is installed.
+// item: a female client with a female partner, in German, English and
+// Arabic (the fullest table and a right-to-left one).
 #include <benchmark/benchmark.h>
 
 #include "casedata/catalogue/test_catalogue.h"
@@ -30,4 +30,4 @@ static void BM_PrepareItemTexts(benchmark::State& state)
         benchmark::DoNotOptimize(TestItemTexts[12][1][1].data());
     }
 }
-BENCHMARK(BM_PrepareItemTexts)->Arg(0)->Arg(1);
+BENCHMARK(BM_PrepareItemTexts)->Arg(0)->Arg(1)->Arg(8);

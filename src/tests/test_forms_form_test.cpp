@@ -276,4 +276,54 @@ TEST_F(TestFormsTest, ChoiceShowsTheCaptionsOfACountMadeByItsCaller)
     EXPECT_EQ(shown, zv::ToQt(TestTitles[7] + " (100%)"));
 }
 
+TEST_F(TestFormsTest, PresentationFormShowsTheChosenLanguageAsWritten)
+{
+    SaveNewClient();
+    run->show();
+    QLabel* situation = Find<QLabel>(*run, "Label_Situation");
+    QLabel* reaction = Find<QLabel>(*run, "Label_Reaktion");
+    auto show = [&](int language) {
+        Testdarbietung().SprachauswahlIndex = language;
+        ShowTestItem(1, 1, 1, 1);
+        run->SyncFromModel();
+    };
+
+    show(8);
+    EXPECT_EQ(reaction->text(), QString::fromUtf8("أشعر بأنني مجروح"));
+    EXPECT_EQ(reaction->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(situation->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(reaction->font().family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(reaction->font().pointSize(), 18);
+
+    show(0);
+    EXPECT_EQ(reaction->text(), QString::fromUtf8("bin ich gekränkt"));
+    for (QWidget* w : {static_cast<QWidget*>(situation), static_cast<QWidget*>(reaction),
+                       static_cast<QWidget*>(Find<QPushButton>(*run, "Antwort_0")),
+                       static_cast<QWidget*>(Find<QPushButton>(*run, "Hilfe"))}) {
+        EXPECT_EQ(w->layoutDirection(), Qt::LeftToRight) << zv::FromQt(w->objectName());
+        EXPECT_EQ(w->font().family(), QStringLiteral("Zapf Humanist 601")) << zv::FromQt(w->objectName());
+    }
+    EXPECT_EQ(reaction->font().pointSize(), 14);
+
+    // Scripts beyond Latin reach the labels as the tables hold them.
+    struct Case {
+        int language;
+        const char* situationText;
+        const char* itemText;
+    };
+    const Case cases[] = {
+        {5, "Когда кто-то оставляет меня одного (одну) с проблемами", "мне обидно"},
+        {8, "عندما يتركني أحد وحدي مع المشاكل", "أشعر بأنني مجروح"},
+        {9, "وقتی کسی مرا با مشکلات تنها می‌گذارد", "می‌رنجم"},
+        {10, "Khi ai đó để tôi một mình với các vấn đề", "tôi thấy bị tổn thương"},
+    };
+    for (const Case& c : cases) {
+        show(c.language);
+        EXPECT_EQ(situation->text(), QString::fromUtf8(c.situationText)) << c.language;
+        EXPECT_EQ(reaction->text(), QString::fromUtf8(c.itemText)) << c.language;
+        EXPECT_EQ(zv::FromQt(reaction->text()), c.itemText) << c.language;
+    }
+    run->hide();
+}
+
 } // namespace

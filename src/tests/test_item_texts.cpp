@@ -81,7 +81,10 @@ constexpr TResetFont ResetFonts[] = {
 
 TDisplayLanguageTable& DisplayLanguageTable(std::int32_t index)
 {
-    static TDisplayLanguageTable tables[DisplayLanguageCount] = {&ApplyGermanDisplayTexts};
+    static TDisplayLanguageTable tables[DisplayLanguageCount] = {
+        &ApplyGermanDisplayTexts,    &ApplyEnglishDisplayTexts, &ApplyFrenchDisplayTexts,  &ApplySpanishDisplayTexts,
+        &ApplyPortugueseDisplayTexts, &ApplyRussianDisplayTexts, &ApplyPolishDisplayTexts,  &ApplyTurkishDisplayTexts,
+        &ApplyArabicDisplayTexts,    &ApplyPersianDisplayTexts, &ApplyVietnameseDisplayTexts};
     return tables[index];
 }
 

@@ -18,6 +18,21 @@ void ApplyDisplayLanguage();
 // to 8 of help topic 4.
 void ApplyGermanDisplayTexts();
 
+// The language tables of the other ten display languages, by index 1..10.
+// Each starts from the German texts and reset fonts that ApplyDisplayLanguage
+// leaves, sets the captions, fonts and reading direction of the form, and
+// overwrites the text slots it knows; every other slot stays German.
+void ApplyEnglishDisplayTexts();
+void ApplyFrenchDisplayTexts();
+void ApplySpanishDisplayTexts();
+void ApplyPortugueseDisplayTexts();
+void ApplyRussianDisplayTexts();
+void ApplyPolishDisplayTexts();
+void ApplyTurkishDisplayTexts();
+void ApplyArabicDisplayTexts();
+void ApplyPersianDisplayTexts();
+void ApplyVietnameseDisplayTexts();
+
 // The language tables by display-language index 0..10; index 0 is German.
 // An empty slot leaves the German texts.
 using TDisplayLanguageTable = void (*)();

@@ -177,6 +177,8 @@ TEST_F(TestItemTextsTest, GermanAfterARightToLeftTableResetsDirectionFontsAndSiz
     EXPECT_EQ(HelpTable[4][6].rfind("Zur Beantwortung der Testfragen", 0), 0u);
 
     // An index without a table: the German texts and the reset fonts stay.
+    TDisplayLanguageTable saved3 = DisplayLanguageTable(3);
+    DisplayLanguageTable(3) = nullptr;
     for (std::int32_t index : {-1, 3, 11}) {
         f.SprachauswahlIndex = index;
         f.Weiter.FontSize = 30;
@@ -184,6 +186,7 @@ TEST_F(TestItemTextsTest, GermanAfterARightToLeftTableResetsDirectionFontsAndSiz
         EXPECT_EQ(f.Weiter.FontSize, 11) << index;
         EXPECT_EQ(f.Weiter.Caption, "Weiter") << index;
     }
+    DisplayLanguageTable(3) = saved3;
     DisplayLanguageTable(8) = saved;
 }
 
