@@ -17,6 +17,7 @@
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
 #include "scoring/anamnesis_evaluation.h"
+#include "scoring/case_summary.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ struct Folder {
         Places[2] = "meine Station";
         PlaceCodes[2] = "s";
         InstallAnamnesisEvaluation();   // the recompute inside the read evaluates the anamnesis
+        InstallCaseSummaryTexts();      // and builds the synopsis grid last
         InitCatalogue();
         casegen::Options options;
         options.Seed = 7;

@@ -7,6 +7,7 @@
 #include "interview/interview_services.h"
 #include "reference/t_msn.h"
 #include "scoring/anamnesis_evaluation.h"
+#include "scoring/case_summary.h"
 #include "scoring/item_hints.h"
 #include "shell/master_data_form.h"
 #include "shell/record_search_form.h"
@@ -19,6 +20,7 @@ void WireProgram()
     InstallInterviewForm();     // the interview form, opened by the topic choice and the case window
     LinkInterviewToShell();     // the interview's help in the help window
     InstallAnamnesisEvaluation();   // the anamnesis evaluation of the recompute and of single items
+    InstallCaseSummaryTexts();      // the synopsis grid, the last step of every recompute
     InterviewServices().EvaluateWorkingItem = &EvaluateWorkingItem;
     InterviewServices().BuildItemHints = &BuildItemHints;
     RegisterNewClientForms();

@@ -27,10 +27,9 @@ struct Slot {
 
 // Every slot the program fills today.  The slots below stay empty on
 // purpose and are not checked:
-//  - ScoringServices(): ScoreTests, EvaluatePrognosisScales and
-//    BuildCaseSummaryTexts belong to the test scoring, the prognosis scales
-//    and the case summary, which are not built yet; the recompute leaves
-//    their results cleared until then.
+//  - ScoringServices(): ScoreTests and EvaluatePrognosisScales belong to
+//    the test scoring and the prognosis scales, which are not built yet; the
+//    recompute leaves their results cleared until then.
 //  - InterviewServices(): WriteInterviewFile, ComputeRecordCompleteness,
 //    ComputeFactCheckStats, DeriveDefaultAnswers, CopyAnswersToWorkingTable,
 //    ClientGenderLetter, ApplyShortFormSelection and
@@ -54,6 +53,7 @@ std::vector<Slot> RequiredSlots()
     return {
         ZV_SLOT(ScoringServices, EvaluateAnamnesisItems),
         ZV_SLOT(ScoringServices, CountAppointmentAttendance),
+        ZV_SLOT(ScoringServices, BuildCaseSummaryTexts),
         ZV_SLOT(ScoringServices, EvaluateWorkingItem),
         ZV_SLOT(CatalogueServices, ApplyFactoryAccessCodes),
         ZV_SLOT(CatalogueServices, FillHelpTexts),
