@@ -78,6 +78,20 @@ TRelapseHintSource& RelapseHintSource()
     return source;
 }
 
+TProtocolFigures::TProtocolFigures()
+{
+    for (int k = 0; k <= 5; ++k) CountsInPeriod[k] = MissingValue;
+    for (int k = 0; k <= 17; ++k) AcuteValues[k] = MissingValueD;
+    for (int k = 1; k <= 44; ++k) PairShares[k] = MissingValueD;
+    for (int k = 0; k <= 23; ++k) LifeEvents[k] = MissingValueD;
+}
+
+TProtocolFigureSource& ProtocolFigureSource()
+{
+    static TProtocolFigureSource source;
+    return source;
+}
+
 void InstallCaseSummaryTexts()
 {
     ScoringServices().BuildCaseSummaryTexts = &BuildCaseSummaryTexts;

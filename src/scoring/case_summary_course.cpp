@@ -2,11 +2,14 @@
 // sides and the need for action.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "casedata/catalogue/prognosis_catalogue.h"
+#include "casedata/catalogue/label_tables.h"
 #include "casedata/model/case_tables.h"
+#include "scoring/case_summary.h"
 #include "scoring/case_summary_rules.h"
 
 namespace zv::summary {
@@ -116,6 +119,95 @@ void BuildNeedForAction(Facets& f, int column, std::int32_t completeness, const 
     f.Text(15, column) = JoinList(words);
 }
 
+bool Counted(double n) { return Present(n) && n > 0; }
+
+// " (Zeitraum: start - end)" of the interview's period; empty when its
+// bounds are not known, so no missing value reaches a text.
+std::string PeriodText(const TProtocolFigures& p)
+{
+    if (!Present(p.PeriodStart) || !Present(p.PeriodEnd)) return {};
+    return " (Zeitraum: " + Num(2, p.PeriodStart) + " - " + Num(2, p.PeriodEnd) + ")";
+}
+
+std::string TrendText(double code)
+{
+    if (!Present(code) || code < -5 || code > 5 || code != std::trunc(code)) return {};
+    return TrendSymbol(code) + " (" + TrendWords[static_cast<int>(code) + 6] + ")";
+}
+
+void BuildContactFacets(Facets& f, const TProtocolFigures& p)
+{
+    const std::int32_t all = p.CountsInPeriod[0];
+    if (all == MissingValue || all <= 0) return;
+    f.Value(15, 7) = all;
+    f.Text(15, 7) = Num(0, all) + PeriodText(p);
+    f.MarkVerified(15, 7);
+    for (int k = 1; k <= 5; ++k) {
+        const std::int32_t n = p.CountsInPeriod[k];
+        if (n == MissingValue) continue;
+        f.Value(15, 7 + k) = n;
+        f.Text(15, 7 + k) = Num(0, n * 100.0 / all) + "%";
+        f.MarkVerified(15, 7 + k);
+    }
+}
+
+void BuildLifeEventRow(Facets& f, const TProtocolFigures& p)
+{
+    if (!Counted(p.LifeEvents[0])) return;
+    for (int k = 0; k <= 23; ++k) {
+        const double v = p.LifeEvents[k];
+        f.Value(16, k + 1) = v;
+        if (!Present(v)) continue;
+        f.MarkVerified(16, k + 1);
+        if (k == 23) f.Text(16, k + 1) = p.OtherEventText;
+        else if (k == 8) f.Text(16, k + 1) = TrendText(v);
+        else f.Text(16, k + 1) = Num(2, v) + (k == 0 ? PeriodText(p) : std::string{});
+    }
+}
+
+constexpr const char* kPartial = " (teilweise)";
+
+void MarkPartial(int pair)
+{
+    const std::string& label = SynopsisLabels[17][pair];
+    const std::size_t n = std::char_traits<char>::length(kPartial);
+    if (label.size() >= n && label.compare(label.size() - n, n, kPartial) == 0) return;
+    SetFacetLabel(17, pair, label + kPartial);
+}
+
+void BuildImpressionRow(Facets& f, const TProtocolFigures& p)
+{
+    for (int k = 1; k <= 22; ++k) {
+        const double positive = p.PairShares[2 * k - 1], negative = p.PairShares[2 * k];
+        if (!Present(positive) || !Present(negative)) continue;
+        if (positive == 0 && negative == 0) continue;
+        const double v = positive - negative;
+        f.Value(17, k) = v;
+        std::string& text = f.Text(17, k);
+        const bool patternPair = k >= 8 && k <= 17;
+        if (!patternPair && v > -10 && v < 10)
+            text = "sowohl " + BehaviourPatternLabels[2 * k - 1] + " als auch " + BehaviourPatternLabels[2 * k];
+        if (v >= 10) text = BehaviourPatternLabels[2 * k - 1];
+        if (v <= -10) text = k == 6 ? "ACHTUNG! " + BehaviourPatternLabels[12] : BehaviourPatternLabels[2 * k];
+        if (k == 6 && positive > 0 && negative > 0)
+            text = "ACHTUNG! teilweise Kontaktsuche und teilweise Abstandhalten zu potentiellen Opfern";
+        if (std::fabs(v) >= 10 && std::fabs(v) < 50 && !SynopsisLabels[17][k].empty()) MarkPartial(k);
+        f.MarkVerified(17, k);
+    }
+}
+
+void BuildAcuteRow(Facets& f, const TProtocolFigures& p)
+{
+    for (int k = 0; k <= 17; ++k) {
+        const double v = p.AcuteValues[k];
+        f.Value(18, k + 1) = v;
+        if (!Present(v)) continue;
+        f.MarkVerified(18, k + 1);
+        f.Text(18, k + 1) = k == 10 ? TrendText(v) : Num(2, v);
+    }
+    f.Text(18, 1) += PeriodText(p);
+}
+
 } // namespace
 
 void BuildTherapyCourseRows(Facets& f)
@@ -125,6 +217,16 @@ void BuildTherapyCourseRows(Facets& f)
     BuildWorkingRelationship(f);
     BuildNeedForAction(f, 5, p.PrognosisCompletenessSB[kSihbScale], p.PrognosisIndicatorsSB);
     BuildNeedForAction(f, 6, p.PrognosisCompletenessFB[kSihbScale], p.PrognosisIndicatorsFB);
+
+    // The protocol figures always describe the open interview's period.
+    if (!ProtocolFigureSource()) return;
+    TProtocolFigures figures;
+    ProtocolFigureSource()(CurrentInterviewIndex, figures);
+    BuildContactFacets(f, figures);
+    BuildLifeEventRow(f, figures);
+    if (!Counted(figures.AcuteValues[0])) return;
+    BuildImpressionRow(f, figures);
+    BuildAcuteRow(f, figures);
 }
 
 } // namespace zv::summary
