@@ -19,7 +19,7 @@ void WireProgram()
     InstallReferenceValues();   // the built-in reference values, loaded by every catalogue initialisation
     InstallInterviewForm();     // the interview form, opened by the topic choice and the case window
     LinkInterviewToShell();     // the interview's help in the help window
-    InstallScoringEngine();     // the anamnesis evaluation and the test scoring of the recompute, single items
+    InstallScoringEngine();     // the anamnesis evaluation, the test scoring and the case summary of the recompute, single items
     InterviewServices().EvaluateWorkingItem = &EvaluateWorkingItem;
     InterviewServices().BuildItemHints = &BuildItemHints;
     RegisterNewClientForms();

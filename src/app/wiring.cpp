@@ -27,10 +27,9 @@ struct Slot {
 
 // Every slot the program fills today.  The slots below stay empty on
 // purpose and are not checked:
-//  - ScoringServices(): BuildCaseSummaryTexts belongs to the case summary,
-//    which is not built yet, and EvaluatePrognosisScales waits for the
-//    indicator rules of the prognosis scales; the recompute leaves their
-//    results cleared until then.
+//  - ScoringServices(): EvaluatePrognosisScales waits for the indicator
+//    rules of the prognosis scales; the recompute leaves their results
+//    cleared until then.
 //  - InterviewServices(): WriteInterviewFile, ComputeRecordCompleteness,
 //    ComputeFactCheckStats, DeriveDefaultAnswers, CopyAnswersToWorkingTable,
 //    ClientGenderLetter, ApplyShortFormSelection and
@@ -54,6 +53,7 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(ScoringServices, EvaluateAnamnesisItems),
         ZV_SLOT(ScoringServices, ScoreTests),
         ZV_SLOT(ScoringServices, CountAppointmentAttendance),
+        ZV_SLOT(ScoringServices, BuildCaseSummaryTexts),
         ZV_SLOT(ScoringServices, EvaluateWorkingItem),
         ZV_SLOT(CatalogueServices, ApplyFactoryAccessCodes),
         ZV_SLOT(CatalogueServices, FillHelpTexts),

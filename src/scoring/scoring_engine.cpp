@@ -1,12 +1,14 @@
 #include "scoring/scoring_engine.h"
 
 #include "scoring/anamnesis_evaluation.h"
+#include "scoring/case_summary.h"
 #include "scoring/test_scoring.h"
 
 void InstallScoringEngine()
 {
     InstallAnamnesisEvaluation();
     InstallTestScoring();
+    InstallCaseSummaryTexts();   // the synopsis grid, the last step of every recompute
     // The prognosis scales join the recompute once their indicator rules are
     // in place: with the start values alone every interview would show a
     // share of 0 % and the low class of that share, which a therapist could

@@ -2,7 +2,8 @@
 // recompute pipeline and the single-item reader of the case data.
 #pragma once
 
-// The anamnesis evaluation (InstallAnamnesisEvaluation) and the test scoring
-// (InstallTestScoring).  The prognosis scales (InstallPrognosisEvaluation)
-// are installed on their own while their indicator rules are missing.
+// The anamnesis evaluation (InstallAnamnesisEvaluation), the test scoring
+// (InstallTestScoring) and the case summary texts (InstallCaseSummaryTexts).
+// The prognosis scales (InstallPrognosisEvaluation) are installed on their
+// own while their indicator rules are missing.
 void InstallScoringEngine();
