@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "casedata/catalogue/norm_tables.h"
 #include "casedata/catalogue/prognosis_catalogue.h"
 #include "casedata/catalogue/test_catalogue.h"
 #include "casedata/model/case_tables.h"
 #include "scoring/anamnesis_helpers.h"
 #include "scoring/case_summary_rules.h"
 #include "scoring/mental_problem_flags.h"
+#include "scoring/t_value_classes.h"
 
 namespace zv::summary {
 
@@ -27,6 +29,11 @@ namespace {
 
 constexpr int kRow = 10;
 constexpr int kRiskySexualScale = 5;
+
+// The T-values of the record (against the comparison group and time point
+// that follow from it) while the load shares and the severity pattern are
+// built; null outside that.
+const TNormRecord* gTValues = nullptr;
 
 // The tableau, the strengths-weaknesses classes and the counts of one test.
 class TestView {
@@ -48,13 +55,23 @@ public:
     double Class(int row, int col) const { return c[row][col]; }
     double MeanLevel() const { return d[situations + 1][1]; }
 
-    // Whether the cell stands out at the thresholds.  The T-values of the
-    // norm tables are not computed for the summary yet, so only the class
-    // and the raw value decide; a missing class or raw value never counts.
-    bool Elevated(int row, int col, double rawLimit, bool requireLowLevel) const
+    // Whether the cell stands out at the thresholds: a positive
+    // strengths-weaknesses class, the T-value of its deviation or (for a
+    // client who is no highscorer) of its value at the T-limit, or, where the
+    // value has no T-value, the raw value at the raw limit.  A missing class,
+    // T-value or raw value never counts.
+    bool Elevated(int row, int col, double tLimit, double rawLimit, bool requireLowLevel) const
     {
         const double cls = Class(row, col);
         if (Present(cls) && cls > 0) return true;
+        double tValue = MissingValueD;
+        if (gTValues) {
+            const double deviation = gTValues->Test_SSW[t][row][col];
+            if (Present(deviation) && deviation >= tLimit) return true;
+            tValue = gTValues->Test_Res[t][row][col];
+            if (Present(tValue) && tValue >= tLimit && MeanLevel() < 2) return true;
+        }
+        if (Present(tValue)) return false;
         const double raw = D(row, col);
         if (!Present(raw) || raw < rawLimit) return false;
         return !requireLowLevel || MeanLevel() < 2;
@@ -131,11 +148,11 @@ void BuildLoadShares(Facets& f)
         if (!v.Standard() || !Present(v.D(v.S() + 2, 0))) continue;
         ++tests;
         ++looked;
-        if (v.Elevated(v.S() + 2, 0, 40, false)) ++elevated;
+        if (v.Elevated(v.S() + 2, 0, 60, 40, false)) ++elevated;
         if (v.S() <= 1) continue;
         for (int i = 1; i <= v.S(); ++i) {
             ++looked;
-            if (v.Elevated(i, 0, 40, false)) ++elevated;
+            if (v.Elevated(i, 0, 60, 40, false)) ++elevated;
         }
     }
     if (looked > 0) {
@@ -147,7 +164,7 @@ void BuildLoadShares(Facets& f)
         int n = 0;
         for (int t = 1; t <= 20; ++t) {
             const TestView v(f.rec, t);
-            if (v.Standard() && v.Elevated(v.S() + 2, col, 50, true)) ++n;
+            if (v.Standard() && v.Elevated(v.S() + 2, col, 70, 50, true)) ++n;
         }
         f.Value(kRow, 8 + col) = RoundEven(n * 100.0 / tests);
         f.Text(kRow, 8 + col) = "in " + Num(0, f.Value(kRow, 8 + col)) + "% der Tests";
@@ -273,18 +290,18 @@ void BuildPattern(Facets& f)
         const int row = v.S() + 1;
         double& severity = v.Severity();
         if (t != 1 && t != 5) {
-            if (v.Elevated(row, 6, 35, true)) severity = 1;
-            if (v.Elevated(row, 6, 45, true)) severity = 2;
-            if (v.Elevated(row, 6, 50, true)) severity = 3;
+            if (v.Elevated(row, 6, 55, 35, true)) severity = 1;
+            if (v.Elevated(row, 6, 65, 45, true)) severity = 2;
+            if (v.Elevated(row, 6, 70, 50, true)) severity = 3;
         } else {
-            if (severity < 2 && v.Elevated(row, 6, 35, true)) severity = 2;
-            if (severity < 3 && v.Elevated(row, 6, 45, true)) severity = 3;
-            if (severity < 4 && v.Elevated(row, 6, 50, true)) severity = 4;
+            if (severity < 2 && v.Elevated(row, 6, 55, 35, true)) severity = 2;
+            if (severity < 3 && v.Elevated(row, 6, 65, 45, true)) severity = 3;
+            if (severity < 4 && v.Elevated(row, 6, 70, 50, true)) severity = 4;
         }
         if (severity >= 4) continue;
         int n = 0;
         for (int col = 1; col <= 7; ++col)
-            if (v.Elevated(v.S() + 2, col, 40, true)) ++n;
+            if (v.Elevated(v.S() + 2, col, 60, 40, true)) ++n;
         if (severity < 1 && n == 2) severity = 1;
         if (severity < 2 && n == 3) severity = 2;
         if (severity < 3 && n == 4) severity = 3;
@@ -326,8 +343,10 @@ void BuildPattern(Facets& f)
 void BuildPersonalityRow(Facets& f)
 {
     BuildTestFacets(f);
+    gTValues = &ComputeTValues(f.rec);
     BuildLoadShares(f);
     BuildPattern(f);
+    gTValues = nullptr;
 }
 
 } // namespace zv::summary

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/norm_tables.h"
 #include "casedata/catalogue/test_catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
@@ -171,6 +172,34 @@ TEST_F(PersonalityRowTest, LoadShareCountsTheTestAndItsSituations)
     Build();
     EXPECT_EQ(V(8), 45);
     EXPECT_EQ(Txt(8), "erhöhte Belastung in 45% der Tests und Testsituationen");
+}
+
+TEST_F(PersonalityRowTest, TValuesOfTheOwnReferenceCellMakeCellsElevated)
+{
+    const int test = 2;
+    TestStandardScoringFlags[test] = 1;
+    TestSituationCounts[test] = 10;
+    MarkCatalogueChanged();
+    TakesPart(test, 10);   // every raw value below its limit
+    for (int i = 1; i <= 10; ++i) D(test, i, 0) = 10;
+    Rec().Delict = "s";    // group 6, time point 6
+    Rec().Setting = "b";
+    Rec().InterviewNumberText = "2";
+    ResetNormTables();
+    for (int i = 1; i <= 10; ++i) {
+        NormElement(T_MEA[6][6], NormField::Test_Res, test, i, 0) = 0;
+        // T 150 in situations 1 to 3, T 51 in the rest.
+        NormElement(T_DEV[6][6], NormField::Test_Res, test, i, 0) = i <= 3 ? 1 : 100;
+    }
+    Build();
+    // 3 of the 11 cells: a present T-value below the limit also keeps the
+    // raw value from counting.
+    EXPECT_EQ(V(8), 27);
+
+    D(test, S(test) + 1, 1) = 2;   // a highscorer's T-values of the values do not count
+    Build();
+    EXPECT_EQ(V(8), 0);
+    ResetNormTables();
 }
 
 TEST_F(PersonalityRowTest, TextContainsTriesEveryStart)

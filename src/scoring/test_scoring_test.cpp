@@ -558,6 +558,10 @@ protected:
     {
         saved = ScoringServices();
         InstallScoringEngine();
+        // The case summary, the last step of the recompute, writes the
+        // personality severity into the tableau; this test is about the
+        // scores the test scoring leaves.
+        ScoringServices().BuildCaseSummaryTexts = nullptr;
     }
     void TearDown() override { ScoringServices() = saved; }
     ScoringHooks saved;
