@@ -28,23 +28,12 @@ struct TAnamRow {
     bool hasMark = true;
 };
 
-class TAnamFill {
+class TAnamFill : TGridFillContext {
 public:
-    TAnamFill(TEvaluationWindow& window, const Befragung& record)
-        : w(window), rec(record), g(window.Tabelle_Anam), o(window.Options()), diff(o.AnyDifference()),
-          n(OpenInterviewIndex()), counts(ReferenceCounts(window))
-    {
-    }
+    TAnamFill(TEvaluationWindow& window, const Befragung& record) : TGridFillContext(window, record, window.Tabelle_Anam) {}
     void Run();
 
 private:
-    TEvaluationWindow& w;
-    const Befragung& rec;
-    TGridModel& g;
-    TEvalOptions o;
-    bool diff;
-    int n;
-    const TNormRecord* counts;
 
     void Legend(const std::string& text) { w.Controls["L_Anamlegende"].Text = text; }
     std::string TrendHeader() const { return n > 0 ? "Trend" : "--"; }

@@ -147,12 +147,31 @@ std::string MsiSummaryRowLabel();
 // or column outside the block.
 double TestCell(const TTestScoreArray& block, std::int32_t t, std::int32_t row, std::int32_t col);
 
+struct Befragung;
 struct TNormRecord;
 // The reference counts of the chosen comparison group and time point; null
 // while none is chosen (every N then reads 0).
 const TNormRecord* ReferenceCounts(const TEvaluationWindow& w);
 // The index of the open interview (0 for a first interview or no client).
 int OpenInterviewIndex();
+
+// What a grid filler works with: the window, the interview, its grid, the
+// options read once, whether a difference view is on, the open interview's
+// index and the reference counts.
+struct TGridFillContext {
+    TGridFillContext(TEvaluationWindow& window, const Befragung& record, TGridModel& grid)
+        : w(window), rec(record), g(grid), o(window.Options()), diff(o.AnyDifference()), n(OpenInterviewIndex()),
+          counts(ReferenceCounts(window))
+    {
+    }
+    TEvaluationWindow& w;
+    const Befragung& rec;
+    TGridModel& g;
+    TEvalOptions o;
+    bool diff;
+    int n;
+    const TNormRecord* counts;
+};
 
 // The one window state of the program, shared by the evaluation window and
 // the evaluation protocol.

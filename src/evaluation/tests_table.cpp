@@ -36,24 +36,13 @@ const Befragung& OpenInterview(const Befragung& fallback)
 }
 
 
-class TTestsFill {
+class TTestsFill : TGridFillContext {
 public:
-    TTestsFill(TEvaluationWindow& window, const Befragung& record)
-        : w(window), rec(record), g(window.Tabelle_Tests), o(window.Options()), diff(o.AnyDifference()),
-          n(OpenInterviewIndex()), counts(ReferenceCounts(window))
-    {
-    }
+    TTestsFill(TEvaluationWindow& window, const Befragung& record) : TGridFillContext(window, record, window.Tabelle_Tests) {}
 
     void Run();
 
 private:
-    TEvaluationWindow& w;
-    const Befragung& rec;
-    TGridModel& g;
-    TEvalOptions o;
-    bool diff;
-    int n;
-    const TNormRecord* counts;
     bool restarted = false;
 
     const TTestScoreArray& B(int k) const { return rec.TestScores[k]; }

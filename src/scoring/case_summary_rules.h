@@ -100,7 +100,7 @@ inline void SetFacetLabel(int r, int c, const std::string& label)
 {
     if (SynopsisLabels[r][c] == label) return;
     SynopsisLabels[r][c] = label;
-    MarkCatalogueChanged();
+    MarkLabelTablesChanged();
 }
 
 // Round to the nearest integer, halves to even.

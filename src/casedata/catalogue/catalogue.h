@@ -169,6 +169,11 @@ void ApplyFollowUpWording();
 // Declares that a catalogue table was written outside InitCatalogue.
 void MarkCatalogueChanged();
 
+// Declares that only the label tables of other subsystems (label_tables.h,
+// e.g. SynopsisLabels) were written: the next InitCatalogue fills those
+// again and leaves the item and test catalogues as they are.
+void MarkLabelTablesChanged();
+
 // Declares that one cell of the item catalogue (ItemCatalogue) was written
 // outside InitCatalogue: the next InitCatalogue restores that cell alone, a
 // cheap step where a whole restore costs a copy of every table.  A cell that

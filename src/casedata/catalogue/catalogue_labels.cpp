@@ -672,7 +672,11 @@ void TakeLabelTables(LabelTablesCopy& copy)
 
 } // namespace
 
-void MarkLabelTablesChanged() { Memo().Built = false; }
+} // namespace zv::catalogue
+
+void MarkLabelTablesChanged() { zv::catalogue::Memo().Built = false; }
+
+namespace zv::catalogue {
 
 bool LabelTablesAreCurrent()
 {

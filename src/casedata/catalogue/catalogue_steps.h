@@ -38,7 +38,6 @@ void FillCaseStatisticsLabels();           // case statistics, appointment types
 // marked a change, their tables still hold what the steps would write.
 bool LabelTablesAreCurrent();
 void RememberLabelInputs();
-void MarkLabelTablesChanged();
 // The checked build runs the three steps again and stops when a table
 // differs (it was written without MarkCatalogueChanged()).
 void VerifyLabelTablesAreCurrent();

@@ -66,6 +66,14 @@ struct Conditions {
 // and the help table (after marking the catalogue changed).
 void ApplyRows(std::span<const Row> rows, const Conditions& conditions);
 
+// Short names the language tables use in their rows.
+namespace rowkeys {
+inline constexpr Slot St = Slot::SituationText, Sl = Slot::SituationLabel, Sx = Slot::SituationLetter,
+                      Sn = Slot::ScaleName, Sp = Slot::ScalePole, Ss = Slot::ScaleShortName, Sc = Slot::ScaleCode,
+                      It = Slot::ItemText;
+inline constexpr When F = When::NotMale, H = When::MaleSameSex, C = When::CriminalityOff;
+} // namespace rowkeys
+
 // The rows of each language.
 std::span<const Row> EnglishRows();
 std::span<const Row> FrenchRows();

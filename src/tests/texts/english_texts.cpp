@@ -5,9 +5,7 @@
 namespace zv::displaytexts {
 namespace {
 
-constexpr Slot St = Slot::SituationText, Sl = Slot::SituationLabel, Sx = Slot::SituationLetter, Sn = Slot::ScaleName,
-               Sp = Slot::ScalePole, Ss = Slot::ScaleShortName, Sc = Slot::ScaleCode, It = Slot::ItemText;
-constexpr When F = When::NotMale, H = When::MaleSameSex, C = When::CriminalityOff;
+using namespace rowkeys;
 
 constexpr Row kRows[] = {
     {Slot::HelpEntry, 0, 6, 0, "To answer the test questions", When::Always,

@@ -4,10 +4,7 @@
 namespace zv::displaytexts {
 namespace {
 
-constexpr Slot St = Slot::SituationText, Sl = Slot::SituationLabel, Sn = Slot::ScaleName, Ss = Slot::ScaleShortName,
-               It = Slot::ItemText;
-[[maybe_unused]] constexpr When F = When::NotMale;
-constexpr When H = When::MaleSameSex, C = When::CriminalityOff;
+using namespace rowkeys;
 
 constexpr Row kRows[] = {
     {Slot::HelpEntry, 0, 6, 0, "Как отвечать на вопросы теста", When::Always,
