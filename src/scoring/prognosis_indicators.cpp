@@ -49,47 +49,6 @@ void StartIndicatorsFB(Befragung& record, std::int32_t scale)
 
 } // namespace zv::scoring
 
-using zv::scoring::StartIndicatorsFB;
-using zv::scoring::StartIndicatorsSB;
-
-// The blocks set their start values; their rules come with the rule tables
-// of each scale.
-void DeriveLsiIndicatorsSB(Befragung& r)
-{
-    StartIndicatorsSB(r, 1);
-    DerivePsychIndicatorsSB(r);          // behind indicator 50
-    DeriveCriminogenicIndicatorsSB(r);   // behind indicator 51
-}
-void DeriveLsiIndicatorsFB(Befragung& r)
-{
-    StartIndicatorsFB(r, 1);
-    DerivePsychIndicatorsFB(r);
-    DeriveCriminogenicIndicatorsFB(r);
-}
-void DerivePsychIndicatorsSB(Befragung& r) { StartIndicatorsSB(r, 2); }
-void DerivePsychIndicatorsFB(Befragung& r) { StartIndicatorsFB(r, 2); }
-void DeriveCriminogenicIndicatorsSB(Befragung& r) { StartIndicatorsSB(r, 3); }
-void DeriveCriminogenicIndicatorsFB(Befragung& r) { StartIndicatorsFB(r, 3); }
-void DeriveStaticIndicatorsSB(Befragung& r) { StartIndicatorsSB(r, 4); }
-void DeriveStaticIndicatorsFB(Befragung& r) { StartIndicatorsFB(r, 4); }
-void DeriveRspIndicators(Befragung& r)
-{
-    StartIndicatorsSB(r, 5);
-    StartIndicatorsFB(r, 5);
-}
-void DeriveEsfIndicatorsSB(Befragung& r) { StartIndicatorsSB(r, 6); }
-void DeriveEsfIndicatorsFB(Befragung& r) { StartIndicatorsFB(r, 6); }
-void DeriveSihbIndicatorsSB(Befragung& r) { StartIndicatorsSB(r, 7); }
-void DeriveSihbIndicatorsFB(Befragung& r) { StartIndicatorsFB(r, 7); }
-void DeriveDrpIndicatorsSB(Befragung& r) { StartIndicatorsSB(r, 8); }
-void DeriveDrpIndicatorsFB(Befragung& r) { StartIndicatorsFB(r, 8); }
-void DeriveGoodLivesIndicatorsSB(Befragung& r) { StartIndicatorsSB(r, 9); }
-void DeriveGoodLivesIndicatorsFB(Befragung& r) { StartIndicatorsFB(r, 9); }
-void DeriveRbiIndicatorsSB(Befragung& r) { StartIndicatorsSB(r, 10); }
-void DeriveRbiIndicatorsFB(Befragung& r) { StartIndicatorsFB(r, 10); }
-void DeriveCportIndicatorsSB(Befragung& r) { StartIndicatorsSB(r, 11); }
-void DeriveCportIndicatorsFB(Befragung& r) { StartIndicatorsFB(r, 11); }
-
 void DerivePrognosisIndicators(Befragung& record)
 {
     using namespace zv::scoring;
