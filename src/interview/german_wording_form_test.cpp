@@ -7,7 +7,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <vector>
+
 #include "casedata/casefile/case_service.h"
+#include "interview/fact_check_wording.h"
 #include "interview/interview_flow.h"
 #include "interview/interview_form.h"
 #include "interview/item_display.h"
@@ -137,6 +140,53 @@ TEST_F(WordingFormTest, AChildsNameIsShownAsTyped)
         return 0;
     });
     Open(kE, 4);
+}
+
+// In the fact check the therapist's number of convictions decides which
+// conviction items follow KV08: "Weiter" after a corrected "2" goes to KV09
+// and KV10, and after KV10 the check of the topic is over.
+TEST_F(WordingFormTest, FactCheckStepsFromTheConvictionCountToItsConvictions)
+{
+    InstallFactCheckWording();
+    FactCheckModeFlag = true;
+    FillAll(TopicSelected, Byte{0});
+    TopicSelected[kKV] = 1;
+    for (std::int32_t i = 1; i <= 60; ++i) ItemSelected[kKV][i] = FactCheckable[kKV][i];
+    Record().Answers[kKV][8] = "4";
+    std::vector<std::int32_t> shown;
+    bool closedAfterKv10 = false;
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        // The client said four; the therapist finds two and corrects it.
+        Tick(Child<QRadioButton>(form, "Fakt_nein"));
+        auto* answer = Child<QLineEdit>(form, "Antwort_offen");
+        answer->clear();
+        QTest::keyClicks(answer, "2");
+        for (const char* name : {"Zusatz1", "Zusatz2"}) {
+            auto* extra = Child<QLineEdit>(form, name);
+            extra->clear();
+            QTest::keyClicks(extra, "0");
+        }
+        auto* ok = Child<QPushButton>(form, "OK");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        shown.push_back(CurrentItem);
+        for (int step = 0; step < 2 && !AnamEingabe.CloseRequested; ++step) {
+            Tick(Child<QRadioButton>(form, "Fakt_unsicher"));
+            QTest::mouseClick(ok, Qt::LeftButton);
+            if (!AnamEingabe.CloseRequested) shown.push_back(CurrentItem);
+            else closedAfterKv10 = CurrentItem == 10;
+        }
+        form.hide();
+        return 0;
+    });
+    Open(kKV, 8);
+    FactCheckModeFlag = false;
+    EXPECT_EQ(Record().FactValues[kKV][8], "2");
+    EXPECT_EQ(shown, (std::vector<std::int32_t>{9, 10}));
+    EXPECT_TRUE(closedAfterKv10);
+    for (std::int32_t i = 11; i <= 19; ++i) EXPECT_EQ(ItemSelected[kKV][i], 0) << "KV" << i;
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{"Vielen Dank für Ihre Angaben!"}));
 }
 
 } // namespace
