@@ -94,14 +94,9 @@ inline void AppendDashed(std::string& text, const std::string& piece)
     text = text.empty() ? piece : text + " - " + piece;
 }
 
-// Relabels a facet; the label table is the catalogue's, so a change is
-// declared to it and undone by the next catalogue initialisation.
-inline void SetFacetLabel(int r, int c, const std::string& label)
-{
-    if (SynopsisLabels[r][c] == label) return;
-    SynopsisLabels[r][c] = label;
-    MarkLabelTablesChanged();
-}
+// Relabels a facet; the label table is the catalogue's, so the change is
+// undone by the next catalogue initialisation.
+inline void SetFacetLabel(int r, int c, const std::string& label) { SetLabelCell(SynopsisLabels[r][c], label); }
 
 // Round to the nearest integer, halves to even.
 inline std::int32_t RoundEven(double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }

@@ -278,7 +278,10 @@ void InitCatalogue()
     //     their options are the same; the report addressees were written
     //     in step 11 with the criminality option on).
     const bool labelsCurrent = LabelTablesAreCurrent();
-    if (labelsCurrent) FillReportAddressees();
+    if (labelsCurrent) {
+        RestoreChangedLabelCells();
+        FillReportAddressees();
+    }
     else FillLabelTablesOfOtherSubsystems();
 
     // 22. Reference tables: reset and load again when anything wrote them.

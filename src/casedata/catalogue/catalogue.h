@@ -174,6 +174,11 @@ void MarkCatalogueChanged();
 // again and leaves the item and test catalogues as they are.
 void MarkLabelTablesChanged();
 
+// Writes one cell of those label tables outside InitCatalogue: the next
+// InitCatalogue puts back that cell alone instead of filling every label
+// table again.  A cell written twice keeps its first original.
+void SetLabelCell(std::string& cell, const std::string& text);
+
 // Declares that one cell of the item catalogue (ItemCatalogue) was written
 // outside InitCatalogue: the next InitCatalogue restores that cell alone, a
 // cheap step where a whole restore costs a copy of every table.  A cell that

@@ -7,6 +7,8 @@
 #include <memory>
 #include <type_traits>
 #endif
+#include <utility>
+#include <vector>
 
 #include "casedata/catalogue/catalogue_steps.h"
 #include "casedata/catalogue/label_tables.h"
@@ -636,7 +638,12 @@ void TakeLabelInputs(LabelInputs& in)
 struct LabelMemo {
     bool Built = false;   // the tables hold what the inputs below give
     LabelInputs Inputs;
+    // Cells written since, with the text the fill gave them.
+    std::vector<std::pair<std::string*, std::string>> ChangedCells;
 };
+
+// More written cells than this and a whole fill is cheaper.
+constexpr std::size_t kMaxChangedLabelCells = 32;
 
 LabelMemo& Memo()
 {
@@ -674,7 +681,29 @@ void TakeLabelTables(LabelTablesCopy& copy)
 
 } // namespace zv::catalogue
 
-void MarkLabelTablesChanged() { zv::catalogue::Memo().Built = false; }
+void MarkLabelTablesChanged()
+{
+    zv::catalogue::Memo().Built = false;
+    zv::catalogue::Memo().ChangedCells.clear();
+}
+
+void SetLabelCell(std::string& cell, const std::string& text)
+{
+    if (cell == text) return;
+    auto& memo = zv::catalogue::Memo();
+    if (memo.Built) {
+        auto& changed = memo.ChangedCells;
+        bool known = false;
+        for (const auto& c : changed) known = known || c.first == &cell;
+        if (!known && changed.size() >= zv::catalogue::kMaxChangedLabelCells) {
+            MarkLabelTablesChanged();
+        } else if (!known) {
+            if (changed.capacity() == 0) changed.reserve(zv::catalogue::kMaxChangedLabelCells);
+            changed.emplace_back(&cell, cell);
+        }
+    }
+    cell = text;
+}
 
 namespace zv::catalogue {
 
@@ -689,6 +718,13 @@ void RememberLabelInputs()
 {
     TakeLabelInputs(Memo().Inputs);
     Memo().Built = true;
+    Memo().ChangedCells.clear();
+}
+
+void RestoreChangedLabelCells()
+{
+    for (auto& [cell, original] : Memo().ChangedCells) *cell = std::move(original);
+    Memo().ChangedCells.clear();
 }
 
 void VerifyLabelTablesAreCurrent()

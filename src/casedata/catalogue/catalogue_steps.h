@@ -38,6 +38,8 @@ void FillCaseStatisticsLabels();           // case statistics, appointment types
 // marked a change, their tables still hold what the steps would write.
 bool LabelTablesAreCurrent();
 void RememberLabelInputs();
+// Puts back the cells written by SetLabelCell since the last fill.
+void RestoreChangedLabelCells();
 // The checked build runs the three steps again and stops when a table
 // differs (it was written without MarkCatalogueChanged()).
 void VerifyLabelTablesAreCurrent();

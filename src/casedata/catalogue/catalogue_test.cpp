@@ -555,6 +555,31 @@ TEST_F(CatalogueTest, LabelTablesAreKeptWhileTheirOptionsStay)
 #endif
 }
 
+// A label cell written on its own comes back with the next run, also when
+// it was written twice or when the options changed in between.
+TEST_F(CatalogueTest, LabelCellsWrittenOneByOneAreRestored)
+{
+    InitCatalogue();
+    const std::string first = SynopsisLabels[17][3], second = SynopsisLabels[11][1];
+    SetLabelCell(SynopsisLabels[17][3], first + " (teilweise)");
+    SetLabelCell(SynopsisLabels[17][3], "noch einmal");
+    SetLabelCell(SynopsisLabels[11][1], "Neues Delikt");
+    EXPECT_EQ(SynopsisLabels[17][3], "noch einmal");
+    InitCatalogue();   // the verification of the checked build passes
+    EXPECT_EQ(SynopsisLabels[17][3], first);
+    EXPECT_EQ(SynopsisLabels[11][1], second);
+
+    SetLabelCell(SynopsisLabels[17][3], "geändert");
+    OptionValues[51] = "Einzelgespräch";
+    InitCatalogue();
+    EXPECT_EQ(SynopsisLabels[17][3], first);
+    OptionValues[51].clear();
+    SetLabelCell(SynopsisLabels[17][3], "geändert");
+    MarkLabelTablesChanged();
+    InitCatalogue();
+    EXPECT_EQ(SynopsisLabels[17][3], first);
+}
+
 TEST_F(CatalogueTest, FollowUpWordingLastsUntilTheNextRun)
 {
     ApplyFollowUpWording();
