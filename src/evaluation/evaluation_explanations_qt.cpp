@@ -66,7 +66,12 @@ void ConnectEvaluationExplanations(QWidget& form, TEvaluationWindow& window, std
                              if (row < 0 || col < 0) return;
                              const Befragung& record = OpenRecord();
                              std::function<void()> fill = refill;
-                             if (!fill) fill = [w, &record] { FillTestsTable(*w, record); };
+                             if (!fill) {
+                                 fill = [f, w, &record] {
+                                     FillTestsTable(*w, record);
+                                     SyncEvaluationGrids(*f, *w);
+                                 };
+                             }
                              Tabelle_TestsSelection(*w, record, col, row, fill);
                              ShowExplanationLabels(*f, *w);
                          });
