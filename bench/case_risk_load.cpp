@@ -17,6 +17,7 @@
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
+#include "reference/t_msn.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/case_risk_load.h"
 
@@ -29,6 +30,7 @@ struct Folder {
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
         CurrentFolder = path;
+        InstallReferenceValues();       // the reference cells of the classes
         InstallAnamnesisEvaluation();   // the single-item evaluation of the readers
         InitCatalogue();
         casegen::Options options;

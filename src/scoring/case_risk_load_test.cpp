@@ -431,6 +431,17 @@ TEST_F(CaseRiskLoadOfGeneratedCases, OneReadingOfAFileGivesTheValuesOfTheItemByI
         ASSERT_TRUE(ReadFlaggedItemsB(name));
         EXPECT_EQ(Listing(), itemByItem);
     }
+
+    // A file that is not there: the items of the last file are emptied, and
+    // the reader says so once, not once per item.
+    ui.Clear();
+    EXPECT_FALSE(ReadFlaggedItemsB("0099m0ebp.ani"));
+    EXPECT_EQ(ui.messages.size(), 1u);
+    for (int t = 1; t <= 30; ++t)
+        for (int i = 1; i <= 60; ++i)
+            if (FlaggedItemsB[t][i]) {
+                EXPECT_TRUE(WorkingAnswers[t][i].empty()) << t << " " << i;
+            }
 }
 
 TEST_F(CaseRiskLoadOfGeneratedCases, TheRiskLoadOfACaseDoesNotDependOnTheCaseReadBefore)
