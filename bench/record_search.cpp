@@ -1,9 +1,11 @@
 // The record search over a folder of case files (clients of three
 // interviews each), with the shell's services installed as in the program:
 // name searches that read every header, one finding the twelve interviews of
-// four clients, one finding nothing, and a search that reads an item of
-// every file for its filters.  The argument is the number of files; the time should
-// grow linearly with it.
+// four clients, one finding nothing, a search that reads an item of every
+// file for its filters, and the same search with the risk filter
+// "gefährlich", which computes the risk load of every first interview.  The
+// item evaluation and the risk load are installed as in the program.  The
+// argument is the number of files; the time should grow linearly with it.
 //   build-rel/bench/record_search --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
@@ -18,8 +20,11 @@
 #include "casedata/model/clearing.h"
 #include "casedata/casefile/header_lines.h"
 #include "casedata/model/interview_slots.h"
+#include "casedata/model/evaluation_tables.h"
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
+#include "scoring/anamnesis_evaluation.h"
+#include "scoring/case_risk_load.h"
 #include "shell/record_search.h"
 #include "shell/shell_services.h"
 
@@ -61,6 +66,12 @@ struct SearchFolder {
         StartFolder = start;
         CurrentFolder = start / "Aktuell";
         InstallShellServices();
+        InstallAnamnesisEvaluation();
+        RecordSearchServices().ComputeCaseRiskLoad = [](const std::string& key, std::int32_t& sb, std::int32_t& fb) {
+            ComputeCaseRiskLoad(key);
+            sb = RiskLoadSB[0];
+            fb = RiskLoadFB[0];
+        };
         InitCatalogue();
     }
     std::filesystem::path start;
@@ -95,6 +106,11 @@ void NameSearchWithoutHits(benchmark::State& state) { Run(state, "zzzyx", {}); }
 void NameSearchWithAnItemFilter(benchmark::State& state) { Run(state, "quasten", {"Auswahl_Unterlagen"}); }
 // Two colours exclude each other: item FS10 of every file is read, nothing is found.
 void EmptySearchWithItemFilters(benchmark::State& state) { Run(state, "", {"Auswahl_rot", "Auswahl_gruen"}); }
+// The same with the risk load of every first interview besides.
+void EmptySearchWithItemAndRiskFilters(benchmark::State& state)
+{
+    Run(state, "", {"Auswahl_rot", "Auswahl_gruen", "Auswahl_Gefahr"});
+}
 
 } // namespace
 
@@ -102,3 +118,4 @@ BENCHMARK(NameSearchWithHits)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecon
 BENCHMARK(NameSearchWithoutHits)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(NameSearchWithAnItemFilter)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(EmptySearchWithItemFilters)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EmptySearchWithItemAndRiskFilters)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -3,13 +3,16 @@
 #include "app/case_window_links_qt.h"
 #include "app/interview_links_qt.h"
 #include "casedata/derive/test_completion.h"
+#include "casedata/model/evaluation_tables.h"
 #include "interview/interview_form.h"
 #include "interview/interview_services.h"
 #include "reference/t_msn.h"
 #include "scoring/anamnesis_evaluation.h"
+#include "scoring/case_risk_load.h"
 #include "scoring/scoring_engine.h"
 #include "scoring/item_hints.h"
 #include "shell/master_data_form.h"
+#include "shell/record_search.h"
 #include "shell/record_search_form.h"
 #include "tests/test_choice.h"
 #include "tests/test_run_form.h"
@@ -24,6 +27,12 @@ void WireProgram()
     InterviewServices().BuildItemHints = &BuildItemHints;
     RegisterNewClientForms();
     RegisterRecordSearchForm();   // the record search behind "Befragungen öffnen"
+    // The risk filters of the search: the classes of the whole case.
+    RecordSearchServices().ComputeCaseRiskLoad = [](const std::string& key, std::int32_t& sb, std::int32_t& fb) {
+        ComputeCaseRiskLoad(key);
+        sb = RiskLoadSB[0];
+        fb = RiskLoadFB[0];
+    };
     LinkCaseWindow();             // the case window behind the search's "Öffnen", the master data and the menu
     RegisterTestForms();          // the test choice and the test run, opened by the topic choice
     InterviewServices().ComputeTestCompletionMeans = &ComputeTestCompletionMeans;

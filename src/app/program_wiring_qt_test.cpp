@@ -2,15 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/wiring.h"
+#include "casedata/casefile/casefile_names.h"
 #include "casedata/casefile/casefile_reader.h"
+#include "casedata/casefile/casefile_writer.h"
+#include "casedata/casefile/header_lines.h"
 #include "casedata/casefile/client_scan.h"
 #include "casedata/catalogue/catalogue_hooks.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/norm_tables.h"
 #include "casedata/derive/scoring_hooks.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 #include "casewindow/case_window.h"
 #include "casewindow/therapist_view.h"
 #include "casewindow/therapist_view_form.h"
@@ -25,7 +38,10 @@
 #include "shell/main_program_qt.h"
 #include "shell/master_data.h"
 #include "shell/record_search.h"
+#include "shell/record_search_form.h"
 #include "shell/shell_services.h"
+#include "zvtest/scripted_ui.h"
+#include "zvtest/temp_start_folder.h"
 
 namespace {
 
@@ -86,6 +102,103 @@ protected:
 };
 
 using ProgramWiringDeathTest = ProgramWiringTest;
+
+// Writes an interview with the given answers (topic, item, answer) into
+// CurrentFolder.
+void WriteInterview(const std::string& name, const std::vector<std::tuple<int, int, std::string>>& answers)
+{
+    Befragung& r = Interviews[26];
+    ClearCaseRecord(r);
+    ClearCurrentCaseData();
+    ParseCaseFileName(name);
+    r.FileName = name;
+    r.ClientNumber = CurrentClientNumber;
+    r.ClientSex = CurrentClientSex;
+    r.InterviewNumberText = CurrentInterviewNumberText;
+    r.InterviewNumber = CurrentInterviewNumber;
+    r.TherapyForm = CurrentTherapyForm;
+    r.Setting = CurrentSetting;
+    r.PlaceCode = CurrentPlaceCode;
+    r.Surname = "Muster";
+    r.FirstName = "Erika";
+    r.BirthDate = "15.03.1980";
+    r.InterviewDate = CurrentInterviewNumber == 0 ? "10.06.2020" : "10.06.2021";
+    r.Delict = "g";
+    for (const auto& [t, i, answer] : answers) r.Answers[t][i] = answer;
+    BuildRecordHeaderLines(r);
+    EXPECT_TRUE(WriteInterviewFile(r)) << name;
+    ClearCaseRecord(r);
+    ClearCurrentCaseData();
+}
+
+TEST_F(ProgramWiringTest, TheRecordSearchFindsTheHighRiskCaseByTheRiskLoadOfItsFiles)
+{
+    constexpr int KA = 8, KV = 9, W = 19, VS = 20, VF = 21, FS = 29;
+    zvtest::ScriptedUi ui;
+    zvtest::TempStartFolder folder;
+    StartFolder = folder.Path();
+    CurrentFolder = folder / "Aktuell";
+    ArchiveModeFlag = false;
+    InitCatalogue();
+    ClearAllCaseData();
+    // Violent offences, outpatient beginning: a share of 20 % is T 50.
+    for (auto* table : {&T_MEA, &T_DEV}) {
+        (*table)[5][4].prognose_vergleich_s[10] = table == &T_MEA ? 20 : 10;
+        (*table)[5][4].prognose_vergleich_f[10] = table == &T_MEA ? 20 : 10;
+    }
+    // The offence (KA02) is known in every interview, so that a case whose
+    // latest interview cannot be read would not get its course indicators
+    // from the first interview if the case read before had left its ratings.
+    const std::vector<std::tuple<int, int, std::string>> quiet = {
+        {KA, 2, "3"}, {KV, 1, "0"},  {KV, 2, "0"},  {W, 28, "0"},
+        {VS, 13, "0"}, {VF, 6, "0"}, {VF, 16, "0"}, {FS, 10, "0"}};
+    const std::vector<std::tuple<int, int, std::string>> alarming = {
+        {KA, 1, "1"}, {KA, 2, "3"}, {W, 28, "3"}, {VS, 13, "3"}, {VF, 6, "3"}, {VF, 16, "3"}, {FS, 10, "3"}};
+    WriteInterview("0041m0ebp.ani", quiet);
+    WriteInterview("0041m1ebp.ani", alarming);   // high risk in its latest interview
+    WriteInterview("0042m0ebp.ani", quiet);
+    WriteInterview("0042m1ebp.ani", quiet);      // removed while the search runs
+    WriteInterview("0043m0ebp.ani", quiet);
+    WriteInterview("0043m1ebp.ani", alarming);   // high risk in its latest interview
+    WriteInterview("0044m0ebp.ani", quiet);
+    WriteInterview("0044m1ebp.ani", quiet);      // removed while the search runs
+    WriteInterview("0045m0ebp.ani", quiet);
+    WriteInterview("0045m1ebp.ani", quiet);      // low risk throughout
+
+    // The later files of 0042m and 0044m disappear (another program removed
+    // them) after the search has listed the folder.
+    static void (*realEvaluate)(std::int32_t, std::int32_t) = nullptr;
+    realEvaluate = ScoringServices().EvaluateWorkingItem;
+    ASSERT_NE(realEvaluate, nullptr);
+    ScoringServices().EvaluateWorkingItem = [](std::int32_t t, std::int32_t i) {
+        std::error_code ec;
+        std::filesystem::remove(CurrentFolder / "0042m1ebp.ani", ec);
+        std::filesystem::remove(CurrentFolder / "0044m1ebp.ani", ec);
+        realEvaluate(t, i);
+    };
+
+    TDatensatz_suchen* dialog = DatensatzSuchenForm();
+    ASSERT_NE(dialog, nullptr);
+    auto* high = dialog->findChild<QCheckBox*>(QStringLiteral("Auswahl_Hochgefahr"));
+    auto* search = dialog->findChild<QAbstractButton*>(QStringLiteral("Suchen"));
+    ASSERT_NE(high, nullptr);
+    ASSERT_NE(search, nullptr);
+    high->click();
+    search->click();
+
+    std::vector<std::string> hits;
+    for (std::int32_t n = 1; n <= SearchHitCount; ++n) hits.push_back(HitFileNames[n]);
+    // 0042m and 0044m are read right after a high-risk case; without their
+    // later files they keep only what their first interviews say.
+    EXPECT_EQ(hits, std::vector<std::string>({"0041m0ebp.ani", "0043m0ebp.ani"}));
+
+    high->click();
+    ClearAllCaseData();
+    MarkNormTablesChanged();
+    InitCatalogue();
+    CurrentFolder.clear();
+    StartFolder.clear();
+}
 
 TEST_F(ProgramWiringTest, TheProgramFillsEverySlotItNeeds)
 {

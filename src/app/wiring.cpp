@@ -45,8 +45,6 @@ struct Slot {
 //    and OpenCaseWindow
 //    leads to a form that is not built yet; its command ends after its entry
 //    steps.  WriteItemList has the item-list writer as its default.
-//  - RecordSearchServices(): ComputeCaseRiskLoad belongs to the evaluation,
-//    which is not built yet.
 std::vector<Slot> RequiredSlots()
 {
     return {
@@ -103,6 +101,7 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(RecordSearchServices, RefreshDialog),
         ZV_SLOT(RecordSearchServices, CheckCaseConsistency),
         ZV_SLOT(RecordSearchServices, CheckFollowUpTotals),
+        ZV_SLOT(RecordSearchServices, ComputeCaseRiskLoad),
         Slot{"MasterDataDialogClose", MasterDataDialogClose != nullptr},
     };
 }

@@ -48,13 +48,6 @@ std::int32_t PercentInLine(const std::string& line, char opener)
     return ParseIntOrMissing(std::string_view(line).substr(open + 1, percent - open - 1));
 }
 
-void ReadItemsMarkedIn(const std::string& path, const Bounded<Bounded<Byte, 1, 60>, 1, 30>& marks, bool& ok)
-{
-    for (int t = 1; t <= 30; ++t)
-        for (int i = 1; i <= 60; ++i)
-            if (marks[t][i] && !ReadItemFromFile(path, t, i)) ok = false;
-}
-
 } // namespace
 
 void LoadCaseHeader(const std::string& path)
@@ -174,19 +167,46 @@ bool LoadFlaggedItemsOfInterview(const std::string& path, std::int32_t slot)
     return ok;
 }
 
-bool ReadFlaggedItemsA(const std::string& path)
+void ClearMarkedItems(const TItemBytes& marks)
 {
-    bool ok = true;
-    ReadItemsMarkedIn(path, FlaggedItemsA, ok);
-    return ok;
+    for (int t = 1; t <= 30; ++t)
+        for (int i = 1; i <= 60; ++i)
+            if (marks[t][i]) ClearWorkingItem(t, i);
 }
 
-bool ReadFlaggedItemsB(const std::string& path)
+void ReadMarkedItemsFromText(CaseTextFile& file, const TItemBytes& marks)
 {
-    bool ok = true;
-    ReadItemsMarkedIn(path, FlaggedItemsB, ok);
-    return ok;
+    for (int t = 1; t <= 30; ++t)
+        for (int i = 1; i <= 60; ++i) {
+            if (!marks[t][i]) continue;
+            // Every item is looked up from the top, as on a file just opened.
+            file.Rewind();
+            ClearWorkingItem(t, i);
+            ReadAndEvaluateItem(file, t, i);
+        }
 }
+
+namespace {
+
+// One opening of the file for all marked items; the catalogue is set up once
+// (InitCatalogue restores nothing when nothing wrote it since).
+bool ReadMarkedItemsOfFile(const std::string& path, const TItemBytes& marks)
+{
+    InitCatalogue();
+    CaseTextFile file;
+    if (!OpenCaseFile(path, file)) {
+        ClearMarkedItems(marks);
+        return false;
+    }
+    ReadMarkedItemsFromText(file, marks);
+    return true;
+}
+
+} // namespace
+
+bool ReadFlaggedItemsA(const std::string& path) { return ReadMarkedItemsOfFile(path, FlaggedItemsA); }
+
+bool ReadFlaggedItemsB(const std::string& path) { return ReadMarkedItemsOfFile(path, FlaggedItemsB); }
 
 bool ReadAppointmentLines(const std::string& path)
 {

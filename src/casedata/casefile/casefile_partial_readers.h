@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "casedata/model/bounded.h"
+#include "casedata/model/types.h"
+
 class CaseTextFile;
 
 // ClearCurrentCaseData, ReadCaseHeader, then "Name, Vorname" split into
@@ -21,8 +24,19 @@ bool ReadItemFromFile(const std::string& path, std::int32_t topic, std::int32_t 
 void ReadCompletenessFromText(CaseTextFile& file);
 bool ReadItemFromText(CaseTextFile& file, std::int32_t topic, std::int32_t item);
 bool LoadFlaggedItemsOfInterview(const std::string& path, std::int32_t slot);
+// The items marked in FlaggedItemsA (first interview) or FlaggedItemsB
+// (latest interview) of a case file, read into the working tables and
+// evaluated one after the other, from one reading of the file.  The working
+// values are those of ReadItemFromFile item by item.  A file that cannot be
+// read leaves the marked items' answers and fact-check data empty.
 bool ReadFlaggedItemsA(const std::string& path);
 bool ReadFlaggedItemsB(const std::string& path);
+// The same on a file already read (OpenCaseFile), for a reader that takes
+// the items of one file more than once; the caller runs InitCatalogue once
+// before.  ClearMarkedItems empties the answers and fact-check data of the
+// marked items, as a file that cannot be read leaves them.
+void ReadMarkedItemsFromText(CaseTextFile& file, const Bounded<Bounded<Byte, 1, 60>, 1, 30>& marks);
+void ClearMarkedItems(const Bounded<Bounded<Byte, 1, 60>, 1, 30>& marks);
 bool ReadAppointmentLines(const std::string& path);
 // A mask without a matching file leaves both counts 0 and is no error.
 void ReadPlanAndAppointmentCounts(const std::string& fileMask);

@@ -15,3 +15,8 @@ extern TItemHintTable& WorkingItemHints;
 // working tables, self-report and therapist view (1, 0 or 56789).
 inline Bounded<std::int32_t, 1, 14> WorkingPsychIndicatorsSB{};
 inline Bounded<std::int32_t, 1, 14> WorkingPsychIndicatorsFB{};
+// The risk load of a whole case, self-report and therapist view: [0] the
+// class 0..5 (56789 when too many indicators are missing or no T-value can
+// be formed), [1..15] the indicators of the risk-load index (1, 0 or 56789).
+inline Bounded<std::int32_t, 0, 15> RiskLoadSB{};
+inline Bounded<std::int32_t, 0, 15> RiskLoadFB{};
