@@ -28,6 +28,18 @@ ItemRef ItemKey(std::string_view key);
 inline bool Known(double value) { return !IsMissing(value); }
 inline bool Known(std::int32_t value) { return !IsMissing(value); }
 
+// Deficits (class -1) and missing classes of a group of items.
+struct ClassCount {
+    int deficits = 0;
+    int missing = 0;
+    ClassCount& operator+=(ClassCount other)
+    {
+        deficits += other.deficits;
+        missing += other.missing;
+        return *this;
+    }
+};
+
 class RuleSide {
 public:
     RuleSide(Befragung& record, const Befragung& first, bool therapistView)
@@ -73,7 +85,32 @@ public:
     }
     Byte& RatedFlag(int k, int j) const { return r_.PrognosisResults.PrognosisIndicatorFlags[k][j]; }
 
+    // The age an age rule reads: the 0 the header reader leaves when birth
+    // and interview date do not fit counts as unknown, like 56789.
+    Word RuleAge() const { return r_.AgeYears == 0 ? static_cast<Word>(MissingValue) : r_.AgeYears; }
+    // The classes of the items first to last of one topic in the side's class
+    // table (cS: the self-report table).
+    ClassCount CountClasses(ItemRef first, ItemRef last, int component = 0) const
+    {
+        return CountIn(Classes(r_), first, last, component);
+    }
+    ClassCount CountClassesS(ItemRef first, ItemRef last, int component = 0) const
+    {
+        return CountIn(r_.ItemClassesSB, first, last, component);
+    }
+    const TPrognosisResults& Results() const { return r_.PrognosisResults; }
+
 private:
+    static ClassCount CountIn(const TItemClassTable& table, ItemRef first, ItemRef last, int component)
+    {
+        ClassCount n;
+        for (int i = first.item; i <= last.item; ++i) {
+            const std::int32_t k = table[first.topic][i][component];
+            if (IsMissing(k)) ++n.missing;
+            else if (k == -1) ++n.deficits;
+        }
+        return n;
+    }
     const TItemValueTable& Values(const Befragung& b) const { return fb_ ? b.ItemValuesFB : b.ItemValuesSB; }
     const TItemClassTable& Classes(const Befragung& b) const { return fb_ ? b.ItemClassesFacts : b.ItemClassesSB; }
 
