@@ -27,9 +27,6 @@ struct Slot {
 
 // Every slot the program fills today.  The slots below stay empty on
 // purpose and are not checked:
-//  - ScoringServices(): EvaluatePrognosisScales waits for the indicator
-//    rules of the prognosis scales; the recompute leaves their results
-//    cleared until then.
 //  - InterviewServices(): WriteInterviewFile, ComputeRecordCompleteness,
 //    ComputeFactCheckStats, DeriveDefaultAnswers, CopyAnswersToWorkingTable,
 //    ClientGenderLetter, ApplyShortFormSelection and
@@ -50,6 +47,7 @@ std::vector<Slot> RequiredSlots()
     return {
         ZV_SLOT(ScoringServices, EvaluateAnamnesisItems),
         ZV_SLOT(ScoringServices, ScoreTests),
+        ZV_SLOT(ScoringServices, EvaluatePrognosisScales),
         ZV_SLOT(ScoringServices, CountAppointmentAttendance),
         ZV_SLOT(ScoringServices, BuildCaseSummaryTexts),
         ZV_SLOT(ScoringServices, EvaluateWorkingItem),

@@ -25,9 +25,9 @@ void EvaluatePrognosisScale(std::int32_t k, Befragung& record);
 void EvaluatePrognosisScales(Befragung& record);
 
 // The take-over of a later interview: every indicator of the record that is
-// missing on one side while the first interview has it, with its flag and
-// count; then every scale with a present count on either side is evaluated
-// again.
+// missing on one side while the first interview has it, with its carry flag
+// and count (a therapist-view indicator also with its rating flag); then
+// every scale with a present count on either side is evaluated again.
 void CarryOverPrognosisIndicators(Befragung& record, const Befragung& first);
 
 // Installs EvaluatePrognosisScales into the recompute pipeline.

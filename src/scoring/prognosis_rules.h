@@ -117,6 +117,13 @@ private:
     Befragung& r_;
     const Befragung& first_;
     bool fb_;
+
+public:
+    // The interview's therapy form and client sex; the side's whole answer
+    // text of an item (for a rule that asks for one exact answer).
+    const std::string& TherapyForm() const { return r_.TherapyForm; }
+    const std::string& ClientSex() const { return r_.ClientSex; }
+    const std::string& Answer(ItemRef x) const { return (fb_ ? r_.FactValues : r_.Answers)[x.topic][x.item]; }
 };
 
 // The three things a therapist-view row does when its own source is

@@ -106,7 +106,10 @@ void CarryOverPrognosisIndicators(Befragung& record, const Befragung& first)
                 p.PrognosisCarriedOverSB[k][i] = 1;
             }
             if (IsMissing(p.PrognosisIndicatorsFB[k][i]) && !IsMissing(f.PrognosisIndicatorsFB[k][i])) {
+                // The therapist's rating comes along: without it the evaluation
+                // below would take a carried indicator for unrated and drop it.
                 p.PrognosisIndicatorsFB[k][i] = f.PrognosisIndicatorsFB[k][i];
+                p.PrognosisIndicatorFlags[k][i] = f.PrognosisIndicatorFlags[k][i];
                 ++p.PrognosisCarriedOverCountFB[k];
                 p.PrognosisCarriedOverFB[k][i] = 1;
             }

@@ -10,6 +10,7 @@
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_test_fixture.h"
+#include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/norm_tables.h"
 #include "casedata/catalogue/prognosis_catalogue.h"
 #include "casedata/derive/scoring_hooks.h"
@@ -30,6 +31,7 @@ protected:
     void SetUp() override
     {
         savedOption = CriminalityOptionFlag;
+        InitCatalogue();   // the indicator rules name their items by key
         ClearAllCaseRecords();
         record = std::make_unique<Befragung>();
         ClearCaseRecord(*record);
@@ -133,6 +135,10 @@ TEST_F(PrognosisDerivation, AMissingIndicatorIsTakenFromTheFirstInterview)
     DerivePrognosisIndicators(*record);
     for (int i = 1; i <= 14; ++i) P().PrognosisIndicatorsFB[2][i] = 0;   // the other PP indicators rated absent
     EvaluatePrognosisScale(2, *record);
+    // Scale 10 absent apart from the cases below, with a present count, so
+    // that the carry-over evaluates it again.
+    for (int i = 1; i <= PrognosisIndicatorCounts[10]; ++i) P().PrognosisIndicatorsSB[10][i] = 0;
+    EvaluatePrognosisScale(10, *record);
     struct Case {
         int k, i;
         bool fb;
@@ -159,6 +165,28 @@ TEST_F(PrognosisDerivation, AMissingIndicatorIsTakenFromTheFirstInterview)
     EXPECT_EQ(P().PrognosisCarriedOverCountSB[2], 0);
     EXPECT_EQ(P().PrognosisPresentSB[10], 1);   // evaluated again with the indicator taken over
     EXPECT_EQ(P().PrognosisPresentFB[2], 1);
+}
+
+TEST_F(PrognosisDerivation, ATherapistIndicatorTakenOverKeepsTheFirstInterviewsRating)
+{
+    auto first = std::make_unique<Befragung>();
+    ClearCaseRecord(*first);
+    CriminalityOptionFlag = true;
+    for (int i = 1; i <= PrognosisIndicatorCounts[10]; ++i) {
+        P().PrognosisIndicatorsFB[10][i] = 0;
+        P().PrognosisIndicatorFlags[10][i] = 1;
+    }
+    P().PrognosisIndicatorsFB[10][2] = M;   // the therapist rated nothing here
+    P().PrognosisIndicatorFlags[10][2] = 0;
+    EvaluatePrognosisScale(10, *record);
+    first->PrognosisResults.PrognosisIndicatorsFB[10][2] = 1;
+    first->PrognosisResults.PrognosisIndicatorFlags[10][2] = 1;
+
+    CarryOverPrognosisIndicators(*record, *first);
+    EXPECT_EQ(P().PrognosisIndicatorsFB[10][2], 1);
+    EXPECT_EQ(P().PrognosisIndicatorFlags[10][2], 1);
+    EXPECT_EQ(P().PrognosisCarriedOverFB[10][2], 1);
+    EXPECT_EQ(P().PrognosisPresentFB[10], 1);
 }
 
 TEST_F(PrognosisDerivation, AFirstInterviewOutsideSlotZeroIsNotDerived)
@@ -241,6 +269,75 @@ TEST_F(PrognosisFirstInterviewFile, ALaterInterviewLoadsItsFirstInterviewAndKeep
     EXPECT_EQ(CurrentInterviewNumberText, "1");
     EXPECT_EQ(CurrentFileName, Interviews[1].FileName);
     EXPECT_NE(Interviews[1].PrognosisResults.PrognosisShareSB[2], MissingValueD);
+}
+
+// Counts the anamnesis evaluations of slot 0, one for every read of a
+// first interview into it, around the engine's own step.
+int g_slotZeroEvaluations = 0;
+void (*g_evaluateAnamnesis)(Befragung&) = nullptr;
+void CountingAnamnesisEvaluation(Befragung& record)
+{
+    if (&record == &Interviews[0]) ++g_slotZeroEvaluations;
+    g_evaluateAnamnesis(record);
+}
+
+TEST_F(PrognosisFirstInterviewFile, ALaterInterviewCarriesDerivedIndicatorsOnlyFromItsOwnFirstInterview)
+{
+    casegen::Options options;
+    options.Interviews = 2;
+    options.ProtocolEntries = 0;
+    casegen::WriteClient(7, options);
+    casegen::WriteClient(8, options);
+    const std::string later = FileOf(7, '1');
+    ASSERT_FALSE(later.empty());
+    g_evaluateAnamnesis = ScoringServices().EvaluateAnamnesisItems;
+    ScoringServices().EvaluateAnamnesisItems = &CountingAnamnesisEvaluation;
+
+    struct Case {
+        const char* name;
+        bool ownFirstInFolder;
+    };
+    for (const Case c : {Case{"own first interview", true}, Case{"only another client's", false}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.ownFirstInFolder) std::filesystem::remove(CurrentFolder / FileOf(7, '0'));
+        ClearAllCaseData();
+        g_slotZeroEvaluations = 0;
+
+        ASSERT_TRUE(ReadInterviewFile(later, Interviews[1]));
+        const TPrognosisResults& mine = Interviews[1].PrognosisResults;
+        const TPrognosisResults& first = Interviews[0].PrognosisResults;
+        EXPECT_EQ(CurrentInterviewNumberText, "1");
+        EXPECT_EQ(CurrentClientNumber, "0007");
+        EXPECT_EQ(CurrentFileName, Interviews[1].FileName);
+        EXPECT_EQ(g_slotZeroEvaluations, c.ownFirstInFolder ? 1 : 0);
+        EXPECT_EQ(Interviews[0].Loaded, c.ownFirstInFolder);
+        if (c.ownFirstInFolder) {
+            EXPECT_EQ(Interviews[0].ClientNumber, "0007");
+            EXPECT_GT(mine.PrognosisCarriedOverCountSB[8] + mine.PrognosisCarriedOverCountFB[8], 0);
+            EXPECT_GT(mine.PrognosisCarriedOverCountSB[10], 0);   // the offence history
+        }
+        for (int k : {8, 10}) {
+            int carried = 0;
+            for (int i = 1; i <= PrognosisIndicatorCounts[k]; ++i) {
+                SCOPED_TRACE(std::to_string(k) + " " + std::to_string(i));
+                if (mine.PrognosisCarriedOverSB[k][i]) {
+                    ++carried;
+                    EXPECT_EQ(mine.PrognosisIndicatorsSB[k][i], first.PrognosisIndicatorsSB[k][i]);
+                }
+                if (mine.PrognosisCarriedOverFB[k][i]) {
+                    ++carried;
+                    EXPECT_EQ(mine.PrognosisIndicatorsFB[k][i], first.PrognosisIndicatorsFB[k][i]);
+                }
+                if (k == 10 && i <= 9 && !c.ownFirstInFolder) {
+                    EXPECT_EQ(mine.PrognosisIndicatorsSB[k][i], M);
+                }
+            }
+            EXPECT_EQ(carried, mine.PrognosisCarriedOverCountSB[k] + mine.PrognosisCarriedOverCountFB[k]);
+            if (!c.ownFirstInFolder) {
+                EXPECT_EQ(carried, 0);
+            }
+        }
+    }
 }
 
 TEST_F(PrognosisFirstInterviewFile, AnotherClientsFirstInterviewIsNeverRead)

@@ -3,7 +3,6 @@
 #pragma once
 
 // The anamnesis evaluation (InstallAnamnesisEvaluation), the test scoring
-// (InstallTestScoring) and the case summary texts (InstallCaseSummaryTexts).
-// The prognosis scales (InstallPrognosisEvaluation) are installed on their
-// own while their indicator rules are missing.
+// (InstallTestScoring), the prognosis scales (InstallPrognosisEvaluation)
+// and the case summary texts (InstallCaseSummaryTexts).
 void InstallScoringEngine();
