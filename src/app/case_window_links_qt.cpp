@@ -6,6 +6,7 @@
 #include "casewindow/case_window_form.h"
 #include "casewindow/therapist_view.h"
 #include "casewindow/therapist_view_form.h"
+#include "casedata/catalogue/norm_tables.h"
 #include "evaluation/evaluation_protocol.h"
 #include "evaluation/evaluation_window_qt.h"
 #include "interview/interview_form.h"
@@ -76,7 +77,7 @@ void LinkCaseWindow()
     CaseWindowLinks().OpenEvaluationWindow = &OpenEvaluationWindowOfSlot;
     CaseWindowLinks().SetEvaluationWindowCaption = &SetEvaluationWindowCaptionText;
     EvaluationProtocolServices().OwnTValues = [](const Befragung& record, TNormRecord& own) {
-        own = ComputeTValues(record);
+        CopyNormRecord(own, ComputeTValues(record));
     };
     RegisterEvaluationWindowForm();
 }

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -302,7 +303,25 @@ void TEinzelfallauswertung::SyncFromModel()
 {
     syncing = true;
     setWindowTitle(zv::ToQt(EvaluationWindowView().Caption));
+    // The period edits belong to the acute panel, which may set them
+    // itself: what they show is kept.
+    for (const char* name : {"Eingabe_Start", "Eingabe_Ende"})
+        if (auto* edit = area->findChild<QLineEdit*>(QString::fromLatin1(name)))
+            w.Controls[name].Text = zv::FromQt(edit->text());
     SyncEvaluationGrids(*area, w);
+    // While the acute panel is up, the tests and anamnesis areas stay hidden
+    // beneath it whatever their bars say.
+    if (w.Checked("CB_AKUT")) {
+        for (QWidget* child : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QString name = child->objectName();
+            if (name == QStringLiteral("Tabelle_Tests") || name == QStringLiteral("Tabelle_Anam") ||
+                name.startsWith(QStringLiteral("CB_Test_")) || name.startsWith(QStringLiteral("CB_Anam_")))
+                child->hide();
+        }
+    } else {
+        for (const char* name : {"Tabelle_Tests", "Tabelle_Anam"})
+            if (QWidget* grid = area->findChild<QWidget*>(QString::fromLatin1(name))) grid->show();
+    }
     SyncGroupList();
     if (auto* memo = area->findChild<QPlainTextEdit*>(QStringLiteral("Auswertungshinweisfenster"))) {
         QString text = zv::ToQt(EvaluationWindowView().Memo);

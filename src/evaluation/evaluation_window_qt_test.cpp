@@ -294,7 +294,13 @@ TEST_F(EvaluationWindowQtTest, OptionClicksOnTheWidgetsFollowTheRules)
         // "AKUT" puts the panel over the areas.
         Press("CB_AKUT");
         EXPECT_TRUE(Find<QWidget>("P_Akut")->isVisibleTo(form.get()));
+        // Another option meanwhile keeps the areas beneath the panel hidden.
+        Press("CB_Diff_SBFB");
+        for (const char* name : {"Tabelle_Tests", "Tabelle_Anam", "P_Tests", "L_Anam", "CB_Test_1"})
+            EXPECT_FALSE(Find<QWidget>(name)->isVisibleTo(form.get())) << name;
+        EXPECT_TRUE(Find<QWidget>("Tabelle_Prognose")->isVisibleTo(form.get()));
         Press("CB_AKUT");
+        EXPECT_TRUE(Find<QWidget>("Tabelle_Tests")->isVisibleTo(form.get()));
         EXPECT_FALSE(Find<QWidget>("P_Akut")->isVisibleTo(form.get()));
         EXPECT_TRUE(Find<QWidget>("P_Tests")->isVisibleTo(form.get()));
     });
