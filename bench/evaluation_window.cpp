@@ -89,6 +89,8 @@ void BM_OptionClick(benchmark::State& state)
         evaluation_window::CB_DiffClick(w);
     }
     benchmark::DoNotOptimize(w.Tabelle_Tests.Cell(1, 1));
+    state.counters["protocol_chars"] = static_cast<double>(EvaluationWindowView().Memo.size());
+    state.counters["anam_rows"] = w.AnamnesisRowCount;
 }
 BENCHMARK(BM_OptionClick)->Unit(benchmark::kMillisecond);
 
