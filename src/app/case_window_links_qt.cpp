@@ -6,6 +6,9 @@
 #include "casewindow/case_window_form.h"
 #include "casewindow/therapist_view.h"
 #include "casewindow/therapist_view_form.h"
+#include "casedata/catalogue/norm_tables.h"
+#include "evaluation/evaluation_protocol.h"
+#include "evaluation/evaluation_window_qt.h"
 #include "interview/interview_form.h"
 #include "interview/interview_services.h"
 #include "scoring/interview_comparison.h"
@@ -69,4 +72,12 @@ void LinkCaseWindow()
     InstallTherapistView();
     TherapistViewLinks().ShowInterviewForm = &ShowInterviewFormAboveDialog;
     RegisterTherapistViewForm();
+    // The evaluation window behind "Auswertung", with the caption the case
+    // window gives it; its protocol reads the interview's own T-values.
+    CaseWindowLinks().OpenEvaluationWindow = &OpenEvaluationWindowOfSlot;
+    CaseWindowLinks().SetEvaluationWindowCaption = &SetEvaluationWindowCaptionText;
+    EvaluationProtocolServices().OwnTValues = [](const Befragung& record, TNormRecord& own) {
+        CopyNormRecord(own, ComputeTValues(record));
+    };
+    RegisterEvaluationWindowForm();
 }

@@ -27,6 +27,7 @@
 #include "casewindow/case_window.h"
 #include "casewindow/therapist_view.h"
 #include "casewindow/therapist_view_form.h"
+#include "evaluation/evaluation_window_qt.h"
 #include "help/help_table.h"
 #include "interview/interview_form.h"
 #include "interview/interview_form_links.h"
@@ -219,6 +220,15 @@ TEST_F(ProgramWiringTest, TheTherapistViewShowsTheInterviewFormAboveItselfUntilT
     EXPECT_EQ(form.windowModality(), Qt::NonModal);
     EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().Therapeutensicht_bearbeitenClick));
     EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().HinweiseClick));
+}
+
+TEST_F(ProgramWiringTest, TheCaseWindowOpensTheEvaluationWindowAndGivesItsCaption)
+{
+    ASSERT_NE(Einzelfallauswertung(), nullptr);
+    EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().OpenEvaluationWindow));
+    ASSERT_TRUE(static_cast<bool>(CaseWindowLinks().SetEvaluationWindowCaption));
+    CaseWindowLinks().SetEvaluationWindowCaption("Klient 0011w: Erstbefragung vom 10.06.2020");
+    EXPECT_EQ(Einzelfallauswertung()->windowTitle(), QStringLiteral("Klient 0011w: Erstbefragung vom 10.06.2020"));
 }
 
 TEST_F(ProgramWiringTest, AnEmptiedSlotIsNamedAlone)

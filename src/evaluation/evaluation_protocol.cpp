@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "casedata/catalogue/label_tables.h"
 #include "casedata/catalogue/prognosis_catalogue.h"
@@ -565,8 +566,15 @@ std::vector<std::string> EvaluationProtocolLines(const TEvaluationWindow& w, con
 
 bool WriteEvaluationProtocol(const Befragung& record, const std::filesystem::path& fileName)
 {
-    const zv::WriteResult result =
-        zv::WriteFileAtomically(fileName, DocumentText(EvaluationProtocolLines(EvaluationWindowState(), record)));
+    return WriteEvaluationProtocol(EvaluationWindowState(), record, fileName, nullptr);
+}
+
+bool WriteEvaluationProtocol(const TEvaluationWindow& w, const Befragung& record,
+                             const std::filesystem::path& fileName, std::string* text)
+{
+    std::string document = DocumentText(EvaluationProtocolLines(w, record));
+    const zv::WriteResult result = zv::WriteFileAtomically(fileName, document);
     if (!result) zv::ShowMessage(zv::WriteFailureMessage(result));
+    if (text) *text = std::move(document);
     return result.Ok();
 }

@@ -39,3 +39,7 @@ std::vector<std::string> EvaluationProtocolLines(const TEvaluationWindow& w, con
 // failure the German message shows once, an earlier file stays as it was
 // and the result is false.  Uses EvaluationWindowState().
 bool WriteEvaluationProtocol(const Befragung& record, const std::filesystem::path& fileName);
+// The same for the given window.  text (when given) receives the document
+// as built, also when the write fails.
+bool WriteEvaluationProtocol(const TEvaluationWindow& w, const Befragung& record,
+                             const std::filesystem::path& fileName, std::string* text);

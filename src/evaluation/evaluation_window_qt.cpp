@@ -1,0 +1,407 @@
+#include "evaluation/evaluation_window_qt.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QCheckBox>
+#include <QFont>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/run_state.h"
+#include "evaluation/acute_panel_qt.h"
+#include "evaluation/evaluation_explanations_qt.h"
+#include "evaluation/evaluation_grids_qt.h"
+#include "evaluation/evaluation_window.h"
+#include "evaluation/tests_table.h"
+#include "help/help_form.h"
+#include "platform/printing_qt.h"
+#include "platform/qt_services_qt.h"
+#include "platform/screen_scaling_qt.h"
+#include "platform/ui_services.h"
+#include "shell/form_model_qt.h"
+#include "shell/main_menu_form.h"
+#include "shell/main_program_qt.h"
+
+namespace {
+
+constexpr int AreaWidth = 1353;
+constexpr int AreaHeight = 749;
+constexpr int WindowBgr = 0xBAE2E1;
+constexpr int MaroonBgr = 0x000080;
+constexpr int SilverBgr = 0xC0C0C0;
+const char* const LabelFontName = "Zapf Humanist 601";
+const char* const MemoFontName = "Consolas";
+
+TEinzelfallauswertung*& FormSlot()
+{
+    static TEinzelfallauswertung* form = nullptr;
+    return form;
+}
+
+struct TPlace {
+    const char* Name;
+    const char* Parent;  // nullptr: the client area
+    int Left, Top, Width, Height;
+};
+
+// Where each control stands; panels before their children.
+const TPlace kPanels[] = {
+    {"P_Tests", nullptr, 8, 18, 452, 22},      {"P_Anam", nullptr, 470, 18, 412, 22},
+    {"P_Prognose", nullptr, 890, 18, 240, 22}, {"P_Testoptionen", nullptr, 890, 350, 110, 130},
+    {"P_BZ", nullptr, 1010, 372, 335, 50},
+};
+
+const TPlace kLabels[] = {
+    {"L_Tests", nullptr, 8, 0, 300, 18},           {"L_Testlegende", nullptr, 8, 708, 452, 18},
+    {"L_Testhilfe", nullptr, 8, 726, 452, 20},     {"L_Anam", nullptr, 470, 0, 300, 18},
+    {"L_Anamlegende", nullptr, 470, 612, 412, 18}, {"L_Anamhilfe", nullptr, 470, 632, 412, 110},
+    {"Label_Prognose", nullptr, 890, 0, 240, 18},  {"L_Prognoselegende", nullptr, 890, 290, 455, 18},
+    {"L_Prognosehilfe", nullptr, 890, 308, 455, 40}, {"L_BZ_Legende", nullptr, 1010, 352, 200, 18},
+    {"L_VG_Legende", nullptr, 1010, 426, 335, 18},
+};
+
+const TPlace kRadios[] = {
+    {"RB_RDQ", "P_Tests", 0, 0, 56, 22},      {"RB_SBW", "P_Tests", 56, 0, 56, 22},
+    {"RB_DIM", "P_Tests", 112, 0, 56, 22},    {"RB_SGB", "P_Tests", 168, 0, 56, 22},
+    {"RB_BDE", "P_Tests", 224, 0, 56, 22},    {"RB_KOM", "P_Tests", 280, 0, 56, 22},
+    {"RB_Tab", "P_Tests", 336, 0, 56, 22},    {"RB_SSV", "P_Tests", 392, 0, 56, 22},
+    {"RB_Anam_SB", "P_Anam", 0, 0, 70, 22},   {"RB_Anam_FB", "P_Anam", 70, 0, 70, 22},
+    {"RB_GLM_SB", "P_Anam", 140, 0, 70, 22},  {"RB_GLM_FB", "P_Anam", 210, 0, 70, 22},
+    {"RB_MSI", "P_Anam", 280, 0, 60, 22},     {"RB_SPO", "P_Anam", 340, 0, 60, 22},
+    {"RB_Prognose_SB", "P_Prognose", 0, 0, 115, 22}, {"RB_Prognose_FB", "P_Prognose", 120, 0, 115, 22},
+};
+
+const TPlace kTimePoints[] = {
+    {"BZ_1", "P_BZ", 80, 2, 70, 22},  {"BZ_2", "P_BZ", 150, 2, 70, 22}, {"BZ_3", "P_BZ", 220, 2, 70, 22},
+    {"BZ_4", "P_BZ", 80, 26, 70, 22}, {"BZ_5", "P_BZ", 150, 26, 70, 22}, {"BZ_6", "P_BZ", 220, 26, 60, 22},
+    {"BZ_7", "P_BZ", 280, 26, 55, 22},
+};
+
+const TPlace kOptions[] = {
+    {"CB_Diff", "P_Testoptionen", 6, 4, 100, 24},      {"CB_Diff_last", "P_Testoptionen", 6, 28, 100, 24},
+    {"CB_Diff_SBFB", "P_Testoptionen", 6, 52, 100, 24}, {"CB_T_Werte", "P_Testoptionen", 6, 76, 100, 24},
+    {"CB_AKUT", "P_Testoptionen", 6, 100, 100, 24},
+};
+
+struct TButtonPlace {
+    const char* Name;
+    const char* Caption;
+    int Left;
+};
+const TButtonPlace kButtons[] = {
+    {"Beenden", "Beenden", 890}, {"B_Hilfe", "Hilfe", 1003}, {"Speichern", "Protokollieren", 1116},
+    {"Drucken", "Drucken", 1229},
+};
+
+QFont LabelFont()
+{
+    QFont font{QString::fromLatin1(LabelFontName)};
+    font.setPixelSize(13);
+    return font;
+}
+
+// Text colour by style sheet: the model's colour sync resets palettes.
+void SetTextColour(QWidget& widget, int bgr)
+{
+    const QColor c = zv::ColorFromBgr(bgr);
+    widget.setStyleSheet(QStringLiteral("color: %1;").arg(c.name()));
+    widget.setProperty("zvTextColor", bgr);
+}
+
+} // namespace
+
+TEinzelfallauswertung* Einzelfallauswertung() { return FormSlot(); }
+
+TEinzelfallauswertung::TEinzelfallauswertung(QWidget* parent) : QDialog(parent), w(EvaluationWindowState())
+{
+    setObjectName(QStringLiteral("Einzelfallauswertung"));
+    setWindowTitle(zv::ToQt(EvaluationWindowView().Caption));
+    AddEvaluationWindowControls(w);
+    Build();
+    if (FormSlot() == nullptr) FormSlot() = this;
+    TEvaluationWindowHooks& hooks = EvaluationWindowHooks();
+    hooks.Sync = [this] { SyncFromModel(); };
+    hooks.ShowModal = [this] { ShowModal(); };
+    hooks.Close = [this] { done(QDialog::Accepted); };
+    hooks.AcuteModeChanged = [this](bool ticked) { AcuteModeChanged(*area, ticked); };
+    FormCreate();
+    SyncFromModel();
+}
+
+TEinzelfallauswertung::~TEinzelfallauswertung()
+{
+    if (FormSlot() == this) FormSlot() = nullptr;
+    TEvaluationWindowHooks& hooks = EvaluationWindowHooks();
+    hooks.Sync = nullptr;
+    hooks.ShowModal = nullptr;
+    hooks.Close = nullptr;
+    hooks.AcuteModeChanged = nullptr;
+}
+
+void TEinzelfallauswertung::Build()
+{
+    setFont(LabelFont());
+    scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("Einzelfallauswertung_Rollbereich"));
+    scroll->setWidgetResizable(false);
+    scroll->setFrameShape(QFrame::NoFrame);
+    area = new QWidget();
+    area->setObjectName(QStringLiteral("Einzelfallauswertung_Flaeche"));
+    area->setFixedSize(AreaWidth, AreaHeight);
+    zv::SetBackgroundBgr(*area, WindowBgr);
+    scroll->setWidget(area);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    zv::SetBackgroundBgr(*this, WindowBgr);
+    resize(AreaWidth, AreaHeight);
+
+    auto parentOf = [this](const TPlace& p) -> QWidget* {
+        if (p.Parent == nullptr) return area;
+        return area->findChild<QWidget*>(QString::fromLatin1(p.Parent));
+    };
+    const TFormModel& m = w.Controls;
+    for (const TPlace& p : kPanels) {
+        auto* panel = new QFrame(parentOf(p));
+        panel->setObjectName(QString::fromLatin1(p.Name));
+        panel->setGeometry(p.Left, p.Top, p.Width, p.Height);
+    }
+    w.Controls["P_Testoptionen"].Color = SilverBgr;
+    for (const TPlace& p : kLabels) {
+        auto* label = new QLabel(zv::ToQt(m[p.Name].Text), parentOf(p));
+        label->setObjectName(QString::fromLatin1(p.Name));
+        label->setGeometry(p.Left, p.Top, p.Width, p.Height);
+        label->setWordWrap(p.Height > 20);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        SetTextColour(*label, MaroonBgr);
+    }
+    for (const char* text : {"stationär:", "ambulant:"}) {
+        auto* label = new QLabel(QString::fromUtf8(text), area->findChild<QWidget*>(QStringLiteral("P_BZ")));
+        label->setObjectName(text[0] == 's' ? QStringLiteral("L_stationaer") : QStringLiteral("L_ambulant"));
+        label->setGeometry(4, text[0] == 's' ? 2 : 26, 74, 22);
+        SetTextColour(*label, MaroonBgr);
+    }
+    for (const TPlace& p : kRadios) {
+        auto* radio = new QRadioButton(zv::ToQt(m[p.Name].Text), parentOf(p));
+        radio->setObjectName(QString::fromLatin1(p.Name));
+        radio->setGeometry(p.Left, p.Top, p.Width, p.Height);
+        SetTextColour(*radio, 0);
+    }
+    QFont defaultFont = QApplication::font();
+    defaultFont.setFamily(defaultFont.family());
+    for (const TPlace& p : kTimePoints) {
+        auto* radio = new QRadioButton(zv::ToQt(m[p.Name].Text), parentOf(p));
+        radio->setObjectName(QString::fromLatin1(p.Name));
+        radio->setGeometry(p.Left, p.Top, p.Width, p.Height);
+        radio->setFont(defaultFont);
+    }
+    for (const TPlace& p : kOptions) {
+        auto* box = new QCheckBox(zv::ToQt(m[p.Name].Text), parentOf(p));
+        box->setObjectName(QString::fromLatin1(p.Name));
+        box->setGeometry(p.Left, p.Top, p.Width, p.Height);
+    }
+
+    groupList = new QTableWidget(area);
+    groupList->setObjectName(QStringLiteral("Tabelle_Vergleichsgruppen"));
+    groupList->setGeometry(1010, 444, 335, 46);
+    groupList->setColumnCount(1);
+    groupList->setColumnWidth(0, 450);
+    groupList->horizontalHeader()->hide();
+    groupList->verticalHeader()->hide();
+    groupList->verticalHeader()->setMinimumSectionSize(1);
+    groupList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    groupList->setSelectionMode(QAbstractItemView::SingleSelection);
+    groupList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(groupList, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
+        if (syncing) return;
+        evaluation_window::Tabelle_VergleichsgruppenSelection(w, col, row);
+        SyncFromModel();
+    });
+
+    auto* memo = new QPlainTextEdit(area);
+    memo->setObjectName(QStringLiteral("Auswertungshinweisfenster"));
+    memo->setGeometry(890, 496, 455, 208);
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont memoFont{QString::fromLatin1(MemoFontName)};
+    memoFont.setStyleHint(QFont::Monospace);
+    memoFont.setFixedPitch(true);
+    memoFont.setPixelSize(12);
+    memo->setFont(memoFont);
+    memo->setPlainText(zv::ToQt(EvaluationWindowView().Memo));
+
+    for (const TButtonPlace& b : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(b.Caption), area);
+        button->setObjectName(QString::fromLatin1(b.Name));
+        button->setGeometry(b.Left, 712, 105, 30);
+        button->setAutoDefault(false);
+    }
+    connect(area->findChild<QPushButton*>(QStringLiteral("Beenden")), &QPushButton::clicked, this,
+            [this] { evaluation_window::BeendenClick(w); });
+    connect(area->findChild<QPushButton*>(QStringLiteral("B_Hilfe")), &QPushButton::clicked, this,
+            [this] { B_HilfeClick(); });
+    connect(area->findChild<QPushButton*>(QStringLiteral("Speichern")), &QPushButton::clicked, this,
+            [this] { SpeichernClick(); });
+    connect(area->findChild<QPushButton*>(QStringLiteral("Drucken")), &QPushButton::clicked, this,
+            [this] { DruckenClick(); });
+
+    CreateEvaluationGrids(*area, w);
+    // Over the tests and anamnesis areas, so created after them.
+    if (QWidget* panel = CreateAcutePanel(*area)) panel->raise();
+
+    TFormModelHandlers handlers;
+    handlers.Clicked = [this](const std::string& c) { Clicked(c); };
+    ConnectModelWidgets(*area, w.Controls, handlers);
+    ConnectEvaluationExplanations(*area, w, [this] {
+        if (const Befragung* r = OpenEvaluationRecord()) FillTestsTable(w, *r);
+        SyncFromModel();
+    });
+}
+
+void TEinzelfallauswertung::FormCreate() { ScaleFormForDpi(*this); }
+
+void TEinzelfallauswertung::SyncGroupList()
+{
+    const TGridModel& m = EvaluationWindowView().Tabelle_Vergleichsgruppen;
+    const QSignalBlocker blocker(groupList);
+    const double scale = ScreenPixelsPerInch > 0 ? ScreenPixelsPerInch / 96.0 : 1.0;
+    groupList->setColumnCount(std::max(m.ColCount(), 1));
+    groupList->setColumnWidth(0, 450);
+    groupList->setRowCount(m.RowCount());
+    for (int r = 0; r < m.RowCount(); ++r) {
+        groupList->setRowHeight(r, static_cast<int>(std::nearbyint(m.RowHeight(r) * scale)));
+        const QString text = zv::ToQt(m.Cell(0, r));
+        QTableWidgetItem* it = groupList->item(r, 0);
+        if (it == nullptr) {
+            it = new QTableWidgetItem(text);
+            it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            groupList->setItem(r, 0, it);
+        } else if (it->text() != text) {
+            it->setText(text);
+        }
+    }
+}
+
+void TEinzelfallauswertung::SyncFromModel()
+{
+    syncing = true;
+    setWindowTitle(zv::ToQt(EvaluationWindowView().Caption));
+    // The period edits belong to the acute panel, which may set them
+    // itself: what they show is kept.
+    for (const char* name : {"Eingabe_Start", "Eingabe_Ende"})
+        if (auto* edit = area->findChild<QLineEdit*>(QString::fromLatin1(name)))
+            w.Controls[name].Text = zv::FromQt(edit->text());
+    SyncEvaluationGrids(*area, w);
+    // While the acute panel is up, the tests and anamnesis areas stay hidden
+    // beneath it whatever their bars say.
+    if (w.Checked("CB_AKUT")) {
+        for (QWidget* child : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QString name = child->objectName();
+            if (name == QStringLiteral("Tabelle_Tests") || name == QStringLiteral("Tabelle_Anam") ||
+                name.startsWith(QStringLiteral("CB_Test_")) || name.startsWith(QStringLiteral("CB_Anam_")))
+                child->hide();
+        }
+    } else {
+        for (const char* name : {"Tabelle_Tests", "Tabelle_Anam"})
+            if (QWidget* grid = area->findChild<QWidget*>(QString::fromLatin1(name))) grid->show();
+    }
+    SyncGroupList();
+    if (auto* memo = area->findChild<QPlainTextEdit*>(QStringLiteral("Auswertungshinweisfenster"))) {
+        QString text = zv::ToQt(EvaluationWindowView().Memo);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (memo->toPlainText() != text) memo->setPlainText(text);
+    }
+    syncing = false;
+}
+
+int TEinzelfallauswertung::ShowModal()
+{
+    SyncFromModel();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return zv::ExecModal(*this);
+}
+
+void TEinzelfallauswertung::Clicked(const std::string& control)
+{
+    evaluation_window::Click(w, control);
+    SyncFromModel();
+}
+
+void TEinzelfallauswertung::B_HilfeClick() { ShowHelpTopic(7); }
+
+void TEinzelfallauswertung::SpeichernClick() { evaluation_window::SpeichernClick(w); }
+
+QImage TEinzelfallauswertung::WindowImage() { return grab().toImage(); }
+
+void TEinzelfallauswertung::DruckenClick()
+{
+    const Befragung* r = OpenEvaluationRecord();
+    if (r == nullptr) return;
+    // 1.
+    std::unique_ptr<QPrinter> printer = zv::ChoosePrinter(this, QPageLayout::Landscape);
+    if (!printer) return;
+    // 2.
+    printer->setPageOrientation(QPageLayout::Landscape);
+    const QImage image = WindowImage();
+    QPainter painter;
+    if (!painter.begin(printer.get())) {
+        zv::ShowMessage("Der Druck konnte nicht begonnen werden: der Drucker ist nicht bereit.");
+        return;
+    }
+    // 3.-5.
+    PrintEvaluationPage(painter, printer->width(), printer->height(), EvaluationPrintHeader(*r), image);
+    // 6.
+    painter.end();
+}
+
+void PrintEvaluationPage(QPainter& painter, int pageWidth, int pageHeight, const std::array<std::string, 3>& header,
+                         const QImage& image)
+{
+    QFont font{QString::fromLatin1(LabelFontName)};
+    font.setPointSize(10);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const int tops[3] = {200, 325, 450};
+    const int lineHeight = painter.fontMetrics().height();
+    for (int k = 0; k < 3; ++k)
+        painter.drawText(QRect(200, tops[k], std::max(pageWidth - 400, 1), lineHeight * 2),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, zv::ToQt(header[static_cast<std::size_t>(k)]));
+    if (image.isNull()) return;
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRect target(QPoint(200, 700), QPoint(pageWidth - 200 - 1, pageHeight - 1));
+    if (target.isValid()) painter.drawImage(target, image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void CreateEvaluationWindowForm(THauptM& mainWindow) { new TEinzelfallauswertung(&mainWindow); }
+
+void RegisterEvaluationWindowForm() { AddStartupFormFactory(&CreateEvaluationWindowForm); }
+
+void OpenEvaluationWindowOfSlot(std::int32_t /*slot*/)
+{
+    // The case window passes the open slot; the rules read it themselves.
+    evaluation_window::OpenWindow(EvaluationWindowState());
+}
+
+void SetEvaluationWindowCaptionText(const std::string& caption)
+{
+    EvaluationWindowView().Caption = caption;
+    if (TEinzelfallauswertung* form = Einzelfallauswertung()) form->setWindowTitle(zv::ToQt(caption));
+}

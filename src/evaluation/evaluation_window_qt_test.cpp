@@ -1,0 +1,377 @@
+#include "evaluation/evaluation_window_qt.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+
+#include "casedata/casefile/case_service.h"
+#include "casedata/casefile/client_scan.h"
+#include "casedata/catalogue/catalogue_hooks.h"
+#include "casedata/catalogue/norm_tables.h"
+#include "casedata/derive/scoring_hooks.h"
+#include "casedata/model/helpers.h"
+#include "evaluation/evaluation_window.h"
+#include "evaluation/tests_table.h"
+#include "platform/qt_services_qt.h"
+#include "reference/t_msn.h"
+#include "scoring/scoring_engine.h"
+#include "shell/record_search_test_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A paint device that records where text and images go.
+class RecordingEngine final : public QPaintEngine {
+public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { images.push_back(r.toRect()); }
+    void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override
+    {
+        images.push_back(r.toRect());
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override { texts.push_back({p, item.text()}); }
+    Type type() const override { return QPaintEngine::User; }
+
+    struct Text {
+        QPointF at;
+        QString text;
+    };
+    std::vector<Text> texts;
+    std::vector<QRect> images;
+};
+
+class RecordingDevice final : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable RecordingEngine engine;
+    static constexpr int Width = 3508, Height = 2480;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return Width;
+        case PdmHeight: return Height;
+        case PdmWidthMM: return 297;
+        case PdmHeightMM: return 210;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 300;
+        case PdmDepth: return 32;
+        case PdmNumColors: return 1 << 24;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+};
+
+class EvaluationWindowQtTest : public recordsearchtest::RecordSearchTest {
+protected:
+    EvaluationWindowQtTest()
+    {
+        clock.Set(2026, 12, 16);
+        savedScoring = ScoringServices();
+        savedLoader = CatalogueServices().LoadReferenceValues;
+        InstallScoringEngine();
+        InstallReferenceValues();
+        MarkNormTablesChanged();
+        ResetEvaluationWindowHooks();
+        EvaluationWindowState().Reset();
+        EvaluationWindowView() = TEvaluationWindowView{};
+        for (const char* name : {"0011w0ebp.ani", "0011w1ebp.ani", "0011w2ebp.ani"}) {
+            recordsearchtest::TCaseSpec spec;
+            spec.FileName = name;
+            spec.Items = {{4, 2, "1"}, {5, 3, "0"}};
+            spec.AnsweredTests = {1};
+            WriteCase(spec);
+        }
+        form = std::make_unique<TEinzelfallauswertung>();
+    }
+    ~EvaluationWindowQtTest() override
+    {
+        zv::SetModalHook(nullptr);
+        form.reset();
+        ResetEvaluationWindowHooks();
+        ScoringServices() = savedScoring;
+        CatalogueServices().LoadReferenceValues = savedLoader;
+        ResetNormTables();
+        MarkNormTablesChanged();
+        ::unsetenv("ZV_PRINT_TO_PDF");
+    }
+
+    // Reads interview n of the client and makes it the open one, as the
+    // record search leaves it.
+    void Open(int n)
+    {
+        const std::string name = "0011w" + std::to_string(n) + "ebp.ani";
+        ParseCaseFileName(name);
+        ASSERT_TRUE(ReadInterviewFile(name, Interviews[n])) << name;
+        CurrentInterviewIndex = n;
+        OpenInterviewNumberText = InterviewCodeFromNumber(n);
+        ClientFilePrefix = "0011w";
+        ui.Clear();
+    }
+    // Runs the opening; inside the modal show runs the given check.
+    void OpenWindow(const std::function<void()>& whileShown)
+    {
+        bool shown = false;
+        zv::SetModalHook([&](QDialog& dialog) {
+            EXPECT_EQ(&dialog, form.get());
+            shown = true;
+            whileShown();
+            return int(QDialog::Accepted);
+        });
+        OpenEvaluationWindowOfSlot(CurrentInterviewIndex);
+        EXPECT_TRUE(shown);
+    }
+    template <class W>
+    W* Find(const char* name) const
+    {
+        W* widget = form->findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    bool Checked(const char* name) const { return Find<QAbstractButton>(name)->isChecked(); }
+    bool Enabled(const char* name) const { return Find<QWidget>(name)->isEnabled(); }
+    void Press(const char* name) const { Find<QAbstractButton>(name)->click(); }
+    QString MemoFirstLine() const
+    {
+        return Find<QPlainTextEdit>("Auswertungshinweisfenster")->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    }
+    fs::path TempFile() const { return folder.Path() / "Aktuell" / "ZV.tmp"; }
+
+    ScoringHooks savedScoring;
+    void (*savedLoader)() = nullptr;
+    std::unique_ptr<TEinzelfallauswertung> form;
+};
+
+TEST_F(EvaluationWindowQtTest, ControlsOfTheDesignWithTheirCaptionsAndFonts)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ZELVARION Cockpit: Einzelauswertung"));
+    EXPECT_EQ(form->Area().size(), QSize(1353, 749));
+    EXPECT_EQ(form->Area().property("zvColor").toInt(), 0xBAE2E1);
+    struct Case {
+        const char* name;
+        const char* caption;
+    } cases[] = {
+        {"L_Tests", "Tests und Checks"}, {"RB_RDQ", "RDQ"}, {"RB_SBW", "DEA"}, {"RB_SSV", "SSV"},
+        {"L_Anam", "Anamnese"}, {"RB_Anam_SB", "RDQ SB"}, {"RB_SPO", "SPO"}, {"Label_Prognose", "Prognose"},
+        {"RB_Prognose_SB", "Prognose SB"}, {"RB_Prognose_FB", "Prognose FB"}, {"CB_Diff", "DIFFBase"},
+        {"CB_Diff_last", "DIFFLast"}, {"CB_Diff_SBFB", "SB - FB"}, {"CB_T_Werte", "T-Werte"}, {"CB_AKUT", "AKUT"},
+        {"L_BZ_Legende", "Bezugszeitpunkt:"}, {"BZ_1", "Anfang"}, {"BZ_6", "Ende"}, {"BZ_7", "Katamnese"},
+        {"L_VG_Legende", "Vergleichsgruppe: "}, {"Beenden", "Beenden"}, {"B_Hilfe", "Hilfe"},
+        {"Speichern", "Protokollieren"}, {"Drucken", "Drucken"},
+    };
+    for (const Case& c : cases) {
+        QWidget* widget = Find<QWidget>(c.name);
+        ASSERT_NE(widget, nullptr);
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+        EXPECT_EQ(text, QString::fromUtf8(c.caption)) << c.name;
+    }
+    // The options stand top to bottom in their silver panel.
+    QWidget* options = Find<QWidget>("P_Testoptionen");
+    EXPECT_EQ(options->property("zvColor").toInt(), 0xC0C0C0);
+    int top = -1;
+    for (const char* name : {"CB_Diff", "CB_Diff_last", "CB_Diff_SBFB", "CB_T_Werte", "CB_AKUT"}) {
+        EXPECT_EQ(Find<QWidget>(name)->parentWidget(), options) << name;
+        EXPECT_GT(Find<QWidget>(name)->y(), top) << name;
+        top = Find<QWidget>(name)->y();
+    }
+    for (const char* name : {"L_Tests", "L_Anam", "CB_Diff", "Tabelle_Vergleichsgruppen", "Beenden"})
+        EXPECT_EQ(Find<QWidget>(name)->font().family(), QStringLiteral("Zapf Humanist 601")) << name;
+    EXPECT_EQ(Find<QLabel>("L_Tests")->property("zvTextColor").toInt(), 0x000080);
+    EXPECT_EQ(Find<QWidget>("RB_RDQ")->property("zvTextColor").toInt(), 0);
+    EXPECT_NE(Find<QWidget>("BZ_1")->font().family(), QStringLiteral("Zapf Humanist 601"));
+    QPlainTextEdit* memo = Find<QPlainTextEdit>("Auswertungshinweisfenster");
+    EXPECT_EQ(memo->font().family(), QStringLiteral("Consolas"));
+    EXPECT_TRUE(memo->font().fixedPitch());
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Auswertungshinweise"));
+    EXPECT_FALSE(Find<QWidget>("L_Anamhilfe")->isVisibleTo(form.get()));
+    EXPECT_FALSE(Find<QWidget>("P_Akut")->isVisibleTo(form.get()));
+    for (const char* name : {"Tabelle_Tests", "Tabelle_Anam", "Tabelle_Prognose", "CB_Test_30", "CB_Anam_27",
+                             "CB_Prognose_11", "P_Tests", "P_Anam", "P_Prognose", "P_BZ"})
+        EXPECT_NE(Find<QWidget>(name), nullptr) << name;
+    auto* list = Find<QTableWidget>("Tabelle_Vergleichsgruppen");
+    EXPECT_EQ(list->columnWidth(0), 450);
+    EXPECT_TRUE(list->horizontalHeader()->isHidden());
+}
+
+TEST_F(EvaluationWindowQtTest, OpeningAFollowUpAndTheFirstInterviewAndClosingWithBeenden)
+{
+    Open(2);
+    OpenWindow([this] {
+        EXPECT_TRUE(form->windowState().testFlag(Qt::WindowMaximized));
+        for (const char* name : {"CB_Diff", "CB_Diff_last", "CB_Diff_SBFB", "CB_T_Werte", "CB_AKUT"})
+            EXPECT_FALSE(Checked(name)) << name;
+        EXPECT_TRUE(Enabled("CB_Diff"));
+        EXPECT_TRUE(Enabled("CB_Diff_last"));
+        EXPECT_TRUE(Checked("RB_RDQ"));
+        EXPECT_TRUE(Checked("RB_Anam_SB"));
+        EXPECT_TRUE(Checked("RB_Prognose_SB"));
+        EXPECT_FALSE(Checked("RB_SBW"));
+        EXPECT_EQ(MemoFirstLine(), QStringLiteral("ZELVARION Auswertungsprotokoll vom 16.12.2026"));
+        EXPECT_TRUE(fs::exists(TempFile()));
+        auto* tests = Find<QTableWidget>("Tabelle_Tests");
+        ASSERT_NE(tests->item(0, 1), nullptr);
+        EXPECT_EQ(tests->item(0, 1)->text(), QStringLiteral("RDQ"));
+        EXPECT_GT(Find<QTableWidget>("Tabelle_Anam")->rowCount(), 1);
+        EXPECT_GT(Find<QTableWidget>("Tabelle_Prognose")->rowCount(), 0);
+        EXPECT_FALSE(Find<QWidget>("P_BZ")->isVisibleTo(form.get()));
+        Press("Beenden");
+        EXPECT_FALSE(fs::exists(TempFile()));
+    });
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+
+    // The first interview: no baseline comparison, "SB - FB" available.
+    int comparisons = 0;
+    EvaluationWindowHooks().CompareAllWithBaseline = [&comparisons](Befragung&) { ++comparisons; };
+    EvaluationWindowHooks().CompareWithFirst = [&comparisons](Befragung&) { ++comparisons; };
+    Open(0);
+    OpenWindow([this] {
+        EXPECT_FALSE(Enabled("CB_Diff"));
+        EXPECT_FALSE(Enabled("CB_Diff_last"));
+        EXPECT_TRUE(Enabled("CB_Diff_SBFB"));
+        Press("CB_Diff_SBFB");
+        EXPECT_TRUE(Checked("CB_Diff_SBFB"));
+        EXPECT_EQ(EvaluationWindowState().DifferenceDisplayFlag, 1);
+    });
+    EXPECT_EQ(comparisons, 0);
+    // Closed by its frame: the file stays for the next start to remove.
+    EXPECT_TRUE(fs::exists(TempFile()));
+}
+
+TEST_F(EvaluationWindowQtTest, OptionClicksOnTheWidgetsFollowTheRules)
+{
+    Open(2);
+    OpenWindow([this] {
+        // "T-Werte" while "SB - FB" is ticked.
+        Press("CB_Diff_SBFB");
+        Press("CB_T_Werte");
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"Für diesen Vergleich sind keine Normwerte vorhanden!"});
+        EXPECT_FALSE(Checked("CB_Diff_SBFB"));
+        EXPECT_TRUE(Checked("CB_T_Werte"));
+        EXPECT_TRUE(Find<QWidget>("P_BZ")->isVisibleTo(form.get()));
+        // The second group at the outpatient beginning.
+        Press("BZ_4");
+        auto* list = Find<QTableWidget>("Tabelle_Vergleichsgruppen");
+        ASSERT_EQ(list->rowCount(), 3);  // without the criminality option
+        list->setCurrentCell(1, 0);
+        EXPECT_EQ(Find<QLabel>("L_VG_Legende")->text(), QStringLiteral("Vergleichsgruppe: Männer allgemein (N=793)"));
+        // "DIFFLast" switches the T-values off.
+        Press("CB_Diff_last");
+        EXPECT_TRUE(Checked("CB_Diff_last"));
+        EXPECT_FALSE(Checked("CB_T_Werte"));
+        for (const char* name : {"P_BZ", "L_BZ_Legende", "L_VG_Legende", "Tabelle_Vergleichsgruppen"})
+            EXPECT_FALSE(Find<QWidget>(name)->isVisibleTo(form.get())) << name;
+        // A test mode shows its grid and hides the explanation.
+        Press("RB_KOM");
+        EXPECT_TRUE(Checked("RB_KOM"));
+        EXPECT_FALSE(Checked("RB_RDQ"));
+        EXPECT_FALSE(Find<QWidget>("L_Testhilfe")->isVisibleTo(form.get()));
+        // "AKUT" puts the panel over the areas.
+        Press("CB_AKUT");
+        EXPECT_TRUE(Find<QWidget>("P_Akut")->isVisibleTo(form.get()));
+        // Another option meanwhile keeps the areas beneath the panel hidden.
+        Press("CB_Diff_SBFB");
+        for (const char* name : {"Tabelle_Tests", "Tabelle_Anam", "P_Tests", "L_Anam", "CB_Test_1"})
+            EXPECT_FALSE(Find<QWidget>(name)->isVisibleTo(form.get())) << name;
+        EXPECT_TRUE(Find<QWidget>("Tabelle_Prognose")->isVisibleTo(form.get()));
+        Press("CB_AKUT");
+        EXPECT_TRUE(Find<QWidget>("Tabelle_Tests")->isVisibleTo(form.get()));
+        EXPECT_FALSE(Find<QWidget>("P_Akut")->isVisibleTo(form.get()));
+        EXPECT_TRUE(Find<QWidget>("P_Tests")->isVisibleTo(form.get()));
+    });
+}
+
+TEST_F(EvaluationWindowQtTest, SavingTwiceAndIntoAFolderThatCannotBeWritten)
+{
+    Open(2);
+    OpenWindow([this] {
+        Press("Speichern");
+        Press("Speichern");
+    });
+    const fs::path docs = folder.Path() / "Auswertungen";
+    EXPECT_TRUE(fs::exists(docs / "ZV_0011w2ebp_Auswertung.doc"));
+    EXPECT_TRUE(fs::exists(docs / "ZV_0011w2ebp_Auswertung_002.doc"));
+    EXPECT_EQ(ui.messages.back(), "Im Ordner \"Auswertungen\" unter \"ZV_0011w2ebp_Auswertung_002.doc\" gespeichert!");
+    // A file where the folder should be: no folder can be made or written.
+    fs::remove_all(docs);
+    folder.WriteFile("Auswertungen", "kein Ordner");
+    ui.Clear();
+    Press("Speichern");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].find("gespeichert!"), std::string::npos) << ui.messages[0];
+    EXPECT_EQ(folder.ReadFile("Auswertungen"), "kein Ordner");
+}
+
+TEST_F(EvaluationWindowQtTest, PrintingWritesOneLandscapePage)
+{
+    Open(2);
+    const fs::path pdf = folder.Path() / "druck.pdf";
+    ::setenv("ZV_PRINT_TO_PDF", pdf.c_str(), 1);
+    OpenWindow([this] { Press("Drucken"); });
+    const std::string bytes = zvtest::ReadWholeFile(pdf);
+    ASSERT_FALSE(bytes.empty());
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(bytes, m, std::regex("/Type /Pages[^>]*/Count (\\d+)"))) << bytes.substr(0, 400);
+    EXPECT_EQ(m[1], "1");
+    ASSERT_TRUE(std::regex_search(bytes, m, std::regex("/MediaBox \\[\\s*0 0 ([0-9.]+) ([0-9.]+)")));
+    EXPECT_GT(std::stod(m[1]), std::stod(m[2]));
+}
+
+TEST_F(EvaluationWindowQtTest, PrintPageDrawsTheHeaderLinesAndTheImageBelow)
+{
+    const std::array<std::string, 3> header = {"ZELVARION Auswertung vom 16.12.2026", "Erika Muster, geb. am 15.03.1980",
+                                               "Befragung: 0011w2ebp vom 10.06.2020"};
+    struct Case {
+        const char* name;
+        QImage image;
+        int images;
+    } cases[] = {{"with image", form->WindowImage(), 1}, {"without image", QImage(), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDevice device;
+        QPainter painter(&device);
+        PrintEvaluationPage(painter, RecordingDevice::Width, RecordingDevice::Height, header, c.image);
+        painter.end();
+        const RecordingEngine& e = device.engine;
+        ASSERT_EQ(e.texts.size(), 3u);
+        const int tops[3] = {200, 325, 450};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(e.texts[static_cast<std::size_t>(k)].text, QString::fromUtf8(header[static_cast<std::size_t>(k)]));
+            EXPECT_DOUBLE_EQ(e.texts[static_cast<std::size_t>(k)].at.x(), 200.0);
+            // The line's top at its position: the baseline lies below it, above the next line.
+            EXPECT_GT(e.texts[static_cast<std::size_t>(k)].at.y(), tops[k]);
+            EXPECT_LT(e.texts[static_cast<std::size_t>(k)].at.y(), tops[k] + 125);
+        }
+        ASSERT_EQ(static_cast<int>(e.images.size()), c.images);
+        if (c.images) {
+            EXPECT_EQ(e.images[0], QRect(200, 700, RecordingDevice::Width - 400, RecordingDevice::Height - 700));
+        }
+    }
+}
+
+} // namespace
