@@ -9,10 +9,13 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QGraphicsItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScatterSeries>
 #include <QSignalBlocker>
 #include <QStackedBarSeries>
@@ -107,18 +110,69 @@ QStringList DistinctLabels(const std::vector<TAcuteBar>& bars)
     return labels;
 }
 
-QString PointLabelFormat(const std::string& text)
+// The mark of an event: its text on a rounded sky-blue label without frame
+// above the point, tied to it by a dotted sky-blue line.  It follows the
+// point when the plot area changes.
+class TEventMark final : public QGraphicsItem {
+public:
+    TEventMark(QChart& chart, QAbstractSeries& series, QPointF value, const QString& text)
+        : QGraphicsItem(&chart), chart_(chart), series_(series), value_(value), text_(text), font_(LabelFont(13))
+    {
+        setData(0, text);
+        setZValue(20);
+        Place();
+    }
+    void Place()
+    {
+        prepareGeometryChange();
+        anchor_ = chart_.mapToPosition(value_, &series_);
+        const QRectF textRect = QFontMetricsF(font_).boundingRect(text_);
+        const double width = textRect.width() + 14;
+        const double height = textRect.height() + 8;
+        label_ = QRectF(anchor_.x() - width / 2, anchor_.y() - 36 - height, width, height);
+    }
+    QRectF boundingRect() const override
+    {
+        return label_.united(QRectF(anchor_, QSizeF(1, 1))).adjusted(-3, -3, 3, 3);
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const QColor skyBlue = zv::ColorFromBgr(kSkyBlueBgr);
+        QPen link(skyBlue);
+        link.setWidth(3);
+        link.setStyle(Qt::DotLine);
+        painter->setPen(link);
+        painter->drawLine(anchor_, QPointF(anchor_.x(), label_.bottom()));
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(skyBlue);
+        painter->drawRoundedRect(label_, 6, 6);
+        painter->setPen(Qt::black);
+        painter->setFont(font_);
+        painter->drawText(label_, Qt::AlignCenter, text_);
+    }
+
+private:
+    QChart& chart_;
+    QAbstractSeries& series_;
+    QPointF value_;
+    QString text_;
+    QFont font_;
+    QPointF anchor_;
+    QRectF label_;
+};
+
+std::vector<TEventMark*> EventMarks(QChart& chart)
 {
-    // The point-label format replaces "@xPoint" and "@yPoint"; an event
-    // text is shown as it stands.
-    QString format = zv::ToQt(text);
-    format.replace(QLatin1Char('@'), QChar(0xFF20));
-    return format;
+    std::vector<TEventMark*> marks;
+    for (QGraphicsItem* item : chart.childItems())
+        if (auto* mark = dynamic_cast<TEventMark*>(item)) marks.push_back(mark);
+    return marks;
 }
 
 void Render(QChartView& view, const TAcuteChart& model)
 {
     QChart* chart = view.chart();
+    for (TEventMark* mark : EventMarks(*chart)) delete mark;
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
@@ -134,6 +188,7 @@ void Render(QChartView& view, const TAcuteChart& model)
     axisY->setRange(model.AxisMinimum, model.AxisMaximum);
     axisY->setGridLineVisible(false);
     axisY->setTitleText(QStringLiteral("RDQ"));
+    axisY->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     auto attach = [&](QAbstractSeries* series) {
@@ -182,24 +237,18 @@ void Render(QChartView& view, const TAcuteChart& model)
     for (const TAcutePoint& p : model.Trend) trend->append(p.X - 1, p.Y);
     attach(trend);
 
-    // The event marks: one labelled point series per appointment with an
-    // event, since a series has one label format for all its points.
-    for (const TAcutePoint& p : model.Events) {
-        if (p.Text.empty()) continue;
-        auto* mark = new QScatterSeries;
-        mark->setObjectName(QStringLiteral("Ereignispunkt"));
-        mark->setMarkerSize(12);
-        mark->setColor(zv::ColorFromBgr(kSkyBlueBgr));
-        mark->setBorderColor(zv::ColorFromBgr(kSkyBlueBgr));
-        mark->setPointLabelsFormat(PointLabelFormat(p.Text));
-        mark->setPointLabelsFont(LabelFont(13));
-        mark->setPointLabelsColor(Qt::black);
-        mark->setPointLabelsClipping(false);
-        mark->setPointLabelsVisible(true);
-        mark->setProperty("zvText", zv::ToQt(p.Text));
-        mark->append(p.X - 1, p.Y);
-        attach(mark);
-    }
+    // The event points without line; each point with an event carries its
+    // text as a mark.
+    auto* events = new QScatterSeries;
+    events->setObjectName(QStringLiteral("Ereignispunkt"));
+    events->setMarkerSize(10);
+    events->setColor(zv::ColorFromBgr(kSkyBlueBgr));
+    events->setBorderColor(zv::ColorFromBgr(kSkyBlueBgr));
+    for (const TAcutePoint& p : model.Events)
+        if (!p.Text.empty()) events->append(p.X - 1, p.Y);
+    attach(events);
+    for (const TAcutePoint& p : model.Events)
+        if (!p.Text.empty()) new TEventMark(*chart, *events, QPointF(p.X - 1, p.Y), zv::ToQt(p.Text));
 }
 
 // The period typed in the edits, drawn; the message about the years comes
@@ -267,6 +316,9 @@ QWidget* CreateAcutePanel(QWidget& form)
     auto* chart = new QChart;
     chart->setBackgroundBrush(Qt::white);
     chart->legend()->hide();
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart] {
+        for (TEventMark* mark : EventMarks(*chart)) mark->Place();
+    });
     auto* view = new QChartView(chart, panel);
     view->setObjectName(QStringLiteral("Akut_Chart"));
     view->setGeometry(8, 40, 869, 610);

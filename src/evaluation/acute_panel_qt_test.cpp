@@ -115,6 +115,14 @@ protected:
                 for (QString label : categories->categories()) labels << label.remove(QChar(0x200B));
         return labels;
     }
+    // The texts of the event marks drawn on the chart.
+    QStringList MarkTexts()
+    {
+        QStringList texts;
+        for (QGraphicsItem* item : Chart().childItems())
+            if (item->data(0).isValid()) texts << item->data(0).toString();
+        return texts;
+    }
     QValueAxis& ValueAxis() { return *qobject_cast<QValueAxis*>(Chart().axes(Qt::Vertical).at(0)); }
     void Type(const char* edit, const char* text)
     {
@@ -190,11 +198,10 @@ TEST_F(AcutePanelQtTest, AMissedUnratedAppointmentWithAnEventIsAnEmptyBarWithIts
     EXPECT_TRUE(unratedSet);
     for (QBarSet* set : Series<QStackedBarSeries>("RDQ_Bar")[0]->barSets()) EXPECT_EQ(set->color().alpha(), 128);
 
-    const auto marks = Series<QScatterSeries>("Ereignispunkt");
-    ASSERT_EQ(marks.size(), 1u);
-    EXPECT_EQ(marks[0]->pointLabelsFormat(), QStringLiteral("Arbeit verloren"));
-    EXPECT_TRUE(marks[0]->pointLabelsVisible());
-    EXPECT_EQ(marks[0]->at(0), QPointF(1, 100));  // second bar, on the mean
+    const auto points = Series<QScatterSeries>("Ereignispunkt");
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0]->points(), (QList<QPointF>{{1, 100}}));  // second bar, on the mean
+    EXPECT_EQ(MarkTexts(), QStringList{"Arbeit verloren"});
 
     const auto baseline = Series<QLineSeries>("Baseline");
     const auto trend = Series<QLineSeries>("Trendlinie");
