@@ -1,16 +1,385 @@
 #include "evaluation/acute_panel_qt.h"
 
+#include <map>
+#include <string>
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGraphicsItem>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QSignalBlocker>
+#include <QStackedBarSeries>
+#include <QValueAxis>
 #include <QWidget>
+
+#include "casedata/model/helpers.h"
+#include "evaluation/acute_chart.h"
+#include "evaluation/evaluation_model.h"
+#include "platform/qt_services_qt.h"
+#include "platform/ui_services.h"
+
+namespace {
+
+// The areas the panel takes the place of, and those that come back when it
+// goes (the explanation labels stay hidden until a cell is explained).
+const char* const kHiddenByAcuteMode[] = {"P_Tests", "L_Tests", "L_Testlegende", "L_Testhilfe",
+                                          "L_Anam", "P_Anam", "L_Anamlegende", "L_Anamhilfe"};
+const char* const kBackAfterAcuteMode[] = {"L_Tests", "P_Tests", "L_Anam", "P_Anam", "L_Anamlegende",
+                                           "L_Testlegende"};
+
+constexpr const char* kPeriodMessage =
+    "Bitte geben Sie das Jahr des Beginns und des Endes des Zeitraums als Zahl ein (Dezimalstellen sind möglich).";
+constexpr int kMaroonBgr = 0x000080;
+constexpr int kSkyBlueBgr = 0xF0CAA6;
+
+TAcuteChart& ShownChart()
+{
+    static TAcuteChart chart;
+    return chart;
+}
+
+QFont LabelFont(int pointSize = 0)
+{
+    QFont font(QStringLiteral("Zapf Humanist 601"));
+    if (pointSize > 0) font.setPointSize(pointSize);
+    return font;
+}
+
+template <typename T>
+T* Find(QWidget& form, const char* name)
+{
+    return form.findChild<T*>(QString::fromLatin1(name));
+}
+
+// A control shown or hidden on the form and in the window model alike, so
+// that a later mirroring of the model keeps the state.
+void SetShown(QWidget& form, const char* name, bool visible)
+{
+    if (auto* widget = Find<QWidget>(form, name)) widget->setVisible(visible);
+    TFormModel& controls = EvaluationWindowState().Controls;
+    if (controls.Has(name)) controls[name].Visible = visible;
+}
+
+// The period edits keep their text in the window model, where the protocol
+// reads it.
+void KeepPeriodText(const char* name, const QString& text)
+{
+    TFormModel& controls = EvaluationWindowState().Controls;
+    if (controls.Has(name)) controls[name].Text = zv::FromQt(text);
+}
+
+QLabel* AddLabel(QWidget& parent, const char* name, const char* text, int x, int y, int width, int height)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), &parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(LabelFont());
+    zv::SetTextColorBgr(*label, kMaroonBgr);
+    label->setGeometry(x, y, width, height);
+    return label;
+}
+
+QLineEdit* AddEdit(QWidget& parent, const char* name, int x, int y)
+{
+    auto* edit = new QLineEdit(QStringLiteral("JJJJ"), &parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setFont(LabelFont());
+    edit->setGeometry(x, y, 70, 24);
+    return edit;
+}
+
+// The category texts of the bottom axis must differ; equal labels of bars
+// are told apart by trailing zero-width spaces, which draw nothing.
+QStringList DistinctLabels(const std::vector<TAcuteBar>& bars)
+{
+    QStringList labels;
+    std::map<std::string, int> seen;
+    for (const TAcuteBar& bar : bars) {
+        const int count = seen[bar.Label]++;
+        labels << zv::ToQt(bar.Label) + QString(count, QChar(0x200B));
+    }
+    return labels;
+}
+
+// The mark of an event: its text on a rounded sky-blue label without frame
+// above the point, tied to it by a dotted sky-blue line.  It follows the
+// point when the plot area changes.
+class TEventMark final : public QGraphicsItem {
+public:
+    TEventMark(QChart& chart, QAbstractSeries& series, QPointF value, const QString& text)
+        : QGraphicsItem(&chart), chart_(chart), series_(series), value_(value), text_(text), font_(LabelFont(13))
+    {
+        setData(0, text);
+        setZValue(20);
+        Place();
+    }
+    void Place()
+    {
+        prepareGeometryChange();
+        anchor_ = chart_.mapToPosition(value_, &series_);
+        const QRectF textRect = QFontMetricsF(font_).boundingRect(text_);
+        const double width = textRect.width() + 14;
+        const double height = textRect.height() + 8;
+        label_ = QRectF(anchor_.x() - width / 2, anchor_.y() - 36 - height, width, height);
+    }
+    QRectF boundingRect() const override
+    {
+        return label_.united(QRectF(anchor_, QSizeF(1, 1))).adjusted(-3, -3, 3, 3);
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const QColor skyBlue = zv::ColorFromBgr(kSkyBlueBgr);
+        QPen link(skyBlue);
+        link.setWidth(3);
+        link.setStyle(Qt::DotLine);
+        painter->setPen(link);
+        painter->drawLine(anchor_, QPointF(anchor_.x(), label_.bottom()));
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(skyBlue);
+        painter->drawRoundedRect(label_, 6, 6);
+        painter->setPen(Qt::black);
+        painter->setFont(font_);
+        painter->drawText(label_, Qt::AlignCenter, text_);
+    }
+
+private:
+    QChart& chart_;
+    QAbstractSeries& series_;
+    QPointF value_;
+    QString text_;
+    QFont font_;
+    QPointF anchor_;
+    QRectF label_;
+};
+
+std::vector<TEventMark*> EventMarks(QChart& chart)
+{
+    std::vector<TEventMark*> marks;
+    for (QGraphicsItem* item : chart.childItems())
+        if (auto* mark = dynamic_cast<TEventMark*>(item)) marks.push_back(mark);
+    return marks;
+}
+
+void Render(QChartView& view, const TAcuteChart& model)
+{
+    QChart* chart = view.chart();
+    for (TEventMark* mark : EventMarks(*chart)) delete mark;
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+
+    auto* axisX = new QBarCategoryAxis;
+    axisX->setObjectName(QStringLiteral("Akut_Achse_Termine"));
+    axisX->append(DistinctLabels(model.Bars));
+    axisX->setGridLineVisible(false);
+    auto* axisY = new QValueAxis;
+    axisY->setObjectName(QStringLiteral("Akut_Achse_RDQ"));
+    axisY->setRange(model.AxisMinimum, model.AxisMaximum);
+    axisY->setGridLineVisible(false);
+    axisY->setTitleText(QStringLiteral("RDQ"));
+    axisY->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    auto attach = [&](QAbstractSeries* series) {
+        chart->addSeries(series);
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+    };
+
+    // One bar set per colour, each holding its bars and zero elsewhere, so
+    // every bar keeps its own colour.
+    auto* bars = new QStackedBarSeries;
+    bars->setObjectName(QStringLiteral("RDQ_Bar"));
+    std::map<std::int32_t, QBarSet*> sets;
+    const auto count = static_cast<qsizetype>(model.Bars.size());
+    for (qsizetype k = 0; k < count; ++k) {
+        const TAcuteBar& bar = model.Bars[static_cast<std::size_t>(k)];
+        QBarSet*& set = sets[bar.Color];
+        if (!set) {
+            set = new QBarSet(QString::number(bar.Color, 16));
+            QColor colour = zv::ColorFromBgr(bar.Color);
+            colour.setAlpha(128);
+            set->setColor(colour);
+            set->setBorderColor(colour);
+            set->setProperty("zvColor", bar.Color);
+            for (qsizetype j = 0; j < count; ++j) set->append(0.0);
+            bars->append(set);
+        }
+        set->replace(k, bar.Y);
+    }
+    attach(bars);
+
+    auto* baseline = new QLineSeries;
+    baseline->setObjectName(QStringLiteral("Baseline"));
+    QPen dashed(zv::ColorFromBgr(0x0000FF));
+    dashed.setStyle(Qt::DashLine);
+    baseline->setPen(dashed);
+    for (const TAcutePoint& p : model.Baseline) baseline->append(p.X - 1, p.Y);
+    attach(baseline);
+
+    auto* trend = new QLineSeries;
+    trend->setObjectName(QStringLiteral("Trendlinie"));
+    QPen trendPen(zv::ColorFromBgr(model.TrendColor));
+    trendPen.setWidth(2);
+    trend->setPen(trendPen);
+    trend->setProperty("zvColor", model.TrendColor);
+    for (const TAcutePoint& p : model.Trend) trend->append(p.X - 1, p.Y);
+    attach(trend);
+
+    // The event points without line; each point with an event carries its
+    // text as a mark.
+    auto* events = new QScatterSeries;
+    events->setObjectName(QStringLiteral("Ereignispunkt"));
+    events->setMarkerSize(10);
+    events->setColor(zv::ColorFromBgr(kSkyBlueBgr));
+    events->setBorderColor(zv::ColorFromBgr(kSkyBlueBgr));
+    for (const TAcutePoint& p : model.Events)
+        if (!p.Text.empty()) events->append(p.X - 1, p.Y);
+    attach(events);
+    for (const TAcutePoint& p : model.Events)
+        if (!p.Text.empty()) new TEventMark(*chart, *events, QPointF(p.X - 1, p.Y), zv::ToQt(p.Text));
+}
+
+// The period typed in the edits, drawn; the message about the years comes
+// after the drawing.
+void RedrawWithTypedPeriod(QWidget& form)
+{
+    auto* startEdit = Find<QLineEdit>(form, "Eingabe_Start");
+    auto* endEdit = Find<QLineEdit>(form, "Eingabe_Ende");
+    if (!startEdit || !endEdit) return;
+    const double start = ParseFloatOrMissing(zv::FromQt(startEdit->text()));
+    const double end = ParseFloatOrMissing(zv::FromQt(endEdit->text()));
+    ShowAcuteMode(form, start, end);
+    if (IsMissing(start) || IsMissing(end)) zv::ShowMessage(kPeriodMessage);
+}
+
+// A click on the label "ipsativ" works like a click on its box.
+class TBaselineLabelClick final : public QObject {
+public:
+    TBaselineLabelClick(QWidget& form, QObject* parent) : QObject(parent), form_(form) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            L_BaselineClick();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void L_BaselineClick()
+    {
+        if (auto* box = Find<QCheckBox>(form_, "CB_Diff_AKUT")) {
+            const QSignalBlocker blocker(box);
+            box->setChecked(!box->isChecked());
+        }
+        RedrawWithTypedPeriod(form_);
+    }
+    QWidget& form_;
+};
+
+} // namespace
 
 QWidget* CreateAcutePanel(QWidget& form)
 {
     auto* panel = new QWidget(&form);
     panel->setObjectName(QStringLiteral("P_Akut"));
+    panel->setGeometry(0, 0, 885, 700);
+    panel->setAutoFillBackground(true);
+
+    AddLabel(*panel, "L_Akut", "RDQ Akutmodus (persönlicher Eindruck): ", 8, 10, 300, 24);
+    AddLabel(*panel, "L_Terminzahl", "Termine", 310, 10, 90, 24);
+    AddLabel(*panel, "L_Startjahr", "von", 410, 10, 30, 24);
+    auto* startEdit = AddEdit(*panel, "Eingabe_Start", 440, 10);
+    AddLabel(*panel, "L_Endejahr", "bis ", 520, 10, 30, 24);
+    auto* endEdit = AddEdit(*panel, "Eingabe_Ende", 550, 10);
+    auto* box = new QCheckBox(panel);
+    box->setObjectName(QStringLiteral("CB_Diff_AKUT"));
+    box->setGeometry(640, 12, 20, 20);
+    auto* baselineLabel = AddLabel(*panel, "L_Baseline", "ipsativ", 662, 10, 60, 24);
+    baselineLabel->installEventFilter(new TBaselineLabelClick(form, baselineLabel));
+
+    auto* chart = new QChart;
+    chart->setBackgroundBrush(Qt::white);
+    chart->legend()->hide();
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart] {
+        for (TEventMark* mark : EventMarks(*chart)) mark->Place();
+    });
+    auto* view = new QChartView(chart, panel);
+    view->setObjectName(QStringLiteral("Akut_Chart"));
+    view->setGeometry(8, 40, 869, 610);
+    AddLabel(*panel, "L_Akutlegende", "Ressourcen-Defizite-Quotienten", 8, 656, 869, 24);
+
+    // The edits keep the last period for the next opening of the window.
+    for (QLineEdit* edit : {startEdit, endEdit}) {
+        const QByteArray name = edit->objectName().toLatin1();
+        const TFormModel& controls = EvaluationWindowState().Controls;
+        if (controls.Has(name.constData()) && !controls[name.constData()].Text.empty())
+            edit->setText(zv::ToQt(controls[name.constData()].Text));
+        KeepPeriodText(name.constData(), edit->text());
+        QObject::connect(edit, &QLineEdit::textChanged, edit,
+                         [name](const QString& text) { KeepPeriodText(name.constData(), text); });
+        // Eingabe_StartEditingDone, for both edits.
+        QObject::connect(edit, &QLineEdit::editingFinished, edit, [&form] { RedrawWithTypedPeriod(form); });
+    }
+    // CB_Diff_AKUTClick.
+    QObject::connect(box, &QCheckBox::clicked, box, [&form] { RedrawWithTypedPeriod(form); });
+
     panel->hide();
     return panel;
 }
 
 void AcuteModeChanged(QWidget& form, bool ticked)
 {
-    if (auto* panel = form.findChild<QWidget*>(QStringLiteral("P_Akut"))) panel->setVisible(ticked);
+    auto* panel = Find<QWidget>(form, "P_Akut");
+    if (!ticked) {
+        if (panel) panel->hide();
+        for (const char* name : kBackAfterAcuteMode) SetShown(form, name, true);
+        return;
+    }
+    if (panel) {
+        panel->show();
+        panel->raise();
+    }
+    for (const char* name : kHiddenByAcuteMode) SetShown(form, name, false);
+    if (auto* box = Find<QCheckBox>(form, "CB_Diff_AKUT")) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(false);
+    }
+    const TAcutePeriod period = OpeningAcutePeriod();
+    for (auto [name, value] : {std::pair{"Eingabe_Start", period.Start}, std::pair{"Eingabe_Ende", period.End}})
+        if (auto* edit = Find<QLineEdit>(form, name)) {
+            const QSignalBlocker blocker(edit);
+            edit->setText(zv::ToQt(FormatNumber(2, value)));
+            KeepPeriodText(name, edit->text());
+        }
+    ShowAcuteMode(form, period.Start, period.End);
 }
+
+void ShowAcuteMode(QWidget& form, double start, double end)
+{
+    auto* box = Find<QCheckBox>(form, "CB_Diff_AKUT");
+    TAcuteChart& shown = ShownChart();
+    shown = BuildAcuteChart(start, end, box && box->isChecked());
+    if (auto* view = Find<QChartView>(form, "Akut_Chart")) Render(*view, shown);
+    if (shown.Legend)
+        if (auto* legend = Find<QLabel>(form, "L_Akutlegende")) legend->setText(zv::ToQt(*shown.Legend));
+    if (shown.CountText)
+        if (auto* count = Find<QLabel>(form, "L_Terminzahl")) count->setText(zv::ToQt(*shown.CountText));
+}
+
+const TAcuteChart& ShownAcuteChart() { return ShownChart(); }

@@ -4,6 +4,7 @@
 // "AKUT" is ticked.
 #pragma once
 
+struct TAcuteChart;
 class QWidget;
 
 // Creates the panel with its controls as a hidden child of the form, at its
@@ -14,3 +15,10 @@ QWidget* CreateAcutePanel(QWidget& form);
 // anamnesis areas and draws the chart of the open interview's period, or
 // brings the areas back.
 void AcuteModeChanged(QWidget& form, bool ticked);
+
+// Clears the chart and draws the open case's appointments of the period
+// start <= position < end, in the difference view while "ipsativ" is ticked.
+void ShowAcuteMode(QWidget& form, double start, double end);
+
+// What the chart on the panel shows: the model of the last drawing.
+const TAcuteChart& ShownAcuteChart();

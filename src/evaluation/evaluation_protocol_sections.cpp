@@ -8,6 +8,7 @@
 #include "casedata/model/case_tables.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/options_data.h"
+#include "evaluation/acute_chart.h"
 #include "evaluation/evaluation_protocol.h"
 #include "evaluation/evaluation_protocol_parts.h"
 #include "evaluation/tests_table.h"
@@ -402,17 +403,6 @@ void Sexuality(Context& c)
     c.Add("RD-Bewertung: R = Ressource, D = Defizit");
 }
 
-// The period value month / 13 + year of a date "dd.mm.yyyy"; missing for a
-// text that is too short or whose month or year is not a number.
-double PeriodValue(const std::string& date)
-{
-    if (date.size() < 10) return MissingValueD;
-    const std::int32_t month = ParseIntOrMissing(std::string_view(date).substr(3, 2));
-    const std::int32_t year = ParseIntOrMissing(std::string_view(date).substr(6, 4));
-    if (IsMissing(month) || IsMissing(year)) return MissingValueD;
-    return month / 13.0 + year;
-}
-
 void AcuteCourse(Context& c, const TEvaluationWindow& w)
 {
     const double start = ParseFloatOrMissing(w.Controls["Eingabe_Start"].Text);
@@ -427,7 +417,7 @@ void AcuteCourse(Context& c, const TEvaluationWindow& w)
     const std::int32_t last = std::min<std::int32_t>(AppointmentProtocolCount, 1000);
     for (std::int32_t e = 1; e <= last; ++e) {
         const std::string& date = AppointmentProtocols[1][e];
-        const double p = PeriodValue(date);
+        const double p = AppointmentTimePosition(date);
         if (!Present(p) || !(start <= p && p < end) || AppointmentProtocols[6][e] != "1" || !index) continue;
         const double v = index(e);
         if (!Present(v)) continue;

@@ -1,0 +1,256 @@
+#include "evaluation/acute_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "casedata/catalogue/catalogue_steps.h"
+#include "casedata/catalogue/label_tables.h"
+#include "casedata/model/case_tables.h"
+#include "casedata/model/open_case.h"
+#include "evaluation/cell_colours.h"
+#include "evaluation/evaluation_protocol.h"
+#include "evaluation/evaluation_test_fixture.h"
+
+namespace {
+
+class AcuteChartTest : public zvtest::EvaluationFixture {
+protected:
+    void SetUp() override
+    {
+        EvaluationFixture::SetUp();
+        ClearProtocols();
+        EvaluationProtocolServices() = {};
+        EvaluationProtocolServices().ImpressionIndex = [this](std::int32_t e) {
+            const auto found = impressions.find(e);
+            return found == impressions.end() ? MissingValueD : found->second;
+        };
+    }
+    void TearDown() override
+    {
+        EvaluationProtocolServices() = {};
+        ClearProtocols();
+        EvaluationFixture::TearDown();
+    }
+    static void ClearProtocols()
+    {
+        for (int c = 0; c <= 43; ++c)
+            for (int e = 0; e <= 40; ++e) AppointmentProtocols[c][e].clear();
+        AppointmentProtocolCount = 0;
+    }
+    // Appends an entry; a missing impression is the missing value.
+    void Add(const std::string& date, bool attended, double impression, const std::string& events = {},
+             const std::string& freeEvent = {})
+    {
+        const std::int32_t e = ++AppointmentProtocolCount;
+        AppointmentProtocols[1][e] = date;
+        AppointmentProtocols[6][e] = attended ? "1" : "2";
+        AppointmentProtocols[25][e] = events;
+        AppointmentProtocols[27][e] = freeEvent;
+        if (!IsMissing(impression)) impressions[e] = impression;
+    }
+    static std::vector<double> Ys(const std::vector<TAcutePoint>& points)
+    {
+        std::vector<double> ys;
+        for (const TAcutePoint& p : points) ys.push_back(p.Y);
+        return ys;
+    }
+    static void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected)
+    {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_NEAR(actual[k], expected[k], 0.01) << k;
+    }
+    std::map<std::int32_t, double> impressions;
+};
+
+TEST_F(AcuteChartTest, FiveRatingsGiveMeanTrendAndLegendInBothViews)
+{
+    const double values[] = {100, 120, 80, 90, 130};
+    for (int k = 0; k < 5; ++k) Add("1" + std::to_string(k) + ".0" + std::to_string(k + 1) + ".2021", true, values[k]);
+    Add("10.06.2022", true, 150);  // after the period
+
+    struct Case {
+        bool difference;
+        double axisMin, axisMax;
+        std::vector<double> bars, trend, baseline;
+        std::int32_t trendColor;
+        std::string legend;
+    } const cases[] = {
+        {false, 0, 200, {100, 120, 80, 90, 130}, {100, 110, 100, 96.67, 100}, {104, 104, 104, 104, 104}, 0x0000FF,
+         "Ressourcen-Defizite-Quotienten (Mittelwert: 104, Min: 80, Max: 130 )"},
+        {true, -100, 100, {-4, 16, -24, -14, 26}, {-4, 16, -24, -14, 26}, {}, 0xFF0000,
+         "Differenz der Ressourcen-Defizite-Quotienten zum Mittelwert: 104 (Min: -24, Max: 26 )"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.difference ? "difference view" : "plain view");
+        const TAcuteChart chart = BuildAcuteChart(2021, 2022, c.difference);
+        EXPECT_EQ(chart.AxisMinimum, c.axisMin);
+        EXPECT_EQ(chart.AxisMaximum, c.axisMax);
+        EXPECT_EQ(chart.RatedCount, 5);
+        EXPECT_DOUBLE_EQ(chart.Mean, 104);
+        ASSERT_EQ(chart.Bars.size(), 5u);
+        std::vector<double> bars;
+        for (std::size_t k = 0; k < chart.Bars.size(); ++k) {
+            const TAcuteBar& bar = chart.Bars[k];
+            bars.push_back(bar.Y);
+            EXPECT_EQ(bar.X, static_cast<double>(k + 1));
+            const std::int32_t colour = c.difference ? Bgr(DifferenceColour(static_cast<Single>(values[k] - 104)))
+                                                     : Bgr(RdqColour(static_cast<Single>(values[k])));
+            EXPECT_EQ(bar.Color, colour) << k;
+            EXPECT_EQ(bar.Label, std::to_string(k + 1) + "/21");
+        }
+        ExpectNear(bars, c.bars);
+        ExpectNear(Ys(chart.Trend), c.trend);
+        ExpectNear(Ys(chart.Baseline), c.baseline);
+        EXPECT_EQ(chart.TrendColor, c.trendColor);
+        EXPECT_EQ(chart.Legend.value_or("unset"), c.legend);
+        EXPECT_EQ(chart.CountText.value_or("unset"), "5 Termine");
+        // Rated appointments without event still get their (empty) mark on the bar.
+        ExpectNear(Ys(chart.Events), c.bars);
+        for (const TAcutePoint& p : chart.Events) EXPECT_EQ(p.Text, "");
+    }
+}
+
+TEST_F(AcuteChartTest, AnUnratedAppointmentIsPlottedOnlyWithAnEvent)
+{
+    Add("05.02.2021", true, 90);
+    Add("06.03.2021", false, MissingValueD, "5");  // missed, no rating, "Arbeit verloren"
+    Add("07.04.2021", true, 110);
+    Add("08.05.2021", false, MissingValueD);       // missed, nothing recorded: skipped
+    Add("09.06.2021", true, MissingValueD);        // attended, not rated, no event: skipped
+    Add("10.07.2021", false, 200, "2");            // rated but missed: plotted, not in the mean
+
+    const TAcuteChart plain = BuildAcuteChart(2021, 2022, false);
+    EXPECT_EQ(plain.RatedCount, 2);
+    EXPECT_DOUBLE_EQ(plain.Mean, 100);
+    EXPECT_EQ(plain.CountText.value_or("unset"), "4 Termine");
+    ASSERT_EQ(plain.Bars.size(), 4u);
+    EXPECT_EQ(plain.Bars[1].Y, 0);
+    EXPECT_EQ(plain.Bars[1].Color, UnratedBarColor);
+    EXPECT_EQ(plain.Bars[1].Label, "3/21");
+    EXPECT_EQ(plain.Events[1].Text, "Arbeit verloren");
+    EXPECT_DOUBLE_EQ(plain.Events[1].Y, 100);  // on the mean line
+    EXPECT_EQ(plain.Bars[3].Y, 200);
+    EXPECT_EQ(plain.Events[3].Text, "Arbeit gefunden");
+    // The lines skip the unrated appointment and take the missed rated one.
+    ASSERT_EQ(plain.Trend.size(), 3u);
+    EXPECT_EQ(plain.Trend[1].X, 3);
+    ExpectNear(Ys(plain.Trend), {90, 100, 400.0 / 3});
+
+    const TAcuteChart difference = BuildAcuteChart(2021, 2022, true);
+    EXPECT_EQ(difference.Bars[1].Y, 0);
+    EXPECT_EQ(difference.Bars[1].Color, UnratedBarColor);
+    EXPECT_EQ(difference.Events[1].Y, 0);
+    EXPECT_EQ(difference.Legend.value_or("unset"),
+              "Differenz der Ressourcen-Defizite-Quotienten zum Mittelwert: 100 (Min: -10, Max: 10 )");
+}
+
+TEST_F(AcuteChartTest, DatesArePlacedByYearAndThirteenthsOfMonths)
+{
+    struct Case {
+        const char* date;
+        double position;
+    } const cases[] = {
+        {"15.12.2020", 2020 + 12 / 13.0},
+        {"10.01.2021", 2021 + 1 / 13.0},
+        {"01.03.2021 10:00", 2021 + 3 / 13.0},
+        {"1.3.2021", MissingValueD},    // shorter than ten characters
+        {"15.12.20", MissingValueD},
+        {"", MissingValueD},
+        {"15.xx.2020", MissingValueD},
+        {"15.12.20ab", MissingValueD},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(AppointmentTimePosition(c.date), c.position) << c.date;
+
+    Add("15.12.2020", true, 100);
+    Add("10.01.2021", true, 120);
+    Add("1.3.2020", true, 140, "1");  // unreadable: never plotted, not even with an event
+    const TAcuteChart chart = BuildAcuteChart(2020, 2021, false);
+    EXPECT_EQ(chart.RatedCount, 1);
+    ASSERT_EQ(chart.Bars.size(), 1u);
+    EXPECT_EQ(chart.Bars[0].Label, "12/20");
+    EXPECT_EQ(chart.CountText.value_or("unset"), "1 Termin");
+}
+
+TEST_F(AcuteChartTest, BarLabelsShrinkToYearsFromTwentySixRatings)
+{
+    for (int count : {25, 26}) {
+        ClearProtocols();
+        impressions.clear();
+        for (int k = 1; k <= count; ++k) Add("01.0" + std::to_string(1 + k % 9) + ".2005", true, 100);
+        const TAcuteChart chart = BuildAcuteChart(2005, 2006, false);
+        ASSERT_EQ(chart.Bars.size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(chart.Bars[0].Label, count < 26 ? "2/05" : "05") << count;
+    }
+}
+
+TEST_F(AcuteChartTest, PeriodsWithoutRatingsOrWithMissingBoundsDrawNothingOrEverything)
+{
+    Add("05.02.2021", true, 90);
+    Add("05.02.2030", true, 110);
+    Add("05.02.2022", false, MissingValueD, "3");
+
+    struct Case {
+        const char* name;
+        double start, end;
+        std::size_t bars;
+        bool labelsWritten;
+    } const cases[] = {
+        {"no rated appointment", 2022, 2023, 0, false},
+        {"missing start", MissingValueD, 2040, 0, false},
+        {"missing end", 2021, MissingValueD, 3, true},
+        {"empty period", 2023, 2023, 0, false},
+    };
+    for (const Case& c : cases) {
+        const TAcuteChart chart = BuildAcuteChart(c.start, c.end, false);
+        EXPECT_EQ(chart.Bars.size(), c.bars) << c.name;
+        EXPECT_EQ(chart.Legend.has_value(), c.labelsWritten) << c.name;
+        EXPECT_EQ(chart.CountText.has_value(), c.labelsWritten) << c.name;
+        EXPECT_EQ(chart.AxisMaximum, 200) << c.name;
+    }
+}
+
+TEST_F(AcuteChartTest, EventTextsFollowTheOptionAndTheFreeText)
+{
+    Add("05.02.2021", true, 100, "15ae", "Umzug");
+    Add("05.03.2021", true, 100, "f");
+    Add("05.04.2021", true, 100, "99");
+    Add("05.05.2021", true, 100, "56789");
+
+    struct Case {
+        bool criminality;
+        std::vector<std::string> texts;
+    } const cases[] = {
+        {true, {"Entlassung, Arbeit verloren, Rückfallverdacht, Inhaftierung", "Sonstige", "Tod Nahestehender", ""}},
+        {false, {"Entlassung, Arbeit verloren, Regelverstoß, stationäre Behandlung", "Sonstige", "Tod Nahestehender",
+                 ""}},
+    };
+    for (const Case& c : cases) {
+        CriminalityOptionFlag = c.criminality;
+        zv::catalogue::FillLabelTablesOfOtherSubsystems();
+        std::vector<std::string> texts;
+        for (std::int32_t e = 1; e <= 4; ++e) texts.push_back(AppointmentEventText(e));
+        EXPECT_EQ(texts, c.texts) << c.criminality;
+    }
+    CriminalityOptionFlag = true;
+    zv::catalogue::FillLabelTablesOfOtherSubsystems();
+    AppointmentProtocols[25][1] += "f";
+    EXPECT_EQ(AppointmentEventText(1), "Entlassung, Arbeit verloren, Rückfallverdacht, Inhaftierung, Umzug");
+}
+
+TEST_F(AcuteChartTest, TheOpeningPeriodFollowsTheOpenInterview)
+{
+    TodayYear = 2026;
+    Interviews[0].InterviewYear = 2019;
+    Interviews[1].InterviewDateDecimal = 2021.5f;
+    CurrentInterviewIndex = 0;
+    TAcutePeriod p = OpeningAcutePeriod();
+    EXPECT_EQ(p.Start, 2019);
+    EXPECT_EQ(p.End, 2027);
+    CurrentInterviewIndex = 1;
+    p = OpeningAcutePeriod();
+    EXPECT_DOUBLE_EQ(p.Start, 2020.5);
+    EXPECT_DOUBLE_EQ(p.End, 2021.5);
+}
+
+} // namespace
