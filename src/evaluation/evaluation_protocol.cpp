@@ -16,6 +16,7 @@
 #include "groupstats/t_values.h"
 #include "platform/atomic_file.h"
 #include "platform/ui_services.h"
+#include "scoring/impression_indices.h"
 #include "scoring/score_tables.h"
 
 namespace protocol {
@@ -525,7 +526,8 @@ TNormRecord& OwnTRecord()
 
 TEvaluationProtocolServices& EvaluationProtocolServices()
 {
-    static TEvaluationProtocolServices services;
+    // The impression index is the scoring core's own; tests put stand-ins in.
+    static TEvaluationProtocolServices services{.OwnTValues = {}, .ImpressionIndex = &ImpressionIndex};
     return services;
 }
 

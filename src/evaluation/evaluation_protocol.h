@@ -19,7 +19,8 @@ struct TNormRecord;
 struct TEvaluationWindow;
 
 // What the protocol needs of steps that live elsewhere.  Unset entries read
-// as "no value": no own T-values, no impression index.
+// as "no value": no own T-values, no impression index.  The impression index
+// starts as the scoring core's `ImpressionIndex`.
 struct TEvaluationProtocolServices {
     // The T-values of the interview against the comparison group and time
     // point that follow from the interview itself (not the window's choice).

@@ -1,6 +1,7 @@
 #include "scoring/scoring_engine.h"
 
 #include "scoring/anamnesis_evaluation.h"
+#include "scoring/appointment_protocol_figures.h"
 #include "scoring/case_summary.h"
 #include "scoring/test_scoring.h"
 
@@ -9,6 +10,7 @@ void InstallScoringEngine()
     InstallAnamnesisEvaluation();
     InstallTestScoring();
     InstallCaseSummaryTexts();   // the synopsis grid, the last step of every recompute
+    InstallAppointmentProtocolFigures();   // the protocol figures and relapse hints of the synopsis grid
     // The prognosis scales join the recompute once their indicator rules are
     // in place: with the start values alone every interview would show a
     // share of 0 % and the low class of that share, which a therapist could
