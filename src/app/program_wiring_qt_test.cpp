@@ -19,6 +19,8 @@
 #include "interview/interview_form_links.h"
 #include "interview/interview_input.h"
 #include "interview/interview_services.h"
+#include "scoring/appointment_protocol_figures.h"
+#include "scoring/case_summary.h"
 #include "shell/form_links.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_menu_targets.h"
@@ -106,6 +108,13 @@ TEST_F(ProgramWiringTest, TheTherapistViewShowsTheInterviewFormAboveItselfUntilT
     EXPECT_EQ(form.windowModality(), Qt::NonModal);
     EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().Therapeutensicht_bearbeitenClick));
     EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().HinweiseClick));
+}
+
+TEST_F(ProgramWiringTest, TheProtocolFiguresReachTheItemWordingAndTheCaseSummary)
+{
+    EXPECT_EQ(InterviewServices().CollectRelapseHints, &CollectRelapseHints);
+    EXPECT_TRUE(static_cast<bool>(RelapseHintSource()));
+    EXPECT_TRUE(static_cast<bool>(ProtocolFigureSource()));
 }
 
 TEST_F(ProgramWiringTest, AnEmptiedSlotIsNamedAlone)

@@ -16,7 +16,6 @@
 #include "groupstats/t_values.h"
 #include "platform/atomic_file.h"
 #include "platform/ui_services.h"
-#include "scoring/impression_indices.h"
 #include "scoring/score_tables.h"
 
 namespace protocol {
@@ -526,8 +525,7 @@ TNormRecord& OwnTRecord()
 
 TEvaluationProtocolServices& EvaluationProtocolServices()
 {
-    // The impression index is the scoring core's own; tests put stand-ins in.
-    static TEvaluationProtocolServices services{.OwnTValues = {}, .ImpressionIndex = &ImpressionIndex};
+    static TEvaluationProtocolServices services;
     return services;
 }
 
