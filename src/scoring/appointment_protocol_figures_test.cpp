@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -374,6 +375,8 @@ TEST_F(ProtocolFiguresTest, ContactTypesOfAPeriod)
 TEST_F(ProtocolFiguresTest, PersonalityRiskFlags)
 {
     Befragung& rec = Interviews[0];
+    // Clearing a case leaves the indicators as they are: they go back after the test.
+    const auto kept = std::make_unique<TPrognosisResults>(rec.PrognosisResults);
     auto& sb = rec.PrognosisResults.PrognosisIndicatorsSB[2];
     auto& fb = rec.PrognosisResults.PrognosisIndicatorsFB[2];
     struct Case {
@@ -414,6 +417,7 @@ TEST_F(ProtocolFiguresTest, PersonalityRiskFlags)
         EXPECT_EQ(PersonalityRiskFlags[3], c.f3);
         EXPECT_EQ(PersonalityRiskFlags[4], c.f4);
     }
+    rec.PrognosisResults = *kept;
 }
 
 TEST_F(ProtocolFiguresTest, TheCaseSummaryShowsTheFiguresOfTheOpenInterviewsPeriod)
