@@ -8,6 +8,7 @@
 #include "interview/interview_services.h"
 #include "reference/t_msn.h"
 #include "scoring/anamnesis_evaluation.h"
+#include "scoring/appointment_protocol_figures.h"
 #include "scoring/case_risk_load.h"
 #include "scoring/scoring_engine.h"
 #include "scoring/item_hints.h"
@@ -25,6 +26,7 @@ void WireProgram()
     InstallScoringEngine();     // the anamnesis evaluation, the test scoring and the case summary of the recompute, single items
     InterviewServices().EvaluateWorkingItem = &EvaluateWorkingItem;
     InterviewServices().BuildItemHints = &BuildItemHints;
+    InterviewServices().CollectRelapseHints = &CollectRelapseHints;   // the protocol hints of VF16 and T07
     RegisterNewClientForms();
     RegisterRecordSearchForm();   // the record search behind "Befragungen öffnen"
     // The risk filters of the search: the classes of the whole case.

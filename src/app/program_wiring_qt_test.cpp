@@ -33,6 +33,8 @@
 #include "interview/interview_form_links.h"
 #include "interview/interview_input.h"
 #include "interview/interview_services.h"
+#include "scoring/appointment_protocol_figures.h"
+#include "scoring/case_summary.h"
 #include "shell/form_links.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_menu_targets.h"
@@ -229,6 +231,13 @@ TEST_F(ProgramWiringTest, TheCaseWindowOpensTheEvaluationWindowAndGivesItsCaptio
     ASSERT_TRUE(static_cast<bool>(CaseWindowLinks().SetEvaluationWindowCaption));
     CaseWindowLinks().SetEvaluationWindowCaption("Klient 0011w: Erstbefragung vom 10.06.2020");
     EXPECT_EQ(Einzelfallauswertung()->windowTitle(), QStringLiteral("Klient 0011w: Erstbefragung vom 10.06.2020"));
+}
+
+TEST_F(ProgramWiringTest, TheProtocolFiguresReachTheItemWordingAndTheCaseSummary)
+{
+    EXPECT_EQ(InterviewServices().CollectRelapseHints, &CollectRelapseHints);
+    EXPECT_TRUE(static_cast<bool>(RelapseHintSource()));
+    EXPECT_TRUE(static_cast<bool>(ProtocolFigureSource()));
 }
 
 TEST_F(ProgramWiringTest, AnEmptiedSlotIsNamedAlone)

@@ -32,9 +32,6 @@ struct Slot {
 //    ClientGenderLetter, ApplyShortFormSelection and
 //    BuildGermanItemTextsFactCheck fall back to the case data's own routine
 //    or the built-in rule; tests install stand-ins there.
-//    CollectRelapseHints belongs to the appointment-protocol figures, which
-//    are not built yet; the relapse hints read the text of a case without
-//    protocols until then.
 //  - TopicChoiceScoringServices().EvaluateAnamnesisItems: nobody fills it
 //    yet, so the topic choice prepares its presets without a fresh
 //    evaluation.
@@ -60,6 +57,7 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(ClientScanServices, ShowMasterDataOfRecord),
         ZV_SLOT(HelpServices, SupportContact),
         ZV_SLOT(InterviewServices, BuildItemHints),
+        ZV_SLOT(InterviewServices, CollectRelapseHints),
         ZV_SLOT(InterviewServices, EvaluateWorkingItem),
         ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[0]),
         ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[1]),

@@ -14,19 +14,22 @@
 #include <string>
 #include <vector>
 
+#include "scoring/impression_indices.h"
+
 struct Befragung;
 struct TNormRecord;
 struct TEvaluationWindow;
 
 // What the protocol needs of steps that live elsewhere.  Unset entries read
-// as "no value": no own T-values, no impression index.
+// as "no value": no own T-values, no impression index.  The impression index
+// is the scoring core's `ImpressionIndex` unless a test puts another in.
 struct TEvaluationProtocolServices {
     // The T-values of the interview against the comparison group and time
     // point that follow from the interview itself (not the window's choice).
     std::function<void(const Befragung&, TNormRecord&)> OwnTValues;
     // The impression index 0..200 of appointment-protocol entry n of the open
     // client, 56789 when it has none.
-    std::function<double(std::int32_t)> ImpressionIndex;
+    std::function<double(std::int32_t)> ImpressionIndex = &::ImpressionIndex;
 };
 TEvaluationProtocolServices& EvaluationProtocolServices();
 

@@ -379,6 +379,25 @@ TEST_F(EvaluationProtocolTest, AcuteCourseTakesTheEntriesOfItsPeriod)
     EXPECT_FALSE(Has(doc, "Therapieverlauf: RDQ AKUT"));
 }
 
+TEST_F(EvaluationProtocolTest, AcuteCourseReadsTheImpressionIndexOfEachEntry)
+{
+    Client(0);
+    w->SetChecked("CB_AKUT", true);
+    w->Controls["Eingabe_Start"].Text = "2019";
+    w->Controls["Eingabe_Ende"].Text = "2020";
+    AppointmentProtocolCount = 3;
+    for (int n = 1; n <= 3; ++n) {
+        AppointmentProtocols[1][n] = "1" + std::to_string(n) + ".05.2019";
+        AppointmentProtocols[6][n] = "1";
+    }
+    AppointmentProtocols[18][1] = "1";    // pair 1 favourable: 200
+    AppointmentProtocols[23][2] = "-1";   // contact to potential victims: 0
+    const Lines doc = Doc();               // entry 3 has no mark and no index
+    EXPECT_TRUE(Has(doc, "Anzahl der relevanten Termine: 2"));
+    EXPECT_TRUE(Has(doc, "1 $ 11.05.2019 $ 200 $ 100"));
+    EXPECT_TRUE(Has(doc, "2 $ 12.05.2019 $ 0 $ -100"));
+}
+
 TEST_F(EvaluationProtocolTest, PrognosisSidesAndTherapistNote)
 {
     Befragung& r = Client(0);

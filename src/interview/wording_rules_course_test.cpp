@@ -7,6 +7,7 @@
 #include "casedata/model/open_case.h"
 #include "interview/wording_rules.h"
 #include "interview/wording_test_fixture.h"
+#include "scoring/appointment_protocol_figures.h"
 #include "zvtest/temp_start_folder.h"
 
 namespace wordingtest {
@@ -113,6 +114,30 @@ TEST_F(CourseWordingTest, RelapseHintsComeFromTheProtocolsOfTheirSlot)
     EXPECT_EQ(ItemHintTexts[kT][7], "Lt. Terminprotokoll: Rückfallverdacht am 12.03.2024");
     EXPECT_TRUE(AnamEingabe.Vorgabe_Zusatz.Visible);
     InterviewServices().CollectRelapseHints = nullptr;
+    RelapseHintText = "k.A.";
+}
+
+TEST_F(CourseWordingTest, RelapseHintsOfTheRealProtocolFigures)
+{
+    InterviewServices().CollectRelapseHints = &CollectRelapseHints;
+    const Word year = Interviews[0].InterviewYear;
+    Interviews[0].InterviewYear = 2020;
+    AppointmentProtocolCount = 2;
+    AppointmentProtocols[1][1] = "02.02.2024";
+    AppointmentProtocols[25][1] = " 5 d";
+    AppointmentProtocols[1][2] = "03.03.2024";
+    AppointmentProtocols[25][2] = " 1";
+    BuildShown(kT, 7, 1);
+    EXPECT_EQ(ItemHintTexts[kT][7], "Lt. Terminprotokoll: Verurteilung am 02.02.2024");
+    AppointmentProtocols[25][1] = " 5";
+    BuildShown(kT, 7, 1);
+    EXPECT_EQ(ItemHintTexts[kT][7], "Lt. Terminprotokoll: keine Rückfallhinweise");
+
+    InterviewServices().CollectRelapseHints = nullptr;
+    for (int e = 1; e <= 2; ++e)
+        for (int c : {1, 25}) AppointmentProtocols[c][e].clear();
+    AppointmentProtocolCount = 0;
+    Interviews[0].InterviewYear = year;
     RelapseHintText = "k.A.";
 }
 

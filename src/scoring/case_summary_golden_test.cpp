@@ -20,6 +20,7 @@
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
 #include "scoring/anamnesis_evaluation.h"
+#include "scoring/appointment_protocol_figures.h"
 #include "scoring/case_summary.h"
 #include "zvtest/scripted_ui.h"
 #include "zvtest/temp_start_folder.h"
@@ -60,6 +61,7 @@ TEST(CaseSummaryGolden, FullFirstInterviewWithProtocolsAndPlan)
     PlaceCodes[2] = "s";
     InstallAnamnesisEvaluation();
     InstallCaseSummaryTexts();
+    InstallAppointmentProtocolFigures();
     InitCatalogue();
     casegen::Options options;
     options.Seed = 11;
@@ -79,6 +81,8 @@ TEST(CaseSummaryGolden, FullFirstInterviewWithProtocolsAndPlan)
 
     ScoringServices().BuildCaseSummaryTexts = nullptr;
     ScoringServices().EvaluateAnamnesisItems = nullptr;
+    RelapseHintSource() = nullptr;
+    ProtocolFigureSource() = nullptr;
     CurrentInterviewIndex = MissingValue;
     ClearAllCaseData();
     MarkCatalogueChanged();

@@ -178,6 +178,7 @@ void MarkLabelTablesChanged();
 // InitCatalogue puts back that cell alone instead of filling every label
 // table again.  A cell written twice keeps its first original.
 void SetLabelCell(std::string& cell, const std::string& text);
+void SetLabelCell(Byte& cell, Byte value);
 
 // Declares that one cell of the item catalogue (ItemCatalogue) was written
 // outside InitCatalogue: the next InitCatalogue restores that cell alone, a

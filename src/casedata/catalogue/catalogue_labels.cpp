@@ -640,6 +640,7 @@ struct LabelMemo {
     LabelInputs Inputs;
     // Cells written since, with the text the fill gave them.
     std::vector<std::pair<std::string*, std::string>> ChangedCells;
+    std::vector<std::pair<Byte*, Byte>> ChangedFlags;
 };
 
 // More written cells than this and a whole fill is cheaper.
@@ -685,24 +686,40 @@ void MarkLabelTablesChanged()
 {
     zv::catalogue::Memo().Built = false;
     zv::catalogue::Memo().ChangedCells.clear();
+    zv::catalogue::Memo().ChangedFlags.clear();
 }
+
+namespace {
+
+// Remembers the cell's text from the last fill the first time it is written.
+template <class T>
+void RememberLabelCell(std::vector<std::pair<T*, T>>& changed, T& cell)
+{
+    if (!zv::catalogue::Memo().Built) return;   // the next run fills every table anyway
+    for (const auto& c : changed)
+        if (c.first == &cell) return;
+    if (changed.size() >= zv::catalogue::kMaxChangedLabelCells) {
+        MarkLabelTablesChanged();
+        return;
+    }
+    if (changed.capacity() == 0) changed.reserve(zv::catalogue::kMaxChangedLabelCells);
+    changed.emplace_back(&cell, cell);
+}
+
+} // namespace
 
 void SetLabelCell(std::string& cell, const std::string& text)
 {
     if (cell == text) return;
-    auto& memo = zv::catalogue::Memo();
-    if (memo.Built) {
-        auto& changed = memo.ChangedCells;
-        bool known = false;
-        for (const auto& c : changed) known = known || c.first == &cell;
-        if (!known && changed.size() >= zv::catalogue::kMaxChangedLabelCells) {
-            MarkLabelTablesChanged();
-        } else if (!known) {
-            if (changed.capacity() == 0) changed.reserve(zv::catalogue::kMaxChangedLabelCells);
-            changed.emplace_back(&cell, cell);
-        }
-    }
+    RememberLabelCell(zv::catalogue::Memo().ChangedCells, cell);
     cell = text;
+}
+
+void SetLabelCell(Byte& cell, Byte value)
+{
+    if (cell == value) return;
+    RememberLabelCell(zv::catalogue::Memo().ChangedFlags, cell);
+    cell = value;
 }
 
 namespace zv::catalogue {
@@ -719,12 +736,15 @@ void RememberLabelInputs()
     TakeLabelInputs(Memo().Inputs);
     Memo().Built = true;
     Memo().ChangedCells.clear();
+    Memo().ChangedFlags.clear();
 }
 
 void RestoreChangedLabelCells()
 {
     for (auto& [cell, original] : Memo().ChangedCells) *cell = std::move(original);
+    for (auto& [flag, original] : Memo().ChangedFlags) *flag = original;
     Memo().ChangedCells.clear();
+    Memo().ChangedFlags.clear();
 }
 
 void VerifyLabelTablesAreCurrent()

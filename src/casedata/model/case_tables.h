@@ -21,6 +21,15 @@ inline std::int32_t SessionsUnexcused = 0;
 // The relapse hints of the protocols of the last collected period ("k.A."
 // when no protocol of the period ticks an event).
 inline std::string RelapseHintText = "k.A.";
+// The figures of the appointment protocols of the last summarised period;
+// each routine resets its own results first, so they describe its last call.
+inline Bounded<double, 0, 17> ProtocolPeriodSummary{};      // impression statistics, [16]/[17] the period
+inline Bounded<std::int32_t, 1, 44> ProtocolPairShares{};   // [2p - 1] positive, [2p] negative pole in percent
+inline Bounded<double, 0, 23> LifeEventSummary{};           // life-event statistics, [9..23] events 1..15
+inline std::string OtherEventText;                          // the texts of the other life event
+inline std::int32_t RelapseHintLevel = MissingValue;        // 0 none, 1..5, 56789 no event in the period
+inline Bounded<std::int32_t, 0, 5> ProtocolCountsInPeriod{};  // [0] with a contact type, [1..5] per type
+inline Bounded<Byte, 1, 4> PersonalityRiskFlags{};          // 1 raised, 0 not, 213 no data
 // The psychological problem flags of the last count (1 present, 0 absent,
 // 56789 unknown): 1..3 from the psychological screening test, 4..15 from the
 // indicators 3..14 of the psychological prognosis scale.

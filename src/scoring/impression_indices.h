@@ -1,0 +1,41 @@
+// Two indices of one appointment-protocol entry on the scale 0 to 200 (100
+// balanced, above 100 favourable, below unfavourable); 56789 when the entry
+// gives nothing to count or its number lies outside 1 to 1000.
+#pragma once
+
+#include <cstdint>
+
+#include "casedata/model/types.h"
+
+// The impression index of entry e of the open case's protocols: over the 22
+// impression and pattern pairs, a cell "1" counts once for the favourable
+// side, "-1" once for the unfavourable side and "0" once for each; the
+// unfavourable pole of pair 6 (contact to potential victims) weighs 21.
+// Only whole cells count ("1 " or "-10" count nothing).
+double ImpressionIndex(std::int32_t e);
+// The same for entry e of the protocols of the case file scanned last.
+double ImpressionIndexOfCase(std::int32_t e);
+// The same on any protocol table.
+double ImpressionIndexOf(const TAppointmentProtocolTable& table, std::int32_t e);
+
+// The life-event balance of entry e of the open case's protocols: the share
+// of ticked favourable events among the favourable kinds against the share of
+// ticked critical events among the critical kinds, by `RelapseHintCodes`.
+// The other life event (15) counts as favourable when column 28 is "1"; the
+// call sets `RelapseHintCodes` [15] to that valence and leaves it so.
+double LifeEventBalanceIndex(std::int32_t e);
+// Sets `RelapseHintCodes` [15], the valence of the other life event, so that
+// the next catalogue initialisation puts it back to 0.
+void SetOtherLifeEventValence(Byte valence);
+
+// The storage column of impression pair p (1..22): 18..24, then 29..43.
+constexpr int ImpressionPairColumn(int p) { return p <= 7 ? 17 + p : 21 + p; }
+
+// Protocol columns read by the figures.
+inline constexpr int ProtocolDateColumn = 1;
+inline constexpr int ProtocolParticipationColumn = 6;
+inline constexpr int ProtocolLifeEventColumn = 25;
+inline constexpr int ProtocolContactTypeColumn = 26;
+inline constexpr int ProtocolOtherEventTextColumn = 27;
+inline constexpr int ProtocolOtherEventValenceColumn = 28;
+inline constexpr std::int32_t ProtocolCapacity = 1000;
