@@ -73,6 +73,9 @@ public:
     }
     Byte& RatedFlag(int k, int j) const { return r_.PrognosisResults.PrognosisIndicatorFlags[k][j]; }
 
+    // The first interview's self-report value, on either side.
+    double fvS(ItemRef x, int component = 0) const { return first_.ItemValuesSB[x.topic][x.item][component]; }
+
 private:
     const TItemValueTable& Values(const Befragung& b) const { return fb_ ? b.ItemValuesFB : b.ItemValuesSB; }
     const TItemClassTable& Classes(const Befragung& b) const { return fb_ ? b.ItemClassesFacts : b.ItemClassesSB; }

@@ -56,7 +56,10 @@ TEST_F(PrognosisDerivation, EveryBlockStartsFromItsStartValues)
             P().PrognosisIndicatorsSB[k][i] = P().PrognosisIndicatorsFB[k][i] = 7;
             P().PrognosisIndicatorFlags[k][i] = 7;
         }
-    DerivePrognosisIndicators(*record);
+    for (int k = 1; k <= 11; ++k) {
+        zv::scoring::StartIndicatorsSB(*record, k);
+        zv::scoring::StartIndicatorsFB(*record, k);
+    }
     for (int k = 1; k <= 11; ++k) {
         SCOPED_TRACE(k);
         const int n = PrognosisIndicatorCounts[k];
@@ -67,6 +70,26 @@ TEST_F(PrognosisDerivation, EveryBlockStartsFromItsStartValues)
             EXPECT_EQ(P().PrognosisIndicatorsFB[k][i], start);
         }
         EXPECT_EQ(P().PrognosisIndicatorsSB[k][n + 1], 7);   // only indicators 1..n
+    }
+
+    // The derivation runs every block from its start values: nothing of
+    // the earlier values stays.
+    for (int k = 1; k <= 11; ++k)
+        for (int i = 1; i <= 60; ++i) {
+            P().PrognosisIndicatorsSB[k][i] = P().PrognosisIndicatorsFB[k][i] = 7;
+            P().PrognosisIndicatorFlags[k][i] = 7;
+        }
+    DerivePrognosisIndicators(*record);
+    const auto derived = [](std::int32_t v) { return v == 0 || v == 1 || v == M; };
+    for (int k = 1; k <= 11; ++k) {
+        SCOPED_TRACE(k);
+        const int n = PrognosisIndicatorCounts[k];
+        for (int i = 1; i <= n; ++i) {
+            EXPECT_PRED1(derived, P().PrognosisIndicatorsSB[k][i]);
+            EXPECT_LE(P().PrognosisIndicatorFlags[k][i], 1);
+            EXPECT_PRED1(derived, P().PrognosisIndicatorsFB[k][i]);
+        }
+        EXPECT_EQ(P().PrognosisIndicatorsSB[k][n + 1], 7);
     }
 }
 
@@ -80,6 +103,8 @@ TEST_F(PrognosisDerivation, WithoutTheOffenderOptionTheOffenderScalesAreBlank)
             SCOPED_TRACE(k);
             const bool blank = !option && (k == 1 || k == 3 || k == 4 || k == 8 || k == 10 || k == 11);
             const TPrognosisResults& p = P();
+            // Scales whose every indicator is missing on an empty record.
+            const bool empty = k == 4 || k == 5 || k == 6 || k == 7 || k == 9;
             for (std::int32_t v : {p.PrognosisPresentSB[k], p.PrognosisPresentFB[k], p.PrognosisClassSB[k],
                                    p.PrognosisClassFB[k], p.PrognosisMissingSB[k], p.PrognosisMissingFB[k],
                                    p.PrognosisFlaggedCount[k], p.PrognosisCompletenessSB[k],
@@ -92,10 +117,10 @@ TEST_F(PrognosisDerivation, WithoutTheOffenderOptionTheOffenderScalesAreBlank)
                 EXPECT_EQ(p.PrognosisClassWordSB[k], "");
                 EXPECT_EQ(p.PrognosisClassWordFB[k], "");
             } else {
-                EXPECT_EQ(p.PrognosisCompletenessSB[k], k == 9 ? 0 : 100);
-                EXPECT_EQ(p.PrognosisMissingSB[k], k == 9 ? PrognosisIndicatorCounts[k] : 0);
+                EXPECT_EQ(p.PrognosisCompletenessSB[k], empty ? 0 : 100);
+                EXPECT_EQ(p.PrognosisMissingSB[k], empty ? PrognosisIndicatorCounts[k] : 0);
             }
-            EXPECT_EQ(p.PrognosisShareSB[k], k == 9 ? MissingValueD : 0.0);   // shares stay
+            EXPECT_EQ(p.PrognosisShareSB[k], empty ? MissingValueD : 0.0);   // shares stay
         }
     }
 }
@@ -173,7 +198,7 @@ TEST_F(PrognosisDerivation, AFirstInterviewOutsideSlotZeroIsNotDerived)
     slot0.InterviewNumberText = "0";
     slot0.PrognosisResults.PrognosisIndicatorsSB[5][1] = 7;
     EvaluatePrognosisScales(slot0);
-    EXPECT_EQ(slot0.PrognosisResults.PrognosisIndicatorsSB[5][1], 0);
+    EXPECT_EQ(slot0.PrognosisResults.PrognosisIndicatorsSB[5][1], M);   // derived: an empty record knows no preference
 }
 
 TEST_F(PrognosisDerivation, ASlotZeroOfAnotherClientIsNotUsed)
