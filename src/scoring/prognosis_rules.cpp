@@ -19,13 +19,16 @@ ItemRef ItemKey(std::string_view key)
     return {};
 }
 
+// A key that names no item (topic 0) has no answer.
 bool RuleSide::a(ItemRef item, char option) const
 {
+    if (item.topic == 0) return false;
     return AnswerHasOption((fb_ ? r_.FactValues : r_.Answers)[item.topic][item.item], option);
 }
 
 bool RuleSide::fa(ItemRef item, char option) const
 {
+    if (item.topic == 0) return false;
     return AnswerHasOption((fb_ ? first_.FactValues : first_.Answers)[item.topic][item.item], option);
 }
 

@@ -184,7 +184,7 @@ private:
     std::int32_t& Code(int scale) const { return r_.SynopsisCodes[kSynopsisRow][Column(scale)]; }
     void SetValue(int scale, double value) const
     {
-        (fb_ ? r_.ItemValuesFB : r_.ItemValuesSB)[items_.w31.topic][items_.w31.item][scale] = value;
+        if (items_.w31.topic != 0) (fb_ ? r_.ItemValuesFB : r_.ItemValuesSB)[items_.w31.topic][items_.w31.item][scale] = value;
         r_.SynopsisValues[kSynopsisRow][Column(scale)] = value;
     }
     // The class table of the resource check: the self-report classes, or

@@ -10,6 +10,7 @@
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_test_fixture.h"
+#include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/norm_tables.h"
 #include "casedata/catalogue/prognosis_catalogue.h"
 #include "casedata/derive/scoring_hooks.h"
@@ -30,6 +31,7 @@ protected:
     void SetUp() override
     {
         savedOption = CriminalityOptionFlag;
+        InitCatalogue();   // the rules resolve their item keys against it
         ClearAllCaseRecords();
         record = std::make_unique<Befragung>();
         ClearCaseRecord(*record);
