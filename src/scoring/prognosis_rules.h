@@ -99,6 +99,8 @@ public:
         return CountIn(r_.ItemClassesSB, first, last, component);
     }
     const TPrognosisResults& Results() const { return r_.PrognosisResults; }
+    // The first interview's self-report value, on either side.
+    double fvS(ItemRef x, int component = 0) const { return first_.ItemValuesSB[x.topic][x.item][component]; }
 
 private:
     static ClassCount CountIn(const TItemClassTable& table, ItemRef first, ItemRef last, int component)

@@ -83,6 +83,17 @@ TEST_F(PrognosisRules, EachSideReadsItsOwnTablesAndTheFirstInterviewsBeside)
     EXPECT_FALSE(zv::scoring::Known(MissingValue));
 }
 
+TEST_F(PrognosisRules, AKeyThatNamesNoItemHasNoAnswer)
+{
+    auto record = std::make_unique<Befragung>();
+    ClearCaseRecord(*record);
+    for (bool fb : {false, true}) {
+        const RuleSide side(*record, *record, fb);
+        EXPECT_FALSE(side.a(ItemKey("K02"), '0'));
+        EXPECT_FALSE(side.fa(ItemRef{}, '0'));
+    }
+}
+
 TEST_F(PrognosisRules, TherapistRowsWithoutASourceOfTheirOwn)
 {
     auto record = std::make_unique<Befragung>();

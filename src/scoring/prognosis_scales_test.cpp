@@ -58,17 +58,40 @@ TEST_F(PrognosisDerivation, EveryBlockStartsFromItsStartValues)
             P().PrognosisIndicatorsSB[k][i] = P().PrognosisIndicatorsFB[k][i] = 7;
             P().PrognosisIndicatorFlags[k][i] = 7;
         }
-    DerivePrognosisIndicators(*record);
+    for (int k = 1; k <= 11; ++k) {
+        zv::scoring::StartIndicatorsSB(*record, k);
+        zv::scoring::StartIndicatorsFB(*record, k);
+    }
     for (int k = 1; k <= 11; ++k) {
         SCOPED_TRACE(k);
         const int n = PrognosisIndicatorCounts[k];
-        // Every indicator is rewritten: present, absent or missing, every flag set or not.
+        const std::int32_t start = k == 9 ? M : 0;
         for (int i = 1; i <= n; ++i) {
-            for (std::int32_t v : {P().PrognosisIndicatorsSB[k][i], P().PrognosisIndicatorsFB[k][i]})
-                EXPECT_TRUE(v == 0 || v == 1 || v == M) << i << ": " << v;
-            EXPECT_LE(P().PrognosisIndicatorFlags[k][i], 1) << i;
+            EXPECT_EQ(P().PrognosisIndicatorsSB[k][i], start) << i;
+            EXPECT_EQ(P().PrognosisIndicatorsFB[k][i], start) << i;
+            EXPECT_EQ(P().PrognosisIndicatorFlags[k][i], k == 1 ? 0 : 1) << i;
         }
         EXPECT_EQ(P().PrognosisIndicatorsSB[k][n + 1], 7);   // only indicators 1..n
+    }
+
+    // The derivation runs every block from its start values: nothing of
+    // the earlier values stays.
+    for (int k = 1; k <= 11; ++k)
+        for (int i = 1; i <= 60; ++i) {
+            P().PrognosisIndicatorsSB[k][i] = P().PrognosisIndicatorsFB[k][i] = 7;
+            P().PrognosisIndicatorFlags[k][i] = 7;
+        }
+    DerivePrognosisIndicators(*record);
+    const auto derived = [](std::int32_t v) { return v == 0 || v == 1 || v == M; };
+    for (int k = 1; k <= 11; ++k) {
+        SCOPED_TRACE(k);
+        const int n = PrognosisIndicatorCounts[k];
+        for (int i = 1; i <= n; ++i) {
+            EXPECT_PRED1(derived, P().PrognosisIndicatorsSB[k][i]);
+            EXPECT_LE(P().PrognosisIndicatorFlags[k][i], 1);
+            EXPECT_PRED1(derived, P().PrognosisIndicatorsFB[k][i]);
+        }
+        EXPECT_EQ(P().PrognosisIndicatorsSB[k][n + 1], 7);
     }
 }
 
@@ -205,7 +228,7 @@ TEST_F(PrognosisDerivation, AFirstInterviewOutsideSlotZeroIsNotDerived)
     slot0.InterviewNumberText = "0";
     slot0.PrognosisResults.PrognosisIndicatorsSB[5][1] = 7;
     EvaluatePrognosisScales(slot0);
-    EXPECT_EQ(slot0.PrognosisResults.PrognosisIndicatorsSB[5][1], 0);
+    EXPECT_EQ(slot0.PrognosisResults.PrognosisIndicatorsSB[5][1], M);   // derived: an empty record knows no preference
 }
 
 TEST_F(PrognosisDerivation, ASlotZeroOfAnotherClientIsNotUsed)
