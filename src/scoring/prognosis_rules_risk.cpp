@@ -2,10 +2,8 @@
 #include <array>
 #include <initializer_list>
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 #include "scoring/prognosis_indicators.h"
 #include "scoring/prognosis_rules.h"
@@ -15,29 +13,12 @@ namespace {
 using zv::scoring::ItemKey;
 using zv::scoring::ItemRef;
 using zv::scoring::Known;
+using zv::scoring::FirstInterviewFor;
 using zv::scoring::RuleSide;
 
 constexpr std::int32_t M = MissingValue;
 constexpr int kDrp = 8, kRbi = 10, kCport = 11;
 
-// The record the rules read as the client's first interview: the record
-// itself when it is one, slot 0 when it holds the same client's, otherwise
-// a cleared record, so that a rule on the first interview finds its sources
-// missing instead of reading another client's answers.
-const Befragung& FirstInterviewFor(const Befragung& record)
-{
-    const Befragung& slot0 = Interviews[0];
-    if (&slot0 == &record || record.InterviewNumberText == "0") return record;
-    if (slot0.Loaded && !record.ClientNumber.empty() && slot0.ClientNumber == record.ClientNumber &&
-        slot0.ClientSex == record.ClientSex)
-        return slot0;
-    static const std::unique_ptr<Befragung> none = [] {
-        auto empty = std::make_unique<Befragung>();
-        ClearCaseRecord(*empty);
-        return empty;
-    }();
-    return *none;
-}
 
 // Sets an indicator by its present rule and then by its missing rule, which
 // wins over the present one.
@@ -264,7 +245,6 @@ struct CportRefs {
     }
 };
 
-bool Unknown(Word age) { return age == 0 || IsMissing(age); }   // 0: the dates gave no age
 
 // The side's sexual-preference row and test of the self-report or therapist view.
 struct CportSources {
@@ -288,8 +268,8 @@ void DeriveCport(const RuleSide& side, const CportRefs& x, CportSources sources)
             if (Known(kind) && Known(age)) everyEntryMissing = false;
         }
         if (everyEntryMissing) {
-            const Word age = side.Age();
-            ind(1) = Unknown(age) ? M : (age <= 37 ? 1 : 0);
+            const Word age = side.RuleAge();
+            ind(1) = IsMissing(age) ? M : (age <= 37 ? 1 : 0);
         }
     }
 

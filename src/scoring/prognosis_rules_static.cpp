@@ -16,6 +16,7 @@ namespace {
 using zv::scoring::ItemKey;
 using zv::scoring::ItemRef;
 using zv::scoring::Known;
+using zv::scoring::FirstInterviewFor;
 using zv::scoring::RuleSide;
 
 constexpr int kStatic = 4, kRsp = 5, kEsf = 6, kSihb = 7;
@@ -38,10 +39,6 @@ void Apply(const RuleSide& s, int k, int j, Outcome o)
     else
         s.Indicator(k, j) = MissingValue;
 }
-
-// The header reader leaves the age at 0 when birth and interview date do
-// not fit; such an age is as unknown as the missing value.
-bool AgeMissing(Word age) { return IsMissing(age) || age == 0; }
 
 // The items of the Static rules, resolved against the catalogue once.  A
 // key that does not resolve names topic 0, item 0, which holds nothing.
@@ -74,8 +71,8 @@ bool SexualOffenceCode(double code) { return code == 2 || code == 4 || code == 5
 // Indicators 1 to 12 of Static as far as both sides share them.
 Outcome Age(const RuleSide& s)
 {
-    const Word age = s.Age();
-    return {!AgeMissing(age) && age < 25, AgeMissing(age)};
+    const Word age = s.RuleAge();
+    return {!IsMissing(age) && age < 25, IsMissing(age)};
 }
 
 Outcome NoLongRelationship(const RuleSide& s, const StaticItems& k)
@@ -219,13 +216,13 @@ constexpr int kPsySelf = 7, kPsyOther = 14;   // the tests "PSY (S)" and "PSY (F
 void DeriveStaticIndicatorsSB(Befragung& r)
 {
     zv::scoring::StartIndicatorsSB(r, kStatic);
-    StaticRules(RuleSide(r, Interviews[0], false));
+    StaticRules(RuleSide(r, FirstInterviewFor(r), false));
 }
 
 void DeriveStaticIndicatorsFB(Befragung& r)
 {
     zv::scoring::StartIndicatorsFB(r, kStatic);
-    StaticRules(RuleSide(r, Interviews[0], true));
+    StaticRules(RuleSide(r, FirstInterviewFor(r), true));
 }
 
 void DeriveRspIndicators(Befragung& r)

@@ -69,8 +69,12 @@ protected:
     {
         ClearCaseRecord(*record);
         ClearCaseRecord(Interviews[0]);
+        // A later interview and the same client's first interview in slot 0.
         record->InterviewNumberText = "1";
         Interviews[0].InterviewNumberText = "0";
+        record->ClientNumber = Interviews[0].ClientNumber = "0042";
+        record->ClientSex = Interviews[0].ClientSex = "m";
+        Interviews[0].Loaded = true;
     }
 
     void Put(const Source& s)
