@@ -40,7 +40,10 @@ TEvaluationGridWidget::TEvaluationGridWidget(TEvaluationWindow& window, TEvaluat
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // The tests grid lets a range of cells be marked; the
+    // explanation follows the current cell in every grid.
+    setSelectionMode(grid == TEvaluationGrid::Tests ? QAbstractItemView::ContiguousSelection
+                                                    : QAbstractItemView::SingleSelection);
     setItemDelegate(new TEvaluationCellDelegate(*this));
     horizontalHeader()->setDefaultSectionSize(TGridModel::DefaultColumnWidth);
     verticalHeader()->setMinimumSectionSize(1);
