@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "casedata/catalogue/label_tables.h"
 #include "casedata/catalogue/norm_tables.h"
 #include "casedata/catalogue/prognosis_catalogue.h"
 #include "casedata/catalogue/test_catalogue.h"
 #include "casedata/model/case_tables.h"
 #include "scoring/anamnesis_helpers.h"
+#include "scoring/appointment_protocol_figures.h"
 #include "scoring/case_summary_rules.h"
 #include "scoring/mental_problem_flags.h"
 #include "scoring/t_value_classes.h"
@@ -112,6 +114,16 @@ void BuildTestFacets(Facets& f)
             if (MentalProblemFlags[k] == 1) words.push_back(MentalProblemWord(k));
         f.Text(kRow, 4) = JoinList(words);
     }
+
+    // The Dark Tetrad: the traits the flags raise (a trait that cannot be
+    // judged counts as not raised).
+    ComputePersonalityRiskFlags(rec);
+    std::vector<std::string> traits;
+    for (int i = 1; i <= 4; ++i)
+        if (PersonalityRiskFlags[i] == 1) traits.push_back(PersonalityRiskLabels[i]);
+    f.Value(kRow, 5) = static_cast<double>(traits.size());
+    f.Text(kRow, 5) = JoinList(traits);
+    if (!traits.empty()) f.MarkVerified(kRow, 5);
 
     const std::int32_t substance = SubstanceProblemRating(rec);
     if (substance != MissingValue) {

@@ -234,4 +234,36 @@ TEST_F(PersonalityRowTest, ConflictTestFigures)
     EXPECT_EQ(Txt(3), "38%");
 }
 
+// The Dark Tetrad counts the raised traits; a trait that cannot be judged
+// (no indicator and no protocol) is not counted.
+TEST_F(PersonalityRowTest, DarkTetradCountsTheRaisedTraits)
+{
+    auto& sb = Rec().PrognosisResults.PrognosisIndicatorsSB[2];
+    auto& fb = Rec().PrognosisResults.PrognosisIndicatorsFB[2];
+    const auto savedSb = sb, savedFb = fb;
+    const struct {
+        std::int32_t narcissism, problems;   // PP indicators 10 and 7, both sides
+        double value;
+        const char* text;
+        Byte verified;
+    } cases[] = {
+        {1, MissingValue, 1, "Narzissmus", 1},
+        {1, 1, 2, "Narzissmus, Psychische Probleme", 1},
+        {0, 0, 0, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        sb[10] = fb[10] = c.narcissism;
+        sb[7] = fb[7] = c.problems;
+        sb[9] = fb[9] = 0;
+        Rec().SynopsisFlags[2][10][5] = 0;
+        Build();
+        EXPECT_EQ(V(5), c.value);
+        EXPECT_EQ(Txt(5), c.text);
+        EXPECT_EQ(Rec().SynopsisFlags[2][10][5], c.verified);
+    }
+    sb = savedSb;
+    fb = savedFb;
+}
+
 } // namespace
