@@ -12,13 +12,12 @@ namespace {
 
 using zv::scoring::ItemKey;
 using zv::scoring::ItemRef;
-using zv::scoring::Known;
 using zv::scoring::FirstInterviewFor;
+using zv::scoring::Known;
 using zv::scoring::RuleSide;
 
 constexpr std::int32_t M = MissingValue;
 constexpr int kDrp = 8, kRbi = 10, kCport = 11;
-
 
 // Sets an indicator by its present rule and then by its missing rule, which
 // wins over the present one.

@@ -15,8 +15,8 @@ namespace {
 
 using zv::scoring::ItemKey;
 using zv::scoring::ItemRef;
-using zv::scoring::Known;
 using zv::scoring::FirstInterviewFor;
+using zv::scoring::Known;
 using zv::scoring::RuleSide;
 
 constexpr int kStatic = 4, kRsp = 5, kEsf = 6, kSihb = 7;
