@@ -14,10 +14,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/client_scan.h"
@@ -335,11 +335,14 @@ TEST_F(EvaluationWindowQtTest, PrintingWritesOneLandscapePage)
     OpenWindow([this] { Press("Drucken"); });
     const std::string bytes = zvtest::ReadWholeFile(pdf);
     ASSERT_FALSE(bytes.empty());
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(bytes, m, std::regex("/Type /Pages[^>]*/Count (\\d+)"))) << bytes.substr(0, 400);
-    EXPECT_EQ(m[1], "1");
-    ASSERT_TRUE(std::regex_search(bytes, m, std::regex("/MediaBox \\[\\s*0 0 ([0-9.]+) ([0-9.]+)")));
-    EXPECT_GT(std::stod(m[1]), std::stod(m[2]));
+    const QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("/Type /Pages[^>]*/Count (\\d+)")).match(text);
+    ASSERT_TRUE(pages.hasMatch()) << bytes.substr(0, 400);
+    EXPECT_EQ(pages.captured(1), QStringLiteral("1"));
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox \\[\\s*0 0 ([0-9.]+) ([0-9.]+)")).match(text);
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble());
 }
 
 TEST_F(EvaluationWindowQtTest, PrintPageDrawsTheHeaderLinesAndTheImageBelow)
