@@ -18,6 +18,7 @@
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
+#include "generated_history.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/interview_comparison.h"
 
@@ -37,20 +38,7 @@ struct Client {
         PlaceAmbulantFlags[1] = true;
         InstallAnamnesisEvaluation();
         InitCatalogue();
-        casegen::Options options;
-        options.Seed = 11;
-        options.Interviews = kLast + 1;
-        options.ProtocolEntries = 40;
-        ClearAllCaseData();
-        const std::string first = casegen::WriteClient(1, options);
-        ReadInterviewFile(first, Interviews[0]);
-        ClientFilePrefix = Interviews[0].ClientNumber + Interviews[0].ClientSex;
-        for (int k = 1; k <= kLast; ++k) {
-            const auto file = FileOfInterview(ClientFilePrefix, k);
-            if (!file.empty()) ReadInterviewFile(file.filename().string(), Interviews[k]);
-        }
-        for (int k = 0; k <= kLast; ++k)
-            if (!Interviews[k].Loaded) throw std::runtime_error("interview " + std::to_string(k) + " not generated");
+        ReadGeneratedHistory(kLast);
     }
     ~Client()
     {

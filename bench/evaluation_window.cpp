@@ -19,6 +19,7 @@
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
+#include "generated_history.h"
 #include "evaluation/evaluation_model.h"
 #include "evaluation/evaluation_window.h"
 #include "reference/t_msn.h"
@@ -44,20 +45,7 @@ struct Client {
         InstallScoringEngine();
         InstallReferenceValues();
         InitCatalogue();
-        casegen::Options options;
-        options.Seed = 11;
-        options.Interviews = kLast + 1;
-        options.ProtocolEntries = 40;
-        ClearAllCaseData();
-        const std::string first = casegen::WriteClient(1, options);
-        ReadInterviewFile(first, Interviews[0]);
-        ClientFilePrefix = Interviews[0].ClientNumber + Interviews[0].ClientSex;
-        for (int k = 1; k <= kLast; ++k) {
-            const auto file = FileOfInterview(ClientFilePrefix, k);
-            if (!file.empty()) ReadInterviewFile(file.filename().string(), Interviews[k]);
-        }
-        for (int k = 0; k <= kLast; ++k)
-            if (!Interviews[k].Loaded) throw std::runtime_error("interview " + std::to_string(k) + " not generated");
+        ReadGeneratedHistory(kLast);
         CurrentInterviewIndex = kLast;
         OpenInterviewNumberText = Interviews[kLast].InterviewNumberText;
         ResetEvaluationWindowHooks();

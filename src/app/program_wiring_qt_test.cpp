@@ -114,14 +114,8 @@ void WriteInterview(const std::string& name, const std::vector<std::tuple<int, i
     ClearCaseRecord(r);
     ClearCurrentCaseData();
     ParseCaseFileName(name);
+    StoreCurrentClientIntoRecord(r);   // number, sex, interview, therapy form, setting, place
     r.FileName = name;
-    r.ClientNumber = CurrentClientNumber;
-    r.ClientSex = CurrentClientSex;
-    r.InterviewNumberText = CurrentInterviewNumberText;
-    r.InterviewNumber = CurrentInterviewNumber;
-    r.TherapyForm = CurrentTherapyForm;
-    r.Setting = CurrentSetting;
-    r.PlaceCode = CurrentPlaceCode;
     r.Surname = "Muster";
     r.FirstName = "Erika";
     r.BirthDate = "15.03.1980";

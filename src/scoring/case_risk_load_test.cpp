@@ -17,6 +17,7 @@
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/norm_tables.h"
 #include "casedata/derive/scoring_hooks.h"
+#include "casedata/model/clearing.h"
 #include "casedata/model/evaluation_tables.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
@@ -88,14 +89,8 @@ protected:
         ClearCaseRecord(r);
         ClearCurrentCaseData();
         ParseCaseFileName(name);
+        StoreCurrentClientIntoRecord(r);   // number, sex, interview, therapy form, setting, place
         r.FileName = name;
-        r.ClientNumber = CurrentClientNumber;
-        r.ClientSex = CurrentClientSex;
-        r.InterviewNumberText = CurrentInterviewNumberText;
-        r.InterviewNumber = CurrentInterviewNumber;
-        r.TherapyForm = CurrentTherapyForm;
-        r.Setting = CurrentSetting;
-        r.PlaceCode = CurrentPlaceCode;
         r.Surname = "Muster";
         r.FirstName = "Erika";
         r.BirthDate = "15.03.1980";

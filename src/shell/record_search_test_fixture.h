@@ -66,14 +66,8 @@ protected:
         ClearCaseRecord(r);
         ClearCurrentCaseData();
         ParseCaseFileName(spec.FileName);
+        StoreCurrentClientIntoRecord(r);   // number, sex, interview, therapy form, setting, place
         r.FileName = spec.FileName;
-        r.ClientNumber = CurrentClientNumber;
-        r.ClientSex = CurrentClientSex;
-        r.InterviewNumberText = CurrentInterviewNumberText;
-        r.InterviewNumber = CurrentInterviewNumber;
-        r.TherapyForm = CurrentTherapyForm;
-        r.Setting = CurrentSetting;
-        r.PlaceCode = CurrentPlaceCode;
         r.Surname = spec.Surname;
         r.FirstName = spec.FirstName;
         r.BirthDate = "15.03.1980";
