@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/case_service.h"
+#include "casedata/casefile/client_scan.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
@@ -35,10 +35,9 @@ void EvaluateScalesOfALaterInterview(benchmark::State& state)
     options.Interviews = 2;
     options.AllAnswered = true;
     options.ProtocolEntries = 20;
-    casegen::WriteClient(1, options);
-    std::string later;
-    for (const auto& file : FindCaseFiles("0001*.ani"))
-        if (file.filename().string().size() > 5 && file.filename().string()[5] == '1') later = file.filename().string();
+    const std::string first = casegen::WriteClient(1, options);
+    // The client's follow-up interview, by the prefix of its first interview.
+    const std::string later = FileOfInterview(first.substr(0, 5), 1).filename().string();
     ClearAllCaseData();
     ReadInterviewFile(later, Interviews[1]);   // reads the first interview into slot 0 on the way
     for (auto _ : state) {

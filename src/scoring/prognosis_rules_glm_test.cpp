@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/case_service.h"
+#include "casedata/casefile/client_scan.h"
 #include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/prognosis_catalogue.h"
@@ -373,10 +373,9 @@ TEST_F(PrognosisOfAGeneratedInterview, DerivingTwiceGivesTheSameIndicatorsAndTex
     options.Interviews = 2;
     options.AllAnswered = true;
     options.ProtocolEntries = 0;
-    casegen::WriteClient(3, options);
-    std::string later;
-    for (const auto& file : FindCaseFiles("0003*.ani"))
-        if (file.filename().string().size() > 5 && file.filename().string()[5] == '1') later = file.filename().string();
+    const std::string first = casegen::WriteClient(3, options);
+    // The client's follow-up interview, by the prefix of its first interview.
+    const std::string later = FileOfInterview(first.substr(0, 5), 1).filename().string();
     ASSERT_FALSE(later.empty());
     ClearAllCaseData();
     ASSERT_TRUE(ReadInterviewFile(later, Interviews[1]));
