@@ -17,7 +17,7 @@ if [ "${ZV_SANITIZE:-0}" = 1 ]; then
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
   export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/testsupport/lsan_suppressions.txt}"
 fi
-jobs=$(nproc)
+jobs=${ZV_JOBS:-$(nproc)}
 # Debug keeps assertions on; -O1 without debug information compiles more than
 # twice as fast as an optimised build and still runs the tests quickly.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 "${options[@]}" >/dev/null
