@@ -62,11 +62,11 @@ def tell(e, rows):
         e.tell(field, idx, mean, sd, n)
 
 
-def item_counts_sd0(e, cells, field="Test_Res"):
+def item_counts_sd0(e, cells, field="Test_Res", n=None):
     """Constant item counts: deviation 0, the mean of a fully answered test
     in Test_Res, 0 in Diff_Res."""
     for idx in cells:
-        e.sd0(field, [idx], mean=item_count_mean(*idx) if field == "Test_Res" else 0)
+        e.sd0(field, [idx], mean=item_count_mean(*idx) if field == "Test_Res" else 0, n=n)
 
 
 def item_places(tests, field="Diff_Res"):
@@ -123,7 +123,7 @@ def msi_counts(e, items, last, pin=True):
         e.n_rule(e.matching("MSI", "8"), last, pin, "MSI [8,1]")
 
 
-def offender_counts(e, fields, main, t1, t4, t10, t11, t12, t15=None):
+def offender_counts(e, fields, main, t1, t4, t10, t11, t12):
     """Synthetic count bands of the three status or the three change test
     fields (fields: the Res, RDQ and SSW field, in this order), in the shape
     that the known time points show:
@@ -135,8 +135,7 @@ def offender_counts(e, fields, main, t1, t4, t10, t11, t12, t15=None):
       cells of the strengths and weaknesses, which repeat each other);
     - t10: scale 2 of test 10, a band or {field: band};
     - t11 (always Res, always SSW, Res row 4 columns 1-3): the cells of
-      test 11 that are scored in every interview, and its subscale row;
-    - t15: test 15 when it differs from main."""
+      test 11 that are scored in every interview, and its subscale row."""
     res, rdq, ssw = fields
     table = {t: [("*", band)] for t, band in main.items()}
     row6, ssw_a, ssw_b = t1
@@ -153,8 +152,6 @@ def offender_counts(e, fields, main, t1, t4, t10, t11, t12, t15=None):
     always_res, always_ssw, sub = t11
     table[11] += [({res: T11_ALWAYS_RES}, always_res), ({ssw: T11_ALWAYS_SSW}, always_ssw),
                   ({res: "4:1-3"}, sub)]
-    if t15 is not None:
-        table[15] = [("*", t15)]
     test_counts(e, fields, table, pin=False)
 
 
@@ -189,7 +186,8 @@ def g4_k1():
     e.value("Syn_Var", (12, 2), n=20)
     e.value("Syn_Var", (12, 3), n=19)
     # the two tests that every reference interview answered completely
-    item_counts_sd0(e, [(8, 2, 3), (8, 2, 4), (8, 2, 7), (14, 2, 3), (14, 2, 4), (14, 2, 7)])
+    item_counts_sd0(e, [(8, 2, 3), (8, 2, 4), (8, 2, 7)], n=477)
+    item_counts_sd0(e, [(14, 2, 3), (14, 2, 4), (14, 2, 7)], n=720)
     e.sd0("Syn_Var", [(16, 8)])
     e.sign("Syn_Var", (18, 11), "neg")
 
@@ -591,7 +589,8 @@ def g4_k7():
         7: (240, 246), 8: (220, 226), 9: (210, 216), 10: (180, 186), 11: (900, 905), 12: (120, 126),
         13: (180, 186), 14: (600, 606)},
         t1=((146, 148), 110, 86), t4=(70, 74), t10=(120, 126), t11=(1262, 956, (330, 336)),
-        t12={"res": (17, 19), "rdq": 17, "ssw": (17, 19)}, t15=10)
+        t12={"res": (17, 19), "rdq": 17, "ssw": (17, 19)})
+    e.n_rule(e.matching(STATUS, "15"), 10, True, "test 15")
     offender_counts(e, CHANGE, {
         1: (158, 162), 2: (545, 552), 3: (410, 416), 4: (126, 130), 5: (145, 150), 6: (135, 140),
         7: (232, 238), 8: (212, 218), 9: (204, 210), 11: (845, 849), 12: (116, 120), 13: (174, 180),

@@ -28,7 +28,7 @@ whole then counts from the sum of its parts upward.
 import math
 import random
 
-from model import CHANGE_FIELDS, MISSING, TWIN, Cell, r3
+from model import CHANGE_FIELDS, MISSING, TWIN, r3
 from typical import typical
 
 INF = 10 ** 6
@@ -87,6 +87,25 @@ def count_domains(e):
             by_key[k] = d_and(by_key[k], rule.domain)
     e._count_domains = by_key
     return by_key
+
+
+def stated_counts(e):
+    """The cells whose count the description states, not as a band of the
+    filler's own choice: a given count, or a single value that a stated
+    range or count list leaves."""
+    out = {}
+    for key, c in e.cells.items():
+        if c.n_fixed:
+            out[key] = c.n
+    doms = {}
+    for rule in e.n_rules:
+        if rule.required:                        # a stated list, not a synthetic band
+            for k in rule.keys:
+                doms[k] = d_and(doms.get(k, [(10, INF)]), rule.domain)
+    for k, d in doms.items():
+        if k not in out and len(d) == 1 and d[0][0] == d[0][1]:
+            out[k] = d[0][0]
+    return out
 
 
 def pooled(triplets):
@@ -231,6 +250,7 @@ class RuleFiller:
 
     def init_domains(self):
         doms = count_domains(self.e)
+        stated = stated_counts(self.e)
         for g in self.groups:
             d = [(10, INF)]
             for c, _ in g.members:
@@ -243,7 +263,7 @@ class RuleFiller:
             if not d:
                 self.fail(f"{g}: no count allowed")
             g.domain = d
-            g.n_given = any(c.n_fixed for c, _ in g.members)
+            g.n_given = any((c.field, c.idx) in stated for c, _ in g.members)
             if d[0][0] == d[-1][1]:
                 g.n = d[0][0]
 
@@ -694,4 +714,4 @@ class RuleFiller:
                     raise ValueError(f"[{self.e.g},{self.e.k}] {c}: the missing value drawn")
 
 
-__all__ = ["RuleFiller", "count_domains", "pooled", "Cell"]
+__all__ = ["RuleFiller", "count_domains", "pooled", "stated_counts"]
