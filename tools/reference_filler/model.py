@@ -210,15 +210,15 @@ def joint_bound(elements, fields, mean=None, sd=None, reach_in=None):
     return jb
 
 
+SECTION_OF_FIELD = {f: title for title, f in reversed(SECTIONS)}
+
+
 def section_of(field, idx):
     if field == "Test_RDQ":
         return "Tests DIM RDQ" if idx[1] == 0 else "Tests SIT RDQ"
     if field == "Diff_RDQ":
         return "Tests Diff DIM RDQ" if idx[1] == 0 else "Tests Diff SIT RDQ"
-    for title, f in SECTIONS:
-        if f == field:
-            return title
-    raise KeyError(field)
+    return SECTION_OF_FIELD[field]
 
 
 SECTION_INDEX = {title: i for i, (title, _) in enumerate(SECTIONS)}
@@ -226,11 +226,13 @@ SECTION_INDEX = {title: i for i, (title, _) in enumerate(SECTIONS)}
 
 class Cell:
     __slots__ = ("field", "idx", "mean", "sd", "n", "n_lo", "n_hi",
-                 "mean_fixed", "sd_fixed", "n_fixed", "synthetic")
+                 "mean_fixed", "sd_fixed", "n_fixed", "synthetic", "section", "_key")
 
     def __init__(self, field, idx):
         self.field = field
         self.idx = idx
+        self.section = section_of(field, idx)
+        self._key = None
         self.mean = None
         self.sd = None
         self.n = None
@@ -241,16 +243,10 @@ class Cell:
         self.n_fixed = False
         self.synthetic = False
 
-    @property
-    def section(self):
-        return section_of(self.field, self.idx)
-
     def sort_key(self):
-        s = SECTION_INDEX[self.section]
-        if self.field in ("Test_RDQ", "Diff_RDQ"):
-            t, r, c = self.idx
-            return (s, t, r, c)
-        return (s,) + tuple(self.idx)
+        if self._key is None:
+            self._key = (SECTION_INDEX[self.section],) + tuple(self.idx)
+        return self._key
 
     def __repr__(self):
         return f"{self.field}{list(self.idx)}"
@@ -490,7 +486,7 @@ class Element:
         if isinstance(fields, str):
             fields = (fields,)
         match = where if callable(where) else index_matcher(where)
-        return [c for c in self.sorted_cells() if c.field in fields and match(c.idx)]
+        return sorted((c for c in self.cells.values() if c.field in fields and match(c.idx)), key=Cell.sort_key)
 
     def n_rule(self, cells, values, pin=True, label=""):
         """The counts of cells (Cell objects) lie in values: a count, a string

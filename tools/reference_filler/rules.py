@@ -222,6 +222,8 @@ class RuleFiller:
             wd = count_domains(w).get(key)
             if wd is None:
                 self.fail(f"{key[0]}{list(key[1])} is no cell of its whole [{w.g},{w.k}]")
+            if not wd:
+                self.fail(f"{key[0]}{list(key[1])}: the whole [{w.g},{w.k}] allows no count")
             for parts in w.part_sets:
                 if self.e not in parts:
                     continue
