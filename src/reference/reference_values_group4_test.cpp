@@ -502,8 +502,8 @@ TEST_F(Group4ReferenceValues, DeviationZeroExactlyWhereTheSampleHasIt)
     using Cells = std::set<std::array<int, 3>>;
     struct Expected {
         int resTotal, diffTotal, synVar, synDiff;
-        Cells resItems;            // item counts with deviation 0 in Test_Res (null: only their number is stated)
-        bool resItemsListed;
+        Cells resItems;            // item counts with deviation 0 in Test_Res
+        bool resItemsListed;       // false: only their number is stated
         Cells diffItems;           // item-count places with deviation 0 in Diff_Res
         bool diffItemsListed;
         Cells synVarCells, synDiffCells;   // empty: only the number is stated
