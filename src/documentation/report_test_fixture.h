@@ -72,6 +72,7 @@ protected:
     {
         Befragung& r = Interviews[n];
         ClearCaseRecord(r);
+        ClearDerivedValues(r);
         ClearCurrentCaseData();
         ParseCaseFileName(fileName);
         StoreCurrentClientIntoRecord(r);
@@ -89,6 +90,19 @@ protected:
         OpenInterviewNumberText = r.InterviewNumberText;
         if (n > InterviewCount) InterviewCount = n;
         return r;
+    }
+
+    // The derived values the clearing of a record leaves alone.
+    static void ClearDerivedValues(Befragung& r)
+    {
+        FillAll(r.TestScoreDifferences, MissingValueD);
+        FillAll(r.ItemDiffCodesA, MissingValue);
+        FillAll(r.ItemDiffCodesB, MissingValue);
+        FillAll(r.SynopsisTexts, std::string());
+        FillAll(r.SynopsisFlags, Byte{0});
+        FillAll(r.TopicCompleteness, MissingValue);
+        FillAll(r.TopicFactCheckedPercent, MissingValue);
+        r.FactCheckStats = {};
     }
 
     static Befragung& Open() { return Interviews[CurrentInterviewIndex]; }
