@@ -205,7 +205,9 @@ void RelapseHints(TReportContext& c)
     std::string& b = c.Out.Buffer;
     b = r.InterviewNumberText == "0" ? s.HintsFirst : s.HintsLater;
     if (r.SynopsisFlags[2][12][5] != 0) {
-        if (level == 0 || level == 1 || level == 2 || level == 3) b += s.HintLevels[static_cast<int>(level)];
+        // The levels above 3 that the protocols give are named as the
+        // strongest one.
+        if (level >= 0) b += s.HintLevels[level >= 3 ? 3 : static_cast<int>(level)];
         b += s.HintsKnown;
         const int item = r.TherapyForm == "n" ? 25 : r.TherapyForm == "t" ? 24 : 21;
         const std::string& detail = item == 25 ? r.ExtraFields[25][2][1] : item == 24 ? r.ExtraFields[24][7][1]

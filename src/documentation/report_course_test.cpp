@@ -311,6 +311,13 @@ TEST_F(CourseParagraphTest, HintsSituationsSubstancesProblemsAndStrengths)
                                       "Rückfall. "));
     later.SynopsisValues[12][5] = 0;
     EXPECT_TRUE(Contains(Paragraph(), "Es sind keine konkreten Hinweise, die auf Rückfälligkeit hindeuten können, bekannt. "));
+    // The protocols' levels 4 and 5 read as the strongest word.
+    for (double level : {4.0, 5.0}) {
+        later.SynopsisValues[12][5] = level;
+        EXPECT_TRUE(Contains(Paragraph(), "Es sind einschlägige Hinweise, die auf Rückfälligkeit hindeuten können, bekannt: "
+                                          "Rückfall. "))
+            << level;
+    }
 }
 
 } // namespace

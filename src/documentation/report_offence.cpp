@@ -224,8 +224,10 @@ void RelapsePart(TReportContext& c)
 
     const double kind = FBElseSB(r, 8, 2);
     if (Present(kind)) {
+        // A code without an ending of its own names no offence.
         const int w = Truncated(kind);
-        out.Line(s.NewOffence + std::string(Fragment(s.NewOffences, w < 2 ? 1 : w)));
+        const std::string ending = Fragment(s.NewOffences, w < 2 ? 1 : w);
+        if (!ending.empty()) out.Line(s.NewOffence + ending);
         if (w > 2) {
             b = VictimsSentence(r);
             out.WriteBuffer();

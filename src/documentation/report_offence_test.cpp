@@ -228,6 +228,12 @@ TEST_F(OffenceParagraphTest, RelapseOfALaterInterview)
         EXPECT_TRUE(Contains(l, "Momentan befindet sich Erika Beispiel erneut in einem Strafverfahren" + c.State)) << c.Sb;
         EXPECT_TRUE(Contains(l, "Gegenstand des erneuten Tatvorwurfs ist " + c.Offence)) << c.Kind;
     }
+    // A kind without an ending writes no offence line; the victims follow.
+    SB(8, 2) = 8;
+    const std::vector<std::string> noKind = Paragraph();
+    for (const std::string& line : noKind) EXPECT_NE(line.rfind("Gegenstand des erneuten Tatvorwurfs ist", 0), 0u) << line;
+    EXPECT_TRUE(Contains(noKind, "Die Opfer der Straftat waren weiblich sowie minderjährig. "));
+
     // The therapist's state 0 ends the part, whatever the client said.
     FB(8, 1) = 0;
     EXPECT_FALSE(Contains(Paragraph(), "--- Vermuteter Rückfall und erneutes Strafverfahren ---"));
