@@ -1,15 +1,13 @@
 #include "documentation/report_saving.h"
 
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
-#include "casedata/casefile/case_folder.h"
-#include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/model/case_tables.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/run_state.h"
+#include "casewindow/first_interview.h"
 #include "documentation/report_window.h"
 #include "platform/file_moves.h"
 #include "platform/ui_services.h"
@@ -22,28 +20,8 @@ constexpr const char* kReportFolder = "Berichte";
 
 constexpr const char* kNoAddressee = "Bitte wählen Sie einen Adressaten aus!";
 constexpr const char* kNothingNew = "Im Bericht wurde kein Textbaustein hinzugefügt oder herausgenommen!";
-constexpr const char* kNoFirstInterview =
-    "Erstbefragung fehlt: Berichtzahl kann nicht gespeichert werden -> Kopieren Sie zunächst die Erstbefragung ins "
-    "Verzeichnis oder legen Sie die Erstbefragung neu an!";
-
-std::string LowerCase(std::string text)
-{
-    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return text;
-}
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-// The first interview in slot 0, read from its file when it is not there
-// (its counters then replace those in memory).  False without it.
-bool FirstInterviewInSlot()
-{
-    Befragung& first = Interviews[0];
-    if (first.Loaded) return true;
-    const fs::path file = FindFirstCaseFile(LiteralMask(ClientFilePrefix + "0") + "*.ani");
-    if (file.empty()) return false;
-    return ReadInterviewFile(LowerCase(file.filename().string()), first) && first.Loaded;
-}
 
 // A counter that holds no number starts from 0.
 void Raise(std::int32_t entry)
@@ -75,10 +53,7 @@ std::string ReportFileName(const Befragung& record, std::int32_t n)
 
 bool SaveReportCounters()
 {
-    if (!Interviews[0].Loaded) {
-        zv::ShowMessage(kNoFirstInterview);
-        return false;
-    }
+    if (!FirstInterviewReadyForSave("Berichtzahl")) return false;
     return WriteInterviewFile(Interviews[0]);
 }
 
@@ -107,7 +82,7 @@ bool SaveReport()
 
     // The counters as the first interview holds them, so that the name
     // follows the reports already filed.
-    FirstInterviewInSlot();
+    LoadFirstInterviewKeepingCaseTables();
     const std::string name = ReportFileName(Interviews[CurrentInterviewIndex], SavedReportCount() + 1);
     if (!zv::MoveFileNoReplace(text, folder / name, error)) {
         zv::ShowMessage(MoveFailureText(name, error));
