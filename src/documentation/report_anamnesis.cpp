@@ -22,7 +22,6 @@ constexpr int kDeficits = 1;
 constexpr int kResources = 2;
 constexpr int kRdq = 3;
 
-std::string Gendered(const TReportContext& c, const TGendered& g) { return c.G(g.A, g.B, g.C); }
 
 void TopicList(TReportContext& c, const std::string& heading, const std::vector<std::pair<int, bool>>& topics)
 {
@@ -41,9 +40,7 @@ void WriteAnamnesisParagraph(TReportContext& c)
     const Befragung& r = c.Record;
     TReportText& out = c.Out;
     const std::int32_t min = MinCompletenessForResults;
-    out.EmptyLine();
-    out.Line(s.Heading);
-    out.EmptyLine();
+    out.Heading(s.Heading);
 
     std::string& b = out.Buffer;
     b = s.Lead + c.Name;
@@ -59,14 +56,14 @@ void WriteAnamnesisParagraph(TReportContext& c)
         if (consistent + inconsistent > 0) {
             const double share = inconsistent * 100.0 / (consistent + inconsistent);
             const char* degree = share > 40 ? s.Hardly : share > 25 ? s.Partly : share > 10 ? s.Largely : "";
-            b += s.Credible + Gendered(c, s.His) + s.Statements + degree + s.CredibleEnd;
+            b += s.Credible + c.G(s.His) + s.Statements + degree + s.CredibleEnd;
         } else {
-            b += s.Unchecked + Gendered(c, s.His) + s.UncheckedEnd;
+            b += s.Unchecked + c.G(s.His) + s.UncheckedEnd;
         }
         if (Present(sb[kRdq]) && Present(fb[kRdq])) {
             const std::int32_t d = (sb[kResources] - fb[kResources]) + (fb[kDeficits] - sb[kDeficits]);
-            if (d > 5) b += s.Tended + Gendered(c, s.He) + s.Denial;
-            if (d < -5) b += s.Tended + Gendered(c, s.He) + s.SelfCritical;
+            if (d > 5) b += s.Tended + c.G(s.He) + s.Denial;
+            if (d < -5) b += s.Tended + c.G(s.He) + s.SelfCritical;
         }
     }
 
@@ -74,15 +71,15 @@ void WriteAnamnesisParagraph(TReportContext& c)
     if (Present(r.ItemClassesFacts[0][0][kRdq]) && Present(rdq)) {
         const char* word = rdq >= 155 ? s.Strong : rdq > 105 ? s.Balanced : s.Treatable;
         b += s.Overall + c.Name + s.InAnamnesis + r.InterviewDate + s.A + word + s.Impression;
-        if (Present(sb[kRdq]) && sb[kRdq] >= 185 && rdq < 135) b += s.Found + Gendered(c, s.He) + s.Denies;
+        if (Present(sb[kRdq]) && sb[kRdq] >= 185 && rdq < 135) b += s.Found + c.G(s.He) + s.Denies;
     }
 
     const std::int32_t change = r.ItemDiffCodesB[0][0][kRdq];
     if (r.InterviewNumber > 0 && Present(change)) {
         b += c.First.TherapyForm != "k" ? s.SinceStart : s.SinceContact;
-        if (change > 1) b += s.Could + Gendered(c, s.HeHis) + s.Resources + s.Developed;
-        else if (change >= -1) b += s.Could + Gendered(c, s.HeHis) + s.Resources + s.NotDeveloped;
-        else b += s.BurdenLead + Gendered(c, s.Him) + s.Burden;
+        if (change > 1) b += s.Could + c.G(s.HeHis) + s.Resources + s.Developed;
+        else if (change >= -1) b += s.Could + c.G(s.HeHis) + s.Resources + s.NotDeveloped;
+        else b += s.BurdenLead + c.G(s.Him) + s.Burden;
     }
     out.WriteBuffer();
 
@@ -95,7 +92,7 @@ void WriteAnamnesisParagraph(TReportContext& c)
         if (checkedRdq < 105) talk.emplace_back(t, false);
         if (Present(self) && self >= 185 && checkedRdq < 135) denied.emplace_back(t, checkedRdq < 105);
     }
-    TopicList(c, s.ResourceHeading + Gendered(c, s.OfClient) + s.ResourceHeadingEnd, resources);
-    TopicList(c, s.TalkHeading + Gendered(c, s.WithClient) + s.TalkHeadingEnd, talk);
-    TopicList(c, s.DenialHeading + Gendered(c, s.Client) + s.DenialHeadingEnd, denied);
+    TopicList(c, s.ResourceHeading + c.G(s.OfClient) + s.ResourceHeadingEnd, resources);
+    TopicList(c, s.TalkHeading + c.G(s.WithClient) + s.TalkHeadingEnd, talk);
+    TopicList(c, s.DenialHeading + c.G(s.Client) + s.DenialHeadingEnd, denied);
 }

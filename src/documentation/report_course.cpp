@@ -24,8 +24,6 @@ using report_texts::TGendered;
 bool Present(double v) { return !IsMissing(v); }
 bool Present(std::int32_t v) { return !IsMissing(v); }
 
-std::string Gendered(const TReportContext& c, const TGendered& g) { return c.G(g.A, g.B, g.C); }
-std::string ByTherapist(const TReportContext& c, const TGendered& g) { return c.T(g.A, g.B, g.C); }
 
 double SB(const Befragung& r, int t, int i) { return r.ItemValuesSB[t][i][0]; }
 
@@ -89,16 +87,16 @@ void GoalsAndRelationship(TReportContext& c)
     for (int i = 9; i <= 12; ++i)
         if (Present(SB(r, 20, i)) && SB(r, 20, i) > 1) qualities.emplace_back(s.Qualities[i - 9]);
     if (!qualities.empty())
-        b += s.InTheEyes + Gendered(c, s.OfClient) + ByTherapist(c, s.TherapistSeemed) + JoinedList(qualities, s.And) +
+        b += s.InTheEyes + c.G(s.OfClient) + c.T(s.TherapistSeemed) + JoinedList(qualities, s.And) +
              s.SentenceEnd;
 
     const bool benefits = Present(SB(r, 21, 7)) && SB(r, 21, 7) > 1;
     const bool open = Present(SB(r, 21, 8)) && SB(r, 21, 8) > 1;
     const bool therapistSpoke = benefits || open;
     if (therapistSpoke) {
-        b += ByTherapist(c, s.TherapistView);
-        if (benefits) b += Gendered(c, s.Benefits) + (open ? s.And : "");
-        if (open) b += benefits ? std::string(s.OpenToo) : Gendered(c, s.Open);
+        b += c.T(s.TherapistView);
+        if (benefits) b += c.G(s.Benefits) + (open ? s.And : "");
+        if (open) b += benefits ? std::string(s.OpenToo) : c.G(s.Open);
         b += s.SentenceEnd;
     }
 
@@ -106,15 +104,15 @@ void GoalsAndRelationship(TReportContext& c)
     const double burden = r.SynopsisValues[2][6];
     bool started = false;
     if (Present(helpful) && helpful > 1) {
-        b += Gendered(c, therapistSpoke ? s.AlsoClient : s.Client) + s.Helpful;
+        b += c.G(therapistSpoke ? s.AlsoClient : s.Client) + s.Helpful;
         started = true;
     }
     bool appended = started;
     if (burden == 2) {
-        b += started ? std::string(s.ButBurdening) : Gendered(c, s.Client) + s.Burdening;
+        b += started ? std::string(s.ButBurdening) : c.G(s.Client) + s.Burdening;
         appended = true;
     } else if (burden == 3) {
-        b += started ? std::string(s.ButHeavy) : Gendered(c, s.Client) + s.Heavy;
+        b += started ? std::string(s.ButHeavy) : c.G(s.Client) + s.Heavy;
         appended = true;
     }
     if (appended) b += s.SentenceEnd;
@@ -154,10 +152,10 @@ void AcuteImpressions(TReportContext& c)
     const auto good = facets(1, 4, [](double v) { return v >= 10; });
     const auto bad = facets(1, 4, [](double v) { return v <= -10; });
     if (!good.empty() && !bad.empty())
-        b += s.OnOneHand + Gendered(c, s.ClientLower) + s.InTalks + JoinedList(good, s.AsWellAs) + s.Comma + s.OnTheOther +
+        b += s.OnOneHand + c.G(s.ClientLower) + s.InTalks + JoinedList(good, s.AsWellAs) + s.Comma + s.OnTheOther +
              JoinedList(bad, s.AsWellAs) + s.SentenceEnd;
     else if (!good.empty() || !bad.empty())
-        b += s.InTalksSeemed + Gendered(c, s.ClientLower) + (good.empty() ? s.Sometimes : "") +
+        b += s.InTalksSeemed + c.G(s.ClientLower) + (good.empty() ? s.Sometimes : "") +
              JoinedList(good.empty() ? bad : good, s.AsWellAs) + s.SentenceEnd;
 
     // Endangerment and compliance.
@@ -258,10 +256,10 @@ void SubstancesAndProblems(TReportContext& c)
     if (Present(use)) {
         b = first ? s.Biographic : s.Now;
         if (use != 0)
-            b += Gendered(c, s.AtClient) + (use >= 4 ? s.Critically : s.Concerning) + s.UseOf +
+            b += c.G(s.AtClient) + (use >= 4 ? s.Critically : s.Concerning) + s.UseOf +
                  SubstanceWords(static_cast<std::int32_t>(std::trunc(std::clamp(use, -1e6, 1e6)))) + s.Stated;
         else
-            b += s.Consumption + Gendered(c, s.OfClient) + s.As + SubstanceWords(0) + s.Considered;
+            b += s.Consumption + c.G(s.OfClient) + s.As + SubstanceWords(0) + s.Considered;
         c.Out.WriteBuffer();
     }
     const double problems = r.SynopsisValues[10][4];
@@ -285,9 +283,7 @@ void WritePrognosisParagraph(TReportContext& c)
     const auto& p = r.PrognosisResults;
     const std::int32_t min = MinCompletenessForResults;
     TReportText& out = c.Out;
-    out.EmptyLine();
-    out.Line(s.Heading);
-    out.EmptyLine();
+    out.Heading(s.Heading);
 
     auto listed = [&r](int k) { return (k != 4 && k != 5) || r.Delict == "s"; };
     auto therapistView = [&](int k) {
@@ -313,7 +309,7 @@ void WritePrognosisParagraph(TReportContext& c)
             f = Footnote(f, p.PrognosisClassFB[k]);
         } else if (selfReport(k)) {
             const std::string& word = p.PrognosisClassWordSB[k];
-            out.Line(lead + (word.empty() ? "" : word + s.SelfReport + Gendered(c, s.OfClient) + s.SelfReportEnd));
+            out.Line(lead + (word.empty() ? "" : word + s.SelfReport + c.G(s.OfClient) + s.SelfReportEnd));
             f = Footnote(f, p.PrognosisClassSB[k]);
         }
     }
@@ -327,9 +323,7 @@ void WriteCourseParagraph(TReportContext& c)
 {
     const auto& s = CourseTexts;
     TReportText& out = c.Out;
-    out.EmptyLine();
-    out.Line(s.Heading);
-    out.EmptyLine();
+    out.Heading(s.Heading);
     GoalsAndRelationship(c);
     AcuteImpressions(c);
     out.EmptyLine();
@@ -338,5 +332,5 @@ void WriteCourseParagraph(TReportContext& c)
     SubstancesAndProblems(c);
     out.EmptyLine();
     EntryList(c, s.Abilities + c.Name + ": ", FilledExtras(c.Record, 19, 30));
-    EntryList(c, s.StrengthsLead + Gendered(c, s.OfClientSic) + s.StrengthsEnd, FilledExtras(c.Record, 21, 46));
+    EntryList(c, s.StrengthsLead + c.G(s.OfClientSic) + s.StrengthsEnd, FilledExtras(c.Record, 21, 46));
 }

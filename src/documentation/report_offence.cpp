@@ -105,9 +105,7 @@ void OffencePart(TReportContext& c)
     const Befragung& first = c.First;
     const std::string& delict = c.Record.Delict;
     TReportText& out = c.Out;
-    out.EmptyLine();
-    out.Line(s.Heading);
-    out.EmptyLine();
+    out.Heading(s.Heading);
     std::string& b = out.Buffer;
     b.clear();
     if (delict == "g" || delict == "s") b = s.KindLead + std::string(delict == "g" ? s.Violent : s.Sexual) + s.KindEnd;
@@ -181,9 +179,7 @@ void TransitionPart(TReportContext& c)
     }
     TReportText& out = c.Out;
     if (clarified.size() > 1) {
-        out.EmptyLine();
-        out.Line(s.TransitionHeading);
-        out.EmptyLine();
+        out.Heading(s.TransitionHeading);
         if (c.Latest.Setting == "b") out.Line(s.ClarifiedAmbulant);
         if (c.Latest.Setting == "h") out.Line(s.ClarifiedInpatient);
         for (const std::string& line : clarified) out.Line(line);
@@ -205,9 +201,7 @@ void RelapsePart(TReportContext& c)
     if (!Present(proceedings) || proceedings <= 0) return;
 
     TReportText& out = c.Out;
-    out.EmptyLine();
-    out.Line(s.RelapseHeading);
-    out.EmptyLine();
+    out.Heading(s.RelapseHeading);
     std::string& b = out.Buffer;
     b = s.RelapseLead + c.Name + s.RelapseProceedings;
     const int state = Truncated(proceedings);

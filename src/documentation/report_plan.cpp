@@ -49,9 +49,7 @@ double SB(const Befragung& r, int item) { return r.ItemValuesSB[kTopic][item][0]
 void WritePlanParagraph(TReportContext& c)
 {
     TReportText& out = c.Out;
-    out.EmptyLine();
-    out.Line(PlanTexts.Heading);
-    out.EmptyLine();
+    out.Heading(PlanTexts.Heading);
     if (TherapyPlan[2][0].empty()) {
         out.Line(PlanTexts.NoPlan);
         return;
@@ -73,9 +71,7 @@ void WriteTerminationParagraph(TReportContext& c)
     const Befragung& r = c.Record;
     TReportText& out = c.Out;
     std::string& b = out.Buffer;
-    out.EmptyLine();
-    out.Line(s.Heading);
-    out.EmptyLine();
+    out.Heading(s.Heading);
     b.clear();
 
     if (!IsMissing(SB(r, kOrientation))) {

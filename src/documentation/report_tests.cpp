@@ -27,7 +27,6 @@ constexpr int kDomains = 8;
 
 bool Present(double v) { return !IsMissing(v); }
 
-std::string Gendered(const TReportContext& c, const TGendered& g) { return c.G(g.A, g.B, g.C); }
 
 // What the paragraph has written after its first sentences.
 enum TState { Nothing = 0, StressList = 1, Summary = 2, DomainLine = 3 };
@@ -102,7 +101,7 @@ void SelfAgainstOther(TReportContext& c)
     }
     if (up.empty() && down.empty()) return;
     std::string& b = c.Out.Buffer;
-    b += s.Compared + c.T(s.Therapist.A, s.Therapist.B, s.Therapist.C) + s.Seemed + Gendered(c, s.His) + s.Answers;
+    b += s.Compared + c.T(s.Therapist.A, s.Therapist.B, s.Therapist.C) + s.Seemed + c.G(s.His) + s.Answers;
     if (!up.empty()) b += s.Regarding + JoinedList(up, s.And) + s.Desirable;
     if (!down.empty())
         b += (up.empty() ? s.Regarding : s.AlsoRegarding) + JoinedList(down, s.And) + (up.empty() ? "" : s.However) +
@@ -140,9 +139,7 @@ void WriteTestsParagraph(TReportContext& c, const TNormRecord& tValues)
     const auto& s = TestsTexts;
     const Befragung& r = c.Record;
     TReportText& out = c.Out;
-    out.EmptyLine();
-    out.Line(s.Heading);
-    out.EmptyLine();
+    out.Heading(s.Heading);
 
     Participation(c);
     SelfAgainstOther(c);
@@ -218,7 +215,7 @@ void WriteTestsParagraph(TReportContext& c, const TNormRecord& tValues)
     const std::vector<std::string> strengths = SituationLines(r, 155, 185);
     if (!strengths.empty()) {
         out.EmptyLine();
-        out.Buffer = s.StrengthLead + (state != Nothing ? Gendered(c, s.HeHis) : c.Name + Gendered(c, s.His2)) + s.Handling;
+        out.Buffer = s.StrengthLead + (state != Nothing ? c.G(s.HeHis) : c.Name + c.G(s.His2)) + s.Handling;
         state = Summary;
         out.WriteBuffer();
         for (const std::string& line : strengths) out.Line(line);
@@ -227,7 +224,7 @@ void WriteTestsParagraph(TReportContext& c, const TNormRecord& tValues)
     const std::vector<std::string> denied = SituationLines(r, 185, 1e300);
     if (!denied.empty()) {
         out.EmptyLine();
-        out.Line(s.DeniedLead + Gendered(c, s.Client) + s.DeniedEnd);
+        out.Line(s.DeniedLead + c.G(s.Client) + s.DeniedEnd);
         for (const std::string& line : denied) out.Line(line);
     }
 }

@@ -21,6 +21,13 @@ public:
     // One line of its own.
     void Line(const std::string& text) { lines_.push_back(text); }
     void EmptyLine() { lines_.emplace_back(); }
+    // A block's heading between two empty lines.
+    void Heading(const std::string& title)
+    {
+        EmptyLine();
+        Line(title);
+        EmptyLine();
+    }
     // The buffer as one line when it is not empty; the buffer is emptied.
     void WriteBuffer();
 
@@ -52,6 +59,14 @@ struct TReportSelection {
     std::array<bool, ReportBlockCount> Blocks{};
 };
 
+// A fragment in its three forms, in the order the rules name them: for the
+// client male, female, diverse; for the therapist female, male, diverse.
+struct TGenderedText {
+    const char* A;
+    const char* B;
+    const char* C;
+};
+
 // What every block reads: the open interview, the first and the latest
 // interview of the client, the two gender letters and the client's name.
 struct TReportContext {
@@ -70,6 +85,8 @@ struct TReportContext {
     std::string G(const char* male, const char* female, const char* diverse) const;
     // The fragment for the therapist's letter, given in the order w, m, d.
     std::string T(const char* female, const char* male, const char* diverse) const;
+    std::string G(const TGenderedText& text) const { return G(text.A, text.B, text.C); }
+    std::string T(const TGenderedText& text) const { return T(text.A, text.B, text.C); }
 };
 
 // --- the blocks -------------------------------------------------------------------------

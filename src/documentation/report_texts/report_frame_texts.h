@@ -4,13 +4,11 @@
 // for the therapist, in the order the rules name them.
 #pragma once
 
+#include "documentation/report_text.h"
+
 namespace report_texts {
 
-struct TGendered {
-    const char* A;
-    const char* B;
-    const char* C;
-};
+using TGendered = TGenderedText;
 
 struct TFrameTexts {
     const char* Title = "ZELVARION Bericht";
