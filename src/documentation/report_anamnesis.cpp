@@ -10,7 +10,6 @@
 namespace {
 
 using report_texts::AnamnesisTexts;
-using report_texts::TGendered;
 
 // The topics the lists consider, in ascending order.
 constexpr int kListTopics[] = {1, 2, 3, 4, 5, 6, 7, 13, 14, 15, 16, 17, 18};

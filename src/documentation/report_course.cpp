@@ -19,7 +19,6 @@ namespace {
 
 using report_texts::CourseTexts;
 using report_texts::PrognosisTexts;
-using report_texts::TGendered;
 
 bool Present(double v) { return !IsMissing(v); }
 bool Present(std::int32_t v) { return !IsMissing(v); }

@@ -19,7 +19,6 @@
 namespace {
 
 using report_texts::TestsTexts;
-using report_texts::TGendered;
 
 constexpr int kLastSituationTest = 11;   // the tests whose situations the lists name
 constexpr int kLastTest = 20;
