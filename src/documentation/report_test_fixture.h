@@ -17,6 +17,7 @@
 #include "casewindow/case_window_test_fixture.h"
 #include "documentation/report_text.h"
 #include "documentation/report_window.h"
+#include "forms/window_registry.h"
 #include "scoring/scoring_engine.h"
 
 namespace reporttest {
@@ -27,18 +28,12 @@ protected:
     {
         InstallScoringEngine();
         ResetReportWindowModel();
-        ReportWindowLinks() = {};
-        TReportWindowLinks& links = ReportWindowLinks();
-        links.Redraw = [this] { ++reportRedraws; };
-        links.ShowModal = [this] { calls.push_back("Bericht"); };
-        links.CloseWindow = [this] { calls.push_back("Bericht schließen"); };
-        links.ShowHelpTopic = [this](std::int32_t topic) { calls.push_back("Hilfe " + std::to_string(topic)); };
+        Windows().Register(TWindowId::Report, reportWindowStandIn);
         CriminalityOptionFlag = false;
         ClearCaseTables();
     }
     ~ReportTest() override
     {
-        ReportWindowLinks() = {};
         ResetReportWindowModel();
         ClearCaseTables();
         CriminalityOptionFlag = false;
@@ -123,7 +118,28 @@ protected:
         return index < lines.size() ? lines[index] : "<no line " + std::to_string(index) + ">";
     }
 
+    // The report window as the rules see it: its modal show, its close and
+    // its redraws are recorded.
+    class RecordingReportWindow final : public TWindow {
+    public:
+        explicit RecordingReportWindow(ReportTest& test) : t(test) {}
+        int ShowModal() override
+        {
+            t.calls.push_back("Bericht");
+            return 0;
+        }
+        void Show() override {}
+        void Close() override { t.calls.push_back("Bericht schließen"); }
+        void Sync() override { ++t.reportRedraws; }
+        void SetCaption(const std::string&) override {}
+        bool IsShown() const override { return false; }
+
+    private:
+        ReportTest& t;
+    };
+
     int reportRedraws = 0;
+    RecordingReportWindow reportWindowStandIn{*this};
 };
 
 inline bool Contains(const std::vector<std::string>& lines, const std::string& line)

@@ -13,6 +13,7 @@
 #include "casedata/model/open_case.h"
 #include "documentation/report_texts/report_frame_texts.h"
 #include "documentation/report_window.h"
+#include "forms/window_registry.h"
 #include "platform/atomic_file.h"
 #include "platform/ui_services.h"
 #include "scoring/interview_comparison.h"
@@ -198,6 +199,6 @@ bool BuildReportText(Befragung& record)
     }
     ReportWindowCaption = caption;
     Bericht()["Bericht_Anzeige"].Text = JoinedLines(text.Lines());
-    if (ReportWindowLinks().Redraw) ReportWindowLinks().Redraw();
+    Windows().Sync(TWindowId::Report);
     return true;
 }

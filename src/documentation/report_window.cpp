@@ -8,6 +8,7 @@
 #include "casedata/model/run_state.h"
 #include "casewindow/case_window.h"
 #include "documentation/report_saving.h"
+#include "forms/window_registry.h"
 #include "help/help_table.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
@@ -52,11 +53,6 @@ TFormModel& Model()
     return model;
 }
 
-void Redraw()
-{
-    if (ReportWindowLinks().Redraw) ReportWindowLinks().Redraw();
-}
-
 bool IsBlockBox(const std::string& control)
 {
     for (const char* box : ReportBlockBoxes)
@@ -86,12 +82,6 @@ TReportSelection ReportSelectionOfWindow()
 
 std::filesystem::path ReportTemporaryPath() { return CurrentFolder / ReportTemporaryFileName; }
 
-TReportWindowLinks& ReportWindowLinks()
-{
-    static TReportWindowLinks links;
-    return links;
-}
-
 // --- opening ---------------------------------------------------------------------------------
 
 void SetupReportAddressees()
@@ -113,8 +103,7 @@ void RunReportsCommand()
     if (ClientModeFlag || !ClientIsOpen()) return;
     SetupReportAddressees();
     BuildReportText(Interviews[CurrentInterviewIndex]);
-    Redraw();
-    if (ReportWindowLinks().ShowModal) ReportWindowLinks().ShowModal();
+    Windows().ShowModal(TWindowId::Report);
 }
 
 void InstallReportsCommand() { CaseWindowLinks().BerichteClick = &RunReportsCommand; }
@@ -134,12 +123,13 @@ void BeendenClick()
 {
     std::error_code ignored;
     std::filesystem::remove(ReportTemporaryPath(), ignored);
-    if (ReportWindowLinks().CloseWindow) ReportWindowLinks().CloseWindow();
+    Windows().Close(TWindowId::Report);
 }
 
 void B_HilfeClick()
 {
-    if (ReportWindowLinks().ShowHelpTopic) ReportWindowLinks().ShowHelpTopic(ReportHelpTopic);
+    // The help window is reached through the case window, which opens this one.
+    if (CaseWindowLinks().ShowHelpTopic) CaseWindowLinks().ShowHelpTopic(ReportHelpTopic);
 }
 
 void Bericht_AnzeigeContextPopup() { zv::ShowMessage(HelpTable[ReportHelpTopic][1]); }

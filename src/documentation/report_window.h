@@ -9,11 +9,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "documentation/report_text.h"
-#include "shell/form_model.h"
+#include "forms/form_model.h"
 
 inline constexpr const char* ReportWindowDesignCaption = "Bericht";
 inline constexpr std::int32_t ReportWindowLabelColour = 128;   // maroon
@@ -41,21 +40,6 @@ TReportSelection ReportSelectionOfWindow();
 // "Bericht.tmp" in the case folder.
 std::filesystem::path ReportTemporaryPath();
 
-// --- what the window reaches of the desktop ----------------------------------------------
-
-// Filled by the form and the app; an empty entry is skipped.
-struct TReportWindowLinks {
-    // Shows the window modally (returns when it closes).
-    std::function<void()> ShowModal;
-    // Brings the shown form in line with the model.
-    std::function<void()> Redraw;
-    // Closes the window.
-    std::function<void()> CloseWindow;
-    // The help window with a whole topic.
-    std::function<void(std::int32_t topic)> ShowHelpTopic;
-};
-TReportWindowLinks& ReportWindowLinks();
-
 // --- opening ---------------------------------------------------------------------------------
 
 // The captions of the addressees by edition, and the block column with or
@@ -64,7 +48,7 @@ void SetupReportAddressees();
 
 // The case window's "Berichte": leaves client mode (stops while it is still
 // on), then prepares the window, builds the text of the open interview and
-// shows the window.
+// shows the window (TWindowId::Report) modally.
 void RunReportsCommand();
 // Puts RunReportsCommand behind the case window's "Berichte".
 void InstallReportsCommand();

@@ -93,7 +93,7 @@ TEST_F(ReportWindowTest, BeendenDeletesTheTextSilently)
 TEST_F(ReportWindowTest, HelpButtonAndPopups)
 {
     ReportWindowClick("B_Hilfe");
-    EXPECT_EQ(calls, std::vector<std::string>{"Hilfe 11"});
+    EXPECT_EQ(calls, std::vector<std::string>{"topic 11"});
     for (const char* control : {"Bericht_Anzeige", "L_Adressat", "L_Bausteine", "RB_1"}) ReportWindowContextPopup(control);
     EXPECT_EQ(ui.messages, (std::vector<std::string>{HelpTable[11][1], HelpTable[11][2], HelpTable[11][3]}));
     EXPECT_NE(HelpTable[11][3].find("Textbausteine"), std::string::npos);
