@@ -91,7 +91,7 @@ void WriteSettingParagraph(TReportContext& c)
     b = c.Name + s.Cared + r.SynopsisTexts[1][1] + s.CaredEnd;
 
     const TAttendance a = ScanProtocols();
-    b += s.SoFar + c.G(s.He.A, s.He.B, s.He.C) + s.InAll + std::to_string(a.Count) + s.Appointments;
+    b += s.SoFar + c.G(s.He) + s.InAll + std::to_string(a.Count) + s.Appointments;
     const double unexcused = r.SynopsisValues[1][3];
     if (unexcused == 0) b += s.Reliably;
     b += s.Attended;
@@ -109,7 +109,7 @@ void WriteSettingParagraph(TReportContext& c)
         if (a.TherapyForm5) forms.Add(1, s.AsWellAs, TherapyFormNames[5]);
         if (a.Conference)
             forms.Add(1, s.AsWellAs,
-                      s.Conferences + c.G(s.WithClient.A, s.WithClient.B, s.WithClient.C) + s.RoundTable);
+                      s.Conferences + c.G(s.WithClient) + s.RoundTable);
         b += s.SentenceEnd;
     }
 
@@ -118,7 +118,7 @@ void WriteSettingParagraph(TReportContext& c)
         TItemList places(b, a.Places);
         if (a.Inpatient) places.Add(1, "", CriminalityOptionFlag ? s.Prison : s.Inpatient);
         if (a.Ambulant) places.Add(1, s.And, s.Practice);
-        if (a.Home) places.Add(1, s.AsWellAs, s.Home + c.G(s.OfClient.A, s.OfClient.B, s.OfClient.C));
+        if (a.Home) places.Add(1, s.AsWellAs, s.Home + c.G(s.OfClient));
         b += s.PlacesEnd;
         if (r.Setting == "h" && (a.Ambulant || a.Home)) {
             const double fb = r.ItemValuesFB[kVisitsTopic][kVisitsItem][0];

@@ -100,7 +100,7 @@ void SelfAgainstOther(TReportContext& c)
     }
     if (up.empty() && down.empty()) return;
     std::string& b = c.Out.Buffer;
-    b += s.Compared + c.T(s.Therapist.A, s.Therapist.B, s.Therapist.C) + s.Seemed + c.G(s.His) + s.Answers;
+    b += s.Compared + c.T(s.Therapist) + s.Seemed + c.G(s.His) + s.Answers;
     if (!up.empty()) b += s.Regarding + JoinedList(up, s.And) + s.Desirable;
     if (!down.empty())
         b += (up.empty() ? s.Regarding : s.AlsoRegarding) + JoinedList(down, s.And) + (up.empty() ? "" : s.However) +
