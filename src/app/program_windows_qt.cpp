@@ -5,12 +5,14 @@
 #include "documentation/report_window_form.h"
 #include "forms/dialog_qt.h"
 #include "platform/qt_services_qt.h"
+#include "research/groupstat_form.h"
 #include "shell/main_menu_form.h"
 
 void CreateProgramWindows(THauptM& mainWindow)
 {
     CreateRegisteredWindow<TAnam_bearbeiten>(TWindowId::CaseWindow, &mainWindow);
     CreateRegisteredWindow<TBericht>(TWindowId::Report, &mainWindow);
+    CreateRegisteredWindow<TGroupstat>(TWindowId::Groupstat, &mainWindow);
     THauptM* window = &mainWindow;
     CaseWindowLinks().SetMainWindowCaption = [window](const std::string& caption) {
         window->setWindowTitle(zv::ToQt(caption));

@@ -8,11 +8,13 @@
 #include "interview/interview_form.h"
 #include "interview/interview_services.h"
 #include "reference/t_msn.h"
+#include "research/groupstat_window.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/appointment_protocol_figures.h"
 #include "scoring/case_risk_load.h"
 #include "scoring/item_hints.h"
 #include "scoring/scoring_engine.h"
+#include "shell/main_menu_targets.h"
 #include "shell/main_program_qt.h"
 #include "shell/master_data_form.h"
 #include "shell/record_search.h"
@@ -42,4 +44,6 @@ void WireProgram()
     RegisterTestForms();          // the test choice and the test run, opened by the topic choice
     InterviewServices().ComputeTestCompletionMeans = &ComputeTestCompletionMeans;
     InterviewServices().ShowTestCompletionLabels = &ShowTestChoiceCompletionLabels;
+    // The group statistics in their four modes, each shown without waiting.
+    MainMenuTargets().OpenNormStatisticsDialog = &OpenNormStatisticsDialog;
 }

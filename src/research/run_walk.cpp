@@ -1,0 +1,91 @@
+#include "research/run_walk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "casedata/casefile/case_folder.h"
+#include "casedata/casefile/casefile_names.h"
+#include "casedata/casefile/casefile_partial_readers.h"
+#include "casedata/casefile/client_scan.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
+#include "groupstats/stat_record.h"
+
+void ShowWalkProgress(const TWalkDisplay& display, std::int32_t position, std::int32_t total)
+{
+    const double percent = total > 0 ? std::nearbyint(static_cast<double>(position) / total * 100.0) : 100.0;
+    SetRunBar(display.Bar, static_cast<std::int32_t>(std::clamp(percent, 0.0, 100.0)));
+    if (display.ShowInfo) SetRunText("Info", std::to_string(position) + " von " + std::to_string(total));
+    ShowRunProgress(display.LetInput);
+}
+
+std::int32_t WalkCaseFiles(std::int32_t total, const TWalkDisplay& display,
+                           const std::function<void(const TWalkFile&)>& visit)
+{
+    const CaseFolderSnapshot snapshot(CurrentFolder);
+    std::int32_t position = 0;
+    for (const std::filesystem::path& path : FindCaseFiles("*.ani")) {
+        TWalkFile file;
+        file.Position = ++position;
+        file.Name = path.filename().string();
+        ShowWalkProgress(display, position, total);
+        LoadCaseHeader(file.Name);
+        if (CurrentClientNumber + CurrentClientSex != ClientFilePrefix) ReloadClientFlag = true;
+        if (ReloadClientFlag) {
+            ClearAllCaseData();
+            LoadCaseHeader(file.Name);
+            BuildClientFilePrefix();
+            ReloadClientFlag = false;
+            file.Reloaded = true;
+        }
+        visit(file);
+    }
+    return position;
+}
+
+std::int32_t TakeInterviewSlot()
+{
+    OpenInterviewNumberText = CurrentInterviewNumberText;
+    CurrentInterviewIndex = CurrentInterviewNumber;
+    const std::int32_t slot = CurrentInterviewNumber;
+    return slot >= 0 && slot <= HighestValidInterviewNumber ? slot : -1;
+}
+
+TStatisticsWalks::TStatisticsWalks(std::int32_t fileTotal) : total(fileTotal), record(std::make_unique<TStatRecord>()) {}
+TStatisticsWalks::~TStatisticsWalks() = default;
+
+std::int32_t TStatisticsWalks::Walk(const TWalkDisplay& display, const Select& select, const Use& use,
+                                    const Wanted& wanted)
+{
+    if (!first && RunCacheEnabled && !cache.Broken() && cache.Count() == counted.size()) {
+        for (std::size_t i = 0; i < counted.size(); ++i) {
+            const TCountedInterview& c = counted[i];
+            ShowWalkProgress(display, c.Position, total);
+            if (wanted && !wanted(i, c)) continue;
+            cache.Load(i, *record);
+            use(i, c, *record);
+        }
+        if (filesWalked > 0) ShowWalkProgress(display, filesWalked, total);
+        return filesWalked;
+    }
+    const bool keep = first;
+    std::size_t n = 0;
+    const std::int32_t walked = WalkCaseFiles(total, display, [&](const TWalkFile& file) {
+        TCountedInterview c;
+        c.Position = file.Position;
+        if (!select(file, c)) return;
+        if (keep) {
+            counted.push_back(c);
+            if (RunCacheEnabled) cache.Add(*record);
+        }
+        const std::size_t index = n++;
+        if (wanted && !wanted(index, c)) return;
+        use(index, c, *record);
+    });
+    if (first) filesWalked = walked;
+    first = false;
+    return walked;
+}
