@@ -46,4 +46,5 @@ void WireProgram()
     InterviewServices().ShowTestCompletionLabels = &ShowTestChoiceCompletionLabels;
     // The group statistics in their four modes, each shown without waiting.
     MainMenuTargets().OpenNormStatisticsDialog = &OpenNormStatisticsDialog;
+    MainMenuTargets().OpenEvaluationDialog = &OpenEvaluationDialog;
 }

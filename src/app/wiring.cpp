@@ -36,7 +36,7 @@ struct Slot {
 //    yet, so the topic choice prepares its presets without a fresh
 //    evaluation.
 //  - MainMenuTargets(): every target but StartNewClient, OpenRecordSearch,
-//    OpenCaseWindow and OpenNormStatisticsDialog
+//    OpenCaseWindow, OpenNormStatisticsDialog and OpenEvaluationDialog
 //    leads to a form that is not built yet; its command ends after its entry
 //    steps.  WriteItemList has the item-list writer as its default.
 std::vector<Slot> RequiredSlots()
@@ -92,6 +92,7 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(MainMenuTargets, OpenRecordSearch),
         ZV_SLOT(MainMenuTargets, OpenCaseWindow),
         ZV_SLOT(MainMenuTargets, OpenNormStatisticsDialog),
+        ZV_SLOT(MainMenuTargets, OpenEvaluationDialog),
         ZV_SLOT(RecordSearchServices, ShowMasterDataDialog),
         ZV_SLOT(RecordSearchServices, SetMainCaption),
         ZV_SLOT(RecordSearchServices, RefreshDialog),

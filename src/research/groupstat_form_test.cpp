@@ -216,4 +216,43 @@ TEST_F(GroupstatFormTest, ARunKeepsItsButtonsAndTheWindowToItself)
     EXPECT_EQ(StatCounts[1][4].Anam_Items[TopicG][2][0], 1);   // the results stay
 }
 
+// The evaluation from the window: the paired-matching choices taken from
+// the ticks, the pairing, the counts and the report, then the closing
+// captions; a report that cannot be written leaves them as they were.
+TEST_F(GroupstatFormTest, TheEvaluationRunsFromTheWindow)
+{
+    Edition(true);
+    WriteInterview("0001m0ebp.ani", "g", {{2, 18, "3"}});
+    WriteInterview("0002m0kbp.ani", "g", {{2, 18, "5"}});
+    WriteInterview("0003m0ebp.ani", "g", {{2, 18, "7"}});
+    OpenEvaluationDialog();
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ZELVARION Evaluation: Kriterienerfüllung, Verteilung und Signifikanz"));
+    Click("Pairedmatch");
+    Click("Krit_4");
+    Click("Start_Summen");
+    EXPECT_TRUE(PairedMatchingFlag);
+    EXPECT_FALSE(UsePairedMatchingListFlag);
+    EXPECT_TRUE(PairedMatchingCriterionFlags[4]);
+    EXPECT_FALSE(PairedMatchingCriterionFlags[1]);
+    EXPECT_EQ(Text("Info"), "Ergebnisse im Ordner \"Statistiken\" gespeichert");
+    EXPECT_EQ(Text("Abbrechen"), "Beenden");
+    EXPECT_EQ(Find<QProgressBar>("ProgressBar_MEA")->value(), 100);
+    EXPECT_EQ(folder.ReadFile("Aktuell/pm_list.txt").substr(folder.ReadFile("Aktuell/pm_list.txt").size() - 14),
+              "0001m\r\n0002m\r\n");
+    const std::string report = folder.ReadFile("Statistiken/ZV_Evaluation.doc");
+    // The two paired clients at EZ 3, the third left out.
+    EXPECT_NE(report.find("\r\n $ 3 $ 2 $ 1 $ 1 $ 0 $ 1 $ 0 $ 1 $ "), std::string::npos);
+
+    std::filesystem::create_directories(folder / "Statistiken/ZV_Evaluation_Archiv.doc");
+    ArchiveModeFlag = true;
+    OpenEvaluationDialog();
+    Click("Start_Summen");
+    ArchiveModeFlag = false;
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("ZV_Evaluation_Archiv.doc"), std::string::npos);
+    EXPECT_EQ(Text("Abbrechen"), "Abbrechen");
+    EXPECT_NE(Text("Info"), "Ergebnisse im Ordner \"Statistiken\" gespeichert");
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "casedata/model/run_state.h"
 #include "forms/window_registry.h"
 #include "platform/ui_services.h"
+#include "research/evaluation_run.h"
 #include "research/means_run.h"
 
 namespace {
@@ -311,6 +312,9 @@ void GroupstatStart_SummenClick()
     if (State().Busy) return;
     const TBusyRun busy;
     TakePairedMatchingChoices();
+    if (!RunEvaluation(FolderCaseFileCount)) return;
+    SetRunText("Info", SavedText);
+    SetRunText("Abbrechen", "Beenden");
 }
 
 void GroupstatStart_EffekteClick()

@@ -5,14 +5,31 @@
 #include <filesystem>
 
 #include "casedata/casefile/case_folder.h"
+#include "casedata/casefile/casefile_lines.h"
 #include "casedata/casefile/casefile_names.h"
-#include "casedata/casefile/casefile_partial_readers.h"
+#include "casedata/casefile/casefile_reader.h"
 #include "casedata/casefile/client_scan.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
 #include "groupstats/stat_record.h"
+
+namespace {
+
+// LoadCaseHeader on the text already read.
+void LoadHeaderOf(const TWalkFile& file)
+{
+    if (file.Text != nullptr) {
+        ReadCaseHeaderFromText(file.Name, *file.Text);   // clears the current case first
+    } else {
+        ClearCurrentCaseData();
+        NotACaseFileFlag = true;
+    }
+    SplitCurrentSurname();
+}
+
+} // namespace
 
 void ShowWalkProgress(const TWalkDisplay& display, std::int32_t position, std::int32_t total)
 {
@@ -32,11 +49,13 @@ std::int32_t WalkCaseFiles(std::int32_t total, const TWalkDisplay& display,
         file.Position = ++position;
         file.Name = path.filename().string();
         ShowWalkProgress(display, position, total);
-        LoadCaseHeader(file.Name);
+        CaseTextFile text;
+        if (OpenCaseFile(file.Name, text)) file.Text = &text;
+        LoadHeaderOf(file);
         if (CurrentClientNumber + CurrentClientSex != ClientFilePrefix) ReloadClientFlag = true;
         if (ReloadClientFlag) {
             ClearAllCaseData();
-            LoadCaseHeader(file.Name);
+            LoadHeaderOf(file);
             BuildClientFilePrefix();
             ReloadClientFlag = false;
             file.Reloaded = true;

@@ -7,7 +7,7 @@
 // running count and the progress (count / total * 100, rounded, at most
 // 100) on the walk's bar, "count von total" in Info, the window repainted
 // (and its pending events run when the walk lets input through); the
-// header (LoadCaseHeader); when the client differs from ClientFilePrefix or
+// header (as LoadCaseHeader, from the one reading of the file); when the client differs from ClientFilePrefix or
 // ReloadClientFlag is set, the client loaded afresh (ClearAllCaseData, the
 // header again, BuildClientFilePrefix, the flag cleared).  Then the run
 // takes over.
@@ -22,6 +22,7 @@
 #include "research/groupstat_window.h"
 #include "research/run_cache.h"
 
+class CaseTextFile;
 struct TStatRecord;
 
 struct TWalkDisplay {
@@ -34,6 +35,7 @@ struct TWalkFile {
     std::int32_t Position = 0;       // 1 for the first file of the walk
     std::string Name;                // the bare name as on disk
     bool Reloaded = false;           // the client was loaded afresh for this file
+    CaseTextFile* Text = nullptr;    // the file as read for its header; nullptr when unreadable
 };
 
 // The progress of the walk at its position-th file.

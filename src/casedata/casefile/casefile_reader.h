@@ -40,6 +40,8 @@ bool ReadTestAnswersFromFile(const std::string& path);
 // case folder for the running numbers.
 void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file);
 void ReadInterviewFromText(const std::string& path, CaseTextFile& file, Befragung& record);
+// ReadInterviewRecord of a record that is not loaded, on the file's text.
+void ReadInterviewRecordFromText(const std::string& path, CaseTextFile& file, Befragung& record);
 
 // The answers, supplements, fact ratings and corrected values of one item.
 void ReadItemLines(CaseTextFile& file, int topic, int item, TItemTexts& answers, TItemExtraTexts& extras,
