@@ -52,7 +52,11 @@ protected:
     {
         InstallShellServices();
         SetAccessCodeHashStrength(AccessCodeHashStrength::Minimum);
-        InstallationSettings() = {"3917", "qorvu", "brunexol", "service@zelvarion.example"};
+        InstallationSettings() = {};
+        InstallationSettings().UsageCode = "3917";
+        InstallationSettings().AdminCode = "qorvu";
+        InstallationSettings().DeveloperCode = "brunexol";
+        InstallationSettings().SupportContact = "service@zelvarion.example";
         SetFactoryAccessCodes("3917", "qorvu", "brunexol");
         UserAccessCode = "3917";
         AdminAccessCode = "qorvu";
