@@ -8,6 +8,8 @@
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
 #include "forms/window_registry.h"
+#include "lists/case_assignment.h"
+#include "lists/case_contacts.h"
 #include "lists/case_table.h"
 #include "lists/completeness_protocol.h"
 #include "lists/rename_anonymise.h"
@@ -148,12 +150,6 @@ TBatchToolModel& VollstaendigkeitpruefenModel()
 
 void ResetVollstaendigkeitpruefenModel() { InitialState(VollstaendigkeitpruefenModel()); }
 
-TBatchToolRuns& BatchToolRuns()
-{
-    static TBatchToolRuns runs;
-    return runs;
-}
-
 TBatchRun::TBatchRun() : followUpList(FollowUpListModeFlag), anonymise(AnonymiseModeFlag)
 {
     VollstaendigkeitpruefenModel().BusyCursor = true;
@@ -248,13 +244,13 @@ void Start_vollstaendigClick()
 void Start_FallzuordnungClick()
 {
     const TBatchRun run;
-    if (auto runCheck = BatchToolRuns().RunCaseAssignmentCheck) runCheck();
+    RunCaseAssignmentCheck();
 }
 
 void Start_KatamlisteClick()
 {
     const TBatchRun run;
-    if (auto runList = BatchToolRuns().RunFollowUpList) runList();
+    RunFollowUpList();
 }
 
 void Start_UmbenennenClick()

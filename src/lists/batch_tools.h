@@ -48,13 +48,6 @@ const std::vector<TBatchToolControl>& BatchToolControls();
 inline constexpr const char* BatchToolFont = "Zapf Humanist 601";
 inline constexpr const char* BatchToolInitialCaption = "ZELVARION Vollständigkeit prüfen";
 
-// The runs behind the two list buttons; an empty entry does nothing.
-struct TBatchToolRuns {
-    void (*RunCaseAssignmentCheck)() = nullptr;
-    void (*RunFollowUpList)() = nullptr;
-};
-TBatchToolRuns& BatchToolRuns();
-
 // While it lives, the readers' progress calls and requests to let pending
 // events run are swallowed, so that no window event (a second command, a
 // click on Start) runs in the middle of a run; the run's mode flags are
