@@ -7,6 +7,7 @@
 #include "casewindow/case_window_form.h"
 #include "casewindow/therapist_view.h"
 #include "casewindow/therapist_view_form.h"
+#include "documentation/report_window.h"
 #include "evaluation/evaluation_protocol.h"
 #include "evaluation/evaluation_window_qt.h"
 #include "forms/window_registry.h"
@@ -66,6 +67,7 @@ void LinkCaseWindow()
     CaseWindowLinks().CompareAllInterviewsWithBaseline = &CompareAllInterviewsWithBaseline;
     CaseProtocolServices().ComputeTValues = &TValuesOfRecord;
     InstallCaseProtocolCommand();
+    InstallReportsCommand();   // "Berichte" opens the report window
     // What the case window opens beside itself.
     TCaseWindowLinks& links = CaseWindowLinks();
     links.ShowMasterDataModal = [] {
