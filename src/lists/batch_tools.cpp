@@ -219,19 +219,21 @@ void SetupCompletenessMode() { ApplyModeSetup(CompletenessSetup); }
 void SetupCaseAssignmentMode() { ApplyModeSetup(CaseAssignmentSetup); }
 void SetupFollowUpListMode() { ApplyModeSetup(FollowUpListSetup); }
 
+std::optional<std::pair<std::int32_t, std::int32_t>> BatchToolHelpEntry()
+{
+    if (FollowUpListModeFlag) return std::pair<std::int32_t, std::int32_t>{13, 3};
+    if (AnonymiseModeFlag) return std::pair<std::int32_t, std::int32_t>{15, 4};
+    return std::nullopt;
+}
+
+namespace batchtool {
+
 void AbbrechenClick()
 {
     CurrentFileName.clear();
     FollowUpListModeFlag = false;
     AnonymiseModeFlag = false;
     Windows().Close(TWindowId::BatchTool);
-}
-
-std::optional<std::pair<std::int32_t, std::int32_t>> BatchToolHelpEntry()
-{
-    if (FollowUpListModeFlag) return std::pair<std::int32_t, std::int32_t>{13, 3};
-    if (AnonymiseModeFlag) return std::pair<std::int32_t, std::int32_t>{15, 4};
-    return std::nullopt;
 }
 
 void Start_vollstaendigClick()
@@ -264,3 +266,5 @@ void Start_AnonymisierenClick()
     const TBatchRun run;
     AnonymiseCaseFiles(FolderCaseFileCount);
 }
+
+} // namespace batchtool

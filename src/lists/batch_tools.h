@@ -84,16 +84,20 @@ void SetupCompletenessMode();
 void SetupCaseAssignmentMode();
 void SetupFollowUpListMode();
 
-// The handlers.
-void AbbrechenClick();
 // The help entry (topic, entry) of the window's mode: the follow-up list
 // 13/3, the anonymising 15/4, none otherwise.
 std::optional<std::pair<std::int32_t, std::int32_t>> BatchToolHelpEntry();
+
+// The handlers (in a namespace of their own: other windows' handlers carry
+// some of the same names).
+namespace batchtool {
+void AbbrechenClick();
 void Start_vollstaendigClick();
 void Start_FallzuordnungClick();
 void Start_KatamlisteClick();
 void Start_UmbenennenClick();
 void Start_AnonymisierenClick();
+} // namespace batchtool
 
 // Helpers of the runs.
 TControlState& BatchControl(const std::string& name);
