@@ -17,7 +17,7 @@ struct TInstallationSettings {
     // birth places of the five groups of place codes and the therapist's
     // abbreviation; an empty value leaves its field as it is.
     std::array<std::string, 5> SiteBirthPlaces{};
-    std::string SiteTherapist;
+    std::string SiteTherapist{};
 };
 
 // The settings in force (empty until LoadInstallationSettings succeeded).

@@ -52,11 +52,7 @@ protected:
     {
         InstallShellServices();
         SetAccessCodeHashStrength(AccessCodeHashStrength::Minimum);
-        InstallationSettings() = {};
-        InstallationSettings().UsageCode = "3917";
-        InstallationSettings().AdminCode = "qorvu";
-        InstallationSettings().DeveloperCode = "brunexol";
-        InstallationSettings().SupportContact = "service@zelvarion.example";
+        InstallationSettings() = {"3917", "qorvu", "brunexol", "service@zelvarion.example"};
         SetFactoryAccessCodes("3917", "qorvu", "brunexol");
         UserAccessCode = "3917";
         AdminAccessCode = "qorvu";
