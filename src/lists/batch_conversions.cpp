@@ -288,10 +288,16 @@ void CompleteTerminationAnswers(Befragung& term, bool existing, const std::strin
 void PlanClientTerminations(TBatchPlan& plan, TPlannedFolder& folder, const std::string& prefix, std::int32_t last)
 {
     const TInstallationSettings& site = InstallationSettings();
-    // 1. A control-group client with two or more control interviews becomes
-    //    a client of single therapy, its files renamed.
+    // 1. A control-group client with two or more control interviews (the
+    //    first one counted too) becomes a client of single therapy, its
+    //    files renamed.
     const std::int32_t kCount = CountPlannedInterviews(folder, prefix, "k", last);
-    if (Interviews[0].Loaded && Interviews[0].TherapyForm == "k" && kCount >= 2) {
+    std::int32_t controlInterviews = 0;
+    for (const std::string& name : folder.Matching(LiteralMask(prefix) + "?k*.ani")) {
+        const std::int32_t k = InterviewNumberFromCode(Lower(name.substr(prefix.size(), 1)));
+        if (k >= 0 && k <= last) ++controlInterviews;
+    }
+    if (Interviews[0].Loaded && Interviews[0].TherapyForm == "k" && controlInterviews >= 2) {
         for (std::int32_t i = 0; i <= last; ++i) {
             Befragung& r = Interviews[i];
             if (!r.Loaded) continue;
