@@ -409,7 +409,8 @@ void CheckCaseTasks(const std::function<void(std::int32_t)>& plannerProgress)
             LoadCaseHeaderOnce(name);
             if (n == 0) {
                 CaseFirstInterviewTexts[k] = Describe() + " (zuständig: " + CurrentTherapist + ")";
-                ReadPlanAndAppointmentCounts(LiteralMask(name));
+                // The plan and protocol counts feed only the task rules.
+                if (planner) ReadPlanAndAppointmentCounts(LiteralMask(name));
             } else if (CaseFirstInterviewTexts[k].empty()) {
                 CaseFirstInterviewTexts[k] = CurrentInterviewDate + " ??";
             }
