@@ -51,7 +51,7 @@ protected:
         ResetProtocolFormModel();
     }
 
-    // The options file with three places (1 and 3 ambulant, 2 inpatient),
+    // The options file with four places (1, 3 and 10 ambulant, 2 inpatient),
     // the five therapy forms and the two options, read in again.
     void SetOptions(bool criminality, bool acuteModes)
     {
@@ -63,6 +63,8 @@ protected:
         values[11] = "0";
         values[12] = "Beratungsstelle";
         values[14] = "1";
+        values[33] = "Außenstelle";
+        values[35] = "1";
         const char* forms[5] = {"Einzeltherapie", "Gruppe G", "Gruppe A", "Familientherapie", "Sonstige"};
         for (int i = 1; i <= 5; ++i) values[50 + i] = forms[i - 1];
         values[60] = acuteModes ? "1" : "0";
