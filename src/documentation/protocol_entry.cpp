@@ -296,6 +296,9 @@ void ShowProtocolEntry()
     // 15. The acute-mode display of the stored entry.
     ShowImpressionIndexOnPanel(ImpressionIndex(n), "RDQ = ");
 
+    form.ShownEntry = n;
+    if (InTable(n))
+        for (int c = 0; c <= 43; ++c) form.ShownCells[static_cast<std::size_t>(c)] = Cell(c, n);
     form.SeenOrt10 = Ticked("RB_Ort_10");
     form.SeenAufbaustufe = Ticked("RB_Aufbaustufe");
 }

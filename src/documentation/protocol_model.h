@@ -4,6 +4,7 @@
 // window mirrors it and writes the user's input back.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,10 @@ struct TProtocolForm {
     // handler left them (code-driven changes run no handler).
     bool SeenOrt10 = false;
     bool SeenAufbaustufe = false;
+    // The shown entry's cells as ShowProtocolEntry found them; a window left
+    // on an incomplete stored entry puts them back.
+    std::int32_t ShownEntry = 0;
+    std::array<std::string, 44> ShownCells{};
 };
 
 TProtocolForm& TerminprotokollModel();

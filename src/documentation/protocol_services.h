@@ -14,8 +14,8 @@ struct TProtocolServices {
 TProtocolServices& ProtocolServices();
 
 // The protocol window itself, filled when it is created: shown modally by
-// the case window's command, closed by "Beenden" (its closing runs
-// terminprotokoll::FormClose).
+// the case window's command, closed by "Beenden" after its closing steps
+// (terminprotokoll::FormClose) ran; the close itself runs no handler.
 struct TProtocolWindowLinks {
     std::function<void()> ShowModal;
     std::function<void()> Close;

@@ -37,10 +37,7 @@ protected:
         ProtocolServices().SetupTherapyPlanGrids = [] { ++planReloads; };
         ProtocolServices().ShowHelpTopic = [](std::int32_t topic) { helpTopics.push_back(topic); };
         ProtocolWindowLinks().ShowModal = [this] { ++shown; };
-        ProtocolWindowLinks().Close = [this] {
-            ++closed;
-            terminprotokoll::FormClose();
-        };
+        ProtocolWindowLinks().Close = [this] { ++closed; };
         CurrentProtocolEntry = 1;
     }
     ~ProtocolTest() override

@@ -44,10 +44,23 @@ bool CountNewEntry()
     return true;
 }
 
-void TransferShownEntry()
+// The shown entry into the plan when "Therapieplan aktualisieren?" was
+// answered with ja and the entry still says so.
+bool TransferShownEntry()
 {
+    if (!UpdateTherapyPlanFlag || !C("RB_Therapieplan_ja").Checked) return false;
     Anam_bearbeiten()["P_Therapieplan"].Visible = true;
     TransferEntryToTherapyPlan(CurrentProtocolEntry);
+    return true;
+}
+
+// A stored entry left incomplete goes back to what was stored.
+void RestoreShownEntry()
+{
+    const TProtocolForm& form = F();
+    const std::int32_t n = CurrentProtocolEntry;
+    if (form.ShownEntry != n || n < 1 || n > AppointmentProtocolCount) return;
+    for (int c = 0; c <= 43; ++c) AppointmentProtocols[c][n] = form.ShownCells[static_cast<std::size_t>(c)];
 }
 
 // One step back or forth after the shown entry was checked and saved.
@@ -150,11 +163,10 @@ void SpeichernClick()
 {
     if (!CheckProtocolEntry(CurrentProtocolEntry)) return;
     if (CountNewEntry()) ShowProtocolEntry();
-    if (UpdateTherapyPlanFlag) {
-        TransferShownEntry();
-        transferredBeforeClose = true;
-    }
+    transferredBeforeClose = TransferShownEntry();
     SaveProtocols();
+    // Leaving the window runs its closing steps; the close itself runs none.
+    FormClose();
     if (ProtocolWindowLinks().Close) ProtocolWindowLinks().Close();
 }
 
@@ -165,10 +177,11 @@ void FormClose()
     const bool complete = CheckProtocolEntry(CurrentProtocolEntry);
     if (complete) {
         if (CountNewEntry()) ShowProtocolEntry();
-        if (UpdateTherapyPlanFlag && !transferredBeforeClose) TransferShownEntry();
+        if (!transferredBeforeClose) TransferShownEntry();
         SaveProtocols();
     } else {
         zv::ShowMessage("Eintrag ist unvollständig und wurde nicht gespeichert!");
+        RestoreShownEntry();
     }
     transferredBeforeClose = false;
 }

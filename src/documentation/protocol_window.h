@@ -33,7 +33,8 @@ namespace terminprotokoll {
 void WeiterClick();
 void ZurueckClick();
 void SpeichernClick();
-// Every way of closing the window, also after "Beenden".
+// The closing steps, whichever way the window is left ("Beenden", the
+// close box, Escape).
 void FormClose();
 void ExportClick();
 void LoeschClick();

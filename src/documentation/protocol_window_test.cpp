@@ -4,6 +4,7 @@
 
 #include "casedata/model/run_state.h"
 #include "casewindow/case_window.h"
+#include "documentation/protocol_save.h"
 #include "documentation/protocol_test_fixture.h"
 #include "casedata/model/helpers.h"
 #include "help/help_table.h"
@@ -226,6 +227,41 @@ TEST_F(ProtocolWindowTest, LeavingTheWindowOnAnIncompleteEntrySavesAndTransfersN
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(Control("L_Form").Color, FormColorRed);
+}
+
+TEST_F(ProtocolWindowTest, AStoredEntryLeftIncompleteKeepsWhatWasStored)
+{
+    WriteClient({CompleteEntry("10.01.2024", "Schlaf")});
+    OpenProtocols();
+    Type("Themen1", "");
+    Enter("profis_wieviele", "4");
+    terminprotokoll::FormClose();
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Eintrag ist unvollständig und wurde nicht gespeichert!"});
+    EXPECT_EQ(AppointmentProtocols[11][1], "Schlaf");
+    EXPECT_EQ(AppointmentProtocols[8][1], "1");
+    // A later save of the case writes the stored entry, not the edit.
+    CurrentProtocolEntry = 2;
+    EXPECT_TRUE(SaveProtocols());
+    EXPECT_TRUE(FileHas(FirstFile(), "TERM11_1: Schlaf"));
+}
+
+TEST_F(ProtocolWindowTest, AnEntryThatSaysNeinGoesNotIntoThePlan)
+{
+    WriteClient({});
+    OpenProtocols();
+    TherapyPlan[2][0] = "0";
+    FillCompleteEntry("15.01.2024", "Schlaf");
+    Type("Interventionen1", "Gespräch");
+    Click("RB_Therapieplan_ja");
+    terminprotokoll::WeiterClick();
+    // The next entry does not ask for the plan; the first one's answer
+    // stays behind in the flag.
+    FillCompleteEntry("16.01.2024", "Arbeit");
+    EXPECT_FALSE(Ticked("RB_Therapieplan_ja"));
+    EXPECT_TRUE(UpdateTherapyPlanFlag);
+    terminprotokoll::FormClose();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(TherapyPlan[2][1], "");
 }
 
 TEST_F(ProtocolWindowTest, EndingWithThePlanUpdateTransfersTheEntryOnce)
