@@ -75,14 +75,19 @@ void DateTheEntries(bool reverse)
     CurrentProtocolEntry = 1;   // an earlier entry shown: the save sorts
 }
 
+// Entries in date order stay in order, so they are dated once; entries in
+// reverse order are dated anew before each sort (not timed).
 void SortOnly(benchmark::State& state)
 {
     Client client;
     const bool reverse = state.range(0) != 0;
+    DateTheEntries(reverse);
     for (auto _ : state) {
-        state.PauseTiming();
-        DateTheEntries(reverse);
-        state.ResumeTiming();
+        if (reverse) {
+            state.PauseTiming();
+            DateTheEntries(reverse);
+            state.ResumeTiming();
+        }
         SortProtocolEntries();
         benchmark::DoNotOptimize(AppointmentProtocols[1][1]);
     }

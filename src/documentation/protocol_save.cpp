@@ -1,6 +1,6 @@
 #include "documentation/protocol_save.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,34 +23,46 @@ void SortProtocolEntries()
     const std::int32_t count = AppointmentProtocolCount;
     if (count <= 1 || CurrentProtocolEntry >= count || count > ProtocolCapacity) return;
 
-    // The moves are played on entry numbers: at[pos] is the entry that stands
-    // at position pos, each date read once into a day key.
-    std::vector<std::int32_t> at(static_cast<std::size_t>(count) + 1);
-    std::vector<std::int32_t> day(static_cast<std::size_t>(count) + 1);
-    std::vector<char> dated(static_cast<std::size_t>(count) + 1);
+    // The moves are played on entry numbers (at[pos] is the entry standing
+    // at position pos), each date read once into its day key.  The dated
+    // entries before i are in order, so entry i moves only when an earlier
+    // dated entry has a later day, and then in front of the first of them;
+    // after that move the comparisons of the round find nothing more to
+    // move.
+    const auto size = static_cast<std::size_t>(count) + 1;
+    std::vector<std::int32_t> at(size);
+    std::vector<std::int64_t> day(size);
+    std::vector<char> dated(size);
     for (std::int32_t e = 1; e <= count; ++e) {
         const std::string& date = AppointmentProtocols[ProtocolDateColumn][e];
         at[static_cast<std::size_t>(e)] = e;
         dated[static_cast<std::size_t>(e)] = !date.empty();
         day[static_cast<std::size_t>(e)] = DaysBetweenDateTexts(date, "00.00.0000");
     }
+    bool anyDated = dated[1] != 0;
+    std::int64_t latest = anyDated ? day[1] : 0;   // the latest day of the dated entries so far
     bool moved = false;
     for (std::int32_t i = 2; i <= count; ++i) {
-        for (std::int32_t j = 1; j < i; ++j) {
-            const std::int32_t ei = at[static_cast<std::size_t>(i)];
-            const std::int32_t ej = at[static_cast<std::size_t>(j)];
-            if (!dated[static_cast<std::size_t>(ei)] || !dated[static_cast<std::size_t>(ej)]) continue;
-            if (day[static_cast<std::size_t>(ei)] - day[static_cast<std::size_t>(ej)] >= 0) continue;
-            // Entry i goes in front of entry j; j .. i - 1 move up by one.
-            for (std::int32_t k = i; k > j; --k) at[static_cast<std::size_t>(k)] = at[static_cast<std::size_t>(k - 1)];
-            at[static_cast<std::size_t>(j)] = ei;
-            moved = true;
+        const std::int32_t e = at[static_cast<std::size_t>(i)];
+        if (!dated[static_cast<std::size_t>(e)]) continue;
+        const std::int64_t d = day[static_cast<std::size_t>(e)];
+        if (!anyDated || d >= latest) {
+            anyDated = true;
+            latest = d;
+            continue;
         }
+        std::int32_t j = 1;
+        while (!dated[static_cast<std::size_t>(at[static_cast<std::size_t>(j)])] ||
+               day[static_cast<std::size_t>(at[static_cast<std::size_t>(j)])] <= d)
+            ++j;
+        std::copy_backward(at.begin() + j, at.begin() + i, at.begin() + i + 1);
+        at[static_cast<std::size_t>(j)] = e;
+        moved = true;
     }
     if (!moved) return;
 
     // Each column is moved once into its new order.
-    std::vector<std::string> column(static_cast<std::size_t>(count) + 1);
+    std::vector<std::string> column(size);
     for (int c = 0; c < kColumns; ++c) {
         for (std::int32_t pos = 1; pos <= count; ++pos)
             column[static_cast<std::size_t>(pos)] =
