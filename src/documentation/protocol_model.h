@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/form_model.h"
+#include "forms/form_model.h"
 
 inline constexpr const char* ProtocolFormDesignCaption = "Terminprotokoll";
 inline constexpr const char* DatePlaceholder = "TT.MM.JJJJ";

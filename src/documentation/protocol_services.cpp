@@ -5,9 +5,3 @@ TProtocolServices& ProtocolServices()
     static TProtocolServices services;
     return services;
 }
-
-TProtocolWindowLinks& ProtocolWindowLinks()
-{
-    static TProtocolWindowLinks links;
-    return links;
-}

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 struct TProtocolServices {
     // The case window's plan panel reloads its grids from the plan table.
@@ -12,12 +11,3 @@ struct TProtocolServices {
     void (*ShowHelpTopic)(std::int32_t topic) = nullptr;
 };
 TProtocolServices& ProtocolServices();
-
-// The protocol window itself, filled when it is created: shown modally by
-// the case window's command, closed by "Beenden" after its closing steps
-// (terminprotokoll::FormClose) ran; the close itself runs no handler.
-struct TProtocolWindowLinks {
-    std::function<void()> ShowModal;
-    std::function<void()> Close;
-};
-TProtocolWindowLinks& ProtocolWindowLinks();

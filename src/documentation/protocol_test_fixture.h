@@ -36,14 +36,12 @@ protected:
         helpTopics.clear();
         ProtocolServices().SetupTherapyPlanGrids = [] { ++planReloads; };
         ProtocolServices().ShowHelpTopic = [](std::int32_t topic) { helpTopics.push_back(topic); };
-        ProtocolWindowLinks().ShowModal = [this] { ++shown; };
-        ProtocolWindowLinks().Close = [this] { ++closed; };
+        Windows().Register(TWindowId::AppointmentProtocolWindow, protocolWindowStandIn);
         CurrentProtocolEntry = 1;
     }
     ~ProtocolTest() override
     {
         ProtocolServices() = {};
-        ProtocolWindowLinks() = {};
         UpdateTherapyPlanFlag = false;
         ResetProtocolFormModel();
     }
@@ -140,8 +138,29 @@ protected:
     static constexpr const char* kFirst = "0042w0ebp.ani";
     static constexpr const char* kLater = "0042w1ebp.ani";
 
+    // The protocol window as the rules see it: a modal show and a close
+    // are counted.
+    class CountingProtocolWindow final : public TWindow {
+    public:
+        explicit CountingProtocolWindow(ProtocolTest& test) : t(test) {}
+        int ShowModal() override
+        {
+            ++t.shown;
+            return 0;
+        }
+        void Show() override {}
+        void Close() override { ++t.closed; }
+        void Sync() override {}
+        void SetCaption(const std::string&) override {}
+        bool IsShown() const override { return false; }
+
+    private:
+        ProtocolTest& t;
+    };
+
     int shown = 0;
     int closed = 0;
+    CountingProtocolWindow protocolWindowStandIn{*this};
 };
 
 } // namespace protocoltest

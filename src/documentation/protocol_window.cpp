@@ -15,6 +15,7 @@
 #include "documentation/protocol_plan_transfer.h"
 #include "documentation/protocol_save.h"
 #include "documentation/protocol_services.h"
+#include "forms/window_registry.h"
 #include "help/help_table.h"
 #include "platform/clock.h"
 #include "platform/ui_services.h"
@@ -49,7 +50,8 @@ bool CountNewEntry()
 bool TransferShownEntry()
 {
     if (!UpdateTherapyPlanFlag || !C("RB_Therapieplan_ja").Checked) return false;
-    Anam_bearbeiten()["P_Therapieplan"].Visible = true;
+    Anam_bearbeitenModel()["P_Therapieplan"].Visible = true;
+    Windows().Sync(TWindowId::CaseWindow);
     TransferEntryToTherapyPlan(CurrentProtocolEntry);
     return true;
 }
@@ -125,7 +127,7 @@ void OpenAppointmentProtocols()
     CurrentProtocolEntry = AppointmentProtocolCount > 0 ? AppointmentProtocolCount : 1;
     transferredBeforeClose = false;
     ShowProtocolEntry();
-    if (ProtocolWindowLinks().ShowModal) ProtocolWindowLinks().ShowModal();
+    Windows().ShowModal(TWindowId::AppointmentProtocolWindow);
 }
 
 // --- acute mode -----------------------------------------------------------------------------
@@ -167,7 +169,7 @@ void SpeichernClick()
     SaveProtocols();
     // Leaving the window runs its closing steps; the close itself runs none.
     FormClose();
-    if (ProtocolWindowLinks().Close) ProtocolWindowLinks().Close();
+    Windows().Close(TWindowId::AppointmentProtocolWindow);
 }
 
 void FormClose()

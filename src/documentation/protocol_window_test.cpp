@@ -219,7 +219,7 @@ TEST_F(ProtocolWindowTest, LeavingTheWindowOnAnIncompleteEntrySavesAndTransfersN
     EXPECT_EQ(FirstFile(), before);
     EXPECT_EQ(TherapyPlan[2][1], "");
     EXPECT_EQ(AppointmentProtocolCount, 0);
-    EXPECT_FALSE(Anam_bearbeiten()["P_Therapieplan"].Visible);
+    EXPECT_FALSE(Anam_bearbeitenModel()["P_Therapieplan"].Visible);
 
     // "Beenden" on an incomplete entry stays, with its red marks.
     ui.Clear();
@@ -288,7 +288,7 @@ TEST_F(ProtocolWindowTest, EndingWithThePlanUpdateTransfersTheEntryOnce)
     EXPECT_EQ(TherapyPlan[2][4], "Arbeit");
     EXPECT_EQ(TherapyPlan[4][4], "Rollenspiel");
     EXPECT_EQ(TherapyPlan[1][0], "07.03.2026");
-    EXPECT_TRUE(Anam_bearbeiten()["P_Therapieplan"].Visible);
+    EXPECT_TRUE(Anam_bearbeitenModel()["P_Therapieplan"].Visible);
     EXPECT_EQ(protocoltest::planReloads, 3);
     // The protocol save wrote the first interview with the plan in it.
     EXPECT_TRUE(FileHas(FirstFile(), "ZV2_4: Arbeit"));
