@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +12,7 @@
 
 #include "casewindow/case_window.h"
 #include "casewindow/therapy_plan_form.h"
+#include "forms/colour_light_qt.h"
 #include "forms/colours_qt.h"
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
@@ -25,25 +25,6 @@ constexpr int ClientWidth = 1006;
 constexpr int ClientHeight = 667;
 
 QString Q(const std::string& text) { return zv::ToQt(text); }
-
-// One traffic light: a circle without outline in the brush colour the model
-// gives ("zvColor").
-class TTrafficLight : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        const QVariant colour = property("zvColor");
-        painter.setBrush(zv::ColorFromBgr(colour.isValid() ? colour.toInt() : FormColorWhite));
-        const int side = std::min(width(), height());
-        painter.drawEllipse((width() - side) / 2, (height() - side) / 2, side, side);
-    }
-};
 
 struct TPlace {
     const char* Name;
@@ -129,7 +110,7 @@ TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : TZvDialog(parent)
     hints->installEventFilter(this);
     const TPlace lights[] = {{"Farbampel_1", 0, -1, 37, 30}, {"Farbampel_2", 18, 0, 37, 30}};
     for (const TPlace& place : lights) {
-        auto* light = new TTrafficLight(hints);
+        auto* light = new TColourLight(hints);
         light->setObjectName(QString::fromLatin1(place.Name));
         Place(*light, place);
         light->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -171,11 +152,6 @@ void TAnam_bearbeiten::FormCreate() { ScaleFormForDpi(*this); }
 void TAnam_bearbeiten::SyncFromModel()
 {
     SyncWidgetsFromModel(*this, Anam_bearbeitenModel());
-    for (const char* name : {"Farbampel_1", "Farbampel_2"}) {
-        QWidget* light = findChild<QWidget*>(QString::fromLatin1(name));
-        light->setAutoFillBackground(false);
-        light->update();
-    }
     setWindowTitle(Q(CaseWindowCaption));
     progress->setValue(CaseWindowProgress);
 }

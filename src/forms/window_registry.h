@@ -27,6 +27,7 @@ enum class TWindowId : std::size_t {
     TherapistView,   // TTherapeut
     Evaluation,      // TEinzelfallauswertung
     Report,          // TBericht
+    AppointmentProtocolWindow,  // TTerminprotokoll
     Count
 };
 
