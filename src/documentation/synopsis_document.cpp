@@ -145,16 +145,7 @@ std::vector<std::string> SynopsisDocumentLines(const TSynopsisWindow& w, const B
                       Whole(r.OtherRatingCompleteness) + "%");
         doc.push_back("- Synopse: " + FormatNumber(0, SynopsisCompletenessPercent) + "%");
         doc.emplace_back();
-        const TFactCheckStats& f = r.FactCheckStats;
-        doc.push_back("Fehlercheck: " + Whole(f.FactCheckedCount[0]) + " von " + Whole(f.FactCheckableCount[0]) +
-                      " Fakten geprüft (Fakten zur Kriminalität: " + Whole(f.FactCheckedPercentCriminality) +
-                      "%, sonstige Fakten:" + Whole(f.FactCheckedPercentOther) + "%)");
-        if (f.FactCheckedCount[0] > 0) {
-            doc.push_back("- " + Whole(f.FactConsistentCount[0]) + " Fakten konsistent");
-            doc.push_back("- " + Whole(f.FactInconsistentCount[0]) + " Fakten inkonsistent");
-            doc.push_back("- " + Whole(f.FactWithoutEvidenceCount[0]) + " Fakten ohne Beleg");
-            doc.emplace_back();
-        }
+        AppendFactCheckSummary(doc, r.FactCheckStats);
     }
     doc.emplace_back();
     const TSynopsisGrid& grid = w.Syn_Tabelle;
