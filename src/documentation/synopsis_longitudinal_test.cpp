@@ -209,6 +209,19 @@ TEST_F(LongitudinalView, EndOfTherapyCellsShowOnlyTheTerminationsOwnValues)
     EXPECT_EQ(Info(), "(8%)");
 }
 
+TEST_F(LongitudinalView, FirstInterviewMissing)
+{
+    WriteInterview("0044d1ghx.ani", "01.02.2024", [](Befragung& r) { r.Answers[6][3] = "0"; });
+    OpenInterview("0044d1ghx.ani");
+
+    ShowLongitudinal();
+
+    EXPECT_EQ(Grid().Row(0), (std::vector<std::string>{"Kriterium", "Erstbefragung fehlt",
+                                                       "1. Zwischenbilanz: ghx vom 01.02.2024"}));
+    EXPECT_EQ(Cell("Aktueller Schuldenstand", 1), "");
+    EXPECT_EQ(Cell("Aktueller Schuldenstand", 2), "0 Euro");
+}
+
 TEST(LongitudinalFacet, EndOfTherapyCriteriaCountOutsideATermination)
 {
     InitCatalogue();
