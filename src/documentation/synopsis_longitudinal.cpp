@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/casefile_lines.h"
 #include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/casefile/casefile_reader.h"
@@ -80,6 +81,30 @@ std::string FacetValue(int t, int i, const std::string& value, const Bounded<std
     return text;
 }
 
+// Columns 1 .. InterviewCount + 1, one interview each; the number of
+// criterion cells that count as filled.
+long FillInterviewColumns(TSynopsisGrid& grid)
+{
+    // The view reads the client's files and writes none: one listing of the
+    // folder serves every lookup.
+    const CaseFolderSnapshot snapshot(CurrentFolder);
+    long filled = 0;
+    std::int32_t followUps = 0;
+    for (std::int32_t k = 0; k <= InterviewCount; ++k) {
+        ClearCriteria();
+        const auto file = FileOfInterview(ClientFilePrefix, k);
+        if (file.empty()) {
+            grid.SetCell(k + 1, 0, k == 0 ? std::string("Erstbefragung fehlt") : std::to_string(k) + ". Nachbefragung fehlt");
+            continue;
+        }
+        LoadSynopsisItemsOfInterview(file.filename().string(), k);
+        if (k > 0 && CurrentTherapyForm == "n") ++followUps;
+        grid.SetCell(k + 1, 0, LongitudinalColumnHeader(k, followUps));
+        filled += FormatSynopsisFacet(grid, k + 1);
+    }
+    return filled;
+}
+
 } // namespace
 
 bool LoadSynopsisItemsOfInterview(const std::string& fileName, std::int32_t slot)
@@ -148,21 +173,7 @@ void FillLongitudinalView(const Befragung& open, TSynopsisGrid& grid)
         if (HasDetailRow(t, i)) grid.SetCell(0, grid.AddRow(), " > " + FollowUpQuestions[t][i]);
     });
 
-    long filled = 0;
-    std::int32_t followUps = 0;
-    for (std::int32_t k = 0; k <= InterviewCount; ++k) {
-        ClearCriteria();
-        const auto file = FileOfInterview(ClientFilePrefix, k);
-        if (file.empty()) {
-            grid.SetCell(k + 1, 0, k == 0 ? std::string("Erstbefragung fehlt") : std::to_string(k) + ". Nachbefragung fehlt");
-            continue;
-        }
-        LoadSynopsisItemsOfInterview(file.filename().string(), k);
-        if (k > 0 && CurrentTherapyForm == "n") ++followUps;
-        grid.SetCell(k + 1, 0, LongitudinalColumnHeader(k, followUps));
-        filled += FormatSynopsisFacet(grid, k + 1);
-    }
-
+    const long filled = FillInterviewColumns(grid);
     const long rows = grid.RowCount() - 1;
     const long divisor = (static_cast<long>(InterviewCount) + 1) * (rows - 1);
     if (divisor > 0) SynopsisCompletenessPercent = SynopsisPercent(filled, divisor);
