@@ -148,9 +148,9 @@ std::vector<std::string> SynopsisDocumentLines(const TSynopsisWindow& w, const B
         AppendFactCheckSummary(doc, r.FactCheckStats);
     }
     doc.emplace_back();
-    const TSynopsisGrid& grid = w.Syn_Tabelle;
+    const TGridModel& grid = w.Syn_Tabelle;
     for (int row = 0; row < grid.RowCount(); ++row) {
-        std::string line = RowLine(grid.Row(row));
+        std::string line = RowLine(SynopsisRow(grid, row));
         if (line.empty() || line == " $ ") continue;
         doc.push_back(std::move(line));
     }

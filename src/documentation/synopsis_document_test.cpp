@@ -117,8 +117,9 @@ TEST_F(SynopsisDocument, LongitudinalViewKeepsOnlyTheMasterDataAndTheOffenceGrou
     AppointmentProtocolCount = 12;
     Window().Controls.SetChecked("RB_Katamnese", true);
     SynopsisViewName = "Vergleich_Katamnese";
-    TSynopsisGrid& grid = Window().Syn_Tabelle;
-    grid.Reset(3, 3);
+    TGridModel& grid = Window().Syn_Tabelle;
+    StartSynopsisGrid(grid, 3);
+    grid.SetRowCount(3);
     grid.SetCell(0, 0, "Kriterium");
     grid.SetCell(1, 0, "Erstbefragung: ebp vom 10.01.2024");
     grid.SetCell(2, 0, "1. Nachbefragung fehlt");
@@ -207,8 +208,9 @@ TEST_F(SynopsisDocument, EmptyRowsOfTheGrid)
     Client();
     Window().Controls.SetChecked("RB_Lebenslauf", true);
     SynopsisViewName = "Lebenslauf";
-    TSynopsisGrid& grid = Window().Syn_Tabelle;
-    grid.Reset(1, 3);
+    TGridModel& grid = Window().Syn_Tabelle;
+    StartSynopsisGrid(grid, 1);
+    grid.SetRowCount(3);
     grid.SetCell(0, 0, "A");
     grid.SetCell(0, 2, "B");
     Lines doc = Doc();
@@ -217,7 +219,8 @@ TEST_F(SynopsisDocument, EmptyRowsOfTheGrid)
     EXPECT_EQ(doc[tableStart + 1], "B");   // the empty one-cell row is left out
     EXPECT_EQ(doc.back(), "");             // no legend in this view
 
-    grid.Reset(3, 2);
+    StartSynopsisGrid(grid, 3);
+    grid.SetRowCount(2);
     grid.SetCell(0, 0, "A");
     doc = Doc();
     EXPECT_EQ(doc[doc.size() - 2], " $  $ ");   // several empty cells keep their separators

@@ -83,7 +83,7 @@ std::string FacetValue(int t, int i, const std::string& value, const Bounded<std
 
 // Columns 1 .. InterviewCount + 1, one interview each; the number of
 // criterion cells that count as filled.
-long FillInterviewColumns(TSynopsisGrid& grid)
+long FillInterviewColumns(TGridModel& grid)
 {
     // The view reads the client's files and writes none: one listing of the
     // folder serves every lookup.
@@ -138,7 +138,7 @@ std::string LongitudinalColumnHeader(std::int32_t k, std::int32_t followUpNumber
     return std::to_string(k) + ". Zwischenbilanz: " + parts;
 }
 
-std::int32_t FormatSynopsisFacet(TSynopsisGrid& grid, std::int32_t c)
+std::int32_t FormatSynopsisFacet(TGridModel& grid, std::int32_t c)
 {
     const bool termination = CurrentTherapyForm == "z";
     int row = 0;
@@ -159,18 +159,18 @@ std::int32_t FormatSynopsisFacet(TSynopsisGrid& grid, std::int32_t c)
     return filled;
 }
 
-void FillLongitudinalView(const Befragung& open, TSynopsisGrid& grid)
+void FillLongitudinalView(const Befragung& open, TGridModel& grid)
 {
     SynopsisViewName = "Vergleich_Katamnese";
-    grid.Reset(InterviewCount + 2, 1);
+    StartSynopsisGrid(grid, InterviewCount + 2);
     grid.SetCell(0, 0, "Kriterium");
     grid.SetCell(1, 0, "Erstbefragung: ");
     ForEachCriterion([&](int t, int i) {
         const char* title = t == TopicCourse ? "Rückfälligkeit im Abschnitt"
                             : t == TopicEnding ? "Rückfälligkeit in Therapie insg."
                                                : nullptr;
-        grid.SetCell(0, grid.AddRow(), title ? std::string(title) : ItemLabelWithoutKey(ItemLabels[t][i]));
-        if (HasDetailRow(t, i)) grid.SetCell(0, grid.AddRow(), " > " + FollowUpQuestions[t][i]);
+        grid.SetCell(0, AddSynopsisRow(grid), title ? std::string(title) : ItemLabelWithoutKey(ItemLabels[t][i]));
+        if (HasDetailRow(t, i)) grid.SetCell(0, AddSynopsisRow(grid), " > " + FollowUpQuestions[t][i]);
     });
 
     const long filled = FillInterviewColumns(grid);

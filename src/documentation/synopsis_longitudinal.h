@@ -7,19 +7,19 @@
 #include <string>
 
 struct Befragung;
-class TSynopsisGrid;
+struct TGridModel;
 
 // Builds the view for the open client (ClientFilePrefix, InterviewCount) and
 // sets SynopsisViewName and SynopsisCompletenessPercent.  Interviews that
 // are not in their slot are read from their files, each file once.
 // Afterwards the current-case header and the working tables are those of
 // `open` again.
-void FillLongitudinalView(const Befragung& open, TSynopsisGrid& grid);
+void FillLongitudinalView(const Befragung& open, TGridModel& grid);
 
 // Column c of the criterion rows from the working tables; the number of
 // criterion cells that count as filled.  The column's interview is the one
 // whose header was read last (CurrentTherapyForm).
-std::int32_t FormatSynopsisFacet(TSynopsisGrid& grid, std::int32_t c);
+std::int32_t FormatSynopsisFacet(TGridModel& grid, std::int32_t c);
 
 // The header of column k + 1 for interview k whose header was just read:
 // "Erstbefragung: ", k + ". Zwischenbilanz: ", "Beendigung: " or the

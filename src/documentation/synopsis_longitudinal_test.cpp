@@ -35,12 +35,12 @@ protected:
         InstallAnamnesisEvaluation();
         ClearAllCaseData();
         ResetSynopsisWindowModel();
-        SynopsisWindowHooks() = {};
+        SynopsisServices() = {};
         SynopsisFromCaseWindowFlag = false;
     }
     ~LongitudinalView() override
     {
-        SynopsisWindowHooks() = {};
+        SynopsisServices() = {};
         ResetSynopsisWindowModel();
         ClearAllCaseData();
         InitCatalogue();
@@ -83,7 +83,7 @@ protected:
         ui.Clear();
     }
 
-    static const TSynopsisGrid& Grid() { return SynopseModel().Syn_Tabelle; }
+    static const TGridModel& Grid() { return SynopseModel().Syn_Tabelle; }
     static void ShowLongitudinal()
     {
         SynopseModel().Controls.SetChecked("RB_Katamnese", true);
@@ -133,7 +133,7 @@ TEST_F(LongitudinalView, ClientWithAMissingInterview)
     EXPECT_EQ(SynopsisViewName, "Vergleich_Katamnese");
     ASSERT_EQ(Grid().ColCount(), 5);
     ASSERT_EQ(Grid().RowCount(), 23);
-    EXPECT_EQ(Grid().Row(0), (std::vector<std::string>{"Kriterium", "Erstbefragung: ebp vom 10.01.2024",
+    EXPECT_EQ(SynopsisRow(Grid(), 0), (std::vector<std::string>{"Kriterium", "Erstbefragung: ebp vom 10.01.2024",
                                                        "1. Zwischenbilanz: ebp vom 10.03.2024",
                                                        "2. Nachbefragung fehlt", "1. Katamnese: nbp vom 05.06.2024"}));
     for (int r = 1; r < Grid().RowCount(); ++r) EXPECT_EQ(Grid().Cell(3, r), "") << r;
@@ -195,8 +195,8 @@ TEST_F(LongitudinalView, EndOfTherapyCellsShowOnlyTheTerminationsOwnValues)
 
     const int ending = RowOf("Rückfälligkeit in Therapie insg.");
     ASSERT_GT(ending, 0);
-    EXPECT_EQ(Grid().Row(0)[2], "Beendigung: zbp vom 01.02.2024");
-    EXPECT_EQ(Grid().Row(0)[3], "1. Katamnese: nbp vom 01.08.2024");
+    EXPECT_EQ(SynopsisRow(Grid(), 0)[2], "Beendigung: zbp vom 01.02.2024");
+    EXPECT_EQ(SynopsisRow(Grid(), 0)[3], "1. Katamnese: nbp vom 01.08.2024");
     EXPECT_EQ(Grid().Cell(1, ending), "");
     EXPECT_EQ(Grid().Cell(2, ending), OptionTexts[24][7][1]);
     EXPECT_EQ(Grid().Cell(2, ending + 1), "Weisung gebrochen");
@@ -216,7 +216,7 @@ TEST_F(LongitudinalView, FirstInterviewMissing)
 
     ShowLongitudinal();
 
-    EXPECT_EQ(Grid().Row(0), (std::vector<std::string>{"Kriterium", "Erstbefragung fehlt",
+    EXPECT_EQ(SynopsisRow(Grid(), 0), (std::vector<std::string>{"Kriterium", "Erstbefragung fehlt",
                                                        "1. Zwischenbilanz: ghx vom 01.02.2024"}));
     EXPECT_EQ(Cell("Aktueller Schuldenstand", 1), "");
     EXPECT_EQ(Cell("Aktueller Schuldenstand", 2), "0 Euro");
@@ -226,8 +226,8 @@ TEST(LongitudinalFacet, EndOfTherapyCriteriaCountOutsideATermination)
 {
     InitCatalogue();
     ClearCurrentCaseData();
-    TSynopsisGrid grid;
-    grid.Reset(3, 23);
+    TGridModel grid;
+    StartSynopsisGrid(grid, 3);
     struct Case {
         const char* Form;
         std::int32_t Filled;

@@ -14,6 +14,7 @@
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
 #include "documentation/synopsis_window.h"
+#include "forms/window_registry.h"
 #include "zvtest/scripted_ui.h"
 
 namespace synopsistest {
@@ -26,7 +27,7 @@ protected:
         CriminalityOptionFlag = true;
         ClearAllCaseData();
         ResetSynopsisWindowModel();
-        SynopsisWindowHooks() = {};
+        SynopsisServices() = {};
         SynopsisViewName.clear();
         SynopsisCompletenessPercent = 0;
         SynopsisFromCaseWindowFlag = false;
@@ -34,7 +35,8 @@ protected:
     }
     void TearDown() override
     {
-        SynopsisWindowHooks() = {};
+        SynopsisServices() = {};
+        Windows().Clear();
         ResetSynopsisWindowModel();
         SynopsisFromCaseWindowFlag = false;
         ClearAllCaseData();
@@ -52,7 +54,7 @@ protected:
     }
     static Befragung& Record() { return Interviews[CurrentInterviewIndex]; }
     static TSynopsisWindow& Window() { return SynopseModel(); }
-    static const TSynopsisGrid& Grid() { return SynopseModel().Syn_Tabelle; }
+    static const TGridModel& Grid() { return SynopseModel().Syn_Tabelle; }
 
     // Ticks a view button in the model and builds the grid of the open
     // interview, as a click on it does.
@@ -69,7 +71,7 @@ protected:
         for (int r = 0; r < Grid().RowCount(); ++r) texts.push_back(Grid().Cell(col, r));
         return texts;
     }
-    static std::vector<std::string> Row(int row) { return Grid().Row(row); }
+    static std::vector<std::string> Row(int row) { return SynopsisRow(Grid(), row); }
     // The first row whose column holds the text; -1 when none.
     static int FindRow(int col, const std::string& text)
     {
@@ -79,6 +81,27 @@ protected:
     }
 
     zvtest::ScriptedUi ui;
+};
+
+// Stands in for the window in the registry and records what the rules ask
+// of it ("modal" with the view name at that moment, "close", "sync").
+class RecordingSynopsisWindow final : public TWindow {
+public:
+    RecordingSynopsisWindow() { Windows().Register(TWindowId::Synopsis, *this); }
+    ~RecordingSynopsisWindow() override { Windows().Unregister(*this); }
+    int ShowModal() override
+    {
+        calls.push_back("modal " + SynopsisViewName);
+        return 1;
+    }
+    void Show() override {}
+    void Close() override { calls.push_back("close"); }
+    void Sync() override { ++syncs; }
+    void SetCaption(const std::string&) override {}
+    bool IsShown() const override { return false; }
+
+    std::vector<std::string> calls;
+    int syncs = 0;
 };
 
 } // namespace synopsistest

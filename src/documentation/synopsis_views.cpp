@@ -27,10 +27,10 @@ void Append(std::string& out, const std::string& part, const char* separator)
 }
 
 // Starts a view: its name, the header row and nothing else.
-void StartView(TSynopsisGrid& grid, const char* name, std::initializer_list<const char*> header)
+void StartView(TGridModel& grid, const char* name, std::initializer_list<const char*> header)
 {
     SynopsisViewName = name;
-    grid.Reset(static_cast<int>(header.size()), 1);
+    StartSynopsisGrid(grid, static_cast<int>(header.size()));
     int col = 0;
     for (const char* title : header) grid.SetCell(col++, 0, title);
 }
@@ -91,7 +91,7 @@ const TItemViewSpec& SpecOf(TSynopsisItemView view)
 }
 
 // Columns 0 and 1 of the row of step s of item (t, i).
-void ItemRowStart(TSynopsisGrid& grid, int row, std::int32_t t, std::int32_t i, int s)
+void ItemRowStart(TGridModel& grid, int row, std::int32_t t, std::int32_t i, int s)
 {
     if (s == 0) {
         if (i == 1) grid.SetCell(0, row, TopicNames[t]);
@@ -174,14 +174,14 @@ std::string SynopsisAnswerText(std::int32_t t, std::int32_t i, const std::string
     return {};
 }
 
-void FillCompactView(const Befragung& r, TSynopsisGrid& grid)
+void FillCompactView(const Befragung& r, TGridModel& grid)
 {
     StartView(grid, "kompakt", {"Thema", "Facette", "aktueller Stand", "Quelle", "Trend"});
     const bool laterInterview = CurrentInterviewIndex > 0;
     for (int t = 1; t <= 20; ++t)
         for (int k = 1; k <= 30; ++k) {
             if (SynopsisLabels[t][k].empty()) continue;
-            const int row = grid.AddRow();
+            const int row = AddSynopsisRow(grid);
             if (k == 1) grid.SetCell(0, row, SynopsisLabels[t][0]);
             grid.SetCell(1, row, SynopsisLabels[t][k]);
             grid.SetCell(2, row, r.SynopsisTexts[t][k]);
@@ -191,7 +191,7 @@ void FillCompactView(const Befragung& r, TSynopsisGrid& grid)
     SynopsisCompletenessPercent = r.SynopsisCodes[0][0];
 }
 
-void FillItemView(TSynopsisItemView view, const Befragung& r, TSynopsisGrid& grid)
+void FillItemView(TSynopsisItemView view, const Befragung& r, TGridModel& grid)
 {
     const TItemViewSpec& spec = SpecOf(view);
     if (view == TSynopsisItemView::Anamnesis)
@@ -213,7 +213,7 @@ void FillItemView(TSynopsisItemView view, const Befragung& r, TSynopsisGrid& gri
                 if (clientShown && s == 0) ++answered;
                 int row = -1;
                 if (clientShown) {
-                    row = grid.AddRow();
+                    row = AddSynopsisRow(grid);
                     ItemRowStart(grid, row, t, i, s);
                     grid.SetCell(2, row, s == 0 ? SynopsisAnswerText(t, i, client.Answer, client.Supplements,
                                                                      client.Values[1])
@@ -224,7 +224,7 @@ void FillItemView(TSynopsisItemView view, const Befragung& r, TSynopsisGrid& gri
                 if (therapistShown && s == 0 && !clientShown) ++answered;
                 if (!spec.BothSides || !therapistShown) continue;
                 if (row < 0) {
-                    row = grid.AddRow();
+                    row = AddSynopsisRow(grid);
                     ItemRowStart(grid, row, t, i, s);
                 }
                 std::string text = s == 0 ? SynopsisAnswerText(t, i, therapist.Answer, therapist.Supplements,
@@ -234,13 +234,13 @@ void FillItemView(TSynopsisItemView view, const Befragung& r, TSynopsisGrid& gri
                 grid.SetCell(4, row, std::move(text));
                 grid.SetCell(5, row, ClassMark(therapist.Classes[s]));
             }
-            if (!r.ItemHints[t][i].empty()) grid.SetCell(1, grid.AddRow(), ">>> " + r.ItemHints[t][i]);
+            if (!r.ItemHints[t][i].empty()) grid.SetCell(1, AddSynopsisRow(grid), ">>> " + r.ItemHints[t][i]);
         }
     }
     if (items > 0) SynopsisCompletenessPercent = SynopsisPercent(answered, items);
 }
 
-void FillLifeCourseView(const Befragung& r, TSynopsisGrid& grid)
+void FillLifeCourseView(const Befragung& r, TGridModel& grid)
 {
     constexpr int TopicLifeCourse = 26;
     StartView(grid, "Lebenslauf", {"Lebensphase", "Beschreibung"});
@@ -250,14 +250,14 @@ void FillLifeCourseView(const Befragung& r, TSynopsisGrid& grid)
         const auto& supplements = r.ExtraFields[TopicLifeCourse][i];
         for (int k = 1; k <= 8; ++k)
             if (!supplements[k].empty()) ++filled;
-        const int row = grid.AddRow();
+        const int row = AddSynopsisRow(grid);
         grid.SetCell(0, row, ItemLabelWithoutKey(ItemLabels[TopicLifeCourse][i]));
         grid.SetCell(1, row, JoinedSupplements(supplements));
     }
     if (items > 0) SynopsisCompletenessPercent = SynopsisPercent(filled, items);
 }
 
-void FillGoodLivesView(const Befragung& r, TSynopsisGrid& grid)
+void FillGoodLivesView(const Befragung& r, TGridModel& grid)
 {
     StartView(grid, "GLM", {"Thema", "Selbstbild", "Fremdbild", "Diff", "Anmerkungen"});
     long items = 0, ratings = 0;
@@ -269,7 +269,7 @@ void FillGoodLivesView(const Befragung& r, TSynopsisGrid& grid)
             const double self = r.ItemValuesSB[t][i][0];
             const double other = r.ItemValuesFB[t][i][0];
             if (IsMissing(self) && IsMissing(other)) continue;
-            const int row = grid.AddRow();
+            const int row = AddSynopsisRow(grid);
             ++rows;
             grid.SetCell(0, row, GoodLivesArea(ItemLabels[t][i]));
             if (!IsMissing(self)) {
@@ -297,9 +297,9 @@ void FillGoodLivesView(const Befragung& r, TSynopsisGrid& grid)
     if (items > 0) SynopsisCompletenessPercent = SynopsisPercent(ratings, 2 * items);
     if (rows < 2) return;
     constexpr int TopicGoodLives = 14;
-    grid.AddRow();
+    AddSynopsisRow(grid);
     for (int v = 1; v <= 7; ++v) {
-        const int row = grid.AddRow();
+        const int row = AddSynopsisRow(grid);
         grid.SetCell(0, row, WithoutLastCharacters(SynopsisLabels[TopicGoodLives][v], 5));
         grid.SetCell(1, row, r.SynopsisTexts[TopicGoodLives][v]);
         grid.SetCell(2, row, r.SynopsisTexts[TopicGoodLives][v + 7]);

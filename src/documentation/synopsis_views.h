@@ -13,7 +13,7 @@
 #include "casedata/model/bounded.h"
 
 struct Befragung;
-class TSynopsisGrid;
+struct TGridModel;
 
 // The views that list the items of topics one per row.
 enum class TSynopsisItemView : std::uint8_t {
@@ -25,10 +25,10 @@ enum class TSynopsisItemView : std::uint8_t {
     CaseData,     // RB_FS: topic 29
 };
 
-void FillCompactView(const Befragung& record, TSynopsisGrid& grid);
-void FillItemView(TSynopsisItemView view, const Befragung& record, TSynopsisGrid& grid);
-void FillLifeCourseView(const Befragung& record, TSynopsisGrid& grid);
-void FillGoodLivesView(const Befragung& record, TSynopsisGrid& grid);
+void FillCompactView(const Befragung& record, TGridModel& grid);
+void FillItemView(TSynopsisItemView view, const Befragung& record, TGridModel& grid);
+void FillLifeCourseView(const Befragung& record, TGridModel& grid);
+void FillGoodLivesView(const Befragung& record, TGridModel& grid);
 
 // The text of an answer (the client's or the fact-checked one) of item
 // (t, i) by its type: the option text of a single choice (none for an answer

@@ -10,6 +10,7 @@
 #include "documentation/synopsis_document.h"
 #include "documentation/synopsis_longitudinal.h"
 #include "documentation/synopsis_views.h"
+#include "forms/window_registry.h"
 #include "help/help_table.h"
 #include "platform/ui_services.h"
 #include "scoring/interview_comparison.h"
@@ -33,67 +34,62 @@ TFormModel BuildControls()
     return m;
 }
 
-void Call(const std::function<void()>& hook)
-{
-    if (hook) hook();
-}
-
 } // namespace
 
 // --- the grid -----------------------------------------------------------------------
 
-void TSynopsisGrid::Reset(int colCount, int rowCount)
+void StartSynopsisGrid(TGridModel& grid, int colCount)
 {
-    cols = colCount < 0 ? 0 : colCount;
-    rows.assign(static_cast<std::size_t>(rowCount < 0 ? 0 : rowCount),
-                std::vector<std::string>(static_cast<std::size_t>(cols)));
+    grid.SetRowCount(0);
+    grid.SetColCount(colCount);
+    grid.SetRowCount(1);
 }
 
-int TSynopsisGrid::AddRow()
+int AddSynopsisRow(TGridModel& grid)
 {
-    rows.emplace_back(static_cast<std::size_t>(cols));
-    return RowCount() - 1;
+    grid.SetRowCount(grid.RowCount() + 1);
+    return grid.RowCount() - 1;
 }
 
-const std::string& TSynopsisGrid::Cell(int col, int row) const
+std::vector<std::string> SynopsisRow(const TGridModel& grid, int row)
 {
-    static const std::string none;
-    if (col < 0 || col >= cols || row < 0 || row >= RowCount()) return none;
-    return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-}
-
-void TSynopsisGrid::SetCell(int col, int row, std::string text)
-{
-    if (col < 0 || col >= cols || row < 0 || row >= RowCount()) return;
-    rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(text);
+    std::vector<std::string> cells;
+    for (int col = 0; col < grid.ColCount(); ++col) cells.push_back(grid.Cell(col, row));
+    return cells;
 }
 
 // --- the model ----------------------------------------------------------------------
 
-TSynopsisWindow& SynopseModel()
+namespace {
+
+// The window as designed: no view ticked, and the grid with five empty
+// columns, the header row and four empty rows.
+TSynopsisWindow DesignModel()
 {
-    static TSynopsisWindow w = [] {
-        TSynopsisWindow fresh;
-        fresh.Controls = BuildControls();
-        return fresh;
-    }();
+    TSynopsisWindow w;
+    w.Controls = BuildControls();
+    w.Syn_Tabelle.Name = "Syn_Tabelle";
+    w.Syn_Tabelle.Width = 960;
+    w.Syn_Tabelle.Height = 616;
+    w.Syn_Tabelle.SetColCount(5);
+    w.Syn_Tabelle.SetRowCount(5);
     return w;
 }
 
-void ResetSynopsisWindowModel()
+} // namespace
+
+TSynopsisWindow& SynopseModel()
 {
-    TSynopsisWindow& w = SynopseModel();
-    w.Controls = BuildControls();
-    // The grid as designed: the default five columns, the header row and
-    // four empty rows.
-    w.Syn_Tabelle.Reset(5, 5);
-    w.ColumnSizingRequests = 0;
+    static TSynopsisWindow w = DesignModel();
+    return w;
 }
 
-TSynopsisWindowHooks& SynopsisWindowHooks()
+void ResetSynopsisWindowModel() { SynopseModel() = DesignModel(); }
+
+TSynopsisServices& SynopsisServices()
 {
-    static TSynopsisWindowHooks hooks;
-    return hooks;
+    static TSynopsisServices services;
+    return services;
 }
 
 std::vector<int> SynopsisColumnWidths(const std::vector<int>& contentWidths)
@@ -128,7 +124,7 @@ void BuildSynopsisGrid(Befragung& record)
     // 3. Part of the opening: no rebuild of its own.
     if (SynopsisFromCaseWindowFlag) c.SetChecked("RB_Zusammenfassung", true);
     // 4.
-    TSynopsisGrid& grid = w.Syn_Tabelle;
+    TGridModel& grid = w.Syn_Tabelle;
     struct TItemButton {
         const char* Name;
         TSynopsisItemView View;
@@ -158,12 +154,12 @@ void BuildSynopsisGrid(Befragung& record)
     }
     if (!built && c["RB_Katamnese"].Checked) FillLongitudinalView(record, grid);
     // 5.
-    ++w.ColumnSizingRequests;
+    grid.SizeColumnsToContents();
     // 6.
     c["L_Synopse_Info"].Text = "(" + FormatNumber(0, SynopsisCompletenessPercent) + "%)";
-    Call(SynopsisWindowHooks().Sync);
+    Windows().Sync(TWindowId::Synopsis);
     // 7.
-    if (SynopsisFromCaseWindowFlag) Call(SynopsisWindowHooks().ShowModal);
+    if (SynopsisFromCaseWindowFlag) Windows().ShowModal(TWindowId::Synopsis);
 }
 
 void RunSynopsisCommand()
@@ -196,11 +192,11 @@ void SpeichernClick()
     SaveSynopsisDocument(SynopseModel(), Interviews[CurrentInterviewIndex]);
 }
 
-void BeendenClick() { Call(SynopsisWindowHooks().Close); }
+void BeendenClick() { Windows().Close(TWindowId::Synopsis); }
 
 void B_HilfeClick()
 {
-    if (SynopsisWindowHooks().ShowHelpTopic) SynopsisWindowHooks().ShowHelpTopic(SynopsisHelpTopic);
+    if (SynopsisServices().ShowHelpTopic) SynopsisServices().ShowHelpTopic(SynopsisHelpTopic);
 }
 
 void ViewButtonContextPopup(const std::string& control)
@@ -209,8 +205,8 @@ void ViewButtonContextPopup(const std::string& control)
         if (control != b.Name) continue;
         if (control == "RB_MSI") {
             zv::ShowMessage(HelpTable[SynopsisHelpTopic][b.HelpEntry]);
-        } else if (SynopsisWindowHooks().ShowHelpEntry) {
-            SynopsisWindowHooks().ShowHelpEntry(SynopsisHelpTopic, b.HelpEntry);
+        } else if (SynopsisServices().ShowHelpEntry) {
+            SynopsisServices().ShowHelpEntry(SynopsisHelpTopic, b.HelpEntry);
         }
     }
 }

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/form_model.h"
+#include "forms/form_model.h"
+#include "forms/grid_model.h"
 
 struct Befragung;
 
@@ -44,33 +45,21 @@ inline constexpr TSynopsisViewButton SynopsisViewButtons[10] = {
     {"RB_MSI", "MSI", 627, 9},                  {"RB_Katamnese", "Längsschnitt", 680, 10},
 };
 
-// The grid Syn_Tabelle: texts by row and column; row 0 is the header row.
-class TSynopsisGrid {
-public:
-    int ColCount() const { return cols; }
-    int RowCount() const { return static_cast<int>(rows.size()); }
-    // A grid of that size with every cell empty.
-    void Reset(int colCount, int rowCount);
-    // Appends an empty row; returns its index.
-    int AddRow();
-    // A cell outside the grid reads empty; writing one is ignored.
-    const std::string& Cell(int col, int row) const;
-    void SetCell(int col, int row, std::string text);
-    const std::vector<std::string>& Row(int row) const { return rows[static_cast<std::size_t>(row)]; }
-
-private:
-    int cols = 0;
-    std::vector<std::vector<std::string>> rows;
-};
+// The grid Syn_Tabelle holds texts by column and row; row 0 is the header
+// row.  A view starts it with its header and adds its rows one by one.
+void StartSynopsisGrid(TGridModel& grid, int colCount);
+// Appends an empty row; returns its index.
+int AddSynopsisRow(TGridModel& grid);
+// The texts of one row, columns 0 to the last.
+std::vector<std::string> SynopsisRow(const TGridModel& grid, int row);
 
 struct TSynopsisWindow {
     // The view buttons (one radio group), L_Synopse_Info, B_Hilfe, Speichern
     // and Beenden.
     TFormModel Controls;
-    TSynopsisGrid Syn_Tabelle;
-    // Counts the requests to size the columns by the width rule; the form
-    // measures the contents and sizes them whenever it sees a new count.
-    int ColumnSizingRequests = 0;
+    // Its ColumnSizingRequests asks the form to size the columns by the
+    // width rule (SynopsisColumnWidths of the measured contents).
+    TGridModel Syn_Tabelle;
 
     bool Checked(const std::string& name) const { return Controls[name].Checked; }
 };
@@ -87,17 +76,13 @@ inline std::int32_t SynopsisCompletenessPercent = 0;
 // Set by the case window's command: the build ends by showing the window.
 inline bool SynopsisFromCaseWindowFlag = false;
 
-// What the rules reach outside the model; an empty entry is skipped.
-struct TSynopsisWindowHooks {
-    // Mirrors the model onto the widgets.
-    std::function<void()> Sync;
-    // Shows the window modally (returns when it closes) and closes it.
-    std::function<void()> ShowModal;
-    std::function<void()> Close;
+// What the window's rules reach of the help window; filled by the app, an
+// empty entry is skipped.  The window itself is TWindowId::Synopsis.
+struct TSynopsisServices {
     std::function<void(std::int32_t topic)> ShowHelpTopic;
     std::function<void(std::int32_t topic, std::int32_t entry)> ShowHelpEntry;
 };
-TSynopsisWindowHooks& SynopsisWindowHooks();
+TSynopsisServices& SynopsisServices();
 
 // The widths of the columns from the widths of their contents: with
 // w = 950 / (columns + 1), columns not wider than w keep their width (their

@@ -9,6 +9,7 @@
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 #include "help/help_table.h"
+#include "documentation/synopsis_test_fixture.h"
 #include "shell/shell_test_fixture.h"
 
 namespace {
@@ -21,10 +22,8 @@ protected:
         ClearAllCaseData();
         ResetSynopsisWindowModel();
         SynopsisFromCaseWindowFlag = false;
-        TSynopsisWindowHooks& hooks = SynopsisWindowHooks();
+        TSynopsisServices& hooks = SynopsisServices();
         hooks = {};
-        hooks.ShowModal = [this] { calls.push_back("modal " + SynopsisViewName); };
-        hooks.Close = [this] { calls.push_back("close"); };
         hooks.ShowHelpTopic = [this](std::int32_t topic) { calls.push_back("topic " + std::to_string(topic)); };
         hooks.ShowHelpEntry = [this](std::int32_t topic, std::int32_t entry) {
             calls.push_back("entry " + std::to_string(topic) + "," + std::to_string(entry));
@@ -40,7 +39,7 @@ protected:
     }
     ~SynopsisWindowRules() override
     {
-        SynopsisWindowHooks() = {};
+        SynopsisServices() = {};
         ResetSynopsisWindowModel();
         SynopsisFromCaseWindowFlag = false;
         ClientModeFlag = false;
@@ -55,7 +54,9 @@ protected:
         synopse::RB_ZusammenfassungChange();
     }
 
-    std::vector<std::string> calls;
+    synopsistest::RecordingSynopsisWindow window;
+    // The window's requests and the help it shows, in order.
+    std::vector<std::string>& calls = window.calls;
 };
 
 TEST_F(SynopsisWindowRules, TheWindowAsCreated)
