@@ -7,6 +7,7 @@
 #include "casewindow/case_window_form.h"
 #include "casewindow/therapist_view.h"
 #include "casewindow/therapist_view_form.h"
+#include "documentation/synopsis_window.h"
 #include "evaluation/evaluation_protocol.h"
 #include "evaluation/evaluation_window_qt.h"
 #include "forms/window_registry.h"
@@ -77,6 +78,10 @@ void LinkCaseWindow()
     links.ShowHelpTopic = &ShowHelpTopic;
     links.ShowHelpEntry = &ShowHelpEntry;
     InstallCaseWindowLock();
+    // "Synopse": the synopsis window on the open interview, with its help.
+    links.SynopseClick = &RunSynopsisCommand;
+    SynopsisServices().ShowHelpTopic = &ShowHelpTopic;
+    SynopsisServices().ShowHelpEntry = &ShowHelpEntry;
     InstallTherapistView();
     TherapistViewLinks().ShowInterviewForm = &ShowInterviewFormAboveDialog;
     RegisterTherapistViewForm();

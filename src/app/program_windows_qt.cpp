@@ -2,6 +2,7 @@
 
 #include "casewindow/case_window.h"
 #include "casewindow/case_window_form.h"
+#include "documentation/synopsis_window_form.h"
 #include "forms/dialog_qt.h"
 #include "platform/qt_services_qt.h"
 #include "shell/main_menu_form.h"
@@ -9,6 +10,7 @@
 void CreateProgramWindows(THauptM& mainWindow)
 {
     CreateRegisteredWindow<TAnam_bearbeiten>(TWindowId::CaseWindow, &mainWindow);
+    CreateRegisteredWindow<TSynopse>(TWindowId::Synopsis, &mainWindow);
     THauptM* window = &mainWindow;
     CaseWindowLinks().SetMainWindowCaption = [window](const std::string& caption) {
         window->setWindowTitle(zv::ToQt(caption));
