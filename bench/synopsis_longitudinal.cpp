@@ -69,7 +69,7 @@ struct Client {
 void LongitudinalViewOf26Interviews(benchmark::State& state)
 {
     Client client;
-    TSynopsisGrid grid;
+    TGridModel grid;
     for (auto _ : state) {
         FillLongitudinalView(Interviews[Last], grid);
         benchmark::DoNotOptimize(SynopsisCompletenessPercent);
