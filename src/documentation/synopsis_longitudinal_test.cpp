@@ -19,16 +19,16 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casegen/case_generator.h"
+#include "casewindow/case_window_test_fixture.h"
 #include "documentation/synopsis_views.h"
 #include "documentation/synopsis_window.h"
 #include "scoring/anamnesis_evaluation.h"
-#include "shell/shell_test_fixture.h"
 
 namespace {
 
 using Filler = std::function<void(Befragung&)>;
 
-class LongitudinalView : public shelltest::ShellTest {
+class LongitudinalView : public casewindowtest::CaseWindowTest {
 protected:
     LongitudinalView()
     {
@@ -67,20 +67,14 @@ protected:
         ClearCurrentCaseData();
     }
 
-    // Reads the interview into its slot and makes it the open one, as the
-    // record search leaves it.
+    // Reads the interview into its slot and makes it the open one with the
+    // client's interviews listed, as the case window leaves it.
     void OpenInterview(const std::string& name)
     {
-        ParseCaseFileName(name);
-        const std::int32_t n = CurrentInterviewNumber;
-        ASSERT_TRUE(ReadInterviewFile(name, Interviews[n])) << name;
-        CurrentInterviewIndex = n;
-        OpenInterviewNumberText = InterviewCodeFromNumber(n);
-        ClientFilePrefix = Interviews[n].ClientNumber + Interviews[n].ClientSex;
+        CaseWindowTest::OpenInterview(name);
         ScanClientInterviews(ClientFilePrefix);
-        LoadRecordIntoCurrentCase(Interviews[n]);
-        CopyAnswersToWorkingTable(Interviews[n]);
-        ui.Clear();
+        LoadRecordIntoCurrentCase(Interviews[CurrentInterviewIndex]);
+        CopyAnswersToWorkingTable(Interviews[CurrentInterviewIndex]);
     }
 
     static const TGridModel& Grid() { return SynopseModel().Syn_Tabelle; }

@@ -1,14 +1,11 @@
 #include "documentation/synopsis_window_form.h"
 
-#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "documentation/synopsis_window.h"
 #include "forms/colours_qt.h"
@@ -54,16 +51,7 @@ TSynopse::TSynopse(QWidget* parent) : TZvDialog(parent)
     setObjectName(QStringLiteral("Synopse"));
     setWindowTitle(QString::fromUtf8(SynopsisWindowCaption));
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(false);
-    outer->addWidget(scroll);
-    auto* content = new QWidget();
-    content->setObjectName(QStringLiteral("ClientArea"));
-    content->setFixedSize(SynopsisClientWidth, SynopsisClientHeight);
-    scroll->setWidget(content);
+    QWidget* content = &AddDesignSizeContent(*this, SynopsisClientWidth, SynopsisClientHeight);
 
     TSynopsisWindow& m = SynopseModel();
     for (const TSynopsisViewButton& b : SynopsisViewButtons) {
