@@ -9,6 +9,7 @@
 #include "casedata/derive/scoring_hooks.h"
 #include "casewindow/case_window.h"
 #include "documentation/protocol_services.h"
+#include "documentation/synopsis_window.h"
 #include "help/help_table.h"
 #include "interview/interview_form_links.h"
 #include "interview/interview_input.h"
@@ -102,6 +103,9 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(RecordSearchServices, CheckCaseConsistency),
         ZV_SLOT(RecordSearchServices, CheckFollowUpTotals),
         ZV_SLOT(RecordSearchServices, ComputeCaseRiskLoad),
+        ZV_SLOT(CaseWindowLinks, SynopseClick),
+        ZV_SLOT(SynopsisServices, ShowHelpTopic),
+        ZV_SLOT(SynopsisServices, ShowHelpEntry),
         Slot{"MasterDataDialogClose", MasterDataDialogClose != nullptr},
     };
 }

@@ -28,6 +28,7 @@ enum class TWindowId : std::size_t {
     Evaluation,      // TEinzelfallauswertung
     Report,          // TBericht
     AppointmentProtocolWindow,  // TTerminprotokoll
+    Synopsis,        // TSynopse
     Count
 };
 
