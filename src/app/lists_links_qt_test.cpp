@@ -13,7 +13,7 @@
 #include "shell/main_menu_form.h"
 #include "shell/main_menu_targets.h"
 
-namespace {
+namespace lists_links_qt_test {
 
 // The main menu with the program's links to the batch-tool window.
 class BatchToolMenuTest : public liststest::ListsTest {
@@ -82,4 +82,4 @@ TEST_F(BatchToolMenuTest, TheAssignmentCommandShowsItsCountsAndTheFollowUpListIt
     EXPECT_TRUE(std::filesystem::exists(StartFolder / "Listen" / "ZV_Katamneseliste.doc"));
 }
 
-} // namespace
+} // namespace lists_links_qt_test

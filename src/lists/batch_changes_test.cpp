@@ -6,7 +6,7 @@
 #include "casedata/model/run_state.h"
 #include "lists/lists_test_fixture.h"
 
-namespace {
+namespace batch_changes_test {
 
 namespace fs = std::filesystem;
 using liststest::ListsTest;
@@ -152,4 +152,4 @@ TEST_F(BatchChangesTest, TheStartAfterAnInterruptedRunRenamesHalfDoneClientsBack
     }
 }
 
-} // namespace
+} // namespace batch_changes_test

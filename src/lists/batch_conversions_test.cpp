@@ -11,7 +11,7 @@
 #include "lists/lists_test_fixture.h"
 #include "shell/installation_settings.h"
 
-namespace {
+namespace batch_conversions_test {
 
 namespace fs = std::filesystem;
 using liststest::ListsTest;
@@ -182,4 +182,4 @@ TEST_F(TerminationTest, FinishedCasesGetATerminationInterviewAndControlClientsBe
     EXPECT_NE(Model().Results.find("0050m: keine Beendigung angelegt"), std::string::npos) << Model().Results;
 }
 
-} // namespace
+} // namespace batch_conversions_test

@@ -12,7 +12,7 @@
 #include "lists/lists_test_fixture.h"
 #include "platform/qt_services_qt.h"
 
-namespace {
+namespace batch_tool_form_test {
 
 using liststest::ListsTest;
 
@@ -115,4 +115,4 @@ TEST_F(BatchToolFormTest, TheFollowUpModeShowsTheNarrowWindow)
     });
 }
 
-} // namespace
+} // namespace batch_tool_form_test

@@ -8,7 +8,7 @@
 #include "lists/case_table.h"
 #include "lists/lists_test_fixture.h"
 
-namespace {
+namespace batch_tools_test {
 
 namespace fs = std::filesystem;
 using liststest::ListsTest;
@@ -151,4 +151,4 @@ TEST(BatchToolProgress, RoundsToWholePercent)
     ResetVollstaendigkeitpruefenModel();
 }
 
-} // namespace
+} // namespace batch_tools_test

@@ -12,7 +12,7 @@
 #include "lists/case_table.h"
 #include "lists/lists_test_fixture.h"
 
-namespace {
+namespace case_lists_test {
 
 namespace fs = std::filesystem;
 using liststest::ListsTest;
@@ -187,4 +187,4 @@ TEST_F(PlannerTasksTest, ALaterInterviewIsComparedWithTheOneBeforeAndJudgedByIts
     EXPECT_EQ(tasks.find("Befragung für 2026 fehlt"), std::string::npos) << tasks;
 }
 
-} // namespace
+} // namespace case_lists_test

@@ -9,7 +9,7 @@
 #include "lists/case_headers.h"
 #include "lists/lists_test_fixture.h"
 
-namespace {
+namespace case_table_test {
 
 namespace fs = std::filesystem;
 using liststest::ListsTest;
@@ -189,4 +189,4 @@ TEST_F(CaseTableTest, EachCaseGetsItsBeginningEndTherapistAndFollowUps)
     EXPECT_EQ(CaseCount, 3);
 }
 
-} // namespace
+} // namespace case_table_test

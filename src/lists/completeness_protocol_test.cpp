@@ -8,7 +8,7 @@
 #include "lists/batch_tools.h"
 #include "lists/lists_test_fixture.h"
 
-namespace {
+namespace completeness_protocol_test {
 
 namespace fs = std::filesystem;
 using liststest::ListsTest;
@@ -138,4 +138,4 @@ TEST_F(CompletenessTest, AFolderEmptiedSinceTheSetUpGivesTheMessageAndNoDocument
     EXPECT_FALSE(fs::exists(StartFolder / "Statistiken"));
 }
 
-} // namespace
+} // namespace completeness_protocol_test

@@ -11,7 +11,7 @@
 #include "lists/lists_test_fixture.h"
 #include "shell/startup.h"
 
-namespace {
+namespace rename_anonymise_test {
 
 namespace fs = std::filesystem;
 using liststest::ListsTest;
@@ -191,4 +191,4 @@ TEST_F(AnonymiseTest, AFileThatIsNoCaseFileStopsTheRunBeforeAnyCopy)
     EXPECT_NE(ui.messages.back().find("0040m0ebp.ani"), std::string::npos);
 }
 
-} // namespace
+} // namespace rename_anonymise_test
