@@ -178,6 +178,22 @@ void SetBatchResults(const std::string& documentText)
     VollstaendigkeitpruefenModel().Results = text;
 }
 
+void ShowListRunResult(const std::vector<std::string>& documentLines, bool written, std::int32_t cases)
+{
+    if (written) {
+        SetBatchInfo("Ergebnisse im Ordner \"Listen\" gespeichert:");
+        std::string text;
+        for (const std::string& line : documentLines) text += line + "\n";
+        SetBatchResults(text);
+    } else {
+        SetBatchInfo("Die Liste konnte nicht gespeichert werden!");
+        VollstaendigkeitpruefenModel().Results.clear();
+    }
+    BatchControl("Fortschritt_Anzeige").Text = std::to_string(cases) + " Fälle";
+    BatchControl("Abbrechen").Text = "Beenden";
+    ShowBatchToolState();
+}
+
 void ShowOnlyStartButton(const std::string& name)
 {
     for (const char* button : StartButtons) BatchControl(button).Visible = name == button;

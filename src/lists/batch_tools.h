@@ -105,3 +105,7 @@ void SetBatchInfo(const std::string& text);
 void SetBatchResults(const std::string& documentText);   // CR LF or LF lines
 // Shows exactly the given start button of the five and hides the others.
 void ShowOnlyStartButton(const std::string& name);
+// The end of a list run: the document in the memo when it was written
+// (else a note that it was not), the case count as progress text,
+// "Beenden".
+void ShowListRunResult(const std::vector<std::string>& documentLines, bool written, std::int32_t cases);

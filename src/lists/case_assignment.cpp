@@ -94,32 +94,23 @@ bool WriteCaseAssignmentList(const TListLines& lines)
 void RunCaseAssignmentCheck()
 {
     const TCaseListRun run;
-    const bool planner = PlannerTasksModeFlag;
-    PlannerTasksModeFlag = false;
-    InitCatalogue();
-    BuildCaseIndex();
-    CheckClientNumberConflicts();
-    CollectCaseContacts();
-    FindLastInterviewPerCase();
-    CheckInterviewNumbers();
-    MarkActiveCases();
-    CheckCaseTasks();
-    PlannerTasksModeFlag = planner;
-
-    const TListLines lines = CaseAssignmentListLines();
-    if (WriteCaseAssignmentList(lines)) {
-        SetBatchInfo("Ergebnisse im Ordner \"Listen\" gespeichert:");
-        SetBatchResults(ListDocumentText(lines));
-    } else {
-        SetBatchInfo("Die Liste konnte nicht gespeichert werden!");
-        VollstaendigkeitpruefenModel().Results.clear();
+    {
+        const TOutsidePlannerMode checks;
+        InitCatalogue();
+        BuildCaseIndex();
+        CheckClientNumberConflicts();
+        CollectCaseContacts();
+        FindLastInterviewPerCase();
+        CheckInterviewNumbers();
+        MarkActiveCases();
+        CheckCaseTasks();
     }
-    BatchControl("Fortschritt_Anzeige").Text = std::to_string(CaseCount) + " Fälle";
+    const TListLines lines = CaseAssignmentListLines();
+    const bool written = WriteCaseAssignmentList(lines);
     const std::array<const TCaseTexts*, 5> counts = {&ClientNumberConflicts, &CaseClientNames,
                                                      &DuplicateInterviewCodes, &MultipleTerminationTexts,
                                                      &MissingInterviewCodes};
     for (std::size_t i = 0; i < counts.size(); ++i)
         BatchControl("L_Erg_" + std::to_string(i + 1)).Text = (*counts[i])[0];
-    BatchControl("Abbrechen").Text = "Beenden";
-    ShowBatchToolState();
+    ShowListRunResult(lines, written, CaseCount);
 }

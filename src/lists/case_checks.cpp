@@ -11,6 +11,7 @@
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 #include "lists/case_headers.h"
 #include "lists/case_table.h"
 
@@ -113,3 +114,7 @@ std::int32_t AnswerAgreementPercent(std::int32_t n, std::int32_t t)
     }
     return static_cast<std::int32_t>(std::nearbyint(100.0 * equal / compared));
 }
+
+TOutsidePlannerMode::TOutsidePlannerMode() : planner(PlannerTasksModeFlag) { PlannerTasksModeFlag = false; }
+
+TOutsidePlannerMode::~TOutsidePlannerMode() { PlannerTasksModeFlag = planner; }

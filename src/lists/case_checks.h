@@ -37,5 +37,18 @@ std::int32_t AnswerAgreementPercent(std::int32_t n, std::int32_t t);
 // StatisticsYear at TodayYear in planner mode.
 void CheckCaseTasks(const std::function<void(std::int32_t percent)>& plannerProgress = {});
 
+// While it lives, the task rules are off (the lists run the checks outside
+// the planner's mode); the mode comes back after.
+class TOutsidePlannerMode {
+public:
+    TOutsidePlannerMode();
+    ~TOutsidePlannerMode();
+    TOutsidePlannerMode(const TOutsidePlannerMode&) = delete;
+    TOutsidePlannerMode& operator=(const TOutsidePlannerMode&) = delete;
+
+private:
+    bool planner;
+};
+
 // The text of an empty task row in planner mode.
 inline constexpr const char* NoOpenTasksText = "Prima! Für diesen Fall ist die Dokumentation im Moment vollständig :-)";

@@ -127,23 +127,14 @@ bool WriteFollowUpList(const TListLines& lines)
 void RunFollowUpList()
 {
     const TCaseListRun run;
-    const bool planner = PlannerTasksModeFlag;
-    PlannerTasksModeFlag = false;
-    InitCatalogue();
-    BuildCaseIndex();
-    CollectCaseContacts();
-    FindLastInterviewPerCase();
-    CheckCaseTasks();
-    PlannerTasksModeFlag = planner;
-    const TListLines lines = FollowUpListLines();
-    if (WriteFollowUpList(lines)) {
-        SetBatchInfo("Ergebnisse im Ordner \"Listen\" gespeichert:");
-        SetBatchResults(ListDocumentText(lines));
-    } else {
-        SetBatchInfo("Die Liste konnte nicht gespeichert werden!");
-        VollstaendigkeitpruefenModel().Results.clear();
+    {
+        const TOutsidePlannerMode checks;
+        InitCatalogue();
+        BuildCaseIndex();
+        CollectCaseContacts();
+        FindLastInterviewPerCase();
+        CheckCaseTasks();
     }
-    BatchControl("Fortschritt_Anzeige").Text = std::to_string(CaseCount) + " Fälle";
-    BatchControl("Abbrechen").Text = "Beenden";
-    ShowBatchToolState();
+    const TListLines lines = FollowUpListLines();
+    ShowListRunResult(lines, WriteFollowUpList(lines), CaseCount);
 }
