@@ -49,4 +49,6 @@ void WireProgram()
     // The group statistics in their four modes, each shown without waiting.
     MainMenuTargets().OpenNormStatisticsDialog = &OpenNormStatisticsDialog;
     MainMenuTargets().OpenEvaluationDialog = &OpenEvaluationDialog;
+    MainMenuTargets().OpenEffectSizeDialog = &OpenEffectSizeDialog;
+    MainMenuTargets().OpenCorrelationDialog = &OpenCorrelationDialog;
 }

@@ -39,8 +39,9 @@ struct Slot {
 //    yet, so the topic choice prepares its presets without a fresh
 //    evaluation.
 //  - MainMenuTargets(): every target but StartNewClient, OpenRecordSearch,
-//    OpenCaseWindow, the batch tools' targets, OpenNormStatisticsDialog and
-//    OpenEvaluationDialog
+//    OpenCaseWindow, the batch tools' targets and the four set-ups of the
+//    group statistics (OpenNormStatisticsDialog, OpenEvaluationDialog,
+//    OpenEffectSizeDialog, OpenCorrelationDialog)
 //    leads to a form that is not built yet; its command ends after its entry
 //    steps.  WriteItemList has the item-list writer as its default.
 std::vector<Slot> RequiredSlots()
@@ -100,6 +101,8 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(MainMenuTargets, OpenCaseWindow),
         ZV_SLOT(MainMenuTargets, OpenNormStatisticsDialog),
         ZV_SLOT(MainMenuTargets, OpenEvaluationDialog),
+        ZV_SLOT(MainMenuTargets, OpenEffectSizeDialog),
+        ZV_SLOT(MainMenuTargets, OpenCorrelationDialog),
         ZV_SLOT(RecordSearchServices, ShowMasterDataDialog),
         ZV_SLOT(RecordSearchServices, SetMainCaption),
         ZV_SLOT(RecordSearchServices, RefreshDialog),

@@ -135,15 +135,23 @@ bool IsTreatmentCase(const Befragung& r)
     return TreatmentCase(r.TherapyForm, [](std::int32_t s) -> const std::string& { return Interviews[s].TherapyForm; });
 }
 
+bool TherapyFormRuleHolds(const TTherapyFormAnswers& interview, const std::string* previousFormsSoFar,
+                          const char* letter, const char* digit)
+{
+    return interview.TherapyForm == letter || interview.MainTherapyForm == digit ||
+           AnswerHasOption(interview.TherapyFormsSoFar, digit) ||
+           (previousFormsSoFar != nullptr && AnswerHasOption(*previousFormsSoFar, digit));
+}
+
 namespace {
 
 bool TherapyFormRule(const TEvaluationInterview& r, const TEvaluationSlots& slots, const char* letter,
                      const char* digit)
 {
-    if (r.TherapyForm == letter || r.MainTherapyForm == digit || AnswerHasOption(r.TherapyFormsSoFar, digit))
-        return true;
     const std::int32_t previous = r.InterviewNumber - 1;
-    return previous >= 0 && previous <= 26 && AnswerHasOption(slots[previous].TherapyFormsSoFar, digit);
+    const bool hasPrevious = previous >= 0 && previous <= 26;
+    return TherapyFormRuleHolds({r.TherapyForm, r.MainTherapyForm, r.TherapyFormsSoFar},
+                                hasPrevious ? &slots[previous].TherapyFormsSoFar : nullptr, letter, digit);
 }
 
 } // namespace
@@ -164,11 +172,8 @@ std::uint32_t EvaluationGroupsOf(const TEvaluationInterview& r, const TEvaluatio
         add(7, r.Delict == "g");
         add(8, r.Delict == "s");
         add(9, r.Delict == "o");
-        add(10, TherapyFormRule(r, slots, "e", "1"));
-        add(11, TherapyFormRule(r, slots, "g", "2"));
-        add(12, TherapyFormRule(r, slots, "a", "3"));
-        add(13, TherapyFormRule(r, slots, "f", "4"));
-        add(14, TherapyFormRule(r, slots, "t", "5"));
+        for (const TTherapyFormGroup& form : TherapyFormGroups)
+            add(form.Group, TherapyFormRule(r, slots, form.Letter, form.Digit));
     } else {
         add(15, true);
         add(16, r.ClientSex == "m");

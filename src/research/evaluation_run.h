@@ -90,6 +90,27 @@ bool IsTreatmentCase(const Befragung& r);   // over Interviews
 // slot 0's age, or the interview's own when slot 0 holds no interview.
 std::uint32_t EvaluationGroupsOf(const TEvaluationInterview& r, const TEvaluationSlots& slots);
 
+// The therapy-form rule of the treatment groups 10 to 14 with letter L and
+// digit D: the interview's therapy form is L, its answer to VF02 is D, its
+// answer to T03 or (previousFormsSoFar, when the interview has a previous
+// slot) that of the previous interview holds the option D.
+struct TTherapyFormAnswers {
+    const std::string& TherapyForm;
+    const std::string& MainTherapyForm;    // VF02
+    const std::string& TherapyFormsSoFar;  // T03
+};
+bool TherapyFormRuleHolds(const TTherapyFormAnswers& interview, const std::string* previousFormsSoFar,
+                          const char* letter, const char* digit);
+// The letters and digits of the groups 10 to 14.
+struct TTherapyFormGroup {
+    int Group;
+    const char* Letter;
+    const char* Digit;
+};
+inline constexpr TTherapyFormGroup TherapyFormGroups[] = {
+    {10, "e", "1"}, {11, "g", "2"}, {12, "a", "3"}, {13, "f", "4"}, {14, "t", "5"},
+};
+
 void CountCriterionApplicable(int criterion, int ez, std::uint32_t groups);
 void CountCriterionFulfilled(int criterion, int ez, std::uint32_t groups);
 

@@ -9,6 +9,9 @@
 #include "casedata/model/run_state.h"
 #include "forms/window_registry.h"
 #include "platform/ui_services.h"
+#include "research/correlation_run.h"
+#include "research/effect_reports.h"
+#include "research/effect_run.h"
 #include "research/evaluation_run.h"
 #include "research/means_run.h"
 
@@ -322,13 +325,21 @@ void GroupstatStart_EffekteClick()
     if (State().Busy) return;
     const TBusyRun busy;
     TakePairedMatchingChoices();
+    if (!RunEffectStatistics(FolderCaseFileCount)) return;
+    SetRunText("Info", "Ergebnisse speichern ...");
+    ShowRunProgress(false);
+    if (!WriteEffectReports()) return;
+    SetRunText("Info", SavedText);
+    SetRunText("Abbrechen", "Beenden");
 }
 
 void GroupstatStart_KorrelationenClick()
 {
     if (State().Busy) return;
     const TBusyRun busy;
-    (void)SavedText;
+    if (RunCorrelations(FolderCaseFileCount) != TCorrelationOutcome::Saved) return;
+    SetRunText("Info", SavedText);
+    SetRunText("Abbrechen", "Beenden");
 }
 
 void GroupstatPairedmatchChange()

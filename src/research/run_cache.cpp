@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "groupstats/stat_record.h"
+#include "research/sparse_record.h"
 
 namespace {
 
@@ -102,6 +103,23 @@ void Decode(const char* at, const char* end, TStatRecord& record)
         record);
 }
 
+// The same entry as its present elements, placed by the layout.
+void DecodePresent(const char* at, const char* end, const TActiveLayout& layout, TPresentFields& present)
+{
+    present.Clear();
+    std::size_t position = 0;
+    while (at != end) {
+        position += TakeCount(at);
+        const std::uint32_t take = TakeCount(at);
+        for (std::uint32_t i = 0; i < take; ++i, ++position) {
+            double value;
+            std::memcpy(&value, at, sizeof value);
+            at += sizeof value;
+            present.Add(layout.Place(position), value);
+        }
+    }
+}
+
 } // namespace
 
 TRunCache::TRunCache() = default;
@@ -134,13 +152,10 @@ bool TRunCache::Add(const TStatRecord& record)
     return true;
 }
 
-void TRunCache::Load(std::size_t index, TStatRecord& record) const
+const std::string& TRunCache::Bytes(std::size_t index) const
 {
     const Entry& entry = entries.at(index);
-    if (!entry.inFile) {
-        Decode(entry.bytes.data(), entry.bytes.data() + entry.bytes.size(), record);
-        return;
-    }
+    if (!entry.inFile) return entry.bytes;
     buffer.resize(entry.size);
     if (std::fseek(file.get(), entry.offset, SEEK_SET) != 0 ||
         std::fread(buffer.data(), 1, entry.size, file.get()) != entry.size) {
@@ -148,5 +163,17 @@ void TRunCache::Load(std::size_t index, TStatRecord& record) const
         // lost, which no later walk may hide.
         throw std::runtime_error("Der Zwischenspeicher der Statistik konnte nicht gelesen werden.");
     }
-    Decode(buffer.data(), buffer.data() + buffer.size(), record);
+    return buffer;
+}
+
+void TRunCache::Load(std::size_t index, TStatRecord& record) const
+{
+    const std::string& bytes = Bytes(index);
+    Decode(bytes.data(), bytes.data() + bytes.size(), record);
+}
+
+void TRunCache::LoadPresent(std::size_t index, const TActiveLayout& layout, TPresentFields& present) const
+{
+    const std::string& bytes = Bytes(index);
+    DecodePresent(bytes.data(), bytes.data() + bytes.size(), layout, present);
 }

@@ -19,6 +19,8 @@
 #include <vector>
 
 struct TStatRecord;
+class TActiveLayout;
+class TPresentFields;
 
 // The bound of the memory the records of one run take before they go into
 // the temporary file (256 MiB; tests make it small).
@@ -39,12 +41,17 @@ public:
     bool Broken() const { return broken; }
     // Entry `index` into the record (its active part).
     void Load(std::size_t index, TStatRecord& record) const;
+    // Entry `index` as its present elements, placed by the layout of the
+    // run that kept it.
+    void LoadPresent(std::size_t index, const TActiveLayout& layout, TPresentFields& present) const;
 
     // What the entries take in memory and in the temporary file.
     std::size_t MemoryBytes() const { return memoryBytes; }
     std::size_t FileBytes() const { return fileBytes; }
 
 private:
+    const std::string& Bytes(std::size_t index) const;
+
     struct Entry {
         std::string bytes;        // the encoded record, when it is kept in memory
         bool inFile = false;

@@ -10,6 +10,7 @@
 #include "casedata/catalogue/catalogue.h"
 #include "groupstats/stat_record.h"
 #include "research/run_cache.h"
+#include "research/sparse_record.h"
 
 namespace {
 
@@ -57,10 +58,20 @@ TEST_F(RunCacheTest, EveryRecordComesBackElementForElement)
         for (const auto& r : records) ASSERT_TRUE(cache.Add(*r));
         ASSERT_EQ(cache.Count(), 4u);
         auto loaded = std::make_unique<TStatRecord>();
+        const TActiveLayout layout;
+        TPresentFields present, expected;
         for (std::size_t i : {3u, 0u, 2u, 1u, 0u}) {
             ClearStatRecord(*loaded);
             cache.Load(i, *loaded);
             EXPECT_TRUE(Active(*loaded) == Active(*records[i])) << "record " << i << " bound " << bound;
+            // The present elements straight from the entry, as the record has them.
+            cache.LoadPresent(i, layout, present);
+            expected.From(*records[i]);
+            ASSERT_EQ(present.Size(), expected.Size()) << "record " << i;
+            for (std::size_t k = 0; k < present.Size(); ++k) {
+                EXPECT_EQ(present.Place(k), expected.Place(k));
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(present.Value(k)), std::bit_cast<std::uint64_t>(expected.Value(k)));
+            }
         }
         if (bound == 0) {
             EXPECT_EQ(cache.MemoryBytes(), 0u);

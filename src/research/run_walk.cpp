@@ -34,7 +34,13 @@ void LoadHeaderOf(const TWalkFile& file)
 void ShowWalkProgress(const TWalkDisplay& display, std::int32_t position, std::int32_t total)
 {
     const double percent = total > 0 ? std::nearbyint(static_cast<double>(position) / total * 100.0) : 100.0;
-    SetRunBar(display.Bar, static_cast<std::int32_t>(std::clamp(percent, 0.0, 100.0)));
+    const auto bar = static_cast<std::int32_t>(std::clamp(percent, 0.0, 100.0));
+    // A walk that shows only its bar repaints when the bar moves.
+    const TGroupstatWindowState& state = GroupstatState();
+    if (!display.ShowInfo && !display.LetInput &&
+        bar == (display.Bar == TRunBar::MEA ? state.ProgressMEA : state.ProgressDEV))
+        return;
+    SetRunBar(display.Bar, bar);
     if (display.ShowInfo) SetRunText("Info", std::to_string(position) + " von " + std::to_string(total));
     ShowRunProgress(display.LetInput);
 }
@@ -76,20 +82,28 @@ std::int32_t TakeInterviewSlot()
 TStatisticsWalks::TStatisticsWalks(std::int32_t fileTotal) : total(fileTotal), record(std::make_unique<TStatRecord>()) {}
 TStatisticsWalks::~TStatisticsWalks() = default;
 
+template <class Load>
+bool TStatisticsWalks::Replay(const TWalkDisplay& display, const Wanted& wanted, Load&& load)
+{
+    if (first || !RunCacheEnabled || cache.Broken() || cache.Count() != counted.size()) return false;
+    for (std::size_t i = 0; i < counted.size(); ++i) {
+        const TCountedInterview& c = counted[i];
+        ShowWalkProgress(display, c.Position, total);
+        if (wanted && !wanted(i, c)) continue;
+        load(i, c);
+    }
+    if (filesWalked > 0) ShowWalkProgress(display, filesWalked, total);
+    return true;
+}
+
 std::int32_t TStatisticsWalks::Walk(const TWalkDisplay& display, const Select& select, const Use& use,
                                     const Wanted& wanted)
 {
-    if (!first && RunCacheEnabled && !cache.Broken() && cache.Count() == counted.size()) {
-        for (std::size_t i = 0; i < counted.size(); ++i) {
-            const TCountedInterview& c = counted[i];
-            ShowWalkProgress(display, c.Position, total);
-            if (wanted && !wanted(i, c)) continue;
+    if (Replay(display, wanted, [&](std::size_t i, const TCountedInterview& c) {
             cache.Load(i, *record);
             use(i, c, *record);
-        }
-        if (filesWalked > 0) ShowWalkProgress(display, filesWalked, total);
+        }))
         return filesWalked;
-    }
     const bool keep = first;
     std::size_t n = 0;
     const std::int32_t walked = WalkCaseFiles(total, display, [&](const TWalkFile& file) {
@@ -107,4 +121,21 @@ std::int32_t TStatisticsWalks::Walk(const TWalkDisplay& display, const Select& s
     if (first) filesWalked = walked;
     first = false;
     return walked;
+}
+
+std::int32_t TStatisticsWalks::WalkPresent(const TWalkDisplay& display, const Select& select,
+                                           const UsePresent& use, const Wanted& wanted)
+{
+    if (Replay(display, wanted, [&](std::size_t i, const TCountedInterview& c) {
+            cache.LoadPresent(i, layout, present);
+            use(i, c, present);
+        }))
+        return filesWalked;
+    return Walk(
+        display, select,
+        [&](std::size_t i, const TCountedInterview& c, const TStatRecord& x) {
+            present.From(x);
+            use(i, c, present);
+        },
+        wanted);
 }

@@ -21,6 +21,7 @@
 
 #include "research/groupstat_window.h"
 #include "research/run_cache.h"
+#include "research/sparse_record.h"
 
 class CaseTextFile;
 struct TStatRecord;
@@ -80,6 +81,8 @@ public:
     // wanted: whether a replayed walk needs the counted interview at all
     // (a walk that replays skips the others without loading them).
     using Wanted = std::function<bool(std::size_t, const TCountedInterview&)>;
+    // usePresent: the same with the record's present elements.
+    using UsePresent = std::function<void(std::size_t, const TCountedInterview&, const TPresentFields&)>;
 
     explicit TStatisticsWalks(std::int32_t fileTotal);
     ~TStatisticsWalks();
@@ -92,18 +95,30 @@ public:
     // (of the first walk, for a replay).
     std::int32_t Walk(const TWalkDisplay& display, const Select& select, const Use& use,
                       const Wanted& wanted = {});
+    // The same walk handing on the present elements of each record (a
+    // replay loads them without building the whole record).
+    std::int32_t WalkPresent(const TWalkDisplay& display, const Select& select, const UsePresent& use,
+                             const Wanted& wanted = {});
 
     // The working record that select fills.
     TStatRecord& Record() { return *record; }
     // The counted interviews of the first walk.
     std::size_t CountedCount() const { return counted.size(); }
     const TRunCache& Cache() const { return cache; }
+    const TActiveLayout& Layout() const { return layout; }
 
 private:
+    // Replays the kept records when the cache is on and complete: true when
+    // it did (each wanted interview's index handed to `load`).
+    template <class Load>
+    bool Replay(const TWalkDisplay& display, const Wanted& wanted, Load&& load);
+
     std::int32_t total;
     bool first = true;
     std::int32_t filesWalked = 0;
     std::vector<TCountedInterview> counted;
     TRunCache cache;
     std::unique_ptr<TStatRecord> record;
+    TActiveLayout layout;
+    TPresentFields present;
 };

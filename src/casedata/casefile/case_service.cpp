@@ -35,6 +35,15 @@ bool ReadInterviewFile(const std::string& path, Befragung& r)
     return true;
 }
 
+bool ReadInterviewFile(const std::string& path, CaseTextFile* text, Befragung& r)
+{
+    if (text == nullptr || r.Loaded) return ReadInterviewFile(path, r);
+    ReadInterviewRecordFromText(path, *text, r);
+    CountInterviewsOfForm(r);
+    RecomputeInterviewScores(r);
+    return true;
+}
+
 void ReadInterviewItemValues(const std::string& path, CaseTextFile& file, Befragung& r)
 {
     ReadInterviewRecordFromText(path, file, r);
