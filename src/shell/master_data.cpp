@@ -322,6 +322,9 @@ void PresetAnswers(Befragung& record)
     }
     record.ExtraFields[TopicVF][2][1] =
         std::to_string(CountInterviewsUpTo(record.TherapyForm, record.Setting, record.InterviewNumber));
+    // The answers the reader derives from the master data, so that the saved
+    // record is the one its file reads back as (completeness, suggestions).
+    ApplyRecordDefaults(record);
 }
 
 // --- checks and steps of the save ---------------------------------------------

@@ -181,29 +181,6 @@ void MoveWordsOutOfOffenceAge(Bounded<std::string, 1, 8>& supplements)
     age.clear();
 }
 
-void ApplyRecordDefaults(Befragung& r)
-{
-    auto& a = r.Answers;
-    if (r.Setting == "h") {
-        SetIfEmpty(a[TopicF][18], "2");
-        SetIfEmpty(a[TopicKA][1], "5");
-        SetIfEmpty(a[TopicKH][3], "1");
-        SetIfEmpty(a[TopicVF][3], "0");
-    }
-    if (r.Setting == "b") {
-        SetIfEmpty(a[TopicF][18], "7");
-        SetIfEmpty(a[TopicKH][3], "0");
-        if (r.InterviewNumberText != "0") SetIfEmpty(a[TopicVF][3], "2");
-    }
-    if (r.InterviewNumberText != "0") {
-        if (r.TherapyForm == "e") SetIfEmpty(a[TopicVF][2], "1");
-        if (r.TherapyForm == "g") SetIfEmpty(a[TopicVF][2], "2");
-        if (r.TherapyForm == "a") SetIfEmpty(a[TopicVF][2], "3");
-        if (r.TherapyForm == "f") SetIfEmpty(a[TopicVF][2], "4");
-    }
-    if (r.TherapyForm == "t") SetIfEmpty(a[TopicVF][5], "1");
-}
-
 void ApplyImportDefaults()
 {
     auto& a = WorkingAnswers;
@@ -329,6 +306,29 @@ private:
 };
 
 } // namespace
+
+void ApplyRecordDefaults(Befragung& r)
+{
+    auto& a = r.Answers;
+    if (r.Setting == "h") {
+        SetIfEmpty(a[TopicF][18], "2");
+        SetIfEmpty(a[TopicKA][1], "5");
+        SetIfEmpty(a[TopicKH][3], "1");
+        SetIfEmpty(a[TopicVF][3], "0");
+    }
+    if (r.Setting == "b") {
+        SetIfEmpty(a[TopicF][18], "7");
+        SetIfEmpty(a[TopicKH][3], "0");
+        if (r.InterviewNumberText != "0") SetIfEmpty(a[TopicVF][3], "2");
+    }
+    if (r.InterviewNumberText != "0") {
+        if (r.TherapyForm == "e") SetIfEmpty(a[TopicVF][2], "1");
+        if (r.TherapyForm == "g") SetIfEmpty(a[TopicVF][2], "2");
+        if (r.TherapyForm == "a") SetIfEmpty(a[TopicVF][2], "3");
+        if (r.TherapyForm == "f") SetIfEmpty(a[TopicVF][2], "4");
+    }
+    if (r.TherapyForm == "t") SetIfEmpty(a[TopicVF][5], "1");
+}
 
 bool OpenCaseFile(const std::string& path, CaseTextFile& file)
 {
