@@ -344,7 +344,8 @@ void Table4(Context& c)
         for (int k = 0; k <= 7; ++k) {
             const double v = TestCell(r.TestScores[0], t, row, k);
             if (!Present(v)) continue;
-            std::string line = k == 0 ? TestDisplayCodes[t] + " $ Schwere $ " : "$ " + Icd11DomainCodes[k] + " $ ";
+            // Entry 1 of the codes heads the table ("ICD-11"); domain k is entry k + 1.
+            std::string line = k == 0 ? TestDisplayCodes[t] + " $ Schwere $ " : "$ " + Icd11DomainCodes[k + 1] + " $ ";
             line += Nsp(3, v) + " $ ";
             const double tDim = TestCell(c.tv.Test_Res, t, row, k);
             const double tSsw = TestCell(c.tv.Test_SSW, t, row, k);
