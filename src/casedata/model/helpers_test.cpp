@@ -83,8 +83,11 @@ TEST(Padding, FillsToWidthAndLeavesLongerTexts)
     EXPECT_EQ(PadRightText("ab", 4, t), "ab  ");
     EXPECT_EQ(PadLeftText("ab", 4, t), "  ab");
     EXPECT_EQ(PadRightText("abcdef", 4, t), "abcdef");
-    // Widths count bytes: "ä" is two of them.
-    EXPECT_EQ(PadRightText("ä", 3, t), "ä ");
+    // Widths count characters, so texts with umlauts line up with the rest.
+    EXPECT_EQ(PadRightText("ä", 3, t), "ä  ");
+    EXPECT_EQ(PadLeftText("Maß", 5, t), "  Maß");
+    EXPECT_EQ(PadRightText("Größe:", 8, t).size(), PadRightText("Grosse:", 8, t).size() + 2);
+    EXPECT_EQ(PadRightText("äöü", 2, t), "äöü");
 }
 
 TEST(AnswerHasOption, TestsSingleCharactersAndSkipsTheMissingText)
