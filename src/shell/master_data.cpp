@@ -333,14 +333,6 @@ const char* const MessageNumberTakenCurrent = "Diese ZV-Nr. wurde bereits für e
 const char* const MessageNumberTakenArchived = "Diese ZV-Nr. wurde bereits für einen archivierten Fall vergeben!";
 const char* const MessageInterviewNumberTaken = "Befragung mit dieser Nummer existiert für diesen Klienten bereits!";
 
-std::string LowerAscii(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 bool SameFileName(const std::string& a, const std::string& b) { return LowerAscii(a) == LowerAscii(b); }
 
 // The bare name of the file the dialog holds, empty when it holds none.
@@ -890,10 +882,7 @@ void Proband_nrEditingDone()
 
 void Num_BefrEditingDone()
 {
-    std::string text = C("Num_Befr").Text;
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    const std::string text = LowerAscii(C("Num_Befr").Text);
     const std::int32_t number = ParseIntOrMissing(InterviewNumberTextFromCode(text));
     if (number < 0 || number > HighestValidInterviewNumber) {
         CurrentInterviewNumberText.clear();

@@ -160,13 +160,6 @@ std::unique_ptr<TFormModel>& ModelSlot()
 TFormModel& M() { return Datensatz_suchen(); }
 bool Ticked(const char* name) { return M()[name].Checked; }
 
-std::string LowerAZ(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // The whole text as a decimal integer (an optional sign, digits only).
 bool ParseWholeInteger(const std::string& text, std::int64_t& value)
 {
@@ -385,7 +378,7 @@ bool CaseMayBeLoaded(const std::string& file, bool opening, std::int32_t& number
         zv::ShowMessage("Erstbefragung fehlt im Verzeichnis - bitte korrigieren!");
         refused = true;
     } else {
-        firstInterviewFile = LowerAZ(first.filename().string());
+        firstInterviewFile = LowerAscii(first.filename().string());
     }
     return !refused;
 }
@@ -521,7 +514,7 @@ void SearchInterviews(const std::string& searchText)
     SetActionButtons(false);
     ClearHitList();
 
-    const std::string text = LowerAZ(searchText);
+    const std::string text = LowerAscii(searchText);
     std::int64_t number = 0;
     const bool numberSearch = ParseWholeInteger(text, number) && number < 10000;
 
@@ -545,7 +538,7 @@ void SearchInterviews(const std::string& searchText)
     bool tooMany = false;
     for (const fs::path& path : FindCaseFiles(BuildSearchMask())) {
         const std::string diskName = path.filename().string();
-        const std::string lowerName = LowerAZ(diskName);
+        const std::string lowerName = LowerAscii(diskName);
         if (!LetterFiltersPass(lowerName)) continue;
         CurrentSurname.clear();
         CurrentFileName = lowerName;
@@ -556,7 +549,7 @@ void SearchInterviews(const std::string& searchText)
             if (NotACaseFileFlag) continue;
         } else if (!text.empty()) {
             ReadCaseHeader(diskName);
-            if (NotACaseFileFlag || LowerAZ(CurrentSurname).find(text) == std::string::npos) continue;
+            if (NotACaseFileFlag || LowerAscii(CurrentSurname).find(text) == std::string::npos) continue;
         }
 
         ReadCaseHeader(diskName);

@@ -28,18 +28,6 @@ namespace {
 
 constexpr int TopicF = 2, TopicKA = 8, TopicKH = 11, TopicVF = 21, TopicT = 24;
 
-void LowerAsciiInPlace(std::string& text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-}
-
-std::string LowerAscii(std::string text)
-{
-    LowerAsciiInPlace(text);
-    return text;
-}
-
 Word ToWord(std::int32_t value)
 {
     return (value >= 0 && value <= 65535) ? static_cast<Word>(value) : static_cast<Word>(MissingValue);
@@ -448,7 +436,8 @@ std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& 
             }
             cell.assign(value);
             if (f == 3) PlaceIndexToName(std::string(cell), cell);
-            if (f == 4) LowerAsciiInPlace(cell);
+            if (f == 4)
+                for (char& c : cell) c = LowerAscii(c);
         }
     }
     return count;

@@ -20,6 +20,12 @@ double RoundHalfEven(double x) { return std::nearbyint(x); }
 
 } // namespace
 
+std::string LowerAscii(std::string text)
+{
+    for (char& c : text) c = LowerAscii(c);
+    return text;
+}
+
 double ParseFloatOrMissing(std::string_view text)
 {
     std::size_t b = 0, e = text.size();

@@ -16,6 +16,11 @@
 // ("keine Angabe"); it never carries a unit.
 inline constexpr const char* UnknownValueText = "k.A.";
 
+// Letters A to Z in lower case; every other byte (umlauts and the rest of
+// UTF-8 included) stays, whatever the locale.
+inline char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+std::string LowerAscii(std::string text);
+
 // Text to number: a point is read as the decimal comma; blanks around the
 // number are ignored; an optional sign and exponent are accepted; anything
 // else (empty text, letters, a second separator) gives 56789.0.
