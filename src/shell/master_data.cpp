@@ -1237,12 +1237,15 @@ TMasterDataSaveResult Stammdaten_OKClick()
     switch (FindFileConflict(newFileName)) {
     case TFileConflict::None: break;
     case TFileConflict::NumberTaken:
+        // The preview shows no name of another client's file.
         CurrentClientNumber.clear();
+        UpdateFileNamePreview();
         C("Label_Probandnr").Color = FormColorRed;
         zv::ShowMessage(ArchiveModeFlag ? MessageNumberTakenArchived : MessageNumberTakenCurrent);
         return refuse();
     case TFileConflict::InterviewExists:
         CurrentInterviewNumberText.clear();
+        UpdateFileNamePreview();
         C("Label_Anamnum").Color = FormColorRed;
         zv::ShowMessage(MessageInterviewNumberTaken);
         return refuse();

@@ -641,6 +641,7 @@ TEST_F(NewClientTest, SaveNeverReplacesAFileTheDialogDidNotLoad)
         EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
         EXPECT_EQ(ui.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(Control("Label_Probandnr").Color, FormColorRed);
+        EXPECT_EQ(Control("L_Dateiname").Text, "");   // no name of the other client's file
         EXPECT_EQ(AktuellFile(c.existing), "erste Klientin");
         EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Aktuell"), fs::directory_iterator()), 1);
         EXPECT_EQ(Interviews[0].FileName, "");
@@ -754,6 +755,7 @@ TEST_F(CorrectionTest, RenamingNeverReplacesAnotherFile)
     EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Befragung mit dieser Nummer existiert für diesen Klienten bereits!"});
     EXPECT_EQ(Control("Label_Anamnum").Color, FormColorRed);
+    EXPECT_EQ(Control("L_Dateiname").Text, "");
     EXPECT_EQ(AktuellFile("0011w3gbp.ani"), "andere Befragung");
     EXPECT_EQ(AktuellFile("0011w3ebp.ani"), before);
     EXPECT_EQ(Interviews[3].FileName, "0011w3ebp.ani");
