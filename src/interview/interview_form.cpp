@@ -1,5 +1,6 @@
 #include "interview/interview_form.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -373,6 +374,10 @@ void TAnam_Eingabe::OnEditingFinished(int field)
     // The message box of a wrong entry takes the focus from the edit, which
     // reports the end of editing once more; that second report is ignored.
     if (syncing || validating || !ClientIsOpen()) return;
+    // Cancelling never runs the checks of the field it leaves: a click on
+    // "Abbrechen" takes the focus before it presses the button, and the
+    // closing form ends the editing once more.
+    if (AnamEingabe.CloseRequested || QApplication::focusWidget() == Abbrechen) return;
     validating = true;
     QLineEdit* edit = field == 0 ? Antwort_offen : Zusatz[field];
     if (field == 0) AnamEingabe.Antwort_offen.Text = FromQt(edit->text());

@@ -298,6 +298,80 @@ TEST_F(InterviewFormTest, CaseFileHoldsExactlyTheAnswersGiven)
     CurrentFolder.clear();
 }
 
+// "Abbrechen" closes at the first click, with the cursor in an empty
+// number field too: cancelling runs no check of the field it leaves.
+TEST_F(InterviewFormTest, AbbrechenClosesWithoutCheckingTheFieldItLeaves)
+{
+    for (const bool factCheck : {false, true}) {
+        SCOPED_TRACE(factCheck ? "fact check" : "interview");
+        ui.Clear();
+        recorder.writes = 0;
+        FactCheckModeFlag = factCheck;
+        InspectionModeFlag = factCheck;
+        zv::SetModalHook([&](QDialog& form) {
+            form.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+            auto* age = Child<QLineEdit>(form, "Zusatz1");
+            EXPECT_TRUE(age->isVisible());
+            age->setFocus();
+            EXPECT_TRUE(age->hasFocus());
+            QTest::mouseClick(Child<QPushButton>(form, "Abbrechen"), Qt::LeftButton);
+            EXPECT_FALSE(form.isVisible());
+            EXPECT_NE(age->property("zvColor").toInt(), ColorRed);
+            return 0;
+        });
+        Open(2, 1);
+        EXPECT_TRUE(AnamEingabe.CloseRequested);
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+        EXPECT_EQ(recorder.writes, 0);
+    }
+    FactCheckModeFlag = InspectionModeFlag = false;
+}
+
+// The inspection shows the client's answers without changing them: the
+// answer controls take no click and no typing, and "Weiter" stores, checks
+// and writes nothing, to the end of the interview.
+TEST_F(InterviewFormTest, InspectionShowsTheAnswersAndChangesNothing)
+{
+    Befragung& r = Record0();
+    r.Answers[2][1] = "2";
+    r.ExtraFields[2][1][1] = "7";
+    r.Answers[2][4] = " 1 2";
+    const auto answers = r.Answers;
+    const auto extras = r.ExtraFields;
+    InspectionModeFlag = true;
+    AnswerInspectionFlag = true;
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        auto* shown = Child<QRadioButton>(form, "Einfach_2");
+        auto* other = Child<QRadioButton>(form, "Einfach_1");
+        EXPECT_TRUE(shown->isChecked());
+        EXPECT_FALSE(other->isEnabled());
+        Tick(other);
+        EXPECT_FALSE(other->isChecked());
+        EXPECT_TRUE(shown->isChecked());
+        auto* age = Child<QLineEdit>(form, "Zusatz1");
+        EXPECT_EQ(age->text(), "7");
+        EXPECT_FALSE(age->isEnabled());
+        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+        EXPECT_EQ(CurrentItem, 4);
+        EXPECT_TRUE(Child<QCheckBox>(form, "Mehrfach_1")->isChecked());
+        Tick(Child<QCheckBox>(form, "Mehrfach_3"));
+        EXPECT_FALSE(Child<QCheckBox>(form, "Mehrfach_3")->isChecked());
+        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+        EXPECT_FALSE(form.isVisible());
+        return 1;
+    });
+    Open(2, 1);
+    EXPECT_TRUE(AnamEingabe.CloseRequested);
+    EXPECT_TRUE(r.Answers == answers);
+    EXPECT_TRUE(r.ExtraFields == extras);
+    EXPECT_EQ(recorder.writes, 0);
+    EXPECT_TRUE(ui.messages.empty());
+    InspectionModeFlag = AnswerInspectionFlag = false;
+}
+
 // A free-text answer keeps every character the client typed, those beyond
 // the basic plane too, whether a key or an input method delivered them.
 TEST_F(InterviewFormTest, FreeTextReachesTheCaseFileAsTyped)
