@@ -61,9 +61,11 @@ public:
 
 class RecordingDevice final : public QPaintDevice {
 public:
+    explicit RecordingDevice(int dotsPerInch = 300) : dpi(dotsPerInch) {}
     QPaintEngine* paintEngine() const override { return &engine; }
     mutable RecordingEngine engine;
     static constexpr int Width = 3508, Height = 2480;
+    const int dpi;
 
 protected:
     int metric(PaintDeviceMetric m) const override
@@ -76,7 +78,7 @@ protected:
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 300;
+        case PdmPhysicalDpiY: return dpi;
         case PdmDepth: return 32;
         case PdmNumColors: return 1 << 24;
         case PdmDevicePixelRatio: return 1;
@@ -374,6 +376,31 @@ TEST_F(EvaluationWindowQtTest, PrintPageDrawsTheHeaderLinesAndTheImageBelow)
         if (c.images) {
             EXPECT_EQ(e.images[0], QRect(200, 700, RecordingDevice::Width - 400, RecordingDevice::Height - 700));
         }
+    }
+}
+
+// A printer of a fine resolution (a PDF printer works at 1200 dpi) makes
+// the lines taller than the design's spacing: each line keeps its own
+// height, and the image starts below the last one.
+TEST_F(EvaluationWindowQtTest, PrintedHeaderLinesNeverOverlap)
+{
+    const std::array<std::string, 3> header = {"ZELVARION Auswertung vom 16.12.2026", "Erika Muster, geb. am 15.03.1980",
+                                               "Befragung: 0011w2ebp vom 10.06.2020"};
+    for (const int dpi : {300, 600, 1200, 2400}) {
+        SCOPED_TRACE(dpi);
+        RecordingDevice device(dpi);
+        QPainter painter(&device);
+        PrintEvaluationPage(painter, RecordingDevice::Width, RecordingDevice::Height, header, form->WindowImage());
+        const QFontMetrics metrics = painter.fontMetrics();
+        painter.end();
+        const RecordingEngine& e = device.engine;
+        ASSERT_EQ(e.texts.size(), 3u);
+        // A baseline lies an ascent below its line's top; the next line's
+        // top lies at least a line height lower.
+        for (std::size_t k = 1; k < 3; ++k)
+            EXPECT_GE(e.texts[k].at.y() - e.texts[k - 1].at.y(), metrics.height()) << k;
+        ASSERT_EQ(e.images.size(), 1u);
+        EXPECT_GE(e.images[0].top(), e.texts[2].at.y() + metrics.descent());
     }
 }
 
