@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QImage>
@@ -402,6 +403,44 @@ TEST_F(EvaluationWindowQtTest, PrintedHeaderLinesNeverOverlap)
         ASSERT_EQ(e.images.size(), 1u);
         EXPECT_GE(e.images[0].top(), e.texts[2].at.y() + metrics.descent());
     }
+}
+
+} // namespace
+
+namespace {
+
+// In every single-test mode the tests grid shows its columns whole: it has
+// no scroll bar to reach what it would cut off.
+TEST_F(EvaluationWindowQtTest, TheSingleTestModesShowTheTestsGridWhole)
+{
+    Open(2);
+    OpenWindow([this] {
+        form->show();
+        auto* grid = Find<QTableWidget>("Tabelle_Tests");
+        // Each mode with its chooser, then with the client's test chosen.
+        for (const bool chooseTest : {false, true})
+            for (const char* mode : {"RB_RDQ", "RB_SBW", "RB_DIM", "RB_SGB", "RB_BDE", "RB_KOM", "RB_Tab", "RB_SSV"}) {
+                SCOPED_TRACE(std::string(mode) + (chooseTest ? " chosen" : ""));
+                Press(mode);
+                if (chooseTest && grid->rowCount() > 1) grid->setCurrentCell(1, 0);
+                QApplication::processEvents();
+                ASSERT_TRUE(grid->isVisibleTo(form.get()));
+                if (grid->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) continue;
+                int columns = 0;
+                for (int c = 0; c < grid->columnCount(); ++c) columns += grid->columnWidth(c);
+                EXPECT_GE(grid->viewport()->width(), columns);
+                const QFontMetrics metrics(grid->font());
+                if (grid->rowCount() > 0 && grid->item(0, 0) != nullptr) {
+                    EXPECT_GE(grid->columnWidth(0), metrics.horizontalAdvance(grid->item(0, 0)->text()));
+                }
+                // The bars beside the rows stay clear of it.
+                for (const QPushButton* bar : form->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^CB_Test_"))))
+                    if (bar->isVisibleTo(form.get())) {
+                        EXPECT_FALSE(bar->geometry().intersects(grid->geometry())) << bar->objectName().toStdString();
+                    }
+            }
+        form->hide();
+    });
 }
 
 } // namespace
