@@ -10,7 +10,7 @@
 #include "casedata/catalogue/norm_tables.h"
 #include "reference/t_msn.h"
 
-namespace {
+namespace reference_cells_test {
 
 using enum NormField;
 
@@ -126,4 +126,4 @@ TEST(ReferenceCells, TheDataFormRejectsWhatTheGeneratorNeverWrites)
     for (const Case& c : cases) EXPECT_EQ(FirstInvalidReferenceCell(c.cells), c.firstInvalid) << c.what;
 }
 
-} // namespace
+} // namespace reference_cells_test

@@ -21,7 +21,7 @@
 #include "groupstats/t_values.h"
 #include "reference/t_msn.h"
 
-namespace {
+namespace reference_values_test {
 
 using enum NormField;
 
@@ -577,9 +577,9 @@ TEST(ReferenceValuesLoading, EachProcedureWritesOnlyItsOwnElement)
     onlyBlankBesides(0, 0, "an empty member");
 }
 
-} // namespace
+} // namespace reference_values_test
 
-namespace {
+namespace reference_values_test {
 
 // An interview compared with group 1 at the outpatient begin: the quoted
 // whole-anamnesis cell gives a T-value, a cell with deviation 0 and an
@@ -616,9 +616,9 @@ TEST(ReferenceValuesTValues, AnInterviewRatedAgainstTheLoadedCells)
     ResetNormTables();
 }
 
-} // namespace
+} // namespace reference_values_test
 
-namespace {
+namespace reference_values_test {
 
 // How the counts are spread, where the description of the sample says so.
 TEST(ReferenceValuesCounts, CountsAtTheExtremesAndTheirSpread)
@@ -671,4 +671,4 @@ TEST(ReferenceValuesCounts, CountsAtTheExtremesAndTheirSpread)
     EXPECT_EQ(zeroMeans, 80);
 }
 
-} // namespace
+} // namespace reference_values_test

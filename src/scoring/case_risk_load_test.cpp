@@ -24,7 +24,7 @@
 #include "casegen/case_generator.h"
 #include "scoring/anamnesis_evaluation.h"
 
-namespace {
+namespace case_risk_load_test {
 
 constexpr std::int32_t M = MissingValue;
 using TSide = std::vector<std::int32_t>;   // indicators 1..15
@@ -483,4 +483,4 @@ TEST_F(CaseRiskLoadOfGeneratedCases, TheRiskLoadOfACaseDoesNotDependOnTheCaseRea
     EXPECT_TRUE(ui.messages.empty());
 }
 
-} // namespace
+} // namespace case_risk_load_test
