@@ -2,6 +2,7 @@
 
 #include "app/case_window_links_qt.h"
 #include "app/interview_links_qt.h"
+#include "app/program_windows_qt.h"
 #include "casedata/derive/test_completion.h"
 #include "casedata/model/evaluation_tables.h"
 #include "interview/interview_form.h"
@@ -10,8 +11,9 @@
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/appointment_protocol_figures.h"
 #include "scoring/case_risk_load.h"
-#include "scoring/scoring_engine.h"
 #include "scoring/item_hints.h"
+#include "scoring/scoring_engine.h"
+#include "shell/main_program_qt.h"
 #include "shell/master_data_form.h"
 #include "shell/record_search.h"
 #include "shell/record_search_form.h"
@@ -28,6 +30,7 @@ void WireProgram()
     InterviewServices().BuildItemHints = &BuildItemHints;
     InterviewServices().CollectRelapseHints = &CollectRelapseHints;   // the protocol hints of VF16 and T07
     RegisterNewClientForms();
+    AddStartupFormFactory(&CreateProgramWindows);   // the windows of the registry
     RegisterRecordSearchForm();   // the record search behind "Befragungen öffnen"
     // The risk filters of the search: the classes of the whole case.
     RecordSearchServices().ComputeCaseRiskLoad = [](const std::string& key, std::int32_t& sb, std::int32_t& fb) {

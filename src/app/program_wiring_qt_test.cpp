@@ -27,6 +27,8 @@
 #include "casewindow/case_window.h"
 #include "casewindow/therapist_view.h"
 #include "casewindow/therapist_view_form.h"
+#include "documentation/report_window.h"
+#include "documentation/report_window_form.h"
 #include "evaluation/evaluation_window_qt.h"
 #include "help/help_table.h"
 #include "interview/interview_form.h"
@@ -225,6 +227,15 @@ TEST_F(ProgramWiringTest, TheCaseWindowOpensTheEvaluationWindowAndGivesItsCaptio
     ASSERT_TRUE(static_cast<bool>(CaseWindowLinks().SetEvaluationWindowCaption));
     CaseWindowLinks().SetEvaluationWindowCaption("Klient 0011w: Erstbefragung vom 10.06.2020");
     EXPECT_EQ(Einzelfallauswertung()->windowTitle(), QStringLiteral("Klient 0011w: Erstbefragung vom 10.06.2020"));
+}
+
+TEST_F(ProgramWiringTest, TheCaseWindowsBerichteOpensTheRegisteredReportWindow)
+{
+    ASSERT_NE(BerichtWindow(), nullptr);
+    auto* const* command = CaseWindowLinks().BerichteClick.target<void (*)()>();
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(*command, &RunReportsCommand);
+    ASSERT_TRUE(static_cast<bool>(CaseWindowLinks().ShowHelpTopic));   // the report window's "Hilfe"
 }
 
 TEST_F(ProgramWiringTest, TheProtocolFiguresReachTheItemWordingAndTheCaseSummary)

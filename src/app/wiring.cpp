@@ -73,7 +73,6 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(CaseWindowServices, PrepareCaseWindow),
         ZV_SLOT(CaseWindowServices, RefreshCaseStatus),
         ZV_SLOT(CaseWindowServices, SetCaseWindowCaption),
-        ZV_SLOT(CaseWindowServices, ShowModal),
         ZV_SLOT(InterviewServices, AdaptGermanItemTexts),
         ZV_SLOT(InterviewTextServices, BuildGermanItemTexts),
         ZV_SLOT(InterviewFormServices, BuildGermanItemTexts),

@@ -195,7 +195,7 @@ bool WriteCaseProtocol(const std::string& fileName, Befragung& record)
 
 void RunCaseProtocolCommand()
 {
-    TFormModel& window = Anam_bearbeiten();
+    TFormModel& window = Anam_bearbeitenModel();
     window["P_Therapieplan"].Visible = false;
     FactCheckModeFlag = false;
     LeaveClientMode();

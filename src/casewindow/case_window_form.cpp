@@ -13,25 +13,16 @@
 
 #include "casewindow/case_window.h"
 #include "casewindow/therapy_plan_form.h"
+#include "forms/colours_qt.h"
+#include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
 #include "platform/screen_scaling_qt.h"
-#include "shell/form_model_qt.h"
-#include "shell/main_menu_form.h"
-#include "shell/main_program_qt.h"
-#include "shell/master_data_form.h"
-#include "shell/topic_choice_form.h"
 
 namespace {
 
 constexpr int ClientWidth = 1006;
 constexpr int ClientHeight = 667;
-
-TAnam_bearbeiten*& FormSlot()
-{
-    static TAnam_bearbeiten* form = nullptr;
-    return form;
-}
 
 QString Q(const std::string& text) { return zv::ToQt(text); }
 
@@ -87,11 +78,12 @@ void Place(QWidget& widget, const TPlace& place)
 
 } // namespace
 
-TAnam_bearbeiten* Anam_bearbeitenForm() { return FormSlot(); }
+TAnam_bearbeiten* Anam_bearbeitenWindow() { return WindowAs<TAnam_bearbeiten>(TWindowId::CaseWindow); }
 
-TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : QDialog(parent)
+TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : TZvDialog(parent)
 {
     setObjectName(QStringLiteral("Anam_bearbeiten"));
+    SetShownMaximised(true);
     QFont font(QStringLiteral("Zapf Humanist 601"));
     font.setPixelSize(13);
     setFont(font);
@@ -109,7 +101,7 @@ TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : QDialog(parent)
     content->setFixedSize(ClientWidth, ClientHeight);
     zv::SetBackgroundBgr(*content, CaseWindowColour);
     scroll->setWidget(content);
-    const TFormModel& m = Anam_bearbeiten();
+    const TFormModel& m = Anam_bearbeitenModel();
 
     auto* interviews = new QFrame(content);
     interviews->setObjectName(QStringLiteral("P_Befragung"));
@@ -164,24 +156,21 @@ TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : QDialog(parent)
     TFormModelHandlers handlers;
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     handlers.ContextHelp = [this](const std::string& c) { ContextPopup(c); };
-    ConnectModelWidgets(*this, Anam_bearbeiten(), handlers);
+    ConnectModelWidgets(*this, Anam_bearbeitenModel(), handlers);
 
-    if (FormSlot() == nullptr) FormSlot() = this;
+    CreateTherapyPlanPanel(*this);
     FormCreate();
     resize(ClientWidth, ClientHeight);
     SyncFromModel();
 }
 
-TAnam_bearbeiten::~TAnam_bearbeiten()
-{
-    if (FormSlot() == this) FormSlot() = nullptr;
-}
+TAnam_bearbeiten::~TAnam_bearbeiten() = default;
 
 void TAnam_bearbeiten::FormCreate() { ScaleFormForDpi(*this); }
 
 void TAnam_bearbeiten::SyncFromModel()
 {
-    SyncWidgetsFromModel(*this, Anam_bearbeiten());
+    SyncWidgetsFromModel(*this, Anam_bearbeitenModel());
     for (const char* name : {"Farbampel_1", "Farbampel_2"}) {
         QWidget* light = findChild<QWidget*>(QString::fromLatin1(name));
         light->setAutoFillBackground(false);
@@ -191,12 +180,7 @@ void TAnam_bearbeiten::SyncFromModel()
     progress->setValue(CaseWindowProgress);
 }
 
-int TAnam_bearbeiten::ShowModal()
-{
-    SyncFromModel();
-    setWindowState(windowState() | Qt::WindowMaximized);
-    return zv::ExecModal(*this);
-}
+void TAnam_bearbeiten::CancelClick() { Clicked("Beenden"); }
 
 void TAnam_bearbeiten::Clicked(const std::string& control)
 {
@@ -217,29 +201,5 @@ bool TAnam_bearbeiten::eventFilter(QObject* watched, QEvent* event)
         Clicked(watched->objectName().toStdString());
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return TZvDialog::eventFilter(watched, event);
 }
-
-void CreateCaseWindowForm(THauptM& mainWindow)
-{
-    auto* form = new TAnam_bearbeiten(&mainWindow);
-    CreateTherapyPlanPanel(*form);
-    THauptM* window = &mainWindow;
-    TCaseWindowLinks& links = CaseWindowLinks();
-    links.SetMainWindowCaption = [window](const std::string& caption) { window->setWindowTitle(Q(caption)); };
-    links.Redraw = [form] { form->SyncFromModel(); };
-    links.CloseWindow = [form] {
-        if (form->isVisible()) form->reject();
-    };
-    links.ShowMasterDataModal = [] {
-        if (TStammData* dialog = StammDataForm()) dialog->ShowModal();
-    };
-    links.ShowTopicChoiceModal = [] {
-        if (TThemenauswahl* dialog = ThemenauswahlForm()) dialog->ShowModal();
-    };
-    links.ShowHelpTopic = [](std::int32_t topic) { ShowHelpTopic(topic); };
-    links.ShowHelpEntry = [](std::int32_t topic, std::int32_t entry) { ShowHelpEntry(topic, entry); };
-    InstallCaseWindowLock();
-}
-
-void RegisterCaseWindowForm() { AddStartupFormFactory(&CreateCaseWindowForm); }

@@ -24,6 +24,7 @@
 #include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
+#include "forms/window_registry.h"
 #include "help/help_table.h"
 #include "interview/interview_form_links.h"
 #include "interview/topic_navigation.h"
@@ -1336,7 +1337,7 @@ TMasterDataSaveResult Stammdaten_OKClick()
     if (NewInterviewFlag) {
         if (CaseWindowServices().PrepareCaseWindow) CaseWindowServices().PrepareCaseWindow();
         NewInterviewFlag = false;
-        if (CaseWindowServices().ShowModal) CaseWindowServices().ShowModal();
+        Windows().ShowModal(TWindowId::CaseWindow);
     }
     return incomplete.empty() ? TMasterDataSaveResult::Saved : TMasterDataSaveResult::SavedIncomplete;
 }

@@ -1,0 +1,18 @@
+#include "app/program_windows_qt.h"
+
+#include "casewindow/case_window.h"
+#include "casewindow/case_window_form.h"
+#include "documentation/report_window_form.h"
+#include "forms/dialog_qt.h"
+#include "platform/qt_services_qt.h"
+#include "shell/main_menu_form.h"
+
+void CreateProgramWindows(THauptM& mainWindow)
+{
+    CreateRegisteredWindow<TAnam_bearbeiten>(TWindowId::CaseWindow, &mainWindow);
+    CreateRegisteredWindow<TBericht>(TWindowId::Report, &mainWindow);
+    THauptM* window = &mainWindow;
+    CaseWindowLinks().SetMainWindowCaption = [window](const std::string& caption) {
+        window->setWindowTitle(zv::ToQt(caption));
+    };
+}
