@@ -8,6 +8,10 @@
 #include "casewindow/therapist_view.h"
 #include "casewindow/therapist_view_form.h"
 #include "documentation/report_window.h"
+#include "casewindow/therapy_plan_form.h"
+#include "documentation/protocol_services.h"
+#include "documentation/protocol_window.h"
+#include "documentation/synopsis_window.h"
 #include "evaluation/evaluation_protocol.h"
 #include "evaluation/evaluation_window_qt.h"
 #include "forms/window_registry.h"
@@ -79,6 +83,10 @@ void LinkCaseWindow()
     links.ShowHelpTopic = &ShowHelpTopic;
     links.ShowHelpEntry = &ShowHelpEntry;
     InstallCaseWindowLock();
+    // "Synopse": the synopsis window on the open interview, with its help.
+    links.SynopseClick = &RunSynopsisCommand;
+    SynopsisServices().ShowHelpTopic = &ShowHelpTopic;
+    SynopsisServices().ShowHelpEntry = &ShowHelpEntry;
     InstallTherapistView();
     TherapistViewLinks().ShowInterviewForm = &ShowInterviewFormAboveDialog;
     RegisterTherapistViewForm();
@@ -90,4 +98,9 @@ void LinkCaseWindow()
         CopyNormRecord(own, ComputeTValues(record));
     };
     RegisterEvaluationWindowForm();
+    // The appointment protocols behind "Termine"; an entry taken into the
+    // plan shows in the case window's plan panel.
+    CaseWindowLinks().Terminprotokoll_anlegenClick = &OpenAppointmentProtocols;
+    ProtocolServices().SetupTherapyPlanGrids = &SetupTherapyPlanGrids;
+    ProtocolServices().ShowHelpTopic = &ShowHelpTopic;
 }

@@ -29,7 +29,14 @@
 #include "casewindow/therapist_view_form.h"
 #include "documentation/report_window.h"
 #include "documentation/report_window_form.h"
+#include "casewindow/therapy_plan_form.h"
+#include "documentation/protocol_services.h"
+#include "documentation/protocol_window.h"
+#include "documentation/protocol_window_form.h"
+#include "documentation/synopsis_window.h"
+#include "documentation/synopsis_window_form.h"
 #include "evaluation/evaluation_window_qt.h"
+#include "help/help_form.h"
 #include "help/help_table.h"
 #include "interview/interview_form.h"
 #include "interview/interview_form_links.h"
@@ -63,6 +70,8 @@ struct WiringSnapshot {
     TMainMenuTargets mainMenu = MainMenuTargets();
     TRecordSearchHooks recordSearch = RecordSearchServices();
     TTestChoiceHooks testChoice = TestChoiceServices();
+    TCaseWindowLinks caseWindow = CaseWindowLinks();
+    TProtocolServices protocols = ProtocolServices();
     void (*masterDataClose)() = MasterDataDialogClose;
 
     void Restore() const
@@ -78,6 +87,8 @@ struct WiringSnapshot {
         MainMenuTargets() = mainMenu;
         RecordSearchServices() = recordSearch;
         TestChoiceServices() = testChoice;
+        CaseWindowLinks() = caseWindow;
+        ProtocolServices() = protocols;
         MasterDataDialogClose = masterDataClose;
     }
 };
@@ -238,6 +249,25 @@ TEST_F(ProgramWiringTest, TheCaseWindowsBerichteOpensTheRegisteredReportWindow)
     ASSERT_TRUE(static_cast<bool>(CaseWindowLinks().ShowHelpTopic));   // the report window's "Hilfe"
 }
 
+TEST_F(ProgramWiringTest, TermineOpensTheProtocolWindowAndItsEntriesReachThePlanPanelAndTheHelp)
+{
+    ASSERT_NE(TerminprotokollWindow(), nullptr);
+    EXPECT_EQ(TerminprotokollWindow()->parent(), mainWindow.get());
+    ASSERT_NE(CaseWindowLinks().Terminprotokoll_anlegenClick.target<void (*)()>(), nullptr);
+    EXPECT_EQ(*CaseWindowLinks().Terminprotokoll_anlegenClick.target<void (*)()>(), &OpenAppointmentProtocols);
+    EXPECT_EQ(ProtocolServices().SetupTherapyPlanGrids, &SetupTherapyPlanGrids);
+    EXPECT_EQ(ProtocolServices().ShowHelpTopic, &ShowHelpTopic);
+}
+
+TEST_F(ProgramWiringTest, TheCaseWindowsSynopseRunsTheSynopsisInItsRegisteredWindow)
+{
+    ASSERT_NE(SynopseWindow(), nullptr);
+    ASSERT_NE(CaseWindowLinks().SynopseClick.target<void (*)()>(), nullptr);
+    EXPECT_EQ(*CaseWindowLinks().SynopseClick.target<void (*)()>(), &RunSynopsisCommand);
+    EXPECT_TRUE(static_cast<bool>(SynopsisServices().ShowHelpTopic));
+    EXPECT_TRUE(static_cast<bool>(SynopsisServices().ShowHelpEntry));
+}
+
 TEST_F(ProgramWiringTest, TheProtocolFiguresReachTheItemWordingAndTheCaseSummary)
 {
     EXPECT_EQ(InterviewServices().CollectRelapseHints, &CollectRelapseHints);
@@ -267,6 +297,9 @@ TEST_F(ProgramWiringTest, AnEmptiedSlotIsNamedAlone)
         {"TestChoiceServices().PrepareTestChoice", [] { TestChoiceServices().PrepareTestChoice = nullptr; }},
         {"InterviewServices().ShowTestCompletionLabels",
          [] { InterviewServices().ShowTestCompletionLabels = nullptr; }},
+        {"CaseWindowLinks().Terminprotokoll_anlegenClick",
+         [] { CaseWindowLinks().Terminprotokoll_anlegenClick = nullptr; }},
+        {"ProtocolServices().SetupTherapyPlanGrids", [] { ProtocolServices().SetupTherapyPlanGrids = nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

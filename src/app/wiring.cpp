@@ -7,6 +7,9 @@
 #include "casedata/casefile/client_scan.h"
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/derive/scoring_hooks.h"
+#include "casewindow/case_window.h"
+#include "documentation/protocol_services.h"
+#include "documentation/synopsis_window.h"
 #include "help/help_table.h"
 #include "interview/interview_form_links.h"
 #include "interview/interview_input.h"
@@ -73,6 +76,9 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(CaseWindowServices, PrepareCaseWindow),
         ZV_SLOT(CaseWindowServices, RefreshCaseStatus),
         ZV_SLOT(CaseWindowServices, SetCaseWindowCaption),
+        ZV_SLOT(CaseWindowLinks, Terminprotokoll_anlegenClick),
+        ZV_SLOT(ProtocolServices, SetupTherapyPlanGrids),
+        ZV_SLOT(ProtocolServices, ShowHelpTopic),
         ZV_SLOT(InterviewServices, AdaptGermanItemTexts),
         ZV_SLOT(InterviewTextServices, BuildGermanItemTexts),
         ZV_SLOT(InterviewFormServices, BuildGermanItemTexts),
@@ -97,6 +103,9 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(RecordSearchServices, CheckCaseConsistency),
         ZV_SLOT(RecordSearchServices, CheckFollowUpTotals),
         ZV_SLOT(RecordSearchServices, ComputeCaseRiskLoad),
+        ZV_SLOT(CaseWindowLinks, SynopseClick),
+        ZV_SLOT(SynopsisServices, ShowHelpTopic),
+        ZV_SLOT(SynopsisServices, ShowHelpEntry),
         Slot{"MasterDataDialogClose", MasterDataDialogClose != nullptr},
     };
 }

@@ -27,6 +27,8 @@ enum class TWindowId : std::size_t {
     TherapistView,   // TTherapeut
     Evaluation,      // TEinzelfallauswertung
     Report,          // TBericht
+    AppointmentProtocolWindow,  // TTerminprotokoll
+    Synopsis,        // TSynopse
     Count
 };
 
