@@ -6,6 +6,7 @@
 #include "documentation/protocol_window_form.h"
 #include "documentation/synopsis_window_form.h"
 #include "forms/dialog_qt.h"
+#include "lists/batch_tool_form.h"
 #include "platform/qt_services_qt.h"
 #include "shell/main_menu_form.h"
 
@@ -15,6 +16,7 @@ void CreateProgramWindows(THauptM& mainWindow)
     CreateRegisteredWindow<TBericht>(TWindowId::Report, &mainWindow);
     CreateRegisteredWindow<TTerminprotokoll>(TWindowId::AppointmentProtocolWindow, &mainWindow);
     CreateRegisteredWindow<TSynopse>(TWindowId::Synopsis, &mainWindow);
+    CreateRegisteredWindow<TVollstaendigkeitpruefen>(TWindowId::BatchTool, &mainWindow);
     THauptM* window = &mainWindow;
     CaseWindowLinks().SetMainWindowCaption = [window](const std::string& caption) {
         window->setWindowTitle(zv::ToQt(caption));

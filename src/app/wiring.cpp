@@ -38,8 +38,8 @@ struct Slot {
 //  - TopicChoiceScoringServices().EvaluateAnamnesisItems: nobody fills it
 //    yet, so the topic choice prepares its presets without a fresh
 //    evaluation.
-//  - MainMenuTargets(): every target but StartNewClient, OpenRecordSearch
-//    and OpenCaseWindow
+//  - MainMenuTargets(): every target but StartNewClient, OpenRecordSearch,
+//    OpenCaseWindow and the batch tools' targets
 //    leads to a form that is not built yet; its command ends after its entry
 //    steps.  WriteItemList has the item-list writer as its default.
 std::vector<Slot> RequiredSlots()
@@ -102,6 +102,15 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(RecordSearchServices, RefreshDialog),
         ZV_SLOT(RecordSearchServices, CheckCaseConsistency),
         ZV_SLOT(RecordSearchServices, CheckFollowUpTotals),
+        ZV_SLOT(MainMenuTargets, ResetBatchToolLayout),
+        ZV_SLOT(MainMenuTargets, ShowCompletenessCheck),
+        ZV_SLOT(MainMenuTargets, ShowCaseAssignmentCheck),
+        ZV_SLOT(MainMenuTargets, ShowFollowUpList),
+        ZV_SLOT(MainMenuTargets, OpenAnonymiseTool),
+        ZV_SLOT(MainMenuTargets, OpenRenameTool),
+        ZV_SLOT(MainMenuTargets, RunAddFactCheck),
+        ZV_SLOT(MainMenuTargets, RunGeneralConversion),
+        ZV_SLOT(MainMenuTargets, RunTransferKvQuestionnaires),
         ZV_SLOT(RecordSearchServices, ComputeCaseRiskLoad),
         ZV_SLOT(CaseWindowLinks, SynopseClick),
         ZV_SLOT(SynopsisServices, ShowHelpTopic),

@@ -29,6 +29,7 @@ enum class TWindowId : std::size_t {
     Report,          // TBericht
     AppointmentProtocolWindow,  // TTerminprotokoll
     Synopsis,        // TSynopse
+    BatchTool,       // TVollstaendigkeitpruefen
     Count
 };
 
