@@ -28,7 +28,7 @@
 #include "zvtest/temp_start_folder.h"
 #include "shell/access_control.h"
 
-namespace {
+namespace case_protocol_test {
 
 namespace fs = std::filesystem;
 using casewindowtest::CaseWindowTest;
@@ -938,4 +938,4 @@ TEST_F(CaseProtocolDocumentTest, FollowUpWithComparison)
     ExpectGolden("protokoll_folgebefragung.doc");
 }
 
-} // namespace
+} // namespace case_protocol_test

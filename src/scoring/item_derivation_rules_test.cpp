@@ -13,7 +13,7 @@
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/anamnesis_test_fixture.h"
 
-namespace {
+namespace item_derivation_rules_test {
 
 constexpr double M = MissingValueD;
 enum Topic { H = 1, F = 2, B = 3, Z = 4, S = 5, Y = 7, KA = 8, KV = 9, KL = 10, KE = 12, E = 16, W = 19,
@@ -280,4 +280,4 @@ TEST_F(ItemDerivationRulesTest, VictimAgesLeaveTheEnteredSupplementsAlone)
     }
 }
 
-} // namespace
+} // namespace item_derivation_rules_test

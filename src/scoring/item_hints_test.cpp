@@ -18,7 +18,7 @@
 #include "scoring/anamnesis_evaluation.h"
 #include "zvtest/scripted_ui.h"
 
-namespace {
+namespace item_hints_test {
 
 constexpr double M = MissingValueD;
 enum Topic { H = 1, F = 2, B = 3, Z = 4, S = 5, G = 6, Y = 7, KA = 8, KV = 9, KE = 12, I = 15, E = 16, VS = 20,
@@ -716,4 +716,4 @@ TEST_F(ItemHintsTest, LeisureHoursAgainstTheFixedLimitOnlyForTheWorkingBuilder)
     }
 }
 
-} // namespace
+} // namespace item_hints_test
