@@ -43,6 +43,11 @@ void ReadInterviewFromText(const std::string& path, CaseTextFile& file, Befragun
 // ReadInterviewRecord of a record that is not loaded, on the file's text.
 void ReadInterviewRecordFromText(const std::string& path, CaseTextFile& file, Befragung& record);
 
+// The answers that follow from the record's master data (setting, therapy
+// form, interview number), each filled only while it is empty; the reader
+// gives them to every record it reads.
+void ApplyRecordDefaults(Befragung& record);
+
 // The answers, supplements, fact ratings and corrected values of one item.
 void ReadItemLines(CaseTextFile& file, int topic, int item, TItemTexts& answers, TItemExtraTexts& extras,
                    TFactRating& ratings, TItemTexts& factValues, TItemExtraTexts& factExtras);
