@@ -21,7 +21,7 @@
 #include "research/research_test_fixture.h"
 #include "research/stat_variables.h"
 
-namespace {
+namespace correlation_run_test {
 
 namespace fs = std::filesystem;
 using recordsearchtest::TItemAnswer;
@@ -470,4 +470,4 @@ TEST_F(CorrelationRunTest, TheStartSaysWhyNothingWasSaved)
     EXPECT_NE(GroupstatModel()["Info"].Text, "Ergebnisse im Ordner \"Statistiken\" gespeichert");
 }
 
-} // namespace
+} // namespace correlation_run_test

@@ -26,7 +26,7 @@
 #include "research/stat_variables.h"
 #include "research/statistics_rows.h"
 
-namespace {
+namespace effect_run_test {
 
 namespace fs = std::filesystem;
 using recordsearchtest::TCaseSpec;
@@ -498,4 +498,4 @@ TEST_F(EffectRunTest, TheWalksTextGivesTheRecordOfTheFile)
     EXPECT_GE(compared, 9);
 }
 
-} // namespace
+} // namespace effect_run_test

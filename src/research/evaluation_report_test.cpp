@@ -13,7 +13,7 @@
 #include "research/evaluation_run.h"
 #include "research/research_test_fixture.h"
 
-namespace {
+namespace evaluation_report_test {
 
 using recordsearchtest::TCaseSpec;
 using recordsearchtest::TItemAnswer;
@@ -209,4 +209,4 @@ TEST_F(EvaluationReportTest, TheHeadNamesTheGroupsAndTimePoints)
     EXPECT_EQ(lines.back(), "");
 }
 
-} // namespace
+} // namespace evaluation_report_test

@@ -18,7 +18,7 @@
 #include "research/paired_matching.h"
 #include "research/research_test_fixture.h"
 
-namespace {
+namespace evaluation_run_test {
 
 namespace fs = std::filesystem;
 using recordsearchtest::TCaseSpec;
@@ -404,4 +404,4 @@ TEST_F(EvaluationRunTest, TheCountsAreThoseOfTheWholeReadingOfEveryInterview)
     }
 }
 
-} // namespace
+} // namespace evaluation_run_test

@@ -15,7 +15,7 @@
 #include "research/groupstat_window.h"
 #include "research/research_test_fixture.h"
 
-namespace {
+namespace groupstat_form_test {
 
 class GroupstatFormTest : public researchtest::ResearchTest {
 protected:
@@ -255,4 +255,4 @@ TEST_F(GroupstatFormTest, TheEvaluationRunsFromTheWindow)
     EXPECT_NE(Text("Info"), "Ergebnisse im Ordner \"Statistiken\" gespeichert");
 }
 
-} // namespace
+} // namespace groupstat_form_test

@@ -16,7 +16,7 @@
 #include "research/research_test_fixture.h"
 #include "research/stat_variables.h"
 
-namespace {
+namespace means_run_test {
 
 namespace fs = std::filesystem;
 using researchtest::ResearchTest;
@@ -273,4 +273,4 @@ TEST_F(MeansRunTest, NoFileToCountClearsTheTablesAndEnds)
     EXPECT_FALSE(fs::exists(folder / "Statistiken"));
 }
 
-} // namespace
+} // namespace means_run_test

@@ -11,7 +11,7 @@
 #include "research/means_table.h"
 #include "research/research_test_fixture.h"
 
-namespace {
+namespace means_table_test {
 
 namespace fs = std::filesystem;
 
@@ -109,4 +109,4 @@ TEST(MeansTableFields, AFieldWithSemicolonOrQuoteIsQuoted)
     for (const auto& [field, written] : cases) EXPECT_EQ(CsvField(field), written) << field;
 }
 
-} // namespace
+} // namespace means_table_test

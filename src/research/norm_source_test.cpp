@@ -13,7 +13,7 @@
 #include "research/norm_source.h"
 #include "research/research_test_fixture.h"
 
-namespace {
+namespace norm_source_test {
 
 namespace fs = std::filesystem;
 
@@ -138,4 +138,4 @@ TEST_F(NormSourceTest, AModuleThatCannotBeWrittenStopsTheWriting)
     EXPECT_EQ(GroupstatModel()["Abbrechen"].Text, "Beenden");
 }
 
-} // namespace
+} // namespace norm_source_test

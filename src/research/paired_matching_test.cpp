@@ -15,7 +15,7 @@
 #include "research/paired_matching.h"
 #include "research/research_test_fixture.h"
 
-namespace {
+namespace paired_matching_test {
 
 namespace fs = std::filesystem;
 using recordsearchtest::TCaseSpec;
@@ -329,4 +329,4 @@ TEST_F(PairedMatchingTest, AFailedWriteKeepsThePreviousFileAndSaysSo)
     EXPECT_NE(ui.messages[0].find("pm_list.txt"), std::string::npos);
 }
 
-} // namespace
+} // namespace paired_matching_test

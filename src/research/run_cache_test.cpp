@@ -12,7 +12,7 @@
 #include "research/run_cache.h"
 #include "research/sparse_record.h"
 
-namespace {
+namespace run_cache_test {
 
 std::vector<std::uint64_t> Active(const TStatRecord& r)
 {
@@ -83,4 +83,4 @@ TEST_F(RunCacheTest, EveryRecordComesBackElementForElement)
     RunCacheMemoryBound = std::size_t{256} << 20;
 }
 
-} // namespace
+} // namespace run_cache_test

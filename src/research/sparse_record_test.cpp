@@ -15,7 +15,7 @@
 #include "groupstats/stat_record.h"
 #include "research/sparse_record.h"
 
-namespace {
+namespace sparse_record_test {
 
 std::vector<std::uint64_t> Bits(const TStatRecord& r)
 {
@@ -134,4 +134,4 @@ TEST_F(SparseRecordTest, PresentFieldsNameTheirElements)
     EXPECT_EQ(present.At(place(x->Anam_RDQ[4])), MissingValueD);
 }
 
-} // namespace
+} // namespace sparse_record_test

@@ -17,7 +17,7 @@
 #include "research/groupstat_window.h"
 #include "research/statistics_rows.h"
 
-namespace {
+namespace statistics_rows_test {
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -225,4 +225,4 @@ TEST_F(StatisticsRowsTest, TheShortFormKeepsTheSummaries)
     for (const std::string& l : labels) EXPECT_EQ(l.find("Anam VAR"), std::string::npos) << l;
 }
 
-} // namespace
+} // namespace statistics_rows_test
