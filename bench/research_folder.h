@@ -5,7 +5,7 @@
 //
 // A folder has three interviews per client and a third of the clients in
 // the control group; it is written once per size and edition and program
-// run into the system's temporary folder.  ZV_BENCH_FILES sets the sizes of the runs
+// run into a folder of its own below the system's temporary folder.  ZV_BENCH_FILES sets the sizes of the runs
 // (default 2000; "10000" by hand, or "1000,2000,4000" to see the growth).
 #pragma once
 
@@ -29,6 +29,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
+#include "run_folder.h"
 #include "scoring/scoring_engine.h"
 
 namespace researchbench {
@@ -39,9 +40,7 @@ class ControlFolder {
 public:
     ControlFolder(int files, bool forensic)
     {
-        start = fs::temp_directory_path() /
-                ("zv-bench-research-" + std::to_string(files) + (forensic ? "-forensic" : ""));
-        fs::remove_all(start);
+        start = MakeRunFolder("zv-bench-research-" + std::to_string(files) + (forensic ? "-forensic" : ""));
         fs::create_directories(start / "Aktuell");
         fs::create_directories(start / "Essential");
         Use();

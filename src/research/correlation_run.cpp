@@ -14,26 +14,16 @@
 #include "groupstats/t_values.h"
 #include "research/correlation_reports.h"
 #include "research/groupstat_window.h"
+#include "research/means_run.h"
 #include "research/run_walk.h"
 #include "research/sparse_record.h"
 #include "scoring/interview_comparison.h"
 
 std::uint32_t CorrelationGroupsOf(const Befragung& interview)
 {
+    std::uint32_t groups = OffenceAndSexGroupsOf(interview);
     const Befragung& first = Interviews[0].Loaded ? Interviews[0] : interview;
-    const std::string& letter = first.Delict;
-    const std::string& sex = first.ClientSex;
-    std::uint32_t groups = 0;
-    if (letter == "n") {
-        groups |= GroupBit(1);
-        if (sex == "m") groups |= GroupBit(2);
-        if (sex == "w") groups |= GroupBit(3);
-    } else {
-        groups |= GroupBit(4);
-        if (letter == "g") groups |= GroupBit(5);
-        if (letter == "s") groups |= GroupBit(6);
-        if (letter == "o") groups |= GroupBit(7);
-    }
+    if (first.Delict == "o") groups |= GroupBit(7);
     return groups;
 }
 

@@ -404,17 +404,8 @@ TEST_F(CorrelationRunTest, TheDocumentsOfASmallFolder)
 
 std::vector<std::uint64_t> CorrelationTablesBits()
 {
-    std::vector<std::uint64_t> bits;
-    for (TStatTable* table :
-         {&StatCounts.get(), &StatMeans.get(), &StatDeviations.get(), &StatDerived.get(), &StatScratch.get()})
-        for (int g = 1; g <= 9; ++g)
-            for (int p = 1; p <= 7; ++p)
-                ForEachActiveRun(
-                    [&](int n, const double* x) {
-                        for (int i = 0; i < n; ++i) bits.push_back(std::bit_cast<std::uint64_t>(x[i]));
-                    },
-                    std::as_const((*table)[g][p]));
-    return bits;
+    return researchtest::TableBits(
+        {&StatCounts.get(), &StatMeans.get(), &StatDeviations.get(), &StatDerived.get(), &StatScratch.get()}, 9, 1, 7);
 }
 
 TEST_F(CorrelationRunTest, TheCacheGivesTheTablesAndDocumentsOfTheWalksOverTheFiles)

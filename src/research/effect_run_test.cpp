@@ -163,12 +163,12 @@ protected:
 
     void Write(const std::string& name, std::vector<TItemAnswer> items = {}, const std::string& birth = "15.03.1980")
     {
-        TCaseSpec spec;
-        spec.FileName = name;
-        spec.Delict = "n";
-        spec.BirthDate = birth;
-        spec.Items = std::move(items);
-        WriteCase(spec);
+        TCaseSpec written;
+        written.FileName = name;
+        written.Delict = "n";
+        written.BirthDate = birth;
+        written.Items = std::move(items);
+        WriteCase(written);
     }
     static TItemAnswer Income(int euro) { return {TopicG, 2, std::to_string(euro)}; }
     static TStatVariable IncomeVariable() { return ItemVariable(&TStatRecord::Anam_Items, TopicG, 2, 0); }
@@ -427,16 +427,8 @@ TEST_F(EffectRunTest, NoFileOnlyClearsTheTables)
 
 std::vector<std::uint64_t> TablesBits()
 {
-    std::vector<std::uint64_t> bits;
-    for (TStatTable* table : {&StatCounts.get(), &StatMeans.get(), &StatDeviations.get()})
-        for (int g = 1; g <= StatisticsGroupCount; ++g)
-            for (int ez = 0; ez <= 8; ++ez)
-                ForEachActiveRun(
-                    [&](int n, const double* p) {
-                        for (int i = 0; i < n; ++i) bits.push_back(std::bit_cast<std::uint64_t>(p[i]));
-                    },
-                    std::as_const((*table)[g][ez]));
-    return bits;
+    return researchtest::TableBits({&StatCounts.get(), &StatMeans.get(), &StatDeviations.get()},
+                                   StatisticsGroupCount, 0, 8);
 }
 
 TEST_F(EffectRunTest, TheCacheGivesTheTablesOfTheWalksOverTheFiles)

@@ -255,11 +255,11 @@ protected:
 
     void Write(const std::string& name, const std::vector<TItemAnswer>& items = {}, const std::string& delict = "g")
     {
-        TCaseSpec spec;
-        spec.FileName = name;
-        spec.Delict = delict;
-        spec.Items = items;
-        WriteCase(spec);
+        TCaseSpec written;
+        written.FileName = name;
+        written.Delict = delict;
+        written.Items = items;
+        WriteCase(written);
     }
     bool Run() { return RunEvaluation(CountInterviewFiles()); }
     static std::int32_t N(int g, int c, int t) { return CriterionApplicableCounts[g][c][t]; }

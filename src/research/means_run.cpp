@@ -50,14 +50,13 @@ std::int32_t CaseRelapseStatus()
     return relapse ? 1 : 0;
 }
 
-std::uint32_t ComparisonGroupsOf(const Befragung& interview)
+std::uint32_t OffenceAndSexGroupsOf(const Befragung& interview)
 {
     const Befragung& first = Interviews[0].Loaded ? Interviews[0] : interview;
     const std::string& letter = first.Delict;
     const std::string& sex = first.ClientSex;
-    const bool offender = letter != "n";
     std::uint32_t groups = 0;
-    if (!offender) {
+    if (letter == "n") {
         groups |= GroupBit(1);
         if (sex == "m") groups |= GroupBit(2);
         if (sex == "w") groups |= GroupBit(3);
@@ -65,6 +64,14 @@ std::uint32_t ComparisonGroupsOf(const Befragung& interview)
         groups |= GroupBit(4);
         if (letter == "g") groups |= GroupBit(5);
         if (letter == "s") groups |= GroupBit(6);
+    }
+    return groups;
+}
+
+std::uint32_t ComparisonGroupsOf(const Befragung& interview)
+{
+    std::uint32_t groups = OffenceAndSexGroupsOf(interview);
+    if ((groups & GroupBit(4)) != 0) {
         const std::int32_t status = CaseRelapseStatus();
         if (status == 0) groups |= GroupBit(8);
         if (status == 1) groups |= GroupBit(9);

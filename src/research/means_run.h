@@ -17,6 +17,13 @@ bool IsDetentionCase(const Befragung& interview);
 // 4: 56789 when all three are missing, 1 when one of them is above 0, else 0.
 std::int32_t CaseRelapseStatus();
 
+// The groups 1 to 6 of an interview by offence letter and sex (bit g for
+// group g): 1 non-offenders, 2 and 3 their men and women, 4 offenders, 5
+// and 6 violent and sexual offenders.  The letter and the sex are those of
+// the client's first interview in slot 0, or the interview's own when slot 0
+// holds no interview.
+std::uint32_t OffenceAndSexGroupsOf(const Befragung& interview);
+
 // The comparison groups of an interview (bit g for group g = 1..9).  The
 // offence letter and the sex are those of the client's first interview in
 // slot 0, or the interview's own when slot 0 holds no interview.

@@ -214,16 +214,7 @@ class MeansCacheTest : public MeansRunTest {
 protected:
     static std::vector<std::uint64_t> Tables()
     {
-        std::vector<std::uint64_t> bits;
-        for (auto* table : {&StatMeans, &StatDeviations, &StatCounts})
-            for (int g = 1; g <= 9; ++g)
-                for (int t = 0; t <= 8; ++t)
-                    ForEachActiveRun(
-                        [&](int n, const double* p) {
-                            for (int i = 0; i < n; ++i) bits.push_back(std::bit_cast<std::uint64_t>(p[i]));
-                        },
-                        std::as_const((*table)[g][t]));
-        return bits;
+        return researchtest::TableBits({&StatMeans.get(), &StatDeviations.get(), &StatCounts.get()}, 9, 0, 8);
     }
 };
 

@@ -39,11 +39,11 @@ protected:
     void Write(const std::string& name, const std::string& birthDate = "15.03.1980",
                const std::vector<TItemAnswer>& items = {})
     {
-        TCaseSpec spec;
-        spec.FileName = name;
-        spec.BirthDate = birthDate;
-        spec.Items = items;
-        WriteCase(spec);
+        TCaseSpec written;
+        written.FileName = name;
+        written.BirthDate = birthDate;
+        written.Items = items;
+        WriteCase(written);
     }
     void RemoveCaseFiles()
     {

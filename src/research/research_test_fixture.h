@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +24,7 @@
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
 #include "forms/window_registry.h"
+#include "groupstats/stat_record.h"
 #include "research/groupstat_window.h"
 #include "research/run_cache.h"
 #include "research/run_walk.h"
@@ -28,6 +33,24 @@
 #include "zvtest/temp_start_folder.h"
 
 namespace researchtest {
+
+// The bits of every active element of the tables, groups 1 to `groups` and
+// time points `first` to `last`, in order: two runs that give the same bits
+// left the tables identical element for element.
+inline std::vector<std::uint64_t> TableBits(std::initializer_list<const TStatTable*> tables, int groups, int first,
+                                            int last)
+{
+    std::vector<std::uint64_t> bits;
+    for (const TStatTable* table : tables)
+        for (int g = 1; g <= groups; ++g)
+            for (int t = first; t <= last; ++t)
+                ForEachActiveRun(
+                    [&](int n, const double* p) {
+                        for (int i = 0; i < n; ++i) bits.push_back(std::bit_cast<std::uint64_t>(p[i]));
+                    },
+                    (*table)[g][t]);
+    return bits;
+}
 
 class ResearchTest : public recordsearchtest::RecordSearchTest {
 protected:
@@ -67,12 +90,12 @@ protected:
                         const std::vector<recordsearchtest::TItemAnswer>& items = {},
                         const std::vector<int>& tests = {})
     {
-        recordsearchtest::TCaseSpec spec;
-        spec.FileName = name;
-        spec.Delict = delict;
-        spec.Items = items;
-        spec.AnsweredTests = tests;
-        WriteCase(spec);
+        recordsearchtest::TCaseSpec written;
+        written.FileName = name;
+        written.Delict = delict;
+        written.Items = items;
+        written.AnsweredTests = tests;
+        WriteCase(written);
     }
 
     // The monthly income G02 as an answer: a plain number that the

@@ -16,7 +16,7 @@ nothing; the refusal names the file, the line and the cell.
 
 import re
 
-from emit import FOOTER, TIME_POINTS, cell_line, element_path
+from emit import FOOTER, TIME_POINTS, cell_lines, element_path
 from model import MISSING, Cell, Element
 
 # The number of indexes of each field of the norm record and their ranges.
@@ -191,12 +191,7 @@ def render_generated(e):
         lines.append(f"void T_MSN_Werte_{e.g}_{e.k}() {{ ApplyReferenceCells({e.g}, {e.k}, kCells); }}")
         return "\n".join(lines) + "\n"
     lines.append("constexpr ReferenceCell kCells[] = {")
-    section = None
-    for c in cells:
-        if c.section != section:
-            section = c.section
-            lines.append(f"    // {section}")
-        lines.append(cell_line(c))
+    lines += cell_lines(e)
     lines.append(FOOTER.format(g=e.g, k=e.k))
     return "\n".join(lines)
 
