@@ -13,6 +13,7 @@
 #include "research/means_table.h"
 #include "research/norm_source.h"
 #include "research/run_walk.h"
+#include "research/sparse_record.h"
 #include "scoring/interview_comparison.h"
 
 namespace {
@@ -109,17 +110,17 @@ void RunNormStatistics(std::int32_t total)
             return true;
         };
 
+        // The walks add each record's present elements only, which leaves
+        // the tables as the whole-record operations would.
         const std::int32_t firstFiles =
-            walks.Walk({TRunBar::MEA}, select,
-                       [](std::size_t, const TCountedInterview& c, const TStatRecord& x) {
-                           for (int g = 1; g <= ComparisonGroupCount; ++g) {
-                               if (!InGroup(c.Groups, g)) continue;
-                               TStatRecord& count = StatCounts[g][c.TimePoint];
-                               TStatRecord& sum = StatMeans[g][c.TimePoint];
-                               CountStatRecord(count, x, count);
-                               AccumulateStatRecord(sum, x, sum);
-                           }
-                       });
+            walks.WalkPresent({TRunBar::MEA}, select,
+                              [](std::size_t, const TCountedInterview& c, const TPresentFields& x) {
+                                  for (int g = 1; g <= ComparisonGroupCount; ++g) {
+                                      if (!InGroup(c.Groups, g)) continue;
+                                      CountPresent(StatCounts[g][c.TimePoint], x);
+                                      AccumulatePresent(StatMeans[g][c.TimePoint], x);
+                                  }
+                              });
 
         if (firstFiles > 0) {
             for (int g = 1; g <= ComparisonGroupCount; ++g) {
@@ -131,15 +132,14 @@ void RunNormStatistics(std::int32_t total)
 
         const auto scratch = std::make_unique<TStatRecord>();
         const std::int32_t secondFiles =
-            walks.Walk({TRunBar::DEV}, select,
-                       [&scratch](std::size_t, const TCountedInterview& c, const TStatRecord& x) {
-                           for (int g = 1; g <= ComparisonGroupCount; ++g) {
-                               if (!InGroup(c.Groups, g)) continue;
-                               TStatRecord& deviations = StatDeviations[g][c.TimePoint];
-                               SquaredDifferenceStatRecords(StatMeans[g][c.TimePoint], x, *scratch);
-                               AccumulateStatRecord(deviations, *scratch, deviations);
-                           }
-                       });
+            walks.WalkPresent({TRunBar::DEV}, select,
+                              [](std::size_t, const TCountedInterview& c, const TPresentFields& x) {
+                                  for (int g = 1; g <= ComparisonGroupCount; ++g) {
+                                      if (!InGroup(c.Groups, g)) continue;
+                                      AccumulateSquaredDeviations(StatDeviations[g][c.TimePoint],
+                                                                  StatMeans[g][c.TimePoint], x);
+                                  }
+                              });
 
         if (secondFiles > 0) {
             for (int g = 1; g <= ComparisonGroupCount; ++g) {
