@@ -34,10 +34,10 @@ from elements_g2 import g2_k4, g2_k6  # noqa: E402
 from elements_g3 import g3_k4, g3_k5, g3_k6  # noqa: E402
 from elements_g4 import group4  # noqa: E402
 from emit import element_path, render_element, write_element  # noqa: E402
-from generated_modules import ModuleError, read_modules, write_generated_element  # noqa: E402
 from model import Filler  # noqa: E402
 from rules import RuleFiller  # noqa: E402
 from validate import validate, validate_across  # noqa: E402
+from generated_modules import ModuleError, read_modules, write_generated_element  # noqa: E402
 
 SEED = 20240613
 
