@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,10 +26,14 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
+#include "casewindow/case_protocol.h"
 #include "casewindow/case_window.h"
 #include "casewindow/therapist_view.h"
 #include "casewindow/therapist_view_form.h"
+#include "evaluation/evaluation_protocol.h"
+#include "evaluation/evaluation_window.h"
 #include "evaluation/evaluation_window_qt.h"
+#include "forms/window_registry.h"
 #include "help/help_table.h"
 #include "interview/interview_form.h"
 #include "interview/interview_form_links.h"
@@ -53,30 +59,36 @@ struct WiringSnapshot {
     ScoringHooks scoring = ScoringServices();
     CatalogueHooks catalogue = CatalogueServices();
     CaseReaderHooks caseReader = CaseReaderServices();
-    ClientScanHooks clientScan = ClientScanServices();
     THelpHooks help = HelpServices();
     InterviewHooks interview = InterviewServices();
-    InterviewTextHooks interviewText = InterviewTextServices();
     TInterviewFormHooks interviewForm = InterviewFormServices();
     TMainMenuTargets mainMenu = MainMenuTargets();
     TRecordSearchHooks recordSearch = RecordSearchServices();
     TTestChoiceHooks testChoice = TestChoiceServices();
-    void (*masterDataClose)() = MasterDataDialogClose;
+    TCaseWindowHooks caseWindow = CaseWindowServices();
+    TCaseWindowLinks caseWindowLinks = CaseWindowLinks();
+    TCaseProtocolHooks caseProtocol = CaseProtocolServices();
+    TEvaluationWindowHooks evaluationWindow = EvaluationWindowHooks();
+    TEvaluationProtocolServices evaluationProtocol = EvaluationProtocolServices();
+    TWindowRegistry windows = Windows();
 
     void Restore() const
     {
         ScoringServices() = scoring;
         CatalogueServices() = catalogue;
         CaseReaderServices() = caseReader;
-        ClientScanServices() = clientScan;
         HelpServices() = help;
         InterviewServices() = interview;
-        InterviewTextServices() = interviewText;
         InterviewFormServices() = interviewForm;
         MainMenuTargets() = mainMenu;
         RecordSearchServices() = recordSearch;
         TestChoiceServices() = testChoice;
-        MasterDataDialogClose = masterDataClose;
+        CaseWindowServices() = caseWindow;
+        CaseWindowLinks() = caseWindowLinks;
+        CaseProtocolServices() = caseProtocol;
+        EvaluationWindowHooks() = evaluationWindow;
+        EvaluationProtocolServices() = evaluationProtocol;
+        Windows() = windows;
     }
 };
 
@@ -174,7 +186,7 @@ TEST_F(ProgramWiringTest, TheRecordSearchFindsTheHighRiskCaseByTheRiskLoadOfItsF
         realEvaluate(t, i);
     };
 
-    TDatensatz_suchen* dialog = DatensatzSuchenForm();
+    TDatensatz_suchen* dialog = Datensatz_suchenWindow();
     ASSERT_NE(dialog, nullptr);
     auto* high = dialog->findChild<QCheckBox*>(QStringLiteral("Auswahl_Hochgefahr"));
     auto* search = dialog->findChild<QAbstractButton*>(QStringLiteral("Suchen"));
@@ -205,26 +217,42 @@ TEST_F(ProgramWiringTest, TheProgramFillsEverySlotItNeeds)
 
 TEST_F(ProgramWiringTest, TheTherapistViewShowsTheInterviewFormAboveItselfUntilTheFormCloses)
 {
-    ASSERT_NE(TherapeutForm(), nullptr);
-    ASSERT_TRUE(TherapistViewLinks().ShowModal);
-    ASSERT_TRUE(TherapistViewLinks().ShowInterviewForm);
-    TherapistViewLinks().ShowInterviewForm();
-    TAnam_Eingabe& form = Anam_Eingabe();
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.windowModality(), Qt::ApplicationModal);
-    static_cast<QDialog&>(form).done(QDialog::Rejected);
-    EXPECT_EQ(form.windowModality(), Qt::NonModal);
+    TTherapeut* view = TherapeutWindow();
+    TAnam_Eingabe* form = Anam_EingabeWindow();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->parentWidget(), mainWindow.get());
+    bool checked = false;
+    // While the therapist view waits in its modal loop, the interview form
+    // shown without waiting comes above it and takes input until it closes.
+    QTimer::singleShot(0, view, [&] {
+        EXPECT_EQ(QApplication::activeModalWidget(), view);
+        Windows().Show(TWindowId::Interview);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->windowModality(), Qt::ApplicationModal);
+        form->done(QDialog::Rejected);
+        EXPECT_EQ(form->windowModality(), Qt::NonModal);
+        checked = true;
+        view->done(QDialog::Rejected);
+    });
+    Windows().ShowModal(TWindowId::TherapistView);
+    EXPECT_TRUE(checked);
     EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().Therapeutensicht_bearbeitenClick));
     EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().HinweiseClick));
 }
 
+TEST_F(ProgramWiringTest, EveryWindowIsCreatedOnceAndRegistered)
+{
+    for (int id = 0; id < static_cast<int>(TWindowId::Count); ++id)
+        EXPECT_TRUE(Windows().Has(static_cast<TWindowId>(id))) << id;
+}
+
 TEST_F(ProgramWiringTest, TheCaseWindowOpensTheEvaluationWindowAndGivesItsCaption)
 {
-    ASSERT_NE(Einzelfallauswertung(), nullptr);
+    ASSERT_NE(EinzelfallauswertungWindow(), nullptr);
     EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().OpenEvaluationWindow));
-    ASSERT_TRUE(static_cast<bool>(CaseWindowLinks().SetEvaluationWindowCaption));
-    CaseWindowLinks().SetEvaluationWindowCaption("Klient 0011w: Erstbefragung vom 10.06.2020");
-    EXPECT_EQ(Einzelfallauswertung()->windowTitle(), QStringLiteral("Klient 0011w: Erstbefragung vom 10.06.2020"));
+    Windows().SetCaption(TWindowId::Evaluation, "Klient 0011w: Erstbefragung vom 10.06.2020");
+    EXPECT_EQ(EinzelfallauswertungWindow()->windowTitle(), QStringLiteral("Klient 0011w: Erstbefragung vom 10.06.2020"));
 }
 
 TEST_F(ProgramWiringTest, TheProtocolFiguresReachTheItemWordingAndTheCaseSummary)
@@ -249,11 +277,10 @@ TEST_F(ProgramWiringTest, AnEmptiedSlotIsNamedAlone)
         {"CaseReaderServices().ShowMasterDataOfRecord", [] { CaseReaderServices().ShowMasterDataOfRecord = nullptr; }},
         {"InterviewServices().ApplyLanguageItemTexts[5]", [] { InterviewServices().ApplyLanguageItemTexts[5] = nullptr; }},
         {"InterviewServices().ShowHelpEntry", [] { InterviewServices().ShowHelpEntry = nullptr; }},
-        {"InterviewFormServices().ShowModal", [] { InterviewFormServices().ShowModal = nullptr; }},
-        {"MainMenuTargets().OpenRecordSearch", [] { MainMenuTargets().OpenRecordSearch = nullptr; }},
-        {"RecordSearchServices().SetMainCaption", [] { RecordSearchServices().SetMainCaption = nullptr; }},
-        {"MasterDataDialogClose", [] { MasterDataDialogClose = nullptr; }},
         {"TestChoiceServices().PrepareTestChoice", [] { TestChoiceServices().PrepareTestChoice = nullptr; }},
+        {"CaseWindowLinks().OpenHelpEntry", [] { CaseWindowLinks().OpenHelpEntry = nullptr; }},
+        {"EvaluationWindowHooks().AcuteModeChanged", [] { EvaluationWindowHooks().AcuteModeChanged = nullptr; }},
+        {"Windows().TestRun", [] { Windows().Unregister(*Windows().Find(TWindowId::TestRun)); }},
         {"InterviewServices().ShowTestCompletionLabels",
          [] { InterviewServices().ShowTestCompletionLabels = nullptr; }},
     };
@@ -269,9 +296,9 @@ TEST_F(ProgramWiringDeathTest, VerifyWiringStopsAndNamesEveryEmptySlot)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     ScoringServices().CountAppointmentAttendance = nullptr;
-    MainMenuTargets().StartNewClient = nullptr;
+    RecordSearchServices().CheckFollowUpTotals = nullptr;
     EXPECT_DEATH(VerifyWiring(), "wiring: ScoringServices\\(\\)\\.CountAppointmentAttendance is empty\n"
-                                 "wiring: MainMenuTargets\\(\\)\\.StartNewClient is empty\n");
+                                 "wiring: RecordSearchServices\\(\\)\\.CheckFollowUpTotals is empty\n");
 }
 
 } // namespace

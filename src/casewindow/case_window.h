@@ -49,15 +49,9 @@ std::string InterviewButtonName(std::int32_t number);
 // Filled where the windows are known (the app and the form); an empty entry
 // is skipped.
 struct TCaseWindowLinks {
-    // Captions of the main window and of the evaluation window.
-    std::function<void(const std::string&)> SetMainWindowCaption;
-    std::function<void(const std::string&)> SetEvaluationWindowCaption;
-    // The master-data dialog and the topic choice, shown modally.
-    std::function<void()> ShowMasterDataModal;
-    std::function<void()> ShowTopicChoiceModal;
     // The help window with a whole topic or one entry.
-    std::function<void(std::int32_t topic)> ShowHelpTopic;
-    std::function<void(std::int32_t topic, std::int32_t entry)> ShowHelpEntry;
+    std::function<void(std::int32_t topic)> OpenHelpTopic;
+    std::function<void(std::int32_t topic, std::int32_t entry)> OpenHelpEntry;
     // The evaluation window: its whole opening sequence on the slot, up to
     // the modal show.  Empty: the case window runs its own steps and stops
     // before a window would show.
@@ -71,7 +65,6 @@ struct TCaseWindowLinks {
     std::function<void()> BerichteClick;
     std::function<void()> Terminprotokoll_anlegenClick;
     std::function<void()> Protokoll_anlegenClick;
-    std::function<void()> TherapieplanClick;
     std::function<void()> HinweiseClick;
 };
 TCaseWindowLinks& CaseWindowLinks();
@@ -136,7 +129,6 @@ void SynopseClick();
 void BerichteClick();
 void Terminprotokoll_anlegenClick();
 void Protokoll_anlegenClick();
-void TherapieplanClick();
 void HinweiseClick();
 void BeendenClick();
 } // namespace anam_bearbeiten

@@ -158,7 +158,7 @@ TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : TZvDialog(parent)
     handlers.ContextHelp = [this](const std::string& c) { ContextPopup(c); };
     ConnectModelWidgets(*this, Anam_bearbeitenModel(), handlers);
 
-    CreateTherapyPlanPanel(*this);
+    planPanel = CreateTherapyPlanPanel(*this);
     FormCreate();
     resize(ClientWidth, ClientHeight);
     SyncFromModel();
@@ -184,7 +184,11 @@ void TAnam_bearbeiten::CancelClick() { Clicked("Beenden"); }
 
 void TAnam_bearbeiten::Clicked(const std::string& control)
 {
-    CaseWindowClick(control);
+    if (control == "Therapieplan") {
+        if (planPanel) planPanel->TherapieplanClick();
+    } else {
+        CaseWindowClick(control);
+    }
     SyncFromModel();
 }
 

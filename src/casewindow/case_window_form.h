@@ -8,6 +8,7 @@
 #include "forms/dialog_qt.h"
 
 class QProgressBar;
+class TTherapyPlanPanel;
 
 // Shown maximised; Escape and the close box run "Beenden", Enter presses
 // only the focused button.
@@ -30,6 +31,7 @@ private:
     void ContextPopup(const std::string& control);
 
     QProgressBar* progress = nullptr;
+    TTherapyPlanPanel* planPanel = nullptr;   // in P_Therapieplan, behind "Therapieplan"
 };
 
 // The window registered as TWindowId::CaseWindow (nullptr before).

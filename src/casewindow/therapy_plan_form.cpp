@@ -404,13 +404,13 @@ void SetupTherapyPlanGrids()
     if (TTherapyPlanPanel* panel = TherapyPlanPanel()) panel->SetupTherapyPlanGrids();
 }
 
-void CreateTherapyPlanPanel(QWidget& caseWindow)
+TTherapyPlanPanel* CreateTherapyPlanPanel(QWidget& caseWindow)
 {
     QFrame* frame = caseWindow.findChild<QFrame*>(QStringLiteral("P_Therapieplan"));
-    if (frame == nullptr) return;
+    if (frame == nullptr) return nullptr;
     auto* panel = new TTherapyPlanPanel(*frame);
-    CaseWindowLinks().TherapieplanClick = [panel] { panel->TherapieplanClick(); };
     QObject::connect(panel, &QObject::destroyed, [panel] {
         if (PanelSlot() == panel) PanelSlot() = nullptr;
     });
+    return panel;
 }

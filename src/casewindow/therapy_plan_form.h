@@ -62,6 +62,6 @@ TTherapyPlanPanel* TherapyPlanPanel();
 // Refills the panel's grids from the plan table and the open interview
 // (after the plan table was changed elsewhere); nothing without the panel.
 void SetupTherapyPlanGrids();
-// Creates the panel inside the case window's frame P_Therapieplan and links
-// the window's command Therapieplan to it.
-void CreateTherapyPlanPanel(QWidget& caseWindow);
+// Creates the panel inside the case window's frame P_Therapieplan (nullptr
+// without the frame); the window's command Therapieplan opens it.
+TTherapyPlanPanel* CreateTherapyPlanPanel(QWidget& caseWindow);

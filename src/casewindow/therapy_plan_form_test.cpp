@@ -60,8 +60,7 @@ protected:
     }
     void OpenPanel()
     {
-        CaseWindowClick("Therapieplan");
-        form->SyncFromModel();
+        Press("Therapieplan");
         ui.Clear();
     }
     // The client 0123m: a first and a later interview.

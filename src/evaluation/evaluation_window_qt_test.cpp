@@ -25,6 +25,7 @@
 #include "casedata/catalogue/norm_tables.h"
 #include "casedata/derive/scoring_hooks.h"
 #include "casedata/model/helpers.h"
+#include "evaluation/acute_panel_qt.h"
 #include "evaluation/evaluation_window.h"
 #include "evaluation/tests_table.h"
 #include "platform/qt_services_qt.h"
@@ -107,6 +108,9 @@ protected:
             WriteCase(spec);
         }
         form = std::make_unique<TEinzelfallauswertung>();
+        Windows().Register(TWindowId::Evaluation, *form);
+        // The acute panel's switch, as the app fills it.
+        EvaluationWindowHooks().AcuteModeChanged = [this](bool ticked) { AcuteModeChanged(form->Area(), ticked); };
     }
     ~EvaluationWindowQtTest() override
     {
@@ -142,7 +146,7 @@ protected:
             whileShown();
             return int(QDialog::Accepted);
         });
-        OpenEvaluationWindowOfSlot(CurrentInterviewIndex);
+        evaluation_window::OpenWindow(EvaluationWindowState());
         EXPECT_TRUE(shown);
     }
     template <class W>

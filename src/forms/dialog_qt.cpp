@@ -1,6 +1,7 @@
 #include "forms/dialog_qt.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -63,7 +64,8 @@ TZvDialog::~TZvDialog() { Windows().Unregister(*this); }
 int TZvDialog::ShowModal()
 {
     SyncFromModel();
-    BeforeShow();
+    if (isVisible()) return 0;
+    BeforeShow(true);
     if (shownMaximised) setWindowState(windowState() | Qt::WindowMaximized);
     return zv::ExecModal(*this);
 }
@@ -71,9 +73,19 @@ int TZvDialog::ShowModal()
 void TZvDialog::Show()
 {
     SyncFromModel();
-    BeforeShow();
-    if (shownMaximised) setWindowState(windowState() | Qt::WindowMaximized);
-    show();
+    if (!isVisible()) {
+        BeforeShow(false);
+        if (shownMaximised) setWindowState(windowState() | Qt::WindowMaximized);
+        // Above an open modal window this one would take no input; it is
+        // modal itself for as long as it is shown.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal != this && windowModality() == Qt::NonModal) {
+            setWindowModality(Qt::ApplicationModal);
+            connect(this, &QDialog::finished, this, [this] { setWindowModality(Qt::NonModal); },
+                    Qt::SingleShotConnection);
+        }
+        show();
+    }
     raise();
     activateWindow();
 }
@@ -138,6 +150,7 @@ bool TZvDialog::EnterInField(QLineEdit& field, QEvent* event)
     const QPointer<TZvDialog> alive(this);
     const QPointer<QLineEdit> fieldAlive(&field);
     int prompts = 0;
+    enterRefused = false;
     event->accept();
     {
         PromptCounter counter;
@@ -148,7 +161,7 @@ bool TZvDialog::EnterInField(QLineEdit& field, QEvent* event)
     // Accepted, or the key would go on to the parents of the field.
     event->accept();
     if (!alive || !fieldAlive) return true;
-    if (taken || prompts > 0 || field.property("zvKeepsEnter").toBool()) return true;
+    if (taken || prompts > 0 || enterRefused || field.property("zvKeepsEnter").toBool()) return true;
     PressEnterButton();
     return true;
 }

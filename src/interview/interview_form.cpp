@@ -124,11 +124,10 @@ void ApplyMark(QFrame& w, const TMarkState& s)
 
 } // namespace
 
-TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : QDialog(parent)
+TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : TZvDialog(parent)
 {
     setObjectName("Anam_Eingabe");
     resize(1000, 700);
-    InstallInterviewTextServices();
 
     Panel_Anam = Make<QFrame>(this, "Panel_Anam");
     Panel_Anam->setGeometry(0, 0, 1000, 76);
@@ -195,7 +194,7 @@ TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : QDialog(parent)
     Antwort_offen = Make<QLineEdit>(Vorgabe_offen, "Antwort_offen");
     Antwort_offen->setGeometry(8, 4, 200, 24);
     connect(Antwort_offen, &QLineEdit::textEdited, this,
-            [](const QString& text) { AnamEingabe.Antwort_offen.Text = FromQt(text); });
+            [](const QString& text) { Anam_EingabeModel().Antwort_offen.Text = FromQt(text); });
     connect(Antwort_offen, &QLineEdit::editingFinished, this, [this] { OnEditingFinished(0); });
 
     Vorgabe_Zusatz = Make<QFrame>(this, "Vorgabe_Zusatz");
@@ -208,7 +207,7 @@ TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : QDialog(parent)
         L_Zusatztext[k]->setTextFormat(Qt::PlainText);
         Zusatz[k] = Make<QLineEdit>(Vorgabe_Zusatz, QStringLiteral("Zusatz%1").arg(k));
         connect(Zusatz[k], &QLineEdit::textEdited, this,
-                [k](const QString& text) { AnamEingabe.Zusatz[k].Text = FromQt(text); });
+                [k](const QString& text) { Anam_EingabeModel().Zusatz[k].Text = FromQt(text); });
         connect(Zusatz[k], &QLineEdit::editingFinished, this, [this, k] { OnEditingFinished(k); });
     }
 
@@ -270,7 +269,7 @@ TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : QDialog(parent)
     // itself, as everywhere on the desktop.
     OK = Make<QPushButton>(this, "OK");
     OK->setGeometry(560, 655, 120, 32);
-    OK->setDefault(true);
+    SetEnterButton(OK);
     Zurueck = Make<QPushButton>(this, "Zurueck");
     Zurueck->setGeometry(430, 655, 120, 32);
     Abbrechen = Make<QPushButton>(this, "Abbrechen");
@@ -345,18 +344,31 @@ void TAnam_Eingabe::FocusFirstAnswerControl()
 
 void TAnam_Eingabe::FormCreate() { ScaleFormForDpi(*this); }
 
+void TAnam_Eingabe::BeforeShow(bool modal)
+{
+    FocusFirstAnswerControl();
+    if (modal) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TAnam_Eingabe::CancelClick()
+{
+    // "Abbrechen": the shown item is not stored.
+    if (!Anam_EingabeModel().CloseRequested) RunRule(AbbrechenClick);
+    if (Anam_EingabeModel().CloseRequested) Close();
+}
+
 template <class F>
 void TAnam_Eingabe::RunRule(F rule)
 {
     if (syncing) return;
     rule();
     SyncFromModel();
-    if (AnamEingabe.CloseRequested && isVisible()) done(QDialog::Accepted);
+    if (Anam_EingabeModel().CloseRequested && isVisible()) done(QDialog::Accepted);
 }
 
 void TAnam_Eingabe::TakeChoiceStates()
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     for (int k = 0; k <= 9; ++k) {
         f.Einfach[k].Checked = Einfach[k]->isChecked();
         f.Mehrfach[k].Checked = Mehrfach[k]->isChecked();
@@ -375,33 +387,19 @@ void TAnam_Eingabe::OnEditingFinished(int field)
     if (syncing || validating || !ClientIsOpen()) return;
     validating = true;
     QLineEdit* edit = field == 0 ? Antwort_offen : Zusatz[field];
-    if (field == 0) AnamEingabe.Antwort_offen.Text = FromQt(edit->text());
-    else AnamEingabe.Zusatz[field].Text = FromQt(edit->text());
+    if (field == 0) Anam_EingabeModel().Antwort_offen.Text = FromQt(edit->text());
+    else Anam_EingabeModel().Zusatz[field].Text = FromQt(edit->text());
     bool accepted = true;
     RunRule([field, &accepted] { accepted = field == 0 ? Antwort_offenEditingDone() : ZusatzEditingDone(field); });
-    entryRefused = !accepted;
+    // An entry the field refused stays on screen for the correction: the
+    // Enter that ended it does not move on.
+    if (!accepted) RefuseEnter();
     validating = false;
-}
-
-void TAnam_Eingabe::keyPressEvent(QKeyEvent* event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter) {
-        // An edit ends its editing on Enter before the key reaches the form;
-        // an entry it refused stays on screen for the correction.
-        const bool refused = entryRefused && qobject_cast<QLineEdit*>(focusWidget()) != nullptr;
-        entryRefused = false;
-        if (refused) {
-            event->accept();
-            return;
-        }
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TAnam_Eingabe::SyncFromModel()
 {
-    const TAnamEingabeState& f = AnamEingabe;
+    const TAnamEingabeState& f = Anam_EingabeModel();
     syncing = true;
     const QList<QWidget*> all = findChildren<QWidget*>();
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
@@ -485,41 +483,7 @@ void TAnam_Eingabe::SyncFromModel()
     syncing = false;
 }
 
-void TAnam_Eingabe::closeEvent(QCloseEvent* event)
-{
-    // Closing the window is "Abbrechen": the shown item is not stored.
-    if (!AnamEingabe.CloseRequested) AbbrechenClick();
-    QDialog::closeEvent(event);
-}
-
-void TAnam_Eingabe::reject()
-{
-    if (!AnamEingabe.CloseRequested) AbbrechenClick();
-    QDialog::reject();
-}
-
-TAnam_Eingabe& Anam_Eingabe()
-{
-    static TAnam_Eingabe* form = new TAnam_Eingabe();
-    return *form;
-}
-
-void ShowInterviewForm(bool modal)
-{
-    TAnam_Eingabe& form = Anam_Eingabe();
-    form.SyncFromModel();
-    if (form.isVisible()) return;
-    form.FocusFirstAnswerControl();
-    if (modal) {
-        form.setModal(true);
-        form.setWindowState(form.windowState() | Qt::WindowMaximized);
-        zv::ExecModal(form);
-    } else {
-        form.setModal(false);
-        form.show();
-        form.raise();
-    }
-}
+TAnam_Eingabe* Anam_EingabeWindow() { return WindowAs<TAnam_Eingabe>(TWindowId::Interview); }
 
 namespace {
 
@@ -527,7 +491,7 @@ namespace {
 // show it.
 void TakeFormFace()
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const TInterviewFormFace& face = InterviewFormFace;
     f.Caption = face.Caption;
     f.Label_Name_geb.Caption = face.Label_Name_geb;
@@ -542,23 +506,10 @@ void TakeFormFace()
     f.Farbampel_0.Visible = face.Farbampel_0Visible;
 }
 
-void ShowItemForCaller(std::int32_t topic, std::int32_t item)
+} // namespace
+
+void ShowInterviewItemForCaller(std::int32_t topic, std::int32_t item)
 {
     TakeFormFace();
     ShowInterviewItem(topic, item);
-}
-
-} // namespace
-
-void InstallInterviewForm()
-{
-    InstallInterviewTextServices();
-    InstallGermanWording();
-    InstallFactCheckWording();
-    TInterviewFormHooks& hooks = InterviewFormServices();
-    hooks.BuildGermanItemTexts = &BuildGermanItemTexts;
-    hooks.BuildGermanItemTextsFactCheck = &BuildGermanItemTextsFactCheck;
-    hooks.ShowInterviewItem = &ShowItemForCaller;
-    hooks.ShowModal = [] { ShowInterviewForm(true); };
-    hooks.Show = [] { ShowInterviewForm(false); };
 }

@@ -17,15 +17,15 @@
 #include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
+#include "shell/form_links.h"
 #include "shell/main_menu_targets.h"
-#include "shell/options_form.h"
+#include "shell/master_data.h"
+#include "shell/record_search.h"
 #include "shell/shell_state.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-THauptM* currentWindow = nullptr;
 
 void Call(const std::function<void()>& target)
 {
@@ -47,7 +47,7 @@ const THauptM::TCommand THauptM::Commands[] = {
      .target = &TMainMenuTargets::StartNewClient},
     {.in = &THauptM::menuAnam, .name = "MenuAnamOffnen", .caption = "&Befragungen öffnen",
      .action = &THauptM::MenuAnamOffnen, .steps = Catalogue | LeaveClient | NotNew | NoNewInterview | NoFactCheck,
-     .target = &TMainMenuTargets::OpenRecordSearch},
+     .work = &THauptM::OpenRecordSearchCommand},
     {.in = &THauptM::menuAnam, .name = "Klientenlist", .caption = "Klientenübersicht",
      .action = &THauptM::Klientenlist, .steps = Catalogue | NotNewFirst | LeaveClient | Reload,
      .planner = PlannerMode::ClientList, .target = &TMainMenuTargets::OpenClientOverview},
@@ -215,28 +215,28 @@ THauptM::THauptM(QWidget* parent) : QMainWindow(parent)
     }
 
     ApplyMenuVisibility();
-    currentWindow = this;
-    // Every run of the catalogue initialiser sets the menu's visibility.
-    CatalogueServices().UpdateMainMenu = [] {
-        if (THauptM* window = THauptM::Current()) window->ApplyMenuVisibility();
-    };
     ScaleFormForDpi(*this);
 }
 
-THauptM::~THauptM()
+THauptM::~THauptM() { Windows().Unregister(*this); }
+
+THauptM* HauptMWindow() { return dynamic_cast<THauptM*>(Windows().Find(TWindowId::MainWindow)); }
+
+int THauptM::ShowModal()
 {
-    if (currentWindow == this) currentWindow = nullptr;
-    delete ownOptionsForm;
+    Show();
+    return 0;
 }
 
-THauptM* THauptM::Current() { return currentWindow; }
-
-TOptionen* THauptM::OptionsForm()
+void THauptM::Show()
 {
-    if (optionsForm) return optionsForm;
-    if (!ownOptionsForm) ownOptionsForm = new TOptionen(this);
-    return ownOptionsForm;
+    showMaximized();
+    raise();
 }
+
+void THauptM::Close() { close(); }
+
+void THauptM::SetCaption(const std::string& caption) { setWindowTitle(zv::ToQt(caption)); }
 
 void THauptM::ApplyMenuVisibility()
 {
@@ -345,15 +345,17 @@ void THauptM::EvaluateOpenInterview()
     if (!CurrentFileName.empty()) {
         NewClientFlag = false;
         NewInterviewFlag = false;
-        Call(MainMenuTargets().OpenCaseWindow);
+        OpenCaseWindow();
         return;
     }
     zv::ShowMessage("Wählen Sie zuerst eine Befragung aus!");
     NewClientFlag = false;
     NewInterviewFlag = false;
     FactCheckModeFlag = false;
-    Call(MainMenuTargets().OpenRecordSearch);
+    OpenRecordSearch();
 }
+
+void THauptM::OpenRecordSearchCommand() { OpenRecordSearch(); }
 
 void THauptM::SwitchWorkingFolder()
 {
@@ -378,12 +380,7 @@ void THauptM::SwitchWorkingFolder()
     }
 }
 
-void THauptM::ShowOptionsDialog()
-{
-    TOptionen* form = OptionsForm();
-    form->OpenOptionsDialog();
-    zv::ExecModal(*form);
-}
+void THauptM::ShowOptionsDialog() { Windows().ShowModal(TWindowId::Options); }
 
 void THauptM::AskDeveloperCode() { EnterDeveloperMode(); }
 

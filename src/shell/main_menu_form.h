@@ -9,30 +9,31 @@
 #include <functional>
 #include <string>
 
+#include "forms/window_registry.h"
 #include "shell/main_menu_targets.h"
 
 class QAction;
 class QMenu;
-class TOptionen;
 
-class THauptM : public QMainWindow {
+// The registry's TWindowId::MainWindow: its caption is the program's, and
+// closing it ends the program.
+class THauptM : public QMainWindow, public TWindow {
     Q_OBJECT
 public:
     explicit THauptM(QWidget* parent = nullptr);
     ~THauptM() override;
 
-    // The options dialog the "Optionen" command shows (created once by the
-    // main program; the window makes its own when none is given).
-    void SetOptionsForm(TOptionen* form) { optionsForm = form; }
-    TOptionen* OptionsForm();
-
     // Shows "Risikobelastung" while the offender option is on and the
     // developer sub-menu only in a developer build.
     void ApplyMenuVisibility();
 
-    // The window shown while the program runs (for the catalogue's menu
-    // update); null when there is none.
-    static THauptM* Current();
+    // As a window of the registry: shown maximised, without waiting.
+    int ShowModal() override;
+    void Show() override;
+    void Close() override;
+    void Sync() override {}
+    void SetCaption(const std::string& caption) override;
+    bool IsShown() const override { return isVisible(); }
 
     // Shows a help topic (the entries of "Hilfethemen" and "Einführung ").
     void HelpTopicClick(int topic);
@@ -135,6 +136,7 @@ private:
 
     // The work of the commands that do more than the common steps.
     void EndProgram();
+    void OpenRecordSearchCommand();
     void EvaluateOpenInterview();
     void SwitchWorkingFolder();
     void ShowOptionsDialog();
@@ -143,7 +145,7 @@ private:
     void ShowIntroduction();
     void OpenManual();
     void ShowAbout();
-
-    TOptionen* optionsForm = nullptr;
-    TOptionen* ownOptionsForm = nullptr;
 };
+
+// The main window registered as TWindowId::MainWindow (nullptr before).
+THauptM* HauptMWindow();

@@ -30,6 +30,7 @@
 #include "shell/options_form.h"
 #include "shell/shell_test_fixture.h"
 #include "shell/user_options.h"
+#include "zvtest/recording_window.h"
 
 namespace {
 
@@ -46,8 +47,9 @@ protected:
         MainMenuTargets() = {};
         MainMenuTargets().OpenEvaluationDialog = [this] { calls.push_back("Evaluation"); };
         MainMenuTargets().OpenClientOverview = [this] { calls.push_back("Klientenübersicht"); };
-        MainMenuTargets().OpenRecordSearch = [this] { calls.push_back("Suche"); };
+        recordSearch.OnShowModal = [this] { calls.push_back("Suche"); };
         MainMenuTargets().ShowExportDialog = [this] { calls.push_back("Export"); };
+        Windows().Register(TWindowId::MainWindow, window);
         NewClientFlag = false;
         FactCheckModeFlag = false;
         CurrentFileName.clear();
@@ -59,6 +61,10 @@ protected:
     }
 
     THauptM window;
+    // The windows the commands open: the options dialog itself and the
+    // record search as a stand-in.
+    TOptionen& optionsDialog = CreateRegisteredWindow<TOptionen>(TWindowId::Options, &window);
+    zvtest::StandInWindow recordSearch{TWindowId::RecordSearch};
     std::vector<std::string> calls;
 };
 
@@ -463,8 +469,6 @@ protected:
     {
         const std::pair<const char*, std::function<void()> TMainMenuTargets::*> recorded[] = {
             {"StartNewClient", &TMainMenuTargets::StartNewClient},
-            {"OpenRecordSearch", &TMainMenuTargets::OpenRecordSearch},
-            {"OpenCaseWindow", &TMainMenuTargets::OpenCaseWindow},
             {"OpenClientOverview", &TMainMenuTargets::OpenClientOverview},
             {"OpenRiskLoadList", &TMainMenuTargets::OpenRiskLoadList},
             {"OpenTaskPlanner", &TMainMenuTargets::OpenTaskPlanner},
@@ -490,12 +494,15 @@ protected:
             const std::string entry = name;
             MainMenuTargets().*slot = [this, entry] { log.push_back(entry); };
         }
+        // The record search and the case window.
+        recordSearch.OnShowModal = [this] { log.push_back("OpenRecordSearch"); };
+        caseWindow.OnShowModal = [this] { log.push_back("OpenCaseWindow"); };
         zv::SetUi(&logging);
         catalogueLog = &log;
         windowHook = CatalogueServices().UpdateMainMenu;
         CatalogueServices().UpdateMainMenu = [] {
             catalogueLog->push_back(Catalogue);
-            if (THauptM* current = THauptM::Current()) current->ApplyMenuVisibility();
+            if (THauptM* current = HauptMWindow()) current->ApplyMenuVisibility();
         };
         zv::SetModalHook([this](QDialog& dialog) {
             if (auto* help = dynamic_cast<THilfe*>(&dialog)) {
@@ -618,6 +625,7 @@ protected:
 
     std::vector<std::string> log;
     LoggingUi logging{ui, log};
+    zvtest::StandInWindow caseWindow{TWindowId::CaseWindow};
     void (*windowHook)() = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include "shell/main_menu_targets.h"
 #include "shell/new_client_test_fixture.h"
 #include "shell/record_search_form.h"
+#include "shell/shell_windows_test_fixture.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ protected:
     MasterDataFormTest()
     {
         MainMenuTargets() = {};
-        CreateNewClientForms(window);
-        dialog = StammDataForm();
+        shelltest::CreateNewClientWindows(window);
+        dialog = StammDataWindow();
     }
     ~MasterDataFormTest() override
     {
@@ -78,7 +79,7 @@ protected:
 
 TEST_F(MasterDataFormTest, NewClientNeverOverwritesAnotherClientsFirstInterview)
 {
-    CreateRecordSearchForm(window);
+    shelltest::CreateRecordSearchWindow(window);
     window.MenuDateiNeu->trigger();
     EnterNewClient("0011", "Prob_w");
     Press("Stammdaten_OK");

@@ -47,7 +47,7 @@ void Tick(QAbstractButton* button, bool on)
 
 } // namespace
 
-TOptionen::TOptionen(QWidget* parent) : QDialog(parent)
+TOptionen::TOptionen(QWidget* parent) : TZvDialog(parent)
 {
     setObjectName(QStringLiteral("Optionen"));
     setWindowTitle(QStringLiteral("ZELVARION Nutzerdefinierte Optionen"));
@@ -58,7 +58,7 @@ TOptionen::TOptionen(QWidget* parent) : QDialog(parent)
     Speichern = Named(new QPushButton(QStringLiteral("Speichern"), this), QStringLiteral("Speichern"));
     // Enter in a field saves (after the checks); it never closes the dialog
     // without saving.  Cancelling takes the button itself.
-    Speichern->setDefault(true);
+    SetEnterButton(Speichern);
     buttons->addWidget(Abbrechen);
     buttons->addWidget(Speichern);
     buttons->addStretch();
@@ -220,7 +220,7 @@ void TOptionen::AbbrechenClick()
 {
     Benutzer_PW->clear();
     Experten_PW->clear();
-    reject();
+    Close();
 }
 
 void TOptionen::Opt_Krimi_VersionChange() { P_DG->setVisible(Opt_Krimi_Version->isChecked()); }

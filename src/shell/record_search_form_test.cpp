@@ -16,6 +16,8 @@
 #include "shell/main_menu_form.h"
 #include "shell/master_data_form.h"
 #include "shell/record_search_test_fixture.h"
+#include "shell/shell_windows_test_fixture.h"
+#include "zvtest/recording_window.h"
 
 namespace {
 
@@ -25,9 +27,9 @@ class RecordSearchFormTest : public recordsearchtest::RecordSearchTest {
 protected:
     RecordSearchFormTest()
     {
-        CreateNewClientForms(window);
-        CreateRecordSearchForm(window);
-        dialog = DatensatzSuchenForm();
+        shelltest::CreateNewClientWindows(window);
+        shelltest::CreateRecordSearchWindow(window);
+        dialog = Datensatz_suchenWindow();
     }
     ~RecordSearchFormTest() override { zv::SetModalHook(nullptr); }
 
@@ -75,7 +77,8 @@ TEST_F(RecordSearchFormTest, SearchChooseAndOpenFromTheMainMenu)
     WriteCase("0012m0gbp.ani", "Schneider", "Tom");
     std::vector<std::int32_t> opened;
     int progressWhenOpened = -1;
-    MainMenuTargets().OpenCaseWindow = [&] {
+    zvtest::StandInWindow caseWindow{TWindowId::CaseWindow};
+    caseWindow.OnShowModal = [&] {
         opened.push_back(CurrentInterviewIndex);
         progressWhenOpened = Find<QProgressBar>("ProgressBar")->value();
     };
@@ -167,7 +170,7 @@ TEST_F(RecordSearchFormTest, NewInterviewOpensTheMasterDataDialogBesideTheSearch
         SearchFor("ostner");
         Press("Datei_1");
         Press("Neu_Anlegen");
-        TStammData* masterData = StammDataForm();
+        TStammData* masterData = StammDataWindow();
         ASSERT_NE(masterData, nullptr);
         EXPECT_TRUE(masterData->isVisible());
         EXPECT_EQ(Find<QLineEdit>("Num_Befr")->text(), QStringLiteral("2"));
@@ -182,7 +185,8 @@ TEST_F(RecordSearchFormTest, ActionsWaitForAHitListAndTheKeyboardDrivesTheSearch
     WriteCase("0011w0ebp.ani", "Müller", "Tomas");
     WriteCase("0012m0gbp.ani", "Schneider", "Tom");
     std::vector<std::int32_t> opened;
-    MainMenuTargets().OpenCaseWindow = [&] { opened.push_back(CurrentInterviewIndex); };
+    zvtest::StandInWindow caseWindow{TWindowId::CaseWindow};
+    caseWindow.OnShowModal = [&] { opened.push_back(CurrentInterviewIndex); };
     const char* const actions[] = {"Loeschen", "Archivieren", "Oeffnen", "Neu_Anlegen"};
     const auto expectActions = [&](bool enabled) {
         for (const char* name : actions) EXPECT_EQ(Find<QPushButton>(name)->isEnabled(), enabled) << name;

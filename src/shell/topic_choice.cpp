@@ -9,6 +9,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
+#include "forms/window_registry.h"
 #include "help/help_table.h"
 #include "interview/interview_form_links.h"
 #include "interview/topic_navigation.h"
@@ -76,8 +77,8 @@ std::unique_ptr<TFormModel>& ChooserSlot()
     return model;
 }
 
-TControlState& T(const std::string& name) { return Themenauswahl()[name]; }
-TControlState& Ch(const std::string& name) { return TherapeutChoice()[name]; }
+TControlState& T(const std::string& name) { return ThemenauswahlModel()[name]; }
+TControlState& Ch(const std::string& name) { return TherapeutModel()[name]; }
 
 void SetChooser(const std::string& name, bool ticked) { Ch(name).Checked = ticked; }
 
@@ -119,13 +120,13 @@ bool NonEmptyPair(const std::string& a, const std::string& b) { return !a.empty(
 
 } // namespace
 
-TFormModel& Themenauswahl()
+TFormModel& ThemenauswahlModel()
 {
     if (!ChoiceSlot()) ResetTopicChoiceModels();
     return *ChoiceSlot();
 }
 
-TFormModel& TherapeutChoice()
+TFormModel& TherapeutModel()
 {
     if (!ChooserSlot()) ResetTopicChoiceModels();
     return *ChooserSlot();
@@ -152,8 +153,7 @@ std::string TopicBoxOfTopic(std::int32_t topic)
 
 void PrepareTopicChoice(Befragung& record)
 {
-    // 1. Evaluation, caption, short form off.
-    if (TopicChoiceScoringServices().EvaluateAnamnesisItems) TopicChoiceScoringServices().EvaluateAnamnesisItems(record);
+    // 1. Short form off.
     T("Kurzfassung_aktivieren").Checked = false;
     Kurzfassung_aktivierenChange();
 
@@ -290,7 +290,7 @@ void Button_OKClick()
         const TTestChoiceHooks& tests = TestChoiceServices();
         if (tests.PrepareTestChoice) tests.PrepareTestChoice(CurrentInterviewIndex);
         ApplyClientModeLock();
-        if (tests.ShowModal) tests.ShowModal();
+        Windows().ShowModal(TWindowId::TestChoice);
         return;
     }
     StartInterviewAtFirstTopic();

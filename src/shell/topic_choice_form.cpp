@@ -18,15 +18,9 @@
 
 namespace {
 
-TThemenauswahl*& FormSlot()
-{
-    static TThemenauswahl* form = nullptr;
-    return form;
-}
-
 QWidget* MakeWidget(const std::string& name, QWidget* parent)
 {
-    const TControlState& state = Themenauswahl()[name];
+    const TControlState& state = ThemenauswahlModel()[name];
     QWidget* widget = nullptr;
     switch (state.Kind) {
     case TControlKind::Label: widget = new QLabel(zv::ToQt(state.Text), parent); break;
@@ -40,9 +34,9 @@ QWidget* MakeWidget(const std::string& name, QWidget* parent)
 
 } // namespace
 
-TThemenauswahl* ThemenauswahlForm() { return FormSlot(); }
+TThemenauswahl* ThemenauswahlWindow() { return WindowAs<TThemenauswahl>(TWindowId::TopicChoice); }
 
-TThemenauswahl::TThemenauswahl(QWidget* parent) : QDialog(parent)
+TThemenauswahl::TThemenauswahl(QWidget* parent) : TZvDialog(parent)
 {
     setObjectName(QStringLiteral("Themenauswahl"));
     setWindowTitle(zv::ToQt(TopicChoiceCaption));
@@ -69,28 +63,18 @@ TThemenauswahl::TThemenauswahl(QWidget* parent) : QDialog(parent)
     TFormModelHandlers handlers;
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     handlers.ContextHelp = [this](const std::string& c) { ContextHelp(c); };
-    ConnectModelWidgets(*this, Themenauswahl(), handlers);
+    ConnectModelWidgets(*this, ThemenauswahlModel(), handlers);
     // Return presses "OK", or the button that has the focus.
-    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
-    findChild<QPushButton*>(QStringLiteral("Button_OK"))->setDefault(true);
-    if (FormSlot() == nullptr) FormSlot() = this;
+    SetEnterButton(findChild<QPushButton*>(QStringLiteral("Button_OK")));
     ScaleFormForDpi(*this);
     SyncFromModel();
 }
 
-TThemenauswahl::~TThemenauswahl()
-{
-    if (FormSlot() == this) FormSlot() = nullptr;
-}
+TThemenauswahl::~TThemenauswahl() = default;
 
-void TThemenauswahl::SyncFromModel() { SyncWidgetsFromModel(*this, Themenauswahl()); }
+void TThemenauswahl::SyncFromModel() { SyncWidgetsFromModel(*this, ThemenauswahlModel()); }
 
-int TThemenauswahl::ShowModal()
-{
-    SyncFromModel();
-    FocusFirstTopic();
-    return zv::ExecModal(*this);
-}
+void TThemenauswahl::BeforeShow(bool) { FocusFirstTopic(); }
 
 // The first topic that can be ticked takes the focus; without one, "OK".
 void TThemenauswahl::FocusFirstTopic()
@@ -113,7 +97,7 @@ void TThemenauswahl::Clicked(const std::string& control)
     if (control == "Button_OK") {
         Button_OKClick();
     } else if (control == "Button_Abbruch") {
-        reject();
+        Close();
         return;
     } else if (control == "Zuruecksetzen") {
         ZuruecksetzenClick();

@@ -38,8 +38,6 @@ void InstallFakeInterviewForm()
     };
     hooks.BuildGermanItemTextsFactCheck = [] { ++Calls.wording; };
     hooks.ShowInterviewItem = [](std::int32_t t, std::int32_t i) { Calls.shownItems.emplace_back(t, i); };
-    hooks.ShowModal = [] { ++Calls.modal; };
-    hooks.Show = [] { ++Calls.modeless; };
     InterviewFormServices() = hooks;
     TestChoiceServices().PrepareTestChoice = [](std::int32_t) { ++Calls.testChoices; };
 }
@@ -86,13 +84,13 @@ protected:
         InitCatalogue();
     }
 
-    static bool Box(const char* name) { return Themenauswahl()[name].Checked; }
+    static bool Box(const char* name) { return ThemenauswahlModel()[name].Checked; }
     static std::vector<std::string> TickedBoxes()
     {
         std::vector<std::string> ticked;
         for (int t = 1; t <= 30; ++t) {
             const std::string box = TopicBoxOfTopic(t);
-            if (!box.empty() && Themenauswahl()[box].Checked) ticked.push_back(box);
+            if (!box.empty() && ThemenauswahlModel()[box].Checked) ticked.push_back(box);
         }
         return ticked;
     }
@@ -112,8 +110,8 @@ TEST_F(TopicChoiceTest, FirstInterviewPresets)
     EXPECT_FALSE(Box("Thema_U"));
     EXPECT_FALSE(Box("Thema_L"));
     EXPECT_FALSE(ShortFormFlag);
-    EXPECT_TRUE(TherapeutChoice()["Thema_FS"].Checked);
-    EXPECT_FALSE(TherapeutChoice()["Katam_T"].Enabled);
+    EXPECT_TRUE(TherapeutModel()["Thema_FS"].Checked);
+    EXPECT_FALSE(TherapeutModel()["Katam_T"].Enabled);
     EXPECT_FALSE(InterviewFormFace.FarbampelVisible);
 
     // Released four months ago (today is 07.03.2026), then seven months ahead.
@@ -147,13 +145,13 @@ TEST_F(TopicChoiceTest, LaterInterviewsEndOfTherapyAndFollowUp)
     record.TherapyForm = "z";
     PrepareTopicChoice(record);
     EXPECT_EQ(TickedBoxes().size(), 20u);
-    EXPECT_TRUE(TherapeutChoice()["Katam_T"].Checked);
+    EXPECT_TRUE(TherapeutModel()["Katam_T"].Checked);
 
     record.TherapyForm = "n";
     PrepareTopicChoice(record);
     EXPECT_TRUE(TickedBoxes().empty());
-    EXPECT_TRUE(TherapeutChoice()["Katam_N"].Checked);
-    EXPECT_FALSE(TherapeutChoice()["FC_All"].Checked);
+    EXPECT_TRUE(TherapeutModel()["Katam_N"].Checked);
+    EXPECT_FALSE(TherapeutModel()["FC_All"].Checked);
 }
 
 TEST_F(TopicChoiceTest, WithoutCriminalityOptionTheCriminalityTopicsGo)
@@ -162,11 +160,11 @@ TEST_F(TopicChoiceTest, WithoutCriminalityOptionTheCriminalityTopicsGo)
     PrepareTopicChoice(Interviews[0]);
     for (const char* name : {"Thema_KA", "Thema_KV", "Thema_KL"}) {
         EXPECT_FALSE(Box(name)) << name;
-        EXPECT_FALSE(Themenauswahl()[name].Visible) << name;
+        EXPECT_FALSE(ThemenauswahlModel()[name].Visible) << name;
     }
-    EXPECT_EQ(Themenauswahl()["Thema_KH"].Top, 216);
-    EXPECT_EQ(Themenauswahl()["Thema_KE"].Top, 240);
-    EXPECT_EQ(Themenauswahl()["Thema_M"].Top, 264);
+    EXPECT_EQ(ThemenauswahlModel()["Thema_KH"].Top, 216);
+    EXPECT_EQ(ThemenauswahlModel()["Thema_KE"].Top, 240);
+    EXPECT_EQ(ThemenauswahlModel()["Thema_M"].Top, 264);
 }
 
 TEST_F(TopicChoiceTest, SexualOffenceAsksAllOfIntimacyInTheShortForm)
@@ -175,8 +173,8 @@ TEST_F(TopicChoiceTest, SexualOffenceAsksAllOfIntimacyInTheShortForm)
     record.Delict = "s";
     PrepareTopicChoice(record);
     for (int i = 1; i <= TopicItemCounts[15]; ++i) EXPECT_EQ(ShortFormSelection[15][i], 1) << i;
-    EXPECT_TRUE(TherapeutChoice()["KV_SAS_F"].Checked);
-    EXPECT_TRUE(TherapeutChoice()["MSI"].Checked);
+    EXPECT_TRUE(TherapeutModel()["KV_SAS_F"].Checked);
+    EXPECT_TRUE(TherapeutModel()["MSI"].Checked);
 }
 
 TEST_F(TopicChoiceTest, ShortFormAsksOnlyItsItems)
@@ -206,8 +204,8 @@ TEST_F(TopicChoiceTest, OkStartsTheInterviewOrTheTests)
     Interviews[0].Surname = "Muster";
     Interviews[0].BirthDate = "15.03.1980";
     ZuruecksetzenClick();
-    Themenauswahl()["Thema_P"].Checked = true;
-    Themenauswahl()["Eingabe_Check"].Checked = false;
+    ThemenauswahlModel()["Thema_P"].Checked = true;
+    ThemenauswahlModel()["Eingabe_Check"].Checked = false;
     Button_OKClick();
     EXPECT_EQ(TopicSelected[14], 1);
     EXPECT_EQ(TopicSelected[1], 0);
@@ -218,7 +216,7 @@ TEST_F(TopicChoiceTest, OkStartsTheInterviewOrTheTests)
     EXPECT_EQ(Calls.shownItems[0].first, 14);
 
     Calls = {};
-    Themenauswahl()["Tests_und_Checks"].Checked = true;
+    ThemenauswahlModel()["Tests_und_Checks"].Checked = true;
     Button_OKClick();
     EXPECT_EQ(Calls.testChoices, 1);
     EXPECT_TRUE(Calls.shownItems.empty());
@@ -226,11 +224,11 @@ TEST_F(TopicChoiceTest, OkStartsTheInterviewOrTheTests)
 
 TEST_F(TopicChoiceTest, ResetKeepsCompletenessAndClientMode)
 {
-    Themenauswahl()["Eingabe_Check"].Checked = true;
-    Themenauswahl()["Einstellung_Klientenmodus"].Checked = true;
+    ThemenauswahlModel()["Eingabe_Check"].Checked = true;
+    ThemenauswahlModel()["Einstellung_Klientenmodus"].Checked = true;
     Einstellung_KlientenmodusClick();
     EXPECT_TRUE(ClientModeFlag);
-    Themenauswahl()["Kurzfassung_aktivieren"].Checked = true;
+    ThemenauswahlModel()["Kurzfassung_aktivieren"].Checked = true;
     Kurzfassung_aktivierenChange();
     EXPECT_TRUE(ShortFormFlag);
     ZuruecksetzenClick();
@@ -241,7 +239,7 @@ TEST_F(TopicChoiceTest, ResetKeepsCompletenessAndClientMode)
 
     // Leaving client mode with a wrong code keeps it on.
     ui.QueuePassword("falsch");
-    Themenauswahl()["Einstellung_Klientenmodus"].Checked = false;
+    ThemenauswahlModel()["Einstellung_Klientenmodus"].Checked = false;
     Einstellung_KlientenmodusClick();
     EXPECT_TRUE(ClientModeFlag);
     EXPECT_TRUE(Box("Einstellung_Klientenmodus"));
