@@ -7,6 +7,7 @@
 #include "casewindow/case_window_form.h"
 #include "casewindow/therapist_view.h"
 #include "casewindow/therapist_view_form.h"
+#include "documentation/report_window.h"
 #include "evaluation/acute_panel_qt.h"
 #include "evaluation/evaluation_protocol.h"
 #include "evaluation/evaluation_window.h"
@@ -48,6 +49,7 @@ void LinkCaseWindow()
     CaseWindowLinks().CompareAllInterviewsWithBaseline = &CompareAllInterviewsWithBaseline;
     CaseProtocolServices().ComputeTValues = &TValuesOfRecord;
     InstallCaseProtocolCommand();
+    InstallReportsCommand();   // "Berichte" opens the report window
     // What the case window opens beside itself.
     TCaseWindowLinks& links = CaseWindowLinks();
     links.OpenHelpTopic = &ShowHelpTopic;

@@ -3,6 +3,7 @@
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casewindow/case_window_form.h"
 #include "casewindow/therapist_view_form.h"
+#include "documentation/report_window_form.h"
 #include "evaluation/evaluation_window_qt.h"
 #include "forms/dialog_qt.h"
 #include "interview/interview_form.h"
@@ -32,4 +33,5 @@ void CreateProgramWindows(THauptM& mainWindow)
     CreateRegisteredWindow<Ttestdarbietung>(TWindowId::TestRun, &mainWindow);
     CreateRegisteredWindow<TTherapeut>(TWindowId::TherapistView, &mainWindow);
     CreateRegisteredWindow<TEinzelfallauswertung>(TWindowId::Evaluation, &mainWindow);
+    CreateRegisteredWindow<TBericht>(TWindowId::Report, &mainWindow);
 }

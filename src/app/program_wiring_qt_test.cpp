@@ -30,6 +30,8 @@
 #include "casewindow/case_window.h"
 #include "casewindow/therapist_view.h"
 #include "casewindow/therapist_view_form.h"
+#include "documentation/report_window.h"
+#include "documentation/report_window_form.h"
 #include "evaluation/evaluation_protocol.h"
 #include "evaluation/evaluation_window.h"
 #include "evaluation/evaluation_window_qt.h"
@@ -253,6 +255,15 @@ TEST_F(ProgramWiringTest, TheCaseWindowOpensTheEvaluationWindowAndGivesItsCaptio
     EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().OpenEvaluationWindow));
     Windows().SetCaption(TWindowId::Evaluation, "Klient 0011w: Erstbefragung vom 10.06.2020");
     EXPECT_EQ(EinzelfallauswertungWindow()->windowTitle(), QStringLiteral("Klient 0011w: Erstbefragung vom 10.06.2020"));
+}
+
+TEST_F(ProgramWiringTest, TheCaseWindowsBerichteOpensTheRegisteredReportWindow)
+{
+    ASSERT_NE(BerichtWindow(), nullptr);
+    auto* const* command = CaseWindowLinks().BerichteClick.target<void (*)()>();
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(*command, &RunReportsCommand);
+    ASSERT_TRUE(static_cast<bool>(CaseWindowLinks().OpenHelpTopic));   // the report window's "Hilfe"
 }
 
 TEST_F(ProgramWiringTest, TheProtocolFiguresReachTheItemWordingAndTheCaseSummary)

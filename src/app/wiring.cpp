@@ -42,8 +42,8 @@ struct Slot {
 //    WriteItemList has the item-list writer as its default.
 //  - EvaluationWindowHooks(): the comparisons default to the scoring
 //    engine's; EvaluationProtocolServices().ImpressionIndex too.
-//  - CaseWindowLinks(): SynopseClick, BerichteClick and
-//    Terminprotokoll_anlegenClick lead to windows that are not built yet.
+//  - CaseWindowLinks(): SynopseClick and Terminprotokoll_anlegenClick lead
+//    to windows that are not built yet.
 std::vector<Slot> RequiredSlots()
 {
     return {
@@ -82,6 +82,7 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(CaseWindowLinks, CompareAllInterviewsWithBaseline),
         ZV_SLOT(CaseWindowLinks, Therapeutensicht_bearbeitenClick),
         ZV_SLOT(CaseWindowLinks, Protokoll_anlegenClick),
+        ZV_SLOT(CaseWindowLinks, BerichteClick),
         ZV_SLOT(CaseWindowLinks, HinweiseClick),
         ZV_SLOT(CaseProtocolServices, ComputeTValues),
         ZV_SLOT(EvaluationWindowHooks, AcuteModeChanged),
@@ -111,7 +112,7 @@ std::vector<Slot> RequiredSlots()
 // The ids of the registry in their order; every one has its window.
 constexpr const char* WindowNames[] = {"MainWindow", "MasterData", "TopicChoice",   "RecordSearch",
                                        "Options",    "Interview",  "TestChoice",    "TestRun",
-                                       "CaseWindow", "TherapistView", "Evaluation"};
+                                       "CaseWindow", "TherapistView", "Evaluation", "Report"};
 static_assert(std::size(WindowNames) == static_cast<std::size_t>(TWindowId::Count));
 
 } // namespace

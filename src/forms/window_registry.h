@@ -26,6 +26,7 @@ enum class TWindowId : std::size_t {
     CaseWindow,      // TAnam_bearbeiten
     TherapistView,   // TTherapeut
     Evaluation,      // TEinzelfallauswertung
+    Report,          // TBericht
     Count
 };
 
