@@ -5,8 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -29,6 +33,7 @@
 #include "casewindow/case_protocol.h"
 #include "casewindow/case_window.h"
 #include "casewindow/therapist_view.h"
+#include "casewindow/therapy_plan.h"
 #include "casewindow/therapist_view_form.h"
 #include "documentation/report_window.h"
 #include "documentation/report_window_form.h"
@@ -37,9 +42,11 @@
 #include "evaluation/evaluation_window_qt.h"
 #include "forms/window_registry.h"
 #include "help/help_table.h"
+#include "platform/qt_services_qt.h"
 #include "interview/interview_form.h"
 #include "interview/interview_form_links.h"
 #include "interview/interview_input.h"
+#include "interview/interview_model.h"
 #include "interview/interview_services.h"
 #include "scoring/appointment_protocol_figures.h"
 #include "scoring/case_summary.h"
@@ -247,6 +254,90 @@ TEST_F(ProgramWiringTest, EveryWindowIsCreatedOnceAndRegistered)
 {
     for (int id = 0; id < static_cast<int>(TWindowId::Count); ++id)
         EXPECT_TRUE(Windows().Has(static_cast<TWindowId>(id))) << id;
+}
+
+// Escape and the close box run the window's own "Abbrechen"/"Beenden" with
+// its steps; a window whose step refuses stays open with its message.
+TEST_F(ProgramWiringTest, EscapeAndTheCloseBoxRunEachWindowsOwnCancelRule)
+{
+    zvtest::ScriptedUi ui;
+    zvtest::TempStartFolder folder;
+    StartFolder = folder.Path();
+    CurrentFolder = folder / "Aktuell";
+    std::filesystem::create_directories(CurrentFolder);
+    ArchiveModeFlag = false;
+    ClearAllCaseData();
+    CurrentInterviewIndex = 0;
+    static int writes = 0;
+    static bool writeFails = false;
+    InterviewServices().WriteInterviewFile = [](Befragung&) {
+        ++writes;
+        if (writeFails) zv::ShowMessage("Die Datei konnte nicht gespeichert werden.");
+        return !writeFails;
+    };
+    auto field = [](TWindowId id, const char* name) {
+        return dynamic_cast<QWidget*>(Windows().Find(id))->findChild<QLineEdit*>(QString::fromLatin1(name));
+    };
+    const std::string searchEnd = "ZELVARION Aktuell: Anamnese, Diagnostik, Prognose, Dokumentation und Therapieplanung";
+    const std::string planQuestion = "ZELVARION Therapieplan|Der Therapieplan wurde geändert. Änderungen speichern?";
+    struct Case {
+        const char* What;
+        TWindowId Id;
+        std::function<void()> Prepare;
+        std::function<void()> Check;   // after the window closed or stayed open
+        bool StaysOpen = false;
+        std::vector<std::string> Messages = {};
+        std::vector<std::string> Questions = {};
+    };
+    const Case cases[] = {
+        {"master data", TWindowId::MasterData, [] { NewClientFlag = true; }, [] { EXPECT_FALSE(NewClientFlag); }},
+        {"topic choice", TWindowId::TopicChoice, [] {}, [] {}},
+        {"record search", TWindowId::RecordSearch, [] { mainWindow->setWindowTitle(QStringLiteral("vorher")); },
+         [&] { EXPECT_EQ(zv::FromQt(mainWindow->windowTitle()), searchEnd); }},
+        {"options", TWindowId::Options, [&] { field(TWindowId::Options, "Benutzer_PW")->setText(QStringLiteral("x")); },
+         [&] { EXPECT_TRUE(field(TWindowId::Options, "Benutzer_PW")->text().isEmpty()); }},
+        {"interview", TWindowId::Interview, [] { Anam_EingabeModel().CloseRequested = false; },
+         [] { EXPECT_TRUE(Anam_EingabeModel().CloseRequested); }},
+        {"test choice", TWindowId::TestChoice, [] {}, [] {}},
+        {"test run", TWindowId::TestRun, [] { writes = 0; writeFails = false; }, [] { EXPECT_EQ(writes, 1); }},
+        {"test run, failed write", TWindowId::TestRun, [] { writes = 0; writeFails = true; },
+         [] { EXPECT_EQ(writes, 1); }, true, {"Die Datei konnte nicht gespeichert werden."}},
+        {"case window", TWindowId::CaseWindow, [] { TherapyPlanModel().Modified = false; }, [] {}},
+        {"case window, changed plan kept", TWindowId::CaseWindow, [] { TherapyPlanModel().Modified = true; },
+         [] { EXPECT_TRUE(TherapyPlanModel().Modified); }, true, {}, {planQuestion}},
+        {"therapist view", TWindowId::TherapistView, [] {}, [] {}},
+        {"evaluation", TWindowId::Evaluation, [] { std::ofstream(CurrentFolder / EvaluationTempFileName) << "x"; },
+         [] { EXPECT_FALSE(std::filesystem::exists(CurrentFolder / EvaluationTempFileName)); }},
+        {"report", TWindowId::Report,
+         [] {
+             std::filesystem::create_directories(ReportTemporaryPath().parent_path());
+             std::ofstream(ReportTemporaryPath()) << "x";
+         },
+         [] { EXPECT_FALSE(std::filesystem::exists(ReportTemporaryPath())); }},
+    };
+    const char* const ways[] = {"Escape", "close box"};
+    for (const Case& c : cases) {
+        for (const char* way : ways) {
+            SCOPED_TRACE(std::string(c.What) + ", " + way);
+            auto* dialog = dynamic_cast<QDialog*>(Windows().Find(c.Id));
+            ASSERT_NE(dialog, nullptr);
+            c.Prepare();
+            dialog->show();
+            ui.Clear();
+            if (std::string(way) == "Escape") QTest::keyClick(dialog, Qt::Key_Escape);
+            else dialog->close();
+            EXPECT_EQ(dialog->isVisible(), c.StaysOpen);
+            EXPECT_EQ(ui.messages, c.Messages);
+            EXPECT_EQ(ui.questions, c.Questions);
+            c.Check();
+            Windows().Close(c.Id);   // the program's own close runs no rule
+            EXPECT_FALSE(dialog->isVisible());
+        }
+    }
+    TherapyPlanModel() = {};
+    ClearAllCaseData();
+    CurrentFolder.clear();
+    StartFolder.clear();
 }
 
 TEST_F(ProgramWiringTest, TheCaseWindowOpensTheEvaluationWindowAndGivesItsCaption)

@@ -16,6 +16,7 @@
 #include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
+#include "casewindow/therapy_plan.h"
 #include "evaluation/evaluation_window.h"
 #include "forms/window_registry.h"
 #include "interview/interview_form_links.h"
@@ -108,7 +109,6 @@ bool Guard()
     return !ClientModeFlag;
 }
 
-void HidePlan() { Model()["P_Therapieplan"].Visible = false; }
 
 Befragung* Open() { return ClientIsOpen() ? &Interviews[CurrentInterviewIndex] : nullptr; }
 
@@ -257,9 +257,19 @@ TEvaluationOpening& EvaluationOpening()
 
 // --- preparing, interview selection, caption ------------------------------------------
 
+bool LeavePlanPanel()
+{
+    if (!MayLeaveTherapyPlan()) return false;
+    Model()["P_Therapieplan"].Visible = false;
+    return true;
+}
+
 void PrepareCaseWindow()
 {
     TFormModel& m = Model();
+    // The plan panel and its grids start empty for the client it opens.
+    m["P_Therapieplan"].Visible = false;
+    ResetTherapyPlanModel();
     for (std::int32_t n = 0; n <= 9; ++n)
         if (OpenInterviewNumberText == std::to_string(n)) m.SetChecked(InterviewButtonName(n), true);
     for (std::int32_t n = 10; n <= HighestInterviewButton; ++n)
@@ -439,7 +449,7 @@ void Befrag_0Click() { OpenChosenInterview(); }
 
 void Stammdaten_bearbeitenClick()
 {
-    HidePlan();
+    if (!LeavePlanPanel()) return;
     if (!Guard()) return;
     ApplyClientModeLock();
     FactCheckModeFlag = false;
@@ -455,7 +465,7 @@ void Themen_bearbeitenClick()
     Befragung* r = Open();
     if (r == nullptr) return;
     RefreshCaseStatus(*r);
-    HidePlan();
+    if (!LeavePlanPanel()) return;
     FactCheckModeFlag = false;
     OtherRatingRunFlag = false;
     InspectionModeFlag = false;
@@ -473,7 +483,7 @@ void Tests_bearbeitenClick()
     Befragung* r = Open();
     if (r == nullptr) return;
     RefreshCaseStatus(*r);
-    HidePlan();
+    if (!LeavePlanPanel()) return;
     TestsFirstFlag = true;
     OtherRatingRunFlag = false;
     AnamnesisAfterTestsFlag = false;
@@ -528,7 +538,7 @@ void Faktencheck_startenClick()
 {
     // 1.-3.
     RefreshOpen();
-    HidePlan();
+    if (!LeavePlanPanel()) return;
     if (!Guard()) return;
     const Befragung* r = Open();
     if (r == nullptr) return;
@@ -564,7 +574,7 @@ void HinweiseClick() { Call(CaseWindowLinks().HinweiseClick); }
 
 void BeendenClick()
 {
-    HidePlan();
+    if (!LeavePlanPanel()) return;
     Windows().Close(TWindowId::CaseWindow);
 }
 

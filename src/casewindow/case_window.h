@@ -82,9 +82,13 @@ TEvaluationOpening& EvaluationOpening();
 
 // --- preparing, interview selection, caption ---------------------------------------
 
-// Ticks the button of the open interview and rebuilds the list and status.
-// Does not show the window.
+// Ticks the button of the open interview, rebuilds the list and status and
+// starts the plan panel hidden, without rows.  Does not show the window.
 void PrepareCaseWindow();
+// Before a command of the window hides the plan panel: asks about changed
+// plan rows (MayLeaveTherapyPlan) and hides the panel; false when the rows
+// stay and the command goes no further.
+bool LeavePlanPanel();
 // Makes the interview of the ticked button the open one, reading it from
 // its file when its slot is empty, and rebuilds the list.
 void OpenChosenInterview();

@@ -178,6 +178,7 @@ void TAnam_bearbeiten::SyncFromModel()
     }
     setWindowTitle(Q(CaseWindowCaption));
     progress->setValue(CaseWindowProgress);
+    if (planPanel) planPanel->SyncFromModel();
 }
 
 void TAnam_bearbeiten::CancelClick() { Clicked("Beenden"); }

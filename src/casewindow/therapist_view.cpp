@@ -242,7 +242,7 @@ void RunTherapistViewCommand()
     // 1. The status of the open interview; the plan panel goes.
     if (!ClientIsOpen()) return;
     RefreshCaseStatus(Interviews[CurrentInterviewIndex]);
-    Anam_bearbeitenModel()["P_Therapieplan"].Visible = false;
+    if (!LeavePlanPanel()) return;
     // 2.-3.
     LeaveClientMode();
     if (ClientModeFlag) return;

@@ -314,7 +314,7 @@ void TEinzelfallauswertung::SyncFromModel()
     syncing = false;
 }
 
-void TEinzelfallauswertung::CancelClick() { Clicked("Beenden"); }
+void TEinzelfallauswertung::CancelClick() { evaluation_window::BeendenClick(w); }
 
 void TEinzelfallauswertung::Clicked(const std::string& control)
 {

@@ -33,6 +33,11 @@ public:
         ++count;
         return Outer().AskYesNo(caption, text);
     }
+    zv::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override
+    {
+        ++count;
+        return Outer().AskYesNoCancel(caption, text);
+    }
     std::string AskPassword(const std::string& caption, const std::string& prompt) override
     {
         ++count;

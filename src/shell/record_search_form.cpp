@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "forms/colours_qt.h"
@@ -241,6 +242,8 @@ bool TDatensatz_suchen::eventFilter(QObject* watched, QEvent* event)
 
 void TDatensatz_suchen::Search()
 {
+    if (running) return;
+    const QScopedValueRollback<bool> busy(running, true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SuchenClick();
     QApplication::restoreOverrideCursor();
@@ -253,15 +256,19 @@ void TDatensatz_suchen::Clicked(const std::string& control)
         Search();
         return;
     }
-    if (control == "CB_Filter") CB_FilterChange();
-    else if (control == "Oeffnen") OeffnenClick();
-    else if (control == "Neu_Anlegen") Neu_AnlegenClick();
-    else if (control == "Loeschen") LoeschenClick();
-    else if (control == "Button_loeschen_ja") Button_loeschen_jaClick();
-    else if (control == "Button_loeschen_nein") Button_loeschen_neinClick();
-    else if (control == "Archivieren") ArchivierenClick();
-    else if (control == "Abbruch") AbbruchClick();
-    else if (control == "B_Hilfe") ShowHelpTopic(2);
+    if (running) return;
+    {
+        const QScopedValueRollback<bool> busy(running, true);
+        if (control == "CB_Filter") CB_FilterChange();
+        else if (control == "Oeffnen") OeffnenClick();
+        else if (control == "Neu_Anlegen") Neu_AnlegenClick();
+        else if (control == "Loeschen") LoeschenClick();
+        else if (control == "Button_loeschen_ja") Button_loeschen_jaClick();
+        else if (control == "Button_loeschen_nein") Button_loeschen_neinClick();
+        else if (control == "Archivieren") ArchivierenClick();
+        else if (control == "Abbruch") AbbruchClick();
+        else if (control == "B_Hilfe") ShowHelpTopic(2);
+    }
     AfterHandler();
 }
 

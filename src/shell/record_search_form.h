@@ -11,7 +11,9 @@ class QProgressBar;
 
 // Escape and the close box run "Abbrechen".  Return in the search field
 // searches; elsewhere it presses "Nein" while the delete question is open,
-// "Öffnen" while a hit list is shown and else "Suche!".
+// "Öffnen" while a hit list is shown and else "Suche!".  A command that
+// arrives while another one runs (the second click of a double click on
+// "Öffnen") does nothing.
 class TDatensatz_suchen : public TZvDialog {
     Q_OBJECT
 public:
@@ -33,6 +35,7 @@ private:
     void ChooseDefaultButton();
 
     QProgressBar* progress = nullptr;
+    bool running = false;   // a command is under way
 };
 
 // The dialog registered as TWindowId::RecordSearch (nullptr before).

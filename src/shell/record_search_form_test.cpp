@@ -113,6 +113,38 @@ TEST_F(RecordSearchFormTest, SearchChooseAndOpenFromTheMainMenu)
     EXPECT_EQ(Interviews[1].FileName, "0011w1ebp.ani");
 }
 
+// The second click of a double click on "Öffnen", arriving while the first
+// one lets pending events run: the case opens once.
+TEST_F(RecordSearchFormTest, ADoubleClickOnOeffnenOpensTheCaseOnce)
+{
+    WriteCase("0011w0ebp.ani", "Müller", "Tomas");
+    int opened = 0;
+    zvtest::StandInWindow caseWindow{TWindowId::CaseWindow};
+    caseWindow.OnShowModal = [&] { ++opened; };
+    class SecondClick final : public zv::ForwardingUiServices {
+    public:
+        explicit SecondClick(QAbstractButton& button) : target(button) {}
+        void ProcessPendingEvents() override
+        {
+            if (clicks++ == 0) target.click();
+            Outer().ProcessPendingEvents();
+        }
+        QAbstractButton& target;
+        int clicks = 0;
+    };
+    RunFromMainMenu([&] {
+        SearchFor("tomas");
+        ClickLabel("Name_Liste_1");
+        SecondClick second(*Find<QAbstractButton>("Oeffnen"));
+        Press("Oeffnen");
+        EXPECT_GT(second.clicks, 0);
+        EXPECT_EQ(opened, 1);
+        // Once the first has run its course, the button works again.
+        Press("Oeffnen");
+        EXPECT_EQ(opened, 2);
+    });
+}
+
 TEST_F(RecordSearchFormTest, FiltersPagingDeleteAndArchiveThroughTheControls)
 {
     const std::string text = [&] {
