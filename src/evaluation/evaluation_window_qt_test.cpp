@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QImage>
@@ -16,6 +17,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -265,6 +268,49 @@ TEST_F(EvaluationWindowQtTest, OpeningAFollowUpAndTheFirstInterviewAndClosingWit
     EXPECT_EQ(comparisons, 0);
     // Closed by its frame: the file stays for the next start to remove.
     EXPECT_TRUE(fs::exists(TempFile()));
+}
+
+TEST_F(EvaluationWindowQtTest, ARadioGroupIsOneTabStopWithTheArrowKeysInsideAndTheGridsComeBeforeTheButtons)
+{
+    Open(2);
+    OpenWindow([this] {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QWidget* start = Find<QWidget>("RB_RDQ");
+        start->setFocus();
+        std::vector<std::string> chain;
+        for (int n = 0; n < 300; ++n) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            if (n > 0 && focus == start) break;
+            chain.push_back(focus->objectName().toStdString());
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        auto stopsIn = [&chain](const auto& group) {
+            return std::count_if(chain.begin(), chain.end(), [&group](const std::string& name) {
+                return std::find(std::begin(group), std::end(group), name) != std::end(group);
+            });
+        };
+        EXPECT_EQ(stopsIn(TestsModeButtons), 1);
+        EXPECT_EQ(stopsIn(AnamViewButtons), 1);
+        EXPECT_EQ(stopsIn(PrognosisViewButtons), 1);
+        auto at = [&chain](const char* name) { return std::find(chain.begin(), chain.end(), name) - chain.begin(); };
+        for (const char* grid : {"Tabelle_Tests", "Tabelle_Anam", "Tabelle_Prognose"}) {
+            EXPECT_LT(at(grid), static_cast<std::ptrdiff_t>(chain.size())) << grid;
+            EXPECT_LT(at(grid), at("Beenden")) << grid;
+        }
+
+        // The arrow keys move inside the group and tick as a click does.
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Right);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), TestsModeButtons[1]);
+        EXPECT_TRUE(Checked(TestsModeButtons[1]));
+        EXPECT_FALSE(Checked("RB_RDQ"));
+        EXPECT_TRUE(EvaluationWindowState().Checked(TestsModeButtons[1]));
+        // The ticked button is the group's stop now.
+        EXPECT_TRUE(Find<QWidget>(TestsModeButtons[1])->focusPolicy() & Qt::TabFocus);
+        EXPECT_FALSE(Find<QWidget>("RB_RDQ")->focusPolicy() & Qt::TabFocus);
+    });
 }
 
 TEST_F(EvaluationWindowQtTest, OptionClicksOnTheWidgetsFollowTheRules)

@@ -1,11 +1,16 @@
 #include "forms/dialog_qt.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
@@ -139,8 +144,50 @@ void TZvDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     ApplyEnterPolicy();
+    OrderTabChain();
     for (QLineEdit* field : findChildren<QLineEdit*>())
         if (IsPlainField(*field)) field->installEventFilter(this);
+}
+
+void TZvDialog::OrderTabChain()
+{
+    // Every control that can take the focus, by its place in the window: rows
+    // of 10 pixels from the top, left to right within a row.  (A radio button
+    // that is not its group's stop takes the focus on a click only; it keeps
+    // its place for when it is ticked.)
+    std::vector<QWidget*> controls;
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (widget->isWindow() || widget->focusProxy() != nullptr || widget->focusPolicy() == Qt::NoFocus ||
+            widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        // The inner area of a grid or a scroll area is part of it.
+        if (auto* outer = qobject_cast<QAbstractScrollArea*>(widget->parentWidget()); outer && outer->viewport() == widget)
+            continue;
+        controls.push_back(widget);
+    }
+    struct TStop {
+        QWidget* Widget;
+        int Row, Left;
+    };
+    std::vector<TStop> stops;
+    for (QWidget* widget : controls) {
+        // A scroll area around controls is no stop of its own.
+        const bool holdsControls = std::any_of(controls.begin(), controls.end(), [widget](QWidget* other) {
+            return other != widget && widget->isAncestorOf(other);
+        });
+        if (holdsControls) {
+            widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
+            continue;
+        }
+        // A grid is one stop: Tab leaves it, the arrow keys move inside it.
+        if (auto* grid = qobject_cast<QAbstractItemView*>(widget)) grid->setTabKeyNavigation(false);
+        const QPoint at = widget->mapTo(this, QPoint(0, 0));
+        stops.push_back({widget, at.y() / 10, at.x()});
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const TStop& a, const TStop& b) {
+        return a.Row != b.Row ? a.Row < b.Row : a.Left < b.Left;
+    });
+    for (std::size_t k = 1; k < stops.size(); ++k) setTabOrder(stops[k - 1].Widget, stops[k].Widget);
 }
 
 void TZvDialog::PressEnterButton()

@@ -15,6 +15,9 @@
 //   ends the editing of a field with a message, or that the form refused
 //   (RefuseEnter), presses nothing more, so one key never gives two message
 //   boxes.
+// - Tab runs through the controls as they are placed: row by row from the
+//   top, left to right within a row (so the grids come before the buttons
+//   beneath them).  A radio group is one stop (forms/form_model_qt.h).
 // - It implements TWindow, so the app registers it in the window registry
 //   (forms/window_registry.h) and every layer opens it by its id.
 #pragma once
@@ -76,6 +79,7 @@ protected:
 
 private:
     void ApplyEnterPolicy();
+    void OrderTabChain();
     void PressEnterButton();
     bool EnterInField(QLineEdit& field, QEvent* event);
 

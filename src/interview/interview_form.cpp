@@ -281,29 +281,11 @@ TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : TZvDialog(parent)
     connect(Abbrechen, &QPushButton::clicked, this, [this] { RunRule(AbbrechenClick); });
     connect(B_Hilfe, &QPushButton::clicked, this, [this] { RunRule(B_HilfeClick); });
 
-    SetTabOrder();
     FormCreate();
     SyncFromModel();
 }
 
 TAnam_Eingabe::~TAnam_Eingabe() = default;
-
-void TAnam_Eingabe::SetTabOrder()
-{
-    std::vector<QWidget*> chain;
-    for (QRadioButton* b : Einfach) chain.push_back(b);
-    for (QCheckBox* b : Mehrfach) chain.push_back(b);
-    chain.push_back(Antwort_offen);
-    for (int k = 1; k <= 8; ++k) chain.push_back(Zusatz[k]);
-    for (QWidget* w : {static_cast<QWidget*>(Entscheidung_0), static_cast<QWidget*>(Entscheidung_1),
-                       static_cast<QWidget*>(Fakt_ja), static_cast<QWidget*>(Fakt_nein),
-                       static_cast<QWidget*>(Fakt_unsicher), static_cast<QWidget*>(OK),
-                       static_cast<QWidget*>(Zurueck), static_cast<QWidget*>(Abbrechen),
-                       static_cast<QWidget*>(B_Hilfe)})
-        chain.push_back(w);
-    for (QAbstractButton* b : SprachauswahlGroup->buttons()) chain.push_back(b);
-    for (std::size_t k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
-}
 
 QWidget* TAnam_Eingabe::FirstAnswerControl() const
 {

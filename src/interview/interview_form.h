@@ -58,7 +58,6 @@ private:
     void TakeChoiceStates();
     void OnEditingFinished(int field);   // 0: Antwort_offen, 1..8: Zusatz
     // Answer controls first, then "Weiter", "Zurück", "Abbrechen", "Hilfe".
-    void SetTabOrder();
     // The first answer control that the item shows (the checked option of a
     // choice); "Weiter" when the item shows none.
     QWidget* FirstAnswerControl() const;

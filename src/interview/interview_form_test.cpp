@@ -180,7 +180,7 @@ TEST_F(InterviewFormTest, EnterOnAFocusedButtonPressesThatButton)
     EXPECT_EQ(recorder.writes, 2);   // "Weiter" and "Zurück"; "Abbrechen" writes nothing
 }
 
-TEST_F(InterviewFormTest, TabRunsThroughTheAnswersThenTheButtons)
+TEST_F(InterviewFormTest, TabRunsThroughTheAnswersThenTheButtonsFromTheLeft)
 {
     std::vector<std::string> order;
     zv::SetModalHook([&](QDialog& form) {
@@ -195,7 +195,7 @@ TEST_F(InterviewFormTest, TabRunsThroughTheAnswersThenTheButtons)
     });
     Anam_EingabeModel().Zurueck.Enabled = true;
     Open(2, 1);
-    const std::vector<std::string> expected = {"Einfach_0", "Zusatz1", "OK", "Zurueck", "Abbrechen", "B_Hilfe"};
+    const std::vector<std::string> expected = {"Einfach_0", "Zusatz1", "Abbrechen", "B_Hilfe", "Zurueck", "OK"};
     ASSERT_GE(order.size(), expected.size());
     order.resize(expected.size());
     EXPECT_EQ(order, expected);

@@ -1,6 +1,9 @@
 #include "shell/main_menu_form.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QShortcutEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <filesystem>
@@ -165,7 +168,14 @@ THauptM::THauptM(QWidget* parent) : QMainWindow(parent)
             menu->setObjectName(name);
             menu->menuAction()->setObjectName(name);
             this->*command.menu = menu;
-            if (runs) connect(menu, &QMenu::aboutToShow, this, [this, row] { Run(*row); });
+            if (runs) {
+                connect(menu, &QMenu::aboutToShow, this, [this, row, menu] {
+                    if (chosenMenu != menu) return;   // opened by pointing along the menus
+                    chosenMenu = nullptr;
+                    Run(*row);
+                });
+                (in ? static_cast<QWidget*>(in) : bar)->installEventFilter(this);
+            }
             continue;
         }
         QAction* action = nullptr;
@@ -219,6 +229,68 @@ THauptM::THauptM(QWidget* parent) : QMainWindow(parent)
 }
 
 THauptM::~THauptM() { Windows().Unregister(*this); }
+
+void THauptM::NoteChosen(QAction* action)
+{
+    if (action != nullptr && action->menu() != nullptr) chosenMenu = action->menu();
+}
+
+bool THauptM::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* bar = qobject_cast<QMenuBar*>(watched);
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (bar == nullptr && menu == nullptr) return QMainWindow::eventFilter(watched, event);
+    auto actionAt = [&](const QPoint& at) { return bar ? bar->actionAt(at) : menu->actionAt(at); };
+    auto active = [&] { return bar ? bar->activeAction() : menu->activeAction(); };
+    auto byMnemonic = [&](const QKeySequence& key) -> QAction* {
+        for (QAction* action : static_cast<QWidget*>(watched)->actions())
+            if (action->isVisible() && action->isEnabled() && QKeySequence::mnemonic(action->text()) == key)
+                return action;
+        return nullptr;
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        // The press chooses; in a menu, the release runs the command when the
+        // sub-menu has not opened since (it was open already, or it opens
+        // later or not at all).
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) break;
+        QAction* action = actionAt(mouse->position().toPoint());
+        if (event->type() == QEvent::MouseButtonPress) {
+            NoteChosen(action);
+        } else if (menu && action && action->menu() && chosenMenu == action->menu()) {
+            chosenMenu = nullptr;
+            for (const TCommand& command : Commands)
+                if (command.menu && this->*command.menu == action->menu()) Run(command);
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: NoteChosen(active()); break;
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+            if (bar) NoteChosen(active());
+            break;
+        case Qt::Key_Right:
+            if (menu) NoteChosen(active());
+            break;
+        default:
+            if (menu && !key->text().isEmpty())
+                NoteChosen(byMnemonic(QKeySequence(
+                    QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key->text().at(0).toUpper().unicode())))));
+        }
+        break;
+    }
+    case QEvent::Shortcut: NoteChosen(byMnemonic(static_cast<QShortcutEvent*>(event)->key())); break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 THauptM* HauptMWindow() { return dynamic_cast<THauptM*>(Windows().Find(TWindowId::MainWindow)); }
 

@@ -79,6 +79,11 @@ public:
     QMenu* Hilfethemen = nullptr;
     QAction* Ueber_ZV = nullptr;
 
+protected:
+    // Notes the sub-menu of a command that the user chooses (a click, Return
+    // or its mnemonic) on the menu bar and in the menus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The steps a command runs before its target, in this order: the
     // catalogue, the client-mode and code checks (a failed check ends the
@@ -106,8 +111,9 @@ private:
     enum class PlannerMode { Unchanged, Tasks, ClientList, RiskList, NoTasks, NoTasksNoClientList };
 
     // One item of the main menu.  An item with a sub-menu runs its command
-    // each time the sub-menu opens; an item without steps, target or work
-    // only opens its sub-menu.
+    // each time the user chooses it (a click, Return or its key) and the
+    // sub-menu opens, never when pointing along the menus opens it; an item
+    // without steps, target or work only opens its sub-menu.
     struct TCommand {
         QMenu* THauptM::* in = nullptr;     // the menu it sits in; none: the menu bar
         const char* name = nullptr;         // object name
@@ -123,6 +129,9 @@ private:
         void (THauptM::*work)() = nullptr;  // what the command does itself, last
     };
     static const TCommand Commands[];
+    // The command sub-menu the user chose and that has not opened yet.
+    QMenu* chosenMenu = nullptr;
+    void NoteChosen(QAction* action);
 
     void Run(const TCommand& command);
     void SetPlannerMode(PlannerMode mode);

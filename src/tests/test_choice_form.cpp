@@ -88,11 +88,11 @@ Ttestauswahl::Ttestauswahl(QWidget* parent) : TZvDialog(parent)
 
     // Clicks go through the rules, so that a radio button losing its tick
     // reports before the one that gains it.
+    GroupModelRadioButtons(*this, TestauswahlModel());
     for (const std::string& name : TestauswahlModel().Names()) {
         QWidget* widget = findChild<QWidget*>(zv::ToQt(name));
         if (widget == nullptr) continue;
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            if (auto* radio = qobject_cast<QRadioButton*>(button)) radio->setAutoExclusive(false);
             connect(button, &QAbstractButton::clicked, this, [this, name](bool checked) { Clicked(name, checked); });
         }
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
