@@ -8,6 +8,10 @@
 #include "casewindow/therapist_view.h"
 #include "casewindow/therapist_view_form.h"
 #include "documentation/report_window.h"
+#include "casewindow/therapy_plan_form.h"
+#include "documentation/protocol_services.h"
+#include "documentation/protocol_window.h"
+#include "documentation/synopsis_window.h"
 #include "evaluation/acute_panel_qt.h"
 #include "evaluation/evaluation_protocol.h"
 #include "evaluation/evaluation_window.h"
@@ -55,6 +59,8 @@ void LinkCaseWindow()
     links.OpenHelpTopic = &ShowHelpTopic;
     links.OpenHelpEntry = &ShowHelpEntry;
     InstallCaseWindowLock();
+    // "Synopse": the synopsis window on the open interview.
+    links.SynopseClick = &RunSynopsisCommand;
     InstallTherapistView();
     // The evaluation window behind "Auswertung" (the case window passes the
     // open slot; the rules read it themselves); its protocol reads the
@@ -67,4 +73,8 @@ void LinkCaseWindow()
     EvaluationProtocolServices().OwnTValues = [](const Befragung& record, TNormRecord& own) {
         CopyNormRecord(own, ComputeTValues(record));
     };
+    // The appointment protocols behind "Termine"; an entry taken into the
+    // plan shows in the case window's plan panel.
+    CaseWindowLinks().Terminprotokoll_anlegenClick = &OpenAppointmentProtocols;
+    ProtocolServices().SetupTherapyPlanGrids = &SetupTherapyPlanGrids;
 }

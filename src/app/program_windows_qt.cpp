@@ -4,9 +4,12 @@
 #include "casewindow/case_window_form.h"
 #include "casewindow/therapist_view_form.h"
 #include "documentation/report_window_form.h"
+#include "documentation/protocol_window_form.h"
+#include "documentation/synopsis_window_form.h"
 #include "evaluation/evaluation_window_qt.h"
 #include "forms/dialog_qt.h"
 #include "interview/interview_form.h"
+#include "lists/batch_tool_form.h"
 #include "shell/main_menu_form.h"
 #include "shell/master_data_form.h"
 #include "shell/options_form.h"
@@ -34,4 +37,7 @@ void CreateProgramWindows(THauptM& mainWindow)
     CreateRegisteredWindow<TTherapeut>(TWindowId::TherapistView, &mainWindow);
     CreateRegisteredWindow<TEinzelfallauswertung>(TWindowId::Evaluation, &mainWindow);
     CreateRegisteredWindow<TBericht>(TWindowId::Report, &mainWindow);
+    CreateRegisteredWindow<TTerminprotokoll>(TWindowId::AppointmentProtocolWindow, &mainWindow);
+    CreateRegisteredWindow<TSynopse>(TWindowId::Synopsis, &mainWindow);
+    CreateRegisteredWindow<TVollstaendigkeitpruefen>(TWindowId::BatchTool, &mainWindow);
 }

@@ -2,6 +2,7 @@
 
 #include "app/case_window_links_qt.h"
 #include "app/interview_links_qt.h"
+#include "app/lists_links_qt.h"
 #include "app/program_windows_qt.h"
 #include "casedata/derive/test_completion.h"
 #include "casedata/model/evaluation_tables.h"
@@ -67,6 +68,7 @@ void WireProgram()
     choice.SetClientModeTicked = [](bool ticked) { ShowTestChoiceBox("Einstellung_Klientenmodus", ticked); };
     static const int lockTarget = AddClientModeLockTarget(&ApplyTestChoiceClientModeLock);
     (void)lockTarget;
+    LinkBatchTools();             // the batch-tool window behind the menu's lists, checks and conversions
     InterviewServices().ComputeTestCompletionMeans = &ComputeTestCompletionMeans;
     InterviewServices().ShowTestCompletionLabels = &ShowTestChoiceCompletionLabels;
 }

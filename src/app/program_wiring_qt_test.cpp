@@ -37,10 +37,17 @@
 #include "casewindow/therapist_view_form.h"
 #include "documentation/report_window.h"
 #include "documentation/report_window_form.h"
+#include "casewindow/therapy_plan_form.h"
+#include "documentation/protocol_services.h"
+#include "documentation/protocol_window.h"
+#include "documentation/protocol_window_form.h"
+#include "documentation/synopsis_window.h"
+#include "documentation/synopsis_window_form.h"
 #include "evaluation/evaluation_protocol.h"
 #include "evaluation/evaluation_window.h"
 #include "evaluation/evaluation_window_qt.h"
 #include "forms/window_registry.h"
+#include "help/help_form.h"
 #include "help/help_table.h"
 #include "platform/qt_services_qt.h"
 #include "interview/interview_form.h"
@@ -80,6 +87,7 @@ struct WiringSnapshot {
     TEvaluationWindowHooks evaluationWindow = EvaluationWindowHooks();
     TEvaluationProtocolServices evaluationProtocol = EvaluationProtocolServices();
     TWindowRegistry windows = Windows();
+    TProtocolServices protocols = ProtocolServices();
 
     void Restore() const
     {
@@ -98,6 +106,7 @@ struct WiringSnapshot {
         EvaluationWindowHooks() = evaluationWindow;
         EvaluationProtocolServices() = evaluationProtocol;
         Windows() = windows;
+        ProtocolServices() = protocols;
     }
 };
 
@@ -357,6 +366,25 @@ TEST_F(ProgramWiringTest, TheCaseWindowsBerichteOpensTheRegisteredReportWindow)
     ASSERT_TRUE(static_cast<bool>(CaseWindowLinks().OpenHelpTopic));   // the report window's "Hilfe"
 }
 
+TEST_F(ProgramWiringTest, TermineOpensTheProtocolWindowAndItsEntriesReachThePlanPanelAndTheHelp)
+{
+    ASSERT_NE(TerminprotokollWindow(), nullptr);
+    EXPECT_EQ(TerminprotokollWindow()->parent(), mainWindow.get());
+    ASSERT_NE(CaseWindowLinks().Terminprotokoll_anlegenClick.target<void (*)()>(), nullptr);
+    EXPECT_EQ(*CaseWindowLinks().Terminprotokoll_anlegenClick.target<void (*)()>(), &OpenAppointmentProtocols);
+    EXPECT_EQ(ProtocolServices().SetupTherapyPlanGrids, &SetupTherapyPlanGrids);
+    EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().OpenHelpTopic));   // its "Hilfe"
+}
+
+TEST_F(ProgramWiringTest, TheCaseWindowsSynopseRunsTheSynopsisInItsRegisteredWindow)
+{
+    ASSERT_NE(SynopseWindow(), nullptr);
+    ASSERT_NE(CaseWindowLinks().SynopseClick.target<void (*)()>(), nullptr);
+    EXPECT_EQ(*CaseWindowLinks().SynopseClick.target<void (*)()>(), &RunSynopsisCommand);
+    EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().OpenHelpTopic));   // the synopsis window's help
+    EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().OpenHelpEntry));
+}
+
 TEST_F(ProgramWiringTest, TheProtocolFiguresReachTheItemWordingAndTheCaseSummary)
 {
     EXPECT_EQ(InterviewServices().CollectRelapseHints, &CollectRelapseHints);
@@ -385,6 +413,9 @@ TEST_F(ProgramWiringTest, AnEmptiedSlotIsNamedAlone)
         {"Windows().TestRun", [] { Windows().Unregister(*Windows().Find(TWindowId::TestRun)); }},
         {"InterviewServices().ShowTestCompletionLabels",
          [] { InterviewServices().ShowTestCompletionLabels = nullptr; }},
+        {"CaseWindowLinks().Terminprotokoll_anlegenClick",
+         [] { CaseWindowLinks().Terminprotokoll_anlegenClick = nullptr; }},
+        {"ProtocolServices().SetupTherapyPlanGrids", [] { ProtocolServices().SetupTherapyPlanGrids = nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 #include "casedata/derive/scoring_hooks.h"
 #include "casewindow/case_protocol.h"
 #include "casewindow/case_window.h"
+#include "documentation/protocol_services.h"
 #include "evaluation/evaluation_protocol.h"
 #include "evaluation/evaluation_window.h"
 #include "forms/window_registry.h"
@@ -37,13 +38,12 @@ struct Slot {
 //    ComputeFactCheckStats, DeriveDefaultAnswers, CopyAnswersToWorkingTable,
 //    ClientGenderLetter and ApplyShortFormSelection fall back to the case
 //    data's own routine or the built-in rule; tests install stand-ins there.
-//  - MainMenuTargets(): every target but StartNewClient leads to a form
-//    that is not built yet; its command ends after its entry steps.
-//    WriteItemList has the item-list writer as its default.
+//  - MainMenuTargets(): every target but StartNewClient and the batch
+//    tools' targets leads to a form that is not built yet; its command ends
+//    after its entry steps.  WriteItemList has the item-list writer as its
+//    default.
 //  - EvaluationWindowHooks(): the comparisons default to the scoring
 //    engine's; EvaluationProtocolServices().ImpressionIndex too.
-//  - CaseWindowLinks(): SynopseClick and Terminprotokoll_anlegenClick lead
-//    to windows that are not built yet.
 std::vector<Slot> RequiredSlots()
 {
     return {
@@ -87,6 +87,8 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(CaseProtocolServices, ComputeTValues),
         ZV_SLOT(EvaluationWindowHooks, AcuteModeChanged),
         ZV_SLOT(EvaluationProtocolServices, OwnTValues),
+        ZV_SLOT(CaseWindowLinks, Terminprotokoll_anlegenClick),
+        ZV_SLOT(ProtocolServices, SetupTherapyPlanGrids),
         ZV_SLOT(InterviewServices, AdaptGermanItemTexts),
         ZV_SLOT(InterviewServices, FactCheckItemTexts),
         ZV_SLOT(InterviewFormServices, BuildGermanItemTexts),
@@ -103,16 +105,29 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(MainMenuTargets, StartNewClient),
         ZV_SLOT(RecordSearchServices, CheckCaseConsistency),
         ZV_SLOT(RecordSearchServices, CheckFollowUpTotals),
+        ZV_SLOT(MainMenuTargets, ResetBatchToolLayout),
+        ZV_SLOT(MainMenuTargets, ShowCompletenessCheck),
+        ZV_SLOT(MainMenuTargets, ShowCaseAssignmentCheck),
+        ZV_SLOT(MainMenuTargets, ShowFollowUpList),
+        ZV_SLOT(MainMenuTargets, OpenAnonymiseTool),
+        ZV_SLOT(MainMenuTargets, OpenRenameTool),
+        ZV_SLOT(MainMenuTargets, RunAddFactCheck),
+        ZV_SLOT(MainMenuTargets, RunGeneralConversion),
+        ZV_SLOT(MainMenuTargets, RunTransferKvQuestionnaires),
         ZV_SLOT(RecordSearchServices, ComputeCaseRiskLoad),
+        ZV_SLOT(CaseWindowLinks, SynopseClick),
     };
 }
 
 #undef ZV_SLOT
 
 // The ids of the registry in their order; every one has its window.
-constexpr const char* WindowNames[] = {"MainWindow", "MasterData", "TopicChoice",   "RecordSearch",
-                                       "Options",    "Interview",  "TestChoice",    "TestRun",
-                                       "CaseWindow", "TherapistView", "Evaluation", "Report"};
+constexpr const char* WindowNames[] = {
+    "MainWindow", "MasterData",    "TopicChoice", "RecordSearch", "Options",
+    "Interview",  "TestChoice",    "TestRun",     "CaseWindow",   "TherapistView",
+    "Evaluation", "Report",        "AppointmentProtocolWindow",   "Synopsis",
+    "BatchTool",
+};
 static_assert(std::size(WindowNames) == static_cast<std::size_t>(TWindowId::Count));
 
 } // namespace

@@ -4,15 +4,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include "casewindow/case_window.h"
 #include "casewindow/therapy_plan_form.h"
+#include "forms/colour_light_qt.h"
 #include "forms/colours_qt.h"
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
@@ -25,25 +23,6 @@ constexpr int ClientWidth = 1006;
 constexpr int ClientHeight = 667;
 
 QString Q(const std::string& text) { return zv::ToQt(text); }
-
-// One traffic light: a circle without outline in the brush colour the model
-// gives ("zvColor").
-class TTrafficLight : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        const QVariant colour = property("zvColor");
-        painter.setBrush(zv::ColorFromBgr(colour.isValid() ? colour.toInt() : FormColorWhite));
-        const int side = std::min(width(), height());
-        painter.drawEllipse((width() - side) / 2, (height() - side) / 2, side, side);
-    }
-};
 
 struct TPlace {
     const char* Name;
@@ -90,17 +69,8 @@ TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : TZvDialog(parent)
     zv::SetBackgroundBgr(*this, CaseWindowColour);
 
     // The content at its design size; scroll bars when the window is smaller.
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(false);
-    outer->addWidget(scroll);
-    auto* content = new QWidget();
-    content->setObjectName(QStringLiteral("ClientArea"));
-    content->setFixedSize(ClientWidth, ClientHeight);
+    QWidget* content = &AddDesignSizeContent(*this, ClientWidth, ClientHeight);
     zv::SetBackgroundBgr(*content, CaseWindowColour);
-    scroll->setWidget(content);
     const TFormModel& m = Anam_bearbeitenModel();
 
     auto* interviews = new QFrame(content);
@@ -129,7 +99,7 @@ TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : TZvDialog(parent)
     hints->installEventFilter(this);
     const TPlace lights[] = {{"Farbampel_1", 0, -1, 37, 30}, {"Farbampel_2", 18, 0, 37, 30}};
     for (const TPlace& place : lights) {
-        auto* light = new TTrafficLight(hints);
+        auto* light = new TColourLight(hints);
         light->setObjectName(QString::fromLatin1(place.Name));
         Place(*light, place);
         light->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -171,11 +141,6 @@ void TAnam_bearbeiten::FormCreate() { ScaleFormForDpi(*this); }
 void TAnam_bearbeiten::SyncFromModel()
 {
     SyncWidgetsFromModel(*this, Anam_bearbeitenModel());
-    for (const char* name : {"Farbampel_1", "Farbampel_2"}) {
-        QWidget* light = findChild<QWidget*>(QString::fromLatin1(name));
-        light->setAutoFillBackground(false);
-        light->update();
-    }
     setWindowTitle(Q(CaseWindowCaption));
     progress->setValue(CaseWindowProgress);
     if (planPanel) planPanel->SyncFromModel();

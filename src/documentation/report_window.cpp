@@ -62,7 +62,7 @@ bool IsBlockBox(const std::string& control)
 
 } // namespace
 
-TFormModel& Bericht() { return Model(); }
+TFormModel& BerichtModel() { return Model(); }
 
 void ResetReportWindowModel()
 {

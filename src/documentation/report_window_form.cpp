@@ -58,7 +58,7 @@ TBericht::TBericht(QWidget* parent) : TZvDialog(parent)
     font.setPixelSize(13);
     setFont(font);
 
-    const TFormModel& m = Bericht();
+    const TFormModel& m = BerichtModel();
     memo = new QPlainTextEdit(this);
     memo->setObjectName(QStringLiteral("Bericht_Anzeige"));
     memo->setGeometry(40, 33, 666, 498);
@@ -73,7 +73,7 @@ TBericht::TBericht(QWidget* parent) : TZvDialog(parent)
     TFormModelHandlers handlers;
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     handlers.ContextHelp = [this](const std::string& c) { ContextPopup(c); };
-    ConnectModelWidgets(*this, Bericht(), handlers);
+    ConnectModelWidgets(*this, BerichtModel(), handlers);
 
     FormCreate();
     resize(ClientWidth, ClientHeight);
@@ -86,7 +86,7 @@ void TBericht::FormCreate() { ScaleFormForDpi(*this); }
 
 void TBericht::SyncFromModel()
 {
-    const TFormModel& m = Bericht();
+    const TFormModel& m = BerichtModel();
     SyncWidgetsFromModel(*this, m);
     for (const std::string& name : m.Names()) {
         QWidget* widget = findChild<QWidget*>(Q(name));

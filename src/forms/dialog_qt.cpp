@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
@@ -237,4 +239,19 @@ void TZvDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+QWidget& AddDesignSizeContent(QWidget& window, int width, int height, const QString& name)
+{
+    auto* outer = new QVBoxLayout(&window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(&window);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+    outer->addWidget(scroll);
+    auto* content = new QWidget();
+    content->setObjectName(name);
+    content->setFixedSize(width, height);
+    scroll->setWidget(content);
+    return *content;
 }

@@ -27,6 +27,9 @@ enum class TWindowId : std::size_t {
     TherapistView,   // TTherapeut
     Evaluation,      // TEinzelfallauswertung
     Report,          // TBericht
+    AppointmentProtocolWindow,  // TTerminprotokoll
+    Synopsis,        // TSynopse
+    BatchTool,       // TVollstaendigkeitpruefen
     Count
 };
 

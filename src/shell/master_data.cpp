@@ -181,15 +181,6 @@ std::string TodayDateText()
     return DateText(today.Day, today.Month, today.Year);
 }
 
-// "dd.mm.yyyy" naming a day of the calendar from the given year on;
-// nothing for any other text.
-std::optional<TDateNumbers> CalendarDateFromYear(const std::string& text, int firstYear)
-{
-    const std::optional<TDateNumbers> date = ParseDateText(text);
-    if (!date || !date->IsCalendarDate() || date->Year < firstYear) return std::nullopt;
-    return date;
-}
-
 std::string LetterOfTickedButton(const TLetterButton* buttons, std::size_t count, const std::string& current)
 {
     for (std::size_t i = 0; i < count; ++i) {
