@@ -15,7 +15,6 @@
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 
 namespace {
 
@@ -129,14 +128,11 @@ TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : TZvDialog(parent)
     ConnectModelWidgets(*this, Anam_bearbeitenModel(), handlers);
 
     planPanel = CreateTherapyPlanPanel(*this);
-    FormCreate();
     resize(ClientWidth, ClientHeight);
     SyncFromModel();
 }
 
 TAnam_bearbeiten::~TAnam_bearbeiten() = default;
-
-void TAnam_bearbeiten::FormCreate() { ScaleFormForDpi(*this); }
 
 void TAnam_bearbeiten::SyncFromModel()
 {

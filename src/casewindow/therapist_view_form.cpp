@@ -7,7 +7,6 @@
 #include "casewindow/therapist_view.h"
 #include "forms/form_model_qt.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "shell/topic_choice.h"
 
 namespace {
@@ -55,13 +54,10 @@ TTherapeut::TTherapeut(QWidget* parent) : TZvDialog(parent)
     handlers.ContextHelp = [this](const std::string& c) { ContextPopup(c); };
     ConnectModelWidgets(*this, m, handlers);
     resize(TherapistViewWidth, TherapistViewHeight);
-    FormCreate();
     SyncFromModel();
 }
 
 TTherapeut::~TTherapeut() = default;
-
-void TTherapeut::FormCreate() { ScaleFormForDpi(*this); }
 
 void TTherapeut::SyncFromModel() { SyncWidgetsFromModel(*this, TherapeutModel()); }
 

@@ -20,7 +20,6 @@ protected:
     void CancelClick() override { Clicked("Button_Abbruch"); }
 
 private:
-    void FormCreate();
     void Clicked(const std::string& control);
     void ContextPopup(const std::string& control);
 };

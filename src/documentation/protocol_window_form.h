@@ -29,8 +29,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
-    void SetTabOrderByPlace();
     void Clicked(const std::string& control);
     void EditingDone(const std::string& control);
     void Entered(const std::string& control);

@@ -10,7 +10,6 @@
 #include "forms/colours_qt.h"
 #include "forms/form_model_qt.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 
 namespace {
 
@@ -75,14 +74,11 @@ TBericht::TBericht(QWidget* parent) : TZvDialog(parent)
     handlers.ContextHelp = [this](const std::string& c) { ContextPopup(c); };
     ConnectModelWidgets(*this, BerichtModel(), handlers);
 
-    FormCreate();
     resize(ClientWidth, ClientHeight);
     SyncFromModel();
 }
 
 TBericht::~TBericht() = default;
-
-void TBericht::FormCreate() { ScaleFormForDpi(*this); }
 
 void TBericht::SyncFromModel()
 {

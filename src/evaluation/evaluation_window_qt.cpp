@@ -34,7 +34,6 @@
 #include "help/help_form.h"
 #include "platform/printing_qt.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 
 namespace {
@@ -131,7 +130,6 @@ TEinzelfallauswertung::TEinzelfallauswertung(QWidget* parent) : TZvDialog(parent
     AddEvaluationWindowControls(w);
     SetShownMaximised(true);
     Build();
-    FormCreate();
     SyncFromModel();
 }
 
@@ -258,8 +256,6 @@ void TEinzelfallauswertung::Build()
     });
 }
 
-void TEinzelfallauswertung::FormCreate() { ScaleFormForDpi(*this); }
-
 void TEinzelfallauswertung::SyncGroupList()
 {
     const TGridModel& m = EvaluationWindowView().Tabelle_Vergleichsgruppen;
@@ -326,7 +322,8 @@ void TEinzelfallauswertung::B_HilfeClick() { ShowHelpTopic(7); }
 
 void TEinzelfallauswertung::SpeichernClick() { evaluation_window::SpeichernClick(w); }
 
-QImage TEinzelfallauswertung::WindowImage() { return grab().toImage(); }
+// The whole content area, whatever part of it the window shows.
+QImage TEinzelfallauswertung::WindowImage() { return area->grab().toImage(); }
 
 void TEinzelfallauswertung::DruckenClick()
 {

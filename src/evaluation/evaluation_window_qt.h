@@ -28,14 +28,14 @@ public:
     void DruckenClick();
     void SpeichernClick();
     void B_HilfeClick();
-    // The window as it shows now, the acute chart included.
+    // The whole content area as it shows now (the acute chart included),
+    // however small the window is.
     QImage WindowImage();
 
 protected:
     void CancelClick() override;
 
 private:
-    void FormCreate();
     void Build();
     void Clicked(const std::string& control);
     void SyncGroupList();

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -393,6 +395,29 @@ TEST_F(EvaluationWindowQtTest, PrintingWritesOneLandscapePage)
         QRegularExpression(QStringLiteral("/MediaBox \\[\\s*0 0 ([0-9.]+) ([0-9.]+)")).match(text);
     ASSERT_TRUE(box.hasMatch());
     EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble());
+}
+
+TEST_F(EvaluationWindowQtTest, ThePrintImageOfASmallWindowIsTheWholeContentArea)
+{
+    Open(2);
+    OpenWindow([this] {
+        const QSize content(1353, 749);  // the window's design size
+        form->resize(content);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        const QImage whole = form->WindowImage();
+        // A window smaller than its content, scrolled to its middle.
+        form->resize(600, 400);
+        QApplication::processEvents();
+        auto* scroll = Find<QScrollArea>("Einzelfallauswertung_Rollbereich");
+        scroll->horizontalScrollBar()->setValue(300);
+        scroll->verticalScrollBar()->setValue(150);
+        ASSERT_TRUE(scroll->horizontalScrollBar()->isVisible());
+        const QImage small = form->WindowImage();
+        EXPECT_EQ(small.size() / small.devicePixelRatio(), content);
+        EXPECT_EQ(small.size(), whole.size());
+        EXPECT_TRUE(small.convertToFormat(QImage::Format_RGB32) == whole.convertToFormat(QImage::Format_RGB32));
+    });
 }
 
 TEST_F(EvaluationWindowQtTest, PrintPageDrawsTheHeaderLinesAndTheImageBelow)

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "platform/qt_services_qt.h"
@@ -169,7 +170,12 @@ void TZvDialog::OrderTabChain()
     }
     struct TStop {
         QWidget* Widget;
-        int Row, Left;
+        int Panel, Row, Left;
+    };
+    const auto panelOf = [this](const QWidget* widget) {
+        for (std::size_t k = 0; k < tabLast.size(); ++k)
+            if (tabLast[k] && tabLast[k]->isAncestorOf(widget)) return static_cast<int>(k) + 1;
+        return 0;
     };
     std::vector<TStop> stops;
     for (QWidget* widget : controls) {
@@ -184,10 +190,10 @@ void TZvDialog::OrderTabChain()
         // A grid is one stop: Tab leaves it, the arrow keys move inside it.
         if (auto* grid = qobject_cast<QAbstractItemView*>(widget)) grid->setTabKeyNavigation(false);
         const QPoint at = widget->mapTo(this, QPoint(0, 0));
-        stops.push_back({widget, at.y() / 10, at.x()});
+        stops.push_back({widget, panelOf(widget), at.y() / 10, at.x()});
     }
     std::stable_sort(stops.begin(), stops.end(), [](const TStop& a, const TStop& b) {
-        return a.Row != b.Row ? a.Row < b.Row : a.Left < b.Left;
+        return std::tie(a.Panel, a.Row, a.Left) < std::tie(b.Panel, b.Row, b.Left);
     });
     for (std::size_t k = 1; k < stops.size(); ++k) setTabOrder(stops[k - 1].Widget, stops[k].Widget);
 }

@@ -24,6 +24,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <vector>
 #include <QPushButton>
 #include <string>
 
@@ -69,6 +70,9 @@ protected:
     void KeepEnterInField(QLineEdit* field);
     // ShowModal and Show show the window maximised.
     void SetShownMaximised(bool maximised) { shownMaximised = maximised; }
+    // Tab reaches the controls of this panel after all others (in their own
+    // order by place); panels given later come later.
+    void SetTabStopsLast(QWidget& panel) { tabLast.emplace_back(&panel); }
     // Called while a field ends its editing on Enter: the entry was refused,
     // so the Enter presses no button.
     void RefuseEnter() { enterRefused = true; }
@@ -84,6 +88,7 @@ private:
     bool EnterInField(QLineEdit& field, QEvent* event);
 
     QPointer<QPushButton> enterButton;
+    std::vector<QPointer<QWidget>> tabLast;
     bool shownMaximised = false;
     bool cancelling = false;
     bool enterRefused = false;

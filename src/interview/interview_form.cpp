@@ -28,7 +28,6 @@
 #include "interview/item_display.h"
 #include "interview/item_texts.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 
 using zv::ToQt;
 using zv::FromQt;
@@ -281,7 +280,6 @@ TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : TZvDialog(parent)
     connect(Abbrechen, &QPushButton::clicked, this, [this] { RunRule(AbbrechenClick); });
     connect(B_Hilfe, &QPushButton::clicked, this, [this] { RunRule(B_HilfeClick); });
 
-    FormCreate();
     SyncFromModel();
 }
 
@@ -323,8 +321,6 @@ void TAnam_Eingabe::FocusFirstAnswerControl()
     focusTopic = CurrentTopic;
     focusItem = CurrentItem;
 }
-
-void TAnam_Eingabe::FormCreate() { ScaleFormForDpi(*this); }
 
 void TAnam_Eingabe::BeforeShow(bool modal)
 {

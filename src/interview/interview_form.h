@@ -50,7 +50,6 @@ protected:
     void BeforeShow(bool modal) override;
 
 private:
-    void FormCreate();
     // Runs a rule after user input, shows the model again and closes the
     // form when the rule asked for it.
     template <class F>

@@ -17,7 +17,6 @@
 #include "help/help_form.h"
 #include "platform/desktop.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
 #include "shell/form_links.h"
@@ -143,7 +142,6 @@ const THauptM::TCommand THauptM::Commands[] = {
      .steps = NotNewFirst | LeaveClient, .work = &THauptM::ShowAbout},
 };
 
-
 THauptM::THauptM(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("HauptM"));
@@ -225,7 +223,6 @@ THauptM::THauptM(QWidget* parent) : QMainWindow(parent)
     }
 
     ApplyMenuVisibility();
-    ScaleFormForDpi(*this);
 }
 
 THauptM::~THauptM() { Windows().Unregister(*this); }

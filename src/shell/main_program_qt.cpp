@@ -63,6 +63,8 @@ int MainProgram(int argc, char** argv)
         return 1;
     }
 
+    // The windows lay themselves out for the screen's pixels per inch.
+    ReadScreenMetrics();
     auto mainWindow = std::make_unique<THauptM>();
     CreateStartupForms(*mainWindow);
 

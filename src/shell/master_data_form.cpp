@@ -13,7 +13,6 @@
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 #include "shell/master_data.h"
 
@@ -143,13 +142,10 @@ TStammData::TStammData(QWidget* parent) : TZvDialog(parent)
     // Enter presses "Übernehmen " once the field's own check has run; a
     // button that has the focus takes Enter itself.
     SetEnterButton(findChild<QPushButton*>(QStringLiteral("Stammdaten_OK")));
-    FormCreate();
     SyncFromModel();
 }
 
 TStammData::~TStammData() = default;
-
-void TStammData::FormCreate() { ScaleFormForDpi(*this); }
 
 void TStammData::showEvent(QShowEvent* event)
 {

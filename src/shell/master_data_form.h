@@ -26,7 +26,6 @@ private:
     void Entered(const std::string& control);
     void Clicked(const std::string& control);
     void ContextHelp(const std::string& control);
-    void FormCreate();
     void FocusFirstEditableField();
 
 protected:

@@ -13,7 +13,6 @@
 
 #include "help/help_table.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 
 namespace {
@@ -162,8 +161,6 @@ TOptionen::TOptionen(QWidget* parent) : TZvDialog(parent)
     AddContextHelp(L_Orte_Titel1, 9);
     AddContextHelp(L_Deliktgruppen, 10);
     AddContextHelp(L_Staat, 11);
-
-    ScaleFormForDpi(*this);
 }
 
 void TOptionen::AddContextHelp(QWidget* control, int entry)

@@ -21,7 +21,6 @@
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 #include "shell/record_search.h"
 
@@ -181,7 +180,6 @@ TDatensatz_suchen::TDatensatz_suchen(QWidget* parent) : TZvDialog(parent)
     connect(searchField, &QLineEdit::returnPressed, this, [this] { Search(); });
     KeepEnterInField(searchField);
 
-    ScaleFormForDpi(*this);
     resize(DesignWidth, RecordSearchFormHeight);
     SyncFromModel();
 }

@@ -11,7 +11,6 @@
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
 #include "shell/topic_choice.h"
@@ -66,7 +65,6 @@ TThemenauswahl::TThemenauswahl(QWidget* parent) : TZvDialog(parent)
     ConnectModelWidgets(*this, ThemenauswahlModel(), handlers);
     // Return presses "OK", or the button that has the focus.
     SetEnterButton(findChild<QPushButton*>(QStringLiteral("Button_OK")));
-    ScaleFormForDpi(*this);
     SyncFromModel();
 }
 

@@ -13,7 +13,6 @@
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 #include "tests/test_choice.h"
 
@@ -98,7 +97,6 @@ Ttestauswahl::Ttestauswahl(QWidget* parent) : TZvDialog(parent)
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(widget, &QWidget::customContextMenuRequested, this, [this, name](const QPoint&) { ContextHelp(name); });
     }
-    ScaleFormForDpi(*this);
     SyncFromModel();
 }
 

@@ -12,7 +12,6 @@
 #include "forms/colours_qt.h"
 #include "interview/interview_form.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
 #include "shell/form_links.h"
@@ -154,7 +153,6 @@ Ttestdarbietung::Ttestdarbietung(QWidget* parent) : TZvDialog(parent)
             [this] { RunRule(&L_Sprache_ENClick); });
 
     SetShownMaximised(true);
-    ScaleFormForDpi(*this);
     SyncFromModel();
 }
 
