@@ -30,6 +30,9 @@ protected:
         links.CompareAllInterviewsWithBaseline = [this](Befragung& r) {
             calls.push_back("compare " + r.InterviewNumberText);
         };
+        // The topic choice syncs whenever client mode is applied; the tests
+        // look at what the case window opens.
+        topicChoiceStandIn.LogsSync = false;
         Windows().Register(TWindowId::CaseWindow, caseWindowStandIn);
         Windows().Register(TWindowId::MainWindow, mainWindowStandIn);
         Windows().Register(TWindowId::Evaluation, evaluationWindowStandIn);

@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <QProgressBar>
 #include <QTest>
-#include <filesystem>
-#include <unistd.h>
 #include <gtest/gtest.h>
+
+#include "zvtest/temp_start_folder.h"
 
 namespace {
 
@@ -60,13 +60,12 @@ TEST(QtPlatform, AProgressCallRepaintsTheBarWhileTheWorkRuns)
 
 TEST(QtPlatform, FirstStartMarkerLivesInTheSettingsFolder)
 {
-    const QByteArray dir = QByteArray("/tmp/zv-marker-") + QByteArray::number(qint64(::getpid()));
-    qputenv("ZV_SETTINGS_DIR", dir);
+    const zvtest::TempStartFolder folder(false, false);
+    qputenv("ZV_SETTINGS_DIR", QByteArray::fromStdString((folder / "settings").string()));
     zv::QtDesktop desktop;
     EXPECT_FALSE(desktop.FirstStartMarkerExists());
     desktop.CreateFirstStartMarker();
     EXPECT_TRUE(desktop.FirstStartMarkerExists());
-    std::filesystem::remove_all(dir.toStdString());
     qunsetenv("ZV_SETTINGS_DIR");
 }
 

@@ -13,6 +13,7 @@
 #include "shell/main_menu_targets.h"
 
 class QAction;
+class QCloseEvent;
 class QMenu;
 
 // The registry's TWindowId::MainWindow: its caption is the program's, and
@@ -83,6 +84,8 @@ protected:
     // Notes the sub-menu of a command that the user chooses (a click, Return
     // or its mnemonic) on the menu bar and in the menus.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Ending the program asks the usage code while client mode is on.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The steps a command runs before its target, in this order: the

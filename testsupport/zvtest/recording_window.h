@@ -47,7 +47,10 @@ public:
         calls.push_back(me + " close");
         shown = false;
     }
-    void Sync() override { calls.push_back(me + " sync"); }
+    void Sync() override
+    {
+        if (LogsSync) calls.push_back(me + " sync");
+    }
     void SetCaption(const std::string& caption) override
     {
         calls.push_back(me + " caption " + caption);
@@ -59,6 +62,8 @@ public:
     // result of the show.
     std::function<int()> WhileShown;
     std::string Caption;
+    // Off for a window whose syncs follow state that the test is not about.
+    bool LogsSync = true;
 
 private:
     std::string me;
