@@ -12,7 +12,7 @@ and 12, scale 2 of test 10 and situation 6 of test 1 counting fewer
 interviews, the always-scored cells of test 11 counting every interview).
 """
 
-from layouts import (ITEM_COUNT_COLUMNS, MSI_CELLS, OFFENDER_TESTS, SYN_ALL_ROWS, SYN_ROW12_SHORT,
+from layouts import (ITEM_COUNT_COLUMNS, ITEM_COUNTS, MSI_CELLS, OFFENDER_TESTS, SYN_ALL_ROWS, SYN_ROW12_SHORT,
                      add_difference_tests, add_status_tests, by_construction, item_count_mean)
 from model import SECTIONS, Element, joint_bound
 
@@ -36,10 +36,14 @@ SYN_ROWS_TP1 = {1: (634, 1869), 2: (296, 752), 3: (750, 1869), 4: (617, 1600), 5
                 16: (237, 382), 17: (446, 499), 18: (417, 499)}
 
 
-def element(k, total, anam, status_tests, diff_tests, syn_var, syn_diff=None, rdq_repeat_except=()):
-    """The cells of one element: anam holds the topics of Anam_RDQ,
-    Anam_RDQ_korr, Anam_Diff_RDQ and Anam_Diff_RDQ_korr (None: no cell)."""
-    e = Element(4, k, total=total)
+def element(k, total, anam, status_tests, diff_tests, syn_var, syn_diff=None, rdq_repeat_except=(),
+            g=4, msi=MSI_CELLS, shape=None):
+    """The cells of one element of offender group g: anam holds the topics of
+    Anam_RDQ, Anam_RDQ_korr, Anam_Diff_RDQ and Anam_Diff_RDQ_korr (None: no
+    cell), msi the MSI cells (None: none); shape(e) takes out what the
+    sample of a subgroup leaves empty (layouts.without_scale and the like)
+    before the rules by construction are added."""
+    e = Element(g, k, total=total)
     e.filler = "rules"
     for field, topics in zip(("Anam_RDQ", "Anam_RDQ_korr", "Anam_Diff_RDQ", "Anam_Diff_RDQ_korr"), anam):
         if topics:
@@ -52,7 +56,10 @@ def element(k, total, anam, status_tests, diff_tests, syn_var, syn_diff=None, rd
     e.synopsis("Syn_Var", syn_var)
     if syn_diff:
         e.synopsis("Syn_Diff", syn_diff)
-    e.synopsis("MSI", MSI_CELLS)
+    if msi:
+        e.synopsis("MSI", msi)
+    if shape:
+        shape(e)
     by_construction(e, rdq_repeat_except)
     return e
 
@@ -62,11 +69,12 @@ def tell(e, rows):
         e.tell(field, idx, mean, sd, n)
 
 
-def item_counts_sd0(e, cells, field="Test_Res", n=None):
+def item_counts_sd0(e, cells, field="Test_Res", n=None, table=ITEM_COUNTS):
     """Constant item counts: deviation 0, the mean of a fully answered test
-    in Test_Res, 0 in Diff_Res."""
+    (table: the item counts of the tests as the sample answers them) in
+    Test_Res, 0 in Diff_Res."""
     for idx in cells:
-        e.sd0(field, [idx], mean=item_count_mean(*idx) if field == "Test_Res" else 0, n=n)
+        e.sd0(field, [idx], mean=item_count_mean(*idx, table=table) if field == "Test_Res" else 0, n=n)
 
 
 def item_places(tests, field="Diff_Res"):
@@ -123,7 +131,7 @@ def msi_counts(e, items, last, pin=True):
         e.n_rule(e.matching("MSI", "8"), last, pin, "MSI [8,1]")
 
 
-def offender_counts(e, fields, main, t1, t4, t10, t11, t12):
+def offender_counts(e, fields, main, t1, t4, t10, t11, t12, extra=None):
     """Synthetic count bands of the three status or the three change test
     fields (fields: the Res, RDQ and SSW field, in this order), in the shape
     that the known time points show:
@@ -135,7 +143,11 @@ def offender_counts(e, fields, main, t1, t4, t10, t11, t12):
       cells of the strengths and weaknesses, which repeat each other);
     - t10: scale 2 of test 10, a band or {field: band};
     - t11 (always Res, always SSW, Res row 4 columns 1-3): the cells of
-      test 11 that are scored in every interview, and its subscale row."""
+      test 11 that are scored in every interview, and its subscale row;
+    - extra {test: [(where, band), ...]}: further exceptions, as for n_lists.
+
+    A band of None leaves out its exception (a subgroup that never answers
+    situation 1 of test 12 or scale 2 of test 10)."""
     res, rdq, ssw = fields
     table = {t: [("*", band)] for t, band in main.items()}
     row6, ssw_a, ssw_b = t1
@@ -146,9 +158,12 @@ def offender_counts(e, fields, main, t1, t4, t10, t11, t12):
         bands = band if isinstance(band, dict) else {k: band for k in where}
         return [({field[k]: where[k]}, v) for k, v in bands.items()]
     for t, band in ((4, t4), (12, t12)):
-        table[t] += per_field(band, {"res": "1", "rdq": "1:0", "ssw": "1; 2:0"})
-    if 10 in table:
+        if t in table and band is not None:
+            table[t] += per_field(band, {"res": "1", "rdq": "1:0", "ssw": "1; 2:0"})
+    if 10 in table and t10 is not None:
         table[10] += per_field(t10, {"res": "0-1,4:2", "rdq": "0:2", "ssw": "0-1:2"})
+    for t, entries in (extra or {}).items():
+        table[t] += entries
     always_res, always_ssw, sub = t11
     table[11] += [({res: T11_ALWAYS_RES}, always_res), ({ssw: T11_ALWAYS_SSW}, always_ssw),
                   ({res: "4:1-3"}, sub)]
@@ -337,13 +352,16 @@ SYN_DIFF_ZERO_TP2 = [(1, 2), (1, 3), (1, 4), (3, 6), (13, 1), (13, 2), (13, 3), 
 SYN_DIFF_ZERO_OUTPATIENT = [(1, 3), (1, 4), (3, 6), (13, 1), (13, 2), (13, 3), (15, 1), (15, 2), (16, 8)]
 
 
-def later_element(k, total, anam, diff_tests, syn):
-    """An element of time points 3 to 7: every status test, the difference
-    tests named, the synopsis layout syn for both fields."""
-    e = element(k, total, anam, OFFENDER_TESTS, diff_tests, syn, syn)
+def later_element(k, total, anam, diff_tests, syn, status_tests=OFFENDER_TESTS, syn_diff=None, g=4,
+                  msi=MSI_CELLS, shape=None):
+    """An element of time points 3 to 7: the status tests and the difference
+    tests named, the synopsis layout syn for both fields (syn_diff, where
+    Syn_Diff has fewer cells)."""
+    e = element(k, total, anam, status_tests, diff_tests, syn, syn_diff or syn, g=g, msi=msi, shape=shape)
     e.sign("Syn_Var", (18, 11), "neg")
     for r in (0, 1, 2):                 # the one scale of test 12 scored below 0
-        e.sign("Test_Res", (12, r, 2), "neg")
+        if e.has("Test_Res", 12, r, 2):
+            e.sign("Test_Res", (12, r, 2), "neg")
     return e
 
 
@@ -426,7 +444,7 @@ def g4_k4():
     for field, band in (("prognose_vergleich_s", (990, 1040)), ("prognose_vergleich_f", (1030, 1080)),
                         ("diff_prognose_vergleich_s", (330, 374)), ("diff_prognose_vergleich_f", (330, 372))):
         e.n_rule(e.matching(field), band, False, field)
-    synopsis_counts(e, "Syn_Var", 1153, legal_status=(13, 16))
+    synopsis_counts(e, "Syn_Var", 1153, legal_status=(120, 140))
     synopsis_counts(e, "Syn_Diff", 374, legal_status=(11, 12))
     msi_counts(e, (210, 228), (70, 80), pin=False)
     offender_counts(e, STATUS, {

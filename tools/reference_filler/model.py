@@ -292,6 +292,11 @@ class Element:
             raise ValueError(f"[{self.g},{self.k}] {field}{idx} listed twice")
         self.cells[key] = Cell(field, tuple(idx))
 
+    def drop(self, field, idx):
+        """Takes the cell field[idx] out again, where it is present (a
+        layout that a sample leaves partly empty)."""
+        self.cells.pop((field, tuple(idx)), None)
+
     def one_index(self, field, indexes):
         for i in parse_list(indexes):
             self.add(field, (i,))
@@ -453,7 +458,7 @@ class Element:
         if self.has(field, *idx) and self.has(field2, *idx2):
             self.hard_repeats.append((field, tuple(idx), field2, tuple(idx2), sign))
 
-    def change_counts(self, tests="le", others="le", equal=()):
+    def change_counts(self, tests="le", others="le", equal=(), free=(), ratio=None):
         """How the count of a change cell relates to the count of its status
         twin (the same index of the status field):
 
@@ -465,20 +470,38 @@ class Element:
           may count more interviews than its status cell.
 
         tests applies to Diff_Res, Diff_RDQ and Diff_SSW, others to the
-        anamnesis, prognosis and synopsis changes.  Without this rule an
-        element keeps the landed one: never above the status count."""
+        anamnesis, prognosis and synopsis changes; the cells in free are
+        unrelated to their twins whatever the rule (a pair of given counts
+        that breaks it).  ratio (lo, hi), whole percentages, bounds every
+        test change count to lo % to hi % of its status count, both included
+        (the share of the interviews that have an earlier one to differ
+        from), beside the relation.  Without this rule an element keeps the
+        landed one: never above the status count."""
         for rel in (tests, others):
             if rel not in ("le", "lt", "free"):
                 raise ValueError(f"change-count relation {rel}")
+        if ratio is not None and not (0 < ratio[0] <= ratio[1]):
+            raise ValueError(f"change-count ratio {ratio}")
         self.change_rule = dict(tests=tests, others=others,
-                                equal={(f, tuple(i)) for f, i in equal})
+                                equal={(f, tuple(i)) for f, i in equal},
+                                free={(f, tuple(i)) for f, i in free}, ratio=ratio)
 
     def change_relation(self, field, idx):
         if self.change_rule is None:
             return "le"
         if (field, tuple(idx)) in self.change_rule["equal"]:
             return "eq"
+        if (field, tuple(idx)) in self.change_rule["free"]:
+            return "free"
         return self.change_rule["tests" if field in TEST_FIELDS else "others"]
+
+    def change_ratio(self, field, idx):
+        """(lo, hi) in percent of the status count for the test change cell
+        field[idx], or None (see change_counts)."""
+        rule = self.change_rule
+        if rule is None or field not in TEST_FIELDS or (field, tuple(idx)) in rule["equal"] | rule["free"]:
+            return None
+        return rule["ratio"]
 
     def matching(self, fields, where="*"):
         """The cells of fields (a name or several) whose index matches where,

@@ -89,6 +89,25 @@ def count_domains(e):
     return by_key
 
 
+def whole_requirements(w):
+    """The counts that element w must show, as (cell keys, the counts
+    ascending, label): the listed counts of each count rule, the ends of
+    each pinned count range and of the element's."""
+    out = []
+    for rule in w.n_rules:
+        if rule.required:
+            out.append((rule.keys, sorted(set(rule.required)), rule.label))
+    for key, b in w.bounds.items():
+        pin = b.get("pin", True)
+        if b.get("n") and (pin is True or (pin is not False and "n" in pin)):
+            keys = [k for k, c in w.cells.items() if key == "*" or c.field == key or c.section == key]
+            if keys:
+                out.append((keys, sorted(set(b["n"])), f"{key} counts"))
+    if w.n_range:
+        out.append((list(w.cells), sorted(set(w.n_range)), "the element's counts"))
+    return out
+
+
 def stated_counts(e):
     """The cells whose count the description states, not as a band of the
     filler's own choice: a given count, or a single value that a stated
@@ -133,8 +152,8 @@ class Group:
         self.zero = False
         self.pinned = False     # set to a stated extreme or by a rule: not moved again
         self.ruled = False      # mean and deviation set by a rule of parts or a chosen deviation 0
-        self.to_status = []     # (status group, relation) for the change members
-        self.to_change = []     # (change group, relation) for the status members
+        self.to_status = []     # (status group, relation, ratio) for the change members
+        self.to_change = []     # (change group, relation, ratio) for the status members
 
     @property
     def rep(self):
@@ -208,15 +227,19 @@ class RuleFiller:
                 gs = self.group_of[(tw.field, tw.idx)]
                 if gs is g:
                     continue
-                rel = e.change_relation(c.field, c.idx)
-                g.to_status.append((gs, rel))
-                gs.to_change.append((g, rel))
+                rel, ratio = e.change_relation(c.field, c.idx), e.change_ratio(c.field, c.idx)
+                g.to_status.append((gs, rel, ratio))
+                gs.to_change.append((g, rel, ratio))
 
     # ---- counts ------------------------------------------------------------
     def whole_caps(self, key):
         """The largest count a part may take at key: for every whole, its
-        largest allowed count less the other parts' counts (their smallest
-        allowed count while they are not filled)."""
+        largest allowed count less the other parts' counts.  A part filled
+        before the others leaves them room for their largest allowed count
+        (their smallest where they have no bound), so that they can still
+        reach it.  Where the whole's triplet is given, the parts may count
+        exactly its cases only if the part filled last has a free triplet
+        that completes it (take_from_wholes)."""
         cap = INF
         for w in self.e.wholes:
             wd = count_domains(w).get(key)
@@ -224,19 +247,82 @@ class RuleFiller:
                 self.fail(f"{key[0]}{list(key[1])} is no cell of its whole [{w.g},{w.k}]")
             if not wd:
                 self.fail(f"{key[0]}{list(key[1])}: the whole [{w.g},{w.k}] allows no count")
+            wc = w.cells[key]
+            given = wc.n_fixed and wc.mean_fixed and wc.sd_fixed
             for parts in w.part_sets:
                 if self.e not in parts:
                     continue
-                others = 0
+                others, last = 0, self.e
                 for p in parts:
                     if p is self.e or key not in p.cells:
                         continue
                     if getattr(p, "filled", False):
                         others += p.cells[key].n
                     else:
-                        others += count_domains(p)[key][0][0]
-                cap = min(cap, wd[-1][1] - others)
+                        d = count_domains(p)[key]
+                        others += d[-1][1] if d[-1][1] < INF else d[0][0]
+                        last = p
+                room = wd[-1][1] - others
+                lc = last.cells[key]
+                if given and (lc.mean_fixed or lc.sd_fixed):
+                    room -= 1
+                cap = min(cap, room)
         return cap
+
+    def reserve_for_wholes(self):
+        """Every count that a whole must show (the ends of its pinned ranges,
+        its listed counts) needs a cell of its own where the parts together
+        count no more.  This part keeps such a cell for each of them, the
+        smallest first: a cell that it does not have or whose domain is low
+        enough already, or else the cell where the other parts count least
+        (their smallest allowed count while they are not filled), whose
+        domain it lowers."""
+        e = self.e
+        for w in e.wholes:
+            for parts in w.part_sets:
+                if e not in parts:
+                    continue
+                others_of = {}
+
+                def others(key):
+                    if key not in others_of:
+                        n = 0
+                        for p in parts:
+                            if p is e or key not in p.cells:
+                                continue
+                            if getattr(p, "filled", False):
+                                n += p.cells[key].n
+                            else:
+                                n += count_domains(p)[key][0][0]
+                        others_of[key] = n
+                    return others_of[key]
+                for keys, values, label in whole_requirements(w):
+                    used = set()
+                    for v in values:
+                        done, best = None, None
+                        for key in keys:
+                            if key in used:
+                                continue
+                            room = v - others(key)
+                            if key not in e.cells:
+                                if room >= 0:
+                                    done = key
+                                    break
+                                continue
+                            g = self.group_of[key]
+                            if g.domain[-1][1] <= room:
+                                done = key
+                                break
+                            if d_clip(g.domain, 10, room) and (best is None or (others(key), key) < best[:2]):
+                                best = (others(key), key, g, room)
+                        if done is not None:
+                            used.add(done)
+                            continue
+                        if best is None:
+                            self.fail(f"no cell leaves the whole [{w.g},{w.k}] room for its count {v} ({label})")
+                        _, key, g, room = best
+                        g.domain = d_clip(g.domain, 10, room)
+                        used.add(key)
 
     def parts_sum(self, key):
         best = 0
@@ -272,21 +358,29 @@ class RuleFiller:
     def feasible(self, g):
         """The counts g may take now, given its twins."""
         d = g.domain
-        for gs, rel in g.to_status:
-            if rel == "free":
-                continue
+        for gs, rel, ratio in g.to_status:
             if gs.n is not None:
-                top = gs.n - 1 if rel == "lt" else gs.n
-                d = d_clip(d, gs.n if rel == "eq" else 10, top)
-        for gc, rel in g.to_change:
-            if rel == "free":
-                continue
+                if rel != "free":
+                    top = gs.n - 1 if rel == "lt" else gs.n
+                    d = d_clip(d, gs.n if rel == "eq" else 10, top)
+                if ratio:
+                    d = d_clip(d, -(-ratio[0] * gs.n // 100), ratio[1] * gs.n // 100)
+        for gc, rel, ratio in g.to_change:
             if gc.n is not None:
-                low = gc.n + 1 if rel == "lt" else gc.n
-                d = d_clip(d, low, gc.n if rel == "eq" else INF)
+                if rel != "free":
+                    low = gc.n + 1 if rel == "lt" else gc.n
+                    d = d_clip(d, low, gc.n if rel == "eq" else INF)
+                if ratio:
+                    d = d_clip(d, -(-gc.n * 100 // ratio[1]), gc.n * 100 // ratio[0])
             else:
-                room = gc.domain[0][0] + (1 if rel == "lt" else 0)
-                d = d_clip(d, room, INF)
+                if rel != "free":
+                    room = gc.domain[0][0] + (1 if rel == "lt" else 0)
+                    d = d_clip(d, room, INF)
+                if ratio:
+                    # the change cell must still find a count of at least 10
+                    # and within its domain
+                    d = d_clip(d, -(-gc.domain[0][0] * 100 // ratio[1]), gc.domain[-1][1] * 100 // ratio[0]
+                               if gc.domain[-1][1] < INF else INF)
         return d
 
     def allowed(self, g, v):
@@ -304,6 +398,7 @@ class RuleFiller:
     def fill_counts(self):
         e, rng = self.e, self.rng
         self.init_domains()
+        self.reserve_for_wholes()
         all_keys = list(e.cells)
         # exact counts: (keys, value, count)
         exact = []
@@ -311,6 +406,8 @@ class RuleFiller:
             keys = [k for k in all_keys if scope is None or e.cells[k].field == scope
                     or e.cells[k].section == scope]
             exact.append((keys, value, count))
+        # the narrowest scope first: a field's share of the element's count
+        exact.sort(key=lambda x: len(x[0]))
         # values that must occur: (keys, value, label)
         required = []
         for rule in e.n_rules:
@@ -348,10 +445,20 @@ class RuleFiller:
                     if pick is not None:
                         first.append(pick)
                 cand = first + [g for g in cand if g not in first]
+                # the status phase leaves a cell for every scope of change
+                # cells alone that must hold this count too (the largest
+                # count of a change field, which needs its twins')
+                target = count
+                if not phase_change:
+                    for rkeys, rvalue, _ in required:
+                        if rvalue == value and set(rkeys) <= keyset and all(
+                                self.group_of[k].change for k in rkeys) and not any(
+                                self.group_of[k].n == value for k in rkeys):
+                            target -= 1
                 for g in cand:
-                    if have >= count:
+                    if have >= target:
                         break
-                    if inside[id(g)] <= count - have:
+                    if inside[id(g)] <= target - have:
                         g.n = value
                         have += inside[id(g)]
                 if have > count:
@@ -372,7 +479,7 @@ class RuleFiller:
                     continue
                 if phase_change:
                     # the change cell whose status count lies nearest above
-                    cand.sort(key=lambda g: (min((gs.n for gs, _ in g.to_status if gs.n is not None),
+                    cand.sort(key=lambda g: (min((gs.n for gs, _, _ in g.to_status if gs.n is not None),
                                                  default=INF) - value, g.rep.sort_key()))
                     pick = cand[0]
                 else:
