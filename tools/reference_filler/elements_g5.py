@@ -533,8 +533,9 @@ def g5_k7():
     for field, n in (("Test_SSW", 315), ("Diff_Res", 291), ("Diff_RDQ", 33), ("Diff_SSW", 209), ("Syn_Diff", 92),
                      ("Anam_Diff_RDQ", 5), ("Anam_Diff_RDQ_korr", 3)):
         e.pool("neg", [field], n)
-    for topic in (1, 10, 14, 15, 18):
-        e.sign("Anam_Diff_RDQ", (topic,), "neg")
+    for field, topics in (("Anam_Diff_RDQ", (1, 10, 14, 15, 18)), ("Anam_Diff_RDQ_korr", (1, 14, 18))):
+        for topic in topics:
+            e.sign(field, (topic,), "neg")
     for scale in range(1, 12):
         e.sign("diff_prognose_vergleich_s", (scale,), "pos" if scale == 6 else "neg")
         e.sign("diff_prognose_vergleich_f", (scale,), "pos" if scale in (3, 10) else "neg")

@@ -677,7 +677,9 @@ class RuleFiller:
                 else:
                     if g.zero:
                         have += plus + minus
-                    elif g.sign is None and g.mean_dom[0] <= 0 <= g.mean_dom[1]:
+                    elif g.sign is None and g.mean_dom[0] <= 0 <= g.mean_dom[1] and all(
+                            c.field in fields for c, _ in g.members):
+                        # a repeat in another field would hold a 0 that no pool counts
                         free.append((g, plus + minus))
             need = target - have
             rng.shuffle(free)
