@@ -19,11 +19,12 @@ leave the sexual offenders (group 6) the room that their own counts need
 inside group 4's.
 """
 
-from elements_g4 import (CHANGE, DIFF_PROGNOSIS, PROGNOSIS, STATUS, SYN_DIFF_ZERO_OUTPATIENT, SYN_DIFF_ZERO_TP2, SYN_VAR_ZERO_TP2, T11_ALWAYS_DIFF_RES, T11_ALWAYS_DIFF_SSW,
-                         T11_ALWAYS_RES, T11_ALWAYS_SSW, TESTS_NO_15, element, field_counts, item_counts_sd0,
-                         item_places, later_element, offender_counts, tell, test_counts, topic_counts)
-from layouts import (ITEM_COUNTS, OFFENDER_TESTS, SYN_ALL_ROWS, SYN_ROW12_SHORT, drop_cells, item_count_mean,
-                     item_counts_without_scales, without_scale, without_situation)
+from elements_g4 import (CHANGE, DIFF_PROGNOSIS, PROGNOSIS, STATUS, SYN_DIFF_ZERO_OUTPATIENT, SYN_DIFF_ZERO_TP2,
+                         SYN_VAR_ZERO_TP2, T11_ALWAYS_DIFF_RES, T11_ALWAYS_DIFF_SSW, T11_ALWAYS_RES, T11_ALWAYS_SSW,
+                         TESTS_NO_15, element, field_counts, item_counts_sd0, item_places, later_element,
+                         offender_counts, row_counts, tell, test_counts, topic_counts)
+from layouts import (ITEM_COUNTS, OFFENDER_TESTS, SYN_ALL_ROWS, SYN_ROW12_SHORT, SYN_ROW12_SHORT_16_NO_9, drop_cells,
+                     item_count_mean, item_counts_without_scales, without_scale, without_situation)
 
 # Item counts of a fully answered test as group 5 answers them.
 G5_ITEM_COUNTS = {**ITEM_COUNTS, 10: item_counts_without_scales(10, [2])}
@@ -35,13 +36,6 @@ def g5_item_mean(t, r, c):
 
 def shape_k1(e):
     without_scale(e, 10, 2)
-
-
-def row_bands(e, field, bands, pin=False):
-    """Synthetic bands of the synopsis rows: {where: band} with where an
-    index pattern of the field ("12:1,5-7")."""
-    for where, band in bands.items():
-        e.n_rule(e.matching(field, str(where)), band, pin, f"{field} {where}")
 
 
 # ---------------------------------------------------------------------------
@@ -80,10 +74,10 @@ def g5_k1():
     e.n_rule(e.matching("prognose_vergleich_s", "11"), (233, 260), False, "prognose_vergleich_s 11")
     e.n_rule(e.matching("prognose_vergleich_f", "2-10"), (830, 915), False, "prognose_vergleich_f")
     e.n_rule(e.matching("prognose_vergleich_f", "11"), (275, 300), False, "prognose_vergleich_f 11")
-    row_bands(e, "Syn_Var", {
+    row_counts(e, "Syn_Var", {
         1: (210, 915), 2: (60, 418), 3: (326, 915), 4: (244, 915), 5: (60, 313), 6: (464, 915),
         7: (140, 915), 8: (800, 915), 9: (191, 915), 10: (289, 915), 11: (457, 915), "12:1,5-7": (200, 915),
-        13: (338, 915), 14: (284, 390), 15: (60, 915), 16: (40, 185), 17: (202, 255), 18: (150, 239)})
+        13: (338, 915), 14: (284, 390), 15: (60, 915), 16: (40, 185), 17: (202, 255), 18: (150, 239)}, pin=False)
     e.n_rule(e.matching("Syn_Var", "12:2-4"), (10, 14), True, "Syn_Var legal status")
     offender_counts(e, STATUS, {
         1: (790, 798), 2: (95, 100), 3: (440, 446), 4: (12, 13), 5: (195, 202), 6: (192, 198), 7: (300, 308),
@@ -94,9 +88,6 @@ def g5_k1():
     return e
 
 
-# The inpatient middle: row 12 short, and row 16 without column 9, which too
-# few violent offenders fill.
-SYN_K2 = {**SYN_ROW12_SHORT, 16: "1-8, 10-24"}
 TESTS_K2 = tuple(t for t in TESTS_NO_15 if t not in (4, 12))
 # Test 4 is answered by too few violent offenders but at the outpatient middle.
 TESTS_NO_4 = tuple(t for t in OFFENDER_TESTS if t != 4)
@@ -105,7 +96,8 @@ TESTS_NO_4_15 = tuple(t for t in TESTS_NO_15 if t != 4)
 
 def g5_k2():
     anam = ("0-21, 23", "0-19, 21, 23", "0-21, 23", "0-19, 21, 23")
-    e = element(2, 3080, anam, TESTS_K2, TESTS_K2, SYN_K2, SYN_K2, g=5, msi=None, shape=shape_k1)
+    e = element(2, 3080, anam, TESTS_K2, TESTS_K2, SYN_ROW12_SHORT_16_NO_9, SYN_ROW12_SHORT_16_NO_9, g=5, msi=None,
+                shape=shape_k1)
     tell(e, [
         ("Anam_RDQ", (0,), 103.64, 16.45, 405), ("Anam_RDQ_korr", (0,), 111.577, 17.787, 404),
         ("Anam_Diff_RDQ", (0,), -1.207, 13.102, 405), ("Anam_Diff_RDQ_korr", (0,), 2.731, 10.785, 387),
@@ -157,16 +149,16 @@ def g5_k2():
                              ("diff_prognose_vergleich_f", (340, 405), 91)):
         e.n_rule(e.matching(field, "1-10"), band, False, field)
         e.n_rule(e.matching(field, "11"), (low, low + 6), False, f"{field} 11")
-    row_bands(e, "Syn_Var", {
+    row_counts(e, "Syn_Var", {
         1: (121, 405), 2: (80, 200), 3: (134, 405), 4: (114, 368), 5: (64, 136), 6: (194, 405), 7: (89, 400),
         8: (365, 405), 9: (105, 393), 10: (135, 405), "11:1-4,6": (100, 405), "11:5": 14,
         "12": (113, 403), 13: (159, 405), 14: (99, 121), 15: (50, 399), 16: (14, 33), 17: (36, 56),
-        18: (44, 58)})
-    row_bands(e, "Syn_Diff", {
+        18: (44, 58)}, pin=False)
+    row_counts(e, "Syn_Diff", {
         1: (121, 405), 2: (45, 198), 3: (134, 405), 4: (98, 360), 5: (55, 131), 6: (178, 405), 7: (83, 400),
         8: (361, 405), 9: (99, 390), 10: (134, 405), "11:1-4,6": (100, 405), "11:5": 14,
         "12": (108, 402), 13: (159, 405), 14: (89, 118), 15: (50, 287), 16: (14, 33), 17: (36, 56),
-        18: (44, 58)})
+        18: (44, 58)}, pin=False)
     offender_counts(e, STATUS, {
         1: (372, 380), 2: (33, 39), 3: (165, 171), 5: (74, 78), 6: (70, 73), 7: (108, 114), 8: (94, 99),
         9: (84, 88), 10: (38, 43), 11: (350, 357), 13: (60, 66), 14: (148, 154)},
@@ -247,10 +239,10 @@ def g5_k3():
         e.n_rule(e.matching(field, "1-10"), (670, 701), False, field)
         e.n_rule(e.matching(field, "11"), (low, low + 7), False, f"{field} 11")
     for field in ("Syn_Var", "Syn_Diff"):
-        row_bands(e, field, {
+        row_counts(e, field, {
             1: (210, 701), 2: (138, 346), 3: (232, 701), 4: (197, 637), 5: (110, 235), 6: (335, 701),
             7: (154, 692), 8: (632, 701), 9: (160, 680), 10: (233, 701), 11: (173, 701), 12: (16, 697),
-            13: (275, 701), 14: (171, 209), 15: (86, 690), 16: (16, 57), 17: (62, 97), 18: (76, 100)})
+            13: (275, 701), 14: (171, 209), 15: (86, 690), 16: (16, 57), 17: (62, 97), 18: (76, 100)}, pin=False)
     offender_counts(e, STATUS, {
         1: (570, 578), 2: (196, 200), 3: (315, 320), 5: (130, 135), 6: (130, 134), 7: (170, 175),
         8: (146, 150), 9: (140, 145), 10: (72, 76), 11: (400, 405), 12: (10, 15), 13: (122, 126),
@@ -320,14 +312,14 @@ def g5_k4():
         e.n_rule([c for c in e.matching(field, "1-10") if c.idx != (4,) or field != "prognose_vergleich_f"],
                  band, False, field)
         e.n_rule(e.matching(field, "11"), (low, low + 7), False, f"{field} 11")
-    row_bands(e, "Syn_Var", {
+    row_counts(e, "Syn_Var", {
         1: (80, 345), 2: (53, 158), 3: (123, 345), 4: (92, 345), 5: (53, 118), 6: (175, 345), 7: (53, 345),
         8: (300, 345), 9: (72, 345), 10: (109, 345), 11: (172, 345), "12:1,5-7": (75, 345), "12:2-4": (53, 60),
-        13: (127, 345), 14: (200, 250), 15: (53, 345), 16: (53, 70), 17: (76, 96), 18: (57, 90)})
-    row_bands(e, "Syn_Diff", {
+        13: (127, 345), 14: (200, 250), 15: (53, 345), 16: (53, 70), 17: (76, 96), 18: (57, 90)}, pin=False)
+    row_counts(e, "Syn_Diff", {
         1: (35, 154), 2: (20, 70), 3: (54, 154), 4: (40, 154), 5: (20, 52), 6: (77, 154), 7: (20, 154),
         8: (132, 154), 9: (30, 154), 10: (48, 154), 11: (75, 154), 12: (33, 154), 13: (56, 154),
-        14: (100, 120), 15: (20, 154), 16: (12, 25), 17: (30, 42), 18: (25, 40)})
+        14: (100, 120), 15: (20, 154), 16: (12, 25), 17: (30, 42), 18: (25, 40)}, pin=False)
     offender_counts(e, STATUS, {
         1: (262, 263), 2: (95, 99), 3: (140, 145), 5: (62, 66), 6: (60, 64), 7: (190, 192), 8: (85, 88),
         9: (88, 92), 10: (45, 48), 11: (190, 195), 12: (15, 22), 13: (75, 78), 14: (250, 255), 15: (40, 45)},
@@ -398,8 +390,8 @@ def g5_k5():
     bands = {1: (40, 159), 2: (25, 75), 3: (57, 159), 4: (42, 159), 5: (25, 55), 6: (80, 159), 7: (25, 159),
              8: (140, 159), 9: (33, 159), 10: (50, 159), 11: (80, 159), "12:1,5-7": (35, 159), "12:2-4": (17, 22),
              13: (58, 159), 14: (100, 115), 15: (25, 159), 16: (20, 32), 17: (35, 44), 18: (26, 41)}
-    row_bands(e, "Syn_Var", bands)
-    row_bands(e, "Syn_Diff", {**bands, 14: (80, 100)})
+    row_counts(e, "Syn_Var", bands, pin=False)
+    row_counts(e, "Syn_Diff", {**bands, 14: (80, 100)}, pin=False)
     offender_counts(e, STATUS, {
         1: (140, 142), 2: (118, 122), 3: (74, 78), 4: 10, 5: (30, 34), 6: (30, 33), 7: (105, 109), 8: (42, 46),
         9: (44, 48), 10: (20, 24), 11: (140, 144), 12: (25, 29), 13: (36, 40), 14: (92, 96), 15: (10, 14)},
@@ -472,8 +464,8 @@ def g5_k6():
              7: (60, 389), 8: (340, 389), 9: (81, 389), 10: (123, 389), 11: (194, 389), "12:1,5-7": (85, 389),
              "12:2-4": (44, 50), 13: (143, 389), 14: (290, 320), 15: (60, 389), 16: (60, 79), 17: (86, 108),
              18: (64, 101)}
-    row_bands(e, "Syn_Var", bands)
-    row_bands(e, "Syn_Diff", {**bands, 14: (280, 300)})
+    row_counts(e, "Syn_Var", bands, pin=False)
+    row_counts(e, "Syn_Diff", {**bands, 14: (280, 300)}, pin=False)
     offender_counts(e, STATUS, {
         1: (150, 153), 2: (215, 219), 3: (144, 147), 5: (57, 60), 6: (38, 39), 7: (100, 102), 8: (75, 78),
         9: (72, 75), 10: (74, 77), 11: (305, 312), 12: (16, 20), 13: (68, 71), 14: (200, 204), 15: (34, 37)},
@@ -603,8 +595,8 @@ def g5_k7():
              7: (120, 470), 8: (450, 482), 9: (140, 460), 10: (180, 482), 11: (220, 482), "12:1,5-7": (150, 480),
              "12:2-4": (33, 40), 13: (200, 482), 14: (150, 190), 15: (80, 470), 16: (60, 100), 17: (225, 240),
              18: (230, 240)}
-    row_bands(e, "Syn_Var", bands)
-    row_bands(e, "Syn_Diff", {**bands, "12:2-4": (32, 38)})
+    row_counts(e, "Syn_Var", bands, pin=False)
+    row_counts(e, "Syn_Diff", {**bands, "12:2-4": (32, 38)}, pin=False)
     return e
 
 

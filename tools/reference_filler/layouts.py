@@ -58,6 +58,9 @@ SYN_COLUMNS = {1: 4, 2: 7, 3: 8, 4: 3, 5: 3, 6: 5, 7: 4, 8: 2, 9: 3, 10: 16, 11:
 SYN_ALL_ROWS = {r: f"1-{n}" for r, n in SYN_COLUMNS.items()}
 # Row 12 without the legal status, its duration and the conditions.
 SYN_ROW12_SHORT = {**SYN_ALL_ROWS, 12: "1, 5-7"}
+# ... and row 16 without column 9, which too few clients of a subgroup fill
+# at the inpatient middle.
+SYN_ROW12_SHORT_16_NO_9 = {**SYN_ROW12_SHORT, 16: "1-8, 10-24"}
 # MSI: the numeric answer of items 1 to 7 and the numeric extra fields.
 MSI_CELLS = {1: "0-8", 2: "0-7", 3: "0-5", 4: "0-4", 5: "0-4", 6: "0-4", 7: "0", 8: "1"}
 

@@ -232,14 +232,15 @@ class RuleFiller:
                 gs.to_change.append((g, rel, ratio))
 
     # ---- counts ------------------------------------------------------------
-    def whole_caps(self, key):
+    def whole_caps(self, key, outside=False):
         """The largest count a part may take at key: for every whole, its
-        largest allowed count less the other parts' counts.  A part filled
-        before the others leaves them room for their largest allowed count
-        (their smallest where they have no bound), so that they can still
-        reach it.  Where the whole's triplet is given, the parts may count
-        exactly its cases only if the part filled last has a free triplet
-        that completes it (take_from_wholes)."""
+        largest allowed count less the other parts' counts (their smallest
+        allowed while they are not filled; reserve_for_siblings keeps them
+        room for the larger counts they must show).  Where the whole's
+        triplet is given, the parts may count exactly its cases only if the
+        part filled last has a free triplet that completes it
+        (take_from_wholes).  With outside, a whole with cases beside a part
+        set keeps at least one of them (Element.add_parts)."""
         cap = INF
         for w in self.e.wholes:
             wd = count_domains(w).get(key)
@@ -252,22 +253,82 @@ class RuleFiller:
             for parts in w.part_sets:
                 if self.e not in parts:
                     continue
-                others, last = 0, self.e
+                others, last = self.siblings_count(parts, key, (self.e,)), self.e
                 for p in parts:
-                    if p is self.e or key not in p.cells:
-                        continue
-                    if getattr(p, "filled", False):
-                        others += p.cells[key].n
-                    else:
-                        d = count_domains(p)[key]
-                        others += d[-1][1] if d[-1][1] < INF else d[0][0]
+                    if p is not self.e and key in p.cells and not getattr(p, "filled", False):
                         last = p
                 room = wd[-1][1] - others
                 lc = last.cells[key]
-                if given and (lc.mean_fixed or lc.sd_fixed):
+                alone = sum(1 for p in parts if key in p.cells) == 1
+                same = alone and lc.mean_fixed and lc.sd_fixed and (lc.mean, lc.sd) == (wc.mean, wc.sd)
+                if (given and (lc.mean_fixed or lc.sd_fixed) and not same
+                        or outside and any(parts is o for o in w.outside_sets)):
                     room -= 1
                 cap = min(cap, room)
         return cap
+
+    @staticmethod
+    def siblings_count(parts, key, without):
+        """The parts' counts at key but those of without: a filled part's
+        count, an unfilled part's smallest allowed count."""
+        n = 0
+        for p in parts:
+            if p in without or key not in p.cells:
+                continue
+            n += p.cells[key].n if getattr(p, "filled", False) else count_domains(p)[key][0][0]
+        return n
+
+    def reserve_for_siblings(self):
+        """Every count that an unfilled sibling part must show (the ends of
+        its pinned ranges, its listed counts) needs a cell where the whole's
+        largest count leaves it room beside this part: this part keeps such
+        a cell for each of them, one cell per count, lowering its domain at
+        the cell where that costs least (the most room above the sibling's
+        count)."""
+        e = self.e
+        for w in e.wholes:
+            wdom = count_domains(w)
+            for parts in w.part_sets:
+                if e not in parts:
+                    continue
+                for p in parts:
+                    if p is e or getattr(p, "filled", False):
+                        continue
+                    pdom = count_domains(p)
+                    slack = int(any(parts is o for o in w.outside_sets))
+                    for keys, values, label in whole_requirements(p):
+                        used = set()
+                        for v in reversed(values):
+                            # the whole's own case beside the parts where it fits, else none
+                            key = self.sibling_room(parts, p, pdom, wdom, keys, used, v, slack)
+                            if key is None and slack:
+                                key = self.sibling_room(parts, p, pdom, wdom, keys, used, v, 0)
+                            if key is None:
+                                self.fail(f"no cell leaves the part [{p.g},{p.k}] room for its count {v} ({label})")
+                            used.add(key)
+
+    def sibling_room(self, parts, p, pdom, wdom, keys, used, v, slack):
+        """The cell that leaves the sibling p room for its count v (its domain
+        lowered if need be), or None."""
+        best = None
+        for key in keys:
+            if key in used or key not in wdom or not d_has(pdom[key], v):
+                continue
+            room = wdom[key][-1][1] - v - self.siblings_count(parts, key, (self.e, p)) - slack
+            if key not in self.e.cells:
+                if room >= 0:
+                    return key
+                continue
+            g = self.group_of[key]
+            if g.domain[-1][1] <= room:
+                return key
+            if d_clip(g.domain, 10, room) and (best is None or room > best[0]):
+                best = (room, key, g)
+        if best is None:
+            return None
+        room, key, g = best
+        g.domain = d_clip(g.domain, 10, room)
+        return key
 
     def reserve_for_wholes(self):
         """Every count that a whole must show (the ends of its pinned ranges,
@@ -276,8 +337,20 @@ class RuleFiller:
         smallest first: a cell that it does not have or whose domain is low
         enough already, or else the cell where the other parts count least
         (their smallest allowed count while they are not filled), whose
-        domain it lowers."""
+        domain it lowers; a cell that alone can hold a count which this part
+        must show itself is lowered only if no other cell will do."""
         e = self.e
+        own = {}
+        for keys, values, _ in whole_requirements(e):
+            for key in keys:
+                own.setdefault(key, []).extend((keys, v) for v in values)
+
+        def steals(key, g, room):
+            for keys, v in own.get(key, ()):
+                if v > room and d_has(g.domain, v) and not any(
+                        self.group_of[k] is not g and d_has(self.group_of[k].domain, v) for k in keys):
+                    return True
+            return False
         for w in e.wholes:
             for parts in w.part_sets:
                 if e not in parts:
@@ -286,20 +359,12 @@ class RuleFiller:
 
                 def others(key):
                     if key not in others_of:
-                        n = 0
-                        for p in parts:
-                            if p is e or key not in p.cells:
-                                continue
-                            if getattr(p, "filled", False):
-                                n += p.cells[key].n
-                            else:
-                                n += count_domains(p)[key][0][0]
-                        others_of[key] = n
+                        others_of[key] = self.siblings_count(parts, key, (e,))
                     return others_of[key]
                 for keys, values, label in whole_requirements(w):
                     used = set()
                     for v in values:
-                        done, best = None, None
+                        done, cand = None, []
                         for key in keys:
                             if key in used:
                                 continue
@@ -313,14 +378,15 @@ class RuleFiller:
                             if g.domain[-1][1] <= room:
                                 done = key
                                 break
-                            if d_clip(g.domain, 10, room) and (best is None or (others(key), key) < best[:2]):
-                                best = (others(key), key, g, room)
+                            if d_clip(g.domain, 10, room):
+                                cand.append((others(key), key, g, room))
                         if done is not None:
                             used.add(done)
                             continue
-                        if best is None:
+                        if not cand:
                             self.fail(f"no cell leaves the whole [{w.g},{w.k}] room for its count {v} ({label})")
-                        _, key, g, room = best
+                        cand.sort(key=lambda x: x[:2])
+                        _, key, g, room = next((x for x in cand if not steals(*x[1:])), cand[0])
                         g.domain = d_clip(g.domain, 10, room)
                         used.add(key)
 
@@ -345,7 +411,7 @@ class RuleFiller:
                 key = (c.field, c.idx)
                 d = d_and(d, doms[key])
                 if self.e.wholes:
-                    d = d_clip(d, 10, self.whole_caps(key))
+                    d = d_clip(d, 10, self.whole_caps(key, True)) or d_clip(d, 10, self.whole_caps(key))
                 if self.e.part_sets:
                     d = d_clip(d, self.parts_sum(key), INF)
             if not d:
@@ -373,7 +439,9 @@ class RuleFiller:
                 if ratio:
                     d = d_clip(d, -(-gc.n * 100 // ratio[1]), gc.n * 100 // ratio[0])
             else:
-                if rel != "free":
+                if rel == "eq":
+                    d = d_and(d, gc.domain)
+                elif rel != "free":
                     room = gc.domain[0][0] + (1 if rel == "lt" else 0)
                     d = d_clip(d, room, INF)
                 if ratio:
@@ -399,6 +467,7 @@ class RuleFiller:
         e, rng = self.e, self.rng
         self.init_domains()
         self.reserve_for_wholes()
+        self.reserve_for_siblings()
         all_keys = list(e.cells)
         # exact counts: (keys, value, count)
         exact = []
@@ -434,6 +503,8 @@ class RuleFiller:
                     inside[id(g)] = sum(1 for c, _ in g.members if (c.field, c.idx) in keyset)
                 cand = [g for g in groups if g.n is None and g.change == phase_change and self.allowed(g, value)]
                 rng.shuffle(cand)
+                # a change cell that must equal a status cell of this count comes first
+                cand.sort(key=lambda g: self.feasible(g) != [(value, value)])
                 # first one cell of every scope that must hold this count as well
                 # (a field's smallest count that is also the element's rare one)
                 first = []
@@ -455,16 +526,23 @@ class RuleFiller:
                                 self.group_of[k].change for k in rkeys) and not any(
                                 self.group_of[k].n == value for k in rkeys):
                             target -= 1
+                # a status cell taken brings along the change cells that equal it
+                pending = set()
+
+                def cost(g):
+                    return inside[id(g)] + sum(inside.get(id(gc), 0) for gc, rel, _ in g.to_change
+                                               if rel == "eq" and gc.n is None and id(gc) not in pending)
                 for g in cand:
                     if have >= target:
                         break
-                    if inside[id(g)] <= target - have:
+                    if cost(g) <= target - have:
+                        have += cost(g)
                         g.n = value
-                        have += inside[id(g)]
+                        pending |= {id(gc) for gc, rel, _ in g.to_change if rel == "eq" and gc.n is None}
                 if have > count:
                     self.fail(f"count {value} in {have} cells, wanted {count}")
                 for g in groups:
-                    if g.n is None and (have == count or g.change == phase_change):
+                    if g.n is None and id(g) not in pending and (have == count or g.change == phase_change):
                         g.excl.add(value)
                 if phase_change and have != count:
                     self.fail(f"count {value} in {have} cells, wanted {count}")
@@ -478,12 +556,16 @@ class RuleFiller:
                         self.fail(f"{label}: no cell can take the count {value}")
                     continue
                 if phase_change:
-                    # the change cell whose status count lies nearest above
-                    cand.sort(key=lambda g: (min((gs.n for gs, _, _ in g.to_status if gs.n is not None),
-                                                 default=INF) - value, g.rep.sort_key()))
+                    # the change cell whose status count lies nearest above, of
+                    # those the one that can take the least more
+                    cand.sort(key=lambda g: (self.pools_parts(g, value),
+                                             min((gs.n for gs, _, _ in g.to_status if gs.n is not None),
+                                                 default=INF) - value, self.feasible(g)[-1][1], g.rep.sort_key()))
                     pick = cand[0]
                 else:
-                    pick = rng.choice(cand)
+                    # a whole keeps a triplet of its own where it can
+                    own = [g for g in cand if not self.pools_parts(g, value)]
+                    pick = rng.choice(own or cand)
                 pick.n = value
             for g in self.groups:
                 if g.n is None and g.change == phase_change:
@@ -491,6 +573,17 @@ class RuleFiller:
         for g in self.groups:
             if g.n is None:
                 self.fail(f"{g}: no count")
+
+    def pools_parts(self, g, value):
+        """Whether the count value would make g count exactly the cases of
+        a set of its parts (and so hold their pooled triplet)."""
+        for parts in self.e.part_sets:
+            for c, _ in g.members:
+                key = (c.field, c.idx)
+                present = [p.cells[key].n for p in parts if key in p.cells]
+                if present and sum(present) == value:
+                    return True
+        return False
 
     def draw_count(self, g):
         d = self.feasible(g)
@@ -513,16 +606,46 @@ class RuleFiller:
         return p is True or (p is not False and what in p)
 
     # ---- values ------------------------------------------------------------
-    def member_bounds(self, c, what):
+    def member_bounds(self, c, what, e=None):
+        e = e or self.e
         lo, hi = -1e12, 1e12
         for key in (c.section, c.field, "*"):
-            b = self.e.bounds.get(key, {}).get(what)
+            b = e.bounds.get(key, {}).get(what)
             if b:
                 lo, hi = max(lo, b[0]), min(hi, b[1])
-        for jb in self.e.joint_bounds:
+        for jb in e.joint_bounds:
             b = getattr(jb, what)
-            if b and c.field in jb.fields:
+            if b and jb.covers(c):
                 lo, hi = max(lo, b[0]), min(hi, b[1])
+        if e is self.e:
+            lo, hi = self.pooled_bounds(c, what, lo, hi)
+        return lo, hi
+
+    def pooled_bounds(self, c, what, lo, hi):
+        """A part filled last where a whole counts exactly the parts' cases
+        (the whole then holds their pooled triplet): its mean keeps the
+        pooled mean inside the whole's bounds; alone in the whole, its
+        deviation keeps inside them too."""
+        key = (c.field, c.idx)
+        n = self.group_of[key].n
+        for w in self.e.wholes:
+            wd = count_domains(w)[key]
+            for parts in w.part_sets:
+                if self.e not in parts:
+                    continue
+                others = [p.cells[key] for p in parts if p is not self.e and key in p.cells]
+                if any(o.n is None or o.mean is None for o in others):
+                    continue
+                total = n + sum(o.n for o in others)
+                if wd[-1][1] != total:
+                    continue
+                wlo, whi = self.member_bounds(w.cells[key], what, w)
+                if what == "sd":
+                    if not others:
+                        lo, hi = max(lo, wlo), min(hi, whi)
+                    continue
+                rest = sum(o.n * o.mean for o in others)
+                lo, hi = max(lo, (total * wlo - rest) / n), min(hi, (total * whi - rest) / n)
         return lo, hi
 
     def set_mean(self, g, x, given=False, why=""):
@@ -589,7 +712,11 @@ class RuleFiller:
                     if key not in self.e.cells or not (wc.n_fixed and wc.mean_fixed and wc.sd_fixed):
                         continue
                     others = [p.cells[key] for p in parts if p is not self.e and key in p.cells]
-                    if any(not getattr(p, "filled", False) for p in parts if p is not self.e and key in p.cells):
+                    later = [p for p in parts if p is not self.e and key in p.cells and not getattr(p, "filled", False)]
+                    if later:
+                        left = wc.n - self.group_of[key].n - sum(o.n for o in others if o.n is not None)
+                        if len(later) == 1 and d_has(count_domains(later[0])[key], left):
+                            self.near_whole(key, wc)
                         continue
                     g = self.group_of[key]
                     if g.n + sum(o.n for o in others) != wc.n:
@@ -605,6 +732,25 @@ class RuleFiller:
                     self.set_mean(g, s * r3(m), False, " (left by the whole)")
                     self.set_sd(g, r3(math.sqrt(var)), False, " (left by the whole)")
                     g.pinned = g.ruled = True
+
+    def near_whole(self, key, wc):
+        """A part filled before a sibling that may complete a given triplet of
+        their whole (take_from_wholes) keeps near that triplet: the same mean
+        within a twentieth of the deviation and a slightly smaller deviation,
+        so that what the whole leaves to the sibling still has a deviation."""
+        g = self.group_of[key]
+        if g.mean is not None or g.sd is not None:
+            return
+        c = self.e.cells[key]
+        s = dict((id(m), s) for m, s in g.members)[id(c)]
+        rng = self.rng
+        lo, hi = self.member_bounds(c, "mean")
+        slo, shi = self.member_bounds(c, "sd")
+        m = min(max(wc.mean + wc.sd * rng.uniform(-0.05, 0.05), lo), hi)
+        sd = min(max(wc.sd * rng.uniform(0.9, 0.98), slo), shi)
+        self.set_mean(g, s * r3(m), False, " (near the whole)")
+        self.set_sd(g, r3(sd), False, " (near the whole)")
+        g.ruled = True
 
     def take_pooled_parts(self):
         """Where a whole counts exactly the cases of a set of parts it holds
@@ -753,7 +899,7 @@ class RuleFiller:
                 continue
             if jb.reach_in is None and any(o is not e and not getattr(o, "filled", False) for o in jb.elements):
                 continue            # the last element of the bound reaches what the others did not
-            keys = [k for k, c in e.cells.items() if c.field in jb.fields]
+            keys = [k for k, c in e.cells.items() if jb.covers(c)]
             for what in ("mean", "sd"):
                 if getattr(jb, what):
                     targets.append(("/".join(sorted(jb.fields)), what, getattr(jb, what), keys, jb.elements))
