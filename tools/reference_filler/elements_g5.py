@@ -19,8 +19,9 @@ leave the sexual offenders (group 6) the room that their own counts need
 inside group 4's.
 """
 
-from elements_g4 import (CHANGE, DIFF_PROGNOSIS, PROGNOSIS, STATUS, SYN_DIFF_ZERO_OUTPATIENT, SYN_DIFF_ZERO_TP2,
-                         SYN_VAR_ZERO_TP2, T11_ALWAYS_DIFF_RES, T11_ALWAYS_DIFF_SSW, T11_ALWAYS_RES, T11_ALWAYS_SSW,
+from elements_g4 import (CHANGE, COMPLETE_AT_INPATIENT_END, DIFF_PROGNOSIS, PROGNOSIS, STATUS,
+                         SYN_DIFF_ZERO_OUTPATIENT, SYN_DIFF_ZERO_TP2, SYN_VAR_ZERO_TP2, T11_ALWAYS_DIFF_RES,
+                         T11_ALWAYS_DIFF_SSW, T11_ALWAYS_RES, T11_ALWAYS_SSW,
                          TESTS_NO_15, element, field_counts, item_counts_sd0, item_places, later_element,
                          offender_counts, row_counts, tell, test_counts, topic_counts)
 from layouts import (ITEM_COUNTS, OFFENDER_TESTS, SYN_ALL_ROWS, SYN_ROW12_SHORT, SYN_ROW12_SHORT_16_NO_9, drop_cells,
@@ -202,9 +203,7 @@ def g5_k3():
     e.sd0("Diff_RDQ", [(12, 0, 7), (12, 0, 10)], n=10)
     # the 14 item counts that every interview of group 4 answered
     # completely, and 4 more that every violent offender did
-    item_counts_sd0(e, [(7, 2, 3), (7, 2, 4), (7, 2, 7), (14, 2, 3), (14, 2, 4), (14, 2, 7), (8, 2, 3),
-                        (8, 2, 4), (8, 2, 7), (9, 2, 3), (9, 2, 4), (9, 2, 7), (15, 2, 4), (15, 2, 7)],
-                    table=G5_ITEM_COUNTS)
+    item_counts_sd0(e, COMPLETE_AT_INPATIENT_END, table=G5_ITEM_COUNTS)
     e.sd0_among("Test_Res", 4, item_places([2, 3, 6, 13], "Test_Res"), g5_item_mean)
     # the item-count changes of the four tests among which group 4 chooses
     # its seven, and seven more

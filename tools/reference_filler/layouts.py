@@ -203,6 +203,22 @@ def item_count_mean(t, r, c, table=ITEM_COUNTS):
     return table[t][ITEM_COUNT_COLUMNS.index(c)]
 
 
+def test_kind(kind):
+    """A predicate over the index (t, a, b) of a test cell: "scale" (row 0, a
+    scale column), "tableau" (a situation row, a scale column), "situation"
+    (column 0 of a situation row), "key" (the key values, row S+1), "trait"
+    (the trait domains, row S+2, columns 1 to 7)."""
+    def match(idx):
+        t, a, b = idx
+        s = SITUATIONS[t]
+        return {"scale": a == 0 and b >= 1, "tableau": 1 <= a <= s and b >= 1,
+                "situation": 1 <= a <= s and b == 0, "key": a == s + 1,
+                "trait": a == s + 2 and 1 <= b <= 7}[kind]
+    if kind not in ("scale", "tableau", "situation", "key", "trait"):
+        raise ValueError(f"test cell kind {kind}")
+    return match
+
+
 def tests_in(e, field):
     return sorted({c.idx[0] for c in e.cells.values() if c.field == field})
 

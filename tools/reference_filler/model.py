@@ -187,16 +187,18 @@ class JointBound:
     cells): every value lies inside, and each end is reached in one of the
     elements."""
 
-    def __init__(self, elements, fields, mean=None, sd=None, reach_in=None, but=()):
+    def __init__(self, elements, fields, mean=None, sd=None, reach_in=None, but=(), where=None):
         self.elements = list(elements)
         self.fields = set(fields)
         self.mean = mean
         self.sd = sd
         self.reach_in = reach_in    # the element that reaches the ends (default: the last filled)
         self.but = {(f, tuple(i)) for f, i in but}
+        self.where = where if callable(where) or where is None else index_matcher(where)
 
     def covers(self, c):
-        return c.field in self.fields and (c.field, c.idx) not in self.but
+        return (c.field in self.fields and (c.field, c.idx) not in self.but
+                and (self.where is None or self.where(c.idx)))
 
     def cells(self):
         for e in self.elements:
@@ -205,12 +207,14 @@ class JointBound:
                     yield e, c
 
 
-def joint_bound(elements, fields, mean=None, sd=None, reach_in=None, but=()):
+def joint_bound(elements, fields, mean=None, sd=None, reach_in=None, but=(), where=None):
     """Bounds of the means (and deviations) of fields over several elements
-    together, the cells in but ((field, idx) pairs) left out; reach_in names
+    together, the cells in but ((field, idx) pairs) left out and, with where
+    (an index pattern or a predicate over the index), only the cells it
+    matches (a kind of cell of a field, layouts.test_kind); reach_in names
     the element whose cells reach the ends that the given values leave open
     (default: the one filled last)."""
-    jb = JointBound(elements, fields, mean, sd, reach_in, but)
+    jb = JointBound(elements, fields, mean, sd, reach_in, but, where)
     for e in elements:
         e.joint_bounds.append(jb)
     return jb
