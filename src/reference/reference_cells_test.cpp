@@ -39,7 +39,7 @@ TEST(ReferenceLoading, ResetAndLoadLeaveEmptyElementsAndLoadTwiceIsIdentical)
     auto blankCounts = std::make_unique<TNormRecord>();
     SetNormRecordMissing(*blank);
     ClearNormRecord(*blankCounts);
-    const auto builtIn = [](int g, int k) { return (g <= 3 && k >= 4 && k <= 6 && !(g == 2 && k == 5)) || g == 4 || g == 5 || (g == 6 && k <= 4); };
+    const auto builtIn = [](int g, int k) { return (g <= 3 && k >= 4 && k <= 6 && !(g == 2 && k == 5)) || g == 4 || g == 5 || (g == 6 && k <= 5); };
     for (int g = 1; g <= 9; ++g)
         for (int k = 1; k <= 7; ++k) {
             if (builtIn(g, k)) continue;

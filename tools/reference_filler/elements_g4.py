@@ -110,12 +110,12 @@ def scaled(rows, factor):
     return {r: (max(10, round(lo * factor)), round(hi * factor)) for r, (lo, hi) in rows.items()}
 
 
-def synopsis_counts(e, field, size, legal_status=None):
+def synopsis_counts(e, field, size, legal_status=None, rows=None):
     """Synthetic bands of a synopsis field: the rows of the first inpatient
-    interview scaled to size interviews; legal_status is the band of row 12
-    columns 2 to 4 (legal status, its duration, the conditions), which few
-    clients fill."""
-    for r, band in scaled(SYN_ROWS_TP1, size / SYN_ROWS_TP1[1][1]).items():
+    interview scaled to size interviews, rows {row: band} taking the place
+    of some; legal_status is the band of row 12 columns 2 to 4 (legal
+    status, its duration, the conditions), which few clients fill."""
+    for r, band in {**scaled(SYN_ROWS_TP1, size / SYN_ROWS_TP1[1][1]), **(rows or {})}.items():
         where = "12:1,5-7" if r == 12 else str(r)
         e.n_rule(e.matching(field, where), band, False, f"{field} row {r}")
     if legal_status:
@@ -508,8 +508,9 @@ def g4_k5():
     topic_counts(e, "Anam_Diff_RDQ", {"1-9, 11-20": (850, 888), "21-22": (800, 836), "10": (111, 114),
                                       "23": (118, 128)})
     topic_counts(e, "Anam_Diff_RDQ_korr", {"1-9, 11-19": (800, 836), "10": (110, 113)})
-    synopsis_counts(e, "Syn_Var", 891, legal_status=(84, 90))
-    synopsis_counts(e, "Syn_Diff", 891, legal_status=(77, 82))
+    # row 16 with room for both parts
+    synopsis_counts(e, "Syn_Var", 891, legal_status=(84, 90), rows={16: (113, 240)})
+    synopsis_counts(e, "Syn_Diff", 891, legal_status=(77, 82), rows={16: (113, 240)})
     msi_counts(e, (250, 277), 101, pin=False)
     offender_counts(e, STATUS, {
         1: (815, 822), 2: (668, 676), 3: (430, 438), 4: (150, 156), 5: (180, 186), 6: (176, 182),
@@ -568,13 +569,13 @@ def g4_k6():
     offender_counts(e, STATUS, {
         1: (528, 534), 2: (600, 606), 3: (400, 406), 4: (140, 146), 5: (160, 166), 6: (150, 156),
         7: (230, 236), 8: (210, 216), 9: (200, 206), 10: (208, 214), 11: (868, 874), 12: (150, 156),
-        13: (190, 196), 14: (560, 566), 15: (98, 104)},
+        13: (190, 196), 14: (730, 736), 15: (98, 104)},
         t1=((464, 468), 346, 270), t4=(80, 84), t10=(150, 156), t11=(1083, 1025, (340, 346)),
         t12={"res": (45, 48), "rdq": 46, "ssw": (44, 48)})
     offender_counts(e, CHANGE, {
-        1: (540, 548), 2: (610, 616), 3: (406, 412), 4: (144, 150), 5: (164, 170), 6: (154, 160),
+        1: (690, 700), 2: (610, 616), 3: (406, 412), 4: (144, 150), 5: (164, 170), 6: (154, 160),
         7: (234, 240), 8: (214, 220), 9: (204, 210), 10: (240, 246), 11: (864, 870), 12: (160, 166),
-        13: (194, 200), 14: (570, 576), 15: (30, 34)},
+        13: (194, 200), 14: (740, 748), 15: (30, 34)},
         t1=((470, 476), 352, 276), t4=(84, 88), t10=(136, 140), t11=(1083, 1056, (350, 356)),
         t12={"res": (58, 62), "rdq": 58, "ssw": (58, 62)})
     return e

@@ -12,9 +12,11 @@ known; the rest are bounds.  Where the sample leaves a count pattern open,
 the bands below are the filler's own choice, marked "synthetic band".
 """
 
-from elements_g4 import (CHANGE, COMPLETE_AT_INPATIENT_END, DIFF_PROGNOSIS, STATUS, T11_ALWAYS_DIFF_RES,
-                         T11_ALWAYS_DIFF_SSW, T11_ALWAYS_RES, T11_ALWAYS_SSW, TESTS_NO_15, element, field_counts,
-                         item_counts_sd0, item_places, msi_counts, row_counts, tell, test_counts, topic_counts)
+from elements_g4 import (CHANGE, COMPLETE_AT_INPATIENT_END, DIFF_PROGNOSIS, PROGNOSIS, STATUS,
+                         SYN_DIFF_ZERO_OUTPATIENT, T11_ALWAYS_DIFF_RES, T11_ALWAYS_DIFF_SSW, T11_ALWAYS_RES,
+                         T11_ALWAYS_SSW, TESTS_NO_15, element, field_counts, item_counts_sd0, item_places,
+                         later_element, msi_counts, offender_counts, row_counts, tell, test_counts,
+                         topic_counts)
 from layouts import (MSI_CELLS, OFFENDER_TESTS, SYN_ALL_ROWS, SYN_ROW12_SHORT, SYN_ROW12_SHORT_16_NO_9,
                      item_count_mean, test_kind)
 from model import joint_bound
@@ -562,5 +564,83 @@ def g6_k4():
     return e
 
 
+# ---------------------------------------------------------------------------
+# Outpatient middle and end.  The status and change counts per test are the
+# filler's own choice beside the few the sample gives, in the offender
+# shape (fewer interviews in the last situation of test 1 and in its summary
+# comparisons, in situation 1 of tests 4 and 12, in scale 2 of test 10),
+# with room for the violent offenders inside group 4's counts.
+
+
+def g6_k5():
+    anam = ("0-23", "0-19, 21-23", "0-23", "0-19, 21-23")
+    e = later_element(5, 3719, anam, TESTS_NO_15, SYN_ALL_ROWS, g=6)
+    tell(e, [
+        ("Anam_RDQ", (0,), 116.8, 14.134, 710), ("Anam_RDQ", (10,), 77.353, 30.764, 85),
+        ("Test_Res", (1, 0, 0), 128.16, 21.73, 662), ("Test_Res", (2, 2, 4), 45, 0, 632),
+        ("Test_Res", (15, 4, 6), 14.532, 14.082, 47), ("Test_RDQ", (1, 0, 1), 86.546, 42.558, 663),
+        ("Test_SSW", (1, 0, 0), -14.351, 11.244, 662), ("Diff_Res", (1, 0, 0), 7.691, 17.176, 654),
+        ("Diff_Res", (1, 9, 0), 0, 0, 657), ("Diff_RDQ", (1, 0, 1), -5.236, 44.439, 657),
+        ("Diff_SSW", (12, 1, 0), 0.136, 3.541, 59), ("prognose_vergleich_s", (10,), 43.509, 13.703, 711),
+        ("prognose_vergleich_f", (10,), 46.565, 13.384, 711),
+        ("Syn_Var", (9, 2), 19250.665, 29312.564, 463), ("Syn_Var", (3, 6), 0, 0, 712),
+        ("Syn_Var", (16, 23), 0, 0, 193), ("MSI", (2, 0), 11.48, 9.02, 273), ("MSI", (8, 1), 0.832, 3.415, 101)])
+    item_counts_sd0(e, [(2, 2, 4), (2, 2, 7), (7, 2, 3), (7, 2, 4), (7, 2, 7), (8, 2, 3), (8, 2, 4), (8, 2, 7),
+                        (14, 2, 3), (14, 2, 4), (14, 2, 7)])
+    e.sd0_among("Diff_Res", 9, item_places([2, 7, 8, 14]))
+    e.sd0("Syn_Var", [(3, 6), (16, 8), (16, 23)])
+    e.sd0("Syn_Diff", SYN_DIFF_ZERO_OUTPATIENT)
+    prognosis_signs(e)
+
+    e.n_range = (47, 712)
+    e.change_counts()
+    bounds(e, {
+        "Test_Res": ((47, 712), (-8.19, 239.445), (0, 55.017)),
+        "Test_RDQ": ((64, 663), (58.412, 190.552), (18.276, 68.192)),
+        "Test_SSW": ((47, 710), (-54.132, 185.538), (0.15, 41.259)),
+        "Diff_Res": ((61, 712), (-24.986, 31.688), (0, 57.947)),
+        "Diff_RDQ": ((61, 657), (-18.482, 33.402), (17.869, 79.418)),
+        "Diff_SSW": ((59, 710), (-19.124, 12.856), (0.168, 42.055)),
+        "prognose_vergleich_s": ((459, 712), (9.877, 61.304), (8.429, 19.955)),
+        "prognose_vergleich_f": ((457, 712), (18.15, 64.65), (10.319, 21.486)),
+        "diff_prognose_vergleich_s": ((334, 712), (-10.338, 1.69), (5.052, 18.087)),
+        "diff_prognose_vergleich_f": ((389, 712), (-10.958, 7.002), (6.57, 22.394)),
+        "MSI": ((101, 273), (0.156, 22.874), (0.471, 9.02))})
+    field_counts(e, {"Anam_RDQ": (85, 710), "Anam_RDQ_korr": (82, 706), "Anam_Diff_RDQ": (80, 710),
+                     "Anam_Diff_RDQ_korr": (77, 674)})
+    e.bound("Syn_Var", n=(65, 712), sd=(0, 29312.564))
+    e.bound("Syn_Diff", n=(58, 712), sd=(0, 19224.903))
+
+    # synthetic bands from here on: topic 10 the smallest, as in group 4
+    # the test RDQ of test 1 and its copy count a few interviews fewer than its scales
+    offender_counts(e, STATUS, {
+        1: 663, 2: 632, 3: 350, 4: 140, 5: 145, 6: 140, 7: 145, 8: 190, 9: 200, 10: 95, 11: 660, 12: 120,
+        13: 170, 14: 420, 15: 47},
+        t1=(580, 430, 330), t4=85, t10=64, t11=(712, 710, 240), t12=80,
+        extra={1: [({"Test_Res": "0:0; 7:0", "Test_SSW": "0:0; 7:0"}, 662)]})
+    offender_counts(e, CHANGE, {
+        1: 657, 2: 620, 3: 345, 4: 135, 5: 140, 6: 135, 7: 140, 8: 185, 9: 195, 10: 90, 11: 650, 12: 115,
+        13: 160, 14: 410},
+        t1=(570, 420, 320), t4=80, t10=61, t11=(712, 710, 230), t12={"res": 75, "rdq": 75, "ssw": 75},
+        extra={1: [({"Diff_Res": "0:0; 7:0", "Diff_SSW": "0:0; 7:0"}, 654)],
+               12: [({"Diff_SSW": "1:0; 2:0"}, 59)]})
+    topic_counts(e, "Anam_RDQ", {"1-9, 11-23": (680, 710)})
+    topic_counts(e, "Anam_RDQ_korr", {"0-9, 11-19, 21-23": (670, 706), "10": 82})
+    topic_counts(e, "Anam_Diff_RDQ", {"0-9, 11-22": (660, 710), "10": 80, "23": (81, 86)})
+    topic_counts(e, "Anam_Diff_RDQ_korr", {"0-9, 11-19, 21-22": (640, 674), "10": 77})
+    for field, low in (("prognose_vergleich_s", 459), ("prognose_vergleich_f", 457),
+                       ("diff_prognose_vergleich_s", 334), ("diff_prognose_vergleich_f", 389)):
+        e.n_rule(e.matching(field, "1-10"), (680 if field in PROGNOSIS else 660, 712), False, field)
+        e.n_rule(e.matching(field, "11"), low, False, f"{field} 11")
+    bands = {1: (500, 712), 2: (200, 330), 3: (550, 712), 4: (450, 712), 5: (200, 300), 6: (600, 712),
+             7: (400, 712), 8: (680, 712), 9: (400, 712), 10: (500, 712), 11: (550, 712), "12:1,5-7": (400, 712),
+             "12:2-4": (65, 70), 13: (550, 712), 14: (200, 230), 15: (300, 712), 16: (150, 193), 17: (150, 190),
+             18: (150, 200)}
+    row_counts(e, "Syn_Var", bands, pin=False)
+    row_counts(e, "Syn_Diff", {**bands, "12:2-4": (58, 62), 14: (180, 220)}, pin=False)
+    msi_counts(e, (260, 273), 101, pin=False)
+    return e
+
+
 def group6():
-    return [g6_k1(), g6_k2(), g6_k3(), g6_k4()]
+    return [g6_k1(), g6_k2(), g6_k3(), g6_k4(), g6_k5()]
