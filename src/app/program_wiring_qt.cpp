@@ -2,6 +2,7 @@
 
 #include "app/case_window_links_qt.h"
 #include "app/interview_links_qt.h"
+#include "app/lists_links_qt.h"
 #include "app/program_windows_qt.h"
 #include "casedata/derive/test_completion.h"
 #include "casedata/model/evaluation_tables.h"
@@ -39,6 +40,7 @@ void WireProgram()
         fb = RiskLoadFB[0];
     };
     LinkCaseWindow();             // the case window behind the search's "Öffnen", the master data and the menu
+    LinkBatchTools();             // the batch-tool window behind the menu's lists, checks and conversions
     RegisterTestForms();          // the test choice and the test run, opened by the topic choice
     InterviewServices().ComputeTestCompletionMeans = &ComputeTestCompletionMeans;
     InterviewServices().ShowTestCompletionLabels = &ShowTestChoiceCompletionLabels;
