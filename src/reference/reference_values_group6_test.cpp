@@ -653,6 +653,35 @@ TEST_F(Group6ReferenceValues, CountStatementsOfTheFollowUp)
         below += N(2, Syn_Diff, a, b) < N(2, Syn_Var, a, b);
     });
     EXPECT_EQ(below, 55);
+    // [6,2]: 10 only at topic 23 of the anamnesis changes, 13 at topic 10 of
+    // the four anamnesis fields and at [11,5] of the synopsis, 203 in 90 cells;
+    // synopsis row 16 counts 21 in both fields, the MSI items 75 to 84 and [8,1] 25
+    std::map<double, Positions> atTwo;
+    zvtest::ForEachSetCell(kGroup, 2,
+                           [&](NormField f, int a, int b, int c) { atTwo[N(2, f, a, b, c)].insert({f, a, b, c}); });
+    EXPECT_EQ(atTwo.begin()->first, 10);
+    EXPECT_EQ(atTwo[10], (Positions{{Anam_Diff_RDQ, 23, 0, 0}, {Anam_Diff_RDQ_korr, 23, 0, 0}}));
+    EXPECT_EQ(atTwo[13], (Positions{{Anam_RDQ, 10, 0, 0}, {Anam_RDQ_korr, 10, 0, 0}, {Anam_Diff_RDQ, 10, 0, 0},
+                                    {Anam_Diff_RDQ_korr, 10, 0, 0}, {Syn_Var, 11, 5, 0}, {Syn_Diff, 11, 5, 0}}));
+    EXPECT_EQ(atTwo.rbegin()->first, 203);
+    EXPECT_EQ(atTwo[203].size(), 90u);
+    for (NormField f : {Syn_Var, Syn_Diff}) {
+        for (int c = 1; c <= 24; ++c) {
+            if (c != 9) {
+                EXPECT_EQ(N(2, f, 16, c), 21) << c;
+            }
+        }
+    }
+    ExpectCell({6, 2, Syn_Var, 1, 1, 0, 1.227, 0.786, 203});
+    ExpectCell({6, 2, Syn_Diff, 1, 1, 0, 1.227, 0.786, 203});
+    for (int item = 1; item <= 7; ++item)
+        for (int j = 0; j <= 8; ++j) {
+            const double n = N(2, MSI, item, j);
+            if (n == 0) continue;
+            EXPECT_GE(n, 75) << item << "," << j;
+            EXPECT_LE(n, 84) << item << "," << j;
+        }
+    EXPECT_EQ(N(2, MSI, 8, 1), 25);
 }
 
 // ---------------------------------------------------------------------------
@@ -846,8 +875,8 @@ TEST_F(Group6ReferenceValues, NegativeMeansAndExactZeros)
             if (Sd(k, f, a, b, c) == 1) oneSd[k].insert({f, a, b, c});
         });
     EXPECT_TRUE(zeroMean[1].empty());
-    EXPECT_EQ(zeroMean[2].size(), 5u);
-    EXPECT_TRUE(zeroMean[2].count({Diff_Res, 5, 4, 3}));
+    EXPECT_EQ(zeroMean[2], (Positions{{Diff_Res, 5, 4, 3}, {Diff_Res, 7, 1, 1}, {Diff_Res, 12, 1, 10},
+                                      {Syn_Diff, 11, 3, 0}, {Syn_Diff, 11, 6, 0}}));
     EXPECT_EQ(oneMean[2], (Positions{{Test_Res, 5, 3, 6}, {Test_Res, 12, 1, 3}}));
     EXPECT_EQ(oneSd[2], (Positions{{Test_SSW, 8, 1, 3}}));
     EXPECT_EQ(zeroMean[6], (Positions{{Diff_Res, 15, 1, 3}}));
