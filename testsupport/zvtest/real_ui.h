@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <deque>
@@ -41,12 +42,20 @@ public:
     void QueueButton(const char* caption) { buttons.emplace_back(caption); }
 
     // The text of every box shown, in order ("caption|text" for a box with
-    // its own caption, the text alone for a plain message).
+    // its own caption and for a prompt, the text alone for a plain message).
     std::vector<std::string> boxes;
 
 private:
     void AnswerTheBoxOnTop()
     {
+        // A prompt for a password or a text is noted and cancelled.
+        if (auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            prompt != nullptr && prompt->isVisible() && !prompt->property("zvAnswered").toBool()) {
+            prompt->setProperty("zvAnswered", true);
+            boxes.push_back(zv::FromQt(prompt->windowTitle()) + "|" + zv::FromQt(prompt->labelText()));
+            prompt->reject();
+            return;
+        }
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible() || box->property("zvAnswered").toBool()) return;
         box->setProperty("zvAnswered", true);
