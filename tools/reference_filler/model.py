@@ -453,7 +453,7 @@ class Element:
         if self.has(field, *idx) and self.has(field2, *idx2):
             self.hard_repeats.append((field, tuple(idx), field2, tuple(idx2), sign))
 
-    def change_counts(self, tests="le", others="le", equal=()):
+    def change_counts(self, tests="le", others="le", equal=(), fields=None):
         """How the count of a change cell relates to the count of its status
         twin (the same index of the status field):
 
@@ -465,12 +465,19 @@ class Element:
           may count more interviews than its status cell.
 
         tests applies to Diff_Res, Diff_RDQ and Diff_SSW, others to the
-        anamnesis, prognosis and synopsis changes.  Without this rule an
-        element keeps the landed one: never above the status count."""
-        for rel in (tests, others):
+        anamnesis, prognosis and synopsis changes; fields ({change field:
+        relation}) sets the relation of single fields.  Without this rule an
+        element keeps the landed one: never above the status count.  Where
+        the relation is "free" a change cell may lack its status twin (a
+        test that only the termination interviews carry over)."""
+        fields = dict(fields or {})
+        for rel in (tests, others) + tuple(fields.values()):
             if rel not in ("le", "lt", "free"):
                 raise ValueError(f"change-count relation {rel}")
-        self.change_rule = dict(tests=tests, others=others,
+        for f in fields:
+            if f not in CHANGE_FIELDS:
+                raise ValueError(f"{f} is no change field")
+        self.change_rule = dict(tests=tests, others=others, fields=fields,
                                 equal={(f, tuple(i)) for f, i in equal})
 
     def change_relation(self, field, idx):
@@ -478,6 +485,8 @@ class Element:
             return "le"
         if (field, tuple(idx)) in self.change_rule["equal"]:
             return "eq"
+        if field in self.change_rule.get("fields", {}):
+            return self.change_rule["fields"][field]
         return self.change_rule["tests" if field in TEST_FIELDS else "others"]
 
     def matching(self, fields, where="*"):

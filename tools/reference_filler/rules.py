@@ -204,6 +204,8 @@ class RuleFiller:
                     continue
                 tw = e.cells.get((STATUS_OF_CHANGE[c.field], c.idx))
                 if tw is None:
+                    if e.change_relation(c.field, c.idx) == "free":
+                        continue
                     self.fail(f"{c}: change cell without status cell")
                 gs = self.group_of[(tw.field, tw.idx)]
                 if gs is g:

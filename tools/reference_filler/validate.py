@@ -60,7 +60,8 @@ def validate(e):
         if c.field in CHANGE_FIELDS:
             tw = e.cells.get((TWIN[c.field], c.idx))
             if tw is None:
-                errors.append(f"{tag} {c}: change cell without status cell")
+                if e.change_relation(c.field, c.idx) != "free":
+                    errors.append(f"{tag} {c}: change cell without status cell")
             else:
                 rel = e.change_relation(c.field, c.idx)
                 if rel == "le" and c.n > tw.n:
