@@ -396,6 +396,19 @@ class Element:
         old.update(given)
         old["pin"] = tuple(sorted(pins))
 
+    def bound_cells(self, field, cells, mean=None, sd=None, n=None):
+        """Ranges of single cells (index tuples), never pinned: a facet whose
+        values stay below what its field allows elsewhere."""
+        for idx in cells:
+            self.cell(field, *idx)
+            key = (field, tuple(idx))
+            b = self.bounds.setdefault(key, dict(mean=None, sd=None, n=None, pin=False))
+            for what, r in (("mean", mean), ("sd", sd), ("n", n)):
+                if r is not None:
+                    if b[what] is not None:
+                        raise ValueError(f"[{self.g},{self.k}] {field}{list(idx)}: two {what} ranges")
+                    b[what] = r
+
     def pool(self, kind, fields, target):
         self.pools.append((kind, set(fields), target))
 

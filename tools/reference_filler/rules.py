@@ -75,7 +75,7 @@ def count_domains(e):
         d = [(max(10, c.n_lo), min(INF, c.n_hi))]
         if c.n_fixed:
             d = d_and(d, [(c.n, c.n)]) or [(c.n, c.n)]   # a given count below 10 is reported by the validator
-        for key in (c.section, c.field, "*"):
+        for key in (c.section, c.field, "*", (c.field, c.idx)):
             b = e.bounds.get(key, {}).get("n")
             if b:
                 d = d_clip(d, b[0], b[1])
@@ -410,7 +410,7 @@ class RuleFiller:
     # ---- values ------------------------------------------------------------
     def member_bounds(self, c, what):
         lo, hi = -1e12, 1e12
-        for key in (c.section, c.field, "*"):
+        for key in (c.section, c.field, "*", (c.field, c.idx)):
             b = self.e.bounds.get(key, {}).get(what)
             if b:
                 lo, hi = max(lo, b[0]), min(hi, b[1])

@@ -10,7 +10,7 @@ def decimals_ok(x):
 
 def bounds_of(e, c):
     """The stated bounds that apply to a cell: its section's, its field's, the element's."""
-    for key in (c.section, c.field, "*"):
+    for key in (c.section, c.field, "*", (c.field, c.idx)):
         b = e.bounds.get(key)
         if b:
             yield key, b

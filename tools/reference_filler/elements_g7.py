@@ -1,0 +1,191 @@
+"""Group 7 ("Maßregel, Sicherungsverwahrung"), time points 1 to 7.
+
+The forensic sample is small (at most 90 interviews per cell), so each
+element lists the tests that reached ten interviews, with the rows and
+cells they lose, in the vocabulary of layouts_g79.py.  Counts, deviations
+of 0, identities and the values of the sample are copied where they are
+known; every other value is drawn inside the stated bounds.  Where the
+sample gives only a count range, the counts are the filler's choice inside
+it.
+"""
+
+from layouts import by_construction
+from layouts_g79 import (STATUS_FIELDS, CHANGE_TEST_FIELDS, add_tests, always_scored, msi, sd0_choice,
+                         synopsis, zc_sd0)
+from model import Element, grid_matcher, parse_list
+
+PROGNOSIS = ("prognose_vergleich_s", "prognose_vergleich_f")
+DIFF_PROGNOSIS = ("diff_prognose_vergleich_s", "diff_prognose_vergleich_f")
+ANAM = ("Anam_RDQ", "Anam_RDQ_korr", "Anam_Diff_RDQ", "Anam_Diff_RDQ_korr")
+NOT_SYN = ANAM + STATUS_FIELDS + CHANGE_TEST_FIELDS + PROGNOSIS + DIFF_PROGNOSIS
+
+
+def new_element(k, total, anam):
+    """An element with its anamnesis cells (anam: topics per field of ANAM,
+    None where the field has no cell)."""
+    e = Element(7, k, total=total)
+    e.filler = "rules"
+    for field, topics in zip(ANAM, anam):
+        if topics:
+            e.one_index(field, topics)
+    return e
+
+
+def one_index_fields(e, fields, indexes):
+    for field in fields:
+        e.one_index(field, indexes)
+
+
+def tell(e, rows):
+    for field, idx, mean, sd, n in rows:
+        e.tell(field, idx, mean, sd, n)
+
+
+def fixed_counts(e, fields, table):
+    """Counts fixed per test: table {test: [(where, n), ...]}, where "*", a
+    row:column pattern of the test, or {field: pattern}; a later entry
+    overrides an earlier one.  A pattern that hits no cell is an error."""
+    for t, rules in table.items():
+        if isinstance(rules, int):
+            rules = [("*", rules)]
+        for where, n in rules:
+            sel = where if isinstance(where, dict) else {f: where for f in fields}
+            hit = False
+            for f, pat in sel.items():
+                match = (lambda rc: True) if pat == "*" else grid_matcher(pat)
+                for c in e.cells.values():
+                    if c.field == f and c.idx[0] == t and match(c.idx[1:]):
+                        c.n, c.n_fixed = n, True
+                        hit = True
+            if not hit:
+                raise ValueError(f"[{e.g},{e.k}] test {t}: '{where}' hits nothing")
+
+
+def cells(spec):
+    """"1:1; 3:6-8" -> [(1, 1), (3, 6), (3, 7), (3, 8)] (synopsis or
+    one-index cells "4, 7" -> [(4,), (7,)])."""
+    out = []
+    for entry in spec.split(";"):
+        entry = entry.strip()
+        if ":" in entry:
+            r, cs = entry.split(":")
+            out += [(int(r), c) for c in parse_list(cs)]
+        else:
+            out += [(i,) for i in parse_list(entry)]
+    return out
+
+
+def no_other_negatives(e, fields_with_pools):
+    """Every field without a stated number of negative means has none."""
+    present = sorted({c.field for c in e.cells.values()} - set(fields_with_pools))
+    if present:
+        e.pool("neg", present, 0)
+
+
+def negative_candidates(e, field, tests):
+    """In Test_Res only the bipolar scale 2 (rows 0 to S) of some tests can
+    fall below 0: every other cell of the field is positive."""
+    from layouts_g79 import S
+    for c in e.matching(field):
+        t, r, col = c.idx
+        if not (t in tests and col == 2 and r <= S(t)) and (c.field, c.idx) not in e.signs \
+                and not c.mean_fixed:
+            e.signs[(c.field, c.idx)] = "pos"
+
+
+# ---------------------------------------------------------------------------
+
+
+def g7_k1():
+    e = new_element(1, 1774, ("0-19, 21", "0-19, 21", None, None))
+    tests = "1-5, 7-14"
+    add_tests(e, STATUS_FIELDS, tests)
+    one_index_fields(e, PROGNOSIS, "1-11")
+    e.synopsis("Syn_Var", synopsis("2:6; 12:2-4; 15:3"))
+    by_construction(e)
+    e.same("Test_Res", (1, 0, 0), "Syn_Var", (10, 1))
+    e.same("Test_Res", (1, 7, 8), "Syn_Var", (10, 2))
+    e.same("Test_Res", (1, 7, 9), "Syn_Var", (10, 3))
+    e.same("Test_RDQ", (2, 0, 5), "Test_RDQ", (2, 0, 8))
+    tell(e, [
+        ("Anam_RDQ", (0,), 102.443, 20.188, 88), ("Anam_RDQ", (21,), 106.424, 27.386, 59),
+        ("Test_Res", (1, 0, 0), 120.539, 18.104, 76), ("Test_Res", (2, 2, 3), 23, 0, 16),
+        ("Test_Res", (11, 2, 3), 1.278, 2.193, 90), ("Test_RDQ", (1, 0, 1), 94.816, 30.254, 76),
+        ("Test_RDQ", (7, 0, 5), 197.423, 13.14, 26), ("Test_RDQ", (1, 1, 0), 123.368, 17.293, 76),
+        ("Test_SSW", (11, 2, 4), -89.75, 49.569, 88), ("prognose_vergleich_s", (10,), 65.878, 16.151, 88),
+        ("prognose_vergleich_f", (11,), 69.967, 24.025, 80), ("Syn_Var", (1, 1), 0, 0, 90),
+        ("Syn_Var", (12, 1), 2021.506, 3.616, 29), ("Test_RDQ", (2, 0, 5), 125, 65.828, 16),
+        ("Syn_Var", (9, 2), 20588.046, 24940.718, 29), ("Syn_Var", (17, 4), -9365.667, 21618.822, 24)])
+    e.value("Test_RDQ", (7, 0, 7), mean=197.423)
+    e.value("Test_RDQ", (3, 0, 13), mean=50.6)
+    e.value("Test_RDQ", (12, 1, 0), mean=94.647)
+    e.value("Test_RDQ", (7, 1, 0), mean=178.615)
+    e.value("Test_RDQ", (13, 0, 2), sd=79.035)
+    e.value("Test_Res", (1, 7, 4), mean=263.539)
+    e.value("prognose_vergleich_s", (6,), mean=2.588)
+    e.value("prognose_vergleich_f", (6,), mean=13.796)
+
+    # counts: every test count as the sample's tables give them
+    fixed_counts(e, STATUS_FIELDS, {
+        1: [("*", 76), ("4", 75), ("5:3-17", 75), ("6", 67), ({"Test_SSW": "7:1-2,5"}, 32),
+            ({"Test_SSW": "7:8-9"}, 29)],
+        2: 16, 3: 25,
+        4: [("*", 26), ({"Test_Res": "1", "Test_RDQ": "1:0", "Test_SSW": "1; 2:0"}, 25),
+            ({"Test_SSW": "3:1-2,5,8-9"}, 20)],
+        5: [("*", 13), ({"Test_SSW": "6:1-2,5,8-9"}, 12)],
+        7: 26, 8: 22, 9: 24,
+        10: [("*", 15), ({"Test_Res": "0-1,4:2", "Test_RDQ": "0:2", "Test_SSW": "0-1:2"}, 10),
+             ({"Test_Res": "0-1,4:3", "Test_RDQ": "0:3", "Test_SSW": "0-1:1,3"}, 14)],
+        11: [("*", 26), ({"Test_Res": "2:3-4,7; 4:0"}, 90), ({"Test_Res": "4:1-3"}, 23),
+             ({"Test_SSW": "2:3-4,7"}, 88)],
+        12: [("*", 18), ({"Test_Res": "1", "Test_RDQ": "1:0", "Test_SSW": "1; 2:0"}, 17),
+             ({"Test_SSW": "3:8-9"}, 16)],
+        13: [("*", 15), ({"Test_Res": "0-1,4:2-3", "Test_RDQ": "0:2", "Test_SSW": "0-1:1-3"}, 14),
+             ({"Test_Res": "0-1,4:4", "Test_RDQ": "0:3-4", "Test_SSW": "0-1:4"}, 13)],
+        14: 30})
+    for field, idx in (("prognose_vergleich_s", (11,)), ("prognose_vergleich_f", (4,))) + tuple(
+            ("Syn_Var", i) for i in cells("3:1, 6-8; 6:1; 8:1; 10:5; 11:2")):
+        e.value(field, idx, n=90)
+    e.value("prognose_vergleich_s", (7,), n=19)
+    e.value("prognose_vergleich_f", (7,), n=24)
+    for idx in cells("2:7; 16:9"):
+        e.value("Syn_Var", idx, n=10)
+    e.n_exactly(90, 15)
+    e.n_exactly(10, 8)
+    e.n_range = (10, 90)
+    for field, n in (("Anam_RDQ", (19, 88)), ("Anam_RDQ_korr", (28, 86)), ("Test_Res", (10, 90)),
+                     ("Tests DIM RDQ", (10, 76)), ("Tests SIT RDQ", (13, 76)), ("Test_SSW", (10, 88)),
+                     ("prognose_vergleich_s", (19, 90)), ("prognose_vergleich_f", (24, 90)),
+                     ("Syn_Var", (10, 90))):
+        e.bound(field, n=n)
+    # prognosis scale 7 has the smallest counts: every other scale counts more
+    for field, low in (("prognose_vergleich_s", 20), ("prognose_vergleich_f", 25)):
+        e.bound_cells(field, [(i,) for i in range(1, 12) if i != 7], n=(low, 90))
+
+    # deviations 0 and means
+    zc_sd0(e, "Test_Res")
+    e.sd0("Syn_Var", cells("3:6"), n=90)
+    e.sd0("Syn_Var", cells("16:8; 16:18"), n=17)
+    e.sd0("Syn_Var", cells("11:2"), mean=5, n=90)
+    for field in NOT_SYN:
+        if any(c.field == field for c in e.cells.values()):
+            e.bound(field, mean=(-89.75, 263.539), sd=(0, 49.569 if field == "Test_SSW" else 79.035),
+                    pin=False)
+    e.bound("Tests DIM RDQ", mean=(50.6, 197.423), pin=False)
+    e.bound("Tests SIT RDQ", mean=(94.647, 178.615), pin=False)
+    for field, low in (("prognose_vergleich_s", 2.589), ("prognose_vergleich_f", 13.797)):
+        e.bound_cells(field, [(i,) for i in range(1, 12) if i != 6], mean=(low, 100))
+    e.bound("Syn_Var", mean=(-9365.667, 20588.046), pin=False)
+    large = {(9, 2), (12, 1), (17, 4)}
+    e.bound_cells("Syn_Var", [c.idx for c in e.matching("Syn_Var") if c.idx not in large],
+                  mean=(-999.999, 999.999))
+    e.pool("neg", ["Test_SSW"], 332)
+    negative_candidates(e, "Test_Res", (4, 5, 12, 13))
+    e.pool("neg", ["Test_Res"], 10)
+    e.pool("neg", ["Syn_Var"], 4)
+    no_other_negatives(e, ["Test_SSW", "Test_Res", "Syn_Var"])
+    return e
+
+
+def group7():
+    return [g7_k1()]
