@@ -187,5 +187,95 @@ def g7_k1():
     return e
 
 
+def g7_k2():
+    e = new_element(2, 1904, ("0-9, 11-16, 18, 21", "0-9, 11-16, 18-19, 21", "0-9, 11-16, 18, 21",
+                              "0-8, 11, 14-15, 18-19, 21"))
+    row6 = {1: {"Test_Res": "6", "Test_RDQ": "6:0", "Test_SSW": "6"}}
+    add_tests(e, STATUS_FIELDS, [1, 2, 3, 7, 9, 11, 14], without=row6)
+    add_tests(e, CHANGE_TEST_FIELDS, [1, 2, 3, 11, 14],
+              without={1: {"Diff_Res": "6", "Diff_RDQ": "6:0", "Diff_SSW": "6"}, 11: {"Diff_Res": "4:1-3"}})
+    one_index_fields(e, PROGNOSIS, "1-8, 10-11")
+    one_index_fields(e, DIFF_PROGNOSIS, "1-6, 8, 10-11")
+    syn = {1: "1-4", 2: "1-5", 3: "1-8", 4: "1-3", 5: "1-3", 6: "1-5", 7: "1-4", 8: "1-2", 9: "1-3",
+           10: "1-16", 11: "2-4, 6", 12: "1, 5-7", 13: "1-6", 14: "1, 8", 15: "1-2, 4-6"}
+    e.synopsis("Syn_Var", syn)
+    e.synopsis("Syn_Diff", {**syn, 7: "1-2, 4", 14: "1", 15: "1-2, 4"})
+    by_construction(e)
+    e.same("Syn_Var", (1, 1), "Syn_Diff", (3, 1))
+    e.same("Test_Res", (1, 0, 0), "Syn_Var", (10, 1))
+    e.same("Diff_Res", (1, 0, 0), "Syn_Diff", (10, 1))
+    e.same("Test_Res", (1, 7, 8), "Syn_Var", (10, 2))
+    e.same("Test_Res", (1, 7, 9), "Syn_Var", (10, 3))
+    e.same("Diff_Res", (1, 7, 8), "Syn_Diff", (10, 2))
+    tell(e, [
+        ("Anam_RDQ", (0,), 108.875, 21.058, 16), ("Anam_Diff_RDQ", (4,), -42.188, 64.22, 16),
+        ("Test_Res", (1, 0, 0), 132.714, 16.288, 14), ("Test_Res", (11, 4, 0), 0, 0, 16),
+        ("Test_RDQ", (7, 0, 5), 200, 0, 11), ("Test_RDQ", (1, 1, 0), 130.643, 15.375, 14),
+        ("Test_SSW", (1, 0, 0), -12.021, 11.954, 14), ("Diff_Res", (1, 0, 0), 7.428, 11.064, 14),
+        ("Diff_RDQ", (1, 0, 1), -4.928, 24.294, 14), ("prognose_vergleich_s", (10,), 60.625, 5.947, 16),
+        ("Syn_Var", (6, 1), 2, 0, 16), ("Syn_Var", (9, 2), 21272.727, 21420.042, 11),
+        ("Syn_Diff", (15, 4), -0.042, 0.396, 12), ("Syn_Var", (1, 1), 1.88, 1.171, 16),
+        ("Syn_Var", (12, 1), 2020.141, 3.91, None), ("Diff_RDQ", (14, 0, 4), -38.462, 35.66, 13),
+        ("Diff_RDQ", (3, 0, 14), 29.357, 69.982, 14)])
+    e.value("Test_Res", (1, 7, 4), mean=253.928)
+    e.value("prognose_vergleich_s", (6,), mean=1.88)
+    e.value("diff_prognose_vergleich_s", (10,), mean=-8.814)
+    e.value("diff_prognose_vergleich_f", (3,), mean=4.116)
+
+    # counts
+    fixed_counts(e, STATUS_FIELDS, {
+        1: 14, 2: 10, 3: 14, 7: 11, 9: 11,
+        11: [("*", 13), ({"Test_Res": "2:3-4,7; 4:0"}, 16), ({"Test_Res": "4:1-3"}, 11),
+             ({"Test_SSW": "2:3-4,7"}, 15)],
+        14: [("*", 14), ({"Test_SSW": "0:0; 2:0-2,5-6; 3:0"}, 13)]})
+    fixed_counts(e, CHANGE_TEST_FIELDS, {
+        1: 14, 2: 10, 3: 14,
+        11: [("*", 13), ({"Diff_Res": "2:3-4; 4:0"}, 16), ({"Diff_SSW": "2:3-4"}, 15)],
+        14: 13})
+    e.value("Anam_RDQ", (0,), n=16)
+    e.n_range = (10, 16)
+    for field, n in (("Anam_RDQ", (10, 16)), ("Anam_RDQ_korr", (12, 16)), ("Anam_Diff_RDQ", (10, 16)),
+                     ("Anam_Diff_RDQ_korr", (10, 16)), ("Test_Res", (10, 16)), ("Tests DIM RDQ", (10, 14)),
+                     ("Tests SIT RDQ", (10, 14)), ("Test_SSW", (10, 15)), ("Diff_Res", (10, 16)),
+                     ("Tests Diff DIM RDQ", (10, 14)), ("Tests Diff SIT RDQ", (10, 14)),
+                     ("Diff_SSW", (10, 15)), ("prognose_vergleich_s", (10, 16)),
+                     ("prognose_vergleich_f", (10, 16)), ("diff_prognose_vergleich_s", (11, 16)),
+                     ("diff_prognose_vergleich_f", (10, 16)), ("Syn_Var", (10, 16)), ("Syn_Diff", (10, 16))):
+        e.bound(field, n=n)
+
+    # deviations 0
+    zc_sd0(e, "Test_Res")
+    e.sd0("Test_Res", [(2, 0, 16), (2, 1, 16), (2, 4, 16), (7, 4, 5), (7, 4, 6), (7, 4, 7)])
+    e.sd0("Test_Res", [(7, 0, 5)], mean=100)
+    e.sd0("Test_Res", [(7, 1, 5)], mean=3)
+    e.sd0("Test_RDQ", [(2, 0, 1), (2, 0, 16)], mean=100)
+    e.sd0("Test_RDQ", [(7, 0, 6), (7, 0, 7)], mean=200)
+    zc_sd0(e, "Diff_Res")
+    e.sd0("Diff_Res", [(2, 4, 15)])
+    e.sd0("Syn_Var", [(3, 6)])
+    e.sd0("Syn_Diff", cells("1:2-4; 2:3; 3:4, 6; 5:1, 3; 6:1; 7:4; 8:2; 11:4; 13:1-3; 15:1-2"))
+
+    # means
+    e.bound("*", mean=(-42.188, 21272.727), pin=False)
+    for field in NOT_SYN:
+        e.bound(field, mean=(-42.188, 253.928), pin=False)
+    for field in CHANGE_TEST_FIELDS:
+        e.bound_cells(field, [c.idx for c in e.matching(field)], mean=(-38.462, 29.357))
+    for field in PROGNOSIS:
+        e.bound_cells(field, [c.idx for c in e.matching(field)], mean=(1.88, 60.625))
+    for field in DIFF_PROGNOSIS:
+        e.bound_cells(field, [c.idx for c in e.matching(field)], mean=(-8.814, 4.116))
+    large = {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))}
+    for field in ("Syn_Var", "Syn_Diff"):
+        e.bound_cells(field, [c.idx for c in e.matching(field) if (field, c.idx) not in large],
+                      mean=(-999.999, 999.999))
+    e.bound_cells("Syn_Diff", [(9, 2)], mean=(1000.001, 21272.727))
+    e.sign("Syn_Var", (10, 5), "neg")
+    e.pool("neg", ["Syn_Var"], 1)
+    no_other_negatives(e, ["Syn_Var", "Test_SSW", "Syn_Diff"] + list(ANAM[2:] + CHANGE_TEST_FIELDS
+                                                                     + DIFF_PROGNOSIS))
+    return e
+
+
 def group7():
-    return [g7_k1()]
+    return [g7_k1(), g7_k2()]
