@@ -277,5 +277,86 @@ def g7_k2():
     return e
 
 
+# Synopsis facets that rarely change between a client's interviews: the
+# candidates of the deviations 0 that a sample gives only as a number
+# (after [3,6] and [16,8], which have deviation 0 wherever they are listed).
+SYN_ZERO_CANDIDATES = cells("1:2-4; 2:3; 3:4, 6-8; 4:3; 5:1, 3; 6:1; 7:4; 8:2; 11:4-6; 13:1-6; "
+                            "15:1-2, 4-6; 16:6-8, 13, 17, 22-23")
+
+
+def syn_sd0(e, field, k, first=((3, 6), (16, 8))):
+    """Deviation 0 with mean 0 at exactly k synopsis cells: those of first
+    that the element has, then the filler's choice among the candidates."""
+    lead = [i for i in first if e.has(field, *i)][:k]
+    e.sd0(field, lead)
+    if k > len(lead):
+        e.sd0_among(field, k - len(lead), [i for i in SYN_ZERO_CANDIDATES if i not in lead])
+
+
+def g7_k3():
+    e = new_element(3, 1378, ("0-9, 11-18, 21, 24", "0-9, 11-19, 21, 24", "0-9, 11-18, 21",
+                              "0-9, 11, 14-15, 17-19, 21"))
+    add_tests(e, STATUS_FIELDS, [1, 14], without={1: {"Test_SSW": "7:1-2,5,8-9"}})
+    for field, cols in (("Test_Res", "2:3-4,7; 4:0"), ("Test_SSW", "2:3-4,7")):
+        add_tests(e, field, [11], only={11: cols})
+    add_tests(e, CHANGE_TEST_FIELDS, [1, 3, 14])
+    for field, cols in (("Diff_Res", "2:3-4; 4:0"), ("Diff_SSW", "2:3-4")):
+        add_tests(e, field, [11], only={11: cols})
+    one_index_fields(e, PROGNOSIS + DIFF_PROGNOSIS, "1-11")
+    syn = synopsis("2:6-7; 5:2-3; 12:2-4; 15:3; 16; 17:12-22; 18:11")
+    e.synopsis("Syn_Var", syn)
+    e.synopsis("Syn_Diff", syn)
+    by_construction(e)
+    tell(e, [
+        ("Anam_RDQ", (0,), 110.924, 19.443, 53), ("Test_Res", (1, 0, 0), 114.605, 17.076, 38),
+        ("Test_RDQ", (1, 1, 0), 118.026, 17.698, 38), ("Test_Res", (14, 2, 3), 7, 0, 19),
+        ("Test_SSW", (11, 2, 4), -91.499, 57.76, 50), ("Diff_Res", (3, 0, 0), 4, 8.393, 10),
+        ("Diff_RDQ", (1, 0, 2), 0, 17.315, 41), ("prognose_vergleich_s", (10,), 63.946, 11.723, 53),
+        ("Syn_Var", (12, 1), 2022.592, 4.828, 17), ("Syn_Diff", (1, 2), 0, 0, 53),
+        ("Syn_Var", (9, 2), 17115.385, 16872.258, 13), ("Syn_Var", (17, 4), -10225.273, 22972.282, 11)])
+    e.value("Test_Res", (11, 4, 0), n=53)
+    e.value("Diff_Res", (3, 2, 3), n=10)
+
+    # counts: a termination interview carries the last test difference over,
+    # so the test changes may count more interviews than the test values
+    e.change_counts(tests="free", others="le")
+    fixed_counts(e, STATUS_FIELDS, {
+        1: [("*", 38), ("6", 35)], 11: [({"Test_Res": "*"}, 53), ({"Test_SSW": "*"}, 50)],
+        14: [("*", 19), ({"Test_SSW": "0:0; 2:0-2,5-6; 3:0"}, 10)]})
+    fixed_counts(e, CHANGE_TEST_FIELDS, {
+        1: [("*", 41), ("6", 37), ({"Diff_SSW": "7:1-2,5,8-9"}, 10)], 3: 10,
+        11: [({"Diff_Res": "*"}, 53), ({"Diff_SSW": "*"}, 51)],
+        14: [("*", 19), ({"Diff_SSW": "0:0; 2:0-2,5-6; 3:0"}, 11)]})
+    e.value("Anam_RDQ", (24,), n=50)
+    e.n_range = (10, 53)
+    for field, n in (("Anam_RDQ", (13, 53)), ("Anam_RDQ_korr", (16, 52)), ("Anam_Diff_RDQ", (13, 53)),
+                     ("Anam_Diff_RDQ_korr", (14, 51)), ("Test_Res", (19, 53)), ("Tests DIM RDQ", (19, 38)),
+                     ("Tests SIT RDQ", (19, 38)), ("Test_SSW", (10, 50)), ("Diff_Res", (10, 53)),
+                     ("Tests Diff DIM RDQ", (10, 41)), ("Tests Diff SIT RDQ", (10, 41)),
+                     ("Diff_SSW", (10, 51)), ("prognose_vergleich_s", (10, 53)),
+                     ("prognose_vergleich_f", (15, 53)), ("diff_prognose_vergleich_s", (10, 53)),
+                     ("diff_prognose_vergleich_f", (13, 53)), ("Syn_Var", (10, 53)), ("Syn_Diff", (10, 53))):
+        e.bound(field, n=n)
+
+    # deviations 0 (mean 0 except the item counts of test 14)
+    zc_sd0(e, "Test_Res")
+    zc_sd0(e, "Diff_Res")
+    syn_sd0(e, "Syn_Var", 2)
+    syn_sd0(e, "Syn_Diff", 22, first=((1, 2), (3, 6), (16, 8)))
+
+    # means: only the changes, the strengths and weaknesses and the synopsis
+    # fall below 0; beside the named facets no synopsis mean reaches 1000
+    e.bound("Syn_Var", mean=(-10225.273, 17115.385), sd=(0, 22972.282), pin=False)
+    e.bound("Syn_Diff", mean=(-10225.273, 17115.385), sd=(0, 22972.282), pin=False)
+    large = {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Var", (17, 4)), ("Syn_Diff", (9, 2))}
+    for field in ("Syn_Var", "Syn_Diff"):
+        e.bound_cells(field, [c.idx for c in e.matching(field) if (field, c.idx) not in large],
+                      mean=(-999.999, 999.999))
+    e.bound_cells("Syn_Diff", [(9, 2)], mean=(-10225.273, -1000.001))
+    no_other_negatives(e, ["Test_SSW", "Syn_Var", "Syn_Diff"] + list(ANAM[2:] + CHANGE_TEST_FIELDS
+                                                                     + DIFF_PROGNOSIS))
+    return e
+
+
 def group7():
-    return [g7_k1(), g7_k2()]
+    return [g7_k1(), g7_k2(), g7_k3()]
