@@ -358,5 +358,97 @@ def g7_k3():
     return e
 
 
+def field_table(e, table):
+    """Per field: (count range, mean range, deviation range), each end
+    reached; None leaves a range open."""
+    for field, (n, mean, sd) in table.items():
+        e.bound(field, n=n, mean=mean, sd=sd)
+
+
+def g7_k4():
+    e = new_element(4, 1973, ("0-22", "0-19, 21-22", "0-5, 7-9, 11-14, 18", "0-9, 11, 14, 18-19"))
+    add_tests(e, STATUS_FIELDS, "1-14")
+    for field, cols in (("Diff_Res", "2:3-4; 4:0"), ("Diff_SSW", "2:3-4")):
+        add_tests(e, field, [11], only={11: cols})
+    one_index_fields(e, PROGNOSIS, "1-11")
+    e.one_index("diff_prognose_vergleich_s", "1-4, 8, 10-11")
+    e.one_index("diff_prognose_vergleich_f", "1-4, 6, 8, 10-11")
+    e.synopsis("Syn_Var", synopsis())
+    e.synopsis("Syn_Diff", {1: "1-2", 3: "1-4, 6-8", 6: "1-5", 7: "1-2", 8: "1-2", 10: "4-16",
+                            11: "2, 4, 6", 12: "5, 7", 13: "1-6"})
+    e.synopsis("MSI", msi("8"))
+    by_construction(e)
+    tell(e, [
+        ("Anam_RDQ", (0,), 103.947, 13.741, 38), ("Test_Res", (1, 0, 0), 127.788, 21.316, 33),
+        ("Test_Res", (2, 2, 3), 23, 0, 27), ("Test_SSW", (1, 0, 0), -11.615, 11.369, 33),
+        ("Syn_Var", (9, 2), 11857.916, 16354.421, 32), ("MSI", (7, 0), 17.077, 4.112, 13),
+        ("Syn_Var", (12, 1), 2017.06, 4.174, None)])
+    e.value("Anam_Diff_RDQ", (4,), n=10)
+    e.value("Syn_Diff", (3, 4), n=10)
+
+    # counts: Table 2 of the sample with its exceptions
+    fixed_counts(e, STATUS_FIELDS, {
+        1: [("*", 33), ("6", 24)], 2: 27, 3: 32,
+        4: [("*", 19), ({"Test_Res": "1", "Test_RDQ": "1:0", "Test_SSW": "1; 2:0"}, 15),
+            ({"Test_Res": "0,2,5:9-10", "Test_RDQ": "0:8-10", "Test_SSW": "0,2:9-10"}, 18)],
+        5: 12, 6: 14, 7: 29, 8: 25, 9: 26,
+        10: [("*", 18), ({"Test_Res": "0-1,4:2", "Test_RDQ": "0:2", "Test_SSW": "0-1:2"}, 13)],
+        11: [("*", 33), ({"Test_Res": "2:3-4,7; 4:0"}, 38), ({"Test_Res": "4:1-3"}, 28),
+             ({"Test_SSW": "2:3-4,7"}, 37)],
+        12: [("*", 23), ({"Test_Res": "1", "Test_RDQ": "1:0", "Test_SSW": "1; 2:0"}, 18),
+             ({"Test_SSW": "3:8-9"}, 21)],
+        13: 17, 14: 33})
+    for field in ("Diff_Res", "Diff_SSW"):
+        e.n_all(field, 11)
+    e.n_all("MSI", 13)
+    e.n_range = (10, 38)
+    field_table(e, {
+        "Anam_RDQ": ((13, 38), (59.16, 146.324), (13.741, 61.317)),
+        "Anam_RDQ_korr": ((13, 38), (61.769, 145.032), (16.649, 64.568)),
+        "Anam_Diff_RDQ": ((10, 11), (-58.3, 111.909), (12.408, 52.529)),
+        "Anam_Diff_RDQ_korr": ((10, 11), (-6.818, 119.091), (9.386, 59.108)),
+        "Test_Res": ((12, 38), (-21.826, 257.727), (0, 57.812)),
+        "Test_RDQ": ((12, 33), (37.875, 197.69), (12.442, 70.12)),
+        "Test_SSW": ((12, 37), (-45.752, 204.624), (0.106, 44.303)),
+        "Diff_Res": (None, (0, 1.364), (0, 8.09)),
+        "Diff_SSW": (None, (0.809, 2.697), (6.453, 12.303)),
+        "prognose_vergleich_s": ((27, 38), (7.323, 58.158), (8.817, 25.675)),
+        "prognose_vergleich_f": ((30, 38), (26.622, 58.034), (10.173, 22.255)),
+        "diff_prognose_vergleich_s": ((10, 11), (-14.434, 0.464), (4.67, 9.452)),
+        "diff_prognose_vergleich_f": ((10, 11), (-11.282, 5.083), (4.375, 19.664)),
+        "Syn_Var": ((13, 38), (-20.289, 11857.916), (0, 16354.421)),
+        "Syn_Diff": ((10, 11), (-11.091, 7.9), (0, 25.344)),
+        "MSI": (None, (0.077, 23.769), (0.277, 8.966))})
+    e.bound_cells("Syn_Var", [c.idx for c in e.matching("Syn_Var") if c.idx not in ((9, 2), (12, 1))],
+                  mean=(-999.999, 999.999))
+    # the two strengths-and-weaknesses changes span their field's ranges
+    # (which mean goes with which deviation is the filler's choice)
+    e.bound_cells("Diff_SSW", [(11, 2, 3)], mean=(0.809, 0.809), sd=(6.453, 6.453))
+    e.bound_cells("Diff_SSW", [(11, 2, 4)], mean=(2.697, 2.697), sd=(12.303, 12.303))
+
+    # deviations 0: 130 cells, 100 of them with mean 0
+    zc_sd0(e, "Test_Res")                       # 89 zero places, 26 item counts
+    e.sd0("Test_Res", [(7, 0, 5)], mean=100)    # a scale that every client answered at its top
+    e.sd0("Test_Res", [(7, 1, 5)], mean=3)
+    e.sd0("Syn_Var", [(3, 6), (16, 8)])
+    e.sd0("Syn_Var", [(6, 1)], mean=2)
+    e.sd0("Syn_Var", [(11, 2)], mean=5)
+    syn_sd0(e, "Syn_Diff", 8)
+
+    # negative means: 381
+    for idx in ((4, 0, 2), (4, 1, 2), (12, 0, 2), (12, 1, 2), (13, 0, 2), (13, 1, 2), (5, 0, 2)):
+        e.sign("Test_Res", idx, "neg")
+    for c in e.matching("Test_Res"):
+        if (c.field, c.idx) not in e.signs and not c.mean_fixed and c.idx not in ((7, 0, 5), (7, 1, 5)):
+            e.signs[(c.field, c.idx)] = "pos"
+    pools = {"Test_SSW": 337, "Syn_Diff": 15, "Test_Res": 7, "Anam_Diff_RDQ": 6,
+             "diff_prognose_vergleich_s": 6, "diff_prognose_vergleich_f": 4, "Syn_Var": 3,
+             "Anam_Diff_RDQ_korr": 3}
+    for field, n in pools.items():
+        e.pool("neg", [field], n)
+    no_other_negatives(e, list(pools))
+    return e
+
+
 def group7():
-    return [g7_k1(), g7_k2(), g7_k3()]
+    return [g7_k1(), g7_k2(), g7_k3(), g7_k4()]
