@@ -10,8 +10,8 @@ it.
 """
 
 from layouts import by_construction
-from layouts_g79 import (STATUS_FIELDS, CHANGE_TEST_FIELDS, add_tests, always_scored, msi, sd0_choice,
-                         synopsis, zc_sd0)
+from layouts_g79 import (STATUS_FIELDS, CHANGE_TEST_FIELDS, C, Z, add_tests, msi, summary_places, synopsis,
+                         zc_sd0)
 from model import Element, grid_matcher, parse_list
 
 PROGNOSIS = ("prognose_vergleich_s", "prognose_vergleich_f")
@@ -86,10 +86,11 @@ def negative_candidates(e, field, tests):
     """In Test_Res only the bipolar scale 2 (rows 0 to S) of some tests can
     fall below 0: every other cell of the field is positive."""
     from layouts_g79 import S
+    chosen = {i for f, _, cand, _ in e.sd0_choices if f == field for i in cand}
     for c in e.matching(field):
         t, r, col = c.idx
         if not (t in tests and col == 2 and r <= S(t)) and (c.field, c.idx) not in e.signs \
-                and not c.mean_fixed:
+                and not c.mean_fixed and c.idx not in chosen:
             e.signs[(c.field, c.idx)] = "pos"
 
 
@@ -450,5 +451,111 @@ def g7_k4():
     return e
 
 
+def follow_counts(e, source, fields, less=()):
+    """Every cell of fields takes the count of the source cell at its index
+    (the RDQ and SSW cells of a test count the interviews of its result
+    cell), one less at the cells of less ((field, idx) pairs)."""
+    less = {(f, tuple(i)) for f, i in less}
+    for field in fields:
+        for c in e.matching(field):
+            n = e.cell(source, *c.idx).n
+            if n is None:
+                raise ValueError(f"[{e.g},{e.k}] {source}{list(c.idx)} has no count")
+            e.value(field, c.idx, n=n - 1 if (field, c.idx) in less else n)
+
+
+def value_table(e, table):
+    """Per field: mean range, deviation range (both ends reached), and the
+    numbers of negative means."""
+    for field, (mean, sd, negative) in table.items():
+        e.bound(field, mean=mean, sd=sd)
+        e.pool("neg", [field], negative)
+
+
+def g7_k5():
+    e = new_element(5, 2886, ("0-9, 11-21", "0-9, 11-19, 21", "0-9, 11-19, 21",
+                              "0-9, 11-12, 14-15, 17-19, 21"))
+    tests = [1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 14]
+    two = {"Test_Res": "1", "Diff_Res": "1", "Test_RDQ": "1:0", "Diff_RDQ": "1:0",
+           "Test_SSW": "1; 2:0", "Diff_SSW": "1; 2:0"}
+    add_tests(e, STATUS_FIELDS, tests, without={4: two, 12: two})
+    add_tests(e, CHANGE_TEST_FIELDS, tests, without={4: two, 12: two})
+    one_index_fields(e, PROGNOSIS + DIFF_PROGNOSIS, "1-11")
+    e.synopsis("Syn_Var", synopsis("11:1, 5; 16:9"))
+    e.synopsis("Syn_Diff", synopsis("11:1, 5; 16:9; 2:6-7; 15:3"))
+    by_construction(e)
+    tell(e, [
+        ("Anam_RDQ", (0,), 118.0, 8.246, 21), ("Test_Res", (1, 0, 0), 141.278, 28.182, 18),
+        ("Test_RDQ", (14, 0, 6), 200.0, 0.0, 21), ("Diff_Res", (4, 3, 4), -30.0, 0.0, 12),
+        ("prognose_vergleich_s", (10,), 47.369, 15.888, 21), ("Syn_Var", (5, 3), 0.3, 0.675, 10),
+        ("Syn_Var", (9, 2), 6011.492, 9660.122, None), ("Syn_Var", (12, 1), 2017.789, 3.062, None),
+        ("Syn_Diff", (9, 2), -3934.857, 16750.169, None)])
+    e.value("Test_Res", (12, 0, 2), mean=-6.428)
+    e.value("Test_Res", (12, 2, 2), mean=-0.846)
+
+    # counts: Table 5 for the result fields; the RDQ and SSW cells follow them
+    fixed_counts(e, ("Test_Res",), {
+        1: [("*", 18), ("1, 3-4", 17), ("5", 16), ("6", 14)], 2: 11, 3: 17, 4: [("*", 16), ("2", 15)],
+        7: 19, 8: 19, 9: 15, 10: [("*", 15), ("0-1,4:2", 14)], 11: [("*", 19), ("2:3-4,7; 4:0", 21)],
+        12: [("*", 14), ("2", 13)], 14: 21})
+    fixed_counts(e, ("Diff_Res",), {
+        1: [("*", 17), ("1, 3-4", 16), ("5", 15), ("6", 11)], 2: 11, 3: 16, 4: [("*", 12), ("2", 11)],
+        7: 19, 8: 14, 9: 12, 10: [("*", 13), ("0-1,4:2", 11)],
+        11: [("*", 19), ("2:3-4; 4:0", 21), ("4:1-3", 16)], 12: [("*", 14), ("2", 13)], 14: 21})
+    one_less = [(1, 7, 8), (1, 7, 9), (12, 3, 8), (12, 3, 9), (14, 0, 0), (14, 2, 0), (14, 2, 1),
+                (14, 2, 2), (14, 2, 5), (14, 2, 6), (14, 3, 0)]
+    follow_counts(e, "Test_Res", ("Test_RDQ", "Test_SSW"),
+                  [("Test_RDQ", (10, 0, 2))] + [("Test_SSW", i) for i in one_less])
+    follow_counts(e, "Diff_Res", ("Diff_RDQ", "Diff_SSW"), [("Diff_SSW", i) for i in one_less])
+    e.n_all("prognose_vergleich_s", 21)
+    for field in ("Syn_Var", "Syn_Diff"):
+        for c in e.matching(field, "16"):
+            e.value(field, c.idx, n=12)
+        e.value(field, (5, 3), n=10)
+    e.n_exactly(10, 2)
+    e.n_range = (10, 21)
+    for field in ANAM:
+        e.bound(field, n=(15, 21))
+    for field in PROGNOSIS[1:] + DIFF_PROGNOSIS:
+        e.bound(field, n=(19, 21))
+    for field in ("Syn_Var", "Syn_Diff"):
+        e.bound(field, n=(10, 21))
+
+    # deviations 0
+    e.sd0("Test_Res", Z(e, "Test_Res"))                         # 83 zero places
+    for idx, mean in C(e, "Test_Res", (2, 3, 7, 8, 9, 14)):
+        e.sd0("Test_Res", [idx], mean=mean)
+    e.sd0_among("Test_Res", 9, summary_places(e, "Test_Res"))
+    e.sd0("Test_RDQ", [(2, 0, 10), (2, 0, 12)], mean=100)
+    zc_sd0(e, "Diff_Res")                                       # 100 with mean 0
+    syn_sd0(e, "Syn_Var", 12)
+    syn_sd0(e, "Syn_Diff", 20)
+
+    # means: the sample's value table
+    value_table(e, {
+        "Anam_RDQ": ((63.571, 157.9), (8.246, 53.371), 0),
+        "Anam_RDQ_korr": ((63.0, 162.286), (12.071, 51.732), 0),
+        "Anam_Diff_RDQ": ((-14.105, 96.9), (6.034, 66.562), 6),
+        "Anam_Diff_RDQ_korr": ((-16.067, 99.667), (9.339, 68.887), 4),
+        "Test_Res": ((-6.428, 247.5), (0.0, 46.529), 2),
+        "Test_RDQ": ((50.111, 200.0), (0.0, 78.61), 0),
+        "Test_SSW": ((-44.828, 203.209), (0.117, 48.652), 265),
+        "Diff_Res": ((-30.0, 43.286), (0.0, 55.725), 367),
+        "Diff_RDQ": ((-74.636, 55.375), (14.778, 112.992), 45),
+        "Diff_SSW": ((-23.602, 27.023), (0.095, 45.599), 248),
+        "prognose_vergleich_s": ((6.243, 49.773), (7.332, 17.376), 0),
+        "prognose_vergleich_f": ((15.873, 55.655), (7.689, 20.376), 0),
+        "diff_prognose_vergleich_s": ((-9.127, 3.947), (4.186, 13.766), 7),
+        "diff_prognose_vergleich_f": ((-11.565, 4.934), (6.769, 18.755), 10),
+        "Syn_Var": ((-13.19, 6011.492), (0.0, 9660.122), 3),
+        "Syn_Diff": ((-3934.857, 304.095), (0.0, 16750.169), 94)})
+    negative_candidates(e, "Test_Res", ())
+    large = {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))}
+    for field in ("Syn_Var", "Syn_Diff"):
+        e.bound_cells(field, [c.idx for c in e.matching(field) if (field, c.idx) not in large],
+                      mean=(-999.999, 999.999), sd=(0, 999.999))
+    return e
+
+
 def group7():
-    return [g7_k1(), g7_k2(), g7_k3(), g7_k4()]
+    return [g7_k1(), g7_k2(), g7_k3(), g7_k4(), g7_k5()]
