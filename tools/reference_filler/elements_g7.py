@@ -557,5 +557,90 @@ def g7_k5():
     return e
 
 
+def g7_k6():
+    e = new_element(6, 2016, ("0-9, 11-21, 24", "0-9, 11-19, 21, 24", "0-9, 11-21",
+                              "0-9, 11-12, 14-15, 17-19, 21"))
+    add_tests(e, STATUS_FIELDS, [1, 11, 12, 14],
+              only={1: {"Test_Res": "0, 2, 7-9:0-17", "Test_RDQ": "0:1-17; 2:0",
+                        "Test_SSW": "0, 2:0-17; 7-8:0-7"}},
+              without={11: {"Test_Res": "4:1-3"},
+                       12: {"Test_Res": "1", "Test_RDQ": "1:0", "Test_SSW": "1; 2:0; 3:8-9"}})
+    add_tests(e, CHANGE_TEST_FIELDS, [1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 14], without={
+        4: {"Diff_Res": "1-2", "Diff_RDQ": "1-2:0", "Diff_SSW": "1-2"},
+        10: {"Diff_Res": "0-1,4:2", "Diff_RDQ": "0:2", "Diff_SSW": "0-1:2"},
+        12: {"Diff_Res": "1", "Diff_RDQ": "1:0", "Diff_SSW": "1; 2:0"}})
+    one_index_fields(e, PROGNOSIS + DIFF_PROGNOSIS, "1-11")
+    syn = synopsis("11:1, 5")
+    e.synopsis("Syn_Var", syn)
+    e.synopsis("Syn_Diff", syn)
+    by_construction(e)
+    tell(e, [
+        ("Anam_RDQ", (0,), 109.867, 14.682, 30), ("prognose_vergleich_s", (10,), 54.202, 14.6, 30),
+        ("Diff_Res", (4, 3, 3), -30.0, 0.0, 10), ("Syn_Var", (12, 1), 2017.999, 3.641, 30),
+        ("Syn_Var", (9, 2), 9283.827, 11387.093, 27), ("Syn_Diff", (18, 16), 0.201, 20.814, 22),
+        ("Syn_Diff", (9, 2), -2510.741, 13775.981, 27)])
+    e.value("Test_Res", (12, 0, 2), mean=-4.286)
+    e.value("Test_Res", (12, 2, 2), mean=-0.428)
+
+    # counts: the test changes come from other interviews than the test
+    # values (a termination interview carries the last difference over), so
+    # no change count is bound to its value count
+    e.change_counts(tests="free", others="free")
+    fixed_counts(e, STATUS_FIELDS, {
+        1: 10, 12: 14,
+        11: [("*", 12), ({"Test_Res": "2:3-4,7; 4:0"}, 30), ({"Test_SSW": "2:3-4,7"}, 28)],
+        14: [("*", 28), ({"Test_SSW": "0:0; 2:0-2,5-6; 3:0"}, 20)]})
+    fixed_counts(e, CHANGE_TEST_FIELDS, {
+        2: 10, 3: 13, 4: 10, 7: 17, 8: 14, 9: 10, 10: 12,
+        1: [("0, 2, 7-9", 17), ("1, 3", 15), ("4:0-12", 15), ("4:13-17", 14), ("5", 16), ("6", 11),
+            ({"Diff_SSW": "7:8-9"}, 15)],
+        11: [("*", 19), ({"Diff_Res": "2:3-4; 4:0"}, 30), ({"Diff_Res": "4:1-3"}, 16),
+             ({"Diff_SSW": "2:3-4"}, 28)],
+        12: [("*", 17), ({"Diff_SSW": "3:8-9"}, 10)],
+        14: [("*", 28), ({"Diff_SSW": "0:0; 2:0-2,5-6; 3:0"}, 26)]})
+    e.n_range = (10, 30)
+
+    # deviations 0 (mean 0 but for the item counts and two changes of test 4)
+    e.sd0("Test_Res", Z(e, "Test_Res"))
+    e.sd0("Test_Res", [(12, 3, 7)], mean=30)
+    e.sd0("Test_Res", [(14, 2, 3), (14, 2, 4), (14, 2, 7)], mean=7)
+    zc_sd0(e, "Diff_Res")
+    e.sd0("Diff_Res", [(4, 3, 4)], mean=-30)
+    syn_sd0(e, "Syn_Var", 5)
+    syn_sd0(e, "Syn_Diff", 17)
+
+    # Table 1 of the sample: counts, means and deviations per field, and
+    # the numbers of negative means
+    field_table(e, {
+        "Anam_RDQ": ((20, 30), (61.621, 146.724), (14.682, 60.81)),
+        "Anam_RDQ_korr": ((24, 30), (66.2, 144.828), (16.96, 63.262)),
+        "Anam_Diff_RDQ": ((14, 30), (-13.893, 78.207), (7.677, 68.844)),
+        "Anam_Diff_RDQ_korr": ((21, 29), (-20.545, 72.172), (7.38, 67.85)),
+        "Test_Res": ((10, 30), (-4.286, 223.8), (0.0, 57.31)),
+        "Test_RDQ": ((10, 28), (35.4, 190.464), (16.735, 68.902)),
+        "Test_SSW": ((10, 28), (-49.143, 178.255), (0.144, 51.512)),
+        "Diff_Res": ((10, 30), (-30.0, 39.647), (0.0, 68.388)),
+        "Diff_RDQ": ((10, 28), (-32.462, 49.231), (12.808, 91.905)),
+        "Diff_SSW": ((10, 28), (-22.389, 22.796), (0.11, 49.092)),
+        "prognose_vergleich_s": ((24, 30), (6.42, 54.202), (7.881, 22.469)),
+        "prognose_vergleich_f": ((26, 30), (20.029, 57.237), (9.22, 26.343)),
+        "diff_prognose_vergleich_s": ((23, 30), (-7.144, 1.814), (3.658, 13.67)),
+        "diff_prognose_vergleich_f": ((26, 30), (-11.006, 1.868), (5.33, 23.111)),
+        "Syn_Var": ((10, 30), (-22.067, 9283.827), (0.0, 11387.093)),
+        "Syn_Diff": ((10, 30), (-2510.741, 252.964), (0.0, 13775.981))})
+    pools = {"Anam_Diff_RDQ": 7, "Anam_Diff_RDQ_korr": 4, "Diff_Res": 338, "Diff_RDQ": 57, "Diff_SSW": 242,
+             "diff_prognose_vergleich_s": 10, "diff_prognose_vergleich_f": 8, "Syn_Diff": 91,
+             "Test_SSW": 73, "Test_Res": 2, "Syn_Var": 4}
+    for field, n in pools.items():
+        e.pool("neg", [field], n)
+    no_other_negatives(e, list(pools))
+    negative_candidates(e, "Test_Res", ())
+    large = {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))}
+    for field in ("Syn_Var", "Syn_Diff"):
+        e.bound_cells(field, [c.idx for c in e.matching(field) if (field, c.idx) not in large],
+                      mean=(-999.999, 999.999), sd=(0, 999.999))
+    return e
+
+
 def group7():
-    return [g7_k1(), g7_k2(), g7_k3(), g7_k4(), g7_k5()]
+    return [g7_k1(), g7_k2(), g7_k3(), g7_k4(), g7_k5(), g7_k6()]
