@@ -642,5 +642,91 @@ def g7_k6():
     return e
 
 
+def g7_k7():
+    e = new_element(7, 749, ("0-25", "0-19, 21-25", "0-22", "0-12, 14-19, 21-22"))
+    add_tests(e, STATUS_FIELDS, [11, 14], without={11: {"Test_Res": "4:1-3"}})
+    add_tests(e, CHANGE_TEST_FIELDS, [11, 14], without={11: {"Diff_Res": "4:1-3"}})
+    one_index_fields(e, PROGNOSIS + DIFF_PROGNOSIS, "1-11")
+    syn = synopsis("10:1-3; 16:9")
+    e.synopsis("Syn_Var", syn)
+    e.synopsis("Syn_Diff", syn)
+    e.synopsis("MSI", msi())
+    by_construction(e)
+    for t in (11, 14):
+        e.same("Test_Res", (t, 1, 0), "Test_Res", (t, 2, 6))
+    tell(e, [
+        ("Anam_RDQ", (0,), 106.185, 17.095, 65), ("Test_RDQ", (11, 1, 0), 137.45, 32.753, 20),
+        ("Test_Res", (14, 2, 3), 7, 0, 48), ("Syn_Var", (9, 2), 17520.408, 25923.308, 49),
+        ("MSI", (8, 1), 1, 2.108, 10), ("Syn_Var", (12, 1), 2019.722, 4.397, 58)])
+    # the only synopsis change in the thousands holds the field's largest
+    # mean and deviation
+    e.value("Syn_Diff", (9, 2), mean=9440, sd=29887.805)
+
+    # counts
+    fixed_counts(e, STATUS_FIELDS, {
+        11: [("*", 20), ({"Test_Res": "2:3-4,7; 4:0"}, 65), ({"Test_SSW": "0:0; 2:0-2,5-6; 3:0"}, 15),
+             ({"Test_SSW": "2:3-4,7"}, 48)],
+        14: [("*", 48), ({"Test_SSW": "0:0; 2:0-2,5-6; 3:0"}, 18)]})
+    fixed_counts(e, CHANGE_TEST_FIELDS, {
+        11: [("*", 19), ({"Diff_Res": "2:3-4; 4:0"}, 65), ({"Diff_SSW": "0:0; 2:0-2; 3:0"}, 14),
+             ({"Diff_SSW": "2:3-4"}, 48)],
+        14: [("*", 46), ({"Diff_SSW": "0:0; 2:0-2,5-6; 3:0"}, 17)]})
+    rows = {1: ((59, 65), (59, 65)), 2: ((45, 65), (19, 53)), 3: ((58, 65), (55, 65)), 4: ((40, 57), (40, 47)),
+            5: ((21, 59), (21, 54)), 6: ((60, 65), (57, 64)), 7: ((49, 62), (46, 61)), 8: ((59, 65), (59, 65)),
+            9: ((49, 57), (41, 52)), 10: ((53, 65), (53, 65)), 11: ((11, 65), (11, 65)),
+            12: ((37, 65), (19, 65)), 13: ((62, 65), (61, 65)), 14: ((57, 58), (55, 58)),
+            15: ((47, 63), (21, 58))}
+    for r, (var, diff) in rows.items():
+        for field, band in (("Syn_Var", var), ("Syn_Diff", diff)):
+            e.n_rule(e.matching(field, str(r)), band, True, f"{field} row {r}")
+    for field in ("Syn_Var", "Syn_Diff"):
+        for c in e.matching(field, "16"):
+            e.value(field, c.idx, n=25)
+        for c in e.matching(field, "17"):
+            e.value(field, c.idx, n=38 if c.idx[1] <= 11 else 34)
+        for c in e.matching(field, "18"):
+            e.value(field, c.idx, n=18 if c.idx[1] == 11 else 38)
+    for c in e.matching("MSI"):
+        r, col = c.idx
+        e.value("MSI", c.idx, n=(25 if col == 1 else 28) if r == 1 else 28 if r == 7 else 10 if r == 8 else 30)
+    e.n_range = (10, 65)
+
+    # deviations 0: the always-scored and item-count cells of both tests
+    e.sd0("Test_Res", [(11, 4, 0), (14, 4, 0)])
+    e.sd0("Test_Res", [(14, 2, 3), (14, 2, 4), (14, 2, 7)], mean=7)
+    e.sd0("Diff_Res", [(11, 4, 0), (14, 2, 3), (14, 2, 4), (14, 2, 7), (14, 4, 0)])
+    syn_sd0(e, "Syn_Var", 8)
+    syn_sd0(e, "Syn_Diff", 11)
+
+    field_table(e, {
+        "Anam_RDQ": ((15, 65), (58.741, 159.541), (17.095, 61.515)),
+        "Anam_RDQ_korr": ((15, 65), (58.018, 152.574), (19.036, 62.696)),
+        "Anam_Diff_RDQ": ((13, 65), (-6.368, 90.662), (11.149, 63.532)),
+        "Anam_Diff_RDQ_korr": ((13, 62), (-15.04, 90.77), (11.291, 62.952)),
+        "Test_Res": ((20, 65), (0, 151.229), (0, 76.701)),
+        "Test_RDQ": ((20, 48), (110.688, 190.271), (29.153, 60.745)),
+        "Test_SSW": ((15, 48), (-24.295, 36.5), (0.591, 34.738)),
+        "Diff_Res": ((19, 65), (-17.474, 57.895), (0, 80.791)),
+        "Diff_RDQ": ((19, 46), (-17.474, 13.391), (32.246, 64.736)),
+        "Diff_SSW": ((14, 48), (-29.99, 35.211), (0.406, 39.997)),
+        "prognose_vergleich_s": ((51, 65), (11.77, 59.977), (8.934, 24.88)),
+        "prognose_vergleich_f": ((57, 65), (20.417, 62.862), (8.094, 22.996)),
+        "diff_prognose_vergleich_s": ((44, 65), (-8.931, 1.203), (4.601, 13.744)),
+        "diff_prognose_vergleich_f": ((54, 65), (-19.899, 2.674), (7.184, 23.062)),
+        "Syn_Var": ((11, 65), (-21.954, 17520.408), (0, 25923.308)),
+        "Syn_Diff": ((11, 65), (-37.143, 9440), (0, 29887.805)),
+        "MSI": ((10, 30), (0.067, 26.04), (0.365, 11.231))})
+    e.sign("diff_prognose_vergleich_s", (3,), "pos")   # the field's largest mean is above 0
+    e.pool("neg", ["Test_SSW"], 29)
+    e.pool("neg", ["Syn_Var"], 1)
+    no_other_negatives(e, ["Test_SSW", "Syn_Var"] + list(ANAM[2:] + CHANGE_TEST_FIELDS + DIFF_PROGNOSIS)
+                       + ["Syn_Diff"])
+    large = {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))}
+    for field in ("Syn_Var", "Syn_Diff"):
+        e.bound_cells(field, [c.idx for c in e.matching(field) if (field, c.idx) not in large],
+                      mean=(-999.999, 999.999), sd=(0, 999.999))
+    return e
+
+
 def group7():
-    return [g7_k1(), g7_k2(), g7_k3(), g7_k4(), g7_k5(), g7_k6()]
+    return [g7_k1(), g7_k2(), g7_k3(), g7_k4(), g7_k5(), g7_k6(), g7_k7()]
