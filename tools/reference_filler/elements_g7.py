@@ -94,6 +94,22 @@ def negative_candidates(e, field, tests):
             e.signs[(c.field, c.idx)] = "pos"
 
 
+def thousands_only(e, large, deviations=False):
+    """No synopsis mean (and, with deviations, no deviation) reaches 1000 in
+    size but at the cells of large ((field, idx) pairs): the debts, the
+    release year and the few facets the sample names."""
+    for field in ("Syn_Var", "Syn_Diff"):
+        cells = [c.idx for c in e.matching(field) if (field, c.idx) not in large]
+        if cells:
+            e.bound_cells(field, cells, mean=(-999.999, 999.999), sd=(0, 999.999) if deviations else None)
+
+
+def section_counts(e, table):
+    """The count range of each section or field, both ends reached."""
+    for key, n in table.items():
+        e.bound(key, n=n)
+
+
 # ---------------------------------------------------------------------------
 
 
@@ -154,11 +170,9 @@ def g7_k1():
     e.n_exactly(90, 15)
     e.n_exactly(10, 8)
     e.n_range = (10, 90)
-    for field, n in (("Anam_RDQ", (19, 88)), ("Anam_RDQ_korr", (28, 86)), ("Test_Res", (10, 90)),
-                     ("Tests DIM RDQ", (10, 76)), ("Tests SIT RDQ", (13, 76)), ("Test_SSW", (10, 88)),
-                     ("prognose_vergleich_s", (19, 90)), ("prognose_vergleich_f", (24, 90)),
-                     ("Syn_Var", (10, 90))):
-        e.bound(field, n=n)
+    section_counts(e, {"Anam_RDQ": (19, 88), "Anam_RDQ_korr": (28, 86), "Test_Res": (10, 90),
+        "Tests DIM RDQ": (10, 76), "Tests SIT RDQ": (13, 76), "Test_SSW": (10, 88),
+        "prognose_vergleich_s": (19, 90), "prognose_vergleich_f": (24, 90), "Syn_Var": (10, 90)})
     # prognosis scale 7 has the smallest counts: every other scale counts more
     for field, low in (("prognose_vergleich_s", 20), ("prognose_vergleich_f", 25)):
         e.bound_cells(field, [(i,) for i in range(1, 12) if i != 7], n=(low, 90))
@@ -177,9 +191,7 @@ def g7_k1():
     for field, low in (("prognose_vergleich_s", 2.589), ("prognose_vergleich_f", 13.797)):
         e.bound_cells(field, [(i,) for i in range(1, 12) if i != 6], mean=(low, 100))
     e.bound("Syn_Var", mean=(-9365.667, 20588.046), pin=False)
-    large = {(9, 2), (12, 1), (17, 4)}
-    e.bound_cells("Syn_Var", [c.idx for c in e.matching("Syn_Var") if c.idx not in large],
-                  mean=(-999.999, 999.999))
+    thousands_only(e, {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Var", (17, 4))})
     e.pool("neg", ["Test_SSW"], 332)
     negative_candidates(e, "Test_Res", (4, 5, 12, 13))
     e.pool("neg", ["Test_Res"], 10)
@@ -235,14 +247,12 @@ def g7_k2():
         14: 13})
     e.value("Anam_RDQ", (0,), n=16)
     e.n_range = (10, 16)
-    for field, n in (("Anam_RDQ", (10, 16)), ("Anam_RDQ_korr", (12, 16)), ("Anam_Diff_RDQ", (10, 16)),
-                     ("Anam_Diff_RDQ_korr", (10, 16)), ("Test_Res", (10, 16)), ("Tests DIM RDQ", (10, 14)),
-                     ("Tests SIT RDQ", (10, 14)), ("Test_SSW", (10, 15)), ("Diff_Res", (10, 16)),
-                     ("Tests Diff DIM RDQ", (10, 14)), ("Tests Diff SIT RDQ", (10, 14)),
-                     ("Diff_SSW", (10, 15)), ("prognose_vergleich_s", (10, 16)),
-                     ("prognose_vergleich_f", (10, 16)), ("diff_prognose_vergleich_s", (11, 16)),
-                     ("diff_prognose_vergleich_f", (10, 16)), ("Syn_Var", (10, 16)), ("Syn_Diff", (10, 16))):
-        e.bound(field, n=n)
+    section_counts(e, {"Anam_RDQ": (10, 16), "Anam_RDQ_korr": (12, 16), "Anam_Diff_RDQ": (10, 16),
+        "Anam_Diff_RDQ_korr": (10, 16), "Test_Res": (10, 16), "Tests DIM RDQ": (10, 14),
+        "Tests SIT RDQ": (10, 14), "Test_SSW": (10, 15), "Diff_Res": (10, 16), "Tests Diff DIM RDQ": (10, 14),
+        "Tests Diff SIT RDQ": (10, 14), "Diff_SSW": (10, 15), "prognose_vergleich_s": (10, 16),
+        "prognose_vergleich_f": (10, 16), "diff_prognose_vergleich_s": (11, 16),
+        "diff_prognose_vergleich_f": (10, 16), "Syn_Var": (10, 16), "Syn_Diff": (10, 16)})
 
     # deviations 0
     zc_sd0(e, "Test_Res")
@@ -266,10 +276,7 @@ def g7_k2():
         e.bound_cells(field, [c.idx for c in e.matching(field)], mean=(1.88, 60.625))
     for field in DIFF_PROGNOSIS:
         e.bound_cells(field, [c.idx for c in e.matching(field)], mean=(-8.814, 4.116))
-    large = {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))}
-    for field in ("Syn_Var", "Syn_Diff"):
-        e.bound_cells(field, [c.idx for c in e.matching(field) if (field, c.idx) not in large],
-                      mean=(-999.999, 999.999))
+    thousands_only(e, {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))})
     e.bound_cells("Syn_Diff", [(9, 2)], mean=(1000.001, 21272.727))
     e.sign("Syn_Var", (10, 5), "neg")
     e.pool("neg", ["Syn_Var"], 1)
@@ -330,14 +337,12 @@ def g7_k3():
         14: [("*", 19), ({"Diff_SSW": "0:0; 2:0-2,5-6; 3:0"}, 11)]})
     e.value("Anam_RDQ", (24,), n=50)
     e.n_range = (10, 53)
-    for field, n in (("Anam_RDQ", (13, 53)), ("Anam_RDQ_korr", (16, 52)), ("Anam_Diff_RDQ", (13, 53)),
-                     ("Anam_Diff_RDQ_korr", (14, 51)), ("Test_Res", (19, 53)), ("Tests DIM RDQ", (19, 38)),
-                     ("Tests SIT RDQ", (19, 38)), ("Test_SSW", (10, 50)), ("Diff_Res", (10, 53)),
-                     ("Tests Diff DIM RDQ", (10, 41)), ("Tests Diff SIT RDQ", (10, 41)),
-                     ("Diff_SSW", (10, 51)), ("prognose_vergleich_s", (10, 53)),
-                     ("prognose_vergleich_f", (15, 53)), ("diff_prognose_vergleich_s", (10, 53)),
-                     ("diff_prognose_vergleich_f", (13, 53)), ("Syn_Var", (10, 53)), ("Syn_Diff", (10, 53))):
-        e.bound(field, n=n)
+    section_counts(e, {"Anam_RDQ": (13, 53), "Anam_RDQ_korr": (16, 52), "Anam_Diff_RDQ": (13, 53),
+        "Anam_Diff_RDQ_korr": (14, 51), "Test_Res": (19, 53), "Tests DIM RDQ": (19, 38),
+        "Tests SIT RDQ": (19, 38), "Test_SSW": (10, 50), "Diff_Res": (10, 53), "Tests Diff DIM RDQ": (10, 41),
+        "Tests Diff SIT RDQ": (10, 41), "Diff_SSW": (10, 51), "prognose_vergleich_s": (10, 53),
+        "prognose_vergleich_f": (15, 53), "diff_prognose_vergleich_s": (10, 53),
+        "diff_prognose_vergleich_f": (13, 53), "Syn_Var": (10, 53), "Syn_Diff": (10, 53)})
 
     # deviations 0 (mean 0 except the item counts of test 14)
     zc_sd0(e, "Test_Res")
@@ -349,10 +354,7 @@ def g7_k3():
     # fall below 0; beside the named facets no synopsis mean reaches 1000
     e.bound("Syn_Var", mean=(-10225.273, 17115.385), sd=(0, 22972.282), pin=False)
     e.bound("Syn_Diff", mean=(-10225.273, 17115.385), sd=(0, 22972.282), pin=False)
-    large = {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Var", (17, 4)), ("Syn_Diff", (9, 2))}
-    for field in ("Syn_Var", "Syn_Diff"):
-        e.bound_cells(field, [c.idx for c in e.matching(field) if (field, c.idx) not in large],
-                      mean=(-999.999, 999.999))
+    thousands_only(e, {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Var", (17, 4)), ("Syn_Diff", (9, 2))})
     e.bound_cells("Syn_Diff", [(9, 2)], mean=(-10225.273, -1000.001))
     no_other_negatives(e, ["Test_SSW", "Syn_Var", "Syn_Diff"] + list(ANAM[2:] + CHANGE_TEST_FIELDS
                                                                      + DIFF_PROGNOSIS))
@@ -420,8 +422,7 @@ def g7_k4():
         "Syn_Var": ((13, 38), (-20.289, 11857.916), (0, 16354.421)),
         "Syn_Diff": ((10, 11), (-11.091, 7.9), (0, 25.344)),
         "MSI": (None, (0.077, 23.769), (0.277, 8.966))})
-    e.bound_cells("Syn_Var", [c.idx for c in e.matching("Syn_Var") if c.idx not in ((9, 2), (12, 1))],
-                  mean=(-999.999, 999.999))
+    thousands_only(e, {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1))})
     # the two strengths-and-weaknesses changes span their field's ranges
     # (which mean goes with which deviation is the filler's choice)
     e.bound_cells("Diff_SSW", [(11, 2, 3)], mean=(0.809, 0.809), sd=(6.453, 6.453))
@@ -550,10 +551,7 @@ def g7_k5():
         "Syn_Var": ((-13.19, 6011.492), (0.0, 9660.122), 3),
         "Syn_Diff": ((-3934.857, 304.095), (0.0, 16750.169), 94)})
     negative_candidates(e, "Test_Res", ())
-    large = {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))}
-    for field in ("Syn_Var", "Syn_Diff"):
-        e.bound_cells(field, [c.idx for c in e.matching(field) if (field, c.idx) not in large],
-                      mean=(-999.999, 999.999), sd=(0, 999.999))
+    thousands_only(e, {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))}, deviations=True)
     return e
 
 
@@ -635,10 +633,7 @@ def g7_k6():
         e.pool("neg", [field], n)
     no_other_negatives(e, list(pools))
     negative_candidates(e, "Test_Res", ())
-    large = {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))}
-    for field in ("Syn_Var", "Syn_Diff"):
-        e.bound_cells(field, [c.idx for c in e.matching(field) if (field, c.idx) not in large],
-                      mean=(-999.999, 999.999), sd=(0, 999.999))
+    thousands_only(e, {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))}, deviations=True)
     return e
 
 
@@ -721,10 +716,7 @@ def g7_k7():
     e.pool("neg", ["Syn_Var"], 1)
     no_other_negatives(e, ["Test_SSW", "Syn_Var"] + list(ANAM[2:] + CHANGE_TEST_FIELDS + DIFF_PROGNOSIS)
                        + ["Syn_Diff"])
-    large = {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))}
-    for field in ("Syn_Var", "Syn_Diff"):
-        e.bound_cells(field, [c.idx for c in e.matching(field) if (field, c.idx) not in large],
-                      mean=(-999.999, 999.999), sd=(0, 999.999))
+    thousands_only(e, {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))}, deviations=True)
     return e
 
 
