@@ -279,6 +279,8 @@ class Element:
         self.filler = "landed"
         self.hard_repeats = []  # (field, idx, field, idx, sign): identical triplets by construction
         self.change_rule = None
+        self.above_rules = []   # (field, count, candidates): exactly count change cells above their twin
+        self.above = set()      # (field, idx): the change cells chosen to count above their twin
         self.n_rules = []       # NRule: a scope of cells, its allowed counts, the counts that must occur
         self.n_range = None     # (lo, hi) over every cell, both reached
         self.sd0_choices = []   # (field, k, candidate indexes, means)
@@ -493,7 +495,21 @@ class Element:
         self.change_rule = dict(tests=tests, others=others, fields=fields,
                                 equal={(f, tuple(i)) for f, i in equal})
 
+    def change_above(self, field, count, candidates=None):
+        """Exactly count cells of the change field count more interviews than
+        their status twin (a termination interview carries the previous
+        difference over), the others no more than it; candidates (index
+        tuples) narrows where the filler may choose them.  RuleFiller makes
+        the seeded choice before it fills the counts."""
+        if field not in CHANGE_FIELDS:
+            raise ValueError(f"{field} is no change field")
+        self.above_rules.append((field, count, None if candidates is None else [tuple(i) for i in candidates]))
+
     def change_relation(self, field, idx):
+        if (field, tuple(idx)) in self.above:
+            return "gt"
+        if any(f == field for f, _, _ in self.above_rules):
+            return "le"
         if self.change_rule is None:
             return "le"
         if (field, tuple(idx)) in self.change_rule["equal"]:

@@ -245,6 +245,21 @@ class ForensicLayouts(unittest.TestCase):
         e.cell("Anam_Diff_RDQ", 1).n = e.cell("Anam_RDQ", 1).n
         self.assertTrue(any("not below" in err for err in errors_of(e)))
 
+    def test_an_exact_number_of_changes_counts_above_its_status_count(self):
+        e = small(9, 6, "0-9")
+        e.one_index("Anam_Diff_RDQ", "0-9")
+        e.change_above("Anam_Diff_RDQ", 7)
+        e.bound("*", n=(10, 30), pin=False)
+        RuleFiller(e, 8).run()
+        self.assertEqual(errors_of(e), [])
+        above = [t for t in range(10) if e.cell("Anam_Diff_RDQ", t).n > e.cell("Anam_RDQ", t).n]
+        self.assertEqual(len(above), 7)
+        self.assertTrue(all(e.cell("Anam_Diff_RDQ", t).n <= e.cell("Anam_RDQ", t).n
+                            for t in range(10) if t not in above))
+        t = above[0]
+        e.cell("Anam_Diff_RDQ", t).n = e.cell("Anam_RDQ", t).n
+        self.assertTrue(any("not above" in err for err in errors_of(e)))
+        self.assertTrue(any("6 changes above" in err for err in errors_of(e)))
 
 if __name__ == "__main__":
     unittest.main()

@@ -70,6 +70,8 @@ def validate(e):
                     errors.append(f"{tag} {c}: count {c.n} not below its status count {tw.n}")
                 elif rel == "eq" and c.n != tw.n:
                     errors.append(f"{tag} {c}: count {c.n} unlike its status count {tw.n}")
+                elif rel == "gt" and c.n <= tw.n:
+                    errors.append(f"{tag} {c}: count {c.n} not above its status count {tw.n}")
         want = e.signs.get(key)
         if (want == "neg" and not c.mean < 0) or (want == "pos" and not c.mean > 0):
             errors.append(f"{tag} {c}: mean {c.mean} is not {want}")
@@ -78,6 +80,11 @@ def validate(e):
         if c is not None and c.sd is not None and c.sd <= 0:
             errors.append(f"{tag} {c}: the risk-load cell needs a deviation above 0")
     errors += check_parts(e, tag)
+    for field, count, _ in getattr(e, "above_rules", ()):
+        have = sum(1 for c in cells if c.field == field and (TWIN[field], c.idx) in e.cells
+                   and c.n > e.cells[(TWIN[field], c.idx)].n)
+        if have != count:
+            errors.append(f"{tag} {field}: {have} changes above their status count, expected {count}")
     for kind, fields, target in e.pools:
         have = sum(1 for c in cells if c.field in fields and
                    ((kind == "neg" and c.mean < 0) or (kind == "zero" and c.mean == 0)))
