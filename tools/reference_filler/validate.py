@@ -9,7 +9,7 @@ def decimals_ok(x):
 
 
 def bounds_of(e, c):
-    """The stated bounds that apply to a cell: its section's, its field's, the element's."""
+    """The stated bounds that apply to a cell: its section's, its field's, the element's and its own."""
     for key in (c.section, c.field, "*", (c.field, c.idx)):
         b = e.bounds.get(key)
         if b:
