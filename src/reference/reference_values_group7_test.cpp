@@ -305,8 +305,13 @@ TEST_F(Group7ReferenceValues, QuotedCellsHoldTheirExactValues)
         {5, {Test_Res, 12, 2, 2}, -0.846, -1},
         {6, {Test_Res, 12, 0, 2}, -4.286, -1}, {6, {Test_Res, 12, 2, 2}, -0.428, -1}};
     for (const auto& [k, p, mean, sd] : partly) {
-        if (mean != -1) EXPECT_EQ(Mean(k, p.field, p.a, p.b, p.c), mean) << CellName(kGroup, k, p.field, p.a, p.b, p.c);
-        if (sd != -1) EXPECT_EQ(Sd(k, p.field, p.a, p.b, p.c), sd) << CellName(kGroup, k, p.field, p.a, p.b, p.c);
+        const std::string where = CellName(kGroup, k, p.field, p.a, p.b, p.c);
+        if (mean != -1) {
+            EXPECT_EQ(Mean(k, p.field, p.a, p.b, p.c), mean) << where;
+        }
+        if (sd != -1) {
+            EXPECT_EQ(Sd(k, p.field, p.a, p.b, p.c), sd) << where;
+        }
     }
 }
 
@@ -553,7 +558,9 @@ TEST_F(Group7ReferenceValues, CountsAreWholeAndWithinEachElementsRange)
             const double n = N(4, f, a, b, c);
             EXPECT_TRUE(n == 10 || n == 11) << CellName(kGroup, 4, f, a, b, c);
         }
-        if (f == MSI) EXPECT_EQ(N(4, f, a, b, c), 13) << CellName(kGroup, 4, f, a, b, c);
+        if (f == MSI) {
+            EXPECT_EQ(N(4, f, a, b, c), 13) << CellName(kGroup, 4, f, a, b, c);
+        }
     });
 }
 
@@ -685,19 +692,17 @@ TEST(Group7ReferenceLoading, TheGroupLoaderAndEachProcedureWriteOnlyTheirOwnElem
     std::set<std::pair<int, int>> group;
     for (int k = 1; k <= 7; ++k) group.insert({kGroup, k});
     expectOnly(group, "T_Werte_laden_7");
-    auto mean = std::make_unique<TNormTable>();
-    auto sd = std::make_unique<TNormTable>();
-    auto n = std::make_unique<TNormTable>();
-    *mean = T_MEA;
-    *sd = T_DEV;
-    *n = T_NNN;
-    const auto same = [&] {
-        for (int k = 1; k <= 7; ++k) {
-            EXPECT_TRUE(zvtest::SameRecordBytes(T_MEA[kGroup][k], (*mean)[kGroup][k])) << k;
-            EXPECT_TRUE(zvtest::SameRecordBytes(T_DEV[kGroup][k], (*sd)[kGroup][k])) << k;
-            EXPECT_TRUE(zvtest::SameRecordBytes(T_NNN[kGroup][k], (*n)[kGroup][k])) << k;
-        }
+    const auto groupBytes = [] {
+        std::vector<unsigned char> bytes;
+        for (const TNormTable* table : {&T_MEA, &T_DEV, &T_NNN})
+            for (int k = 1; k <= 7; ++k) {
+                const auto* first = reinterpret_cast<const unsigned char*>(&(*table)[kGroup][k]);
+                bytes.insert(bytes.end(), first, first + sizeof(TNormRecord));
+            }
+        return bytes;
     };
+    const std::vector<unsigned char> loaded = groupBytes();
+    const auto same = [&] { EXPECT_TRUE(groupBytes() == loaded); };
     T_Werte_laden_7();
     same();
     ResetNormTables();
