@@ -34,7 +34,7 @@ TEST(ReferenceLoading, ResetAndLoadLeaveEmptyElementsAndLoadTwiceIsIdentical)
 
     // Every element not filled by a loader holds 56789 / 56789 / 0: every
     // element outside the outpatient time points of groups 1 to 3 and
-    // outside the offender groups 4 to 7.
+    // outside the offender groups 4 to 6 and the forensic group 7.
     auto blank = std::make_unique<TNormRecord>();
     auto blankCounts = std::make_unique<TNormRecord>();
     SetNormRecordMissing(*blank);
