@@ -1,0 +1,3 @@
+#include "exchange/export_run.h"
+
+std::unique_ptr<TExportFormatStep> MakeDorakStep() { return nullptr; }
