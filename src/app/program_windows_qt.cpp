@@ -4,6 +4,7 @@
 #include "casewindow/case_window_form.h"
 #include "documentation/report_window_form.h"
 #include "documentation/protocol_window_form.h"
+#include "exchange/export_dialog_form.h"
 #include "forms/dialog_qt.h"
 #include "platform/qt_services_qt.h"
 #include "shell/main_menu_form.h"
@@ -13,6 +14,7 @@ void CreateProgramWindows(THauptM& mainWindow)
     CreateRegisteredWindow<TAnam_bearbeiten>(TWindowId::CaseWindow, &mainWindow);
     CreateRegisteredWindow<TBericht>(TWindowId::Report, &mainWindow);
     CreateRegisteredWindow<TTerminprotokoll>(TWindowId::AppointmentProtocolWindow, &mainWindow);
+    CreateRegisteredWindow<TDatenexport>(TWindowId::DataExport, &mainWindow);
     THauptM* window = &mainWindow;
     CaseWindowLinks().SetMainWindowCaption = [window](const std::string& caption) {
         window->setWindowTitle(zv::ToQt(caption));

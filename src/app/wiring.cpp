@@ -37,8 +37,8 @@ struct Slot {
 //  - TopicChoiceScoringServices().EvaluateAnamnesisItems: nobody fills it
 //    yet, so the topic choice prepares its presets without a fresh
 //    evaluation.
-//  - MainMenuTargets(): every target but StartNewClient, OpenRecordSearch
-//    and OpenCaseWindow
+//  - MainMenuTargets(): every target but StartNewClient, OpenRecordSearch,
+//    OpenCaseWindow and ShowExportDialog
 //    leads to a form that is not built yet; its command ends after its entry
 //    steps.  WriteItemList has the item-list writer as its default.
 std::vector<Slot> RequiredSlots()
@@ -96,6 +96,7 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(MainMenuTargets, StartNewClient),
         ZV_SLOT(MainMenuTargets, OpenRecordSearch),
         ZV_SLOT(MainMenuTargets, OpenCaseWindow),
+        ZV_SLOT(MainMenuTargets, ShowExportDialog),
         ZV_SLOT(RecordSearchServices, ShowMasterDataDialog),
         ZV_SLOT(RecordSearchServices, SetMainCaption),
         ZV_SLOT(RecordSearchServices, RefreshDialog),

@@ -3,6 +3,7 @@
 #include "casedata/casefile/case_folder.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/test_catalogue.h"
+#include "forms/window_registry.h"
 
 namespace {
 
@@ -102,6 +103,12 @@ void PrepareExportDialog()
     m[TopicBox(26)].Text = TopicCodes[29];
     m[TopicBox(27)].Text = "Rückfall";
     m[TopicBox(28)].Text = "Stamm";
+}
+
+void ShowExportDialog()
+{
+    PrepareExportDialog();
+    Windows().ShowModal(TWindowId::DataExport);
 }
 
 bool ItemBoxTicked()

@@ -54,6 +54,9 @@ std::string TopicBox(int k);
 // 244, "0 von " and the number of case files in Info, the bar at 0, the
 // reference tests and topics as captions.  No choice is reset.
 void PrepareExportDialog();
+// The main menu's "Export" after its entry steps: the dialog prepared and
+// shown modally (TWindowId::DataExport).
+void ShowExportDialog();
 // The layout rule of CB_ItemChange and RB_DorakChange: which specification
 // boxes show, where the topic box stands and how high the form is.
 void ApplyExportLayout();

@@ -28,6 +28,8 @@ enum class TWindowId : std::size_t {
     Evaluation,      // TEinzelfallauswertung
     Report,          // TBericht
     AppointmentProtocolWindow,  // TTerminprotokoll
+    DataExport,      // TDatenexport
+    DorakImport,     // TImport
     Count
 };
 
