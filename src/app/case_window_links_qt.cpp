@@ -11,6 +11,7 @@
 #include "casewindow/therapy_plan_form.h"
 #include "documentation/protocol_services.h"
 #include "documentation/protocol_window.h"
+#include "documentation/synopsis_window.h"
 #include "evaluation/evaluation_protocol.h"
 #include "evaluation/evaluation_window_qt.h"
 #include "forms/window_registry.h"
@@ -82,6 +83,10 @@ void LinkCaseWindow()
     links.ShowHelpTopic = &ShowHelpTopic;
     links.ShowHelpEntry = &ShowHelpEntry;
     InstallCaseWindowLock();
+    // "Synopse": the synopsis window on the open interview, with its help.
+    links.SynopseClick = &RunSynopsisCommand;
+    SynopsisServices().ShowHelpTopic = &ShowHelpTopic;
+    SynopsisServices().ShowHelpEntry = &ShowHelpEntry;
     InstallTherapistView();
     TherapistViewLinks().ShowInterviewForm = &ShowInterviewFormAboveDialog;
     RegisterTherapistViewForm();

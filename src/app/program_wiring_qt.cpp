@@ -3,6 +3,7 @@
 #include "app/case_window_links_qt.h"
 #include "app/exchange_links_qt.h"
 #include "app/interview_links_qt.h"
+#include "app/lists_links_qt.h"
 #include "app/program_windows_qt.h"
 #include "casedata/derive/test_completion.h"
 #include "casedata/model/evaluation_tables.h"
@@ -40,6 +41,7 @@ void WireProgram()
         fb = RiskLoadFB[0];
     };
     LinkCaseWindow();             // the case window behind the search's "Öffnen", the master data and the menu
+    LinkBatchTools();             // the batch-tool window behind the menu's lists, checks and conversions
     LinkExchange();               // the export and import dialogs behind the menu's "Export" and "Import"
     RegisterTestForms();          // the test choice and the test run, opened by the topic choice
     InterviewServices().ComputeTestCompletionMeans = &ComputeTestCompletionMeans;

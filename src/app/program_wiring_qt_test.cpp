@@ -33,6 +33,8 @@
 #include "documentation/protocol_services.h"
 #include "documentation/protocol_window.h"
 #include "documentation/protocol_window_form.h"
+#include "documentation/synopsis_window.h"
+#include "documentation/synopsis_window_form.h"
 #include "evaluation/evaluation_window_qt.h"
 #include "help/help_form.h"
 #include "help/help_table.h"
@@ -255,6 +257,15 @@ TEST_F(ProgramWiringTest, TermineOpensTheProtocolWindowAndItsEntriesReachThePlan
     EXPECT_EQ(*CaseWindowLinks().Terminprotokoll_anlegenClick.target<void (*)()>(), &OpenAppointmentProtocols);
     EXPECT_EQ(ProtocolServices().SetupTherapyPlanGrids, &SetupTherapyPlanGrids);
     EXPECT_EQ(ProtocolServices().ShowHelpTopic, &ShowHelpTopic);
+}
+
+TEST_F(ProgramWiringTest, TheCaseWindowsSynopseRunsTheSynopsisInItsRegisteredWindow)
+{
+    ASSERT_NE(SynopseWindow(), nullptr);
+    ASSERT_NE(CaseWindowLinks().SynopseClick.target<void (*)()>(), nullptr);
+    EXPECT_EQ(*CaseWindowLinks().SynopseClick.target<void (*)()>(), &RunSynopsisCommand);
+    EXPECT_TRUE(static_cast<bool>(SynopsisServices().ShowHelpTopic));
+    EXPECT_TRUE(static_cast<bool>(SynopsisServices().ShowHelpEntry));
 }
 
 TEST_F(ProgramWiringTest, TheProtocolFiguresReachTheItemWordingAndTheCaseSummary)

@@ -9,6 +9,7 @@
 #include "casedata/derive/scoring_hooks.h"
 #include "casewindow/case_window.h"
 #include "documentation/protocol_services.h"
+#include "documentation/synopsis_window.h"
 #include "help/help_table.h"
 #include "interview/interview_form_links.h"
 #include "interview/interview_input.h"
@@ -38,7 +39,8 @@ struct Slot {
 //    yet, so the topic choice prepares its presets without a fresh
 //    evaluation.
 //  - MainMenuTargets(): every target but StartNewClient, OpenRecordSearch,
-//    OpenCaseWindow and ShowExportDialog
+//    OpenCaseWindow, ShowExportDialog and the batch tools'
+//    targets
 //    leads to a form that is not built yet; its command ends after its entry
 //    steps.  WriteItemList has the item-list writer as its default.
 std::vector<Slot> RequiredSlots()
@@ -102,7 +104,19 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(RecordSearchServices, RefreshDialog),
         ZV_SLOT(RecordSearchServices, CheckCaseConsistency),
         ZV_SLOT(RecordSearchServices, CheckFollowUpTotals),
+        ZV_SLOT(MainMenuTargets, ResetBatchToolLayout),
+        ZV_SLOT(MainMenuTargets, ShowCompletenessCheck),
+        ZV_SLOT(MainMenuTargets, ShowCaseAssignmentCheck),
+        ZV_SLOT(MainMenuTargets, ShowFollowUpList),
+        ZV_SLOT(MainMenuTargets, OpenAnonymiseTool),
+        ZV_SLOT(MainMenuTargets, OpenRenameTool),
+        ZV_SLOT(MainMenuTargets, RunAddFactCheck),
+        ZV_SLOT(MainMenuTargets, RunGeneralConversion),
+        ZV_SLOT(MainMenuTargets, RunTransferKvQuestionnaires),
         ZV_SLOT(RecordSearchServices, ComputeCaseRiskLoad),
+        ZV_SLOT(CaseWindowLinks, SynopseClick),
+        ZV_SLOT(SynopsisServices, ShowHelpTopic),
+        ZV_SLOT(SynopsisServices, ShowHelpEntry),
         Slot{"MasterDataDialogClose", MasterDataDialogClose != nullptr},
     };
 }

@@ -7,8 +7,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include "casewindow/case_window.h"
 #include "casewindow/therapy_plan_form.h"
@@ -71,17 +69,8 @@ TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : TZvDialog(parent)
     zv::SetBackgroundBgr(*this, CaseWindowColour);
 
     // The content at its design size; scroll bars when the window is smaller.
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(false);
-    outer->addWidget(scroll);
-    auto* content = new QWidget();
-    content->setObjectName(QStringLiteral("ClientArea"));
-    content->setFixedSize(ClientWidth, ClientHeight);
+    QWidget* content = &AddDesignSizeContent(*this, ClientWidth, ClientHeight);
     zv::SetBackgroundBgr(*content, CaseWindowColour);
-    scroll->setWidget(content);
     const TFormModel& m = Anam_bearbeitenModel();
 
     auto* interviews = new QFrame(content);

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
@@ -172,4 +174,19 @@ void TZvDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+QWidget& AddDesignSizeContent(QWidget& window, int width, int height, const QString& name)
+{
+    auto* outer = new QVBoxLayout(&window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(&window);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+    outer->addWidget(scroll);
+    auto* content = new QWidget();
+    content->setObjectName(name);
+    content->setFixedSize(width, height);
+    scroll->setWidget(content);
+    return *content;
 }

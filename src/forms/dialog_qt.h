@@ -78,6 +78,12 @@ private:
     bool cancelling = false;
 };
 
+// The window's content at its design size in a frameless scroll area that
+// fills the window: scroll bars when the window is smaller.  Returns the
+// content, named as given.
+QWidget& AddDesignSizeContent(QWidget& window, int width, int height,
+                              const QString& name = QStringLiteral("ClientArea"));
+
 // The window registered under the id, as its class (nullptr when none is,
 // or another class).
 template <class T>

@@ -28,6 +28,8 @@ enum class TWindowId : std::size_t {
     Evaluation,      // TEinzelfallauswertung
     Report,          // TBericht
     AppointmentProtocolWindow,  // TTerminprotokoll
+    Synopsis,        // TSynopse
+    BatchTool,       // TVollstaendigkeitpruefen
     DataExport,      // TDatenexport
     DorakImport,     // TImport
     Count
