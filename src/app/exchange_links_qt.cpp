@@ -1,5 +1,6 @@
 #include "app/exchange_links_qt.h"
 
+#include "exchange/dorak_import.h"
 #include "exchange/export_dialog.h"
 #include "shell/main_menu_targets.h"
 
@@ -7,4 +8,5 @@ void LinkExchange()
 {
     TMainMenuTargets& t = MainMenuTargets();
     t.ShowExportDialog = &ShowExportDialog;
+    t.OpenImportDialog = &OpenImportDialog;
 }

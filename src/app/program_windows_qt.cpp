@@ -6,6 +6,7 @@
 #include "documentation/protocol_window_form.h"
 #include "documentation/synopsis_window_form.h"
 #include "exchange/export_dialog_form.h"
+#include "exchange/import_dialog_form.h"
 #include "forms/dialog_qt.h"
 #include "lists/batch_tool_form.h"
 #include "platform/qt_services_qt.h"
@@ -19,6 +20,7 @@ void CreateProgramWindows(THauptM& mainWindow)
     CreateRegisteredWindow<TSynopse>(TWindowId::Synopsis, &mainWindow);
     CreateRegisteredWindow<TVollstaendigkeitpruefen>(TWindowId::BatchTool, &mainWindow);
     CreateRegisteredWindow<TDatenexport>(TWindowId::DataExport, &mainWindow);
+    CreateRegisteredWindow<TImport>(TWindowId::DorakImport, &mainWindow);
     THauptM* window = &mainWindow;
     CaseWindowLinks().SetMainWindowCaption = [window](const std::string& caption) {
         window->setWindowTitle(zv::ToQt(caption));

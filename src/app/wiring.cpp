@@ -39,8 +39,8 @@ struct Slot {
 //    yet, so the topic choice prepares its presets without a fresh
 //    evaluation.
 //  - MainMenuTargets(): every target but StartNewClient, OpenRecordSearch,
-//    OpenCaseWindow, ShowExportDialog and the batch tools'
-//    targets
+//    OpenCaseWindow, ShowExportDialog, OpenImportDialog and the batch
+//    tools' targets
 //    leads to a form that is not built yet; its command ends after its entry
 //    steps.  WriteItemList has the item-list writer as its default.
 std::vector<Slot> RequiredSlots()
@@ -99,6 +99,7 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(MainMenuTargets, OpenRecordSearch),
         ZV_SLOT(MainMenuTargets, OpenCaseWindow),
         ZV_SLOT(MainMenuTargets, ShowExportDialog),
+        ZV_SLOT(MainMenuTargets, OpenImportDialog),
         ZV_SLOT(RecordSearchServices, ShowMasterDataDialog),
         ZV_SLOT(RecordSearchServices, SetMainCaption),
         ZV_SLOT(RecordSearchServices, RefreshDialog),
