@@ -1,5 +1,6 @@
 // The export run over a generated folder: the row table with every data box
-// ticked and three topics chosen, beside one plain reading pass of the same
+// ticked and three topics chosen, and the DORAK format with the test boxes
+// ticked (one itm file per case file and the options file), beside one plain reading pass of the same
 // files (every case file read into its slot by the case service, as the run
 // reads it) and the raw reading of the files (bytes only).  The argument is
 // the number of case files; clients of three interviews each.
@@ -133,7 +134,8 @@ void ExportDorak(benchmark::State& state)
     for (auto _ : state) {
         ResetExportDialogModel();
         TFormModel& m = DatenexportModel().Controls;
-        for (const char* box : {"CB_RDQ_Tests", "CB_SBW", "CB_DIM", "CB_SSW", "CB_RDQ_Anam_SB", "CB_Risiko_SB"})
+        // The test boxes: 321 extra criteria, within the limit.
+        for (const char* box : {"CB_RDQ_Tests", "CB_SBW", "CB_DIM", "CB_SSW"})
             m.SetChecked(box, true);
         m.SetChecked("RB_Dorak", true);
         m.SetChecked("RB_1", true);

@@ -22,14 +22,7 @@ using Src = TExportSource;
 
 TExportColumn Criterion(Src source, int a, int b, int c, int d, std::string label)
 {
-    TExportColumn column;
-    column.Source = source;
-    column.A = static_cast<std::int16_t>(a);
-    column.B = static_cast<std::int16_t>(b);
-    column.C = static_cast<std::int16_t>(c);
-    column.D = static_cast<std::int16_t>(d);
-    column.RowName = std::move(label);
-    return column;
+    return MakeExportColumn(source, TExportFormat::Real, a, b, c, d, std::move(label));
 }
 
 // The tests with a display code, in their order.

@@ -21,6 +21,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
+#include "exchange/designed_controls.h"
 #include "exchange/dorak_conversions.h"
 #include "exchange/dorak_itm.h"
 #include "forms/window_registry.h"
@@ -32,14 +33,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TCaptioned {
-    const char* Name;
-    TControlKind Kind;
-    const char* Text;
-    const char* Group;
-};
-
-constexpr TCaptioned DesignControls[] = {
+constexpr TDesignedControl DesignControls[] = {
     {"Prozentwert_Anzeige", TControlKind::Label, "0%", ""},
     {"L_Entscheidung", TControlKind::Label, "Wählen Sie den passenden Test!", ""},
     {"Info_Anzeige", TControlKind::Label, "", ""},
@@ -55,7 +49,7 @@ constexpr TCaptioned DesignControls[] = {
 TImportDialogModel BuildModel()
 {
     TImportDialogModel model;
-    for (const TCaptioned& c : DesignControls) model.Controls.Add(c.Name, c.Kind, c.Text, c.Group);
+    for (const TDesignedControl& c : DesignControls) AddDesignedControl(model.Controls, c);
     model.Controls["RB_0"].Checked = true;
     return model;
 }
@@ -449,7 +443,7 @@ void PrepareImportDialog()
     TFormModel& m = model.Controls;
     m["Abbrechen"].Text = "Abbrechen";
     m["OK"].Enabled = model.ItmFileCount > 0;
-    for (const TCaptioned& c : DesignControls)
+    for (const TDesignedControl& c : DesignControls)
         if (c.Kind != TControlKind::Button) m[c.Name].Text = c.Text;
     m["RB_0"].Checked = true;
     for (const char* other : {"RB_2", "RB_3", "RB_4"}) m[other].Checked = false;

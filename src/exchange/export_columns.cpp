@@ -18,16 +18,7 @@ using F = TExportFormat;
 
 TExportColumn Column(Src source, F format, int a, int b, int c, int d, std::string rowName, std::string columnBase)
 {
-    TExportColumn column;
-    column.Source = source;
-    column.Format = format;
-    column.A = static_cast<std::int16_t>(a);
-    column.B = static_cast<std::int16_t>(b);
-    column.C = static_cast<std::int16_t>(c);
-    column.D = static_cast<std::int16_t>(d);
-    column.RowName = std::move(rowName);
-    column.ColumnBase = std::move(columnBase);
-    return column;
+    return MakeExportColumn(source, format, a, b, c, d, std::move(rowName), std::move(columnBase));
 }
 
 // A column whose column-table name is its row-table name.
@@ -162,6 +153,21 @@ void AddPair(std::vector<TExportColumn>& columns, const TExportData& data, bool 
 }
 
 } // namespace
+
+TExportColumn MakeExportColumn(TExportSource source, TExportFormat format, int a, int b, int c, int d,
+                               std::string rowName, std::string columnBase)
+{
+    TExportColumn column;
+    column.Source = source;
+    column.Format = format;
+    column.A = static_cast<std::int16_t>(a);
+    column.B = static_cast<std::int16_t>(b);
+    column.C = static_cast<std::int16_t>(c);
+    column.D = static_cast<std::int16_t>(d);
+    column.RowName = std::move(rowName);
+    column.ColumnBase = std::move(columnBase);
+    return column;
+}
 
 bool TExportData::Any() const
 {

@@ -61,6 +61,9 @@ struct TExportColumn {
     std::string ColumnBase;   // the name in the column table before "_" and the interview number
 };
 
+TExportColumn MakeExportColumn(TExportSource source, TExportFormat format, int a, int b, int c, int d,
+                               std::string rowName, std::string columnBase = {});
+
 // The value of the column in the record; nothing where it is missing or its
 // condition fails.
 std::optional<double> ExportValue(const TExportColumn& column, const Befragung& record);

@@ -3,6 +3,7 @@
 #include "casedata/casefile/case_folder.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/test_catalogue.h"
+#include "exchange/designed_controls.h"
 #include "forms/window_registry.h"
 
 namespace {
@@ -12,15 +13,8 @@ constexpr std::int32_t ReferenceBoxTop = 244;
 constexpr std::int32_t TopicBoxTopBelowReference = 332;
 constexpr std::int32_t TopicBoxTopAlone = 244;
 
-struct TCaptioned {
-    const char* Name;
-    TControlKind Kind;
-    const char* Text;
-    const char* Group;
-};
-
 // The controls as designed, in the order of the form.
-constexpr TCaptioned DesignControls[] = {
+constexpr TDesignedControl DesignControls[] = {
     {"P_Exportdaten", TControlKind::Panel, "Exportdaten", ""},
     {"L_Tests", TControlKind::Label, "Tests", ""},
     {"CB_RDQ_Tests", TControlKind::CheckBox, "RDQ", ""},
@@ -60,8 +54,8 @@ TExportDialogModel BuildModel()
 {
     TExportDialogModel model;
     TFormModel& m = model.Controls;
-    for (const TCaptioned& c : DesignControls) {
-        m.Add(c.Name, c.Kind, c.Text, c.Group);
+    for (const TDesignedControl& c : DesignControls) {
+        AddDesignedControl(m, c);
         // The reference tests and the topics follow their boxes.
         if (std::string(c.Name) == "Spezifikation_1")
             for (int k = 1; k <= ExportReferenceTestCount; ++k)

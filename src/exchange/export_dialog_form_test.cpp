@@ -6,59 +6,21 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTest>
-#include <QTextEdit>
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/test_catalogue.h"
-#include "exchange/exchange_test_fixture.h"
+#include "exchange/exchange_form_test_fixture.h"
 #include "exchange/export_dialog.h"
-#include "help/help_form.h"
-#include "help/help_table.h"
 #include "platform/qt_services_qt.h"
 
 namespace {
 
-class ExportDialogFormTest : public exchangetest::ExchangeTest {
+class ExportDialogFormTest : public exchangetest::ExchangeFormTest<TDatenexport> {
 protected:
-    ExportDialogFormTest()
-    {
-        CreateRegisteredWindow<TDatenexport>(TWindowId::DataExport, &parent);
-        form = DatenexportWindow();
-    }
-    ~ExportDialogFormTest() override
-    {
-        zv::SetModalHook(nullptr);
-        Windows().Clear();
-    }
+    ExportDialogFormTest() : ExchangeFormTest(TWindowId::DataExport, &ShowExportDialog) {}
 
-    template <class W = QWidget>
-    W* Find(const std::string& name) const
-    {
-        W* widget = form->findChild<W*>(QString::fromStdString(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     bool Shown(const char* name) const { return Find(name)->isVisibleTo(form); }
     QString Caption(const std::string& name) const { return Find<QAbstractButton>(name)->text(); }
-    void Click(const char* name) const { QTest::mouseClick(Find(name), Qt::LeftButton, {}, QPoint(8, 10)); }
-
-    // The main menu's "Export": the steps run while the dialog is shown.
-    void Open(const std::function<void()>& steps)
-    {
-        zv::SetModalHook([&](QDialog& dialog) {
-            EXPECT_EQ(&dialog, form);
-            dialog.show();
-            steps();
-            dialog.hide();
-            return 0;
-        });
-        ShowExportDialog();
-        zv::SetModalHook(nullptr);
-    }
-
-    QWidget parent;
-    TDatenexport* form = nullptr;
 };
 
 TEST_F(ExportDialogFormTest, TheLayoutFollowsTheFormatAndTheItemBoxes)
@@ -116,17 +78,7 @@ TEST_F(ExportDialogFormTest, TheLayoutFollowsTheFormatAndTheItemBoxes)
 
 TEST_F(ExportDialogFormTest, HilfeShowsTheOneExportEntry)
 {
-    std::vector<QString> shown;
-    Open([&] {
-        zv::SetModalHook([&](QDialog& dialog) {
-            if (auto* memo = dialog.findChild<QTextEdit*>(QStringLiteral("Hilfe_Anzeige"))) shown.push_back(memo->toPlainText());
-            return 0;
-        });
-        Click("Hilfe");
-    });
-    ASSERT_EQ(shown.size(), 1u);
-    const std::u32string expected = HelpEntryDisplay(15, 3).Text();
-    EXPECT_EQ(shown[0], QString::fromUcs4(expected.data(), static_cast<qsizetype>(expected.size())));
+    EXPECT_EQ(HelpShownByClicking("Hilfe"), std::vector<QString>{HelpEntryText(15, 3)});
 }
 
 TEST_F(ExportDialogFormTest, StartRunsTheExportAndTheDialogStaysOpenWithBeenden)

@@ -5,64 +5,28 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTest>
-#include <QTextEdit>
 
 #include "casedata/model/open_case.h"
 #include "exchange/dorak_import.h"
-#include "exchange/exchange_test_fixture.h"
-#include "help/help_form.h"
-#include "help/help_table.h"
+#include "exchange/exchange_form_test_fixture.h"
 #include "platform/qt_services_qt.h"
 
 namespace {
 
-class ImportDialogFormTest : public exchangetest::ExchangeTest {
+class ImportDialogFormTest : public exchangetest::ExchangeFormTest<TImport> {
 protected:
-    ImportDialogFormTest()
+    ImportDialogFormTest() : ExchangeFormTest(TWindowId::DorakImport, &OpenImportDialog)
     {
         std::filesystem::create_directories(CurrentFolder);
         ResetImportDialogModel();
-        CreateRegisteredWindow<TImport>(TWindowId::DorakImport, &parent);
-        form = ImportWindow();
     }
-    ~ImportDialogFormTest() override
-    {
-        zv::SetModalHook(nullptr);
-        Windows().Clear();
-        ResetImportDialogModel();
-    }
+    ~ImportDialogFormTest() override { ResetImportDialogModel(); }
 
-    template <class W = QWidget>
-    W* Find(const char* name) const
-    {
-        W* widget = form->findChild<W*>(QString::fromUtf8(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     QString Text(const char* name) const
     {
         if (auto* label = form->findChild<QLabel*>(QString::fromUtf8(name))) return label->text();
         return Find<QAbstractButton>(name)->text();
     }
-    void Click(const char* name) const { QTest::mouseClick(Find(name), Qt::LeftButton, {}, QPoint(8, 10)); }
-
-    // The main menu's "Import": the steps run while the dialog is shown.
-    void Open(const std::function<void()>& steps)
-    {
-        zv::SetModalHook([&](QDialog& dialog) {
-            EXPECT_EQ(&dialog, form);
-            dialog.show();
-            steps();
-            dialog.hide();
-            return 0;
-        });
-        OpenImportDialog();
-        zv::SetModalHook(nullptr);
-    }
-
-    QWidget parent;
-    TImport* form = nullptr;
 };
 
 TEST_F(ImportDialogFormTest, WithoutItmFilesStartCannotBeClicked)
@@ -85,17 +49,7 @@ TEST_F(ImportDialogFormTest, WithoutItmFilesStartCannotBeClicked)
 
 TEST_F(ImportDialogFormTest, HilfeShowsTheOneImportEntry)
 {
-    std::vector<QString> shown;
-    Open([&] {
-        zv::SetModalHook([&](QDialog& dialog) {
-            if (auto* memo = dialog.findChild<QTextEdit*>(QStringLiteral("Hilfe_Anzeige"))) shown.push_back(memo->toPlainText());
-            return 0;
-        });
-        Click("Hilfe");
-    });
-    ASSERT_EQ(shown.size(), 1u);
-    const std::u32string expected = HelpEntryDisplay(15, 2).Text();
-    EXPECT_EQ(shown[0], QString::fromUcs4(expected.data(), static_cast<qsizetype>(expected.size())));
+    EXPECT_EQ(HelpShownByClicking("Hilfe"), std::vector<QString>{HelpEntryText(15, 2)});
 }
 
 TEST_F(ImportDialogFormTest, StartImportsAndAbbrechenClosesWithStartEnabledAgain)
