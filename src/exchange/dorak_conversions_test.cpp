@@ -14,7 +14,7 @@
 #include "casedata/model/open_case.h"
 #include "exchange/dorak_conversions.h"
 
-namespace {
+namespace dorak_conversions_test {
 
 using TAnswers = std::map<std::string, std::string>;   // "F04" or "F04_2" (extra field 2)
 
@@ -319,4 +319,4 @@ TEST(DorakNumbers, WholeAndDecimalNumbersOfDorakValues)
     for (const auto& [text, v] : decimal) EXPECT_DOUBLE_EQ(DecimalNumberOr0(text), v) << text;
 }
 
-} // namespace
+} // namespace dorak_conversions_test

@@ -13,7 +13,7 @@
 #include "exchange/exchange_test_fixture.h"
 #include "exchange/export_run.h"
 
-namespace {
+namespace dorak_export_test {
 
 namespace fs = std::filesystem;
 using exchangetest::ExchangeTest;
@@ -220,4 +220,4 @@ TEST_F(DorakExportTest, AFolderThatCannotBeMadeIsToldOnceAndNeverAsSuccess)
     EXPECT_NE(ui.messages[0].find("nicht gespeichert"), std::string::npos);
 }
 
-} // namespace
+} // namespace dorak_export_test

@@ -17,7 +17,7 @@
 #include "exchange/exchange_test_fixture.h"
 #include "exchange/export_run.h"
 
-namespace {
+namespace dorak_import_test {
 
 namespace fs = std::filesystem;
 using exchangetest::ExchangeTest;
@@ -373,4 +373,4 @@ TEST_F(DorakImportTest, AnExportedInterviewComesBackWithItsTestAnswers)
             for (int i = 1; i <= 4; ++i) EXPECT_EQ(WorkingTestAnswers[1][s][d][i], (*answers)[1][s][d][i]);
 }
 
-} // namespace
+} // namespace dorak_import_test

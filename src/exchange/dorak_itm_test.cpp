@@ -18,7 +18,7 @@
 #include "exchange/dorak_itm.h"
 #include "zvtest/temp_start_folder.h"
 
-namespace {
+namespace dorak_itm_test {
 
 const std::string S = "\xF5";   // the separator as stored
 
@@ -273,4 +273,4 @@ TEST_F(DorakItmTest, WrittenFileAgainstGoldenCopyAndReadBack)
     ClearCaseRecord(r);
 }
 
-} // namespace
+} // namespace dorak_itm_test

@@ -15,7 +15,7 @@
 #include "exchange/dorak_options.h"
 #include "zvtest/temp_start_folder.h"
 
-namespace {
+namespace dorak_options_test {
 
 class DorakOptionsTest : public ::testing::Test {
 protected:
@@ -109,4 +109,4 @@ TEST_F(DorakOptionsTest, ScalesWithAsManyResourceAsDeficitItemsAreDeficitScales)
     EXPECT_EQ(std::count(kvs.begin(), kvs.end(), "RD_Item[11,3]: d"), 1);
 }
 
-} // namespace
+} // namespace dorak_options_test

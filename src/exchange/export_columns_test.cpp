@@ -11,7 +11,7 @@
 #include "exchange/export_columns.h"
 #include "exchange/export_dialog.h"
 
-namespace {
+namespace export_columns_test {
 
 std::vector<std::string> RowNamesOfTest(const std::vector<TExportColumn>& columns, int test)
 {
@@ -139,4 +139,4 @@ TEST_F(ExportColumnsTest, MissingValuesAndFailedGatesGiveEmptyFieldsAndIndicator
     ClearCaseRecord(r);
 }
 
-} // namespace
+} // namespace export_columns_test

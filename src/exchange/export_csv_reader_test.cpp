@@ -9,7 +9,7 @@
 #include "exchange/exchange_test_fixture.h"
 #include "exchange/export_run.h"
 
-namespace {
+namespace export_csv_reader_test {
 
 using exchangetest::ExchangeTest;
 
@@ -34,4 +34,4 @@ TEST_F(ExchangeTest, BothTablesOfAGeneratedFolderReadAsRfc4180)
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
-} // namespace
+} // namespace export_csv_reader_test

@@ -13,7 +13,7 @@
 #include "exchange/export_dialog.h"
 #include "platform/qt_services_qt.h"
 
-namespace {
+namespace export_dialog_form_test {
 
 class ExportDialogFormTest : public exchangetest::ExchangeFormTest<TDatenexport> {
 protected:
@@ -101,4 +101,4 @@ TEST_F(ExportDialogFormTest, StartRunsTheExportAndTheDialogStaysOpenWithBeenden)
     EXPECT_TRUE(std::filesystem::exists(Export("ZV_Export_Z.csv")));
 }
 
-} // namespace
+} // namespace export_dialog_form_test

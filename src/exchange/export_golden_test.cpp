@@ -10,7 +10,7 @@
 #include "exchange/exchange_test_fixture.h"
 #include "exchange/export_run.h"
 
-namespace {
+namespace export_golden_test {
 
 namespace fs = std::filesystem;
 using exchangetest::ExchangeTest;
@@ -59,4 +59,4 @@ TEST_F(ExportGoldenTest, ColumnTable)
     Compare(Export("ZV_Export_S.csv"), "export_columns.golden");
 }
 
-} // namespace
+} // namespace export_golden_test

@@ -9,7 +9,7 @@
 #include "exchange/export_run.h"
 #include "exchange/export_tables.h"
 
-namespace {
+namespace export_run_test {
 
 namespace fs = std::filesystem;
 using exchangetest::ExchangeTest;
@@ -268,4 +268,4 @@ TEST(CsvField, RepeatedNamesBecomeUnique)
     EXPECT_EQ(names, (std::vector<std::string>{"Termine", "Alter", "Termine_3", "Termine_2", "Termine_4", "Alter_2"}));
 }
 
-} // namespace
+} // namespace export_run_test

@@ -11,7 +11,7 @@
 #include "exchange/exchange_form_test_fixture.h"
 #include "platform/qt_services_qt.h"
 
-namespace {
+namespace import_dialog_form_test {
 
 class ImportDialogFormTest : public exchangetest::ExchangeFormTest<TImport> {
 protected:
@@ -77,4 +77,4 @@ TEST_F(ImportDialogFormTest, StartImportsAndAbbrechenClosesWithStartEnabledAgain
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Kein passender Test identifiziert!"});
 }
 
-} // namespace
+} // namespace import_dialog_form_test

@@ -12,7 +12,7 @@
 #include "itm_fuzz_entry.h"
 #include "zvtest/temp_start_folder.h"
 
-namespace {
+namespace fuzz_corpus_test {
 
 // Every file of the corpus folder, in its bytes, handed to `exercise`.
 template <class F>
@@ -50,4 +50,4 @@ TEST(FuzzCorpus, EveryStoredItmInputReadsWithoutFault)
     });
 }
 
-} // namespace
+} // namespace fuzz_corpus_test
