@@ -13,7 +13,6 @@
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 
 namespace {
 
@@ -91,13 +90,10 @@ TDatenexport::TDatenexport(QWidget* parent) : TZvDialog(parent)
     TFormModelHandlers handlers;
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     ConnectModelWidgets(*this, DatenexportModel().Controls, handlers);
-    FormCreate();
     SyncFromModel();
 }
 
 TDatenexport::~TDatenexport() = default;
-
-void TDatenexport::FormCreate() { ScaleFormForDpi(*this); }
 
 void TDatenexport::SyncFromModel()
 {

@@ -10,7 +10,6 @@
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 
 namespace {
 
@@ -55,17 +54,11 @@ TImport::TImport(QWidget* parent) : TZvDialog(parent)
     TFormModelHandlers handlers;
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     ConnectModelWidgets(*this, ImportModel().Controls, handlers);
-    FormCreate();
+    setFixedSize(FormWidth, FormHeight);
     SyncFromModel();
 }
 
 TImport::~TImport() = default;
-
-void TImport::FormCreate()
-{
-    setFixedSize(FormWidth, FormHeight);
-    ScaleFormForDpi(*this);
-}
 
 void TImport::SyncFromModel()
 {
