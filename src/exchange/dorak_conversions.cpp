@@ -56,6 +56,15 @@ std::optional<double> AmountOf(const std::string& text)
     return v;
 }
 
+// The number rounded to a whole number, in decimal digits; a number beyond
+// the range of whole numbers keeps its general form.
+std::string RoundedWholeText(double v)
+{
+    const double rounded = std::nearbyint(v);
+    if (!(std::fabs(rounded) < 9.0e18)) return GeneralNumberText(rounded);
+    return std::to_string(static_cast<long long>(rounded));
+}
+
 // "2" becomes "1", "3" becomes "2", "4" becomes "3"; others stay.
 std::string LowerStep(const std::string& v)
 {
@@ -271,7 +280,7 @@ TDorakPersonal DorakPersonalDataOf(const Befragung& r)
     const TKey b08 = KeyOf("B08");
     const double value = r.ItemValuesSB[b08.Topic][b08.Item][0];
     if (!IsMissing(value))
-        pa[12] = value > 1 ? std::to_string(static_cast<long long>(std::nearbyint(value + 1))) : GeneralNumberText(value);
+        pa[12] = value > 1 ? RoundedWholeText(value + 1) : GeneralNumberText(value);
     int activities = 0;
     for (int k = 1; k <= 10; ++k) {
         const std::string& z = Answer(r, std::string(k < 10 ? "Z0" : "Z") + std::to_string(k));
@@ -338,7 +347,7 @@ void ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
     // 12
     if (WorkingAnswer("B08").empty()) {
         const double v = DecimalNumberOr0(pa[12]);
-        WorkingAnswer("B08") = v > 1 ? std::to_string(static_cast<long long>(std::nearbyint(v - 1))) : pa[12];
+        WorkingAnswer("B08") = v > 1 ? RoundedWholeText(v - 1) : pa[12];
     }
     // 13
     std::int32_t activities = std::min(WholeNumberOr0(pa[13]), 10);
@@ -442,7 +451,8 @@ std::optional<double> ChildCount(const std::string& text)
 {
     const auto v = AmountOf(text);
     if (!v) return std::nullopt;
-    return std::min(*v, 5.0);
+    // At most 5 children; a count below -1 counts as -1 (no child either).
+    return std::clamp(*v, -1.0, 5.0);
 }
 
 // Item key of child k's item at offset (E03 + 6 (k - 1) for the sex item).
@@ -467,7 +477,7 @@ void ImportCareYears(const std::string& value)
     const auto y = AmountOf(value);
     if (!y) return;
     const double years = *y > 0 ? *y + 1 : *y;
-    Set("Y01", std::to_string(static_cast<long long>(std::nearbyint(years))));
+    Set("Y01", RoundedWholeText(years));
 }
 
 // Z57 and Z59: a stay in care with its length.
