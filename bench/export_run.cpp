@@ -147,12 +147,13 @@ void ExportDorak(benchmark::State& state)
 }
 
 // Every case file read into its slot as the run reads it, client by client,
-// with nothing exported.
+// with nothing exported; the folder listed once, as the run lists it.
 void PlainReadingPass(benchmark::State& state)
 {
     const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
     Quiet quiet;
     for (auto _ : state) {
+        const CaseFolderSnapshot snapshot(CurrentFolder);
         std::string client;
         for (const fs::path& file : FindCaseFiles("*.ani")) {
             const std::string name = file.filename().string();
