@@ -4,6 +4,7 @@
 #include "casedata/model/evaluation_tables.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
+#include "casedata/model/slot_clearing.h"
 #include "casedata/model/types.h"
 
 namespace {
@@ -170,7 +171,9 @@ void ClearCurrentAnswers()
                       WorkingFactExtraFields);
 }
 
-void ClearAllCaseData()
+void ClearAllCaseData() { ClearCaseDataOfSlots(AllInterviewSlots); }
+
+void ClearCaseDataOfSlots(std::uint32_t slots)
 {
     ClearCurrentCase();
     ClientFilePrefix.clear();
@@ -182,7 +185,8 @@ void ClearAllCaseData()
     LastStationaryInterview = 0;
     LastAmbulantInterview = 0;
     PreviousInterviewIndex = MissingValue;
-    ClearAllCaseRecords();
+    for (int k = 0; k <= 26; ++k)
+        if ((slots & (std::uint32_t{1} << k)) != 0) ClearCaseRecord(Interviews[k]);
 
     TherapyPlanRowCount = 0;
     for (int c = 1; c <= 6; ++c)
