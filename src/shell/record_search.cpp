@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "casedata/casefile/case_file_pass.h"
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_names.h"
@@ -511,6 +512,54 @@ std::string BuildSearchMask()
     return mask + ".ani";
 }
 
+TSearchRequest PrepareSearchRequest(const std::string& searchText)
+{
+    TSearchRequest request;
+    request.Text = LowerAZ(searchText);
+    std::int64_t number = 0;
+    request.NumberSearch = ParseWholeInteger(request.Text, number) && number < 10000;
+    if (Ticked("Auswahl_nach")) {
+        TControlState& field = M()["Auswahl_nach_num"];
+        field.Color = FormColorWhite;
+        std::int64_t wanted = -1;
+        if (ParseWholeInteger(field.Text, wanted) && wanted >= 0 && wanted <= 30)
+            request.WantedCode = InterviewCodeFromNumber(static_cast<std::int32_t>(wanted));
+        if (request.WantedCode.empty()) {
+            field.Color = FormColorRed;
+            zv::ShowMessage("Zahl zwischen 1 und " + std::to_string(HighestValidInterviewNumber) + " eingeben!");
+        }
+    }
+    return request;
+}
+
+bool SearchFileIsHit(const fs::path& path, const TSearchRequest& request)
+{
+    const std::string diskName = path.filename().string();
+    const std::string lowerName = LowerAZ(diskName);
+    if (!LetterFiltersPass(lowerName)) return false;
+    CurrentSurname.clear();
+    CurrentFileName = lowerName;
+
+    const std::string& text = request.Text;
+    if (request.NumberSearch) {
+        if (lowerName.compare(0, 3, text) != 0 && lowerName.compare(0, 4, text) != 0) return false;
+        ReadCaseHeader(diskName);
+        if (NotACaseFileFlag) return false;
+    } else if (!text.empty()) {
+        ReadCaseHeader(diskName);
+        if (NotACaseFileFlag || LowerAZ(CurrentSurname).find(text) == std::string::npos) return false;
+    }
+
+    ReadCaseHeader(diskName);
+    const std::string key = CurrentClientNumber + CurrentClientSex;
+    std::int32_t highest = 0;
+    if (ValidCaseKey(CurrentClientNumber, CurrentClientSex)) {
+        ScanClientInterviews(key);
+        highest = InterviewCount;
+    }
+    return HeaderItemAndRiskFiltersPass(diskName, highest, request.WantedCode, key);
+}
+
 void SearchInterviews(const std::string& searchText)
 {
     TFormModel& m = M();
@@ -521,53 +570,16 @@ void SearchInterviews(const std::string& searchText)
     SetActionButtons(false);
     ClearHitList();
 
-    const std::string text = LowerAZ(searchText);
-    std::int64_t number = 0;
-    const bool numberSearch = ParseWholeInteger(text, number) && number < 10000;
-
-    std::string wantedCode;
-    if (Ticked("Auswahl_nach")) {
-        TControlState& field = m["Auswahl_nach_num"];
-        field.Color = FormColorWhite;
-        std::int64_t wanted = -1;
-        if (ParseWholeInteger(field.Text, wanted) && wanted >= 0 && wanted <= 30)
-            wantedCode = InterviewCodeFromNumber(static_cast<std::int32_t>(wanted));
-        if (wantedCode.empty()) {
-            field.Color = FormColorRed;
-            zv::ShowMessage("Zahl zwischen 1 und " + std::to_string(HighestValidInterviewNumber) + " eingeben!");
-        }
-    }
-
-    // The search changes no file: one snapshot of the folder serves every
-    // listing made on the way (client scans, first interviews).
-    const CaseFolderSnapshot snapshot(CurrentFolder);
+    const TSearchRequest request = PrepareSearchRequest(searchText);
+    // The search changes no file: one pass over the folder serves every
+    // listing made on the way (client scans, first interviews) and reads
+    // each file once for its header, its items and the risk load of its case.
+    CaseFilePass pass(CurrentFolder);
     bool anyHit = false;
     bool tooMany = false;
-    for (const fs::path& path : FindCaseFiles(BuildSearchMask())) {
-        const std::string diskName = path.filename().string();
-        const std::string lowerName = LowerAZ(diskName);
-        if (!LetterFiltersPass(lowerName)) continue;
-        CurrentSurname.clear();
-        CurrentFileName = lowerName;
-
-        if (numberSearch) {
-            if (lowerName.compare(0, 3, text) != 0 && lowerName.compare(0, 4, text) != 0) continue;
-            ReadCaseHeader(diskName);
-            if (NotACaseFileFlag) continue;
-        } else if (!text.empty()) {
-            ReadCaseHeader(diskName);
-            if (NotACaseFileFlag || LowerAZ(CurrentSurname).find(text) == std::string::npos) continue;
-        }
-
-        ReadCaseHeader(diskName);
-        const std::string key = CurrentClientNumber + CurrentClientSex;
-        std::int32_t highest = 0;
-        if (ValidCaseKey(CurrentClientNumber, CurrentClientSex)) {
-            ScanClientInterviews(key);
-            highest = InterviewCount;
-        }
-        if (!HeaderItemAndRiskFiltersPass(diskName, highest, wantedCode, key)) continue;
-
+    for (const fs::path& path : pass.Files(BuildSearchMask())) {
+        pass.BeginFile();
+        if (!SearchFileIsHit(path, request)) continue;
         anyHit = true;
         if (++SearchHitCount > MaxSearchHits) {
             zv::ShowMessage("Zuviele Datensätze! Bitte spezifizieren Sie die Suchvorgabe!");
@@ -575,7 +587,7 @@ void SearchInterviews(const std::string& searchText)
             tooMany = true;
             break;
         }
-        if (numberSearch) ReadCaseHeader(diskName);
+        if (request.NumberSearch) ReadCaseHeader(path.filename().string());
         FillHitRow(SearchHitCount);
     }
 

@@ -186,10 +186,37 @@ std::filesystem::path ResolveCaseFilePath(const std::string& name)
 {
     if (!IsBareCaseFileName(name)) return {};
     const std::filesystem::path p = CurrentFolder.empty() ? std::filesystem::path(name) : CurrentFolder / name;
+    // During a snapshot of the folder the listing tells that the file is
+    // there, without asking the file system.
+    const FolderSnapshot& snapshot = Snapshot();
+    if (snapshot.Active && FolderOrDot(CurrentFolder).lexically_normal() == snapshot.Folder) {
+        const std::string lower = LowerText(name);
+        auto entry = std::lower_bound(snapshot.Entries.begin(), snapshot.Entries.end(), lower,
+                                      [](const auto& e, const std::string& key) { return e.first < key; });
+        for (; entry != snapshot.Entries.end() && entry->first == lower; ++entry)
+            if (entry->second.filename().native() == name) return p;
+    }
     std::error_code ec;
     if (std::filesystem::exists(p, ec)) return p;
     const auto matches = FindMatchingFiles(CurrentFolder, LiteralMask(name));
     return matches.empty() ? p : matches.front();
+}
+
+bool CaseFileExists(const std::string& name)
+{
+    if (name.empty()) return false;
+    const std::filesystem::path path = ResolveCaseFilePath(name);
+    if (path.empty()) return false;
+    // A file of the snapshot is there (the snapshot holds regular files).
+    const FolderSnapshot& snapshot = Snapshot();
+    if (snapshot.Active && FolderOrDot(path.parent_path()).lexically_normal() == snapshot.Folder) {
+        const std::string lower = LowerText(path.filename().string());
+        const auto entry = std::lower_bound(snapshot.Entries.begin(), snapshot.Entries.end(), lower,
+                                            [](const auto& e, const std::string& key) { return e.first < key; });
+        if (entry != snapshot.Entries.end() && entry->first == lower) return true;
+    }
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
 }
 
 void ReportInvalidCaseFileName(const std::string& name)

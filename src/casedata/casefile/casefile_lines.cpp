@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -189,7 +194,7 @@ CaseTextFile::CaseTextFile()
     if (!spare.filled) return;
     SwapBuffers(spare);
     spare.filled = false;
-    text.clear();
+    length = 0;
     lines.clear();
 }
 
@@ -201,43 +206,60 @@ CaseTextFile::~CaseTextFile()
     spare.filled = true;
 }
 
+namespace {
+
+// Reads the whole file into the buffer, whose size is its capacity (grown
+// as needed and never shrunk, so that reading file after file neither
+// allocates nor clears memory); returns false when the file cannot be read
+// and sets `length` to the bytes read.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& buffer, std::size_t& length)
+{
+    length = 0;
+    if (buffer.size() < 4096) buffer.resize(1 << 16);
+    if constexpr (std::is_same_v<std::filesystem::path::value_type, char>) {
+        // Unbuffered, so that every read goes straight into the buffer.
+        std::FILE* in = std::fopen(path.c_str(), "rb");
+        if (in == nullptr) return false;
+        std::setvbuf(in, nullptr, _IONBF, 0);
+        bool ok = true;
+        for (;;) {
+            if (length == buffer.size()) buffer.resize(buffer.size() * 2);
+            const std::size_t got = std::fread(buffer.data() + length, 1, buffer.size() - length, in);
+            length += got;
+            if (got == 0 || std::feof(in) != 0 || std::ferror(in) != 0) {
+                ok = std::ferror(in) == 0;
+                break;
+            }
+        }
+        std::fclose(in);
+        return ok;
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return false;
+        for (;;) {
+            if (length == buffer.size()) buffer.resize(buffer.size() * 2);
+            in.read(buffer.data() + length, static_cast<std::streamsize>(buffer.size() - length));
+            length += static_cast<std::size_t>(in.gcount());
+            if (!in) return !in.bad();
+        }
+    }
+}
+
+} // namespace
+
 bool CaseTextFile::Open(const std::filesystem::path& path)
 {
+    const bool read = ReadWholeFile(path, text, length);
     // A file that cannot be read leaves no lines.
-    const auto fail = [&] {
-        text.clear();
-        Split();
-        return false;
-    };
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail();
-    // Read at once when the size is known; the loop below reads the rest
-    // (or everything when the size cannot be told).  The buffer keeps its
-    // size from the previous file, so only the part a longer file adds is
-    // filled before it is read over.
-    std::error_code ec;
-    const std::uintmax_t expected = std::filesystem::file_size(path, ec);
-    std::size_t got = 0;
-    if (!ec && expected > 0 && expected < (std::uintmax_t{1} << 31)) {
-        text.resize(static_cast<std::size_t>(expected));
-        in.read(text.data(), static_cast<std::streamsize>(expected));
-        got = static_cast<std::size_t>(in.gcount());
-        if (in.bad()) return fail();
-    }
-    text.resize(got);
-    if (in) {
-        char buffer[1 << 16];
-        while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-            text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (in.bad()) return fail();
-    }
+    if (!read) length = 0;
     Split();
-    return true;
+    return read;
 }
 
 void CaseTextFile::OpenText(std::string content)
 {
     text = std::move(content);
+    length = text.size();
     Split();
 }
 
@@ -248,17 +270,38 @@ void CaseTextFile::Split()
     indexReady = false;
     // A first guess of the line count; the buffers keep their room from file
     // to file.
-    lines.reserve(text.size() / 24 + 16);
+    lines.reserve(length / 24 + 16);
     const char* const data = text.data();
-    const std::size_t length = text.size();
-    std::size_t from = 0;
-    while (from < length) {
-        const void* newline = std::memchr(data + from, '\n', length - from);
-        const std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data) : length;
-        std::size_t stop = end;
+    std::size_t from = 0;   // where the next line begins
+    // A line ends at LF, without the CR before it.
+    const auto lineEndingAt = [&](std::size_t newline) {
+        std::size_t stop = newline;
         if (stop > from && data[stop - 1] == '\r') --stop;
         lines.emplace_back(data + from, stop - from);
-        from = newline ? end + 1 : length;
+        from = newline + 1;
+    };
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a mask of the line feeds among them.
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; i + 16 <= length; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lineFeed))); mask != 0;
+             mask &= mask - 1)
+            lineEndingAt(i + static_cast<std::size_t>(std::countr_zero(mask)));
+    }
+#endif
+    for (;;) {
+        const void* newline = i < length ? std::memchr(data + i, '\n', length - i) : nullptr;
+        if (newline == nullptr) break;
+        i = static_cast<std::size_t>(static_cast<const char*>(newline) - data);
+        lineEndingAt(i++);
+    }
+    // The last line needs no line feed.
+    if (from < length) {
+        std::size_t stop = length;
+        if (data[stop - 1] == '\r') --stop;
+        lines.emplace_back(data + from, stop - from);
     }
 }
 

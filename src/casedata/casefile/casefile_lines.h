@@ -68,7 +68,8 @@ public:
     void PrepareKeyIndex() const;
 
 private:
-    std::string text;
+    std::string text;                      // the bytes of the file, then unused room
+    std::size_t length = 0;                // the bytes of the file
     std::vector<std::string_view> lines;   // into text
     std::size_t position = 0;
     std::size_t afterLastHit = 0;          // the line after the previous hit

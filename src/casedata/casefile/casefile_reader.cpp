@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "casedata/casefile/case_file_pass.h"
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/casefile_lines.h"
 #include "casedata/casefile/casefile_names.h"
@@ -515,7 +516,9 @@ void ReadTestBlock(CaseTextFile& file, TTestAnswerCube& cube, LegacyTestKeys leg
 
 void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file)
 {
-    ClearCurrentCaseData();
+    // Only what this reader fills; the readers that load a whole case clear
+    // the working tables themselves.
+    ClearCurrentCaseHeader();
     const bool scrambled = SecondDollarField(file.Line(0)) != "Anamnese";
     const auto personal = [&](const std::string& value) { return scrambled ? UnscramblePersonalText(value) : value; };
 
@@ -621,13 +624,13 @@ void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file)
 
 bool ReadCaseHeader(const std::string& path)
 {
-    CaseTextFile file;
-    if (!OpenCaseFile(path, file)) {
-        ClearCurrentCaseData();
+    CaseFileLease file;
+    if (!file.Open(path)) {
+        ClearCurrentCaseHeader();
         NotACaseFileFlag = true;
         return false;
     }
-    ReadCaseHeaderFromText(path, file);
+    ReadCaseHeaderFromText(path, file.File());
     return true;
 }
 
@@ -639,7 +642,8 @@ void ReadInterviewFromText(const std::string& path, CaseTextFile& file, Befragun
     ClearCaseRecordHeader(r);
     ClearRecordAnswers(r);
     file.PrepareKeyIndex();
-    ReadCaseHeaderFromText(path, file);   // clears the current case first
+    ClearCurrentCaseData();
+    ReadCaseHeaderFromText(path, file);
     SplitCurrentSurname();
     StoreCurrentClientIntoRecord(r);
     InitCatalogue();
@@ -663,12 +667,12 @@ bool ReadInterviewRecord(const std::string& path, Befragung& r)
         if (auto show = CaseReaderServices().ShowMasterDataOfRecord) show(r);
         InitCatalogue();
     } else {
-        CaseTextFile file;
-        if (!OpenCaseFile(path, file)) {
+        CaseFileLease file;
+        if (!file.Open(path)) {
             ClearCaseRecord(r);
             return false;
         }
-        ReadInterviewFromText(path, file, r);
+        ReadInterviewFromText(path, file.File(), r);
     }
 
     ApplyRecordDefaults(r);
@@ -688,8 +692,9 @@ bool ReadImportRecord(const std::string& path)
         for (int e = 1; e <= 1000; ++e) ScannedAppointmentProtocols[c][e].clear();
     FillAll(ScannedReportCounters, 0);
 
-    CaseTextFile file;
-    if (!OpenCaseFile(path, file)) return false;
+    CaseFileLease lease;
+    if (!lease.Open(path)) return false;
+    CaseTextFile& file = lease.File();
     ReadAllItems(file, WorkingAnswers, WorkingExtraFields, WorkingFactRatings, WorkingFactValues,
                  WorkingFactExtraFields);
     ReadTestBlock(file, WorkingTestAnswers, LegacyTestKeys::ImportReader);
@@ -704,9 +709,9 @@ bool ReadImportRecord(const std::string& path)
 
 bool ReadTestAnswersFromFile(const std::string& path)
 {
-    InitCatalogue();
-    CaseTextFile file;
-    if (!OpenCaseFile(path, file)) return false;
-    ReadTestBlock(file, WorkingTestAnswers, LegacyTestKeys::AllReaders);
+    PrepareCatalogueForReading();
+    CaseFileLease file;
+    if (!file.Open(path)) return false;
+    ReadTestBlock(file.File(), WorkingTestAnswers, LegacyTestKeys::AllReaders);
     return true;
 }

@@ -178,8 +178,17 @@ void OnLiveAndImage(F f)
 
 } // namespace
 
+namespace {
+std::uint64_t catalogueChanges = 0;
+} // namespace
+
+std::uint64_t CatalogueChangeCount() { return catalogueChanges; }
+
+void zv::catalogue::NoteCatalogueChange() { ++catalogueChanges; }
+
 void MarkCatalogueChanged()
 {
+    zv::catalogue::NoteCatalogueChange();
     Image().Changed = true;
     MarkTestCatalogueChanged();
     MarkLabelTablesChanged();
@@ -187,6 +196,7 @@ void MarkCatalogueChanged()
 
 void zv::catalogue::MarkCatalogueCellChanged(const void* cell, CellRestore restore)
 {
+    NoteCatalogueChange();
     CatalogueImage& image = Image();
     const auto at = reinterpret_cast<std::uintptr_t>(cell);
     const auto begin = reinterpret_cast<std::uintptr_t>(&ItemCatalogue);

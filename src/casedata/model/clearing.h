@@ -14,6 +14,11 @@ void ClearRecordNumericData(Befragung& record);
 void ClearCaseRecord(Befragung& record);
 void ClearAllCaseRecords();
 
+// The header globals of the current case alone (what the header reader
+// fills), to their cleared values.
+void ClearCurrentCaseHeader();
+// The header globals, the working answers and tests and the working
+// evaluation arrays.
 void ClearCurrentCaseData();
 void ClearCurrentCase();
 void ClearCurrentAnswers();
