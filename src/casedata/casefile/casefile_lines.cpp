@@ -195,7 +195,7 @@ CaseTextFile::CaseTextFile()
     SwapBuffers(spare);
     spare.filled = false;
     length = 0;
-    lines.clear();
+    Reset();
 }
 
 CaseTextFile::~CaseTextFile()
@@ -252,7 +252,7 @@ bool CaseTextFile::Open(const std::filesystem::path& path)
     const bool read = ReadWholeFile(path, text, length);
     // A file that cannot be read leaves no lines.
     if (!read) length = 0;
-    Split();
+    Reset();
     return read;
 }
 
@@ -260,19 +260,25 @@ void CaseTextFile::OpenText(std::string content)
 {
     text = std::move(content);
     length = text.size();
-    Split();
+    Reset();
 }
 
-void CaseTextFile::Split()
+void CaseTextFile::Reset()
 {
     lines.clear();
+    splitTo = 0;
     position = afterLastHit = 0;
     indexReady = false;
+}
+
+void CaseTextFile::SplitUpTo(std::size_t lineCount) const
+{
+    if (splitTo >= length || lines.size() >= lineCount) return;
     // A first guess of the line count; the buffers keep their room from file
     // to file.
-    lines.reserve(length / 24 + 16);
+    if (lines.empty()) lines.reserve(lineCount < 4096 ? lineCount : length / 24 + 16);
     const char* const data = text.data();
-    std::size_t from = 0;   // where the next line begins
+    std::size_t from = splitTo;   // where the next line begins
     // A line ends at LF, without the CR before it.
     const auto lineEndingAt = [&](std::size_t newline) {
         std::size_t stop = newline;
@@ -280,22 +286,30 @@ void CaseTextFile::Split()
         lines.emplace_back(data + from, stop - from);
         from = newline + 1;
     };
-    std::size_t i = 0;
+    std::size_t i = from;
 #if defined(__SSE2__)
     // Sixteen bytes at a time: a mask of the line feeds among them.
     const __m128i lineFeed = _mm_set1_epi8('\n');
-    for (; i + 16 <= length; i += 16) {
+    for (; i + 16 <= length && lines.size() < lineCount; i += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lineFeed))); mask != 0;
-             mask &= mask - 1)
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lineFeed)));
+        for (; mask != 0 && lines.size() < lineCount; mask &= mask - 1)
             lineEndingAt(i + static_cast<std::size_t>(std::countr_zero(mask)));
+        if (mask != 0) {   // enough lines: the next one begins after the last line feed taken
+            splitTo = from;
+            return;
+        }
     }
 #endif
-    for (;;) {
+    while (lines.size() < lineCount) {
         const void* newline = i < length ? std::memchr(data + i, '\n', length - i) : nullptr;
         if (newline == nullptr) break;
         i = static_cast<std::size_t>(static_cast<const char*>(newline) - data);
         lineEndingAt(i++);
+    }
+    if (lines.size() >= lineCount) {
+        splitTo = from;
+        return;
     }
     // The last line needs no line feed.
     if (from < length) {
@@ -303,11 +317,60 @@ void CaseTextFile::Split()
         if (data[stop - 1] == '\r') --stop;
         lines.emplace_back(data + from, stop - from);
     }
+    splitTo = length;
+}
+
+std::string_view CaseTextFile::FindInUnsplitPart(std::string_view key) const
+{
+    const char* const data = text.data();
+    const auto lineAt = [&](std::size_t begin) {
+        const void* newline = std::memchr(data + begin, '\n', length - begin);
+        std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data) : length;
+        if (end > begin && data[end - 1] == '\r') --end;
+        return std::string_view(data + begin, end - begin);
+    };
+    // The key must lie within the line, not run into its CR.
+    const auto beginsLine = [&](std::size_t begin) {
+        return length - begin >= key.size() && std::memcmp(data + begin, key.data(), key.size()) == 0 &&
+               lineAt(begin).size() >= key.size();
+    };
+    std::size_t from = splitTo;
+    if (from >= length || key.empty()) return {};
+    if (beginsLine(from)) return lineAt(from);
+    // A line feed followed by the key's first two characters, sixteen
+    // places at a time; each candidate is compared whole.
+    std::size_t i = from;
+#if defined(__SSE2__)
+    if (key.size() >= 2) {
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        const __m128i first = _mm_set1_epi8(key[0]);
+        const __m128i second = _mm_set1_epi8(key[1]);
+        for (; i + 18 <= length; i += 16) {
+            const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
+            const __m128i b2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 2));
+            const __m128i hit = _mm_and_si128(_mm_cmpeq_epi8(b0, lineFeed),
+                                              _mm_and_si128(_mm_cmpeq_epi8(b1, first), _mm_cmpeq_epi8(b2, second)));
+            for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask != 0; mask &= mask - 1) {
+                const std::size_t begin = i + static_cast<std::size_t>(std::countr_zero(mask)) + 1;
+                if (beginsLine(begin)) return lineAt(begin);
+            }
+        }
+    }
+#endif
+    for (; i < length; ++i) {
+        const void* newline = std::memchr(data + i, '\n', length - i);
+        if (newline == nullptr) break;
+        i = static_cast<std::size_t>(static_cast<const char*>(newline) - data);
+        if (i + 1 < length && beginsLine(i + 1)) return lineAt(i + 1);
+    }
+    return {};
 }
 
 void CaseTextFile::PrepareKeyIndex() const
 {
     if (indexReady) return;
+    SplitAll();
     indexReady = true;
     // At most every line has a head; the table stays at most half full.
     const std::size_t count = lines.size();
@@ -400,6 +463,7 @@ bool CaseTextFile::IsSoleLineOfKey(std::size_t line, std::string_view key) const
 
 std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
 {
+    SplitAll();
     // A file written in the readers' order has the next key right here.
     if (position < lines.size() && !key.empty() && StartsWith(lines[position], key)) return TakeLine(position);
     // After a miss the search starts over from the top; the line after the
@@ -431,6 +495,7 @@ std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
 
 std::string_view CaseTextFile::FindLineWithPrefixAt(std::string_view key, std::size_t column)
 {
+    SplitAll();
     for (int pass = 0; pass < 2; ++pass) {
         for (; position < lines.size(); ++position) {
             const std::string_view line = lines[position];
@@ -451,9 +516,17 @@ std::string_view CaseTextFile::FindFromTop(std::string_view key) const
     // on.  Either way the result is the first line of the file that begins
     // with the key.
     constexpr std::size_t kTopLines = 64;
+    SplitUpTo(kTopLines);
     const std::size_t top = std::min(lines.size(), kTopLines);
     for (std::size_t i = 0; i < top; ++i)
         if (StartsWith(lines[i], key)) return lines[i];
+    // In a file not split to its end, the lines split and then the text
+    // itself are searched.
+    if (splitTo < length) {
+        for (std::size_t i = top; i < lines.size(); ++i)
+            if (StartsWith(lines[i], key)) return lines[i];
+        return FindInUnsplitPart(key);
+    }
     const std::string_view head = HeadOfKey(key);
     if (head.size() >= 2 && lines.size() > top && indexReady) {
         const std::size_t group = GroupOf(head);
