@@ -542,6 +542,79 @@ std::string_view CaseTextFile::FindFromTop(std::string_view key) const
     return {};
 }
 
+void CaseTextFile::FindFromTop(std::span<const std::string_view> keys, std::span<std::string_view> found) const
+{
+    for (std::string_view& line : found) line = {};
+    const std::size_t count = std::min(keys.size(), found.size());
+    if (splitTo >= length) {
+        for (std::size_t k = 0; k < count; ++k) found[k] = FindFromTop(keys[k]);
+        return;
+    }
+    // The keys still open.  A line is looked at only when its first two
+    // characters (or its first, for a key of one) are those of an open key,
+    // as a small table of their hashes tells.
+    constexpr std::size_t kTable = 1024;
+    const auto hashOf = [](unsigned char first, unsigned char second) {
+        return (static_cast<std::size_t>(first) * 67 + second) % kTable;
+    };
+    bool pairOfSome[kTable] = {};
+    bool singleOfSome[256] = {};
+    std::size_t open = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string_view key = keys[k];
+        if (key.empty()) {
+            found[k] = Line(0);
+            continue;
+        }
+        if (key.size() == 1) singleOfSome[static_cast<unsigned char>(key[0])] = true;
+        else pairOfSome[hashOf(static_cast<unsigned char>(key[0]), static_cast<unsigned char>(key[1]))] = true;
+        ++open;
+    }
+    // A line (cut out before its line end) checked against the open keys.
+    const auto take = [&](std::string_view line) {
+        for (std::size_t k = 0; k < count; ++k)
+            if (found[k].data() == nullptr && !keys[k].empty() && StartsWith(line, keys[k])) {
+                found[k] = line;
+                --open;
+            }
+    };
+    const auto candidate = [&](const char* begin, std::size_t room) {
+        if (room == 0) return false;
+        const auto first = static_cast<unsigned char>(begin[0]);
+        return singleOfSome[first] ||
+               (room >= 2 && pairOfSome[hashOf(first, static_cast<unsigned char>(begin[1]))]);
+    };
+    // The header keys stand among the first lines: those are split and
+    // looked at first.
+    SplitUpTo(32);
+    for (std::size_t i = 0; i < lines.size() && open > 0; ++i)
+        if (candidate(lines[i].data(), lines[i].size())) take(lines[i]);
+    if (open == 0) return;
+    // The text not split yet: every line start, its line cut out only for a
+    // candidate.
+    const char* const data = text.data();
+    const auto atLineStart = [&](std::size_t begin) {
+        if (begin >= length || !candidate(data + begin, length - begin)) return;
+        const void* newline = std::memchr(data + begin, '\n', length - begin);
+        std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data) : length;
+        if (end > begin && data[end - 1] == '\r') --end;
+        take(std::string_view(data + begin, end - begin));
+    };
+    atLineStart(splitTo);
+    std::size_t i = splitTo;
+#if defined(__SSE2__)
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; i + 16 <= length && open > 0; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lineFeed))); mask != 0;
+             mask &= mask - 1)
+            atLineStart(i + static_cast<std::size_t>(std::countr_zero(mask)) + 1);
+    }
+#endif
+    for (; i < length && open > 0; ++i)
+        if (data[i] == '\n') atLineStart(i + 1);
+}
+
 std::string ValueAfterKey(std::string_view line, std::string_view key)
 {
     return std::string(ValueViewAfterKey(line, key.size()));

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,9 @@ public:
     // The first line of the whole file that begins with the key, leaving the
     // read position alone (the header reader's search).
     std::string_view FindFromTop(std::string_view key) const;
+    // The same for many keys in one pass over the file: found[k] is the
+    // first line that begins with keys[k], empty where none does.
+    void FindFromTop(std::span<const std::string_view> keys, std::span<std::string_view> found) const;
     // Moves the read position as a search that found this line does, and
     // returns the line (a reader that knows where its key stands).
     std::string_view TakeLine(std::size_t index)

@@ -123,6 +123,18 @@ TEST(KeySearch, GivesTheSameLinesAsAScanOfEveryLine)
                 ASSERT_EQ(file.Line(at), at < lines.size() ? lines[at] : "");
             }
             ASSERT_EQ(file.FindFromTop(key), scan.FromTop(key)) << "seed " << seed << " key " << key;
+            if (chance(30)) {
+                // Many keys in one pass, some of them twice.
+                std::vector<std::string> keys;
+                for (int k = std::uniform_int_distribution<int>(0, 8)(random); k > 0; --k)
+                    keys.push_back(chance(30) ? pick(late) : chance(50) ? pick(heads) + " " : pick(plain));
+                if (!keys.empty() && chance(30)) keys.push_back(keys.front());
+                const std::vector<std::string_view> views(keys.begin(), keys.end());
+                std::vector<std::string_view> found(keys.size(), "not looked up");
+                file.FindFromTop(views, found);
+                for (std::size_t k = 0; k < keys.size(); ++k)
+                    ASSERT_EQ(found[k], scan.FromTop(keys[k])) << "seed " << seed << " key " << keys[k];
+            }
         }
         ASSERT_EQ(file.LineCount(), lines.size()) << "seed " << seed;
         for (int step = 0; step < 120; ++step) {

@@ -70,14 +70,33 @@ void ReadValue(CaseTextFile& file, std::string_view key, std::string& cell)
     else if (!cell.empty()) cell.clear();
 }
 
-// Value of a header key searched from the top, with its blank: the rest of
-// the line after the key; `found` tells whether the line exists.
-std::string HeaderValue(const CaseTextFile& file, const std::string& key, bool& found)
-{
-    const std::string_view line = file.FindFromTop(key);
-    found = !line.empty();
-    return found ? std::string(line.substr(key.size())) : std::string();
-}
+// The header keys, with their blank, each searched from the top.
+constexpr std::string_view kHeaderKeys[] = {
+    "Geburtsort: ", "Verstorben: ", "Anschrift: ", "Tel.: ",  "eMail: ",         "Delikt: ",
+    "Vortermine: ", "Bearbeiter: ", "Gender: ",    "G_Ther: ", "G_Prob: ",        "Fallstatistik: ",
+    "Aufnahme in Fallstatistik: ",  "Fallbesprechungen: "};
+constexpr std::size_t kHeaderKeyCount = std::size(kHeaderKeys);
+
+// The first line of each header key, found in one pass over the file.
+class HeaderLines {
+public:
+    explicit HeaderLines(const CaseTextFile& file) { file.FindFromTop(kHeaderKeys, lines); }
+    // The rest of the key's line after the key; `found` tells whether the
+    // line exists.
+    std::string Value(std::string_view key, bool& found) const
+    {
+        for (std::size_t k = 0; k < kHeaderKeyCount; ++k)
+            if (kHeaderKeys[k] == key) {
+                found = !lines[k].empty();
+                return found ? std::string(lines[k].substr(key.size())) : std::string();
+            }
+        found = false;
+        return {};
+    }
+
+private:
+    std::string_view lines[kHeaderKeyCount];
+};
 
 // The running number of the interview among the client's interviews of the
 // same setting (0 for the first).
@@ -551,10 +570,11 @@ void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file)
     const TDateNumbers birth = DateNumbersOrMissing(CurrentBirthDate);
     CurrentBirthYear = ToWord(birth.Year);
 
+    const HeaderLines header(file);
     bool found = false;
-    std::string value = HeaderValue(file, "Geburtsort: ", found);
+    std::string value = header.Value("Geburtsort: ", found);
     if (found) CurrentBirthPlace = personal(value);
-    value = HeaderValue(file, "Verstorben: ", found);
+    value = header.Value("Verstorben: ", found);
     if (found) CurrentDeathText = (scrambled && !value.empty()) ? UnscramblePersonalText(value) : value;
     CurrentDeathYear = ToWord(ParseIntOrMissing(CurrentDeathText));
 
@@ -583,28 +603,28 @@ void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file)
     if (CurrentBirthYear < 1920)
         zv::ShowMessage(CurrentFileName + ": fehlerhaftes Geburtsjahr! (" + CurrentBirthDate + ")");
 
-    value = HeaderValue(file, "Anschrift: ", found);
+    value = header.Value("Anschrift: ", found);
     if (found) CurrentAddress = personal(value);
-    value = HeaderValue(file, "Tel.: ", found);
+    value = header.Value("Tel.: ", found);
     if (found) CurrentPhone = personal(value);
-    value = HeaderValue(file, "eMail: ", found);
+    value = header.Value("eMail: ", found);
     if (found) CurrentEMail = personal(value);
-    value = HeaderValue(file, "Delikt: ", found);
+    value = header.Value("Delikt: ", found);
     if (found) CurrentDelict = personal(value);
-    value = HeaderValue(file, "Vortermine: ", found);
+    value = header.Value("Vortermine: ", found);
     if (found) CurrentPreliminaryTalksText = value;
-    value = HeaderValue(file, "Bearbeiter: ", found);
+    value = header.Value("Bearbeiter: ", found);
     if (found) CurrentTherapist = value;
-    value = HeaderValue(file, "Gender: ", found);
+    value = header.Value("Gender: ", found);
     if (found) CurrentTherapistSex = value.substr(0, 1);
-    value = HeaderValue(file, "G_Ther: ", found);
+    value = header.Value("G_Ther: ", found);
     if (found) CurrentTherapistGenderQualifier = value.substr(0, 1);
-    value = HeaderValue(file, "G_Prob: ", found);
+    value = header.Value("G_Prob: ", found);
     if (found) CurrentClientGenderQualifier = value.substr(0, 1);
-    value = HeaderValue(file, "Fallstatistik: ", found);
-    if (!found) value = HeaderValue(file, "Aufnahme in Fallstatistik: ", found);
+    value = header.Value("Fallstatistik: ", found);
+    if (!found) value = header.Value("Aufnahme in Fallstatistik: ", found);
     if (found) CurrentInYearStatistics = value.compare(0, 2, "ja") == 0;
-    value = HeaderValue(file, "Fallbesprechungen: ", found);
+    value = header.Value("Fallbesprechungen: ", found);
     if (found) CurrentCaseConferences = ParseIntOrMissing(value);
 
     if (SecondDollarField(CurrentHeaderLines[1]) != "Anamnese") {
