@@ -3,12 +3,15 @@
 // read from disk once, however many readers look at it.
 //
 //     CaseFilePass pass;                                     // CurrentFolder
-//     for (const std::string& name : pass.Files("*.ani")) {
+//     for (const std::filesystem::path& file : pass.Files("*.ani")) {
 //         pass.BeginFile();
+//         const std::string name = file.filename().string();
 //         if (!ReadCaseHeader(name) || NotACaseFileFlag) continue;   // the header globals only
 //         ReadItemFromFile(name, 29, 10);                    // from the same reading
 //         ...
 //     }
+//
+// HACKING.md ("Passes over the case folder") gives the rules for readers.
 //
 // While a pass lives:
 //  - listings of its folder come from one snapshot of the folder
