@@ -5,8 +5,8 @@
 // interviews of the "Quastenberg" clients, one finding nothing), a name
 // search with an item filter, an empty search with two colour filters that
 // exclude each other (item FS10 of every file is read, nothing is found),
-// and the same with the risk filter "gefährlich", which computes the risk
-// load of every first interview.  Sizes 500, 2,000 and 8,000 files: the
+// and the same with the risk filters "gefährlich" and "hochgefährlich",
+// which compute the risk load of every first interview (once per case).  Sizes 500, 2,000 and 8,000 files: the
 // per-file cost (us_file) should be the same at every size.
 //   build/release/bench/record_search --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -14,8 +14,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "casedata/catalogue/norm_tables.h"
 #include "casedata/model/evaluation_tables.h"
 #include "folder_pass_fixture.h"
+#include "reference/t_msn.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/case_risk_load.h"
 #include "shell/record_search.h"
@@ -25,6 +27,8 @@ namespace {
 
 void InstallServices()
 {
+    InstallReferenceValues();   // the reference cells of the risk-load classes, as the program loads them
+    MarkNormTablesChanged();
     InstallShellServices();
     InstallAnamnesisEvaluation();
     RecordSearchServices().ComputeCaseRiskLoad = [](const std::string& key, std::int32_t& sb, std::int32_t& fb) {
@@ -55,7 +59,7 @@ void NameSearchWithAnItemFilter(benchmark::State& state) { Run(state, "quasten",
 void EmptySearchWithItemFilters(benchmark::State& state) { Run(state, "", {"Auswahl_rot", "Auswahl_gruen"}); }
 void EmptySearchWithItemAndRiskFilters(benchmark::State& state)
 {
-    Run(state, "", {"Auswahl_rot", "Auswahl_gruen", "Auswahl_Gefahr"});
+    Run(state, "", {"Auswahl_rot", "Auswahl_gruen", "Auswahl_Gefahr", "Auswahl_Hochgefahr"});
 }
 
 } // namespace
