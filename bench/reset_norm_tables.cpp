@@ -25,4 +25,16 @@ void BM_ResetAndLoadReferenceValues(benchmark::State& state)
 }
 BENCHMARK(BM_ResetAndLoadReferenceValues)->Unit(benchmark::kMillisecond);
 
+// The built-in loader alone: it writes the same cells again, over tables
+// that one reset emptied before the runs.
+void BM_LoadReferenceValues(benchmark::State& state)
+{
+    ResetNormTables();
+    for (auto _ : state) {
+        T_Werte_laden();
+        benchmark::DoNotOptimize(T_NNN[4][7].MSI[8][1]);
+    }
+}
+BENCHMARK(BM_LoadReferenceValues)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 #include "casedata/model/run_state.h"
+#include "forms/colours_qt.h"
 #include "help/help_table.h"
 #include "interview/interview_form.h"
 #include "interview/interview_test_fixture.h"

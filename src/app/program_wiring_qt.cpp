@@ -2,6 +2,8 @@
 
 #include "app/case_window_links_qt.h"
 #include "app/interview_links_qt.h"
+#include "app/lists_links_qt.h"
+#include "app/program_windows_qt.h"
 #include "casedata/derive/test_completion.h"
 #include "casedata/model/evaluation_tables.h"
 #include "interview/interview_form.h"
@@ -10,8 +12,9 @@
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/appointment_protocol_figures.h"
 #include "scoring/case_risk_load.h"
-#include "scoring/scoring_engine.h"
 #include "scoring/item_hints.h"
+#include "scoring/scoring_engine.h"
+#include "shell/main_program_qt.h"
 #include "shell/master_data_form.h"
 #include "shell/record_search.h"
 #include "shell/record_search_form.h"
@@ -28,6 +31,7 @@ void WireProgram()
     InterviewServices().BuildItemHints = &BuildItemHints;
     InterviewServices().CollectRelapseHints = &CollectRelapseHints;   // the protocol hints of VF16 and T07
     RegisterNewClientForms();
+    AddStartupFormFactory(&CreateProgramWindows);   // the windows of the registry
     RegisterRecordSearchForm();   // the record search behind "Befragungen öffnen"
     // The risk filters of the search: the classes of the whole case.
     RecordSearchServices().ComputeCaseRiskLoad = [](const std::string& key, std::int32_t& sb, std::int32_t& fb) {
@@ -36,6 +40,7 @@ void WireProgram()
         fb = RiskLoadFB[0];
     };
     LinkCaseWindow();             // the case window behind the search's "Öffnen", the master data and the menu
+    LinkBatchTools();             // the batch-tool window behind the menu's lists, checks and conversions
     RegisterTestForms();          // the test choice and the test run, opened by the topic choice
     InterviewServices().ComputeTestCompletionMeans = &ComputeTestCompletionMeans;
     InterviewServices().ShowTestCompletionLabels = &ShowTestChoiceCompletionLabels;

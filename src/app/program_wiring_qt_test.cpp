@@ -27,7 +27,16 @@
 #include "casewindow/case_window.h"
 #include "casewindow/therapist_view.h"
 #include "casewindow/therapist_view_form.h"
+#include "documentation/report_window.h"
+#include "documentation/report_window_form.h"
+#include "casewindow/therapy_plan_form.h"
+#include "documentation/protocol_services.h"
+#include "documentation/protocol_window.h"
+#include "documentation/protocol_window_form.h"
+#include "documentation/synopsis_window.h"
+#include "documentation/synopsis_window_form.h"
 #include "evaluation/evaluation_window_qt.h"
+#include "help/help_form.h"
 #include "help/help_table.h"
 #include "interview/interview_form.h"
 #include "interview/interview_form_links.h"
@@ -61,6 +70,8 @@ struct WiringSnapshot {
     TMainMenuTargets mainMenu = MainMenuTargets();
     TRecordSearchHooks recordSearch = RecordSearchServices();
     TTestChoiceHooks testChoice = TestChoiceServices();
+    TCaseWindowLinks caseWindow = CaseWindowLinks();
+    TProtocolServices protocols = ProtocolServices();
     void (*masterDataClose)() = MasterDataDialogClose;
 
     void Restore() const
@@ -76,6 +87,8 @@ struct WiringSnapshot {
         MainMenuTargets() = mainMenu;
         RecordSearchServices() = recordSearch;
         TestChoiceServices() = testChoice;
+        CaseWindowLinks() = caseWindow;
+        ProtocolServices() = protocols;
         MasterDataDialogClose = masterDataClose;
     }
 };
@@ -227,6 +240,34 @@ TEST_F(ProgramWiringTest, TheCaseWindowOpensTheEvaluationWindowAndGivesItsCaptio
     EXPECT_EQ(Einzelfallauswertung()->windowTitle(), QStringLiteral("Klient 0011w: Erstbefragung vom 10.06.2020"));
 }
 
+TEST_F(ProgramWiringTest, TheCaseWindowsBerichteOpensTheRegisteredReportWindow)
+{
+    ASSERT_NE(BerichtWindow(), nullptr);
+    auto* const* command = CaseWindowLinks().BerichteClick.target<void (*)()>();
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(*command, &RunReportsCommand);
+    ASSERT_TRUE(static_cast<bool>(CaseWindowLinks().ShowHelpTopic));   // the report window's "Hilfe"
+}
+
+TEST_F(ProgramWiringTest, TermineOpensTheProtocolWindowAndItsEntriesReachThePlanPanelAndTheHelp)
+{
+    ASSERT_NE(TerminprotokollWindow(), nullptr);
+    EXPECT_EQ(TerminprotokollWindow()->parent(), mainWindow.get());
+    ASSERT_NE(CaseWindowLinks().Terminprotokoll_anlegenClick.target<void (*)()>(), nullptr);
+    EXPECT_EQ(*CaseWindowLinks().Terminprotokoll_anlegenClick.target<void (*)()>(), &OpenAppointmentProtocols);
+    EXPECT_EQ(ProtocolServices().SetupTherapyPlanGrids, &SetupTherapyPlanGrids);
+    EXPECT_EQ(ProtocolServices().ShowHelpTopic, &ShowHelpTopic);
+}
+
+TEST_F(ProgramWiringTest, TheCaseWindowsSynopseRunsTheSynopsisInItsRegisteredWindow)
+{
+    ASSERT_NE(SynopseWindow(), nullptr);
+    ASSERT_NE(CaseWindowLinks().SynopseClick.target<void (*)()>(), nullptr);
+    EXPECT_EQ(*CaseWindowLinks().SynopseClick.target<void (*)()>(), &RunSynopsisCommand);
+    EXPECT_TRUE(static_cast<bool>(SynopsisServices().ShowHelpTopic));
+    EXPECT_TRUE(static_cast<bool>(SynopsisServices().ShowHelpEntry));
+}
+
 TEST_F(ProgramWiringTest, TheProtocolFiguresReachTheItemWordingAndTheCaseSummary)
 {
     EXPECT_EQ(InterviewServices().CollectRelapseHints, &CollectRelapseHints);
@@ -256,6 +297,9 @@ TEST_F(ProgramWiringTest, AnEmptiedSlotIsNamedAlone)
         {"TestChoiceServices().PrepareTestChoice", [] { TestChoiceServices().PrepareTestChoice = nullptr; }},
         {"InterviewServices().ShowTestCompletionLabels",
          [] { InterviewServices().ShowTestCompletionLabels = nullptr; }},
+        {"CaseWindowLinks().Terminprotokoll_anlegenClick",
+         [] { CaseWindowLinks().Terminprotokoll_anlegenClick = nullptr; }},
+        {"ProtocolServices().SetupTherapyPlanGrids", [] { ProtocolServices().SetupTherapyPlanGrids = nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,9 @@
 #include "casedata/casefile/client_scan.h"
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/derive/scoring_hooks.h"
+#include "casewindow/case_window.h"
+#include "documentation/protocol_services.h"
+#include "documentation/synopsis_window.h"
 #include "help/help_table.h"
 #include "interview/interview_form_links.h"
 #include "interview/interview_input.h"
@@ -35,8 +38,8 @@ struct Slot {
 //  - TopicChoiceScoringServices().EvaluateAnamnesisItems: nobody fills it
 //    yet, so the topic choice prepares its presets without a fresh
 //    evaluation.
-//  - MainMenuTargets(): every target but StartNewClient, OpenRecordSearch
-//    and OpenCaseWindow
+//  - MainMenuTargets(): every target but StartNewClient, OpenRecordSearch,
+//    OpenCaseWindow and the batch tools' targets
 //    leads to a form that is not built yet; its command ends after its entry
 //    steps.  WriteItemList has the item-list writer as its default.
 std::vector<Slot> RequiredSlots()
@@ -73,7 +76,9 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(CaseWindowServices, PrepareCaseWindow),
         ZV_SLOT(CaseWindowServices, RefreshCaseStatus),
         ZV_SLOT(CaseWindowServices, SetCaseWindowCaption),
-        ZV_SLOT(CaseWindowServices, ShowModal),
+        ZV_SLOT(CaseWindowLinks, Terminprotokoll_anlegenClick),
+        ZV_SLOT(ProtocolServices, SetupTherapyPlanGrids),
+        ZV_SLOT(ProtocolServices, ShowHelpTopic),
         ZV_SLOT(InterviewServices, AdaptGermanItemTexts),
         ZV_SLOT(InterviewTextServices, BuildGermanItemTexts),
         ZV_SLOT(InterviewFormServices, BuildGermanItemTexts),
@@ -97,7 +102,19 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(RecordSearchServices, RefreshDialog),
         ZV_SLOT(RecordSearchServices, CheckCaseConsistency),
         ZV_SLOT(RecordSearchServices, CheckFollowUpTotals),
+        ZV_SLOT(MainMenuTargets, ResetBatchToolLayout),
+        ZV_SLOT(MainMenuTargets, ShowCompletenessCheck),
+        ZV_SLOT(MainMenuTargets, ShowCaseAssignmentCheck),
+        ZV_SLOT(MainMenuTargets, ShowFollowUpList),
+        ZV_SLOT(MainMenuTargets, OpenAnonymiseTool),
+        ZV_SLOT(MainMenuTargets, OpenRenameTool),
+        ZV_SLOT(MainMenuTargets, RunAddFactCheck),
+        ZV_SLOT(MainMenuTargets, RunGeneralConversion),
+        ZV_SLOT(MainMenuTargets, RunTransferKvQuestionnaires),
         ZV_SLOT(RecordSearchServices, ComputeCaseRiskLoad),
+        ZV_SLOT(CaseWindowLinks, SynopseClick),
+        ZV_SLOT(SynopsisServices, ShowHelpTopic),
+        ZV_SLOT(SynopsisServices, ShowHelpEntry),
         Slot{"MasterDataDialogClose", MasterDataDialogClose != nullptr},
     };
 }

@@ -146,16 +146,7 @@ void AppendProtocolHeader(TDocumentLines& doc, const Befragung& r)
     doc.push_back("- FB: " + Whole(r.TherapistCompleteness) + "%, Fremdbilder: " + Whole(r.OtherRatingCompleteness) +
                   "%");
     doc.emplace_back();
-    const TFactCheckStats& f = r.FactCheckStats;
-    doc.push_back("Fehlercheck: " + Whole(f.FactCheckedCount[0]) + " von " + Whole(f.FactCheckableCount[0]) +
-                  " Fakten geprüft (Fakten zur Kriminalität: " + Whole(f.FactCheckedPercentCriminality) +
-                  "%, sonstige Fakten:" + Whole(f.FactCheckedPercentOther) + "%)");
-    if (f.FactCheckedCount[0] > 0) {
-        doc.push_back("- " + Whole(f.FactConsistentCount[0]) + " Fakten konsistent");
-        doc.push_back("- " + Whole(f.FactInconsistentCount[0]) + " Fakten inkonsistent");
-        doc.push_back("- " + Whole(f.FactWithoutEvidenceCount[0]) + " Fakten ohne Beleg");
-        doc.emplace_back();
-    }
+    AppendFactCheckSummary(doc, r.FactCheckStats);
     doc.push_back(SeparatorLine());
 }
 
@@ -195,7 +186,7 @@ bool WriteCaseProtocol(const std::string& fileName, Befragung& record)
 
 void RunCaseProtocolCommand()
 {
-    TFormModel& window = Anam_bearbeiten();
+    TFormModel& window = Anam_bearbeitenModel();
     window["P_Therapieplan"].Visible = false;
     FactCheckModeFlag = false;
     LeaveClientMode();

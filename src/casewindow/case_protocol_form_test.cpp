@@ -3,10 +3,11 @@
 
 #include <filesystem>
 
+#include "casedata/model/run_state.h"
 #include "casewindow/case_protocol.h"
 #include "casewindow/case_window_form.h"
+#include "casewindow/case_window_form_test_fixture.h"
 #include "casewindow/case_window_test_fixture.h"
-#include "casedata/model/run_state.h"
 #include "platform/qt_services_qt.h"
 #include "shell/access_control.h"
 #include "shell/main_menu_form.h"
@@ -17,8 +18,8 @@ class CaseProtocolFormTest : public casewindowtest::CaseWindowTest {
 protected:
     CaseProtocolFormTest()
     {
-        CreateCaseWindowForm(window);
-        form = Anam_bearbeitenForm();
+        casewindowtest::CreateLinkedCaseWindow(window);
+        form = Anam_bearbeitenWindow();
         InstallCaseProtocolCommand();
     }
     ~CaseProtocolFormTest() override

@@ -747,12 +747,12 @@ TEST_F(CaseProtocolFileTest, TheCommandWritesTheOpenInterviewsProtocolUnlessClie
 
     ClientModeFlag = true;
     ui.QueuePassword("falsch");
-    Anam_bearbeiten()["P_Therapieplan"].Visible = true;
+    Anam_bearbeitenModel()["P_Therapieplan"].Visible = true;
     FactCheckModeFlag = true;
     CaseWindowClick("Protokoll_anlegen");
     EXPECT_EQ(ui.messages, std::vector<std::string>({"Falsches Passwort!"}));
     EXPECT_FALSE(HasProtocol(name));
-    EXPECT_FALSE(Anam_bearbeiten()["P_Therapieplan"].Visible);
+    EXPECT_FALSE(Anam_bearbeitenModel()["P_Therapieplan"].Visible);
     EXPECT_FALSE(FactCheckModeFlag);
 
     ui.Clear();

@@ -16,6 +16,7 @@
 #include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
+#include "forms/window_registry.h"
 #include "interview/interview_form_links.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
@@ -94,7 +95,7 @@ public:
     void SetProgress(int position, int maximum) override
     {
         CaseWindowProgress = maximum > 0 ? position * 100 / maximum : 0;
-        if (CaseWindowLinks().Redraw) CaseWindowLinks().Redraw();
+        Windows().Sync(TWindowId::CaseWindow);
         Outer().SetProgress(position, maximum);
     }
 };
@@ -228,7 +229,7 @@ void PresetEvaluationControls()
 
 // --- model and links ------------------------------------------------------------
 
-TFormModel& Anam_bearbeiten() { return Model(); }
+TFormModel& Anam_bearbeitenModel() { return Model(); }
 
 void ResetCaseWindowModel()
 {
@@ -564,7 +565,7 @@ void HinweiseClick() { Call(CaseWindowLinks().HinweiseClick); }
 void BeendenClick()
 {
     HidePlan();
-    Call(CaseWindowLinks().CloseWindow);
+    Windows().Close(TWindowId::CaseWindow);
 }
 
 } // namespace anam_bearbeiten

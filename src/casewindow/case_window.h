@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/form_model.h"
+#include "forms/form_model.h"
 
 struct Befragung;
 
@@ -30,7 +30,7 @@ inline constexpr std::int32_t TrafficLightColours[5] = {65280, 65535, 4227327, 2
 // labels, the panel Hinweise with the circles Farbampel_1 and Farbampel_2
 // (their brush colour in Color), the command buttons and the hidden panel
 // P_Therapieplan.
-TFormModel& Anam_bearbeiten();
+TFormModel& Anam_bearbeitenModel();
 // Rebuilds the model in its first state, with the captions of the design.
 void ResetCaseWindowModel();
 
@@ -52,10 +52,6 @@ struct TCaseWindowLinks {
     // Captions of the main window and of the evaluation window.
     std::function<void(const std::string&)> SetMainWindowCaption;
     std::function<void(const std::string&)> SetEvaluationWindowCaption;
-    // Brings the shown form in line with the model (while a file is read).
-    std::function<void()> Redraw;
-    // Closes the case window (its modal call returns).
-    std::function<void()> CloseWindow;
     // The master-data dialog and the topic choice, shown modally.
     std::function<void()> ShowMasterDataModal;
     std::function<void()> ShowTopicChoiceModal;

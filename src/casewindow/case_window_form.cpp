@@ -4,55 +4,25 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include "casewindow/case_window.h"
 #include "casewindow/therapy_plan_form.h"
+#include "forms/colour_light_qt.h"
+#include "forms/colours_qt.h"
+#include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
 #include "platform/screen_scaling_qt.h"
-#include "shell/form_model_qt.h"
-#include "shell/main_menu_form.h"
-#include "shell/main_program_qt.h"
-#include "shell/master_data_form.h"
-#include "shell/topic_choice_form.h"
 
 namespace {
 
 constexpr int ClientWidth = 1006;
 constexpr int ClientHeight = 667;
 
-TAnam_bearbeiten*& FormSlot()
-{
-    static TAnam_bearbeiten* form = nullptr;
-    return form;
-}
-
 QString Q(const std::string& text) { return zv::ToQt(text); }
-
-// One traffic light: a circle without outline in the brush colour the model
-// gives ("zvColor").
-class TTrafficLight : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        const QVariant colour = property("zvColor");
-        painter.setBrush(zv::ColorFromBgr(colour.isValid() ? colour.toInt() : FormColorWhite));
-        const int side = std::min(width(), height());
-        painter.drawEllipse((width() - side) / 2, (height() - side) / 2, side, side);
-    }
-};
 
 struct TPlace {
     const char* Name;
@@ -87,29 +57,21 @@ void Place(QWidget& widget, const TPlace& place)
 
 } // namespace
 
-TAnam_bearbeiten* Anam_bearbeitenForm() { return FormSlot(); }
+TAnam_bearbeiten* Anam_bearbeitenWindow() { return WindowAs<TAnam_bearbeiten>(TWindowId::CaseWindow); }
 
-TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : QDialog(parent)
+TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : TZvDialog(parent)
 {
     setObjectName(QStringLiteral("Anam_bearbeiten"));
+    SetShownMaximised(true);
     QFont font(QStringLiteral("Zapf Humanist 601"));
     font.setPixelSize(13);
     setFont(font);
     zv::SetBackgroundBgr(*this, CaseWindowColour);
 
     // The content at its design size; scroll bars when the window is smaller.
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(false);
-    outer->addWidget(scroll);
-    auto* content = new QWidget();
-    content->setObjectName(QStringLiteral("ClientArea"));
-    content->setFixedSize(ClientWidth, ClientHeight);
+    QWidget* content = &AddDesignSizeContent(*this, ClientWidth, ClientHeight);
     zv::SetBackgroundBgr(*content, CaseWindowColour);
-    scroll->setWidget(content);
-    const TFormModel& m = Anam_bearbeiten();
+    const TFormModel& m = Anam_bearbeitenModel();
 
     auto* interviews = new QFrame(content);
     interviews->setObjectName(QStringLiteral("P_Befragung"));
@@ -137,7 +99,7 @@ TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : QDialog(parent)
     hints->installEventFilter(this);
     const TPlace lights[] = {{"Farbampel_1", 0, -1, 37, 30}, {"Farbampel_2", 18, 0, 37, 30}};
     for (const TPlace& place : lights) {
-        auto* light = new TTrafficLight(hints);
+        auto* light = new TColourLight(hints);
         light->setObjectName(QString::fromLatin1(place.Name));
         Place(*light, place);
         light->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -164,39 +126,26 @@ TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : QDialog(parent)
     TFormModelHandlers handlers;
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     handlers.ContextHelp = [this](const std::string& c) { ContextPopup(c); };
-    ConnectModelWidgets(*this, Anam_bearbeiten(), handlers);
+    ConnectModelWidgets(*this, Anam_bearbeitenModel(), handlers);
 
-    if (FormSlot() == nullptr) FormSlot() = this;
+    CreateTherapyPlanPanel(*this);
     FormCreate();
     resize(ClientWidth, ClientHeight);
     SyncFromModel();
 }
 
-TAnam_bearbeiten::~TAnam_bearbeiten()
-{
-    if (FormSlot() == this) FormSlot() = nullptr;
-}
+TAnam_bearbeiten::~TAnam_bearbeiten() = default;
 
 void TAnam_bearbeiten::FormCreate() { ScaleFormForDpi(*this); }
 
 void TAnam_bearbeiten::SyncFromModel()
 {
-    SyncWidgetsFromModel(*this, Anam_bearbeiten());
-    for (const char* name : {"Farbampel_1", "Farbampel_2"}) {
-        QWidget* light = findChild<QWidget*>(QString::fromLatin1(name));
-        light->setAutoFillBackground(false);
-        light->update();
-    }
+    SyncWidgetsFromModel(*this, Anam_bearbeitenModel());
     setWindowTitle(Q(CaseWindowCaption));
     progress->setValue(CaseWindowProgress);
 }
 
-int TAnam_bearbeiten::ShowModal()
-{
-    SyncFromModel();
-    setWindowState(windowState() | Qt::WindowMaximized);
-    return zv::ExecModal(*this);
-}
+void TAnam_bearbeiten::CancelClick() { Clicked("Beenden"); }
 
 void TAnam_bearbeiten::Clicked(const std::string& control)
 {
@@ -217,29 +166,5 @@ bool TAnam_bearbeiten::eventFilter(QObject* watched, QEvent* event)
         Clicked(watched->objectName().toStdString());
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return TZvDialog::eventFilter(watched, event);
 }
-
-void CreateCaseWindowForm(THauptM& mainWindow)
-{
-    auto* form = new TAnam_bearbeiten(&mainWindow);
-    CreateTherapyPlanPanel(*form);
-    THauptM* window = &mainWindow;
-    TCaseWindowLinks& links = CaseWindowLinks();
-    links.SetMainWindowCaption = [window](const std::string& caption) { window->setWindowTitle(Q(caption)); };
-    links.Redraw = [form] { form->SyncFromModel(); };
-    links.CloseWindow = [form] {
-        if (form->isVisible()) form->reject();
-    };
-    links.ShowMasterDataModal = [] {
-        if (TStammData* dialog = StammDataForm()) dialog->ShowModal();
-    };
-    links.ShowTopicChoiceModal = [] {
-        if (TThemenauswahl* dialog = ThemenauswahlForm()) dialog->ShowModal();
-    };
-    links.ShowHelpTopic = [](std::int32_t topic) { ShowHelpTopic(topic); };
-    links.ShowHelpEntry = [](std::int32_t topic, std::int32_t entry) { ShowHelpEntry(topic, entry); };
-    InstallCaseWindowLock();
-}
-
-void RegisterCaseWindowForm() { AddStartupFormFactory(&CreateCaseWindowForm); }

@@ -3,40 +3,34 @@
 // model and passes every click and right click on to them.
 #pragma once
 
-#include <QDialog>
 #include <string>
 
-class QProgressBar;
-class THauptM;
+#include "forms/dialog_qt.h"
 
-class TAnam_bearbeiten : public QDialog {
+class QProgressBar;
+
+// Shown maximised; Escape and the close box run "Beenden", Enter presses
+// only the focused button.
+class TAnam_bearbeiten : public TZvDialog {
     Q_OBJECT
 public:
     explicit TAnam_bearbeiten(QWidget* parent = nullptr);
     ~TAnam_bearbeiten() override;
 
     // Brings the widgets in line with the model.
-    void SyncFromModel();
-    // Shown maximised and modally.
-    int ShowModal();
+    void SyncFromModel() override;
+
+protected:
+    void CancelClick() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
     void Clicked(const std::string& control);
     void ContextPopup(const std::string& control);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     QProgressBar* progress = nullptr;
 };
 
-// The window created at start-up (nullptr before).
-TAnam_bearbeiten* Anam_bearbeitenForm();
-
-// Creates the case window as a child of the main window and connects the
-// links that need the windows (captions, modal dialogs, help).
-void CreateCaseWindowForm(THauptM& mainWindow);
-// Registers CreateCaseWindowForm for the start of the program.
-void RegisterCaseWindowForm();
+// The window registered as TWindowId::CaseWindow (nullptr before).
+TAnam_bearbeiten* Anam_bearbeitenWindow();

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "casewindow/case_window_form_test_fixture.h"
 #include "casewindow/case_window_test_fixture.h"
 #include "platform/qt_services_qt.h"
 #include "shell/main_menu_form.h"
@@ -21,13 +22,13 @@ protected:
     {
         CreateNewClientForms(window);
         CreateRecordSearchForm(window);
-        CreateCaseWindowForm(window);
+        casewindowtest::CreateLinkedCaseWindow(window);
         search = DatensatzSuchenForm();
-        form = Anam_bearbeitenForm();
+        form = Anam_bearbeitenWindow();
         // As the program links them: the search's "Öffnen" opens the window.
-        MainMenuTargets().OpenCaseWindow = [this] {
+        MainMenuTargets().OpenCaseWindow = [] {
             PrepareCaseWindow();
-            form->ShowModal();
+            Windows().ShowModal(TWindowId::CaseWindow);
         };
     }
     ~CaseWindowFormTest() override

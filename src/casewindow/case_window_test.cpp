@@ -358,7 +358,7 @@ TEST_F(CaseWindowTest, CaseSendingOnlyTellsItIsNotThere)
     WriteCase("0042w0ebp.ani");
     OpenInterview("0042w0ebp.ani");
     PrepareCaseWindow();
-    Anam_bearbeiten()["P_Therapieplan"].Visible = true;
+    Anam_bearbeitenModel()["P_Therapieplan"].Visible = true;
     const std::string caption = CaseWindowCaption;
     CaseWindowClick("Fall_senden");
     EXPECT_EQ(ui.messages, std::vector<std::string>({"Noch nicht implementiert"}));
@@ -425,7 +425,7 @@ TEST_F(CaseWindowTest, InClientModeAnamnesisAndTestsAskNoPasswordWhileMasterData
     ClientModeFlag = true;
     ApplyClientModeLock();
 
-    Anam_bearbeiten()["P_Therapieplan"].Visible = true;
+    Anam_bearbeitenModel()["P_Therapieplan"].Visible = true;
     CaseWindowClick("Themen_bearbeiten");
     EXPECT_TRUE(ui.questions.empty());
     EXPECT_EQ(calls, std::vector<std::string>({"Themenauswahl"}));
@@ -443,7 +443,7 @@ TEST_F(CaseWindowTest, InClientModeAnamnesisAndTestsAskNoPasswordWhileMasterData
     // The master data ask the usage password; a wrong one ends the command
     // after the plan panel is hidden.
     calls.clear();
-    Anam_bearbeiten()["P_Therapieplan"].Visible = true;
+    Anam_bearbeitenModel()["P_Therapieplan"].Visible = true;
     ui.QueuePassword("falsch");
     CaseWindowClick("Stammdaten_bearbeiten");
     EXPECT_EQ(ui.questions.size(), 1u);
@@ -489,7 +489,7 @@ TEST_F(CaseWindowTest, FactCheckStartsTheInterviewFormAtTheSourcesTopic)
         formCalls->push_back("item " + std::to_string(t) + "," + std::to_string(i));
     };
     InterviewFormServices().Show = [] { formCalls->push_back("show"); };
-    Anam_bearbeiten()["P_Therapieplan"].Visible = true;
+    Anam_bearbeitenModel()["P_Therapieplan"].Visible = true;
     CompletenessCheckFlag = true;
 
     anam_bearbeiten::Faktencheck_startenClick();
@@ -513,7 +513,7 @@ TEST_F(CaseWindowTest, CommandsOfOtherWindowsCallTheirLinksAndEmptyLinksDoNothin
 {
     const char* const buttons[] = {"Therapeutensicht_bearbeiten", "Synopse", "Berichte", "Terminprotokoll_anlegen",
                                    "Protokoll_anlegen", "Therapieplan", "Hinweise", "L_DRP", "Beenden"};
-    Anam_bearbeiten()["P_Therapieplan"].Visible = true;
+    Anam_bearbeitenModel()["P_Therapieplan"].Visible = true;
     for (const char* name : buttons) CaseWindowClick(name);
     EXPECT_EQ(calls, std::vector<std::string>({"close"}));
     EXPECT_FALSE(Control("P_Therapieplan").Visible);

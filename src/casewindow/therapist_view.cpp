@@ -271,7 +271,7 @@ void RunTherapistViewCommand()
     // 1. The status of the open interview; the plan panel goes.
     if (!ClientIsOpen()) return;
     RefreshCaseStatus(Interviews[CurrentInterviewIndex]);
-    Anam_bearbeiten()["P_Therapieplan"].Visible = false;
+    Anam_bearbeitenModel()["P_Therapieplan"].Visible = false;
     // 2.-3.
     LeaveClientMode();
     if (ClientModeFlag) return;

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/form_model.h"
+#include "forms/form_model.h"
 
 inline constexpr const char* TherapistViewCaption = "Therapeutensicht";
 inline constexpr int TherapistViewWidth = 749;

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "casewindow/therapist_view.h"
+#include "forms/form_model_qt.h"
 #include "platform/qt_services_qt.h"
 #include "platform/screen_scaling_qt.h"
-#include "shell/form_model_qt.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_program_qt.h"
 #include "shell/topic_choice.h"

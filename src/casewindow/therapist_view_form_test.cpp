@@ -8,6 +8,7 @@
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/model/options_data.h"
 #include "casewindow/case_window_form.h"
+#include "casewindow/case_window_form_test_fixture.h"
 #include "casewindow/case_window_test_fixture.h"
 #include "casewindow/therapist_view.h"
 #include "interview/interview_form_links.h"
@@ -22,7 +23,7 @@ protected:
     TherapistViewFormTest()
     {
         InstallTherapistView();
-        CreateCaseWindowForm(window);
+        casewindowtest::CreateLinkedCaseWindow(window);
         CreateTherapistViewForm(window);
         form = TherapeutForm();
         for (const char* name : {"0051w0ebp.ani", "0051w1ebp.ani"}) WriteCase(name, "Ostner", "Olga");

@@ -297,7 +297,7 @@ TEST_F(TherapistView, TheCommandPreparesTheOpenInterviewAndShowsTheDialog)
 {
     OpenInterview("0051w1ebp.ani");
     Befragung& r = Interviews[CurrentInterviewIndex];
-    Anam_bearbeiten()["P_Therapieplan"].Visible = true;
+    Anam_bearbeitenModel()["P_Therapieplan"].Visible = true;
     InspectionModeFlag = true;
     // The number of offences (KV08) limits the applicable items of its block:
     // it is chosen so that the criminality topics hold a multiple of three;
@@ -322,7 +322,7 @@ TEST_F(TherapistView, TheCommandPreparesTheOpenInterviewAndShowsTheDialog)
     FactCheckCriminalityCaption.clear();
     CaseWindowClick("Therapeutensicht_bearbeiten");
     EXPECT_EQ(Calls().back(), "Therapeut");
-    EXPECT_FALSE(Anam_bearbeiten()["P_Therapieplan"].Visible);
+    EXPECT_FALSE(Anam_bearbeitenModel()["P_Therapieplan"].Visible);
     EXPECT_FALSE(InspectionModeFlag);
     EXPECT_EQ(M()["FC_Krim"].Text, "Fehlercheck Kriminalität (33%)");
     EXPECT_EQ(M()["FC_All"].Text, FactCheckAllCaption);

@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "casedata/casefile/case_folder.h"
-#include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/catalogue/label_tables.h"
 #include "casedata/model/case_tables.h"
@@ -12,6 +10,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
+#include "casewindow/first_interview.h"
 #include "casewindow/therapy_suggestions.h"
 #include "platform/atomic_file.h"
 #include "platform/ui_services.h"
@@ -111,17 +110,9 @@ bool SaveTherapyPlan(const TPlanGrid& grid)
     // 1. The check.
     if (!ValidateTherapyPlanGrid(grid)) return false;
 
-    // 2. The first interview in slot 0.
+    // 2. The first interview in slot 0, keeping the protocols made meanwhile.
+    if (!FirstInterviewReadyForSave("Therapieplan")) return false;
     Befragung& first = Interviews[0];
-    if (!first.Loaded) {
-        const std::filesystem::path file = FindFirstCaseFile(LiteralMask(ClientFilePrefix + "0") + "*.ani");
-        if (file.empty()) {
-            zv::ShowMessage("Erstbefragung fehlt: Therapieplan kann nicht gespeichert werden -> Kopieren Sie "
-                            "zunächst die Erstbefragung ins Verzeichnis oder legen Sie die Erstbefragung neu an!");
-            return false;
-        }
-        if (!ReadInterviewFile(file.filename().string(), first)) return false;
-    }
 
     // 3.-5.
     StoreTherapyPlanGrid(grid);

@@ -16,6 +16,7 @@
 #include "casedata/model/run_state.h"
 #include "casewindow/case_window.h"
 #include "casewindow/therapy_suggestions.h"
+#include "forms/colours_qt.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
@@ -231,7 +232,7 @@ void TTherapyPlanPanel::TherapieplanClick()
     if (ClientIsOpen()) RefreshCaseStatus(Interviews[CurrentInterviewIndex]);
     legend->setText(Q(CaseWindowLegendCaption));
     // 3. Shown, and filled anew.
-    Anam_bearbeiten()["P_Therapieplan"].Visible = true;
+    Anam_bearbeitenModel()["P_Therapieplan"].Visible = true;
     if (parentWidget()) parentWidget()->setVisible(true);
     PlanSaveQuietFlag = false;
     SetupTherapyPlanGrids();

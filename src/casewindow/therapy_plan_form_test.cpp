@@ -24,14 +24,10 @@ class TherapyPlanPanelTest : public casewindowtest::CaseWindowTest {
 protected:
     TherapyPlanPanelTest()
     {
-        // The window links its help to the help window; the recording links
-        // of the fixture stay, beside the link to the plan panel.
-        const TCaseWindowLinks recording = CaseWindowLinks();
-        CreateCaseWindowForm(window);
-        const auto openPlan = CaseWindowLinks().TherapieplanClick;
-        CaseWindowLinks() = recording;
-        CaseWindowLinks().TherapieplanClick = openPlan;
-        form = Anam_bearbeitenForm();
+        // The recording links of the fixture stay, beside the link to the
+        // plan panel.
+        CreateRegisteredWindow<TAnam_bearbeiten>(TWindowId::CaseWindow, &window);
+        form = Anam_bearbeitenWindow();
         panel = TherapyPlanPanel();
     }
     ~TherapyPlanPanelTest() override { CaseWindowLinks() = {}; }

@@ -25,6 +25,7 @@
 #include "casedata/model/helpers.h"
 #include "evaluation/acute_chart.h"
 #include "evaluation/evaluation_model.h"
+#include "forms/colours_qt.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
 

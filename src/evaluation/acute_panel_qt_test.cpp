@@ -23,6 +23,7 @@
 #include "evaluation/acute_chart.h"
 #include "evaluation/evaluation_protocol.h"
 #include "evaluation/evaluation_test_fixture.h"
+#include "forms/colours_qt.h"
 #include "platform/qt_services_qt.h"
 
 namespace {

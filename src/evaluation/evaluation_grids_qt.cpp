@@ -9,8 +9,9 @@
 #include <type_traits>
 
 #include "casedata/model/run_state.h"
+#include "forms/colours_qt.h"
+#include "forms/form_model_qt.h"
 #include "platform/qt_services_qt.h"
-#include "shell/form_model_qt.h"
 
 class TEvaluationCellDelegate final : public QStyledItemDelegate {
 public:

@@ -5,62 +5,14 @@
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/norm_tables.h"
-#include "casedata/model/interview_slots.h"
 #include "casedata/model/helpers.h"
+#include "casedata/model/interview_slots.h"
 #include "casedata/model/run_state.h"
 
 const char* const TestsModeButtons[8] = {"RB_RDQ", "RB_SBW", "RB_DIM", "RB_Tab",
                                          "RB_SSV", "RB_SGB", "RB_BDE", "RB_KOM"};
 const char* const AnamViewButtons[6] = {"RB_Anam_SB", "RB_Anam_FB", "RB_GLM_SB", "RB_GLM_FB", "RB_MSI", "RB_SPO"};
 const char* const PrognosisViewButtons[2] = {"RB_Prognose_SB", "RB_Prognose_FB"};
-
-void TGridModel::SetColCount(int count)
-{
-    if (count < 0) count = 0;
-    cells.resize(static_cast<std::size_t>(count));
-    for (auto& column : cells) column.resize(rowHeights.size());
-}
-
-void TGridModel::SetRowCount(int count)
-{
-    if (count < 0) count = 0;
-    rowHeights.resize(static_cast<std::size_t>(count), DefaultRowHeight);
-    for (auto& column : cells) column.resize(rowHeights.size());
-}
-
-const std::string& TGridModel::Cell(int col, int row) const
-{
-    static const std::string empty;
-    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return empty;
-    return cells[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
-}
-
-void TGridModel::SetCell(int col, int row, std::string text)
-{
-    if (col < 0 || col >= ColCount() || row < 0) return;
-    if (row >= RowCount()) SetRowCount(row + 1);
-    cells[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] = std::move(text);
-}
-
-void TGridModel::ClearCells(int lastCol, int lastRow)
-{
-    for (int c = 0; c <= lastCol && c < ColCount(); ++c)
-        for (int r = 0; r <= lastRow && r < RowCount(); ++r)
-            cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)].clear();
-}
-
-int TGridModel::RowHeight(int row) const
-{
-    if (row < 0 || row >= RowCount()) return DefaultRowHeight;
-    return rowHeights[static_cast<std::size_t>(row)];
-}
-
-void TGridModel::SetRowHeight(int row, int height)
-{
-    if (row < 0) return;
-    if (row >= RowCount()) SetRowCount(row + 1);
-    rowHeights[static_cast<std::size_t>(row)] = height;
-}
 
 TEvaluationWindow::TEvaluationWindow()
 {

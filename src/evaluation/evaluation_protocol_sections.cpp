@@ -12,6 +12,7 @@
 #include "evaluation/evaluation_protocol.h"
 #include "evaluation/evaluation_protocol_parts.h"
 #include "evaluation/tests_table.h"
+#include "scoring/score_tables.h"
 #include "scoring/sexual_preference.h"
 
 namespace protocol {
@@ -209,7 +210,6 @@ void TestHints(Context& c, int t, bool anySeverity)
 void AnamnesisResults(Context& c)
 {
     const Befragung& r = c.r;
-    const TFactCheckStats& f = r.FactCheckStats;
     c.Add("");
     c.Add(Separator);
     c.Add("");
@@ -220,15 +220,9 @@ void AnamnesisResults(Context& c)
     c.Add("- SB: " + Int(r.ClientCompleteness) + "%, Tests & Checks: " + Int(r.SelfRatingCompleteness) + "%");
     c.Add("- FB: " + Int(r.TherapistCompleteness) + "%, Fremdbilder: " + Int(r.OtherRatingCompleteness) + "%");
     c.Add("");
-    c.Add("Fehlercheck: " + Int(f.FactCheckedCount[0]) + " von " + Int(f.FactCheckableCount[0]) + " Fakten geprüft " +
-          "(Fakten zur Kriminalität: " + Int(f.FactCheckedPercentCriminality) + "%, sonstige Fakten:" +
-          Int(f.FactCheckedPercentOther) + "%)");
-    if (f.FactCheckedCount[0] > 0) {
-        c.Add("- " + Int(f.FactConsistentCount[0]) + " Fakten konsistent");
-        c.Add("- " + Int(f.FactInconsistentCount[0]) + " Fakten inkonsistent");
-        c.Add("- " + Int(f.FactWithoutEvidenceCount[0]) + " Fakten ohne Beleg");
-        c.Add("");
-    }
+    TDocumentLines facts;
+    AppendFactCheckSummary(facts, r.FactCheckStats);
+    for (const std::string& line : facts) c.Add(line);
     c.Add("");
     c.Add("Ressourcen-Defizite-Quotient der Anamnese-Themen:");
     c.Add("");

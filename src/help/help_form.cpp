@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "forms/colours_qt.h"
 #include "platform/qt_services_qt.h"
 
 THilfe::THilfe(QWidget* parent) : QDialog(parent)

@@ -18,6 +18,7 @@
 
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/run_state.h"
+#include "forms/colours_qt.h"
 #include "interview/answer_validators.h"
 #include "interview/fact_check_wording.h"
 #include "interview/german_wording.h"

@@ -1,20 +1,17 @@
 #include "platform/qt_services_qt.h"
 
 #include <QApplication>
-#include <QColor>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSoundEffect>
 #include <QUrl>
-#include <QWidget>
 
 namespace zv {
 
@@ -159,31 +156,5 @@ int ExecModal(QDialog& dialog)
 }
 
 void SetModalHook(ModalHook hook) { Hook() = std::move(hook); }
-
-QColor ColorFromBgr(int bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-void SetBackgroundBgr(QWidget& widget, int bgr)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, ColorFromBgr(bgr));
-    palette.setColor(QPalette::Base, ColorFromBgr(bgr));
-    palette.setColor(QPalette::Button, ColorFromBgr(bgr));
-    widget.setAutoFillBackground(true);
-    widget.setPalette(palette);
-    widget.setProperty("zvColor", bgr);
-}
-
-void SetTextColorBgr(QWidget& widget, int bgr)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, ColorFromBgr(bgr));
-    palette.setColor(QPalette::Text, ColorFromBgr(bgr));
-    palette.setColor(QPalette::ButtonText, ColorFromBgr(bgr));
-    widget.setPalette(palette);
-    widget.setProperty("zvTextColor", bgr);
-}
 
 } // namespace zv

@@ -9,9 +9,7 @@
 #include "platform/sound.h"
 #include "platform/ui_services.h"
 
-class QWidget;
 class QDialog;
-class QColor;
 
 namespace zv {
 
@@ -60,13 +58,6 @@ void InstallQtPlatform();
 using ModalHook = std::function<int(QDialog&)>;
 int ExecModal(QDialog& dialog);
 void SetModalHook(ModalHook hook);
-
-// Colour numbers are stored in blue-green-red order (255 is red).  Sets the
-// widget's background or text colour and keeps the number in the property
-// "zvColor" (background) or "zvTextColor" (text) for tests to read.
-QColor ColorFromBgr(int bgr);
-void SetBackgroundBgr(QWidget& widget, int bgr);
-void SetTextColorBgr(QWidget& widget, int bgr);
 
 QString ToQt(const std::string& utf8);
 std::string FromQt(const QString& text);

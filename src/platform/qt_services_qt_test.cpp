@@ -1,7 +1,6 @@
 #include "platform/qt_services_qt.h"
 
 #include <QDialog>
-#include <QLabel>
 #include <filesystem>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -20,15 +19,6 @@ TEST(QtPlatform, ModalHookDrivesDialogsWithoutBlocking)
     EXPECT_EQ(zv::ExecModal(dialog), QDialog::Accepted);
     EXPECT_EQ(seen, 1);
     zv::SetModalHook(nullptr);
-}
-
-TEST(QtPlatform, ColoursAreStoredBlueGreenRed)
-{
-    QLabel label;
-    zv::SetBackgroundBgr(label, 255);
-    EXPECT_EQ(label.property("zvColor").toInt(), 255);
-    EXPECT_EQ(zv::ColorFromBgr(255), QColor(255, 0, 0));
-    EXPECT_EQ(zv::ColorFromBgr(0xFF0000), QColor(0, 0, 255));
 }
 
 TEST(QtPlatform, FirstStartMarkerLivesInTheSettingsFolder)

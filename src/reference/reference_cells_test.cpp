@@ -8,11 +8,13 @@
 
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/catalogue/norm_tables.h"
+#include "reference/reference_test_support.h"
 #include "reference/t_msn.h"
 
 namespace {
 
 using enum NormField;
+using zvtest::SameRecordBytes;
 
 // A copy of the three tables' bytes, to compare loads byte for byte.
 std::vector<unsigned char> TableBytes()
@@ -24,11 +26,6 @@ std::vector<unsigned char> TableBytes()
     return bytes;
 }
 
-bool SameRecordBytes(const TNormRecord& a, const TNormRecord& b)
-{
-    return std::memcmp(&a, &b, sizeof(TNormRecord)) == 0;
-}
-
 TEST(ReferenceLoading, ResetAndLoadLeaveEmptyElementsAndLoadTwiceIsIdentical)
 {
     ResetNormTables();
@@ -36,12 +33,13 @@ TEST(ReferenceLoading, ResetAndLoadLeaveEmptyElementsAndLoadTwiceIsIdentical)
     const auto first = TableBytes();
 
     // Every element not filled by a loader holds 56789 / 56789 / 0: every
-    // element outside the outpatient time points of groups 1 to 3.
+    // element outside the outpatient time points of groups 1 to 3 and
+    // outside group 4.
     auto blank = std::make_unique<TNormRecord>();
     auto blankCounts = std::make_unique<TNormRecord>();
     SetNormRecordMissing(*blank);
     ClearNormRecord(*blankCounts);
-    const auto builtIn = [](int g, int k) { return g <= 3 && k >= 4 && k <= 6 && !(g == 2 && k == 5); };
+    const auto builtIn = [](int g, int k) { return (g <= 3 && k >= 4 && k <= 6 && !(g == 2 && k == 5)) || g == 4; };
     for (int g = 1; g <= 9; ++g)
         for (int k = 1; k <= 7; ++k) {
             if (builtIn(g, k)) continue;

@@ -19,11 +19,13 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/types.h"
 #include "groupstats/t_values.h"
+#include "reference/reference_test_support.h"
 #include "reference/t_msn.h"
 
 namespace {
 
 using enum NormField;
+using namespace zvtest;
 
 struct Element {
     int g;
@@ -31,73 +33,6 @@ struct Element {
 };
 
 const std::vector<Element> kFilledElements = {{1, 4}, {1, 5}, {1, 6}, {2, 4}, {2, 6}, {3, 4}, {3, 5}, {3, 6}};
-
-// Visits every position of a field: (a, b, c) with the unused indexes 0.
-void ForEachPosition(NormField field, const std::function<void(int, int, int)>& visit)
-{
-    switch (field) {
-    case Anam_RDQ:
-    case Anam_RDQ_korr:
-    case Anam_Diff_RDQ:
-    case Anam_Diff_RDQ_korr:
-        for (int a = 0; a <= 25; ++a) visit(a, 0, 0);
-        return;
-    case MSI:
-        for (int a = 1; a <= 8; ++a)
-            for (int b = 0; b <= 8; ++b) visit(a, b, 0);
-        return;
-    case Test_Res:
-    case Test_RDQ:
-    case Test_SSW:
-    case Diff_Res:
-    case Diff_RDQ:
-    case Diff_SSW:
-        for (int a = 1; a <= 20; ++a)
-            for (int b = 0; b <= 20; ++b)
-                for (int c = 0; c <= 20; ++c) visit(a, b, c);
-        return;
-    case prognose_vergleich_s:
-    case prognose_vergleich_f:
-    case diff_prognose_vergleich_s:
-    case diff_prognose_vergleich_f:
-        for (int a = 1; a <= 11; ++a) visit(a, 0, 0);
-        return;
-    case Syn_Var:
-    case Syn_Diff:
-        for (int a = 1; a <= 20; ++a)
-            for (int b = 1; b <= 30; ++b) visit(a, b, 0);
-        return;
-    }
-}
-
-const std::vector<NormField> kAllFields = {
-    Anam_RDQ, Anam_RDQ_korr, MSI, Test_Res, Test_RDQ, Test_SSW, prognose_vergleich_s, prognose_vergleich_f,
-    Syn_Var, Anam_Diff_RDQ, Anam_Diff_RDQ_korr, Diff_Res, Diff_RDQ, Diff_SSW, diff_prognose_vergleich_s,
-    diff_prognose_vergleich_f, Syn_Diff};
-
-bool IsChangeField(NormField f)
-{
-    return f == Anam_Diff_RDQ || f == Anam_Diff_RDQ_korr || f == Diff_Res || f == Diff_RDQ || f == Diff_SSW ||
-           f == diff_prognose_vergleich_s || f == diff_prognose_vergleich_f || f == Syn_Diff;
-}
-
-// Cells of one field (optionally one test) with a count in element [g,k].
-int CountCells(int g, int k, NormField field, int test = 0)
-{
-    int n = 0;
-    ForEachPosition(field, [&](int a, int b, int c) {
-        if (test != 0 && a != test) return;
-        if (NormElement(T_NNN[g][k], field, a, b, c) > 0) ++n;
-    });
-    return n;
-}
-
-int CountAll(int g, int k)
-{
-    int n = 0;
-    for (NormField f : kAllFields) n += CountCells(g, k, f);
-    return n;
-}
 
 class ReferenceValues : public ::testing::Test {
 protected:
@@ -274,23 +209,6 @@ TEST_F(ReferenceValues, CellsPerTest)
 // ---------------------------------------------------------------------------
 // Values
 
-struct Quoted {
-    int g, k;
-    NormField field;
-    int a, b, c;
-    double mean, sd, n;
-};
-
-void ExpectCell(const Quoted& q)
-{
-    const std::string where = "[" + std::to_string(q.g) + "," + std::to_string(q.k) + "] field " +
-                              std::to_string(static_cast<int>(q.field)) + " at " + std::to_string(q.a) + "," +
-                              std::to_string(q.b) + "," + std::to_string(q.c);
-    EXPECT_EQ(NormElement(T_MEA[q.g][q.k], q.field, q.a, q.b, q.c), q.mean) << where;
-    EXPECT_EQ(NormElement(T_DEV[q.g][q.k], q.field, q.a, q.b, q.c), q.sd) << where;
-    EXPECT_EQ(NormElement(T_NNN[q.g][q.k], q.field, q.a, q.b, q.c), q.n) << where;
-}
-
 TEST_F(ReferenceValues, QuotedRowsHoldTheirExactValues)
 {
     const std::vector<Quoted> rows = {
@@ -419,14 +337,7 @@ TEST_F(ReferenceValues, NamedAbsentCellsKeepTheMissingValue)
         {3, 6, Test_RDQ, 5, 0, 10}, {3, 6, Diff_RDQ, 11, 0, 1}, {3, 6, prognose_vergleich_s, 6, 0, 0},
         {3, 6, Syn_Diff, 2, 5, 0}, {3, 6, prognose_vergleich_f, 3, 0, 0},
     };
-    for (const Absent& x : cells) {
-        const std::string where = "[" + std::to_string(x.g) + "," + std::to_string(x.k) + "] field " +
-                                  std::to_string(static_cast<int>(x.field)) + " at " + std::to_string(x.a) + "," +
-                                  std::to_string(x.b) + "," + std::to_string(x.c);
-        EXPECT_EQ(NormElement(T_MEA[x.g][x.k], x.field, x.a, x.b, x.c), MissingValueD) << where;
-        EXPECT_EQ(NormElement(T_DEV[x.g][x.k], x.field, x.a, x.b, x.c), MissingValueD) << where;
-        EXPECT_EQ(NormElement(T_NNN[x.g][x.k], x.field, x.a, x.b, x.c), 0.0) << where;
-    }
+    for (const Absent& x : cells) ExpectUnset(x.g, x.k, x.field, x.a, x.b, x.c);
 }
 
 struct ElementProfile {
@@ -506,12 +417,8 @@ TEST_F(ReferenceValues, EveryLoadedCellIsWellFormed)
 // A change cell stands where its status cell is set, and never counts more cases.
 TEST_F(ReferenceValues, ChangeCellsLieOnStatusCellsWithNoLargerCount)
 {
-    const std::vector<std::pair<NormField, NormField>> twins = {
-        {Anam_Diff_RDQ, Anam_RDQ}, {Anam_Diff_RDQ_korr, Anam_RDQ_korr}, {Diff_Res, Test_Res},
-        {Diff_RDQ, Test_RDQ}, {Diff_SSW, Test_SSW}, {diff_prognose_vergleich_s, prognose_vergleich_s},
-        {diff_prognose_vergleich_f, prognose_vergleich_f}, {Syn_Diff, Syn_Var}};
     for (const Element& e : kFilledElements)
-        for (const auto& [change, status] : twins)
+        for (const auto& [change, status] : kChangeTwins)
             ForEachPosition(change, [&](int a, int b, int c) {
                 const double n = NormElement(T_NNN[e.g][e.k], change, a, b, c);
                 if (n == 0) return;
@@ -531,11 +438,6 @@ TEST_F(ReferenceValues, ChangeCellsLieOnStatusCellsWithNoLargerCount)
 
 // ---------------------------------------------------------------------------
 // Loading
-
-bool SameRecordBytes(const TNormRecord& a, const TNormRecord& b)
-{
-    return std::memcmp(&a, &b, sizeof(TNormRecord)) == 0;
-}
 
 TEST(ReferenceValuesLoading, EachProcedureWritesOnlyItsOwnElement)
 {
@@ -646,12 +548,8 @@ TEST(ReferenceValuesCounts, CountsAtTheExtremesAndTheirSpread)
 
     // Change counts equal to the status count (the rest are smaller).
     const auto equalToStatus = [](int g, int k) {
-        const std::vector<std::pair<NormField, NormField>> twins = {
-            {Anam_Diff_RDQ, Anam_RDQ}, {Anam_Diff_RDQ_korr, Anam_RDQ_korr}, {Diff_Res, Test_Res},
-            {Diff_RDQ, Test_RDQ}, {Diff_SSW, Test_SSW}, {diff_prognose_vergleich_s, prognose_vergleich_s},
-            {diff_prognose_vergleich_f, prognose_vergleich_f}, {Syn_Diff, Syn_Var}};
         int equal = 0;
-        for (const auto& [change, status] : twins)
+        for (const auto& [change, status] : kChangeTwins)
             ForEachPosition(change, [&](int a, int b, int c) {
                 const double n = NormElement(T_NNN[g][k], change, a, b, c);
                 if (n > 0 && n == NormElement(T_NNN[g][k], status, a, b, c)) ++equal;

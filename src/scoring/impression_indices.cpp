@@ -16,12 +16,11 @@ bool InTable(std::int32_t e) { return e >= 1 && e <= ProtocolCapacity; }
 
 } // namespace
 
-double ImpressionIndexOf(const TAppointmentProtocolTable& table, std::int32_t e)
+double ImpressionIndexOfPairs(const std::array<std::string_view, 22>& codes)
 {
-    if (!InTable(e)) return MissingValueD;
     int pos = 0, neg = 0;
     for (int p = 1; p <= 22; ++p) {
-        const std::string& cell = table[ImpressionPairColumn(p)][e];
+        const std::string_view cell = codes[static_cast<std::size_t>(p - 1)];
         const int extra = p == kVictimContactPair ? kVictimContactExtra : 0;
         if (cell == "1") ++pos;
         if (cell == "-1") neg += 1 + extra;
@@ -32,6 +31,14 @@ double ImpressionIndexOf(const TAppointmentProtocolTable& table, std::int32_t e)
     }
     if (pos + neg <= 0) return MissingValueD;
     return static_cast<double>(pos - neg) / (pos + neg) * 100.0 + 100.0;
+}
+
+double ImpressionIndexOf(const TAppointmentProtocolTable& table, std::int32_t e)
+{
+    if (!InTable(e)) return MissingValueD;
+    std::array<std::string_view, 22> codes;
+    for (int p = 1; p <= 22; ++p) codes[static_cast<std::size_t>(p - 1)] = table[ImpressionPairColumn(p)][e];
+    return ImpressionIndexOfPairs(codes);
 }
 
 double ImpressionIndex(std::int32_t e) { return ImpressionIndexOf(AppointmentProtocols, e); }

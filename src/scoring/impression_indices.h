@@ -3,7 +3,9 @@
 // gives nothing to count or its number lies outside 1 to 1000.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "casedata/model/types.h"
 
@@ -17,6 +19,9 @@ double ImpressionIndex(std::int32_t e);
 double ImpressionIndexOfCase(std::int32_t e);
 // The same on any protocol table.
 double ImpressionIndexOf(const TAppointmentProtocolTable& table, std::int32_t e);
+// The same count on the 22 pair codes themselves (element p - 1 holds the
+// code of pair p), as a form derives them from its ticked boxes.
+double ImpressionIndexOfPairs(const std::array<std::string_view, 22>& codes);
 
 // The life-event balance of entry e of the open case's protocols: the share
 // of ticked favourable events among the favourable kinds against the share of

@@ -8,6 +8,7 @@
 
 #include "casedata/catalogue/test_catalogue.h"
 #include "casedata/model/helpers.h"
+#include "casedata/model/interview_slots.h"
 
 namespace {
 
@@ -121,6 +122,19 @@ void AppendTestMatrixTable(TDocumentLines& document, std::int32_t test, const st
 {
     TDocumentLines lines = TestMatrixTableLines(test, title, table, width);
     document.insert(document.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+}
+
+void AppendFactCheckSummary(TDocumentLines& document, const TFactCheckStats& f)
+{
+    const auto n = [](std::int32_t value) { return std::to_string(value); };
+    document.push_back("Fehlercheck: " + n(f.FactCheckedCount[0]) + " von " + n(f.FactCheckableCount[0]) +
+                       " Fakten geprüft (Fakten zur Kriminalität: " + n(f.FactCheckedPercentCriminality) +
+                       "%, sonstige Fakten:" + n(f.FactCheckedPercentOther) + "%)");
+    if (f.FactCheckedCount[0] <= 0) return;
+    document.push_back("- " + n(f.FactConsistentCount[0]) + " Fakten konsistent");
+    document.push_back("- " + n(f.FactInconsistentCount[0]) + " Fakten inkonsistent");
+    document.push_back("- " + n(f.FactWithoutEvidenceCount[0]) + " Fakten ohne Beleg");
+    document.emplace_back();
 }
 
 std::string DocumentText(const TDocumentLines& lines)

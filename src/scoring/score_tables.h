@@ -20,6 +20,8 @@
 #include "casedata/model/types.h"
 #include "platform/atomic_file.h"
 
+struct TFactCheckStats;
+
 using TDocumentLines = std::vector<std::string>;
 
 // True when a cell of rows 0..S and columns 0..K of the test's block is not
@@ -56,6 +58,12 @@ zv::WriteResult AppendTestScoreTable(const std::filesystem::path& fileName, std:
                                      const std::string& title, const TTestScoreArray& table, std::int32_t width);
 zv::WriteResult AppendTestMatrixTable(const std::filesystem::path& fileName, std::int32_t test,
                                       const std::string& title, const TTestScoreArray& table, std::int32_t width);
+
+// The fact-check summary of the documents of an interview: "Fehlercheck: "
+// with the checked and checkable facts of the whole anamnesis and the two
+// percents, then, when any fact was checked, the consistent, inconsistent
+// and unproven counts and an empty line.
+void AppendFactCheckSummary(TDocumentLines& document, const TFactCheckStats& stats);
 
 // Lines joined into the bytes of a document: each line followed by CR LF.
 std::string DocumentText(const TDocumentLines& lines);

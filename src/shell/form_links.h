@@ -13,7 +13,6 @@ struct TCaseWindowHooks {
     void (*PrepareCaseWindow)() = nullptr;
     void (*RefreshCaseStatus)(std::int32_t slot) = nullptr;
     void (*SetCaseWindowCaption)(std::int32_t slot) = nullptr;
-    void (*ShowModal)() = nullptr;
 };
 TCaseWindowHooks& CaseWindowServices();
 

@@ -55,6 +55,9 @@ bool ReadInstallationSettings(const fs::path& file, TInstallationSettings& out, 
     read.AdminCode = values["AdminCode"];
     read.DeveloperCode = values["DeveloperCode"];
     read.SupportContact = values["SupportContact"];
+    for (std::size_t k = 0; k < read.SiteBirthPlaces.size(); ++k)
+        read.SiteBirthPlaces[k] = values["SiteBirthPlace" + std::to_string(k + 1)];
+    read.SiteTherapist = values["SiteTherapist"];
     if (read.UsageCode.empty() || read.AdminCode.empty() || read.DeveloperCode.empty()) {
         error = "Die Konfigurationsdatei \"" + file.string() +
                 "\" ist unvollständig: Es fehlen die Zugangscodes (UsageCode, AdminCode, DeveloperCode). "

@@ -1,9 +1,10 @@
 // The settings installed with the program (the file "zelvarion.conf" beside
-// the executable): the factory access codes and the customer-service
-// contact.  They are read once at start-up; without them the program does
-// not start.
+// the executable): the factory access codes, the customer-service contact
+// and the site data of the termination conversion.  They are read once at
+// start-up; without the codes the program does not start.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +13,11 @@ struct TInstallationSettings {
     std::string AdminCode;
     std::string DeveloperCode;
     std::string SupportContact;
+    // Site data of one installation for the conversion of old cases: the
+    // birth places of the five groups of place codes and the therapist's
+    // abbreviation; an empty value leaves its field as it is.
+    std::array<std::string, 5> SiteBirthPlaces{};
+    std::string SiteTherapist{};
 };
 
 // The settings in force (empty until LoadInstallationSettings succeeded).

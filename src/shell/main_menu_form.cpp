@@ -10,6 +10,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
+#include "forms/colours_qt.h"
 #include "help/help_form.h"
 #include "platform/desktop.h"
 #include "platform/qt_services_qt.h"

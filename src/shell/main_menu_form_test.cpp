@@ -22,6 +22,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
+#include "forms/colours_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"

@@ -24,6 +24,7 @@
 #include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
+#include "forms/window_registry.h"
 #include "help/help_table.h"
 #include "interview/interview_form_links.h"
 #include "interview/topic_navigation.h"
@@ -178,15 +179,6 @@ std::string TodayDateText()
 {
     const zv::CalendarDate today = zv::Today();
     return DateText(today.Day, today.Month, today.Year);
-}
-
-// "dd.mm.yyyy" naming a day of the calendar from the given year on;
-// nothing for any other text.
-std::optional<TDateNumbers> CalendarDateFromYear(const std::string& text, int firstYear)
-{
-    const std::optional<TDateNumbers> date = ParseDateText(text);
-    if (!date || !date->IsCalendarDate() || date->Year < firstYear) return std::nullopt;
-    return date;
 }
 
 std::string LetterOfTickedButton(const TLetterButton* buttons, std::size_t count, const std::string& current)
@@ -1336,7 +1328,7 @@ TMasterDataSaveResult Stammdaten_OKClick()
     if (NewInterviewFlag) {
         if (CaseWindowServices().PrepareCaseWindow) CaseWindowServices().PrepareCaseWindow();
         NewInterviewFlag = false;
-        if (CaseWindowServices().ShowModal) CaseWindowServices().ShowModal();
+        Windows().ShowModal(TWindowId::CaseWindow);
     }
     return incomplete.empty() ? TMasterDataSaveResult::Saved : TMasterDataSaveResult::SavedIncomplete;
 }

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "casedata/model/types.h"
-#include "shell/form_model.h"
+#include "forms/form_model.h"
 
 struct Befragung;
 

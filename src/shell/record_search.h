@@ -15,7 +15,7 @@
 #include <string>
 
 #include "casedata/model/bounded.h"
-#include "shell/form_model.h"
+#include "forms/form_model.h"
 
 // The dialog's controls, built with the captions the form shows.
 TFormModel& Datensatz_suchen();

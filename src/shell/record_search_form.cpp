@@ -16,11 +16,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "forms/colours_qt.h"
+#include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
 #include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
-#include "shell/form_model_qt.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_menu_targets.h"
 #include "shell/main_program_qt.h"

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "casedata/casefile/rename_journal.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/run_state.h"
 #include "platform/atomic_file.h"
@@ -109,6 +110,9 @@ bool RunStartChecks()
     for (const char* folder : {"Aktuell", "Archiv"})
         fs::remove(StartFolder / folder / "Bericht.tmp", ec);
     RemoveCrashedWriteTemporaries();
+    // A batch run that was renaming case files when the program stopped:
+    // no client stays half renamed.
+    for (const char* folder : {"Aktuell", "Archiv"}) RecoverInterruptedRenames(StartFolder / folder);
 
     const zv::ScreenMetrics screen = zv::DesktopServices().PrimaryScreen();
     ScreenPixelsPerInch = zv::EffectivePixelsPerInch(screen.PixelsPerInch);

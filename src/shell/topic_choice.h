@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/form_model.h"
+#include "forms/form_model.h"
 
 struct Befragung;
 

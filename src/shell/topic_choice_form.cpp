@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
 #include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
-#include "shell/form_model_qt.h"
 #include "shell/topic_choice.h"
 
 namespace {

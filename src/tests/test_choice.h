@@ -12,7 +12,7 @@
 
 #include "casedata/model/bounded.h"
 #include "casedata/model/types.h"
-#include "shell/form_model.h"
+#include "forms/form_model.h"
 
 struct Befragung;
 

@@ -10,11 +10,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
 #include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
-#include "shell/form_model_qt.h"
 #include "tests/test_choice.h"
 
 namespace {

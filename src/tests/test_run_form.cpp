@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "casedata/model/interview_slots.h"
+#include "forms/colours_qt.h"
 #include "interview/interview_form.h"
 #include "platform/qt_services_qt.h"
 #include "platform/screen_scaling_qt.h"

@@ -2,7 +2,8 @@
 
 from model import fmt
 
-TIME_POINTS = {4: "outpatient begin", 5: "outpatient middle", 6: "outpatient end"}
+TIME_POINTS = {1: "inpatient begin", 2: "inpatient middle", 3: "inpatient end", 4: "outpatient begin",
+               5: "outpatient middle", 6: "outpatient end", 7: "follow-up"}
 
 HEADER = """\
 // Reference values of comparison group {g} at reference time point {k} ({when}).
@@ -34,8 +35,12 @@ def cell_line(c):
     return f"    {{{c.field}, {{{idx}}}, {fmt(c.mean)}, {fmt(c.sd)}, {int(c.n)}{origin}}},"
 
 
-def write_element(root, e):
-    path = root / "src" / "reference" / f"group{e.g}" / f"t_msn_werte_{e.g}_{e.k}.cpp"
+def element_path(root, e):
+    return root / "src" / "reference" / f"group{e.g}" / f"t_msn_werte_{e.g}_{e.k}.cpp"
+
+
+def render_element(e):
+    """The C++ data file of a filled element."""
     lines = [HEADER.format(g=e.g, k=e.k, when=TIME_POINTS[e.k])]
     section = None
     for c in e.sorted_cells():
@@ -44,5 +49,10 @@ def write_element(root, e):
             lines.append(f"    // {section}")
         lines.append(cell_line(c))
     lines.append(FOOTER.format(g=e.g, k=e.k))
-    path.write_text("\n".join(lines))
+    return "\n".join(lines)
+
+
+def write_element(root, e):
+    path = element_path(root, e)
+    path.write_text(render_element(e))
     return path

@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
-"""Writes the built-in reference-value tables of comparison groups 1 to 3.
+"""Writes the built-in reference-value tables of the described elements.
 
 Run by hand from the source root:
 
     python3 tools/reference_filler/fill_reference_values.py
 
-It rebuilds src/reference/t_msn_<g>_<k>_data.cpp for every non-empty element.
-The cells, their counts and every value the element descriptions name are
-taken as they stand; all other means, deviations and counts are drawn with a
-fixed seed inside the stated bounds, so a run always writes the same files.
-Drawn rows are marked as synthetic in the tables.  A reference-value run
-over real case files replaces them.
+It rebuilds src/reference/group<g>/t_msn_werte_<g>_<k>.cpp for every
+described element.  The cells, their counts and every value the element
+descriptions name are taken as they stand; all other means, deviations and
+counts are drawn with a fixed seed per element inside the stated bounds, so a
+run always writes the same files.  Drawn rows are marked as synthetic in the
+tables.  A reference-value run over real case files replaces them.
+
+    --check        fill and validate, write nothing, and fail when a table
+                   in the tree differs from what would be written (a table
+                   edited by hand, or a description changed without a run)
+    --root DIR     the source root to write or check (default: this tree)
 """
 
 import pathlib
@@ -21,36 +26,85 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from elements_g1 import g1_k4, g1_k5, g1_k6  # noqa: E402
 from elements_g2 import g2_k4, g2_k6  # noqa: E402
 from elements_g3 import g3_k4, g3_k5, g3_k6  # noqa: E402
-from emit import write_element  # noqa: E402
+from elements_g4 import group4  # noqa: E402
+from emit import element_path, render_element, write_element  # noqa: E402
 from model import Filler  # noqa: E402
-from validate import validate  # noqa: E402
+from rules import RuleFiller  # noqa: E402
+from validate import validate, validate_across  # noqa: E402
 
 SEED = 20240613
 
 
-def build():
+def describe():
+    """Every described element, with its parts registered."""
     e24 = g2_k4()
     e14 = g1_k4()
-    e14.ge_elements.append(e24)
-    order = [e24, e14, g1_k5(), g1_k6(), g2_k6(), g3_k4(), g3_k5(), g3_k6()]
+    e14.add_parts([e24])
+    return [e24, e14, g1_k5(), g1_k6(), g2_k6(), g3_k4(), g3_k5(), g3_k6()] + group4()
+
+
+def fill_order(elements):
+    """The elements in an order that fills every part before its whole (and
+    otherwise keeps the listed order)."""
+    done, order = set(), []
+
+    def visit(e, path=()):
+        if id(e) in done:
+            return
+        if id(e) in path:
+            raise ValueError(f"[{e.g},{e.k}] is a part of itself")
+        for parts in e.part_sets:
+            for p in parts:
+                visit(p, path + (id(e),))
+        done.add(id(e))
+        order.append(e)
+    for e in elements:
+        visit(e)
+    return order
+
+
+def build(elements=None):
+    elements = fill_order(elements if elements is not None else describe())
     failed = False
-    for e in order:
-        Filler(e, SEED * 100 + e.g * 10 + e.k).run()
+    for e in elements:
+        filler = RuleFiller if e.filler == "rules" else Filler
+        filler(e, SEED * 100 + e.g * 10 + e.k).run()
         errors, warnings = validate(e)
         for w in warnings:
             print("note:", w)
         for err in errors:
             print("ERROR:", err)
         failed = failed or bool(errors)
-    return order, failed
+    for err in validate_across(elements):
+        print("ERROR:", err)
+        failed = True
+    return elements, failed
 
 
-def main():
+def differing_tables(root, elements):
+    """The tables under root that differ from what the elements would write."""
+    out = []
+    for e in elements:
+        path = element_path(root, e)
+        if not path.exists() or path.read_text() != render_element(e):
+            out.append(path)
+    return out
+
+
+def main(argv):
     root = pathlib.Path(__file__).resolve().parents[2]
+    if "--root" in argv:
+        root = pathlib.Path(argv[argv.index("--root") + 1])
     elements, failed = build()
     if failed:
         sys.exit("reference tables not written: the descriptions are violated")
-    if "--check" in sys.argv:
+    if "--check" in argv:
+        stale = differing_tables(root, elements)
+        for path in stale:
+            print(f"{path}: differs from what the filler writes")
+        if stale:
+            sys.exit("reference tables differ from the filler's output: run "
+                     "tools/reference_filler/fill_reference_values.py")
         return
     for e in elements:
         path = write_element(root, e)
@@ -59,4 +113,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1:])

@@ -1,8 +1,16 @@
-"""Cell model, pattern parser and the constraint-respecting filler.
+"""Cell model, pattern parser, the element vocabulary and the filler of groups 1 to 3.
 
 The element descriptions (which cells exist, their counts, the values that
-are known and the bounds of the rest) live in elements_g1.py, elements_g2.py
-and elements_g3.py; this module turns them into complete cell lists.
+are known and the bounds of the rest) live in elements_g<g>.py.  An element
+is filled by one of two fillers:
+
+- Filler (below) assigns counts greedily, with the count histograms and
+  equal-count totals that the descriptions of groups 1 to 3 use;
+- RuleFiller (rules.py) treats every count as a domain of allowed values and
+  knows the rules of the offender groups: parts of an element, the
+  change-count rule, hard repeats, count lists, exact counts, deviation 0 at
+  cells chosen among candidates and bounds over several elements.  An
+  element that sets filler = "rules" is filled by it.
 """
 
 import random
@@ -123,15 +131,94 @@ def grid_matcher(text):
     return match
 
 
+def index_matcher(text):
+    """A predicate over a cell's index tuple: entries separated by ";", each
+    the lists of its leading indexes separated by ":" ("1:6" is row 6 of
+    test 1, "12" synopsis row 12, "*" or a missing list any index)."""
+    entries = []
+    for entry in str(text).split(";"):
+        entry = entry.strip()
+        if entry:
+            entries.append([parse_list(p) for p in entry.split(":")])
+
+    def match(idx):
+        for lists in entries:
+            if all(lst is None or (i < len(idx) and idx[i] in lst) for i, lst in enumerate(lists)):
+                return True
+        return False
+    return match
+
+
+def parse_counts(values):
+    """A count, a (lo, hi) range or a list like "546-548, 706-708" ->
+    (domain, required): the allowed counts as sorted (lo, hi) intervals, and
+    the counts that must occur (each single value, both ends of each range)."""
+    if isinstance(values, int):
+        return [(values, values)], (values,)
+    if isinstance(values, tuple):
+        lo, hi = values
+        return [(lo, hi)], tuple(sorted({lo, hi}))
+    domain, required = [], []
+    for part in str(values).split(","):
+        part = part.strip()
+        if "-" in part:
+            a, b = (int(x) for x in part.split("-", 1))
+        else:
+            a = b = int(part)
+        domain.append((a, b))
+        required += [a, b]
+    return sorted(domain), tuple(sorted(set(required)))
+
+
+class NRule:
+    """Counts of a scope of cells: allowed values and values that must occur."""
+    __slots__ = ("keys", "domain", "required", "label")
+
+    def __init__(self, keys, domain, required, label):
+        self.keys = keys
+        self.domain = domain
+        self.required = required
+        self.label = label
+
+
+class JointBound:
+    """Bounds of the means and deviations of some fields stated over several
+    elements together: every value lies inside, and each end is reached in
+    one of the elements."""
+
+    def __init__(self, elements, fields, mean=None, sd=None, reach_in=None):
+        self.elements = list(elements)
+        self.fields = set(fields)
+        self.mean = mean
+        self.sd = sd
+        self.reach_in = reach_in    # the element that reaches the ends (default: the last filled)
+
+    def cells(self):
+        for e in self.elements:
+            for c in e.cells.values():
+                if c.field in self.fields:
+                    yield e, c
+
+
+def joint_bound(elements, fields, mean=None, sd=None, reach_in=None):
+    """Bounds of the means (and deviations) of fields over several elements
+    together; reach_in names the element whose cells reach the ends that the
+    given values leave open (default: the one filled last)."""
+    jb = JointBound(elements, fields, mean, sd, reach_in)
+    for e in elements:
+        e.joint_bounds.append(jb)
+    return jb
+
+
+SECTION_OF_FIELD = {f: title for title, f in reversed(SECTIONS)}
+
+
 def section_of(field, idx):
     if field == "Test_RDQ":
         return "Tests DIM RDQ" if idx[1] == 0 else "Tests SIT RDQ"
     if field == "Diff_RDQ":
         return "Tests Diff DIM RDQ" if idx[1] == 0 else "Tests Diff SIT RDQ"
-    for title, f in SECTIONS:
-        if f == field:
-            return title
-    raise KeyError(field)
+    return SECTION_OF_FIELD[field]
 
 
 SECTION_INDEX = {title: i for i, (title, _) in enumerate(SECTIONS)}
@@ -139,11 +226,13 @@ SECTION_INDEX = {title: i for i, (title, _) in enumerate(SECTIONS)}
 
 class Cell:
     __slots__ = ("field", "idx", "mean", "sd", "n", "n_lo", "n_hi",
-                 "mean_fixed", "sd_fixed", "n_fixed", "synthetic")
+                 "mean_fixed", "sd_fixed", "n_fixed", "synthetic", "section", "_key")
 
     def __init__(self, field, idx):
         self.field = field
         self.idx = idx
+        self.section = section_of(field, idx)
+        self._key = None
         self.mean = None
         self.sd = None
         self.n = None
@@ -154,16 +243,10 @@ class Cell:
         self.n_fixed = False
         self.synthetic = False
 
-    @property
-    def section(self):
-        return section_of(self.field, self.idx)
-
     def sort_key(self):
-        s = SECTION_INDEX[self.section]
-        if self.field in ("Test_RDQ", "Diff_RDQ"):
-            t, r, c = self.idx
-            return (s, t, r, c)
-        return (s,) + tuple(self.idx)
+        if self._key is None:
+            self._key = (SECTION_INDEX[self.section],) + tuple(self.idx)
+        return self._key
 
     def __repr__(self):
         return f"{self.field}{list(self.idx)}"
@@ -183,9 +266,24 @@ class Element:
         self.n_pins = []        # (field, test or None, lo, hi)
         self.n_histogram = None
         self.twin_equal = None  # number of change cells whose N equals the status twin's
-        self.n_exact = []       # (section title, N, number of cells of that section with this N)
-        self.ge_elements = []   # elements whose N this one must not undercut
+        # (scope, N, number of cells of the scope with this N); the scope is a
+        # section title, a field name or None for the whole element
+        self.n_exact = []
+        # Sets of disjoint parts: elements whose cases are cases of this one
+        # (the men of the general comparison group, the violent offenders of
+        # the offender sample).  See add_parts.
+        self.part_sets = []
+        self.wholes = []        # the elements this one is a part of
         self.notes = []
+        # What RuleFiller reads (rules.py); the landed Filler ignores them.
+        self.filler = "landed"
+        self.hard_repeats = []  # (field, idx, field, idx, sign): identical triplets by construction
+        self.change_rule = None
+        self.n_rules = []       # NRule: a scope of cells, its allowed counts, the counts that must occur
+        self.n_range = None     # (lo, hi) over every cell, both reached
+        self.sd0_choices = []   # (field, k, candidate indexes, means)
+        self.signs = {}         # (field, idx) -> "neg" or "pos"
+        self.joint_bounds = []
 
     # ---- presence ----
     def add(self, field, idx):
@@ -281,7 +379,22 @@ class Element:
                 c.n_fixed = True
 
     def bound(self, section, mean=None, sd=None, n=None, pin=True):
-        self.bounds[section] = dict(mean=mean, sd=sd, n=n, pin=pin)
+        """Ranges of the means, deviations and counts of a section, a field
+        or ("*") the whole element.  With pin (True, or the names of some of
+        mean, sd and n) the values reach both ends of the ranges named.  A
+        second call for the same section adds its ranges to the first."""
+        given = {w: r for w, r in (("mean", mean), ("sd", sd), ("n", n)) if r is not None}
+        old = self.bounds.get(section)
+        if old is None:
+            self.bounds[section] = dict(mean=mean, sd=sd, n=n, pin=pin)
+            return
+        for w in given:
+            if old[w] is not None:
+                raise ValueError(f"[{self.g},{self.k}] {section}: two {w} ranges")
+        pins = {w for w in ("mean", "sd", "n") if old[w] is not None and Filler.pins(old, w)}
+        pins |= {w for w in given if pin is True or (pin is not False and w in pin)}
+        old.update(given)
+        old["pin"] = tuple(sorted(pins))
 
     def pool(self, kind, fields, target):
         self.pools.append((kind, set(fields), target))
@@ -302,6 +415,141 @@ class Element:
             for f in ("Test_SSW", "Diff_SSW"):
                 self.repeat(f, (t, s + 1, 0), (t, 0, 0))
                 self.repeat(f, (t, s + 1, 6), (t, s + 2, 0))
+
+
+    # ---- parts -------------------------------------------------------------
+    def add_parts(self, parts):
+        """Registers one set of disjoint parts of this element: every case of a
+        part is a case of this element, and no case is in two parts of the set
+        (the violent and the sexual offenders of the offender total sample at
+        the same time point).  A whole may have several such sets.  For each
+        set the filler and the validator hold:
+
+        - every cell of a part is a cell of the whole;
+        - the whole's count is at least the sum of the parts' counts, an
+          absent part cell counting 0;
+        - a cell with deviation 0 in the whole has deviation 0 and the same
+          mean in every part that has it;
+        - where the whole's count equals that sum, the whole holds the pooled
+          mean and deviation of the parts (with one part present, its triplet).
+
+        Parts are filled before their whole (fill_reference_values.py orders
+        the elements so): each part's count is capped by the whole's largest
+        allowed count less the other parts' smallest, and the whole counts
+        from the parts' sum upward."""
+        parts = list(parts)
+        self.part_sets.append(parts)
+        for p in parts:
+            if p.k != self.k:
+                raise ValueError(f"[{p.g},{p.k}] cannot be a part of [{self.g},{self.k}]")
+            p.wholes.append(self)
+
+    # ---- the rules of RuleFiller -------------------------------------------
+    def same(self, field, idx, field2, idx2, sign=1):
+        """The cell field2[idx2] holds the triplet of field[idx] (its mean times
+        sign) in every sample, because the scoring writes the same value twice.
+        Ignored where either cell is absent.  RuleFiller fills both as one and
+        the validator reports a difference as an error."""
+        if self.has(field, *idx) and self.has(field2, *idx2):
+            self.hard_repeats.append((field, tuple(idx), field2, tuple(idx2), sign))
+
+    def change_counts(self, tests="le", others="le", equal=()):
+        """How the count of a change cell relates to the count of its status
+        twin (the same index of the status field):
+
+        - "le": at most the status count;
+        - "lt": below it, except at the cells in equal ((field, idx) pairs),
+          where the two are equal;
+        - "free": unrelated: at the end of a setting a termination interview
+          takes the previous interview's test difference, so a test change
+          may count more interviews than its status cell.
+
+        tests applies to Diff_Res, Diff_RDQ and Diff_SSW, others to the
+        anamnesis, prognosis and synopsis changes.  Without this rule an
+        element keeps the landed one: never above the status count."""
+        for rel in (tests, others):
+            if rel not in ("le", "lt", "free"):
+                raise ValueError(f"change-count relation {rel}")
+        self.change_rule = dict(tests=tests, others=others,
+                                equal={(f, tuple(i)) for f, i in equal})
+
+    def change_relation(self, field, idx):
+        if self.change_rule is None:
+            return "le"
+        if (field, tuple(idx)) in self.change_rule["equal"]:
+            return "eq"
+        return self.change_rule["tests" if field in TEST_FIELDS else "others"]
+
+    def matching(self, fields, where="*"):
+        """The cells of fields (a name or several) whose index matches where,
+        an index pattern (see index_matcher) or a callable."""
+        if isinstance(fields, str):
+            fields = (fields,)
+        match = where if callable(where) else index_matcher(where)
+        return sorted((c for c in self.cells.values() if c.field in fields and match(c.idx)), key=Cell.sort_key)
+
+    def n_rule(self, cells, values, pin=True, label=""):
+        """The counts of cells (Cell objects) lie in values: a count, a string
+        like "546-548, 706-708" or a (lo, hi) range.  With pin, each single
+        value listed occurs among the cells and each range reaches both ends."""
+        if not cells:
+            raise ValueError(f"[{self.g},{self.k}] count rule {label or values}: no cells")
+        domain, required = parse_counts(values)
+        self.n_rules.append(NRule([(c.field, c.idx) for c in cells], domain,
+                                  required if pin else (), label or str(values)))
+
+    def n_lists(self, fields, per_test, pin=True):
+        """The counts of one test in the fields named, as the count tables of
+        the reference sample give them: per_test {test: [(where, values), ...]}
+        with values as for n_rule.  where is "*", a row:column pattern of the
+        test ("6", "7:1-2,5", "0:0; 2:0-2") or {field: pattern} for some of
+        the fields only.  A later entry takes the cells it names from the
+        entries before it; each entry is then one n_rule over what it kept,
+        so each value it lists occurs and each range reaches both ends there
+        (unless pin is False: bands of the filler's own choice)."""
+        if isinstance(fields, str):
+            fields = (fields,)
+        for t, rules in per_test.items():
+            owner = {}
+            order = []
+            for i, (where, values) in enumerate(rules):
+                if isinstance(where, dict):
+                    sel = [(f, grid_matcher(p) if p != "*" else None) for f, p in where.items()]
+                else:
+                    sel = [(f, grid_matcher(where) if where != "*" else None) for f in fields]
+                hit = False
+                for f, m in sel:
+                    for c in self.cells.values():
+                        if c.field == f and c.idx[0] == t and (m is None or m(c.idx[1:])):
+                            owner[(c.field, c.idx)] = i
+                            hit = True
+                if not hit:
+                    raise ValueError(f"[{self.g},{self.k}] {fields} test {t}: '{where}' hits nothing")
+                order.append(values)
+            for i, values in enumerate(order):
+                cells = [self.cells[k] for k, j in sorted(owner.items()) if j == i]
+                if cells:
+                    self.n_rule(cells, values, pin, f"{'/'.join(fields)} test {t}: {values}")
+
+    def n_exactly(self, value, count, scope=None):
+        """Exactly count cells of scope (a section title, a field, or None for
+        the whole element) have the count value."""
+        self.n_exact.append((scope, value, count))
+
+    def sd0_among(self, field, k, candidates, means=0):
+        """Deviation 0 at exactly k of the candidate cells (index tuples), the
+        filler's seeded choice; means is one mean for all or a function of the
+        index (item_count_mean for constant item counts).  RuleFiller chooses
+        only candidates that every filled part allows (deviation 0 there too)."""
+        cand = [tuple(i) for i in candidates if self.has(field, *i)]
+        if len(cand) < k:
+            raise ValueError(f"[{self.g},{self.k}] {field}: {k} deviation-0 cells among {len(cand)}")
+        self.sd0_choices.append((field, k, cand, means))
+
+    def sign(self, field, idx, sign):
+        """The mean of field[idx] is negative ("neg") or positive ("pos")."""
+        self.cell(field, *idx)
+        self.signs[(field, tuple(idx))] = sign
 
     def sorted_cells(self):
         return sorted(self.cells.values(), key=Cell.sort_key)
@@ -415,12 +663,11 @@ class Filler:
                     histogram[c.n] = histogram.get(c.n, 0) - 1
             self.assign_histogram(histogram)
             histogram = {}
-        # lower bounds from other elements (a subgroup never has more cases)
+        # lower bounds from the parts: a whole counts at least the cases of its parts
         for c in status + change:
-            for other in e.ge_elements:
-                oc = other.cells.get((c.field, c.idx))
-                if oc is not None:
-                    c.n_lo = max(c.n_lo, oc.n)
+            for parts in e.part_sets:
+                total = sum(p.cells[(c.field, c.idx)].n for p in parts if (c.field, c.idx) in p.cells)
+                c.n_lo = max(c.n_lo, total)
         # status cells: at least the count of their change twin when that is fixed
         for c in status:
             if c.n_fixed or id(c) in self.derived:

@@ -70,9 +70,52 @@ for c in range(8, 17):
     SYN_VAR[(10, c)] = ((10, 50), (8, 20))
 
 
-def typical(c):
-    """(mean range, deviation range) for a free cell."""
+# The offender groups: the synopsis facets in their own units, where they
+# differ from the general comparison groups above.
+OFFENDER_SYN_VAR = {
+    **SYN_VAR,
+    (1, 1): ((0.3, 2.5), (0.3, 1.5)),                 # years in treatment
+    (1, 2): ((5, 45), (5, 35)), (1, 3): ((0.2, 3), (0.5, 3)), (1, 4): ((1, 4), (0.5, 2)),
+    (2, 5): ((1, 2.5), (0.5, 1.2)), (2, 6): ((0.5, 2), (0.5, 1.2)), (2, 7): ((1, 4), (0.5, 2)),
+    (6, 1): ((1, 4), (0.8, 2)), (6, 2): ((1, 5), (1, 4)), (6, 3): ((0.5, 3), (0.8, 3)),
+    (7, 1): ((1, 4), (0.8, 1.5)), (7, 2): ((0.5, 2), (0.5, 1.2)),
+    (9, 1): ((450, 1400), (450, 1000)),               # income in Euro
+    (9, 2): ((12000, 45000), (50000, 150000)),        # debts in Euro
+    (10, 4): ((0.3, 2), (0.5, 1.2)), (10, 5): ((0.5, 3), (0.5, 1.5)),
+    (11, 1): ((2, 8), (1, 3)), (11, 3): ((2, 8), (2, 6)), (11, 4): ((1, 4), (1, 3)),
+    (11, 5): ((12, 48), (10, 30)),                    # months of the last sentence
+    (12, 1): ((2016, 2021), (2.5, 12)),               # year of release
+    (12, 3): ((1, 5), (1, 3)), (12, 4): ((1.5, 4.5), (0.6, 1.6)), (12, 7): ((10, 40), (5, 15)),
+    (13, 6): ((1, 4), (0.8, 1.5)),
+    (15, 1): ((2, 8), (1, 4)), (15, 2): ((20, 70), (10, 30)), (15, 7): ((5, 60), (5, 40)),
+    (17, 4): ((-9000, -2500), (4000, 20000)),         # in the thousands below 0
+    (18, 11): ((-15, -1.5), (5, 25)),                 # RDQ trend, falling
+}
+for _c in range(8, 13):
+    OFFENDER_SYN_VAR[(15, _c)] = ((1, 20), (2, 15))   # contacts by kind
+# Changes since the first interview where the status unit would mislead.
+OFFENDER_SYN_DIFF = {
+    (1, 1): ((0.3, 2.5), (0.3, 1.5)),
+    (9, 1): ((-120, 120), (150, 600)), (9, 2): ((-9000, 6000), (20000, 90000)),
+    (12, 1): ((-1.5, 1.5), (0.5, 5)), (17, 4): ((-900, 900), (1000, 6000)),
+}
+OFFENDER_TYPICAL = {
+    "prognose_vergleich_s": ((15, 60), (8, 18)), "prognose_vergleich_f": ((15, 60), (8, 18)),
+    "diff_prognose_vergleich_s": ((-6, -0.5), (2, 8)), "diff_prognose_vergleich_f": ((-3, 2), (2, 8)),
+    "Anam_Diff_RDQ": ((-5, 12), (6, 25)), "Anam_Diff_RDQ_korr": ((-5, 12), (6, 25)),
+    "MSI": ((0.5, 8), (0.8, 6)),
+}
+
+
+def typical(c, offender=False):
+    """(mean range, deviation range) for a free cell; offender selects the
+    ranges of the offender groups where they differ."""
     f, idx = c.field, c.idx
+    if offender:
+        if f == "Syn_Diff" and idx in OFFENDER_SYN_DIFF:
+            return OFFENDER_SYN_DIFF[idx]
+        if f in OFFENDER_TYPICAL:
+            return OFFENDER_TYPICAL[f]
     status = {"Diff_Res": "Test_Res", "Diff_RDQ": "Test_RDQ", "Diff_SSW": "Test_SSW",
               "Syn_Diff": "Syn_Var"}.get(f)
     base = status or f
@@ -83,7 +126,7 @@ def typical(c):
     elif base == "Test_RDQ":
         m, s = _test_rdq(*idx)
     elif base == "Syn_Var":
-        m, s = SYN_VAR.get(idx, ((0.2, 3), (0.2, 1.5)))
+        m, s = (OFFENDER_SYN_VAR if offender else SYN_VAR).get(idx, ((0.2, 3), (0.2, 1.5)))
     else:
         return TYPICAL_MEAN[f], TYPICAL_SD[f]
     if status:

@@ -173,6 +173,8 @@ std::filesystem::path FindFirstCaseFile(const std::string& mask)
     return files.empty() ? std::filesystem::path() : files.front();
 }
 
+std::int32_t CountInterviewFiles() { return static_cast<std::int32_t>(FindCaseFiles("*.ani").size()); }
+
 bool IsBareCaseFileName(const std::string& name)
 {
     constexpr std::string_view extension = ".ani";

@@ -7,6 +7,7 @@
 // name, and every file keeps the name it has on disk.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ std::vector<std::filesystem::path> FindMatchingFiles(const std::filesystem::path
 std::vector<std::filesystem::path> FindCaseFiles(const std::string& mask);
 // The first match in CurrentFolder, or the empty path.
 std::filesystem::path FindFirstCaseFile(const std::string& mask);
+// The number of case files "*.ani" in CurrentFolder (regular files only, as
+// every listing: a folder named like a case file is no case file).
+std::int32_t CountInterviewFiles();
 
 // While an object of this class lives, listings of its folder come from
 // one snapshot of the folder's regular files taken when it was made, and

@@ -239,7 +239,11 @@ void ReadPlanAndAppointmentCounts(const std::string& fileMask)
         ReportUnreadableFile(found.filename().string());
         return;
     }
-    CaseTextFile& file = lease.File();
+    ReadPlanAndAppointmentCountsFromText(lease.File());
+}
+
+void ReadPlanAndAppointmentCountsFromText(CaseTextFile& file)
+{
     ScannedTherapyPlan[2][0] = ValueAfterKey(file.FindLineWithPrefix("ZV_Zahl:"), "ZV_Zahl:");
     const std::int32_t rows = ParseIntOrMissing(ScannedTherapyPlan[2][0]);
     ScannedPlanRowCount = IsMissing(rows) ? 0 : rows;

@@ -45,3 +45,6 @@ void ClearMarkedItems(const Bounded<Bounded<Byte, 1, 60>, 1, 30>& marks);
 bool ReadAppointmentLines(const std::string& path);
 // A mask without a matching file leaves both counts 0 and is no error.
 void ReadPlanAndAppointmentCounts(const std::string& fileMask);
+// The same on a file already read (OpenCaseFile); the caller runs
+// InitCatalogue once before.
+void ReadPlanAndAppointmentCountsFromText(CaseTextFile& file);

@@ -14,6 +14,10 @@ inline TPlanNumbers TherapyPlanWeights{};
 inline TPlanNumbers TherapyPlanProgress{};
 extern TAppointmentProtocolTable& AppointmentProtocols;
 inline std::int32_t AppointmentProtocolCount = 0;
+// The entry the protocol form shows: 1..count for a stored entry, count + 1
+// for the new entry, which is counted once it is accepted.  Clearing the
+// case leaves it alone; the case window sets it before it opens the form.
+inline std::int32_t CurrentProtocolEntry = 1;
 inline TReportCounters ReportCounters{};
 inline std::int32_t SessionsAttended = 0;
 inline std::int32_t SessionsMissed = 0;

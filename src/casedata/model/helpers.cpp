@@ -268,6 +268,13 @@ TDateNumbers DateNumbersOrMissing(std::string_view text)
     return ParseDateText(text).value_or(TDateNumbers{MissingValue, MissingValue, MissingValue});
 }
 
+std::optional<TDateNumbers> CalendarDateFromYear(std::string_view text, std::int32_t firstYear)
+{
+    const std::optional<TDateNumbers> date = ParseDateText(text);
+    if (!date || !date->IsCalendarDate() || date->Year < firstYear) return std::nullopt;
+    return date;
+}
+
 std::int32_t MonthsBetween(std::int32_t year1, std::int32_t month1, std::int32_t year2, std::int32_t month2)
 {
     return (year1 * 12 + month1) - (year2 * 12 + month2);

@@ -72,6 +72,9 @@ std::optional<TDateNumbers> ParseDateText(std::string_view text);
 // ParseDateText, with day, month and year the missing value 56789 for a text
 // that is no date.
 TDateNumbers DateNumbersOrMissing(std::string_view text);
+// ParseDateText of a day of the calendar in the given year or later;
+// nothing for any other text.
+std::optional<TDateNumbers> CalendarDateFromYear(std::string_view text, std::int32_t firstYear);
 bool IsLeapYear(std::int32_t year);
 
 std::int32_t MonthsBetween(std::int32_t year1, std::int32_t month1, std::int32_t year2, std::int32_t month2);

@@ -215,6 +215,20 @@ TEST(ParseDateText, ReadsBackWhatDateTextWrites)
     }
 }
 
+TEST(CalendarDateFromYear, TakesOnlyCalendarDaysFromTheFirstYearOn)
+{
+    const struct {
+        const char* Text;
+        std::int32_t FirstYear;
+        bool Taken;
+    } cases[] = {
+        {"01.01.2000", 2000, true},  {"31.12.1999", 2000, false}, {"29.02.2024", 2000, true},
+        {"29.02.2023", 2000, false}, {"1.1.2021", 2000, false},   {"15.03.1900", 1900, true},
+        {"31.12.1899", 1900, false}, {"", 1900, false},           {"TT.MM.JJJJ", 1900, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CalendarDateFromYear(c.Text, c.FirstYear).has_value(), c.Taken) << c.Text;
+}
+
 TEST(WriteConvertedLine, WritesCodePage850WithCrLf)
 {
     std::ostringstream out;

@@ -47,3 +47,6 @@ inline bool ReloadClientFlag = false;
 inline bool PlannerTasksModeFlag = false;
 inline bool PlannerClientListModeFlag = false;
 inline bool PlannerRiskListModeFlag = false;
+// The number of case files the batch-tool window counted when it was set up
+// for its mode (and that the export and the group statistics count).
+inline std::int32_t FolderCaseFileCount = 0;

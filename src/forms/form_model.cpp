@@ -1,4 +1,4 @@
-#include "shell/form_model.h"
+#include "forms/form_model.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "shell/form_model.h"
+#include "forms/form_model.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "shell/form_model_qt.h"
+#include "forms/form_model_qt.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
+#include "forms/colours_qt.h"
 #include "platform/qt_services_qt.h"
 
 namespace {

@@ -1,0 +1,85 @@
+#include "app/lists_links_qt.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "lists/batch_tool_form.h"
+#include "lists/lists_test_fixture.h"
+#include "platform/qt_services_qt.h"
+#include "shell/main_menu_form.h"
+#include "shell/main_menu_targets.h"
+
+namespace lists_links_qt_test {
+
+// The main menu with the program's links to the batch-tool window.
+class BatchToolMenuTest : public liststest::ListsTest {
+protected:
+    BatchToolMenuTest()
+    {
+        LinkBatchTools();
+        form = &CreateRegisteredWindow<TVollstaendigkeitpruefen>(TWindowId::BatchTool, &menu);
+        WriteFiles({{.Name = "0012m0ebp.ani", .Active = true},
+                    {.Name = "0012m1ebp.ani", .Date = "10.12.2020"},
+                    {.Name = "0020w0ebp.ani", .Surname = "Beispiel, Anna"}});
+    }
+    ~BatchToolMenuTest() override { zv::SetModalHook(nullptr); }
+
+    QString Text(const char* name) const
+    {
+        auto* label = form->findChild<QLabel*>(QString::fromUtf8(name));
+        return label ? label->text() : QString();
+    }
+    // The command shows the window modally; `start` is pressed there, then
+    // the window is ended with its own button.
+    void Run(QAction* command, const char* start)
+    {
+        shown = 0;
+        zv::SetModalHook([this, start](QDialog& dialog) {
+            EXPECT_EQ(&dialog, form);
+            ++shown;
+            dialog.show();
+            QTest::mouseClick(form->findChild<QPushButton*>(QString::fromUtf8(start)), Qt::LeftButton);
+            results = form->findChild<QPlainTextEdit*>(QStringLiteral("Ergebnisse"))->toPlainText();
+            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Abbrechen")), Qt::LeftButton);
+            return dialog.isVisible() ? 1 : 0;
+        });
+        command->trigger();
+        EXPECT_EQ(shown, 1);
+        EXPECT_FALSE(form->isVisible());
+    }
+
+    THauptM menu;
+    TVollstaendigkeitpruefen* form = nullptr;
+    int shown = 0;
+    QString results;
+};
+
+TEST_F(BatchToolMenuTest, TheCompletenessCommandWritesTheProtocolFromTheWindow)
+{
+    Run(menu.Vollstaendigkeit_im_Verzeichnis, "Start_vollstaendig");
+    EXPECT_TRUE(results.startsWith(QStringLiteral("ZELVARION Vollständigkeitsprüfung - Protokoll vom ")));
+    EXPECT_TRUE(results.contains(QStringLiteral("Im Verzeichnis geprüfte Zelvarion-Befragungen: 3")));
+    EXPECT_TRUE(std::filesystem::exists(StartFolder / "Statistiken" / "ZV_Vollstaendigkeit.doc"));
+    EXPECT_EQ(CurrentFileName, "");
+}
+
+TEST_F(BatchToolMenuTest, TheAssignmentCommandShowsItsCountsAndTheFollowUpListItsCases)
+{
+    Run(menu.Faelle_im_Verzeichnis, "Start_Fallzuordnung");
+    EXPECT_EQ(Text("L_Info_1"), QStringLiteral("Mehrere ZELVARION-Nr. für einen Klient"));
+    EXPECT_EQ(Text("L_Erg_1"), QStringLiteral("0"));
+    EXPECT_EQ(Text("L_Erg_5"), QStringLiteral("0"));
+    EXPECT_EQ(Text("Fortschritt_Anzeige"), QStringLiteral("2 Fälle"));
+    EXPECT_TRUE(results.contains(QStringLiteral("\n0012m(*)$2$")));
+
+    Run(menu.Katamliste, "Start_Katamliste");
+    EXPECT_FALSE(FollowUpListModeFlag);   // ended with the window
+    EXPECT_EQ(Text("Fortschritt_Anzeige"), QStringLiteral("2 Fälle"));
+    EXPECT_TRUE(std::filesystem::exists(StartFolder / "Listen" / "ZV_Katamneseliste.doc"));
+}
+
+} // namespace lists_links_qt_test

@@ -1,0 +1,34 @@
+// The case window of the form tests, created and linked as the program
+// does: a child of the main window, registered as TWindowId::CaseWindow,
+// with the captions, dialogs and help windows it opens.
+#pragma once
+
+#include "casewindow/case_window.h"
+#include "casewindow/case_window_form.h"
+#include "forms/dialog_qt.h"
+#include "help/help_form.h"
+#include "platform/qt_services_qt.h"
+#include "shell/master_data_form.h"
+#include "shell/topic_choice_form.h"
+
+namespace casewindowtest {
+
+inline TAnam_bearbeiten& CreateLinkedCaseWindow(QWidget& mainWindow)
+{
+    TAnam_bearbeiten& form = CreateRegisteredWindow<TAnam_bearbeiten>(TWindowId::CaseWindow, &mainWindow);
+    TCaseWindowLinks& links = CaseWindowLinks();
+    QWidget* main = &mainWindow;
+    links.SetMainWindowCaption = [main](const std::string& caption) { main->setWindowTitle(zv::ToQt(caption)); };
+    links.ShowMasterDataModal = [] {
+        if (TStammData* dialog = StammDataForm()) dialog->ShowModal();
+    };
+    links.ShowTopicChoiceModal = [] {
+        if (TThemenauswahl* dialog = ThemenauswahlForm()) dialog->ShowModal();
+    };
+    links.ShowHelpTopic = &ShowHelpTopic;
+    links.ShowHelpEntry = &ShowHelpEntry;
+    InstallCaseWindowLock();
+    return form;
+}
+
+} // namespace casewindowtest

@@ -1,0 +1,17 @@
+// Sorting the stored protocol entries by date and saving them with the
+// client's first interview.
+#pragma once
+
+// Oldest first, by an insertion sort over entries 2..count: a dated entry
+// moves in front of the first earlier dated entry with a later date; undated
+// entries are never compared and only shift when a dated entry moves in
+// front of them; equal dates keep their order.  Whole entries move, column 0
+// is not rewritten.  Nothing happens with one entry or none, or while the
+// form shows the last stored entry or the new one.
+void SortProtocolEntries();
+
+// Writes the open interview when it is not the first one, then the first
+// interview (read into slot 0 first, keeping the entries made meanwhile)
+// with the sorted protocol table.  Without a first-interview file a message
+// tells so.  True only when the first interview's file was written.
+bool SaveProtocols();

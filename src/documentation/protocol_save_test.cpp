@@ -1,0 +1,114 @@
+#include "documentation/protocol_save.h"
+
+#include <array>
+#include <random>
+#include <vector>
+
+#include "casedata/model/helpers.h"
+#include "documentation/protocol_test_fixture.h"
+
+namespace {
+
+using TEntryRow = std::array<std::string, 44>;
+
+// The sort as the therapist's program has always done it: whole entries
+// moved through the exchange slot 0, one comparison after the other.
+void ReferenceSort(std::vector<TEntryRow>& t, int count)
+{
+    for (int i = 2; i <= count; ++i) {
+        for (int j = 1; j <= i - 1; ++j) {
+            if (t[static_cast<std::size_t>(i)][1].empty() || t[static_cast<std::size_t>(j)][1].empty()) continue;
+            if (DaysBetweenDateTexts(t[static_cast<std::size_t>(i)][1], t[static_cast<std::size_t>(j)][1]) >= 0)
+                continue;
+            t[0] = t[static_cast<std::size_t>(i)];
+            for (int k = i; k > j; --k) t[static_cast<std::size_t>(k)] = t[static_cast<std::size_t>(k - 1)];
+            t[static_cast<std::size_t>(j)] = t[0];
+        }
+    }
+}
+
+class ProtocolSortTest : public protocoltest::ProtocolTest {
+protected:
+    static void Load(const std::vector<TEntryRow>& rows, int count)
+    {
+        for (int e = 1; e <= count; ++e)
+            for (int c = 0; c < 44; ++c) AppointmentProtocols[c][e] = rows[static_cast<std::size_t>(e)][static_cast<std::size_t>(c)];
+        AppointmentProtocolCount = count;
+    }
+    static std::vector<std::string> Column(int c, int count)
+    {
+        std::vector<std::string> cells;
+        for (int e = 1; e <= count; ++e) cells.push_back(AppointmentProtocols[c][e]);
+        return cells;
+    }
+};
+
+TEST_F(ProtocolSortTest, GivesTheResultOfTheOneByOneSortForAnyMixOfDates)
+{
+    std::mt19937 random(7);
+    const std::vector<std::string> odd = {"", "", "abc", "31.02.2024", "1.1.2021", "05.05.2024"};
+    for (int round = 0; round < 60; ++round) {
+        const int count = 2 + static_cast<int>(random() % 80);
+        std::vector<TEntryRow> rows(static_cast<std::size_t>(count) + 1);
+        for (int e = 1; e <= count; ++e) {
+            TEntryRow& row = rows[static_cast<std::size_t>(e)];
+            row[0] = std::to_string(e);
+            const unsigned kind = random() % 10;
+            if (kind < 6) row[1] = DateText(1 + static_cast<int>(random() % 28), 1 + static_cast<int>(random() % 12),
+                                            2020 + static_cast<int>(random() % 3));
+            else row[1] = odd[random() % odd.size()];
+            row[11] = "Thema " + std::to_string(e);
+            row[43] = std::to_string(random() % 3);
+        }
+        if (round == 0)
+            for (int e = 1; e <= count; ++e) rows[static_cast<std::size_t>(e)][1] = DateText(1, 1, 2030 - e);
+        Load(rows, count);
+        CurrentProtocolEntry = 1;
+        SortProtocolEntries();
+        ReferenceSort(rows, count);
+        for (int c : {0, 1, 11, 43}) {
+            std::vector<std::string> expected;
+            for (int e = 1; e <= count; ++e) expected.push_back(rows[static_cast<std::size_t>(e)][static_cast<std::size_t>(c)]);
+            ASSERT_EQ(Column(c, count), expected) << "round " << round << ", column " << c;
+        }
+    }
+}
+
+TEST_F(ProtocolSortTest, SortsNothingWhileTheLastOrTheNewEntryIsShown)
+{
+    std::vector<TEntryRow> rows(4);
+    rows[1][1] = "03.01.2024";
+    rows[2][1] = "02.01.2024";
+    rows[3][1] = "01.01.2024";
+    for (const auto& [showing, count, sorted] : {std::tuple{3, 3, false}, std::tuple{4, 3, false}, std::tuple{1, 1, false},
+                                               std::tuple{2, 3, true}}) {
+        Load(rows, count);
+        CurrentProtocolEntry = showing;
+        SortProtocolEntries();
+        EXPECT_EQ(AppointmentProtocols[1][1], sorted ? "01.01.2024" : "03.01.2024") << showing << " of " << count;
+    }
+}
+
+TEST_F(ProtocolSortTest, SaveWritesTheLaterInterviewAndTheFirstOne)
+{
+    WriteClient({CompleteEntry("02.01.2024"), CompleteEntry("01.01.2024")}, true);
+    OpenInterview(kLater);
+    std::filesystem::remove(folder / "Aktuell" / kLater);
+    CurrentProtocolEntry = 1;
+    EXPECT_TRUE(SaveProtocols());
+    EXPECT_TRUE(std::filesystem::exists(folder / "Aktuell" / kLater));
+    EXPECT_TRUE(Interviews[0].Loaded);
+    // The new entry shown stays the new one behind the stored entries.
+    EXPECT_EQ(AppointmentProtocolCount, 2);
+    EXPECT_EQ(CurrentProtocolEntry, 3);
+    EXPECT_NE(FirstFile().find("TERM1_2: 01.01.2024\r\n"), std::string::npos);
+    EXPECT_TRUE(ui.messages.empty());
+
+    // A write that fails is no success.
+    std::filesystem::remove(folder / "Aktuell" / kFirst);
+    std::filesystem::create_directory(folder / "Aktuell" / kFirst);
+    EXPECT_FALSE(SaveProtocols());
+    EXPECT_FALSE(ui.messages.empty());
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+// What the appointment protocols need of higher layers, filled by the
+// program at start-up (an empty slot is skipped).
+#pragma once
+
+#include <cstdint>
+
+struct TProtocolServices {
+    // The case window's plan panel reloads its grids from the plan table.
+    void (*SetupTherapyPlanGrids)() = nullptr;
+    // The help window with a whole topic.
+    void (*ShowHelpTopic)(std::int32_t topic) = nullptr;
+};
+TProtocolServices& ProtocolServices();

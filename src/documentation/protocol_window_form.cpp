@@ -1,0 +1,298 @@
+#include "documentation/protocol_window_form.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <initializer_list>
+#include <tuple>
+#include <vector>
+
+#include "documentation/protocol_model.h"
+#include "documentation/protocol_window.h"
+#include "forms/colour_light_qt.h"
+#include "forms/form_model_qt.h"
+#include "platform/qt_services_qt.h"
+#include "platform/screen_scaling_qt.h"
+
+namespace {
+
+// A control by its name, inside the panel named (nullptr: the form), at its
+// place there.
+struct TPlace {
+    std::string Name;
+    const char* Panel;
+    int Left, Top, Width, Height;
+};
+
+// Captions of the design that no rule changes and that carry no model.
+struct TStaticLabel {
+    const char* Name;
+    const char* Panel;
+    const char* Caption;
+    int Left, Top, Width, Height;
+};
+
+const TStaticLabel kStaticLabels[] = {
+    {"L_Klienten_wieviele", nullptr, "Wieviele?", 100, 182, 70, 20},
+    {"L_Indexklient", nullptr, "Indexklient:", 100, 210, 80, 20},
+    {"L_profis_wieviele", nullptr, "Wieviele?", 100, 270, 70, 20},
+    {"L_loeschen", "Panel_loeschen", "Wirklich löschen?", 8, 11, 160, 20},
+};
+
+// The labels whose left click runs a handler.
+const char* const kClickableLabels[] = {"L_Datum", "L_Eindruck_vorn", "L_Kontaktart", "P_Akutmodus"};
+
+// A row of buttons of the given widths, 6 pixels apart.
+void AddRow(std::vector<TPlace>& places, const TCodeControl* controls, std::initializer_list<int> widths, int left,
+            int top)
+{
+    int k = 0;
+    for (const int width : widths) {
+        places.push_back({controls[k++].Control, nullptr, left, top, width, 24});
+        left += width + 6;
+    }
+}
+
+// Top to bottom: plan and date, setting and places, method, clients,
+// professionals, contact kind, life events, themes and interventions, the
+// buttons and the delete confirmation; the acute-mode panel last, so that
+// it lies above the entry when it is slid over it.
+std::vector<TPlace> Layout()
+{
+    std::vector<TPlace> p = {
+        {"L_Therapieplan_aufrufen", nullptr, 24, 12, 180, 20},
+        {"RB_Therapieplan_ja", nullptr, 206, 10, 50, 24},
+        {"RB_Therapieplan_nein", nullptr, 258, 10, 64, 24},
+        {"L_Datum", nullptr, 552, 12, 52, 20},
+        {"Datum", nullptr, 606, 10, 100, 24},
+        {"L_Setting", nullptr, 24, 46, 70, 20},
+        {"P_Ort", nullptr, 100, 70, 676, 70},
+        {"L_Ort", "P_Ort", 4, 4, 34, 20},
+        {"L_Form", nullptr, 24, 152, 70, 20},
+        {"L_Klienten", nullptr, 24, 182, 70, 20},
+        {"Klienten_wieviele", nullptr, 172, 180, 40, 24},
+        {"L_wer_klienten", nullptr, 224, 182, 36, 20},
+        {"Klienten_wer", nullptr, 262, 180, 514, 24},
+        {"L_Profis", nullptr, 24, 242, 70, 20},
+        {"profis_wieviele", nullptr, 172, 268, 40, 24},
+        {"L_wer_profis", nullptr, 224, 270, 36, 20},
+        {"profis_wer", nullptr, 262, 268, 514, 24},
+        {"L_Kontaktart", nullptr, 24, 302, 70, 20},
+        {"P_Ereignis", nullptr, 8, 332, 784, 136},
+        {"L_Ereignis", "P_Ereignis", 4, 2, 70, 18},
+        {"L_Plus", "P_Ereignis", 752, 22, 20, 22},
+        {"L_Minus", "P_Ereignis", 752, 46, 20, 22},
+        {"L_Minus1", "P_Ereignis", 752, 70, 20, 22},
+        {"CB_Ereignis_15", "P_Ereignis", 4, 100, 180, 24},
+        {"P_sonstiges_Ereignis", "P_Ereignis", 188, 97, 460, 30},
+        {"sonstiges_Ereignis", "P_sonstiges_Ereignis", 4, 3, 280, 24},
+        {"sonst_positiv", "P_sonstiges_Ereignis", 292, 3, 76, 24},
+        {"sonst_negativ", "P_sonstiges_Ereignis", 372, 3, 80, 24},
+        {"L_Themen", nullptr, 24, 484, 100, 20},
+        {"L_Interventionen", nullptr, 24, 516, 104, 20},
+        {"Zurueck", nullptr, 24, 572, 110, 34},
+        {"Loesch", nullptr, 146, 572, 120, 34},
+        {"Export", nullptr, 278, 572, 110, 34},
+        {"Hilfe", nullptr, 400, 572, 110, 34},
+        {"Speichern", nullptr, 522, 572, 110, 34},
+        {"Weiter", nullptr, 644, 572, 132, 34},
+        {"Panel_loeschen", nullptr, 24, 620, 752, 42},
+        {"Loeschen_ja", "Panel_loeschen", 180, 4, 100, 34},
+        {"Loeschen_nein", "Panel_loeschen", 290, 4, 100, 34},
+        {"P_Akutmodus", nullptr, AcutePanelRightLeft, AcutePanelTop, AcutePanelWidth, AcutePanelHeight},
+        {"L_Eindruck_vorn", "P_Akutmodus", 6, 4, 34, 20},
+        {"L_Eindruck_1", "P_Akutmodus", 44, 4, 300, 20},
+        {"L_Eindruck_2", "P_Akutmodus", 44, 26, 700, 20},
+        {"L_Achtung", "P_Akutmodus", 8, 360, 40, 20},
+        {"L_Eindruck_3", "P_Akutmodus", 204, 360, 100, 20},
+        {"Farbampel", "P_Akutmodus", 306, 356, 28, 28},
+        {"L_Eindruck_4", "P_Akutmodus", 344, 360, 300, 20},
+    };
+    AddRow(p, SettingButtons, {160, 160, 200}, 100, 44);
+    for (int k = 1; k <= 15; ++k) {
+        // Five columns of three.
+        const int column = (k - 1) / 3, row = (k - 1) % 3;
+        p.push_back({PlaceButton(k), "P_Ort", 40 + 127 * column, 2 + 22 * row, 124, 22});
+    }
+    AddRow(p, MethodButtons, {112, 90, 90, 128, 90, 124}, 100, 150);
+    AddRow(p, ParticipationButtons, {176, 176, 176}, 184, 208);
+    AddRow(p, FunctionBoxes, {128, 110, 110, 110, 110, 80}, 100, 240);
+    AddRow(p, ContactKindButtons, {130, 130, 130, 130, 130}, 100, 300);
+    // "kein" and events 1 to 14 in three lines of five, below the caption.
+    const int eventLeft[5] = {4, 136, 292, 432, 576};
+    const int eventWidth[5] = {128, 152, 136, 140, 170};
+    for (int k = 0; k <= 14; ++k)
+        p.push_back({EventBox(k), "P_Ereignis", eventLeft[k % 5], 22 + 24 * (k / 5), eventWidth[k % 5], 22});
+    for (int k = 1; k <= 3; ++k) {
+        p.push_back({"Themen" + std::to_string(k), nullptr, 130 + 216 * (k - 1), 482, 210, 24});
+        p.push_back({"Interventionen" + std::to_string(k), nullptr, 130 + 216 * (k - 1), 514, 210, 24});
+    }
+    // The 44 impression boxes in four columns: 1 to 14, 15 to 24, 25 to 34
+    // and 35 to 44.
+    for (int k = 1; k <= 44; ++k) {
+        const int column = k <= 14 ? 0 : (k - 15) / 10 + 1;
+        const int row = k <= 14 ? k - 1 : (k - 15) % 10;
+        p.push_back({ImpressionBox(k), "P_Akutmodus", 6 + 197 * column, 50 + 22 * row, 194, 22});
+    }
+    return p;
+}
+
+QWidget* NewWidget(const TFormModel& m, const std::string& name, QWidget* parent)
+{
+    if (!m.Has(name)) {
+        auto* frame = new QFrame(parent);   // a panel of the layout alone
+        frame->setFrameShape(QFrame::StyledPanel);
+        return frame;
+    }
+    const TControlState& state = m[name];
+    const QString text = zv::ToQt(state.Text);
+    switch (state.Kind) {
+    case TControlKind::Edit: return new QLineEdit(text, parent);
+    case TControlKind::Label: return new QLabel(text, parent);
+    case TControlKind::RadioButton: return new QRadioButton(text, parent);
+    case TControlKind::CheckBox: return new QCheckBox(text, parent);
+    case TControlKind::Button: return new QPushButton(text, parent);
+    case TControlKind::Panel:
+        if (name == "Farbampel") return new TColourLight(parent);
+        auto* frame = new QFrame(parent);
+        frame->setFrameShape(QFrame::StyledPanel);
+        return frame;
+    }
+    return new QWidget(parent);
+}
+
+} // namespace
+
+TTerminprotokoll* TerminprotokollWindow() { return WindowAs<TTerminprotokoll>(TWindowId::AppointmentProtocolWindow); }
+
+TTerminprotokoll::TTerminprotokoll(QWidget* parent) : TZvDialog(parent)
+{
+    setObjectName(QStringLiteral("Terminprotokoll"));
+    QFont font = this->font();
+    font.setPixelSize(12);
+    setFont(font);
+    const TFormModel& m = TerminprotokollModel().Controls;
+    const auto inPanel = [this](const char* panel) -> QWidget* {
+        if (panel == nullptr) return this;
+        return findChild<QWidget*>(QString::fromLatin1(panel));
+    };
+    for (const TPlace& place : Layout()) {
+        QWidget* widget = NewWidget(m, place.Name, inPanel(place.Panel));
+        widget->setObjectName(zv::ToQt(place.Name));
+        widget->setGeometry(place.Left, place.Top, place.Width, place.Height);
+    }
+    for (const TStaticLabel& label : kStaticLabels) {
+        auto* widget = new QLabel(zv::ToQt(label.Caption), inPanel(label.Panel));
+        widget->setObjectName(QString::fromLatin1(label.Name));
+        widget->setGeometry(label.Left, label.Top, label.Width, label.Height);
+    }
+    for (const char* name : kClickableLabels) {
+        QWidget* widget = findChild<QWidget*>(QString::fromLatin1(name));
+        widget->installEventFilter(this);
+        if (qobject_cast<QLabel*>(widget)) widget->setCursor(Qt::PointingHandCursor);
+    }
+    // The 44 boxes in a smaller type, so that four columns fit the panel.
+    QWidget* acute = findChild<QWidget*>(QStringLiteral("P_Akutmodus"));
+    QFont small = font;
+    small.setPixelSize(11);
+    acute->setFont(small);
+    // The light takes no clicks of its own.
+    findChild<QWidget*>(QStringLiteral("Farbampel"))->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    TFormModelHandlers handlers;
+    handlers.Clicked = [this](const std::string& c) { Clicked(c); };
+    handlers.EditingDone = [this](const std::string& c) { EditingDone(c); };
+    handlers.Entered = [this](const std::string& c) { Entered(c); };
+    handlers.ContextHelp = [this](const std::string& c) { ContextPopup(c); };
+    ConnectModelWidgets(*this, TerminprotokollModel().Controls, handlers);
+    // The fields keep their own menu (cut, copy, paste); none has a help
+    // popup.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setContextMenuPolicy(Qt::DefaultContextMenu);
+
+    SetTabOrderByPlace();
+    FormCreate();
+    SyncFromModel();
+}
+
+TTerminprotokoll::~TTerminprotokoll() = default;
+
+void TTerminprotokoll::FormCreate() { ScaleFormForDpi(*this); }
+
+void TTerminprotokoll::SetTabOrderByPlace()
+{
+    // Line by line, left to right; the acute-mode panel after the entry.
+    const QWidget* acute = findChild<QWidget*>(QStringLiteral("P_Akutmodus"));
+    const auto key = [this, acute](const QWidget* w) {
+        const QPoint at = w->mapTo(this, QPoint(0, 0));
+        return std::tuple(acute->isAncestorOf(w), at.y() / 8, at.x());
+    };
+    std::vector<QWidget*> stops;
+    for (QWidget* w : findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) != 0) stops.push_back(w);
+    std::stable_sort(stops.begin(), stops.end(), [&key](const QWidget* a, const QWidget* b) { return key(a) < key(b); });
+    for (std::size_t k = 1; k < stops.size(); ++k) setTabOrder(stops[k - 1], stops[k]);
+}
+
+void TTerminprotokoll::SyncFromModel()
+{
+    const TProtocolForm& form = TerminprotokollModel();
+    SyncWidgetsFromModel(*this, form.Controls);
+    setWindowTitle(zv::ToQt(form.Caption));
+    setFixedSize(form.Width, form.Height);
+    findChild<QWidget*>(QStringLiteral("P_Akutmodus"))
+        ->setGeometry(form.AcutePanelLeft, AcutePanelTop, AcutePanelWidth, AcutePanelHeight);
+}
+
+void TTerminprotokoll::BeforeShow()
+{
+    // Not the date: entering it fills in today's date.
+    findChild<QPushButton*>(QStringLiteral("Weiter"))->setFocus();
+}
+
+void TTerminprotokoll::CancelClick()
+{
+    terminprotokoll::FormClose();
+    SyncFromModel();
+    Close();
+}
+
+void TTerminprotokoll::Clicked(const std::string& control)
+{
+    ProtocolFormClick(control);
+    SyncFromModel();
+}
+
+void TTerminprotokoll::EditingDone(const std::string& control)
+{
+    // A field that loses the focus while the window closes ends nothing:
+    // the closing steps have stored and saved the entry already.
+    if (!isVisible()) return;
+    ProtocolFormEditingDone(control);
+    SyncFromModel();
+}
+
+void TTerminprotokoll::Entered(const std::string& control)
+{
+    ProtocolFormEntered(control);
+    SyncFromModel();
+}
+
+void TTerminprotokoll::ContextPopup(const std::string& control) { ProtocolFormContextPopup(control); }
+
+bool TTerminprotokoll::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (const char* name : kClickableLabels) {
+            if (watched->objectName() != QLatin1String(name)) continue;
+            Clicked(name);
+            return true;
+        }
+    }
+    return TZvDialog::eventFilter(watched, event);
+}

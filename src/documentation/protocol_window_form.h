@@ -1,0 +1,42 @@
+// The appointment-protocol window TTerminprotokoll.  Its rules and its
+// plain model live in protocol_window.h, protocol_entry.h and
+// protocol_model.h; the window mirrors the model (controls, caption, size,
+// the place of the acute-mode panel) and passes the user's clicks, edits
+// and right clicks on to the rules.
+#pragma once
+
+#include <string>
+
+#include "forms/dialog_qt.h"
+
+// Escape and the close box run the closing steps (save or the message on
+// an incomplete entry) and close the window; "Beenden" checks the entry
+// first and stays open when it is incomplete.  Enter presses only the
+// focused button.
+class TTerminprotokoll : public TZvDialog {
+    Q_OBJECT
+public:
+    explicit TTerminprotokoll(QWidget* parent = nullptr);
+    ~TTerminprotokoll() override;
+
+    // Brings the widgets, the caption, the size and the acute-mode panel in
+    // line with the model.
+    void SyncFromModel() override;
+
+protected:
+    void CancelClick() override;
+    void BeforeShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void SetTabOrderByPlace();
+    void Clicked(const std::string& control);
+    void EditingDone(const std::string& control);
+    void Entered(const std::string& control);
+    void ContextPopup(const std::string& control);
+};
+
+// The window registered as TWindowId::AppointmentProtocolWindow (nullptr
+// before).
+TTerminprotokoll* TerminprotokollWindow();

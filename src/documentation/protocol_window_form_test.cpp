@@ -1,0 +1,259 @@
+#include "documentation/protocol_window_form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+
+#include "casedata/model/helpers.h"
+#include "casewindow/case_window_form.h"
+#include "casewindow/case_window_form_test_fixture.h"
+#include "documentation/protocol_test_fixture.h"
+#include "help/help_table.h"
+#include "platform/qt_services_qt.h"
+
+namespace {
+
+using protocoltest::TCells;
+
+// The protocol window as the program creates and links it, opened by the
+// case window's "Termine".
+class ProtocolWindowFormTest : public protocoltest::ProtocolTest {
+protected:
+    ProtocolWindowFormTest()
+    {
+        casewindowtest::CreateLinkedCaseWindow(mainWindow);
+        CaseWindowLinks().Terminprotokoll_anlegenClick = &OpenAppointmentProtocols;
+        CreateRegisteredWindow<TTerminprotokoll>(TWindowId::AppointmentProtocolWindow, &mainWindow);
+        form = TerminprotokollWindow();
+    }
+    ~ProtocolWindowFormTest() override { zv::SetModalHook(nullptr); }
+
+    template <class W = QWidget>
+    W* Find(const char* name) const
+    {
+        W* widget = form->findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString Text(const char* name) const
+    {
+        if (auto* label = form->findChild<QLabel*>(QString::fromUtf8(name))) return label->text();
+        if (auto* edit = form->findChild<QLineEdit*>(QString::fromUtf8(name))) return edit->text();
+        return Find<QAbstractButton>(name)->text();
+    }
+    bool Checked(const char* name) const { return Find<QAbstractButton>(name)->isChecked(); }
+    bool Shown(const char* name) const { return Find(name)->isVisibleTo(form); }
+    int Colour(const char* name) const { return Find(name)->property("zvColor").toInt(); }
+    // A left click; on a box or radio button on its mark.
+    void ClickOn(const char* name) const
+    {
+        QWidget* widget = Find(name);
+        const bool box = qobject_cast<QAbstractButton*>(widget) != nullptr;
+        QTest::mouseClick(widget, Qt::LeftButton, {}, box ? QPoint(8, widget->height() / 2) : widget->rect().center());
+    }
+    void Press(const char* name) const { Find<QAbstractButton>(name)->click(); }
+    void TypeInto(const char* name, const char* text) const
+    {
+        auto* edit = Find<QLineEdit>(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+
+    // "Termine" in the case window on the open interview; the steps run
+    // while the protocol window is shown.  True when the window was shown
+    // and is closed afterwards.
+    bool RunTermine(const std::function<void(QDialog&)>& steps)
+    {
+        OpenInterview(kFirst);
+        bool shownHere = false;
+        zv::SetModalHook([&](QDialog& dialog) {
+            shownHere = &dialog == form;
+            dialog.show();
+            dialog.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            steps(dialog);
+            return dialog.result();
+        });
+        Anam_bearbeitenWindow()->findChild<QAbstractButton*>(QStringLiteral("Terminprotokoll_anlegen"))->click();
+        return shownHere && !form->isVisible();
+    }
+
+    QWidget mainWindow;
+    TTerminprotokoll* form = nullptr;
+};
+
+TEST_F(ProtocolWindowFormTest, TermineShowsTheLastStoredEntryAndBeendenSavesAndCloses)
+{
+    std::vector<TCells> entries;
+    for (int k = 1; k <= 12; ++k) entries.push_back(CompleteEntry(DateText(k, 1, 2024), "Thema " + std::to_string(k)));
+    WriteClient(entries);
+    const bool shownAndClosed = RunTermine([&](QDialog&) {
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("ZELVARION Protokoll vom 12. Termin (von 12)"));
+        EXPECT_EQ(form->size(), QSize(ProtocolFormWidth, ProtocolFormHeight));
+        EXPECT_EQ(Text("Weiter"), QStringLiteral("Neuer Eintrag"));
+        EXPECT_TRUE(Find("Zurueck")->isEnabled());
+        EXPECT_EQ(Text("Datum"), QStringLiteral("12.01.2024"));
+        EXPECT_EQ(Text("Themen1"), QStringLiteral("Thema 12"));
+        EXPECT_EQ(Text("RB_Ort_1"), QStringLiteral("Praxis Nord"));
+        for (const char* name : {"RB_ambulant", "RB_Ort_1", "RB_Einzel", "RB_Teilnahme_Klient_ja", "CB_Bezugstherapeut",
+                                 "RB_Art2", "RB_Therapieplan_nein", "CB_Ereignis_0"})
+            EXPECT_TRUE(Checked(name)) << name;
+        EXPECT_FALSE(Checked("RB_stationaer"));
+        // The general edition without acute mode.
+        EXPECT_FALSE(Shown("CB_BWH"));
+        EXPECT_FALSE(Shown("P_Akutmodus"));
+        EXPECT_FALSE(Shown("Panel_loeschen"));
+        EXPECT_EQ(Colour("Klienten_wer"), ProtocolEntryColour);
+
+        Press("Zurueck");
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("ZELVARION Protokoll vom 11. Termin (von 12)"));
+        EXPECT_EQ(Text("Weiter"), QStringLiteral("Weiter"));
+        EXPECT_EQ(Text("Themen1"), QStringLiteral("Thema 11"));
+        TypeInto("Themen2", "Arbeit");
+        Press("Speichern");
+    });
+    EXPECT_TRUE(shownAndClosed);
+    EXPECT_EQ(shown, 0);   // the stand-in of the core tests is not asked
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(AppointmentProtocols[12][11], "Arbeit");
+    EXPECT_NE(FirstFile().find("TERM12_11: Arbeit"), std::string::npos);
+}
+
+TEST_F(ProtocolWindowFormTest, TheWidgetsFollowTheRulesAndTheAcutePanelSlides)
+{
+    SetOptions(false, true);
+    WriteClient({});
+    const bool shownAndClosed = RunTermine([&](QDialog& dialog) {
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("ZELVARION Protokoll vom 1. Termin (von 0)"));
+        EXPECT_TRUE(Shown("P_Akutmodus"));
+        EXPECT_EQ(Find("P_Akutmodus")->geometry(),
+                  QRect(AcutePanelRightLeft, AcutePanelTop, AcutePanelWidth, AcutePanelHeight));
+
+        // A single session hides who else took part; the client present
+        // counts one.
+        ClickOn("RB_Einzel");
+        EXPECT_FALSE(Shown("Klienten_wer"));
+        ClickOn("RB_Teilnahme_Klient_ja");
+        EXPECT_EQ(Text("Klienten_wieviele"), QStringLiteral("1"));
+        // Without a count of professionals "kein Kontakt" is closed.
+        EXPECT_FALSE(Find("RB_Art1")->isEnabled());
+        // Met in person: the form widens to show the panel beside the entry.
+        ClickOn("RB_Art2");
+        EXPECT_TRUE(Checked("RB_Art2"));
+        EXPECT_EQ(form->width(), ProtocolFormWideWidth);
+
+        // One box gives the quick index, its advice and the light.
+        EXPECT_FALSE(Shown("Farbampel"));
+        ClickOn("CB_Eindruck_1");
+        EXPECT_EQ(Text("L_Eindruck_3"), QStringLiteral("RDQ: 200"));
+        EXPECT_EQ(Text("L_Eindruck_4"), QStringLiteral("> Eindruck realistisch ??"));
+        EXPECT_TRUE(Shown("Farbampel"));
+        ClickOn("CB_Eindruck_1");
+        EXPECT_FALSE(Shown("Farbampel"));
+        EXPECT_EQ(Text("L_Eindruck_3"), QString());
+
+        // "<<<" lays the panel over the entry, ">>>" puts it back.
+        ClickOn("L_Eindruck_vorn");
+        EXPECT_EQ(Find("P_Akutmodus")->x(), AcutePanelOverLeft);
+        EXPECT_EQ(form->width(), 840);
+        EXPECT_EQ(Text("L_Eindruck_vorn"), QStringLiteral(">>>"));
+        ClickOn("L_Eindruck_vorn");
+        EXPECT_EQ(Find("P_Akutmodus")->x(), AcutePanelRightLeft);
+        EXPECT_EQ(form->width(), ProtocolFormWideWidth);
+        EXPECT_EQ(Text("L_Eindruck_vorn"), QStringLiteral("<<<"));
+
+        // Escape on the incomplete entry: the closing steps speak, nothing
+        // is counted.
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(shownAndClosed);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Eintrag ist unvollständig und wurde nicht gespeichert!"});
+    EXPECT_EQ(AppointmentProtocolCount, 0);
+}
+
+TEST_F(ProtocolWindowFormTest, AnEntryTypedInCountsAndTheCloseBoxLeavesTheNewOneOut)
+{
+    WriteClient({});
+    const bool shownAndClosed = RunTermine([&](QDialog& dialog) {
+        // Entering the date offers today's; a date that is no calendar day
+        // turns the field red.
+        Find("Datum")->setFocus();
+        EXPECT_EQ(Text("Datum"), QStringLiteral("07.03.2026"));
+        TypeInto("Datum", "31.02.2024");
+        EXPECT_EQ(Text("Datum"), QStringLiteral("TT.MM.JJJJ"));
+        EXPECT_EQ(Colour("Datum"), FormColorRed);
+        TypeInto("Datum", "15.01.2024");
+        EXPECT_EQ(Colour("Datum"), FormColorWhite);
+        EXPECT_EQ(Text("L_Eindruck_1"), QStringLiteral("Akutmodus am 15.01.2024"));
+
+        // A count that is no number turns its field red.
+        TypeInto("profis_wieviele", "eins");
+        EXPECT_EQ(Colour("profis_wieviele"), FormColorRed);
+
+        // "Weiter" on the incomplete entry marks what is missing.
+        Press("Weiter");
+        EXPECT_EQ(Colour("L_Setting"), FormColorRed);
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"Zuerst den aktuellen Eintrag vervollständigen!"});
+        ui.Clear();
+
+        for (const char* name : {"RB_ambulant", "RB_Ort_1", "RB_Teilnahme_Klient_ja", "RB_Einzel", "CB_Bezugstherapeut"})
+            ClickOn(name);
+        TypeInto("profis_wieviele", "1");
+        EXPECT_EQ(Colour("profis_wieviele"), ProtocolEntryColour);
+        ClickOn("RB_Art2");
+        ClickOn("CB_Ereignis_0");
+        TypeInto("Themen1", "Schlaf");
+        Press("Weiter");
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("ZELVARION Protokoll vom 2. Termin (von 1)"));
+        EXPECT_EQ(Colour("L_Setting"), FormColorMenu);
+        EXPECT_FALSE(Checked("RB_Einzel"));
+        EXPECT_NE(FirstFile().find("TERM1_1: 15.01.2024"), std::string::npos);
+
+        // The delete confirmation below the buttons; "Ja" on the new entry
+        // only discards its inputs.
+        Press("Loesch");
+        EXPECT_TRUE(Shown("Panel_loeschen"));
+        EXPECT_EQ(form->height(), ProtocolFormDeleteHeight);
+        Press("Loeschen_nein");
+        EXPECT_FALSE(Shown("Panel_loeschen"));
+        EXPECT_EQ(form->height(), ProtocolFormHeight);
+        ClickOn("RB_stationaer");
+        Press("Loesch");
+        Press("Loeschen_ja");
+        EXPECT_FALSE(Checked("RB_stationaer"));
+        EXPECT_EQ(form->height(), ProtocolFormHeight);
+        EXPECT_EQ(AppointmentProtocolCount, 1);
+
+        dialog.close();
+    });
+    EXPECT_TRUE(shownAndClosed);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Eintrag ist unvollständig und wurde nicht gespeichert!"});
+    EXPECT_EQ(AppointmentProtocolCount, 1);
+    EXPECT_EQ(FirstFile().find("TERM0_2:"), std::string::npos);
+}
+
+TEST_F(ProtocolWindowFormTest, HelpByClickAndRightClickAndTheFieldsKeepTheirMenu)
+{
+    WriteClient({CompleteEntry("10.01.2024")});
+    RunTermine([&](QDialog& dialog) {
+        ClickOn("L_Datum");
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(2, 2));
+        QApplication::sendEvent(Find("L_Setting"), &rightClick);
+        EXPECT_EQ(ui.messages, (std::vector<std::string>{HelpTable[10][2], HelpTable[10][3]}));
+        Press("Hilfe");
+        EXPECT_EQ(protocoltest::helpTopics, std::vector<int>{10});
+        for (QLineEdit* edit : form->findChildren<QLineEdit*>())
+            EXPECT_EQ(edit->contextMenuPolicy(), Qt::DefaultContextMenu) << edit->objectName().toStdString();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+} // namespace

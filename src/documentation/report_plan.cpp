@@ -1,0 +1,115 @@
+// The paragraphs on the current therapy plan and on the beginning of the
+// closing phase of the therapy.
+#include <string>
+#include <vector>
+
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/label_tables.h"
+#include "casedata/model/case_tables.h"
+#include "casedata/model/helpers.h"
+#include "casedata/model/interview_slots.h"
+#include "casewindow/therapy_plan.h"
+#include "documentation/report_text.h"
+#include "documentation/report_texts/report_frame_texts.h"
+
+namespace {
+
+using report_texts::PlanTexts;
+using report_texts::TerminationTexts;
+
+constexpr int kTopic = 24;           // the termination topic
+constexpr int kOrientation = 5;      // therapy orientation, options 0..4
+constexpr int kOffers = 6;           // supplementary offers, options 0..5
+constexpr int kRelapse = 7;          // relapse events during the therapy
+constexpr int kReason = 8;           // reason of the termination
+
+// The plan columns a report shows: all but "Methode, Kommentar".
+constexpr int kShownColumns[] = {PlanSince, PlanTopic, PlanWeight, PlanProgress, PlanEnded};
+
+std::string PlanLine(const TPlanGridRow& cells)
+{
+    std::string line;
+    for (int column : kShownColumns) line += cells[static_cast<std::size_t>(column)] + PlanTexts.Cell;
+    return line;
+}
+
+// The options 0..last the answer holds, in ascending order.
+std::vector<int> ChosenOptions(const std::string& answer, int last)
+{
+    std::vector<int> chosen;
+    for (int o = 0; o <= last; ++o)
+        if (AnswerHasOption(answer, static_cast<char>('0' + o))) chosen.push_back(o);
+    return chosen;
+}
+
+double SB(const Befragung& r, int item) { return r.ItemValuesSB[kTopic][item][0]; }
+
+} // namespace
+
+void WritePlanParagraph(TReportContext& c)
+{
+    TReportText& out = c.Out;
+    out.Heading(PlanTexts.Heading);
+    if (TherapyPlan[2][0].empty()) {
+        out.Line(PlanTexts.NoPlan);
+        return;
+    }
+    out.Line(PlanTexts.Lead + c.Name + PlanTexts.Of + TherapyPlan[1][0] + PlanTexts.Topics);
+    out.EmptyLine();
+    TPlanGridRow titles;
+    for (int column = 1; column <= 6; ++column) titles[static_cast<std::size_t>(column - 1)] = TherapyPlanColumnTitles[column];
+    out.Line(PlanLine(titles));
+    for (const TPlanGridRow& row : TherapyPlanGridRows(TherapyPlanRowCount))
+        if (!row[PlanTopic].empty()) out.Line(PlanLine(row));
+    out.EmptyLine();
+    out.Line(PlanTexts.Legend + TherapyMethodLegend);
+}
+
+void WriteTerminationParagraph(TReportContext& c)
+{
+    const auto& s = TerminationTexts;
+    const Befragung& r = c.Record;
+    TReportText& out = c.Out;
+    std::string& b = out.Buffer;
+    out.Heading(s.Heading);
+    b.clear();
+
+    if (!IsMissing(SB(r, kOrientation))) {
+        b += s.Orientation;
+        std::vector<std::string> names;
+        for (int o : ChosenOptions(r.Answers[kTopic][kOrientation], 4))
+            names.push_back(o == 4 ? std::string(s.Integrative) : OptionTexts[kTopic][kOrientation][o]);
+        if (!names.empty()) b += JoinedList(names, s.AsWellAs) + s.Oriented;
+    }
+    if (!IsMissing(SB(r, kOffers))) {
+        const std::string& answer = r.Answers[kTopic][kOffers];
+        b += s.Additionally + std::string(answer.size() == 1 ? s.WasOne : s.WereMany);
+        std::vector<std::string> names;
+        for (int o : ChosenOptions(answer, 5)) names.push_back(o == 0 ? std::string(s.NoOffer) : OptionTexts[kTopic][kOffers][o]);
+        if (!names.empty()) b += JoinedList(names, s.AsWellAs) + s.Used;
+    }
+    out.WriteBuffer();
+
+    const double v = SB(r, kRelapse);
+    if (!IsMissing(v)) {
+        b = s.RelapseLead;
+        if (v == 0) b += s.NoRelapse;
+        else if (v == 1) b += s.Suspicion;
+        else if (v > 1) b += s.EventLead + OptionTextOfValue(kTopic, kRelapse, v) + s.EventOpen;
+        if (v > 0) {
+            const std::string& detail = r.ExtraFields[kTopic][kRelapse][1];
+            b += detail.empty() ? std::string(s.NoDetail) : detail + s.DetailEnd;
+        }
+    }
+    const double w = SB(r, kReason);
+    if (!IsMissing(w)) {
+        b += std::string(c.First.TherapyForm != "k" ? s.Therapy : s.Contact) + s.Reason + s.ReasonPhase +
+             OptionTextOfValue(kTopic, kReason, w) + s.SentenceEnd;
+        std::vector<std::string> factors;
+        const std::int32_t count = std::min<std::int32_t>(ExtraFieldCounts[kTopic][kReason], 8);
+        for (int k = 1; k <= count; ++k)
+            if (!r.ExtraFields[kTopic][kReason][k].empty()) factors.push_back(r.ExtraFields[kTopic][kReason][k]);
+        if (w > 3 && !factors.empty()) b += s.Factors + JoinedList(factors, s.AsWellAs) + s.SentenceEnd;
+    }
+    out.WriteBuffer();
+}

@@ -1,0 +1,191 @@
+#include "documentation/report_window_form.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <filesystem>
+
+#include "casedata/catalogue/label_tables.h"
+#include "casewindow/case_window.h"
+#include "documentation/report_test_fixture.h"
+#include "documentation/report_text.h"
+#include "documentation/report_window.h"
+#include "help/help_table.h"
+#include "platform/qt_services_qt.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The report window created and registered as the program does, opened by
+// the case window's "Berichte" for a made-up first interview.
+class ReportFormTest : public reporttest::ReportTest {
+protected:
+    ReportFormTest()
+    {
+        form = &CreateRegisteredWindow<TBericht>(TWindowId::Report, &parent);
+        InstallReportsCommand();
+        MakeInterview(0, "0042w0ebp.ani");
+    }
+    ~ReportFormTest() override
+    {
+        zv::SetModalHook(nullptr);
+        Windows().Clear();
+    }
+
+    template <class W>
+    W* Find(const char* name) const
+    {
+        W* widget = form->findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QPlainTextEdit* Memo() const { return Find<QPlainTextEdit>("Bericht_Anzeige"); }
+    std::string MemoText() const { return zv::FromQt(Memo()->toPlainText()); }
+    bool MemoHas(const std::string& text) const { return MemoText().find(text) != std::string::npos; }
+    // A mouse click on the round mark at the left of a radio button.
+    static void ClickIndicator(QWidget* radio) { QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2)); }
+    bool TemporaryExists() const { return fs::exists(CurrentFolder / "Bericht.tmp"); }
+
+    // "Berichte" of the case window with the hook acting on the shown window.
+    void OpenThroughCaseWindow(const std::function<void()>& act)
+    {
+        shown = false;
+        zv::SetModalHook([this, act](QDialog& dialog) {
+            EXPECT_EQ(&dialog, form);
+            shown = true;
+            dialog.show();
+            act();
+            return dialog.isVisible() ? 1 : dialog.result();
+        });
+        CaseWindowClick("Berichte");
+        EXPECT_TRUE(shown);
+    }
+
+    QWidget parent;
+    TBericht* form = nullptr;
+    bool shown = false;
+};
+
+TEST_F(ReportFormTest, ControlsOfTheDesignAndTheColumnByEdition)
+{
+    ASSERT_EQ(BerichtWindow(), form);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Bericht"));
+    EXPECT_EQ(Memo()->geometry(), QRect(40, 33, 666, 498));
+    EXPECT_EQ(Memo()->font().pixelSize(), 13);
+    EXPECT_EQ(Memo()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    for (const char* label : {"L_Adressat", "L_Bausteine"})
+        EXPECT_EQ(Find<QLabel>(label)->property("zvTextColor").toInt(), 128) << label;
+    struct Place {
+        const char* Name;
+        int Top;
+        const char* Caption;
+    };
+    const Place column[] = {
+        {"L_Adressat", 16, "Adressat"},   {"RB_1", 40, ""},          {"RB_5", 136, ""},
+        {"L_Bausteine", 176, "Textbausteine"}, {"CB_Setting", 200, "Setting"},
+        {"CB_Tests", 250, "Tests und Checks"}, {"CB_Deli", 275, "Delinquenz"},
+        {"B_Hilfe", 424, "Hilfe"},        {"Speichern", 464, "Speichern"}, {"Beenden", 501, "Beenden"},
+    };
+    for (const Place& p : column) {
+        QWidget* widget = Find<QWidget>(p.Name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->pos(), QPoint(736, p.Top)) << p.Name;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            EXPECT_EQ(button->text(), QString::fromUtf8(p.Caption)) << p.Name;
+        }
+    }
+
+    // The forensic edition shows "Delinquenz" with the four boxes below it;
+    // the general one hides and unticks it and closes the gap.
+    Edition(true);
+    Bericht().SetChecked("CB_Deli", true);
+    OpenThroughCaseWindow([this] {
+        EXPECT_EQ(Find<QRadioButton>("RB_1")->text(), QStringLiteral("JVA (Fachdienst)"));
+        EXPECT_TRUE(Find<QCheckBox>("CB_Deli")->isVisible());
+        EXPECT_EQ(Find<QCheckBox>("CB_Prognose")->y(), 300);
+        EXPECT_EQ(Find<QCheckBox>("CB_Ende")->y(), 375);
+        form->Close();
+    });
+    Edition(false);
+    OpenThroughCaseWindow([this] {
+        EXPECT_EQ(Find<QRadioButton>("RB_1")->text(), QStringLiteral("stat. Einrichtung"));
+        EXPECT_FALSE(Find<QCheckBox>("CB_Deli")->isVisible());
+        EXPECT_FALSE(Find<QCheckBox>("CB_Deli")->isChecked());
+        EXPECT_EQ(Find<QCheckBox>("CB_Prognose")->y(), 275);
+        EXPECT_EQ(Find<QCheckBox>("CB_Ende")->y(), 350);
+        form->Close();
+    });
+}
+
+TEST_F(ReportFormTest, ClicksRebuildTheTextAndSpeichernFilesIt)
+{
+    Edition(true);
+    OpenThroughCaseWindow([this] {
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("ZELVARION Bericht 1"));
+        EXPECT_TRUE(MemoHas("Sehr geehrte(r) Frau / Herr XY,"));
+        EXPECT_FALSE(MemoHas(ReportAddressTemplate(3)));
+
+        // A click on an addressee ticks it alone and rebuilds the letter.
+        ClickIndicator(Find<QRadioButton>("RB_2"));
+        ClickIndicator(Find<QRadioButton>("RB_3"));
+        EXPECT_FALSE(Find<QRadioButton>("RB_2")->isChecked());
+        EXPECT_TRUE(Find<QRadioButton>("RB_3")->isChecked());
+        EXPECT_EQ(ReportSelectionOfWindow().Addressee, 3);
+        EXPECT_TRUE(MemoHas(ReportAddressTemplate(3)));
+        EXPECT_FALSE(MemoHas(ReportAddressTemplate(2)));
+
+        // A block box adds its paragraph; typed text is lost at the next change.
+        const std::string before = MemoText();
+        Find<QCheckBox>("CB_Setting")->click();
+        EXPECT_TRUE(Bericht()["CB_Setting"].Checked);
+        EXPECT_TRUE(MemoHas(" therapeutisch durch unsere Einrichtung betreut. "));
+        QTest::keyClicks(Memo(), QStringLiteral("eigene Zeile"));
+        EXPECT_TRUE(MemoHas("eigene Zeile"));
+        Find<QCheckBox>("CB_Setting")->click();
+        EXPECT_EQ(MemoText(), before);
+
+        Find<QPushButton>("Speichern")->click();
+        EXPECT_TRUE(form->isVisible());
+    });
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].rfind("Im Ordner \"Berichte\" unter ", 0), 0u) << ui.messages[0];
+    EXPECT_EQ(std::distance(fs::directory_iterator(StartFolder / "Berichte"), fs::directory_iterator()), 1);
+}
+
+TEST_F(ReportFormTest, EscapeTheCloseBoxAndBeendenDeleteTheText)
+{
+    const std::function<void()> ways[] = {
+        [this] { QTest::keyClick(form, Qt::Key_Escape); },
+        [this] { form->close(); },
+        [this] { Find<QPushButton>("Beenden")->click(); },
+    };
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        OpenThroughCaseWindow([&] {
+            ASSERT_TRUE(TemporaryExists());
+            ways[way]();
+            EXPECT_FALSE(form->isVisible()) << way;
+        });
+        EXPECT_FALSE(TemporaryExists()) << way;
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ReportFormTest, RightClicksShowTheHelpTexts)
+{
+    const char* controls[] = {"Bericht_Anzeige", "L_Adressat", "L_Bausteine"};
+    for (const char* name : controls) {
+        QWidget* widget = Find<QWidget>(name);
+        ASSERT_NE(widget, nullptr);
+        emit widget->customContextMenuRequested(QPoint(2, 2));
+    }
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{HelpTable[11][1], HelpTable[11][2], HelpTable[11][3]}));
+    Find<QPushButton>("B_Hilfe")->click();
+    EXPECT_EQ(calls, std::vector<std::string>{"topic 11"});
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+#include "documentation/synopsis_window_form.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "documentation/synopsis_window.h"
+#include "forms/colours_qt.h"
+#include "forms/form_model_qt.h"
+#include "platform/qt_services_qt.h"
+#include "platform/screen_scaling_qt.h"
+
+namespace {
+
+QString Q(const std::string& text) { return zv::ToQt(text); }
+
+bool IsViewButton(const std::string& name)
+{
+    for (const TSynopsisViewButton& b : SynopsisViewButtons)
+        if (name == b.Name) return true;
+    return false;
+}
+
+std::string TickedView(const TFormModel& controls)
+{
+    for (const TSynopsisViewButton& b : SynopsisViewButtons)
+        if (controls[b.Name].Checked) return b.Name;
+    return {};
+}
+
+struct TPlace {
+    const char* Name;
+    int Left, Top, Width, Height;
+};
+
+const TPlace kButtons[] = {
+    {"B_Hilfe", 810, 16, 50, 25},
+    {"Speichern", 864, 16, 60, 25},
+    {"Beenden", 928, 16, 60, 25},
+};
+
+} // namespace
+
+TSynopse* SynopseWindow() { return WindowAs<TSynopse>(TWindowId::Synopsis); }
+
+TSynopse::TSynopse(QWidget* parent) : TZvDialog(parent)
+{
+    setObjectName(QStringLiteral("Synopse"));
+    setWindowTitle(QString::fromUtf8(SynopsisWindowCaption));
+
+    QWidget* content = &AddDesignSizeContent(*this, SynopsisClientWidth, SynopsisClientHeight);
+
+    TSynopsisWindow& m = SynopseModel();
+    for (const TSynopsisViewButton& b : SynopsisViewButtons) {
+        auto* button = new QRadioButton(Q(m.Controls[b.Name].Text), content);
+        button->setObjectName(QString::fromLatin1(b.Name));
+        button->move(b.Left, 20);
+        button->adjustSize();
+    }
+
+    auto* info = new QLabel(Q(m.Controls["L_Synopse_Info"].Text), content);
+    info->setObjectName(QStringLiteral("L_Synopse_Info"));
+    QFont infoFont = info->font();
+    infoFont.setPointSize(SynopsisInfoFontSize);
+    info->setFont(infoFont);
+    zv::SetTextColorBgr(*info, SynopsisInfoColour);
+    info->setGeometry(770, 20, 40, 22);
+
+    for (const TPlace& place : kButtons) {
+        auto* button = new QPushButton(Q(m.Controls[place.Name].Text), content);
+        button->setObjectName(QString::fromLatin1(place.Name));
+        button->setGeometry(place.Left, place.Top, place.Width, place.Height);
+    }
+
+    // The grid: row 0 of the model is the fixed header, no fixed column,
+    // columns sized by the user, nothing edited.  It fills the client area
+    // below the buttons.
+    grid = new QTableWidget(content);
+    grid->setObjectName(QStringLiteral("Syn_Tabelle"));
+    grid->setGeometry(36, 56, m.Syn_Tabelle.Width, SynopsisClientHeight - 56 - 6);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(SynopsisRowHeight);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->horizontalHeader()->setDefaultSectionSize(SynopsisDefaultColumnWidth);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->setWordWrap(false);
+
+    TFormModelHandlers handlers;
+    handlers.Clicked = [this](const std::string& c) { Clicked(c); };
+    handlers.ContextHelp = [this](const std::string& c) {
+        synopse::ViewButtonContextPopup(c);
+        SyncFromModel();
+    };
+    ConnectModelWidgets(*this, m.Controls, handlers);
+
+    FormCreate();
+    resize(SynopsisClientWidth, SynopsisClientHeight);
+    SyncFromModel();
+}
+
+TSynopse::~TSynopse()
+{
+    // The window lives as long as the program.
+    SynopsisViewName.clear();
+}
+
+void TSynopse::FormCreate() { ScaleFormForDpi(*this); }
+
+void TSynopse::SyncFromModel()
+{
+    const TSynopsisWindow& m = SynopseModel();
+    SyncWidgetsFromModel(*this, m.Controls);
+    tickedView = TickedView(m.Controls);
+    SyncGrid();
+}
+
+void TSynopse::SyncGrid()
+{
+    const TGridModel& m = SynopseModel().Syn_Tabelle;
+    const QSignalBlocker blocker(grid);
+    grid->setColumnCount(m.ColCount());
+    grid->setRowCount(m.RowCount() > 0 ? m.RowCount() - 1 : 0);
+    QStringList header;
+    for (int c = 0; c < m.ColCount(); ++c) header << Q(m.Cell(c, 0));
+    grid->setHorizontalHeaderLabels(header);
+    for (int r = 1; r < m.RowCount(); ++r)
+        for (int c = 0; c < m.ColCount(); ++c) {
+            const QString text = Q(m.Cell(c, r));
+            QTableWidgetItem* item = grid->item(r - 1, c);
+            if (item == nullptr) {
+                item = new QTableWidgetItem(text);
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                grid->setItem(r - 1, c, item);
+            } else if (item->text() != text) {
+                item->setText(text);
+            }
+        }
+    if (m.ColumnSizingRequests != sizedRequests) {
+        sizedRequests = m.ColumnSizingRequests;
+        SizeColumns();
+    }
+}
+
+void TSynopse::SizeColumns()
+{
+    grid->resizeColumnsToContents();
+    std::vector<int> content;
+    for (int c = 0; c < grid->columnCount(); ++c) content.push_back(grid->columnWidth(c));
+    const std::vector<int> widths = SynopsisColumnWidths(content);
+    for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+}
+
+void TSynopse::CancelClick() { synopse::BeendenClick(); }
+
+void TSynopse::Clicked(const std::string& control)
+{
+    if (IsViewButton(control)) {
+        // A click on the button already ticked changes nothing.
+        if (control != tickedView) synopse::RB_ZusammenfassungChange();
+    } else if (control == "Speichern") {
+        synopse::SpeichernClick();
+    } else if (control == "Beenden") {
+        CancelClick();
+        return;
+    } else if (control == "B_Hilfe") {
+        synopse::B_HilfeClick();
+    }
+    SyncFromModel();
+}

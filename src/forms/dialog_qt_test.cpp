@@ -1,0 +1,176 @@
+#include "forms/dialog_qt.h"
+
+#include <gtest/gtest.h>
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "platform/qt_services_qt.h"
+#include "platform/ui_services.h"
+#include "zvtest/scripted_ui.h"
+
+namespace {
+
+// A small form with a checked field, "OK", "Abbrechen" and "Hilfe": its
+// cancel rule refuses to close while `refuses` is set, as a form whose
+// cancel write failed.
+class SampleDialog final : public TZvDialog {
+public:
+    SampleDialog()
+    {
+        auto* row = new QHBoxLayout(this);
+        field = new QLineEdit(this);
+        field->setObjectName(QStringLiteral("Feld"));
+        keeper = new QLineEdit(this);
+        keeper->setObjectName(QStringLiteral("Suchfeld"));
+        ok = new QPushButton(QStringLiteral("OK"), this);
+        cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+        help = new QPushButton(QStringLiteral("Hilfe"), this);
+        for (QWidget* w : {static_cast<QWidget*>(field), static_cast<QWidget*>(keeper), static_cast<QWidget*>(ok),
+                           static_cast<QWidget*>(cancel), static_cast<QWidget*>(help)})
+            row->addWidget(w);
+        connect(field, &QLineEdit::editingFinished, this, [this] {
+            if (field->text() != QStringLiteral("gut")) zv::ShowMessage("Bitte eine gültige Angabe!");
+        });
+        connect(keeper, &QLineEdit::returnPressed, this, [this] { ++searches; });
+        connect(ok, &QPushButton::clicked, this, [this] {
+            ++okPresses;
+            Close();
+        });
+        connect(cancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+        connect(help, &QPushButton::clicked, this, [this] { ++helpPresses; });
+        SetEnterButton(ok);
+        KeepEnterInField(keeper);
+    }
+
+    void SyncFromModel() override { ++syncs; }
+    using TZvDialog::SetEnterButton;
+
+    QLineEdit* field = nullptr;
+    QLineEdit* keeper = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* help = nullptr;
+    bool refuses = false;
+    int cancelRuns = 0, okPresses = 0, helpPresses = 0, searches = 0, syncs = 0;
+
+protected:
+    void CancelClick() override
+    {
+        ++cancelRuns;
+        if (refuses) zv::ShowMessage("Die Datei konnte nicht gespeichert werden.");
+        else Close();
+    }
+};
+
+class DialogBaseTest : public ::testing::Test {
+protected:
+    DialogBaseTest() { dialog = std::make_unique<SampleDialog>(); }
+    ~DialogBaseTest() override
+    {
+        zv::SetModalHook(nullptr);
+        Windows().Clear();
+    }
+    zvtest::ScriptedUi ui;
+    std::unique_ptr<SampleDialog> dialog;
+};
+
+TEST_F(DialogBaseTest, EscapeAndTheCloseBoxRunTheFormsCancelRuleAndARefusalKeepsItOpen)
+{
+    enum class Way { Escape, CloseBox, CancelButton };
+    struct Case {
+        Way way;
+        bool refuses;
+    };
+    const Case cases[] = {{Way::Escape, false},  {Way::Escape, true},       {Way::CloseBox, false},
+                          {Way::CloseBox, true}, {Way::CancelButton, true}, {Way::CancelButton, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.way) * 10 + (c.refuses ? 1 : 0));
+        dialog.reset();
+        ui.Clear();
+        dialog = std::make_unique<SampleDialog>();
+        dialog->refuses = c.refuses;
+        dialog->Show();
+        dialog->field->setText(QStringLiteral("gut"));
+        dialog->field->setFocus();
+        switch (c.way) {
+        case Way::Escape: QTest::keyClick(dialog->field, Qt::Key_Escape); break;
+        case Way::CloseBox: dialog->close(); break;
+        case Way::CancelButton: dialog->cancel->click(); break;
+        }
+        EXPECT_EQ(dialog->cancelRuns, 1);
+        EXPECT_EQ(dialog->isVisible(), c.refuses);
+        EXPECT_EQ(ui.messages.size(), c.refuses ? 1u : 0u);
+        EXPECT_EQ(dialog->okPresses, 0);
+    }
+}
+
+TEST_F(DialogBaseTest, EnterPressesTheFocusedButtonOrTheEnterButtonAndNothingAfterARefusedEntry)
+{
+    struct Case {
+        const char* what;
+        const char* text;       // typed into the checked field
+        bool focusHelp;         // the focus on "Hilfe" instead of a field
+        bool inKeeper;          // Enter in the field that keeps it
+        bool enterButton;
+        int messages, okPresses, helpPresses, searches;
+    };
+    const Case cases[] = {
+        {"refused entry", "schlecht", false, false, true, 1, 0, 0, 0},
+        {"accepted entry", "gut", false, false, true, 0, 1, 0, 0},
+        {"focused button", "gut", true, false, true, 0, 0, 1, 0},
+        {"field that keeps Enter", "gut", false, true, true, 0, 0, 0, 1},
+        {"no Enter button", "gut", false, false, false, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog.reset();
+        ui.Clear();
+        dialog = std::make_unique<SampleDialog>();
+        if (!c.enterButton) dialog->SetEnterButton(nullptr);
+        dialog->Show();
+        QWidget* target = dialog->field;
+        if (c.focusHelp) target = dialog->help;
+        if (c.inKeeper) target = dialog->keeper;
+        target->setFocus();
+        if (!c.focusHelp && !c.inKeeper) QTest::keyClicks(dialog->field, QString::fromUtf8(c.text));
+        QTest::keyClick(target, Qt::Key_Return);
+        EXPECT_EQ(ui.messages.size(), static_cast<std::size_t>(c.messages));
+        EXPECT_EQ(dialog->okPresses, c.okPresses);
+        EXPECT_EQ(dialog->helpPresses, c.helpPresses);
+        EXPECT_EQ(dialog->searches, c.searches);
+        EXPECT_EQ(dialog->cancelRuns, 0);
+        // No button presses Enter on its own behind the dialog's back.
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) EXPECT_FALSE(button->autoDefault());
+    }
+}
+
+TEST_F(DialogBaseTest, TheRegistryShowsTheWindowModallyThroughTheOneModalEntryAfterASync)
+{
+    Windows().Register(TWindowId::MasterData, *dialog);
+    int syncsWhenShown = -1;
+    QDialog* shownDialog = nullptr;
+    zv::SetModalHook([&](QDialog& shown) {
+        shownDialog = &shown;
+        syncsWhenShown = dialog->syncs;
+        return 3;
+    });
+    const int before = dialog->syncs;
+    EXPECT_EQ(Windows().ShowModal(TWindowId::MasterData), 3);
+    EXPECT_EQ(shownDialog, dialog.get());
+    EXPECT_EQ(syncsWhenShown, before + 1);
+
+    Windows().SetCaption(TWindowId::MasterData, "Stammdaten für Müller");
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Stammdaten für Müller"));
+    EXPECT_EQ(WindowAs<SampleDialog>(TWindowId::MasterData), dialog.get());
+    EXPECT_EQ(WindowAs<SampleDialog>(TWindowId::TestRun), nullptr);
+
+    // A window that is destroyed leaves the registry.
+    dialog.reset();
+    EXPECT_FALSE(Windows().Has(TWindowId::MasterData));
+}
+
+} // namespace

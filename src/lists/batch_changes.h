@@ -1,0 +1,135 @@
+// Safe batch changes of case files: one design for the conversions, the
+// renaming and the anonymising.
+//
+// 1. Plan: the run works out every change from the folder as it is, reading
+//    each file once, before it changes anything: which case file is
+//    rewritten (with its new contents), which new case file or copy is
+//    written, which file is renamed to what.  The changes of one client
+//    form a group.
+// 2. Check: every rename target and new case file does not exist yet
+//    (names compared without regard to case), no two planned names collide,
+//    and the planner refused nothing (a file it could not read as a case
+//    file is never written).  A failed check names the file and changes
+//    nothing.
+// 3. Dry list: the planned changes, one line each, in the memo; the run
+//    asks before it changes anything.
+// 4. Apply: contents only through the atomic writer, renames only through
+//    zv::MoveFileNoReplace (never replacing, never deleting a file); a new
+//    case file is written under a temporary name and moved into place the
+//    same way.  Renames are journalled first (casefile/rename_journal.h).
+//    The first failure stops the run: the renames of its group are undone,
+//    the files not reached stay as they were, a German message names the
+//    file and the number of changes made, and the memo marks each change.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "casedata/casefile/rename_journal.h"
+
+enum class TChangeKind {
+    Rewrite,   // an existing case file replaced by new contents
+    NewFile,   // a new case file; never replaces a file
+    Rename,    // a case file under a new name; never replaces a file
+    Copy,      // a file beside the case files ("*.ani.XY"), replacing an older copy
+};
+
+enum class TChangeState { Planned, Done, Failed, Undone };
+
+struct TPlannedChange {
+    TChangeKind Kind = TChangeKind::Rewrite;
+    std::string Name;      // the file written, or the old name of a rename (as on disk)
+    std::string NewName;   // the new name of a rename
+    std::string Content;   // the bytes written (not for renames)
+    // When set, the bytes are built only when the change is made (a run
+    // that would otherwise hold every file's new contents at once); false
+    // and the reason when they cannot be built.
+    std::function<bool(std::string& content, std::string& reason)> Build;
+    std::string Note;      // shown behind the change in the dry list
+    std::int32_t Group = 0;
+    TChangeState State = TChangeState::Planned;
+};
+
+class TBatchPlan {
+public:
+    // The changes after this call form a group of their own (one client).
+    void BeginGroup() { ++group; }
+    void Rewrite(const std::string& name, std::string content, const std::string& note = {});
+    void NewFile(const std::string& name, std::string content, const std::string& note = {});
+    void Rename(const std::string& from, const std::string& to);
+    void Copy(const std::string& name, std::string content);
+    void Copy(const std::string& name, std::function<bool(std::string&, std::string&)> build);
+    // A line of the dry list that changes nothing.
+    void Remark(const std::string& text) { remarks.push_back(text); }
+    // The first reason not to change anything (a file that cannot be
+    // read); later ones are ignored.
+    void Refuse(const std::string& message)
+    {
+        if (refusal.empty()) refusal = message;
+    }
+
+    bool Refused() const { return !refusal.empty(); }
+    const std::string& Refusal() const { return refusal; }
+    bool Empty() const { return changes.empty(); }
+    std::vector<TPlannedChange>& Changes() { return changes; }
+    const std::vector<TPlannedChange>& Changes() const { return changes; }
+    const std::vector<std::string>& Remarks() const { return remarks; }
+    std::int32_t RenameCount() const;
+    std::int32_t CurrentGroup() const { return group; }
+
+private:
+    TPlannedChange& Add(TChangeKind kind, const std::string& name);
+
+    std::vector<TPlannedChange> changes;
+    std::vector<std::string> remarks;
+    std::string refusal;
+    std::int32_t group = 0;
+};
+
+// The planned names and file counts of the folder as the plan leaves it:
+// the run's own listing, kept in step with the renames and new files it
+// plans, so that every later look-up of the run sees the folder as it will
+// be.
+class TPlannedFolder {
+public:
+    // The case files of CurrentFolder as they are now.
+    TPlannedFolder();
+    void Renamed(const std::string& from, const std::string& to);
+    void Added(const std::string& name);
+    // The names of the folder (as on disk or as planned) that match a mask.
+    std::vector<std::string> Matching(const std::string& mask) const;
+
+private:
+    std::vector<std::string> names;
+};
+
+// Step 2.  Shows the German message and gives false when the plan must not
+// be applied.
+bool CheckBatchPlan(const TBatchPlan& plan);
+
+// Step 3: one line per change ("alt -> neu", "name: neu", "name:
+// überschrieben" with its note) and the remarks; after an apply each change
+// is marked with what became of it.
+std::vector<std::string> BatchPlanLines(const TBatchPlan& plan);
+// The lines into the memo of the batch-tool window.
+void ShowBatchPlan(const TBatchPlan& plan, const std::string& heading);
+
+struct TApplyResult {
+    bool Ok = true;
+    std::int32_t Done = 0;   // changes made (and not undone)
+};
+
+// Step 4.  progress(done, total) after every change.  A plan with renames
+// writes its journal of that kind first and removes it once every change
+// is made.
+TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
+                            const std::function<void(std::int32_t, std::int32_t)>& progress = {});
+
+// A test seam: called after every change made (the argument counts them
+// from 1).
+struct TBatchChangeHooks {
+    std::function<void(std::int32_t)> AfterChange;
+};
+TBatchChangeHooks& BatchChangeHooks();

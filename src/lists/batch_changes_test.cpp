@@ -1,0 +1,155 @@
+#include "lists/batch_changes.h"
+
+#include <gtest/gtest.h>
+
+#include "casedata/casefile/rename_journal.h"
+#include "casedata/model/run_state.h"
+#include "lists/lists_test_fixture.h"
+
+namespace batch_changes_test {
+
+namespace fs = std::filesystem;
+using liststest::ListsTest;
+
+class BatchChangesTest : public ListsTest {
+protected:
+    BatchChangesTest()
+    {
+        CurrentFolder = Folder();
+        for (const char* name : {"0012m0ebp.ani", "0012m1ebp.ani", "0020w0ebp.ani"}) Put(name, name);
+    }
+    void Put(const std::string& name, const std::string& bytes) { std::ofstream(Folder() / name, std::ios::binary) << bytes; }
+};
+
+TEST_F(BatchChangesTest, TheCheckRefusesEveryPlanThatWouldReplaceAFile)
+{
+    struct TCase {
+        const char* What;
+        void (*Plan)(TBatchPlan&);
+        const char* Message;   // the start of the one message; nullptr: the plan may be applied
+    };
+    const TCase cases[] = {
+        {"rename onto a file of other case", [](TBatchPlan& p) { p.Rename("0012m0ebp.ani", "0020W0EBP.ANI"); },
+         "Die Datei \"0020W0EBP.ANI\" ist im Verzeichnis schon vorhanden"},
+        {"new file where one is", [](TBatchPlan& p) { p.NewFile("0012M1ebp.ani", "x"); },
+         "Die Datei \"0012M1ebp.ani\" ist im Verzeichnis schon vorhanden"},
+        {"two renames to one name",
+         [](TBatchPlan& p) {
+             p.Rename("0012m0ebp.ani", "k10m0ebp.ani");
+             p.Rename("0012m1ebp.ani", "K10m0ebp.ani");
+         },
+         "Zwei geplante Dateien hätten denselben Namen \"K10m0ebp.ani\""},
+        {"a refused plan", [](TBatchPlan& p) { p.Refuse("nicht lesbar"); p.Refuse("zweiter Grund"); }, "nicht lesbar"},
+        {"rewrites, a copy over an older copy, free names",
+         [](TBatchPlan& p) {
+             p.Rewrite("0012m0ebp.ani", "neu");
+             p.Copy("0012m0ebp.ani.XY", "kopie");
+             p.Rename("0012m1ebp.ani", "k10m1ebp.ani");
+         },
+         nullptr},
+    };
+    Put("0012m0ebp.ani.XY", "alt");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        ui.Clear();
+        TBatchPlan plan;
+        c.Plan(plan);
+        EXPECT_EQ(CheckBatchPlan(plan), c.Message == nullptr);
+        if (c.Message) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].rfind(c.Message, 0), 0u) << ui.messages[0];
+        } else {
+            EXPECT_TRUE(ui.messages.empty());
+        }
+    }
+}
+
+TEST_F(BatchChangesTest, ApplyMakesEveryKindOfChangeAndMarksTheList)
+{
+    Put("0012m0ebp.ani.XY", "alt");
+    TBatchPlan plan;
+    plan.BeginGroup();
+    plan.Rewrite("0012m0ebp.ani", "neu 0", "2 Bewertungen bestätigt");
+    plan.Rename("0012m1ebp.ani", "0012m1gbp.ani");
+    plan.NewFile("0012m2zbp.ani", "neu 2");
+    plan.BeginGroup();
+    plan.Copy("0012m0ebp.ani.XY", [](std::string& content, std::string&) {
+        content = "kopie";
+        return true;
+    });
+    plan.Remark("0020w: keine Beendigung");
+    ASSERT_TRUE(CheckBatchPlan(plan));
+    std::vector<std::int32_t> progress;
+    const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Conversion,
+                                               [&](std::int32_t done, std::int32_t) { progress.push_back(done); });
+    EXPECT_TRUE(result.Ok);
+    EXPECT_EQ(result.Done, 4);
+    EXPECT_EQ(progress, (std::vector<std::int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"0012m0ebp.ani", "0012m0ebp.ani.XY", "0012m1gbp.ani", "0012m2zbp.ani",
+                                                 "0020w0ebp.ani"}));
+    EXPECT_EQ(CaseBytes("0012m0ebp.ani"), "neu 0");
+    EXPECT_EQ(CaseBytes("0012m1gbp.ani"), "0012m1ebp.ani");
+    EXPECT_EQ(CaseBytes("0012m2zbp.ani"), "neu 2");
+    EXPECT_EQ(CaseBytes("0012m0ebp.ani.XY"), "kopie");
+    EXPECT_EQ(BatchPlanLines(plan),
+              (std::vector<std::string>{"0012m0ebp.ani: überschrieben, 2 Bewertungen bestätigt - erledigt",
+                                        "0012m1ebp.ani -> 0012m1gbp.ani - erledigt", "0012m2zbp.ani: neu - erledigt",
+                                        "0012m0ebp.ani.XY: Kopie - erledigt", "0020w: keine Beendigung"}));
+    EXPECT_FALSE(RenameJournalExists(Folder()));
+}
+
+TEST_F(BatchChangesTest, AFailedRenameUndoesItsClientAndLeavesTheRestAsItWas)
+{
+    TBatchPlan plan;
+    plan.BeginGroup();
+    plan.Rename("0012m0ebp.ani", "k10m0ebp.ani");
+    plan.Rename("0012m1ebp.ani", "k10m1ebp.ani");
+    plan.BeginGroup();
+    plan.Rename("0020w0ebp.ani", "k11w0ebp.ani");
+    ASSERT_TRUE(CheckBatchPlan(plan));
+    // Between the check and the run another program puts a file in the way.
+    Put("k10m1ebp.ani", "fremd");
+    const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Renaming);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Done, 0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"0012m0ebp.ani", "0012m1ebp.ani", "0020w0ebp.ani", RenameJournalName,
+                                                 "k10m1ebp.ani"}));
+    EXPECT_EQ(CaseBytes("k10m1ebp.ani"), "fremd");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].rfind("0012m1ebp.ani: Die Änderung ist nicht möglich", 0), 0u) << ui.messages[0];
+    EXPECT_NE(ui.messages[0].find("ausgeführt wurden 0 von 3 Änderungen"), std::string::npos);
+    EXPECT_EQ(BatchPlanLines(plan), (std::vector<std::string>{"0012m0ebp.ani -> k10m0ebp.ani - zurückgenommen",
+                                                              "0012m1ebp.ani -> k10m1ebp.ani - fehlgeschlagen",
+                                                              "0020w0ebp.ani -> k11w0ebp.ani - nicht ausgeführt"}));
+}
+
+TEST_F(BatchChangesTest, TheStartAfterAnInterruptedRunRenamesHalfDoneClientsBack)
+{
+    // Client 1 done, client 2 half done, client 3 not begun.
+    Put("0031m0ebp.ani", "0031m0ebp.ani");
+    fs::rename(Folder() / "0012m0ebp.ani", Folder() / "k10m0ebp.ani");
+    fs::rename(Folder() / "0012m1ebp.ani", Folder() / "k10m1ebp.ani");
+    fs::rename(Folder() / "0020w0ebp.ani", Folder() / "k11w0ebp.ani");
+    Put("0020w1ebp.ani", "0020w1ebp.ani");
+    for (const TRenameJournalKind kind : {TRenameJournalKind::Renaming, TRenameJournalKind::Conversion}) {
+        TRenameJournal journal{kind,
+                               {{1, "0012m0ebp.ani", "k10m0ebp.ani"},
+                                {1, "0012m1ebp.ani", "k10m1ebp.ani"},
+                                {2, "0020w0ebp.ani", "k11w0ebp.ani"},
+                                {2, "0020w1ebp.ani", "k11w1ebp.ani"},
+                                {3, "0031m0ebp.ani", "k12m0ebp.ani"}}};
+        std::string error;
+        ASSERT_TRUE(WriteRenameJournal(Folder(), journal, error)) << error;
+        EXPECT_TRUE(RecoverInterruptedRenames(Folder()));
+        EXPECT_TRUE(fs::exists(Folder() / "k10m0ebp.ani"));
+        EXPECT_TRUE(fs::exists(Folder() / "k10m1ebp.ani"));
+        EXPECT_EQ(CaseBytes("0020w0ebp.ani"), "0020w0ebp.ani");
+        EXPECT_TRUE(fs::exists(Folder() / "0020w1ebp.ani"));
+        EXPECT_TRUE(fs::exists(Folder() / "0031m0ebp.ani"));
+        // The renaming tool needs its journal to finish; a conversion's goes.
+        EXPECT_EQ(RenameJournalExists(Folder()), kind == TRenameJournalKind::Renaming);
+        RemoveRenameJournal(Folder());
+    }
+}
+
+} // namespace batch_changes_test

@@ -1,0 +1,185 @@
+#include "lists/batch_conversions.h"
+
+#include <gtest/gtest.h>
+
+#include "casedata/casefile/case_service.h"
+#include "casedata/casefile/casefile_names.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/test_catalogue.h"
+#include "casedata/derive/test_completion.h"
+#include "casedata/model/run_state.h"
+#include "lists/lists_test_fixture.h"
+#include "shell/installation_settings.h"
+
+namespace batch_conversions_test {
+
+namespace fs = std::filesystem;
+using liststest::ListsTest;
+
+constexpr int TopicH = 1, TopicVF = 21, TopicT = 24;
+
+class ConversionTest : public ListsTest {
+protected:
+    ConversionTest() { CurrentFolder = Folder(); }
+    // The interview of a file as the case window would read it.
+    Befragung& Read(const std::string& name, const std::string& sub = "Aktuell")
+    {
+        CurrentFolder = Folder(sub);
+        Befragung& r = Interviews[0];
+        ClearCaseRecord(r);
+        EXPECT_TRUE(ReadInterviewFile(name, r)) << name;
+        CurrentFolder = Folder();
+        return r;
+    }
+    static std::vector<std::pair<int, int>> CheckableItems(int topic)
+    {
+        std::vector<std::pair<int, int>> items;
+        for (int i = 1; i <= TopicItemCounts[topic]; ++i)
+            if (FactCheckable[topic][i]) items.emplace_back(topic, i);
+        return items;
+    }
+    static void AnswerTest(Befragung& r, int test, int value, int items)
+    {
+        for (int scale = 1; scale <= TestScaleCounts[test]; ++scale)
+            for (int item = 1; item <= std::min(items, TestItemCounts[test]); ++item)
+                r.TestAnswers[test][1][scale][item] = static_cast<Byte>(value);
+    }
+};
+
+TEST_F(ConversionTest, OpenFactChecksAreConfirmedAndRatedOnesStay)
+{
+    const auto items = CheckableItems(TopicH);
+    ASSERT_GE(items.size(), 2u);
+    const auto [t0, i0] = items[0];
+    Write({.Name = "0012m0ebp.ani", .Fill = [&](Befragung& r) {
+               for (const auto& [t, i] : items) r.Answers[t][i] = "1";
+               r.FactRatings[t0][i0] = -1;
+               r.FactValues[t0][i0] = "2";
+           }});
+    ui.QueueYesNo(true);
+    AddFactCheckToCaseFiles(1);
+    EXPECT_EQ(ui.questions, std::vector<std::string>{Model().Caption + "|Start!"});
+    Befragung& r = Read("0012m0ebp.ani");
+    EXPECT_EQ(r.FactRatings[t0][i0], -1);
+    EXPECT_EQ(r.FactValues[t0][i0], "2");
+    for (std::size_t k = 1; k < items.size(); ++k)
+        EXPECT_EQ(r.FactRatings[items[k].first][items[k].second], 1) << items[k].second;
+    EXPECT_NE(Model().Results.find("0012m0ebp.ani: überschrieben, "), std::string::npos) << Model().Results;
+    EXPECT_NE(Model().Results.find(" Bewertungen bestätigt - erledigt"), std::string::npos);
+    EXPECT_EQ(Control("Abbrechen").Text, "Beenden");
+
+    // A second run finds nothing open and still writes the file.
+    ui.QueueYesNo(true);
+    AddFactCheckToCaseFiles(1);
+    EXPECT_NE(Model().Results.find("0012m0ebp.ani: überschrieben, 0 Bewertungen bestätigt - erledigt"),
+              std::string::npos);
+}
+
+TEST_F(ConversionTest, NoFileChangesOnNoOrWhenOneCannotBeRead)
+{
+    WriteFiles({{.Name = "0012m0ebp.ani"}, {.Name = "0020w0ebp.ani"}});
+    const std::string first = CaseBytes("0012m0ebp.ani"), second = CaseBytes("0020w0ebp.ani");
+    ui.QueueYesNo(false);
+    AddFactCheckToCaseFiles(2);
+    EXPECT_EQ(CaseBytes("0012m0ebp.ani"), first);
+
+    std::ofstream(Folder() / "0015m0ebp.ani") << "kein Fall\r\n";
+    ui.Clear();
+    ui.QueueYesNo(true);
+    AddFactCheckToCaseFiles(3);
+    EXPECT_TRUE(ui.questions.empty());
+    // The header reader's own messages come first.
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().rfind("0015m0ebp.ani: Die Datei kann nicht als Zelvarion-Befragung gelesen werden", 0),
+              0u)
+        << ui.messages.back();
+    EXPECT_EQ(CaseBytes("0012m0ebp.ani"), first);
+    EXPECT_EQ(CaseBytes("0020w0ebp.ani"), second);
+    EXPECT_EQ(CaseBytes("0015m0ebp.ani"), "kein Fall\r\n");
+}
+
+TEST_F(ConversionTest, AMoreCompleteOlderCopyGivesBackItsQuestionnaire)
+{
+    // Test 2 half answered here and whole in the copy; test 3 whole in
+    // both: only test 2 comes from the copy.
+    Write({.Name = "0012m0ebp.ani", .Fill = [](Befragung& r) {
+               AnswerTest(r, 2, 1, TestItemCounts[2] / 2);
+               AnswerTest(r, 3, 1, 20);
+           }});
+    Write({.Name = "0012m0ebp.ani", .Fill = [](Befragung& r) {
+               AnswerTest(r, 2, 2, 20);
+               AnswerTest(r, 3, 2, 20);
+           }},
+          "Aktuell/alt");
+    Write({.Name = "0020w0ebp.ani"});   // no copy: stays as it is
+    const std::string untouched = CaseBytes("0020w0ebp.ani");
+    ui.QueueYesNo(true);
+    TransferKvQuestionnairesToCaseFiles(2);
+    Befragung& r = Read("0012m0ebp.ani");
+    EXPECT_EQ(TestCompletionPercent(2, r), 100);
+    EXPECT_EQ(r.TestAnswers[2][1][1][1], 2);
+    EXPECT_EQ(r.TestAnswers[3][1][1][1], 1);
+    EXPECT_EQ(CaseBytes("0020w0ebp.ani"), untouched);
+    EXPECT_NE(Model().Results.find(TestDisplayCodes[2] + " aus \"alt\" übernommen - erledigt"), std::string::npos)
+        << Model().Results;
+}
+
+class TerminationTest : public ConversionTest {
+protected:
+    TerminationTest()
+    {
+        InstallationSettings().SiteBirthPlaces[0] = "Nordheim";
+        InstallationSettings().SiteTherapist = "NN";
+    }
+};
+
+TEST_F(TerminationTest, FinishedCasesGetATerminationInterviewAndControlClientsBecomeSingleTherapy)
+{
+    const std::string lastCode = InterviewCodeFromNumber(HighestValidInterviewNumber);
+    WriteFiles({
+        {.Name = "0012m0kbp.ani", .Date = "10.01.2020"},   // control group, two interviews
+        {.Name = "0012m1kbp.ani", .Date = "10.01.2021"},
+        {.Name = "0020w0ebp.ani", .Date = "10.01.2020"},   // ends with a follow-up
+        {.Name = "0020w1nbp.ani", .Date = "10.01.2022"},
+        {.Name = "0031m0ebb.ani",
+         .Date = "10.01.2020",
+         .Therapist = "",
+         .Fill = [](Befragung& r) { r.BirthPlace.clear(); }},   // ends with a termination
+        {.Name = "0031m1zbb.ani", .Date = "10.07.2021", .Fill = [](Befragung& r) { r.Answers[TopicT][8] = "2"; }},
+        {.Name = "0040m0kbp.ani"},   // a control client's only interview
+        {.Name = "0050m0ebp.ani", .Date = "10.01.2010"},   // no number left for a termination
+        {.Name = "0050m" + lastCode + "ebp.ani", .Date = "10.01.2020"},
+    });
+    ui.QueueYesNo(true);
+    ConvertTerminations(9);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"0012m0ebp.ani", "0012m1ebp.ani", "0012m2zbp.ani", "0020w0ebp.ani",
+                                                 "0020w1nbp.ani", "0031m0ebb.ani", "0031m1zbb.ani", "0040m0kbp.ani",
+                                                 "0050m0ebp.ani", "0050m" + lastCode + "ebp.ani"}));
+
+    // The new termination after a control client turned single therapy.
+    Befragung& term = Read("0012m2zbp.ani");
+    EXPECT_EQ(term.TherapyForm, "z");
+    const auto& t = term.Answers[TopicT];
+    EXPECT_EQ(t[1], "12");     // therapy months
+    EXPECT_EQ(t[2], "1");      // years
+    EXPECT_EQ(t[5], "3");
+    EXPECT_EQ(t[8], "1");
+    EXPECT_EQ(t[9], "3");
+    EXPECT_EQ(t[10], "2");
+    EXPECT_EQ(Read("0012m1ebp.ani").TherapyForm, "e");
+    EXPECT_EQ(Read("0012m1ebp.ani").ExtraFields[TopicVF][2][1], "1");
+
+    // The existing termination keeps the therapist's answers and gets the
+    // empty ones; the site data fill the empty fields.
+    Befragung& done = Read("0031m1zbb.ani");
+    EXPECT_EQ(done.Answers[TopicT][8], "2");
+    EXPECT_EQ(done.Answers[TopicT][9], "3");
+    Befragung& first = Read("0031m0ebb.ani");
+    EXPECT_EQ(first.BirthPlace, "Nordheim");
+    EXPECT_EQ(first.Therapist, "NN");
+
+    EXPECT_NE(Model().Results.find("0050m: keine Beendigung angelegt"), std::string::npos) << Model().Results;
+}
+
+} // namespace batch_conversions_test

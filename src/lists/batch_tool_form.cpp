@@ -1,0 +1,138 @@
+#include "lists/batch_tool_form.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "forms/colours_qt.h"
+#include "forms/form_model_qt.h"
+#include "help/help_form.h"
+#include "lists/batch_tools.h"
+#include "platform/qt_services_qt.h"
+#include "platform/screen_scaling_qt.h"
+
+namespace {
+
+constexpr int Maroon = 128;   // blue-green-red
+
+QString Q(const std::string& text) { return zv::ToQt(text); }
+
+} // namespace
+
+TVollstaendigkeitpruefen* VollstaendigkeitpruefenWindow()
+{
+    return WindowAs<TVollstaendigkeitpruefen>(TWindowId::BatchTool);
+}
+
+TVollstaendigkeitpruefen::TVollstaendigkeitpruefen(QWidget* parent) : TZvDialog(parent)
+{
+    setObjectName(QStringLiteral("Vollstaendigkeitpruefen"));
+    QFont font(QString::fromLatin1(BatchToolFont));
+    font.setPixelSize(15);
+    setFont(font);
+
+    for (const TBatchToolControl& c : BatchToolControls()) {
+        const QString name = QString::fromLatin1(c.Name);
+        QWidget* widget = nullptr;
+        if (name == QLatin1String("ProgressBar")) {
+            progress = new QProgressBar(this);
+            progress->setRange(0, 100);
+            progress->setTextVisible(false);
+            progress->setCursor(Qt::WaitCursor);
+            widget = progress;
+        } else if (name == QLatin1String("Ergebnisse")) {
+            results = new QPlainTextEdit(this);
+            QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            fixed.setFamilies({QStringLiteral("Consolas"), fixed.family()});
+            fixed.setPixelSize(12);
+            results->setFont(fixed);
+            results->setLineWrapMode(QPlainTextEdit::NoWrap);
+            widget = results;
+        } else if (c.Kind == TControlKind::Edit) {
+            widget = new QLineEdit(this);
+        } else if (c.Kind == TControlKind::Button) {
+            auto* button = new QPushButton(Q(c.Caption), this);
+            widget = button;
+        } else {
+            auto* label = new QLabel(Q(c.Caption), this);
+            if (name == QLatin1String("Info_Anzeige")) zv::SetTextColorBgr(*label, Maroon);
+            widget = label;
+        }
+        widget->setObjectName(name);
+        const int width = c.Width > 0 ? c.Width : widget->sizeHint().width();
+        widget->setGeometry(c.Left, c.Top, width, c.Height);
+    }
+
+    TFormModelHandlers handlers;
+    handlers.Clicked = [this](const std::string& c) { Clicked(c); };
+    ConnectModelWidgets(*this, VollstaendigkeitpruefenModel().Controls, handlers);
+    SetEnterButton(nullptr);
+
+    FormCreate();
+    SyncFromModel();
+}
+
+TVollstaendigkeitpruefen::~TVollstaendigkeitpruefen() { SetBusy(false); }
+
+void TVollstaendigkeitpruefen::FormCreate() { ScaleFormForDpi(*this); }
+
+void TVollstaendigkeitpruefen::SyncFromModel()
+{
+    const TBatchToolModel& m = VollstaendigkeitpruefenModel();
+    SyncWidgetsFromModel(*this, m.Controls);
+    // Labels sized to their text follow a new caption.
+    for (const TBatchToolControl& c : BatchToolControls()) {
+        if (c.Width > 0) continue;
+        QWidget* widget = findChild<QWidget*>(QString::fromLatin1(c.Name));
+        widget->resize(widget->sizeHint().width(), c.Height);
+    }
+    setWindowTitle(Q(m.Caption));
+    if (width() != m.Width || height() != m.Height) setFixedSize(m.Width, m.Height);
+    const QString text = Q(m.Results);
+    if (results->toPlainText() != text) results->setPlainText(text);
+    progress->setValue(m.Progress);
+    SetBusy(m.BusyCursor);
+    if (isVisible()) {
+        progress->repaint();
+        findChild<QWidget*>(QStringLiteral("Info_Anzeige"))->repaint();
+        findChild<QWidget*>(QStringLiteral("Fortschritt_Anzeige"))->repaint();
+    }
+}
+
+void TVollstaendigkeitpruefen::SetBusy(bool on)
+{
+    if (on == busy) return;
+    busy = on;
+    if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+void TVollstaendigkeitpruefen::CancelClick() { Clicked("Abbrechen"); }
+
+void TVollstaendigkeitpruefen::Clicked(const std::string& control)
+{
+    if (control == "Abbrechen") {
+        batchtool::AbbrechenClick();
+        return;
+    }
+    if (control == "B_Hilfe") {
+        if (const auto entry = BatchToolHelpEntry()) ShowHelpEntry(entry->first, entry->second);
+        return;
+    }
+    using THandler = void (*)();
+    static const std::pair<const char*, THandler> starts[] = {
+        {"Start_vollstaendig", &batchtool::Start_vollstaendigClick},   {"Start_Fallzuordnung", &batchtool::Start_FallzuordnungClick},
+        {"Start_Katamliste", &batchtool::Start_KatamlisteClick},       {"Start_Umbenennen", &batchtool::Start_UmbenennenClick},
+        {"Start_Anonymisieren", &batchtool::Start_AnonymisierenClick},
+    };
+    for (const auto& [name, handler] : starts) {
+        if (control != name) continue;
+        handler();
+        SyncFromModel();
+        return;
+    }
+}

@@ -1,0 +1,273 @@
+#include "lists/rename_anonymise.h"
+
+#include "casedata/casefile/case_folder.h"
+#include "casedata/casefile/case_service.h"
+#include "casedata/casefile/casefile_names.h"
+#include "casedata/casefile/casefile_reader.h"
+#include "casedata/casefile/casefile_writer.h"
+#include "casedata/casefile/header_lines.h"
+#include "casedata/casefile/rename_journal.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/helpers.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
+#include "lists/batch_tools.h"
+#include "platform/ui_services.h"
+
+namespace {
+
+constexpr const char* RenameCaption = "ZELVARION Umbenennen";
+constexpr const char* StartNumberMessage = "Startzahl zwischen 001 und 10000";
+constexpr const char* TooManyCasesMessage = "Mehr als 999 Fälle --> neues Startzeichen vergeben!";
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+bool AsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool AllDigits(const std::string& text)
+{
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+std::string CaseFolderPathText() { return CurrentFolder.empty() ? std::string(".") : CurrentFolder.string(); }
+
+std::filesystem::path CaseFolderPath() { return CurrentFolder.empty() ? std::filesystem::path(".") : CurrentFolder; }
+
+void ApplyRenamePlan(TBatchPlan& plan, const std::string& heading)
+{
+    const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Renaming, &SetBatchProgress);
+    ShowBatchPlan(plan, heading);
+    if (result.Ok && result.Done > 0) zv::ShowMessage("Dateien umbenannt!");
+}
+
+// A renaming that stopped in the middle (see rename_journal.h) is finished
+// with the numbers it had planned before a new one may start.
+void ResumeInterruptedRenaming()
+{
+    const std::filesystem::path folder = CaseFolderPath();
+    TRenameJournal journal;
+    if (!ReadRenameJournal(folder, journal)) {
+        zv::ShowMessage("Die Datei \"" + std::string(RenameJournalName) + "\" im Verzeichnis \"" +
+                        CaseFolderPathText() +
+                        "\" beschreibt eine unterbrochene Umbenennung, kann aber nicht gelesen werden. Bitte prüfen "
+                        "Sie die Dateinamen der Fälle und entfernen Sie die Datei danach.");
+        return;
+    }
+    if (journal.Kind == TRenameJournalKind::Conversion) {
+        RecoverInterruptedRenames(folder);
+        return;
+    }
+    TBatchPlan plan;
+    std::int32_t group = -1;
+    for (const TJournalRename& r : journal.Renames) {
+        if (RenameStateOnDisk(folder, r) != TRenameState::NotDone) continue;
+        if (r.Group != group) {
+            plan.BeginGroup();
+            group = r.Group;
+        }
+        plan.Rename(r.From, r.To);
+    }
+    if (plan.Empty()) {
+        RemoveRenameJournal(folder);
+        zv::ShowMessage("Die zuletzt unterbrochene Umbenennung ist abgeschlossen. Sie können jetzt neu umbenennen.");
+        return;
+    }
+    const std::string heading = "Fortsetzung einer unterbrochenen Umbenennung:";
+    ShowBatchPlan(plan, heading);
+    if (!CheckBatchPlan(plan)) return;
+    if (!zv::Ui().AskYesNo(RenameCaption, "Eine frühere Umbenennung wurde unterbrochen. Sollen die noch ausstehenden " +
+                                              std::to_string(plan.RenameCount()) +
+                                              " Umbenennungen wie aufgelistet ausgeführt werden? Startzeichen und "
+                                              "Startzahl bleiben dabei unberücksichtigt."))
+        return;
+    ApplyRenamePlan(plan, heading);
+}
+
+} // namespace
+
+void OpenRenameTool()
+{
+    InitCatalogue();
+    FolderCaseFileCount = CountInterviewFiles();
+    if (FolderCaseFileCount == 0) return;
+    TBatchToolModel& m = VollstaendigkeitpruefenModel();
+    m.Caption = RenameCaption;
+    m.Controls["Startzeichen"].Visible = true;
+    m.Controls["Startzahl"].Visible = true;
+    m.Controls["L_Info_1"].Text = "Startzeichen:";
+    m.Controls["L_Info_2"].Text = "Startzahl:";
+    m.Controls["Fortschritt_Anzeige"].Text = "0%";
+    SetBatchInfo(std::to_string(FolderCaseFileCount) + " Dateien umzubenennen!");
+    ShowOnlyStartButton("Start_Umbenennen");
+    ShowBatchTool();
+}
+
+bool PlanRenaming(const std::string& startCharacter, const std::string& startNumber, std::int32_t n,
+                  TBatchPlan& plan)
+{
+    const std::int32_t width = static_cast<std::int32_t>(startNumber.size());
+    std::int32_t start = ParseIntOrMissing(startNumber);
+    if (n > 10000 || width < 2 || width > 3 || IsMissing(start) || !AllDigits(startNumber)) {
+        zv::ShowMessage(StartNumberMessage);
+        return false;
+    }
+    if (startCharacter.empty()) return false;
+    const auto length = static_cast<std::int32_t>(startCharacter.size());
+    bool valid = length <= 2 && length + width >= 3 && length + width <= 4;
+    for (char c : startCharacter) valid = valid && AsciiLetterOrDigit(c);
+    if (!valid) {
+        zv::ShowMessage("Als Startzeichen sind ein oder zwei Buchstaben (a-z) oder Ziffern möglich, die zusammen mit "
+                        "der Startzahl eine drei- oder vierstellige ZELVARION-Nummer ergeben. Es wurde nichts "
+                        "umbenannt!");
+        return false;
+    }
+
+    --start;
+    const TPlannedFolder folder;
+    std::string lastNumber;
+    for (const std::string& name : folder.Matching("*.ani")) {
+        ParseClientNumberAndGender(Lower(name));
+        const std::string number = CurrentClientNumber;
+        if (number.empty() || number == lastNumber) continue;
+        lastNumber = number;
+        ++start;
+        std::string numberText;
+        NumberToStrZeroPad(width, numberText, start);
+        const std::string newNumber = startCharacter + numberText;
+        if (start > 999 || newNumber.size() > 4) {
+            zv::ShowMessage(TooManyCasesMessage);
+            return false;
+        }
+        plan.BeginGroup();
+        for (const char* sex : {"m", "w"}) {
+            for (const std::string& file : folder.Matching(LiteralMask(number + sex) + "*.ani")) {
+                const std::string newName = newNumber + Lower(file.substr(number.size()));
+                if (Lower(file) != newName) plan.Rename(file, newName);
+            }
+        }
+    }
+    return true;
+}
+
+void RenameCaseFiles(std::int32_t n)
+{
+    TControlState& startCharacter = BatchControl("Startzeichen");
+    startCharacter.Text = Lower(startCharacter.Text);
+    if (RenameJournalExists(CaseFolderPath())) {
+        ResumeInterruptedRenaming();
+    } else {
+        TBatchPlan plan;
+        bool planned = false;
+        {
+            const CaseFolderSnapshot snapshot(CurrentFolder);
+            planned = PlanRenaming(startCharacter.Text, BatchControl("Startzahl").Text, n, plan);
+        }
+        if (planned && !plan.Empty()) {
+            SetBatchInfo(std::to_string(n) + " Dateien umzubenennen!");
+            const std::string heading = "Geplante Umbenennungen (" + std::to_string(plan.RenameCount()) + "):";
+            ShowBatchPlan(plan, heading);
+            if (CheckBatchPlan(plan) &&
+                zv::Ui().AskYesNo(RenameCaption, "Sollen die " + std::to_string(plan.RenameCount()) +
+                                                     " Dateien wie aufgelistet umbenannt werden?"))
+                ApplyRenamePlan(plan, heading);
+        }
+    }
+    BatchControl("Startzeichen").Visible = false;
+    BatchControl("Startzahl").Visible = false;
+    BatchControl("L_Info_1").Text = "Anamnese";
+    BatchControl("L_Info_2").Text = "Tests";
+    ShowBatchToolState();
+}
+
+void OpenAnonymiseTool()
+{
+    InitCatalogue();
+    FolderCaseFileCount = CountInterviewFiles();
+    if (FolderCaseFileCount == 0) return;
+    TBatchToolModel& m = VollstaendigkeitpruefenModel();
+    m.Caption = "ZELVARION Anonymisieren";
+    m.Controls["Fortschritt_Anzeige"].Text = "0%";
+    SetBatchInfo(std::to_string(FolderCaseFileCount) + " Dateien zu anoymisieren!");
+    m.Width = 396;
+    for (const char* name : {"Ergebnisse", "Startzeichen", "Startzahl"}) m.Controls[name].Visible = false;
+    m.Controls["L_Info_1"].Text = "Name und Vorname werden durch \"XY\" ersetzt,";
+    m.Controls["L_Info_2"].Text = "das Geburtsdatum wird durch 00.MM.JJJJ ersetzt.";
+    for (int r = 1; r <= 8; ++r) {
+        m.Controls["L_Info_" + std::to_string(r)].Visible = r <= 2;
+        m.Controls["L_Erg_" + std::to_string(r)].Visible = false;
+    }
+    ShowOnlyStartButton("Start_Anonymisieren");
+    AnonymiseModeFlag = true;
+    ShowBatchTool();
+}
+
+namespace {
+
+// The anonymised copy of a case file: read in full, client "XY", birth day
+// "00", no address, phone or e-mail.
+bool BuildAnonymisedCopy(const std::string& name, std::string& content, std::string& reason)
+{
+    CurrentFileName = name;
+    ClearCurrentCaseData();   // before the full read, as LoadCaseHeader clears
+    ReadCaseHeader(name);
+    SplitCurrentSurname();
+    if (NotACaseFileFlag || !ReadInterviewFileForImport(name)) {
+        reason = "die Datei kann nicht als Zelvarion-Befragung gelesen werden";
+        return false;
+    }
+    CurrentSurname = "XY";
+    CurrentFirstName = "XY";
+    CurrentBirthDate = "00." + (CurrentBirthDate.size() > 3 ? CurrentBirthDate.substr(3, 8) : std::string());
+    CurrentAddress.clear();
+    CurrentPhone.clear();
+    CurrentEMail.clear();
+    BuildCaseHeaderLines();
+    CurrentFileName += ".XY";
+    content = BuildCaseFileText(&reason);
+    return !content.empty();
+}
+
+} // namespace
+
+void AnonymiseCaseFiles(std::int32_t n)
+{
+    // The copies are no case files: one snapshot of the case files serves
+    // the check and every read.
+    const CaseFolderSnapshot snapshot(CurrentFolder);
+    const auto files = FindCaseFiles("*.ani");
+    if (files.empty()) return;
+    if (n > 0) SetBatchInfo(std::to_string(n) + " Dateien zu anonymisieren!");
+
+    TBatchPlan plan;
+    for (const auto& path : files) {
+        const std::string name = path.filename().string();
+        plan.BeginGroup();
+        if (!ReadCaseHeader(name) || NotACaseFileFlag) {
+            plan.Refuse(name + ": Die Datei ist keine lesbare Zelvarion-Befragung. Es wurden keine anonymisierten "
+                               "Kopien geschrieben!");
+            continue;
+        }
+        plan.Copy(name + ".XY", [name](std::string& content, std::string& reason) {
+            return BuildAnonymisedCopy(name, content, reason);
+        });
+    }
+    ClearCurrentCaseData();
+    if (CheckBatchPlan(plan)) {
+        const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Conversion, &SetBatchProgress);
+        if (result.Ok) {
+            BatchControl("L_Info_4").Visible = true;
+            BatchControl("L_Info_4").Text = "Anonymisierte Dateien als \"*.ani.XY\" gespeichert!";
+        }
+    }
+    BatchControl("Abbrechen").Text = "Beenden";
+    ShowBatchToolState();
+}

@@ -1,0 +1,194 @@
+#include "lists/rename_anonymise.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+#include "casedata/casefile/casefile_partial_readers.h"
+#include "casedata/casefile/rename_journal.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
+#include "lists/batch_changes.h"
+#include "lists/lists_test_fixture.h"
+#include "shell/startup.h"
+
+namespace rename_anonymise_test {
+
+namespace fs = std::filesystem;
+using liststest::ListsTest;
+
+class RenameTest : public ListsTest {
+protected:
+    RenameTest()
+    {
+        WriteFiles({{.Name = "0012m0ebp.ani"},
+                    {.Name = "0012m1ebp.ani", .Date = "10.12.2020"},
+                    {.Name = "0012w0ebp.ani", .Surname = "Beispiel, Anna"},
+                    {.Name = "0020d0ebp.ani", .Surname = "Probe, Kim"},
+                    {.Name = "0031m0ebp.ani", .Surname = "Test, Max"}});
+        for (const std::string& name : Names()) original[name] = CaseBytes(name);
+    }
+    void Rename(const std::string& startCharacter, const std::string& startNumber)
+    {
+        OpenRenameTool();
+        Control("Startzeichen").Text = startCharacter;
+        Control("Startzahl").Text = startNumber;
+        RenameCaseFiles(FolderCaseFileCount);
+    }
+    // Every file's bytes are still there, under its old or its new name.
+    void ExpectNoFileLost(const std::map<std::string, std::string>& renamed)
+    {
+        std::multiset<std::string> before, after;
+        for (const auto& [name, bytes] : original) before.insert(bytes);
+        for (const std::string& name : Names())
+            if (name.size() > 4 && name.substr(name.size() - 4) == ".ani") after.insert(CaseBytes(name));
+        EXPECT_EQ(before, after);
+        for (const auto& [from, to] : renamed) EXPECT_NE(fs::exists(Folder() / from), fs::exists(Folder() / to)) << from;
+    }
+    std::map<std::string, std::string> original;
+    const std::map<std::string, std::string> planned = {{"0012m0ebp.ani", "k10m0ebp.ani"},
+                                                        {"0012m1ebp.ani", "k10m1ebp.ani"},
+                                                        {"0012w0ebp.ani", "k10w0ebp.ani"},
+                                                        {"0031m0ebp.ani", "k12m0ebp.ani"}};
+};
+
+TEST_F(RenameTest, EveryFileOfAClientGetsTheNextNumberAndNonBinaryClientsUseOneUp)
+{
+    ui.QueueYesNo(true);
+    Rename("K", "10");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"0020d0ebp.ani", "k10m0ebp.ani", "k10m1ebp.ani", "k10w0ebp.ani",
+                                                 "k12m0ebp.ani"}));
+    EXPECT_EQ(CaseBytes("k10m1ebp.ani"), original["0012m1ebp.ani"]);
+    EXPECT_EQ(ui.questions, std::vector<std::string>{
+                                "ZELVARION Umbenennen|Sollen die 4 Dateien wie aufgelistet umbenannt werden?"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Dateien umbenannt!"});
+    EXPECT_NE(Model().Results.find("0031m0ebp.ani -> k12m0ebp.ani - erledigt"), std::string::npos);
+    EXPECT_FALSE(RenameJournalExists(Folder()));
+    EXPECT_FALSE(Control("Startzeichen").Visible);
+    EXPECT_EQ(Control("L_Info_1").Text, "Anamnese");
+}
+
+TEST_F(RenameTest, NothingIsRenamedOnNoOnBadInputsOrWhenATargetExists)
+{
+    struct TCase {
+        const char* StartCharacter;
+        const char* StartNumber;
+        const char* Blocker;   // a file that is there before the run
+        const char* Message;   // the start of the one message; nullptr: none
+    };
+    const TCase cases[] = {
+        {"k", "10", nullptr, nullptr},   // the question answered "no"
+        {"k", "-5", nullptr, "Startzahl zwischen 001 und 10000"},
+        {"k", "1", nullptr, "Startzahl zwischen 001 und 10000"},
+        {"a/", "10", nullptr, "Als Startzeichen sind"},
+        {"kk", "100", nullptr, "Als Startzeichen sind"},
+        {"k", "998", nullptr, "Mehr als 999 Fälle"},
+        {"k", "10", "K12m5ebp.ani", "Die Datei \"k12m5ebp.ani\" ist im Verzeichnis schon vorhanden"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.StartCharacter) + "/" + c.StartNumber);
+        // The client 0031m has a later interview only when a target must collide.
+        if (c.Blocker) {
+            fs::copy_file(Folder() / "0031m0ebp.ani", Folder() / "0031m5ebp.ani");
+            std::ofstream(Folder() / c.Blocker) << "fremd";
+        }
+        ui.Clear();
+        const auto before = Names();
+        Rename(c.StartCharacter, c.StartNumber);
+        EXPECT_EQ(Names(), before);
+        if (c.Message) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].rfind(c.Message, 0), 0u) << ui.messages[0];
+        } else {
+            EXPECT_TRUE(ui.messages.empty());
+            EXPECT_EQ(ui.questions.size(), 1u);
+        }
+        EXPECT_FALSE(RenameJournalExists(Folder()));
+    }
+}
+
+TEST_F(RenameTest, AStopAtAnyRenameLeavesEveryClientWhollyOldOrNewAndTheNextRunFinishes)
+{
+    struct TStop {};
+    fs::create_directories(StartFolder / "Essential");
+    const fs::path start = folder.Path() / "Kopie";
+    fs::copy(Folder(), start);
+    for (std::int32_t stopAt = 1; stopAt <= 4; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        fs::remove_all(Folder());
+        fs::copy(start, Folder());
+        BatchChangeHooks().AfterChange = [stopAt](std::int32_t done) {
+            if (done == stopAt) throw TStop{};
+        };
+        ui.QueueYesNo(true);
+        EXPECT_THROW(Rename("k", "10"), TStop);
+        BatchChangeHooks() = {};
+
+        // The next start.
+        ASSERT_TRUE(RunStartChecks());
+        ExpectNoFileLost(planned);
+        const bool firstClientNew = fs::exists(Folder() / "k10m0ebp.ani");
+        EXPECT_EQ(fs::exists(Folder() / "k10m1ebp.ani"), firstClientNew);
+        EXPECT_EQ(fs::exists(Folder() / "k10w0ebp.ani"), firstClientNew);
+        EXPECT_EQ(firstClientNew, stopAt >= 3);
+
+        // The renaming tool finishes with the numbers planned, whatever is
+        // typed now.
+        ui.Clear();
+        ui.QueueYesNo(true);
+        Rename("x", "50");
+        ExpectNoFileLost(planned);
+        for (const auto& [from, to] : planned) EXPECT_TRUE(fs::exists(Folder() / to)) << to;
+        EXPECT_FALSE(RenameJournalExists(Folder()));
+    }
+}
+
+class AnonymiseTest : public ListsTest {};
+
+TEST_F(AnonymiseTest, EachCaseFileGetsACopyWithoutNameDayOrContactsAndStaysAsItWas)
+{
+    Write({.Name = "0031w0ebp.ani", .Surname = "Muster, Erika", .BirthDate = "11.03.1975", .Fill = [](Befragung& r) {
+               r.Address = "Lindenweg 4, Nordheim";
+               r.Phone = "0123 456789";
+               r.EMail = "erika@example.org";
+               r.BirthPlace = "Nordheim";
+           }});
+    const std::string before = CaseBytes("0031w0ebp.ani");
+    OpenAnonymiseTool();
+    EXPECT_TRUE(AnonymiseModeFlag);
+    EXPECT_EQ(Control("Info_Anzeige").Text, "1 Dateien zu anoymisieren!");
+    EXPECT_TRUE(Control("Start_Anonymisieren").Visible);
+    ui.QueueYesNo(true);
+    AnonymiseCaseFiles(FolderCaseFileCount);
+    EXPECT_EQ(CaseBytes("0031w0ebp.ani"), before);
+    ASSERT_TRUE(fs::exists(Folder() / "0031w0ebp.ani.XY"));
+
+    // The copy read as a case file.
+    fs::create_directories(Folder("Lesen"));
+    fs::copy_file(Folder() / "0031w0ebp.ani.XY", Folder("Lesen") / "0031w0ebp.ani");
+    CurrentFolder = Folder("Lesen");
+    LoadCaseHeader("0031w0ebp.ani");
+    ASSERT_FALSE(NotACaseFileFlag);
+    EXPECT_EQ(CurrentSurname, "XY");
+    EXPECT_EQ(CurrentFirstName, "XY");
+    EXPECT_EQ(CurrentBirthDate, "00.03.1975");
+    EXPECT_EQ(CurrentAddress, "");
+    EXPECT_EQ(CurrentPhone, "");
+    EXPECT_EQ(CurrentEMail, "");
+    EXPECT_EQ(CurrentBirthPlace, "Nordheim");
+    EXPECT_EQ(Control("Abbrechen").Text, "Beenden");
+}
+
+TEST_F(AnonymiseTest, AFileThatIsNoCaseFileStopsTheRunBeforeAnyCopy)
+{
+    Write({.Name = "0031w0ebp.ani"});
+    std::ofstream(Folder() / "0040m0ebp.ani") << "kein Fall\r\n";
+    OpenAnonymiseTool();
+    ui.QueueYesNo(true);
+    AnonymiseCaseFiles(FolderCaseFileCount);
+    EXPECT_FALSE(fs::exists(Folder() / "0031w0ebp.ani.XY"));
+    EXPECT_FALSE(fs::exists(Folder() / "0040m0ebp.ani.XY"));
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_NE(ui.messages.back().find("0040m0ebp.ani"), std::string::npos);
+}
+
+} // namespace rename_anonymise_test

@@ -1,0 +1,173 @@
+"""Tests of the reference filler: the committed tables are what it writes,
+and the rules of the offender groups hold on small elements.
+
+    python3 -m unittest discover -s tools/reference_filler -p "test_*.py"
+"""
+
+import pathlib
+import shutil
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+import fill_reference_values as frv  # noqa: E402
+from model import Element  # noqa: E402
+from rules import RuleFiller, pooled  # noqa: E402
+from validate import validate  # noqa: E402
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+_built = None
+
+
+def described_elements():
+    global _built
+    if _built is None:
+        _built = frv.build()
+    return _built
+
+
+def small(g, k, topics="0-5"):
+    e = Element(g, k)
+    e.filler = "rules"
+    e.one_index("Anam_RDQ", topics)
+    return e
+
+
+def errors_of(e):
+    return validate(e)[0]
+
+
+class CommittedTables(unittest.TestCase):
+    def test_committed_tables_are_what_the_filler_writes_and_a_hand_edit_is_found(self):
+        elements, failed = described_elements()
+        self.assertFalse(failed)
+        self.assertEqual(frv.differing_tables(ROOT, elements), [])
+        with tempfile.TemporaryDirectory() as tmp:
+            for e in elements:
+                target = frv.element_path(pathlib.Path(tmp), e)
+                target.parent.mkdir(parents=True, exist_ok=True)
+                shutil.copy(frv.element_path(ROOT, e), target)
+            edited = frv.element_path(pathlib.Path(tmp), elements[-1])
+            text = edited.read_text()
+            line = next(x for x in text.splitlines() if x.startswith("    {Anam_RDQ, {0},"))
+            edited.write_text(text.replace(line, line.replace("{0}, ", "{0}, 1", 1), 1))
+            self.assertEqual(frv.differing_tables(pathlib.Path(tmp), elements), [edited])
+
+
+class Parts(unittest.TestCase):
+    def whole_and_parts(self):
+        whole, violent, sexual = small(4, 1), small(5, 1, "0-4"), small(6, 1, "0-3, 5")
+        whole.add_parts([violent, sexual])
+        for e, n in ((whole, (35, 90)), (violent, (20, 60)), (sexual, (15, 25))):
+            e.bound("Anam_RDQ", n=n, pin=False)
+        return whole, violent, sexual
+
+    def test_parts_are_filled_first_and_the_whole_counts_at_least_their_sum(self):
+        whole, violent, sexual = self.whole_and_parts()
+        whole.sd0("Anam_RDQ", [(2,)], mean=100)
+        whole.value("Anam_RDQ", (1,), n=45)
+        violent.value("Anam_RDQ", (1,), n=25)
+        sexual.value("Anam_RDQ", (1,), n=20)
+        elements, failed = frv.build([whole, violent, sexual])
+        self.assertFalse(failed)
+        self.assertEqual(elements, [violent, sexual, whole])
+        for key, c in whole.cells.items():
+            parts = [p.cells[key].n for p in (violent, sexual) if key in p.cells]
+            self.assertGreaterEqual(c.n, sum(parts), key)
+        # deviation 0 in the whole: the same mean and deviation 0 in each part
+        for p in (violent, sexual):
+            self.assertEqual((p.cell("Anam_RDQ", 2).mean, p.cell("Anam_RDQ", 2).sd), (100, 0))
+        # the whole counts exactly its parts at [1]: it holds their pooled values
+        a, b, w = violent.cell("Anam_RDQ", 1), sexual.cell("Anam_RDQ", 1), whole.cell("Anam_RDQ", 1)
+        mean, sd = pooled([(a.mean, a.sd, a.n), (b.mean, b.sd, b.n)])
+        self.assertAlmostEqual(w.mean, mean, delta=0.0015)
+        self.assertAlmostEqual(w.sd, sd, delta=0.002)
+
+    def test_a_part_completes_a_given_triplet_of_its_whole(self):
+        whole, violent, sexual = self.whole_and_parts()
+        whole.tell("Anam_RDQ", (4,), 120.0, 20.0, 60)
+        violent.value("Anam_RDQ", (4,), n=60)      # sexual has no cell [4]
+        frv.build([whole, violent, sexual])
+        c = violent.cell("Anam_RDQ", 4)
+        self.assertEqual((c.mean, c.sd, c.n), (120.0, 20.0, 60))
+
+    def test_the_validator_reports_each_broken_part_rule(self):
+        whole, violent, sexual = self.whole_and_parts()
+        frv.build([whole, violent, sexual])
+        self.assertEqual(errors_of(whole), [])
+        cases = [
+            ("below", lambda: setattr(whole.cell("Anam_RDQ", 0), "n", violent.cell("Anam_RDQ", 0).n)),
+            ("only", lambda: sexual.add("Anam_RDQ", (9,)) or setattr(sexual.cell("Anam_RDQ", 9), "n", 10)),
+            ("deviation 0", lambda: setattr(whole.cell("Anam_RDQ", 3), "sd", 0.0)),
+        ]
+        for word, breaking in cases:
+            with self.subTest(word):
+                saved = {key: (c.mean, c.sd, c.n) for e in (whole, violent, sexual) for key, c in e.cells.items()}
+                breaking()
+                self.assertTrue(any(word in err for err in errors_of(whole)), errors_of(whole))
+                sexual.cells.pop(("Anam_RDQ", (9,)), None)
+                for e in (whole, violent, sexual):
+                    for key, c in e.cells.items():
+                        c.mean, c.sd, c.n = saved[key]
+
+
+class ElementRules(unittest.TestCase):
+    def changes(self, relation):
+        e = small(4, 3, "0-3")
+        e.one_index("Anam_Diff_RDQ", "0-3")
+        e.change_counts(tests=relation, others=relation)
+        e.bound("Anam_RDQ", n=(50, 60), pin=False)
+        return e
+
+    def test_the_change_count_rule_of_each_element(self):
+        for relation, allowed in (("le", (50, 60)), ("lt", (50, 59)), ("free", (50, 60))):
+            with self.subTest(relation):
+                e = self.changes(relation)
+                e.bound("Anam_Diff_RDQ", n=(50, 70), pin=False)
+                RuleFiller(e, 1).run()
+                self.assertEqual(errors_of(e), [])
+                for t in range(4):
+                    status, change = e.cell("Anam_RDQ", t).n, e.cell("Anam_Diff_RDQ", t).n
+                    if relation == "le":
+                        self.assertLessEqual(change, status)
+                    if relation == "lt":
+                        self.assertLess(change, status)
+                # a change above its status count is an error unless free
+                e.cell("Anam_Diff_RDQ", 0).n = e.cell("Anam_RDQ", 0).n + 1
+                self.assertEqual(bool(errors_of(e)), relation != "free")
+
+    def test_hard_repeats_are_filled_as_one_and_a_difference_is_an_error(self):
+        e = small(4, 2, "20-23")
+        e.one_index("Anam_RDQ_korr", "21-23")
+        for t in (21, 22, 23):
+            e.same("Anam_RDQ", (t,), "Anam_RDQ_korr", (t,))
+        e.tell("Anam_RDQ", (23,), 62.833, 21.648, 162)
+        e.bound("Anam_RDQ", n=(100, 200), pin=False)
+        RuleFiller(e, 2).run()
+        self.assertEqual(errors_of(e), [])
+        k = e.cell("Anam_RDQ_korr", 23)
+        self.assertEqual((k.mean, k.sd, k.n, k.synthetic), (62.833, 21.648, 162, False))
+        e.cell("Anam_RDQ_korr", 22).sd += 0.001
+        self.assertTrue(any("does not repeat" in err for err in errors_of(e)))
+
+    def test_exact_counts_listed_counts_and_chosen_deviations_0(self):
+        e = small(4, 7, "0-25")
+        e.n_exactly(10, 3)
+        e.n_rule(e.matching("Anam_RDQ", "0-9"), "10-12, 40", True, "listed")
+        e.bound("Anam_RDQ", n=(10, 80), pin=False)
+        e.sd0_among("Anam_RDQ", 4, [(t,) for t in range(10, 20)], means=lambda t: t)
+        RuleFiller(e, 3).run()
+        self.assertEqual(errors_of(e), [])
+        counts = [e.cell("Anam_RDQ", t).n for t in range(26)]
+        self.assertEqual(counts.count(10), 3)
+        self.assertTrue({10, 12, 40} <= set(counts[:10]) <= {10, 11, 12, 40})
+        zero = [t for t in range(10, 20) if e.cell("Anam_RDQ", t).sd == 0]
+        self.assertEqual(len(zero), 4)
+        self.assertTrue(all(e.cell("Anam_RDQ", t).mean == t for t in zero))
+        self.assertTrue(all(e.cell("Anam_RDQ", t).sd > 0 for t in list(range(10)) + list(range(20, 26))))
+
+
+if __name__ == "__main__":
+    unittest.main()
