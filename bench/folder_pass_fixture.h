@@ -7,10 +7,10 @@
 //
 // The folder: clients of three interviews each (first interview, one
 // interim review, one termination or follow-up), generated with a fixed
-// seed into <temp>/zv-bench-folder-<files>/Aktuell; every hundredth client
-// (numbers 50, 150, ...) bears the surname "Quastenberg", so a name search
-// finds 3 interviews per 300 files.  The same seed gives the same first
-// files at every size.
+// seed into the Aktuell folder of a run folder of its own (run_folder.h);
+// every hundredth client (numbers 50, 150, ...) bears the surname
+// "Quastenberg", so a name search finds 3 interviews per 300 files.  The
+// same seed gives the same first files at every size.
 //
 // Counters of a pass benchmark (medians over the iterations of one run,
 // process CPU time, which counts the system's work of reading as well):
@@ -42,6 +42,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
+#include "run_folder.h"
 
 namespace benchfolder {
 
@@ -58,8 +59,7 @@ class GeneratedFolder {
 public:
     explicit GeneratedFolder(int files) : count(files)
     {
-        start = fs::temp_directory_path() / ("zv-bench-folder-" + std::to_string(files));
-        fs::remove_all(start);
+        start = MakeRunFolder("zv-bench-folder-" + std::to_string(files));
         fs::create_directories(start / "Aktuell");
         fs::create_directories(start / "Essential");
         StartFolder = start;

@@ -59,6 +59,7 @@
 #include "scoring/scoring_engine.h"
 #include "shell/shell_services.h"
 #include "shell/topic_choice.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ public:
 struct StepFolder {
     StepFolder()
     {
-        start = fs::temp_directory_path() / "zv-bench-interview-step";
-        fs::remove_all(start);
+        start = MakeRunFolder("zv-bench-interview-step");
         fs::create_directories(start / "Aktuell");
         fs::create_directories(start / "Essential");
         StartFolder = start;

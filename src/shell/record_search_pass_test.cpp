@@ -24,10 +24,11 @@
 #include "scoring/case_risk_load.h"
 #include "shell/record_search_test_fixture.h"
 
-namespace recordsearchtest {
+namespace record_search_pass_test {
 namespace {
 
 namespace fs = std::filesystem;
+using recordsearchtest::RecordSearchTest;
 
 // Everything a search leaves for the therapist to see.
 struct TSearchResult {
@@ -199,4 +200,4 @@ TEST_F(SearchPassTest, HitListsAndMessagesAgreeWithASearchThatClearsTheCaseForEv
 }
 
 } // namespace
-} // namespace recordsearchtest
+} // namespace record_search_pass_test

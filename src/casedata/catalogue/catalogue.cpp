@@ -186,6 +186,12 @@ std::uint64_t CatalogueChangeCount() { return catalogueChanges; }
 
 void zv::catalogue::NoteCatalogueChange() { ++catalogueChanges; }
 
+std::int32_t ConditionsSupplementCount(const std::string& answer)
+{
+    const std::int32_t n = ParseIntOrMissing(answer);
+    return n >= 1 && n <= 8 ? n : 8;
+}
+
 void MarkCatalogueChanged()
 {
     zv::catalogue::NoteCatalogueChange();
