@@ -39,16 +39,8 @@ void ForEachCriterion(Visit visit)
 void ClearCriteria()
 {
     for (int t = 1; t <= LastCriterionTopic; ++t)
-        for (int i = 1; i <= 60; ++i) {
-            if (!SynopsisItem[t][i]) continue;
-            WorkingAnswers[t][i].clear();
-            WorkingFactValues[t][i].clear();
-            WorkingFactRatings[t][i] = 0;
-            for (int k = 1; k <= 8; ++k) {
-                WorkingExtraFields[t][i][k].clear();
-                WorkingFactExtraFields[t][i][k].clear();
-            }
-        }
+        for (int i = 1; i <= 60; ++i)
+            if (SynopsisItem[t][i]) ClearWorkingItemAnswers(t, i);
 }
 
 // The flagged items of topics 1..last, the ones LoadFlaggedItemsOfInterview

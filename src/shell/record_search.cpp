@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -198,17 +199,15 @@ void HideDeleteQuestion()
 // The ticked letter filters, each on its own place in the name scheme
 // (number of 3 or 4 digits, sex, interview code, therapy form, setting,
 // place, ".ani"); a name off the scheme passes none of them.
-bool LetterFiltersPass(const std::string& lowerName)
+bool LetterFiltersPass(const std::string& lowerName, const std::vector<std::size_t>& letterBoxes)
 {
-    bool anyTicked = false;
-    for (const TFilterBox& box : kFilters) anyTicked = anyTicked || (box.Letter != 0 && Ticked(box.Name));
-    if (!anyTicked) return true;
+    if (letterBoxes.empty()) return true;
     ParseClientNumberAndGender(lowerName);
     const std::size_t sex = CurrentClientNumberLength;
     if ((sex != 3 && sex != 4) || lowerName.size() != sex + 9 || lowerName.compare(sex + 5, 4, ".ani") != 0)
         return false;
-    for (const TFilterBox& box : kFilters) {
-        if (box.Letter == 0 || !Ticked(box.Name)) continue;
+    for (const std::size_t k : letterBoxes) {
+        const TFilterBox& box = kFilters[k];
         const std::size_t at = box.Part == TNamePart::Sex ? sex : box.Part == TNamePart::TherapyForm ? sex + 2 : sex + 3;
         if (lowerName[at] != box.Letter) return false;
     }
@@ -565,6 +564,8 @@ TSearchRequest PrepareSearchRequest(const std::string& searchText)
     request.Text = LowerAscii(searchText);
     std::int64_t number = 0;
     request.NumberSearch = ParseWholeInteger(request.Text, number) && number < 10000;
+    for (std::size_t k = 0; k < std::size(kFilters); ++k)
+        if (kFilters[k].Letter != 0 && Ticked(kFilters[k].Name)) request.LetterBoxes.push_back(k);
     if (Ticked("Auswahl_nach")) {
         TControlState& field = M()["Auswahl_nach_num"];
         field.Color = FormColorWhite;
@@ -583,7 +584,7 @@ bool SearchFileIsHit(const fs::path& path, const TSearchRequest& request)
 {
     const std::string diskName = path.filename().string();
     const std::string lowerName = LowerAscii(diskName);
-    if (!LetterFiltersPass(lowerName)) return false;
+    if (!LetterFiltersPass(lowerName, request.LetterBoxes)) return false;
     CurrentSurname.clear();
     CurrentFileName = lowerName;
 

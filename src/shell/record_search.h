@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "casedata/model/bounded.h"
 #include "forms/form_model.h"
@@ -99,6 +100,9 @@ struct TSearchRequest {
     std::string Text;
     bool NumberSearch = false;
     std::string WantedCode;
+    // The ticked boxes that ask for a letter of the file name, by their
+    // place among the search's filter boxes (read from the form once).
+    std::vector<std::size_t> LetterBoxes;
 };
 TSearchRequest PrepareSearchRequest(const std::string& searchText);
 // Whether one file found by the search mask is a hit (the file's tests of

@@ -5,6 +5,7 @@
 
 #include "casedata/casefile/casefile_reader.h"
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/model/clearing.h"
 #include "casedata/model/evaluation_tables.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
@@ -28,6 +29,10 @@ struct KeptFile {
 struct PassState {
     bool running = false;
     std::string folder;           // lexically normal
+    // The folder of the file asked for last, as given, and whether it is
+    // the pass's folder (the readers of a pass all ask for files of it).
+    fs::path::string_type lastFolderAsked;
+    bool lastFolderIsPass = false;
     std::array<KeptFile, kKeptFiles> kept;
     std::uint64_t uses = 0;
     bool catalogueReady = false;
@@ -54,7 +59,13 @@ int EntryFor(const fs::path& path, bool& held)
 {
     PassState& s = State();
     held = false;
-    if (!s.running || FolderKey(path.parent_path()) != s.folder) return -1;
+    if (!s.running) return -1;
+    const fs::path parent = path.parent_path();
+    if (parent.native() != s.lastFolderAsked) {
+        s.lastFolderAsked = parent.native();
+        s.lastFolderIsPass = FolderKey(parent) == s.folder;
+    }
+    if (!s.lastFolderIsPass) return -1;
     const std::string key = path.string();
     int free = -1;
     for (int k = 0; k < kKeptFiles; ++k) {
@@ -71,13 +82,7 @@ int EntryFor(const fs::path& path, bool& held)
 
 void ClearItem(std::int32_t t, std::int32_t i)
 {
-    WorkingAnswers[t][i].clear();
-    WorkingFactValues[t][i].clear();
-    WorkingFactRatings[t][i] = 0;
-    for (int k = 1; k <= 8; ++k) {
-        WorkingExtraFields[t][i][k].clear();
-        WorkingFactExtraFields[t][i][k].clear();
-    }
+    ClearWorkingItemAnswers(t, i);
     for (int c = 0; c <= 8; ++c) {
         WorkingItemValuesSB[t][i][c] = MissingValueD;
         WorkingItemValuesFB[t][i][c] = MissingValueD;
@@ -98,6 +103,8 @@ CaseFilePass::CaseFilePass(const fs::path& folder)
     snapshot.emplace(folder);
     s.running = true;
     s.folder = FolderKey(folder);
+    s.lastFolderAsked.clear();
+    s.lastFolderIsPass = FolderKey({}) == s.folder;
     for (KeptFile& e : s.kept) {
         e.path.clear();
         e.lent = false;

@@ -12,6 +12,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -136,6 +139,87 @@ inline std::uint32_t TagOf(std::uint64_t hash, std::size_t group)
 
 // Word and bit of a hash in the presence bits (the word count is a power
 // of two).
+// Line starts that begin with one of up to four letters: the place after
+// the first line feed at or after `from` that is followed by one of them,
+// or npos.  Sixteen places at a time, or thirty-two where the processor
+// has the wider registers.
+constexpr std::size_t kNoPlace = static_cast<std::size_t>(-1);
+
+inline bool IsOneOf(char c, const char (&letters)[4])
+{
+    return c == letters[0] || c == letters[1] || c == letters[2] || c == letters[3];
+}
+
+std::size_t NextLineStartScalar(const char* data, std::size_t from, std::size_t length, const char (&letters)[4])
+{
+    for (std::size_t p = from; p + 1 < length; ++p)
+        if (data[p] == '\n' && IsOneOf(data[p + 1], letters)) return p + 1;
+    return kNoPlace;
+}
+
+#if defined(__SSE2__)
+std::size_t NextLineStartSse2(const char* data, std::size_t from, std::size_t length, const char (&letters)[4])
+{
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i l0 = _mm_set1_epi8(letters[0]), l1 = _mm_set1_epi8(letters[1]);
+    const __m128i l2 = _mm_set1_epi8(letters[2]), l3 = _mm_set1_epi8(letters[3]);
+    std::size_t i = from;
+    for (; i + 17 <= length; i += 16) {
+        const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
+        const __m128i letterAt = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b1, l0), _mm_cmpeq_epi8(b1, l1)),
+                                              _mm_or_si128(_mm_cmpeq_epi8(b1, l2), _mm_cmpeq_epi8(b1, l3)));
+        const unsigned mask =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(b0, lineFeed), letterAt)));
+        if (mask != 0) return i + static_cast<std::size_t>(std::countr_zero(mask)) + 1;
+    }
+    return NextLineStartScalar(data, i, length, letters);
+}
+#endif
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define ZV_LINE_SCAN_AVX2 1
+__attribute__((target("avx2"))) std::size_t NextLineStartAvx2(const char* data, std::size_t from, std::size_t length,
+                                                              const char (&letters)[4])
+{
+    const __m256i lineFeed = _mm256_set1_epi8('\n');
+    const __m256i l0 = _mm256_set1_epi8(letters[0]), l1 = _mm256_set1_epi8(letters[1]);
+    const __m256i l2 = _mm256_set1_epi8(letters[2]), l3 = _mm256_set1_epi8(letters[3]);
+    std::size_t i = from;
+    for (; i + 33 <= length; i += 32) {
+        const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
+        const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 1));
+        const __m256i letterAt =
+            _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(b1, l0), _mm256_cmpeq_epi8(b1, l1)),
+                            _mm256_or_si256(_mm256_cmpeq_epi8(b1, l2), _mm256_cmpeq_epi8(b1, l3)));
+        const auto mask = static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(b0, lineFeed), letterAt)));
+        if (mask != 0) return i + static_cast<std::size_t>(std::countr_zero(mask)) + 1;
+    }
+    return NextLineStartScalar(data, i, length, letters);
+}
+#endif
+
+using NextLineStartFunction = std::size_t (*)(const char*, std::size_t, std::size_t, const char (&)[4]);
+
+NextLineStartFunction ChooseNextLineStart()
+{
+#if defined(ZV_LINE_SCAN_AVX2)
+    if (__builtin_cpu_supports("avx2")) return &NextLineStartAvx2;
+#endif
+#if defined(__SSE2__)
+    return &NextLineStartSse2;
+#else
+    return &NextLineStartScalar;
+#endif
+}
+
+std::size_t NextLineStartWithLetter(const char* data, std::size_t from, std::size_t length, const char (&letters)[4])
+{
+    static const NextLineStartFunction next = ChooseNextLineStart();
+    return next(data, from, length, letters);
+}
+
 std::size_t PresenceWord(std::uint64_t hash, std::size_t words) { return (hash >> 40) & (words - 1); }
 std::uint64_t PresenceBit(std::uint64_t hash) { return std::uint64_t{1} << ((hash >> 20) & 63); }
 
@@ -601,6 +685,29 @@ void CaseTextFile::FindFromTop(std::span<const std::string_view> keys, std::span
         take(std::string_view(data + begin, end - begin));
     };
     atLineStart(splitTo);
+    // The first characters of the open keys, each once.  When there are
+    // few, only the line starts that begin with one of them are looked at
+    // (the header keys that a file lacks are looked for through its whole
+    // text, and few lines of the items begin with one of their letters);
+    // else every line start is.
+    char firsts[4] = {};
+    std::size_t firstCount = 0;
+    bool fewFirsts = true;
+    for (std::size_t k = 0; k < count && fewFirsts; ++k) {
+        if (found[k].data() != nullptr || keys[k].empty()) continue;
+        const char first = keys[k][0];
+        if (std::find(firsts, firsts + firstCount, first) != firsts + firstCount) continue;
+        if (firstCount == std::size(firsts)) fewFirsts = false;
+        else firsts[firstCount++] = first;
+    }
+    if (fewFirsts && firstCount > 0) {
+        // Unused places repeat the first letter.
+        for (std::size_t f = firstCount; f < std::size(firsts); ++f) firsts[f] = firsts[0];
+        for (std::size_t begin = NextLineStartWithLetter(data, splitTo, length, firsts); begin != kNoPlace && open > 0;
+             begin = NextLineStartWithLetter(data, begin, length, firsts))
+            atLineStart(begin);
+        return;
+    }
     std::size_t i = splitTo;
 #if defined(__SSE2__)
     const __m128i lineFeed = _mm_set1_epi8('\n');

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -60,29 +61,31 @@ void ReadValue(CaseTextFile& file, std::string_view key, std::string& cell)
 
 // The header keys, with their blank, each searched from the top.
 constexpr std::string_view kHeaderKeys[] = {
-    "Geburtsort: ", "Verstorben: ", "Anschrift: ", "Tel.: ",  "eMail: ",         "Delikt: ",
-    "Vortermine: ", "Bearbeiter: ", "Gender: ",    "G_Ther: ", "G_Prob: ",        "Fallstatistik: ",
-    "Aufnahme in Fallstatistik: ",  "Fallbesprechungen: "};
+    "Geburtsort: ", "Verstorben: ", "Anschrift: ", "Tel.: ",  "eMail: ",  "Delikt: ",
+    "Vortermine: ", "Bearbeiter: ", "Gender: ",    "G_Ther: ", "G_Prob: ", "Fallstatistik: ",
+    "Fallbesprechungen: "};
 constexpr std::size_t kHeaderKeyCount = std::size(kHeaderKeys);
 
-// The first line of each header key, found in one pass over the file.
+// The first line of each header key, found in one pass over the file; a
+// key of an older version (read only where the file lacks the key of
+// today) is searched when it is asked for.
 class HeaderLines {
 public:
-    explicit HeaderLines(const CaseTextFile& file) { file.FindFromTop(kHeaderKeys, lines); }
+    explicit HeaderLines(const CaseTextFile& text) : file(text) { text.FindFromTop(kHeaderKeys, lines); }
     // The rest of the key's line after the key; `found` tells whether the
     // line exists.
     std::string Value(std::string_view key, bool& found) const
     {
-        for (std::size_t k = 0; k < kHeaderKeyCount; ++k)
-            if (kHeaderKeys[k] == key) {
-                found = !lines[k].empty();
-                return found ? std::string(lines[k].substr(key.size())) : std::string();
-            }
-        found = false;
-        return {};
+        std::string_view line;
+        const auto known = std::find(std::begin(kHeaderKeys), std::end(kHeaderKeys), key);
+        if (known != std::end(kHeaderKeys)) line = lines[known - std::begin(kHeaderKeys)];
+        else line = file.FindFromTop(key);
+        found = !line.empty();
+        return found ? std::string(line.substr(key.size())) : std::string();
     }
 
 private:
+    const CaseTextFile& file;
     std::string_view lines[kHeaderKeyCount];
 };
 

@@ -210,6 +210,17 @@ void ClearCurrentCase()
     ClearSecondTableSet();
 }
 
+void ClearWorkingItemAnswers(std::int32_t t, std::int32_t i)
+{
+    WorkingAnswers[t][i].clear();
+    WorkingFactValues[t][i].clear();
+    WorkingFactRatings[t][i] = 0;
+    for (int k = 1; k <= 8; ++k) {
+        WorkingExtraFields[t][i][k].clear();
+        WorkingFactExtraFields[t][i][k].clear();
+    }
+}
+
 void ClearCurrentAnswers()
 {
     ClearAnswerTables(WorkingAnswers, WorkingExtraFields, WorkingFactRatings, WorkingFactValues,

@@ -22,6 +22,8 @@ void ClearCurrentCaseHeader();
 void ClearCurrentCaseData();
 void ClearCurrentCase();
 void ClearCurrentAnswers();
+// The working answer of one item, its supplements and its fact check.
+void ClearWorkingItemAnswers(std::int32_t topic, std::int32_t item);
 void ClearAllCaseData();
 
 // Every cell of the test (all 20 x 20 x 20) to open.
