@@ -42,6 +42,7 @@
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
+#include "forms/window_registry.h"
 #include "interview/fact_check_wording.h"
 #include "interview/german_wording.h"
 #include "interview/interview_flow.h"
@@ -51,6 +52,7 @@
 #include "interview/interview_services.h"
 #include "interview/item_display.h"
 #include "interview/item_texts.h"
+#include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
 #include "reference/t_msn.h"
 #include "scoring/anamnesis_evaluation.h"
@@ -122,7 +124,7 @@ void WireCore()
     InstallReferenceValues();
     InstallShellServices();
     InstallScoringEngine();
-    InterviewServices().EvaluateWorkingItem = &EvaluateWorkingItem;
+    InstallAnamnesisEvaluation();
     InterviewServices().BuildItemHints = &BuildItemHints;
     InterviewServices().CollectRelapseHints = &CollectRelapseHints;
     InterviewServices().ComputeTestCompletionMeans = &ComputeTestCompletionMeans;
@@ -133,11 +135,9 @@ void WireCore()
     form.BuildGermanItemTexts = &BuildGermanItemTexts;
     form.BuildGermanItemTextsFactCheck = &BuildGermanItemTextsFactCheck;
     form.ShowInterviewItem = [](std::int32_t topic, std::int32_t item) {
-        AnamEingabe.Caption = InterviewFormFace.Caption;
+        Anam_EingabeModel().Caption = InterviewFormFace.Caption;
         ShowInterviewItem(topic, item);
     };
-    form.Show = nullptr;
-    form.ShowModal = nullptr;
 }
 
 // Opens the client's first interview as the record search opens it and
@@ -156,8 +156,8 @@ void OpenAndStart(const StepFolder& folder)
     FactCheckModeFlag = GlmRatingModeFlag = InspectionModeFlag = ShortFormFlag = false;
     ResetInterviewFormState();
     PrepareTopicChoice(Interviews[0]);
-    Themenauswahl()["Tests_und_Checks"].Checked = false;
-    Themenauswahl()["Eingabe_Check"].Checked = true;
+    ThemenauswahlModel()["Tests_und_Checks"].Checked = false;
+    ThemenauswahlModel()["Eingabe_Check"].Checked = true;
     Button_OKClick();
 }
 
@@ -184,7 +184,7 @@ void RunSteps(benchmark::State& state, const StepFolder& folder, Step step)
     std::vector<double> times, cpuTimes;
     long rejected = 0, written = 0;
     for (auto _ : state) {
-        if (AnamEingabe.CloseRequested || !ClientIsOpen()) {
+        if (Anam_EingabeModel().CloseRequested || !ClientIsOpen()) {
             state.PauseTiming();
             OpenAndStart(folder);
             state.ResumeTiming();
@@ -197,7 +197,7 @@ void RunSteps(benchmark::State& state, const StepFolder& folder, Step step)
         const auto t1 = std::chrono::steady_clock::now();
         const std::clock_t c1 = std::clock();
         state.PauseTiming();
-        if (CurrentTopic == topic && CurrentItem == item && !AnamEingabe.CloseRequested) {
+        if (CurrentTopic == topic && CurrentItem == item && !Anam_EingabeModel().CloseRequested) {
             // Refused: on to the next item without a step.
             ++rejected;
             bool found = false;
@@ -209,7 +209,7 @@ void RunSteps(benchmark::State& state, const StepFolder& folder, Step step)
                         found = true;
                     }
             if (found) InterviewFormServices().ShowInterviewItem(CurrentTopic, CurrentItem);
-            else AnamEingabe.CloseRequested = true;
+            else Anam_EingabeModel().CloseRequested = true;
         } else {
             times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
             cpuTimes.push_back(1000.0 * static_cast<double>(c1 - c0) / CLOCKS_PER_SEC);
@@ -247,14 +247,20 @@ void FormStep(benchmark::State& state)
     }
     WireProgram();
     // Shown without a modal loop of its own, so that the benchmark drives it.
-    InterviewFormServices().ShowModal = [] { ShowInterviewForm(false); };
-    TAnam_Eingabe& form = Anam_Eingabe();
-    RunSteps(state, folder, [&form] {
+    zv::SetModalHook([](QDialog& dialog) {
+        dialog.show();
+        return 0;
+    });
+    // The interview form registered as the program registers it.
+    static TAnam_Eingabe form;
+    Windows().Register(TWindowId::Interview, form);
+    RunSteps(state, folder, [] {
         QPushButton* weiter = form.findChild<QPushButton*>("OK");
         weiter->click();
         QApplication::processEvents();
     });
     form.hide();
+    zv::SetModalHook(nullptr);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ void Run(benchmark::State& state, const char* text, std::initializer_list<const 
     const auto& folder = benchfolder::Folder(static_cast<int>(state.range(0)));
     InstallServices();
     ResetRecordSearchModel();
-    for (const char* filter : filters) Datensatz_suchen()[filter].Checked = true;
+    for (const char* filter : filters) Datensatz_suchenModel()[filter].Checked = true;
     benchfolder::RunBesideBaseline(state, folder, [&] {
         SearchInterviews(text);
         benchmark::DoNotOptimize(SearchHitCount);

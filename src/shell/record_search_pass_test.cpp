@@ -100,8 +100,8 @@ protected:
     static void Apply(const TSearchCase& c)
     {
         ResetRecordSearchModel();
-        for (const char* filter : c.Filters) Datensatz_suchen()[filter].Checked = true;
-        Datensatz_suchen()["Auswahl_nach_num"].Text = c.Number;
+        for (const char* filter : c.Filters) Datensatz_suchenModel()[filter].Checked = true;
+        Datensatz_suchenModel()["Auswahl_nach_num"].Text = c.Number;
         ArchiveModeFlag = c.Archive;
         CurrentFolder = StartFolder / (c.Archive ? "Archiv" : "Aktuell");
     }
