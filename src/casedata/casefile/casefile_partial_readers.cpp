@@ -208,19 +208,39 @@ bool ReadFlaggedItemsA(const std::string& path) { return ReadMarkedItemsOfFile(p
 
 bool ReadFlaggedItemsB(const std::string& path) { return ReadMarkedItemsOfFile(path, FlaggedItemsB); }
 
-bool ReadAppointmentLines(const std::string& path)
+namespace {
+
+void ClearScannedProtocolEntries()
 {
-    InitCatalogue();
     for (int c = 0; c <= 43; ++c)
         for (int e = 1; e <= 1000; ++e) ScannedAppointmentProtocols[c][e].clear();
-    CaseTextFile file;
-    if (!OpenCaseFile(path, file)) return false;
+}
+
+void ReadScannedProtocolEntries(CaseTextFile& file)
+{
     ScannedProtocolCount = ReadProtocolEntries(file, ScannedAppointmentProtocols);
     for (int e = 1; e <= ScannedProtocolCount; ++e) {
         const std::int32_t sessions = ParseIntOrMissing(ScannedAppointmentProtocols[9][e]);
         if (!IsMissing(sessions) && sessions > 1) ScannedAppointmentProtocols[4][e] = "I";
     }
+}
+
+} // namespace
+
+bool ReadAppointmentLines(const std::string& path)
+{
+    InitCatalogue();
+    ClearScannedProtocolEntries();
+    CaseTextFile file;
+    if (!OpenCaseFile(path, file)) return false;
+    ReadScannedProtocolEntries(file);
     return true;
+}
+
+void ReadAppointmentLinesFromText(CaseTextFile& file)
+{
+    ClearScannedProtocolEntries();
+    ReadScannedProtocolEntries(file);
 }
 
 void ReadPlanAndAppointmentCounts(const std::string& fileMask)
