@@ -100,7 +100,7 @@ protected:
             for (const TAnswer& a : answers) {
                 r.Answers[a.Topic][a.Item] = a.Answer;
                 for (const auto& [k, v] : a.Extras) r.ExtraFields[a.Topic][a.Item][k] = v;
-                if (!a.Fact.empty()) {
+                if (!a.Fact.empty() || !a.FactExtras.empty()) {
                     r.FactValues[a.Topic][a.Item] = a.Fact;
                     r.FactRatings[a.Topic][a.Item] = -1;
                 }
