@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "casedata/casefile/case_folder.h"
-#include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/label_tables.h"
 #include "casedata/model/case_tables.h"
 #include "casedata/model/helpers.h"
@@ -166,7 +165,8 @@ void TCollector::LastInterview(std::int32_t k)
     TCaseRows rows = RowsOf(k);
     const std::string name = LastInterviewName(k, Column);
     if (name.empty()) return;
-    InitCatalogue();
+    // The catalogue is set up afresh before the items are read
+    // (TStatisticsFile); the header does not depend on it.
     if (!ReadCaseHeaderOnce(name)) {
         rows.Hint("$Angaben nicht lesbar in Befragung ", name, THintKind::Data);
         rows.Apply();
