@@ -13,7 +13,8 @@ build=build/test
 options=(-DZV_BOUNDS_CHECK=ON -DZV_WERROR=ON)
 if [ "${ZV_SANITIZE:-0}" = 1 ]; then
   build=build/sanitize
-  options+=(-DZV_SANITIZE=ON -DZV_BUILD_BENCH=OFF)
+  # The benchmarks and the developer tools are built by the plain run only.
+  options+=(-DZV_SANITIZE=ON -DZV_BUILD_BENCH=OFF -DZV_BUILD_TOOLS=OFF)
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
   export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/testsupport/lsan_suppressions.txt}"
 fi

@@ -20,6 +20,7 @@
 #include "casegen/case_generator.h"
 #include "casewindow/plausibility_checks.h"
 #include "scoring/anamnesis_evaluation.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ constexpr int InterviewsPerClient = 2;   // 2,000 case files
 struct CaseFolder {
     CaseFolder()
     {
-        path = std::filesystem::temp_directory_path() / "zv-bench-case-consistency";
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
+        path = MakeRunFolder("zv-bench-case-consistency");
         CurrentFolder = path;
         Places[1] = "meine Praxis";
         PlaceCodes[1] = "p";

@@ -21,6 +21,7 @@
 #include "generated_history.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/interview_comparison.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ constexpr int kLast = 25;
 struct Client {
     Client()
     {
-        path = std::filesystem::temp_directory_path() / "zv-bench-case-history";
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
+        path = MakeRunFolder("zv-bench-case-history");
         CurrentFolder = path;
         Places[1] = "meine Praxis";
         PlaceCodes[1] = "p";

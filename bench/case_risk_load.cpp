@@ -20,15 +20,14 @@
 #include "reference/t_msn.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/case_risk_load.h"
+#include "run_folder.h"
 
 namespace {
 
 struct Folder {
     Folder()
     {
-        path = std::filesystem::temp_directory_path() / "zv-bench-case-risk-load";
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
+        path = MakeRunFolder("zv-bench-case-risk-load");
         CurrentFolder = path;
         InstallReferenceValues();       // the reference cells of the classes
         InstallAnamnesisEvaluation();   // the single-item evaluation of the readers

@@ -18,6 +18,7 @@
 #include "casegen/case_generator.h"
 #include "casewindow/case_window.h"
 #include "shell/shell_services.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ constexpr int InterviewsPerClient = 3;
 struct RebuildFolder {
     RebuildFolder()
     {
-        start = std::filesystem::temp_directory_path() / "zv-bench-case-window-rebuild";
-        std::filesystem::remove_all(start);
+        start = MakeRunFolder("zv-bench-case-window-rebuild");
         std::filesystem::create_directories(start / "Aktuell");
         std::filesystem::create_directories(start / "Essential");
         StartFolder = start;

@@ -12,6 +12,7 @@
 #include "evaluation/evaluation_model.h"
 #include "evaluation/evaluation_protocol.h"
 #include "scoring/score_tables.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -74,9 +75,11 @@ void BM_BuildProtocol(benchmark::State& state)
 void BM_WriteProtocol(benchmark::State& state)
 {
     PrepareFullInterview();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "zv_bench_protocol.tmp";
+    const std::filesystem::path folder = MakeRunFolder("zv-bench-protocol");
+    const std::filesystem::path file = folder / "protocol.tmp";
     for (auto _ : state) benchmark::DoNotOptimize(WriteEvaluationProtocol(Interviews[1], file));
-    std::filesystem::remove(file);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
     CurrentInterviewIndex = MissingValue;
 }
 

@@ -24,6 +24,7 @@
 #include "evaluation/evaluation_window.h"
 #include "reference/t_msn.h"
 #include "scoring/scoring_engine.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -33,10 +34,8 @@ struct Client {
     Client()
     {
         const std::filesystem::path shm = "/dev/shm";
-        path = (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
-               "zv-bench-evaluation-window";
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
+        path = MakeRunFolder("zv-bench-evaluation-window",
+                             std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path());
         CurrentFolder = path;
         StartFolder = path;
         Places[1] = "meine Praxis";

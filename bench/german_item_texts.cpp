@@ -21,6 +21,7 @@
 #include "interview/german_wording.h"
 #include "interview/interview_model.h"
 #include "interview/item_texts.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -89,8 +90,7 @@ BENCHMARK(BM_GermanItemTextsChildrenAndCaseData)->Unit(benchmark::kMicrosecond);
 void BM_GermanItemTextsTherapyFormCount(benchmark::State& state)
 {
     PrepareInterview(3);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zv_bench_vf02";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = MakeRunFolder("zv-bench-vf02");
     for (std::int32_t client = 0; client < 400; ++client)
         for (std::int32_t k = 0; k < 5; ++k) {
             const std::string number = std::to_string(1000 + client);

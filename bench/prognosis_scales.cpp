@@ -16,13 +16,13 @@
 #include "casegen/case_generator.h"
 #include "scoring/prognosis_evaluation.h"
 #include "scoring/scoring_engine.h"
+#include "run_folder.h"
 
 namespace {
 
 void EvaluateScalesOfALaterInterview(benchmark::State& state)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zv-bench-prognosis";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = MakeRunFolder("zv-bench-prognosis");
     CurrentFolder = folder;
     Places[1] = "meine Praxis";
     PlaceCodes[1] = "p";

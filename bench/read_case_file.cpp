@@ -18,14 +18,14 @@
 #include "casegen/case_generator.h"
 #include "scoring/prognosis_evaluation.h"
 #include "scoring/scoring_engine.h"
+#include "run_folder.h"
 
 namespace {
 
 struct Folder {
     explicit Folder(int protocols)
     {
-        path = std::filesystem::temp_directory_path() / ("zv-bench-read-" + std::to_string(protocols));
-        std::filesystem::create_directories(path);
+        path = MakeRunFolder("zv-bench-read-" + std::to_string(protocols));
         CurrentFolder = path;
         Places[1] = "meine Praxis";
         PlaceCodes[1] = "p";

@@ -27,14 +27,14 @@
 #include "scoring/case_risk_load.h"
 #include "shell/record_search.h"
 #include "shell/shell_services.h"
+#include "run_folder.h"
 
 namespace {
 
 struct SearchFolder {
     explicit SearchFolder(int files)
     {
-        start = std::filesystem::temp_directory_path() / ("zv-bench-record-search-" + std::to_string(files));
-        std::filesystem::remove_all(start);
+        start = MakeRunFolder("zv-bench-record-search-" + std::to_string(files));
         std::filesystem::create_directories(start / "Aktuell");
         std::filesystem::create_directories(start / "Essential");
         Use();

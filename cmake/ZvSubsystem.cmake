@@ -88,10 +88,17 @@ endfunction()
 # zv_test_program(<target> core|form <subsystem>)
 #
 # Registers the tests of a test program, once its link libraries are set: the
-# precompiled headers (GoogleTest, and for form tests QtWidgets and QtTest),
-# the labels, and the discovery of its tests when ctest starts (not after
-# every link).  Form tests run offscreen.
+# unity batches and compile options of the test programs, the precompiled
+# headers (GoogleTest, and for form tests QtWidgets and QtTest), the labels,
+# and the discovery of its tests when ctest starts (not after every link):
+# one ctest test per suite (ZV_CTEST_PER_SUITE) or per test.  Form tests run
+# offscreen.
 function(zv_test_program target kind subsystem)
+  if(ZV_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                          UNITY_BUILD_BATCH_SIZE ${ZV_UNITY_BATCH_SIZE})
+  endif()
+  target_compile_options(${target} PRIVATE ${ZV_TEST_COMPILE_OPTIONS})
   if(kind STREQUAL "form")
     # Qt Test defines the test's own folders (QT_TESTCASE_SOURCEDIR), so the
     # form tests of two folders never compile alike: each has its own.
@@ -107,9 +114,33 @@ function(zv_test_program target kind subsystem)
   if(NOT subsystem IN_LIST labels)
     set_property(DIRECTORY APPEND PROPERTY LABELS ${subsystem})
   endif()
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS ${kind} ${environment}
-                                  ENVIRONMENT_MODIFICATION "ZV_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}")
+  if(ZV_CTEST_PER_SUITE)
+    _zv_add_test_suites(${target} ${kind} "${environment}")
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES LABELS ${kind} ${environment}
+                                    ENVIRONMENT_MODIFICATION "ZV_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}")
+  endif()
+endfunction()
+
+# One ctest test per GoogleTest suite of <target>, found when ctest starts
+# (cmake/ZvTestSuites.cmake), with the label <kind> and the test's
+# ENVIRONMENT property (empty or "ENVIRONMENT;<value>").
+function(_zv_add_test_suites target kind environment)
+  list(REMOVE_ITEM environment ENVIRONMENT)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(zv_program [==[$<TARGET_FILE:${target}>]==])
+set(zv_target [==[${target}]==])
+set(zv_list [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])
+set(zv_label [==[${kind}]==])
+set(zv_environment [==[${environment}]==])
+set(zv_source_dir [==[${PROJECT_SOURCE_DIR}]==])
+set(zv_working_dir [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(zv_cmake [==[${CMAKE_COMMAND}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/ZvTestSuites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # zv_forms_precompiled_headers(<target>)

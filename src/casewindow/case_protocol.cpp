@@ -24,17 +24,19 @@ const std::string& SeparatorLine()
     return line;
 }
 
-std::string Whole(std::int32_t value) { return std::to_string(value); }
+std::string Whole(std::int32_t value) { return Present(value) ? std::to_string(value) : UnknownValueText; }
 
-std::string Short(double value) { return GeneralNumberText(value); }
+std::string Short(double value) { return Present(value) ? GeneralNumberText(value) : UnknownValueText; }
 
 std::string Padded(double value)
 {
     std::string out;
-    return NumberToStrSpacePad(3, out, value);
+    return Present(value) ? NumberToStrSpacePad(3, out, value) : UnknownValueText;
 }
 
-std::string Decimals(double value, std::int32_t n) { return FormatNumber(n, value); }
+std::string Decimals(double value, std::int32_t n) { return Present(value) ? FormatNumber(n, value) : UnknownValueText; }
+
+std::string Unit(double value, const char* unit) { return Present(value) ? unit : ""; }
 
 std::string Label(const std::string& text, std::int32_t width)
 {
@@ -127,7 +129,9 @@ void AppendProtocolHeader(TDocumentLines& doc, const Befragung& r)
     if (const char* line = TherapyFormLine(r.TherapyForm)) doc.emplace_back(line);
     if (const char* line = SettingLine(r.Setting)) doc.emplace_back(line);
     if (AppointmentProtocolCount > 0) {
-        const std::int64_t offered = std::int64_t{r.PreliminaryTalks} + AppointmentProtocolCount;
+        // Without a count of preliminary talks the protocols alone were offered.
+        const std::int64_t talks = Present(r.PreliminaryTalks) ? r.PreliminaryTalks : 0;
+        const std::int64_t offered = talks + AppointmentProtocolCount;
         const std::int64_t attended = offered - SessionsMissed - SessionsUnexcused;
         doc.push_back("Angebotene Termine: " + std::to_string(offered) + ", wahrgenommen: " + std::to_string(attended) +
                       ", unentschuldigt gefehlt: " + Whole(SessionsUnexcused));

@@ -21,6 +21,7 @@ struct TNormRecord;
 namespace protocol {
 // The separator line: 61 minus signs.
 const std::string& SeparatorLine();
+// The number helpers below give "k.A." for a missing value (56789).
 // A whole number.
 std::string Whole(std::int32_t value);
 // The shortest general form with the decimal comma.
@@ -29,6 +30,8 @@ std::string Short(double value);
 std::string Padded(double value);
 // At most n decimals with a decimal point (no zero before it below 1).
 std::string Decimals(double value, std::int32_t n);
+// The unit that follows a value, none after a missing one ("k.A." alone).
+std::string Unit(double value, const char* unit);
 // The text with blanks appended up to the width (in bytes); never cut.
 std::string Label(const std::string& text, std::int32_t width);
 // The word of a trend class -5..5 (a fraction cut toward zero); empty for

@@ -28,7 +28,7 @@
 #include "zvtest/temp_start_folder.h"
 #include "shell/access_control.h"
 
-namespace {
+namespace case_protocol_test {
 
 namespace fs = std::filesystem;
 using casewindowtest::CaseWindowTest;
@@ -163,8 +163,15 @@ TEST(CaseProtocolConventions, NumberFormsTrendWordsAndLabels)
     EXPECT_EQ(Decimals(0.25, 2), ".25");
     EXPECT_EQ(Decimals(1.5, 2), "1.5");
     EXPECT_EQ(Decimals(39.6, 0), "40");
-    // The label counts bytes: "ä" takes two.
-    EXPECT_EQ(Label("Bär:", 7), "Bär:  ");
+    // The label counts characters, so labels with umlauts line up.
+    EXPECT_EQ(Label("Bär:", 7), "Bär:   ");
+    // A missing value is "k.A.", and its unit goes with it.
+    EXPECT_EQ(Whole(MissingValue), "k.A.");
+    EXPECT_EQ(Short(MissingValueD), "k.A.");
+    EXPECT_EQ(Padded(MissingValueD), "k.A.");
+    EXPECT_EQ(Decimals(MissingValueD, 2), "k.A.");
+    EXPECT_EQ(Whole(MissingValue) + Unit(MissingValue, "%"), "k.A.");
+    EXPECT_EQ(Whole(80) + Unit(80, "%"), "80%");
     EXPECT_EQ(Label("längerer Text", 3), "längerer Text");
 
     const struct {
@@ -931,4 +938,4 @@ TEST_F(CaseProtocolDocumentTest, FollowUpWithComparison)
     ExpectGolden("protokoll_folgebefragung.doc");
 }
 
-} // namespace
+} // namespace case_protocol_test

@@ -23,6 +23,13 @@ constexpr int kComponentRdq = 3;
 
 std::int32_t Rdq(const TItemClassTable& table, int t) { return table[t][0][kComponentRdq]; }
 
+// The lower completeness of the two compared interviews of topic t.
+std::string ComparedBase(const Befragung& r, int t)
+{
+    const std::int32_t base = r.ComparisonInfo.ComparedTopicCompleteness[t];
+    return Whole(base) + Unit(base, "%");
+}
+
 // (resources - deficits) of the client's view minus the same after the
 // fact check.
 std::int32_t Trivialisation(const Befragung& r, int t)
@@ -45,7 +52,7 @@ void WholeAnamnesis(TDocumentLines& doc, const Befragung& r)
         return text;
     }();
     const bool sbDiffPresent = followUp && Present(r.ItemClassDiffs[0][0][kComponentRdq]);
-    const std::string comparedBase = "(Datenbasis: " + Whole(r.ComparisonInfo.ComparedTopicCompleteness[0]) + "%)";
+    const std::string comparedBase = "(Datenbasis: " + ComparedBase(r, 0) + ")";
     if (examined == 0) {
         if (!Present(sbRdq)) return;
         doc.push_back("  * Selbstbild des Klienten: " + Whole(sbRdq));
@@ -88,7 +95,7 @@ void SingleTopics(TDocumentLines& doc, const Befragung& r)
         std::string line = Label("  * " + TopicNames[t] + ": ", 48) + (Present(sb) ? Padded(sb) : "keine Angaben");
         if (followUp && Present(r.ItemDiffCodesA[t][0][kComponentRdq]))
             line += " (Trend: " + TrendText(r.ItemDiffCodesA[t][0][kComponentRdq]) + ", Datenbasis: " +
-                    Whole(r.ComparisonInfo.ComparedTopicCompleteness[t]) + "%)";
+                    ComparedBase(r, t) + ")";
         doc.push_back(line);
         const std::int32_t fb = Rdq(r.ItemClassesFB, t);
         if (t <= 19 && r.FactCheckStats.FactCheckedCount[t] > 0 && Present(fb) && fb != sb) {
@@ -108,7 +115,7 @@ std::string SummaryParts(const Befragung& r, std::int32_t missing, std::int32_t 
                          std::int32_t carried)
 {
     std::string text;
-    if (missing > 0) text += " (Datenbasis: " + Whole(completeness) + "%)";
+    if (missing > 0) text += " (Datenbasis: " + Whole(completeness) + Unit(completeness, "%") + ")";
     if (!word.empty()) text += " - Risiko: " + word;
     if (completeness < 80) text += " (zuwenige Angaben für die Prognoseschätzung!)";
     if (r.InterviewNumber > 0 && carried > 0) text += " (" + Whole(carried) + " Angaben aus Erstbefragung)";
@@ -247,7 +254,7 @@ std::string AnswerText(int t, int i, const std::string& x, double v, bool isAnsw
     const std::int32_t type = ItemTypes[t][i];
     if (type == ItemTypeNumber || (type == ItemTypeOpen && Present(v))) {
         std::string text = Decimals(v, 2);
-        if (isAnswer && !ItemHintTexts[t][i].empty()) text += " " + ItemHintTexts[t][i];
+        if (isAnswer && Present(v) && !ItemHintTexts[t][i].empty()) text += " " + ItemHintTexts[t][i];
         return text;
     }
     if (x.empty()) return {};
@@ -404,7 +411,7 @@ void TopicBlock(TDocumentLines& doc, const Befragung& r, int t)
     if (followUp && Present(r.ItemDiffCodesA[t][0][kComponentRdq]))
         doc.push_back("  > RD-Trend: " + TrendText(r.ItemDiffCodesA[t][0][kComponentRdq]) +
                       ", Differenz zur Erstbefragung: " + Short(r.ItemClassDiffs[t][0][kComponentRdq]) +
-                      ", Datenbasis: " + Whole(r.ComparisonInfo.ComparedTopicCompleteness[t]) + "%)");
+                      ", Datenbasis: " + ComparedBase(r, t) + ")");
     if (checkedTopic && examined > 0) {
         if (Present(Rdq(r.ItemClassesFacts, t))) doc.push_back(TopicRdqLine("Fakten", r.ItemClassesFacts, t, " Fakten)"));
         const std::int32_t fbRdq = Rdq(r.ItemClassesFB, t);

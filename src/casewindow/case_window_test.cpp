@@ -9,7 +9,7 @@
 #include "interview/interview_form_links.h"
 #include "shell/form_links.h"
 
-namespace {
+namespace case_window_test {
 
 using casewindowtest::CaseWindowTest;
 
@@ -592,4 +592,4 @@ TEST_F(CaseWindowTest, RightClickOnTheLightsInClientModeWithAWrongPasswordShowsN
     EXPECT_TRUE(ClientModeFlag);
 }
 
-} // namespace
+} // namespace case_window_test

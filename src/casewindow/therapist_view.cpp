@@ -84,6 +84,7 @@ void StartInspection()
         TopicSelected[t] = 1;
         for (int i = 1; i <= 60; ++i) ItemSelected[t][i] = 1;
     }
+    AnswerInspectionFlag = true;
     InterviewFormFace.L_SpracheVisible = false;
     InterviewFormFace.SprachauswahlVisible = false;
     InterviewFormFace.SprachauswahlIndex = 0;
@@ -168,6 +169,7 @@ void Button_OKClick()
     InitCatalogue();
     FactCheckModeFlag = false;
     GlmRatingModeFlag = false;
+    AnswerInspectionFlag = false;
     TestsFirstFlag = false;
     OtherRatingRunFlag = false;
     AnamnesisAfterTestsFlag = true;

@@ -1,5 +1,6 @@
 #include "casewindow/therapist_view_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "casewindow/case_window_form_test_fixture.h"
 #include "casewindow/case_window_test_fixture.h"
 #include "casewindow/therapist_view.h"
+#include "forms/caption_fit_qt.h"
 #include "interview/interview_form_links.h"
 #include "platform/qt_services_qt.h"
 #include "shell/main_menu_form.h"
@@ -132,6 +134,35 @@ TEST_F(TherapistViewFormTest, TheCommandOpensTheDialogPreparedForTheOpenIntervie
     }
     CatalogueServices().LoadUserOptions = savedLoad;
     EXPECT_EQ(shownWithOption, (std::vector<bool>{false, true}));
+}
+
+// The dialog as the command opens it for an interview: the completeness of
+// the therapist's topics beside them, and every caption whole with the
+// program's caption fitting.
+TEST_F(TherapistViewFormTest, TheOpenDialogShowsTheCompletenessAndItsCaptionsWhole)
+{
+    const zv::ScopedCaptionFitting fitting;
+    OpenInterview("0051w1ebp.ani");
+    std::vector<std::string> narrow{"not shown"};
+    zv::SetModalHook([&](QDialog& dialog) {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::processEvents();
+        for (const char* name : {"L_Therapeutensicht1", "L_Therapeutensicht2"}) {
+            EXPECT_TRUE(Find<QLabel>(name)->text().endsWith(QStringLiteral("%):"))) << name;
+        }
+        for (const char* name : {"Thema_VF", "Katam_T", "Katam_N", "Thema_FS", "MSI"}) {
+            EXPECT_TRUE(Find<QCheckBox>(name)->text().endsWith(QStringLiteral("%)"))) << name;
+        }
+        narrow = zv::NarrowCaptions(dialog);
+        Find<QPushButton>("Button_Abbruch")->click();
+        return 0;
+    });
+    const auto savedLoad = CatalogueServices().LoadUserOptions;
+    CatalogueServices().LoadUserOptions = [] { CriminalityOptionFlag = true; };
+    CaseWindowClick("Therapeutensicht_bearbeiten");
+    CatalogueServices().LoadUserOptions = savedLoad;
+    EXPECT_EQ(narrow, std::vector<std::string>{});
 }
 
 TEST_F(TherapistViewFormTest, OkStartsTheInterviewAndTheDialogStaysOpen)

@@ -51,6 +51,10 @@ void SetCaptions(QTableWidget& table, std::initializer_list<const char*> caption
     QStringList labels;
     for (const char* caption : captions) labels << QString::fromUtf8(caption);
     table.setHorizontalHeaderLabels(labels);
+    // A column is at least as wide as its title.
+    QHeaderView& header = *table.horizontalHeader();
+    for (int c = 0; c < table.columnCount(); ++c)
+        if (header.sectionSize(c) < header.sectionSizeHint(c)) header.resizeSection(c, header.sectionSizeHint(c));
 }
 
 // Data rows: the grid's RowCount less the header row.

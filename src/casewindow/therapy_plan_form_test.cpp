@@ -1,9 +1,11 @@
 #include "casewindow/therapy_plan_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "casewindow/case_window_form.h"
 #include "casewindow/case_window_test_fixture.h"
 #include "casewindow/therapy_suggestions.h"
+#include "forms/caption_fit_qt.h"
 #include "platform/qt_services_qt.h"
 #include "shell/main_menu_form.h"
 
@@ -274,6 +277,34 @@ TEST_F(TherapyPlanPanelTest, AFollowUpTicksTheBoxAndADamagedCountOpensTheStoredR
     EXPECT_TRUE(Find<QCheckBox>("CB_Verlauf")->isChecked());
     EXPECT_FALSE(Find<QCheckBox>("CB_Verlauf")->isEnabled());
     EXPECT_EQ(Grid("Tabelle_1")->rowCount(), TherapySuggestionCount());
+}
+
+// With the program's caption fitting, the open panel shows every caption,
+// every column title and the legend whole, inside the panel.
+TEST_F(TherapyPlanPanelTest, TheOpenPanelShowsItsCaptionsWhole)
+{
+    const zv::ScopedCaptionFitting fitting;
+    WriteClient();
+    OpenInterview(kLater);
+    OpenPanel();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QApplication::processEvents();
+    EXPECT_EQ(zv::NarrowCaptions(*form), std::vector<std::string>{});
+    for (const char* name : {"Tabelle_1", "Tabelle_2", "Tabelle_3"}) {
+        const QTableWidget* grid = Grid(name);
+        const QHeaderView* header = grid->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QString title = grid->horizontalHeaderItem(c)->text();
+            EXPECT_GE(grid->columnWidth(c), metrics.horizontalAdvance(title) + margins) << name << " " << zv::FromQt(title);
+        }
+    }
+    const QLabel* legend = Find<QLabel>("L_Legende");
+    EXPECT_EQ(zv::FromQt(legend->text()), TherapyMethodLegend);
+    EXPECT_LE(legend->geometry().right(), panel->width());
+    form->hide();
 }
 
 TEST_F(TherapyPlanPanelTest, RightClicksShowTheirMessagesAndHelpEntries)

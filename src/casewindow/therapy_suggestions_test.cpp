@@ -10,7 +10,7 @@
 #include "casedata/model/clearing.h"
 #include "casewindow/case_window_test_fixture.h"
 
-namespace {
+namespace therapy_suggestions_test {
 
 using casewindowtest::CaseWindowTest;
 using TList = std::vector<std::pair<std::string, std::int32_t>>;
@@ -365,4 +365,4 @@ TEST_F(CaseWindowTest, MethodHintsFromTheSubjectThenTheFixedTextsOfTheKind)
     for (const auto& c : cases) EXPECT_EQ(MethodHintForSuggestion(c.Text), c.Hint) << c.Text;
 }
 
-} // namespace
+} // namespace therapy_suggestions_test

@@ -6,7 +6,7 @@
 #include "documentation/report_test_fixture.h"
 #include "scoring/anamnesis_helpers.h"
 
-namespace {
+namespace report_course_test {
 
 using reporttest::Contains;
 using reporttest::ReportTest;
@@ -320,4 +320,4 @@ TEST_F(CourseParagraphTest, HintsSituationsSubstancesProblemsAndStrengths)
     }
 }
 
-} // namespace
+} // namespace report_course_test

@@ -11,7 +11,7 @@
 #include "casedata/model/test_score_layout.h"
 #include "documentation/report_test_fixture.h"
 
-namespace {
+namespace report_findings_test {
 
 using reporttest::ReportTest;
 
@@ -421,4 +421,4 @@ TEST_F(TestsParagraphTest, SummarySentenceByUnits)
     EXPECT_EQ(Rest(), std::vector<std::string>{""});   // "In keinem der bearbeiteten 2 Tests" stays unwritten
 }
 
-} // namespace
+} // namespace report_findings_test

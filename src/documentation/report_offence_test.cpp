@@ -6,7 +6,7 @@
 #include "casedata/model/open_case.h"
 #include "documentation/report_test_fixture.h"
 
-namespace {
+namespace report_offence_test {
 
 using reporttest::Contains;
 using reporttest::ReportTest;
@@ -239,4 +239,4 @@ TEST_F(OffenceParagraphTest, RelapseOfALaterInterview)
     EXPECT_FALSE(Contains(Paragraph(), "--- Vermuteter Rückfall und erneutes Strafverfahren ---"));
 }
 
-} // namespace
+} // namespace report_offence_test

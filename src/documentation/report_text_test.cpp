@@ -11,7 +11,7 @@
 #include "documentation/report_test_fixture.h"
 #include "zvtest/temp_start_folder.h"
 
-namespace {
+namespace report_text_test {
 
 namespace fs = std::filesystem;
 using reporttest::ReportTest;
@@ -353,4 +353,4 @@ TEST_F(ReportTextTest, TerminationParagraph)
               "folgendem Grund in der Beendigungsphase: " + o[8][1] + ". ");
 }
 
-} // namespace
+} // namespace report_text_test

@@ -3,8 +3,10 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -111,10 +113,21 @@ void TEvaluationGridWidget::SyncFromModel()
         resizeColumnsToContents();
         sizingSeen = m.ColumnSizingRequests;
     }
-    resize(m.Width, m.Height);
     setEnabled(m.Enabled);
     setHorizontalScrollBarPolicy(m.HorizontalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(m.VerticalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // Without a scroll bar to reach them, the columns sized to their texts
+    // are shown whole: the grid grows beyond its design width (never
+    // narrower).
+    int width = m.Width;
+    if (!m.HorizontalScrollBar) {
+        int columns = 2 * frameWidth();
+        for (int c = 0; c < columnCount(); ++c) columns += columnWidth(c);
+        if (!verticalHeader()->isHidden()) columns += verticalHeader()->sizeHint().width();
+        if (m.VerticalScrollBar) columns += verticalScrollBar()->sizeHint().width();
+        width = std::max(width, columns);
+    }
+    resize(width, m.Height);
     viewport()->update();
 }
 

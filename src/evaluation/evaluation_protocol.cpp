@@ -48,15 +48,19 @@ double Context::N(const TTestScoreArray TNormRecord::*field, std::int32_t t, std
 std::string Nsp(std::int32_t width, double value)
 {
     std::string text;
-    return NumberToStrSpacePad(width, text, value);
+    return IsMissing(value) ? UnknownValueText : NumberToStrSpacePad(width, text, value);
 }
-std::string Fn(std::int32_t decimals, double value) { return FormatNumber(decimals, value); }
+std::string Fn(std::int32_t decimals, double value)
+{
+    return IsMissing(value) ? UnknownValueText : FormatNumber(decimals, value);
+}
 std::string PadRight(const std::string& text, std::int32_t width)
 {
     std::string out;
     return PadRightText(text, width, out);
 }
-std::string Int(std::int32_t v) { return std::to_string(v); }
+std::string Int(std::int32_t v) { return IsMissing(v) ? UnknownValueText : std::to_string(v); }
+std::string IntUnit(std::int32_t v, const char* unit) { return IsMissing(v) ? UnknownValueText : std::to_string(v) + unit; }
 
 std::string TrendWord(double trendClass)
 {
@@ -66,7 +70,7 @@ std::string TrendWord(double trendClass)
     return TrendWords[k + 6];
 }
 
-std::string CountText(double n) { return GeneralNumberText(n); }
+std::string CountText(double n) { return IsMissing(n) ? UnknownValueText : GeneralNumberText(n); }
 
 bool TestHasResults(const Befragung& r, std::int32_t t)
 {
@@ -155,7 +159,8 @@ void CaseBlock(Context& c)
     if (r.Setting == "b") c.Add("Betreuung: ambulant");
     else if (r.Setting == "h") c.Add("Betreuung: stationär");
     if (AppointmentProtocolCount > 0) {
-        const std::int32_t offered = r.PreliminaryTalks + AppointmentProtocolCount;
+        // Without a count of preliminary talks the protocols alone were offered.
+        const std::int32_t offered = (IsMissing(r.PreliminaryTalks) ? 0 : r.PreliminaryTalks) + AppointmentProtocolCount;
         c.Add("Angebotene Termine: " + Int(offered) + ", wahrgenommen: " +
               Int(offered - SessionsMissed - SessionsUnexcused) + ", unentschuldigt gefehlt: " + Int(SessionsUnexcused));
     }
@@ -344,7 +349,8 @@ void Table4(Context& c)
         for (int k = 0; k <= 7; ++k) {
             const double v = TestCell(r.TestScores[0], t, row, k);
             if (!Present(v)) continue;
-            std::string line = k == 0 ? TestDisplayCodes[t] + " $ Schwere $ " : "$ " + Icd11DomainCodes[k] + " $ ";
+            // Entry 1 of the codes heads the table ("ICD-11"); domain k is entry k + 1.
+            std::string line = k == 0 ? TestDisplayCodes[t] + " $ Schwere $ " : "$ " + Icd11DomainCodes[k + 1] + " $ ";
             line += Nsp(3, v) + " $ ";
             const double tDim = TestCell(c.tv.Test_Res, t, row, k);
             const double tSsw = TestCell(c.tv.Test_SSW, t, row, k);

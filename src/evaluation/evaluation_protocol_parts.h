@@ -40,10 +40,13 @@ struct Context {
 
 inline constexpr const char* Separator = "-------------------------------------------------------------";
 
+// The number helpers give "k.A." for a missing value (56789).
 std::string Nsp(std::int32_t width, double value);
 std::string Fn(std::int32_t decimals, double value);
 std::string PadRight(const std::string& text, std::int32_t width);
 std::string Int(std::int32_t v);
+// The whole number with its unit ("80%", "3 Fakten"), or "k.A." alone.
+std::string IntUnit(std::int32_t v, const char* unit);
 // The trend word of a stored trend class; only the classes -5..5 have one.
 std::string TrendWord(double trendClass);
 // The shortest decimal text of a count.

@@ -143,7 +143,10 @@ void TestHints(Context& c, int t, bool anySeverity)
     const Befragung& r = c.r;
     const int S = TestSituationCounts[t], D = TestScaleCounts[t];
     const std::string lead = "- " + TestDisplayCodes[t] + " - ";
-    auto share = [&](int col) { return Fn(0, TestCell(r.TestScores[0], t, S + 1, col)) + "%"; };
+    auto share = [&](int col) {
+        const double v = TestCell(r.TestScores[0], t, S + 1, col);
+        return Fn(0, v) + (IsMissing(v) ? "" : "%");
+    };
     c.Add(lead + "Ressourcenanteil (REA):  " + share(5));
     c.Add(lead + "Defizitanteil (DEA):     " + share(6));
     if (S > 2) {
@@ -260,7 +263,7 @@ void OverallRdq(Context& c)
             line += ", Trend: " + TrendWord(trend);
             basis = r.ComparisonInfo.ComparedTopicCompleteness[0];
         }
-        line += basisLead + Int(basis) + "%)";
+        line += basisLead + IntUnit(basis, "%") + ")";
         line += DifferencePart(c, r.ItemClassDiffs[0][0][3], c.tv.Anam_Diff_RDQ[0], c.n ? c.n->Anam_Diff_RDQ[0] : 0);
         c.Add(line);
     };
@@ -273,7 +276,7 @@ void OverallRdq(Context& c)
             std::string line = "  * Effekt:  " + Nsp(3, fb) + TValuePart(c, c.tv.Anam_RDQ_korr[0], nFb);
             if (!IsMissing(trend)) line += ", Trend: " + TrendWord(trend);
             line += "  (Datenbasis: ";
-            line += !IsMissing(trend) ? Int(r.ComparisonInfo.ComparedCheckedCounts[0]) + " Fakten)"
+            line += !IsMissing(trend) ? IntUnit(r.ComparisonInfo.ComparedCheckedCounts[0], " Fakten") + ")"
                                       : Int(r.TopicCompleteness[0]) + "%)";
             line += DifferencePart(c, r.ItemClassDiffsChecked[0][0][3], c.tv.Anam_Diff_RDQ_korr[0],
                                    c.n ? c.n->Anam_Diff_RDQ_korr[0] : 0);
@@ -319,10 +322,10 @@ void TopicTable(Context& c)
     for (int k = 1; k <= 25; ++k) {
         const std::int32_t sb = r.ItemClassesSB[k][0][3], fb = r.ItemClassesFB[k][0][3];
         const std::int32_t rated = r.FactCheckStats.FactCheckedCount[k];
-        std::string line = TopicNames[k] + " $ " + (IsMissing(sb) ? std::string("k.A.") : Nsp(3, sb)) + " $ ";
+        std::string line = TopicNames[k] + " $ " + Nsp(3, sb) + " $ ";
         line += tCells(c.tv.Anam_RDQ[k], count(&TNormRecord::Anam_RDQ, k));
         line += c.trend ? TrendWord(AsDouble(r.ItemDiffCodesA[k][0][3])) + " $ " +
-                              Int(r.ComparisonInfo.ComparedTopicCompleteness[k]) + "% $ "
+                              IntUnit(r.ComparisonInfo.ComparedTopicCompleteness[k], "%") + " $ "
                         : Int(r.TopicCompleteness[k]) + "% $ ";
         line += diffCells(r.ItemClassDiffs[k][0][3], c.tv.Anam_Diff_RDQ[k], count(&TNormRecord::Anam_Diff_RDQ, k));
         line += fb < sb ? "!! $ " : sb < fb ? "?? $ " : "== $ ";
@@ -330,7 +333,7 @@ void TopicTable(Context& c)
             line += Nsp(3, fb) + " $ ";
             line += tCells(c.tv.Anam_RDQ_korr[k], count(&TNormRecord::Anam_RDQ_korr, k));
             line += c.trend ? TrendWord(AsDouble(r.ItemDiffCodesB[k][0][3])) + " $ " +
-                                  Int(r.ComparisonInfo.ComparedCheckedCounts[k]) + " Fakten $ "
+                                  IntUnit(r.ComparisonInfo.ComparedCheckedCounts[k], " Fakten") + " $ "
                             : Int(rated) + " Fakten $ ";
             line += diffCells(r.ItemClassDiffsChecked[k][0][3], c.tv.Anam_Diff_RDQ_korr[k],
                               count(&TNormRecord::Anam_Diff_RDQ_korr, k));
@@ -478,9 +481,10 @@ void Prognosis(Context& c)
             if (c.diff) s += c.tValues ? " $ $ $ $" : " $ $";
             return s;
         }
+        const std::int32_t completeness = fb ? p.PrognosisCompletenessFB[k] : p.PrognosisCompletenessSB[k];
         s = Fn(2, fb ? p.PrognosisShareFB[k] : p.PrognosisShareSB[k]) + " $ " +
-            (fb ? p.PrognosisClassWordFB[k] : p.PrognosisClassWordSB[k]) + " $ " +
-            Nsp(3, AsDouble(fb ? p.PrognosisCompletenessFB[k] : p.PrognosisCompletenessSB[k])) + "% $ ";
+            (fb ? p.PrognosisClassWordFB[k] : p.PrognosisClassWordSB[k]) + " $ " + Nsp(3, AsDouble(completeness)) +
+            (IsMissing(completeness) ? "" : "%") + " $ ";
         auto tCells = [&](double t, double n) {
             return Present(t) ? Nsp(3, t) + " $ " + Nsp(3, n) + " $ " : std::string(" $ $ ");
         };

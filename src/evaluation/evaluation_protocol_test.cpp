@@ -247,6 +247,28 @@ TEST_F(EvaluationProtocolTest, OptionalColumnsFollowTheirThreeSwitches)
         EXPECT_TRUE(Has(doc, line)) << line;
 }
 
+// Every domain row of the personality table carries its own code beside its
+// own value and long name.
+TEST_F(EvaluationProtocolTest, PersonalityRowsNameEachDomainByItsOwnCode)
+{
+    Befragung& r = Client(0);
+    int t = 1;
+    while (t <= 20 && TestStandardScoringFlags[t] == 0) ++t;
+    ASSERT_LE(t, 20);
+    const int row = TestSituationCounts[t] + 2;
+    for (int k = 0; k <= 7; ++k) r.TestScores[0][t][row][k] = 10 * k + 1;
+    const Lines doc = Doc();
+    const char* const codes[] = {"NEG", "DIS", "ANT", "ENT", "ANA", "PSY", "BOR"};
+    for (int k = 1; k <= 7; ++k) {
+        SCOPED_TRACE(codes[k - 1]);
+        std::string value = std::to_string(10 * k + 1);
+        value.insert(0, 3 - value.size(), ' ');
+        EXPECT_TRUE(Has(doc, std::string("$ ") + codes[k - 1] + " $ " + value + " $  $ " + Icd11DomainLabels[k + 1]))
+            << LineAfter(doc, std::string("$ ") + codes[k - 1]);
+    }
+    EXPECT_FALSE(HasPrefix(doc, "$ ICD-11 $ "));
+}
+
 TEST_F(EvaluationProtocolTest, WithoutATestsViewButtonThereIsNoDetailBlock)
 {
     Client(0);

@@ -379,14 +379,20 @@ void PrintEvaluationPage(QPainter& painter, int pageWidth, int pageHeight, const
     font.setPointSize(10);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const int tops[3] = {200, 325, 450};
+    // The design places the lines 125 pixels apart and the image at 700; a
+    // printer of a finer resolution gives each line at least its own height,
+    // and the image starts below the last line.
     const int lineHeight = painter.fontMetrics().height();
-    for (int k = 0; k < 3; ++k)
-        painter.drawText(QRect(200, tops[k], std::max(pageWidth - 400, 1), lineHeight * 2),
+    int top = 200;
+    for (int k = 0; k < 3; ++k) {
+        painter.drawText(QRect(200, top, std::max(pageWidth - 400, 1), lineHeight),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, zv::ToQt(header[static_cast<std::size_t>(k)]));
+        top += std::max(125, lineHeight);
+    }
     if (image.isNull()) return;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRect target(QPoint(200, 700), QPoint(pageWidth - 200 - 1, pageHeight - 1));
+    const int imageTop = std::max(700, top + lineHeight);
+    const QRect target(QPoint(200, imageTop), QPoint(pageWidth - 200 - 1, pageHeight - 1));
     if (target.isValid()) painter.drawImage(target, image);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QImage>
@@ -61,9 +62,11 @@ public:
 
 class RecordingDevice final : public QPaintDevice {
 public:
+    explicit RecordingDevice(int dotsPerInch = 300) : dpi(dotsPerInch) {}
     QPaintEngine* paintEngine() const override { return &engine; }
     mutable RecordingEngine engine;
     static constexpr int Width = 3508, Height = 2480;
+    const int dpi;
 
 protected:
     int metric(PaintDeviceMetric m) const override
@@ -76,7 +79,7 @@ protected:
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 300;
+        case PdmPhysicalDpiY: return dpi;
         case PdmDepth: return 32;
         case PdmNumColors: return 1 << 24;
         case PdmDevicePixelRatio: return 1;
@@ -375,6 +378,69 @@ TEST_F(EvaluationWindowQtTest, PrintPageDrawsTheHeaderLinesAndTheImageBelow)
             EXPECT_EQ(e.images[0], QRect(200, 700, RecordingDevice::Width - 400, RecordingDevice::Height - 700));
         }
     }
+}
+
+// A printer of a fine resolution (a PDF printer works at 1200 dpi) makes
+// the lines taller than the design's spacing: each line keeps its own
+// height, and the image starts below the last one.
+TEST_F(EvaluationWindowQtTest, PrintedHeaderLinesNeverOverlap)
+{
+    const std::array<std::string, 3> header = {"ZELVARION Auswertung vom 16.12.2026", "Erika Muster, geb. am 15.03.1980",
+                                               "Befragung: 0011w2ebp vom 10.06.2020"};
+    for (const int dpi : {300, 600, 1200, 2400}) {
+        SCOPED_TRACE(dpi);
+        RecordingDevice device(dpi);
+        QPainter painter(&device);
+        PrintEvaluationPage(painter, RecordingDevice::Width, RecordingDevice::Height, header, form->WindowImage());
+        const QFontMetrics metrics = painter.fontMetrics();
+        painter.end();
+        const RecordingEngine& e = device.engine;
+        ASSERT_EQ(e.texts.size(), 3u);
+        // A baseline lies an ascent below its line's top; the next line's
+        // top lies at least a line height lower.
+        for (std::size_t k = 1; k < 3; ++k)
+            EXPECT_GE(e.texts[k].at.y() - e.texts[k - 1].at.y(), metrics.height()) << k;
+        ASSERT_EQ(e.images.size(), 1u);
+        EXPECT_GE(e.images[0].top(), e.texts[2].at.y() + metrics.descent());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// In every single-test mode the tests grid shows its columns whole: it has
+// no scroll bar to reach what it would cut off.
+TEST_F(EvaluationWindowQtTest, TheSingleTestModesShowTheTestsGridWhole)
+{
+    Open(2);
+    OpenWindow([this] {
+        form->show();
+        auto* grid = Find<QTableWidget>("Tabelle_Tests");
+        // Each mode with its chooser, then with the client's test chosen.
+        for (const bool chooseTest : {false, true})
+            for (const char* mode : {"RB_RDQ", "RB_SBW", "RB_DIM", "RB_SGB", "RB_BDE", "RB_KOM", "RB_Tab", "RB_SSV"}) {
+                SCOPED_TRACE(std::string(mode) + (chooseTest ? " chosen" : ""));
+                Press(mode);
+                if (chooseTest && grid->rowCount() > 1) grid->setCurrentCell(1, 0);
+                QApplication::processEvents();
+                ASSERT_TRUE(grid->isVisibleTo(form.get()));
+                if (grid->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) continue;
+                int columns = 0;
+                for (int c = 0; c < grid->columnCount(); ++c) columns += grid->columnWidth(c);
+                EXPECT_GE(grid->viewport()->width(), columns);
+                const QFontMetrics metrics(grid->font());
+                if (grid->rowCount() > 0 && grid->item(0, 0) != nullptr) {
+                    EXPECT_GE(grid->columnWidth(0), metrics.horizontalAdvance(grid->item(0, 0)->text()));
+                }
+                // The bars beside the rows stay clear of it.
+                for (const QPushButton* bar : form->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^CB_Test_"))))
+                    if (bar->isVisibleTo(form.get())) {
+                        EXPECT_FALSE(bar->geometry().intersects(grid->geometry())) << bar->objectName().toStdString();
+                    }
+            }
+        form->hide();
+    });
 }
 
 } // namespace

@@ -132,7 +132,8 @@ TEST_F(TestsTableTest, TValuesTrendsAndCountsOfTheOverview)
 
 TEST_F(TestsTableTest, SingleTestModesShowTheChooserUntilATestIsSelected)
 {
-    EXPECT_EQ(&EvaluationWindowState(), &EvaluationWindowState());
+    // A new window starts in the overview, as the program's window does.
+    EXPECT_TRUE(w->Checked("RB_RDQ"));
     EXPECT_TRUE(EvaluationWindowState().Checked("RB_RDQ"));
     Befragung& r = Open();
     r.TestScores[0][1][0][0] = 110;

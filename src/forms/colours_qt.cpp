@@ -14,9 +14,15 @@ QColor ColorFromBgr(int bgr)
 void SetBackgroundBgr(QWidget& widget, int bgr)
 {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, ColorFromBgr(bgr));
-    palette.setColor(QPalette::Base, ColorFromBgr(bgr));
-    palette.setColor(QPalette::Button, ColorFromBgr(bgr));
+    const QColor background = ColorFromBgr(bgr);
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Button, background);
+    // The captions of disabled controls on it stay readable: the style's
+    // grey for them can be the colour itself (silver).
+    const QColor disabled = background.lightness() >= 128 ? background.darker(200) : QColor(160, 160, 160);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabled);
     widget.setAutoFillBackground(true);
     widget.setPalette(palette);
     widget.setProperty("zvColor", bgr);

@@ -8,7 +8,7 @@
 #include "groupstats/significance.h"
 #include "groupstats/stat_test_support.h"
 
-namespace {
+namespace stat_arithmetic_test {
 
 using zvtest::ActivePartHolds;
 using zvtest::InactiveRowsHold;
@@ -178,4 +178,4 @@ TEST(StatArithmetic, CorrelationSignificanceByFisherZ)
     }
 }
 
-} // namespace
+} // namespace stat_arithmetic_test

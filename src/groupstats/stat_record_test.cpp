@@ -8,7 +8,7 @@
 #include "casedata/model/interview_slots.h"
 #include "groupstats/stat_test_support.h"
 
-namespace {
+namespace stat_record_test {
 
 constexpr double M = MissingValueD;
 
@@ -222,4 +222,4 @@ TEST(StatRecord, SetMissingAndClearTouchOnlyTheActivePart)
     EXPECT_EQ(sizeof(TStatRecord), 88306 * sizeof(double));
 }
 
-} // namespace
+} // namespace stat_record_test

@@ -12,7 +12,7 @@
 #include "groupstats/stat_arithmetic.h"
 #include "groupstats/stat_record.h"
 
-namespace {
+namespace t_values_test {
 
 constexpr double M = MissingValueD;
 
@@ -269,4 +269,4 @@ TEST(ReferenceTimePoint, OfAFileNameAfterTheClientScan)
     EXPECT_TRUE(ui.messages.empty());
 }
 
-} // namespace
+} // namespace t_values_test

@@ -61,6 +61,8 @@ std::string TopicCaption(const char* anamnesisPrefix, std::int32_t t)
 // ends on the same item (a check failed or the case file was not written).
 bool StoreAndCheckStep(std::int32_t t, std::int32_t i)
 {
+    // The inspection only shows the answers: a step stores and checks nothing.
+    if (AnswersReadOnly()) return true;
     Befragung& record = OpenRecord();
     const bool rating = InRatingView(t);
     // A free text that the case file cannot hold is not stored at all; the
@@ -113,6 +115,10 @@ std::int32_t LeaveFactCheckStart()
 
 void FinishInterview()
 {
+    if (AnswersReadOnly()) {
+        AnamEingabe.CloseRequested = true;
+        return;
+    }
     Befragung& record = OpenRecord();
     CallComputeTestCompletionMeans(record);
     CallShowTestCompletionLabels(record);

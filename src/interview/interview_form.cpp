@@ -1,5 +1,6 @@
 #include "interview/interview_form.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,11 +14,13 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/run_state.h"
+#include "forms/caption_fit_qt.h"
 #include "forms/colours_qt.h"
 #include "interview/answer_validators.h"
 #include "interview/fact_check_wording.h"
@@ -373,6 +376,10 @@ void TAnam_Eingabe::OnEditingFinished(int field)
     // The message box of a wrong entry takes the focus from the edit, which
     // reports the end of editing once more; that second report is ignored.
     if (syncing || validating || !ClientIsOpen()) return;
+    // Cancelling never runs the checks of the field it leaves: a click on
+    // "Abbrechen" takes the focus before it presses the button, and the
+    // closing form ends the editing once more.
+    if (AnamEingabe.CloseRequested || QApplication::focusWidget() == Abbrechen) return;
     validating = true;
     QLineEdit* edit = field == 0 ? Antwort_offen : Zusatz[field];
     if (field == 0) AnamEingabe.Antwort_offen.Text = FromQt(edit->text());
@@ -444,8 +451,12 @@ void TAnam_Eingabe::SyncFromModel()
         const TEditState& z = f.Zusatz[k];
         const int y = 26 + (k - 1) * 24;
         ApplyLabel(*L_Zusatztext[k], f.L_Zusatztext[k]);
-        L_Zusatztext[k]->setGeometry(37, y, 190, 22);
-        Zusatz[k]->setGeometry(z.Left, y, z.Width, 22);
+        // A caption longer than its place moves the start of its edit to
+        // the right; the edit keeps its right edge.
+        const int labelWidth = std::max(190, zv::CaptionWidth(*L_Zusatztext[k]));
+        L_Zusatztext[k]->setGeometry(37, y, labelWidth, 22);
+        const int editLeft = f.L_Zusatztext[k].Caption.empty() ? z.Left : std::max(z.Left, 37 + labelWidth + 3);
+        Zusatz[k]->setGeometry(editLeft, y, z.Left + z.Width - editLeft, 22);
         Zusatz[k]->setText(ToQt(z.Text));
         Zusatz[k]->setVisible(z.Visible);
         Zusatz[k]->setEnabled(z.Enabled);

@@ -1,6 +1,9 @@
 #include "interview/interview_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -293,6 +296,135 @@ TEST_F(InterviewFormTest, CaseFileHoldsExactlyTheAnswersGiven)
     ClearCaseRecord(Interviews[1]);
     StartFolder.clear();
     CurrentFolder.clear();
+}
+
+// "Abbrechen" closes at the first click, with the cursor in an empty
+// number field too: cancelling runs no check of the field it leaves.
+TEST_F(InterviewFormTest, AbbrechenClosesWithoutCheckingTheFieldItLeaves)
+{
+    for (const bool factCheck : {false, true}) {
+        SCOPED_TRACE(factCheck ? "fact check" : "interview");
+        ui.Clear();
+        recorder.writes = 0;
+        FactCheckModeFlag = factCheck;
+        InspectionModeFlag = factCheck;
+        zv::SetModalHook([&](QDialog& form) {
+            form.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+            auto* age = Child<QLineEdit>(form, "Zusatz1");
+            EXPECT_TRUE(age->isVisible());
+            age->setFocus();
+            EXPECT_TRUE(age->hasFocus());
+            QTest::mouseClick(Child<QPushButton>(form, "Abbrechen"), Qt::LeftButton);
+            EXPECT_FALSE(form.isVisible());
+            EXPECT_NE(age->property("zvColor").toInt(), ColorRed);
+            return 0;
+        });
+        Open(2, 1);
+        EXPECT_TRUE(AnamEingabe.CloseRequested);
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+        EXPECT_EQ(recorder.writes, 0);
+    }
+    FactCheckModeFlag = InspectionModeFlag = false;
+}
+
+// The inspection shows the client's answers without changing them: the
+// answer controls take no click and no typing, and "Weiter" stores, checks
+// and writes nothing, to the end of the interview.
+TEST_F(InterviewFormTest, InspectionShowsTheAnswersAndChangesNothing)
+{
+    Befragung& r = Record0();
+    r.Answers[2][1] = "2";
+    r.ExtraFields[2][1][1] = "7";
+    r.Answers[2][4] = " 1 2";
+    const auto answers = r.Answers;
+    const auto extras = r.ExtraFields;
+    InspectionModeFlag = true;
+    AnswerInspectionFlag = true;
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        auto* shown = Child<QRadioButton>(form, "Einfach_2");
+        auto* other = Child<QRadioButton>(form, "Einfach_1");
+        EXPECT_TRUE(shown->isChecked());
+        EXPECT_FALSE(other->isEnabled());
+        Tick(other);
+        EXPECT_FALSE(other->isChecked());
+        EXPECT_TRUE(shown->isChecked());
+        auto* age = Child<QLineEdit>(form, "Zusatz1");
+        EXPECT_EQ(age->text(), "7");
+        EXPECT_FALSE(age->isEnabled());
+        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+        EXPECT_EQ(CurrentItem, 4);
+        EXPECT_TRUE(Child<QCheckBox>(form, "Mehrfach_1")->isChecked());
+        Tick(Child<QCheckBox>(form, "Mehrfach_3"));
+        EXPECT_FALSE(Child<QCheckBox>(form, "Mehrfach_3")->isChecked());
+        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+        EXPECT_FALSE(form.isVisible());
+        return 1;
+    });
+    Open(2, 1);
+    EXPECT_TRUE(AnamEingabe.CloseRequested);
+    EXPECT_TRUE(r.Answers == answers);
+    EXPECT_TRUE(r.ExtraFields == extras);
+    EXPECT_EQ(recorder.writes, 0);
+    EXPECT_TRUE(ui.messages.empty());
+    InspectionModeFlag = AnswerInspectionFlag = false;
+}
+
+// A free-text answer keeps every character the client typed, those beyond
+// the basic plane too, whether a key or an input method delivered them.
+TEST_F(InterviewFormTest, FreeTextReachesTheCaseFileAsTyped)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const std::string typed = "Sonne \xF0\x9F\x98\x80 & \xC3\xA4\xE2\x82\xAC";
+    for (const bool inputMethod : {false, true}) {
+        SCOPED_TRACE(inputMethod ? "input method" : "key");
+        zvtest::TempStartFolder folder;
+        StartFolder = folder.Path();
+        CurrentFolder = folder / "Aktuell";
+        InterviewServices().WriteInterviewFile = nullptr;
+        InterviewServices().ComputeRecordCompleteness = nullptr;
+        InterviewServices().ComputeFactCheckStats = nullptr;
+        DisabledItems.insert({2, 1});
+        DisabledItems.insert({2, 4});
+        Befragung& r = Record0();
+        r.FileName = "0012m0ebp.ani";
+        r.Surname = "Muster";
+        r.FirstName = "Max";
+        r.BirthDate = "03.02.1980";
+        r.InterviewDate = "16.12.2026";
+        zv::SetModalHook([&](QDialog& form) {
+            form.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+            auto* edit = Child<QLineEdit>(form, "Zusatz1");
+            edit->setFocus();
+            QTest::keyClicks(edit, "Sonne ");
+            if (inputMethod) {
+                QInputMethodEvent commit;
+                commit.setCommitString(emoji);
+                QApplication::sendEvent(edit, &commit);
+            } else {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, emoji);
+                QApplication::sendEvent(edit, &press);
+            }
+            QKeyEvent rest(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(" & \xC3\xA4\xE2\x82\xAC"));
+            QApplication::sendEvent(edit, &rest);
+            QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+            return 1;
+        });
+        Open(1, 7);
+        EXPECT_TRUE(ui.messages.empty() || ui.messages.back() == "Vielen Dank für Ihre Angaben!");
+        EXPECT_EQ(Record0().ExtraFields[1][7][1], typed);
+        ClearCaseRecord(Interviews[1]);
+        ASSERT_TRUE(ReadInterviewFile("0012m0ebp.ani", Interviews[1]));
+        EXPECT_EQ(Interviews[1].ExtraFields[1][7][1], typed);
+        ClearCaseRecord(Interviews[1]);
+        ClearCaseRecord(Record0());
+        ui.messages.clear();
+        StartFolder.clear();
+        CurrentFolder.clear();
+    }
 }
 
 } // namespace

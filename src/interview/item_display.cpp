@@ -35,6 +35,7 @@ void ResetItemControls()
     }
     f.Antwort_offen.Text.clear();
     f.Antwort_offen.Color = ColorWhite;
+    f.Antwort_offen.Enabled = true;
     f.L_Legende.Visible = false;
     for (std::int32_t k = 1; k <= 8; ++k) {
         TEditState& z = f.Zusatz[k];
@@ -47,6 +48,7 @@ void ResetItemControls()
     }
     f.Entscheidung_0.Checked = false;
     f.Entscheidung_1.Checked = false;
+    f.Entscheidung_0.Enabled = f.Entscheidung_1.Enabled = true;
     FirstChoiceFlag = false;
 }
 
@@ -295,7 +297,8 @@ void ShowInterviewItem(std::int32_t t, std::int32_t i)
     SetInterviewFonts();
 
     ResetItemControls();
-    if (IsMissingText(record.Answers[t][i])) record.Answers[t][i].clear();
+    const bool readOnly = AnswersReadOnly();
+    if (!readOnly && IsMissingText(record.Answers[t][i])) record.Answers[t][i].clear();
     RebuildItemWording(rating);
 
     // 7, 8. Question and hint.
@@ -355,7 +358,8 @@ void ShowInterviewItem(std::int32_t t, std::int32_t i)
     } else {
         f.Vorgabe_Zusatz.Visible = false;
         const std::int32_t count = ExtraFieldCounts[t][i];
-        for (std::int32_t k = 1; k <= count && k <= 8; ++k) record.ExtraFields[t][i][k].clear();
+        if (!readOnly)
+            for (std::int32_t k = 1; k <= count && k <= 8; ++k) record.ExtraFields[t][i][k].clear();
     }
 
     // 16. Supplements-only items and choices with numbers.
@@ -386,6 +390,14 @@ void ShowInterviewItem(std::int32_t t, std::int32_t i)
         FirstChoiceFlag = false;
         f.Vorgabe_Entscheidung.Visible = false;
         CheckAlternative(-1);
+    }
+
+    // The inspection shows the answers and takes no input.
+    if (readOnly) {
+        for (std::int32_t k = 0; k <= 9; ++k) f.Einfach[k].Enabled = f.Mehrfach[k].Enabled = false;
+        f.Antwort_offen.Enabled = false;
+        for (std::int32_t k = 1; k <= 8; ++k) f.Zusatz[k].Enabled = false;
+        f.Entscheidung_0.Enabled = f.Entscheidung_1.Enabled = false;
     }
 }
 

@@ -351,10 +351,7 @@ void ApplyDischargeRules(const TWordingCall& call)
             HideExtras();
             ExtraFieldCounts[kKE][5] = 8;
         } else {
-            // Only a whole number from 1 to 8 chooses the number of edits;
-            // any other text shows all eight.
-            const std::int32_t typed = ParseIntOrMissing(f.Antwort_offen.Text);
-            const std::int32_t count = typed >= 1 && typed <= 8 ? typed : 8;
+            const std::int32_t count = ConditionsSupplementCount(f.Antwort_offen.Text);
             ExtraFieldCounts[kKE][5] = count;
             ShowExtras();
             f.L_Zusatzfrage.Caption =

@@ -1,9 +1,9 @@
 #include "platform/qt_services_qt.h"
 
 #include <QDialog>
-#include <filesystem>
-#include <unistd.h>
 #include <gtest/gtest.h>
+
+#include "zvtest/temp_start_folder.h"
 
 namespace {
 
@@ -23,13 +23,12 @@ TEST(QtPlatform, ModalHookDrivesDialogsWithoutBlocking)
 
 TEST(QtPlatform, FirstStartMarkerLivesInTheSettingsFolder)
 {
-    const QByteArray dir = QByteArray("/tmp/zv-marker-") + QByteArray::number(qint64(::getpid()));
-    qputenv("ZV_SETTINGS_DIR", dir);
+    const zvtest::TempStartFolder folder(false, false);
+    qputenv("ZV_SETTINGS_DIR", QByteArray::fromStdString((folder / "settings").string()));
     zv::QtDesktop desktop;
     EXPECT_FALSE(desktop.FirstStartMarkerExists());
     desktop.CreateFirstStartMarker();
     EXPECT_TRUE(desktop.FirstStartMarkerExists());
-    std::filesystem::remove_all(dir.toStdString());
     qunsetenv("ZV_SETTINGS_DIR");
 }
 

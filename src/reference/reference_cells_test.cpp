@@ -11,7 +11,7 @@
 #include "reference/reference_test_support.h"
 #include "reference/t_msn.h"
 
-namespace {
+namespace reference_cells_test {
 
 using enum NormField;
 using zvtest::SameRecordBytes;
@@ -124,4 +124,4 @@ TEST(ReferenceCells, TheDataFormRejectsWhatTheGeneratorNeverWrites)
     for (const Case& c : cases) EXPECT_EQ(FirstInvalidReferenceCell(c.cells), c.firstInvalid) << c.what;
 }
 
-} // namespace
+} // namespace reference_cells_test

@@ -22,7 +22,7 @@
 #include "reference/reference_test_support.h"
 #include "reference/t_msn.h"
 
-namespace {
+namespace reference_values_test {
 
 using enum NormField;
 using namespace zvtest;
@@ -479,9 +479,9 @@ TEST(ReferenceValuesLoading, EachProcedureWritesOnlyItsOwnElement)
     onlyBlankBesides(0, 0, "an empty member");
 }
 
-} // namespace
+} // namespace reference_values_test
 
-namespace {
+namespace reference_values_test {
 
 // An interview compared with group 1 at the outpatient begin: the quoted
 // whole-anamnesis cell gives a T-value, a cell with deviation 0 and an
@@ -518,9 +518,9 @@ TEST(ReferenceValuesTValues, AnInterviewRatedAgainstTheLoadedCells)
     ResetNormTables();
 }
 
-} // namespace
+} // namespace reference_values_test
 
-namespace {
+namespace reference_values_test {
 
 // How the counts are spread, where the description of the sample says so.
 TEST(ReferenceValuesCounts, CountsAtTheExtremesAndTheirSpread)
@@ -569,4 +569,4 @@ TEST(ReferenceValuesCounts, CountsAtTheExtremesAndTheirSpread)
     EXPECT_EQ(zeroMeans, 80);
 }
 
-} // namespace
+} // namespace reference_values_test

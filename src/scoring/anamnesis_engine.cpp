@@ -103,6 +103,10 @@ EvaluationSwitches SwitchesFor(EvaluationKind kind)
         s.tallies = true;
         s.therapistView = true;
         s.caseDescriptors = true;
+        // The record's texts are what was entered and what the completeness
+        // counted; the victim-age rule gives the supplements the answer's age
+        // as values all the same.
+        s.victimAgeTexts = false;
         break;
     case EvaluationKind::WorkingAnamnesis:
         s.plan = PlanSource::Scanned;
@@ -166,7 +170,7 @@ void AnamnesisEvaluation::Run()
         if (header_.therapyForm == "n") DeriveDefaultAnswers(*record_);
         CountCaseConferences();
     }
-    FillVictimAgeSupplements();
+    if (switches_.victimAgeTexts) FillVictimAgeSupplements();
     for (int t = 1; t <= kLastTopic; ++t)
         for (int i = 1; i <= TopicItemCounts[t]; ++i) ComputeNumericValues(t, i);
     for (int t = 1; t <= kLastTopic; ++t)
@@ -188,7 +192,7 @@ void AnamnesisEvaluation::RunSingle(int topic, int item)
 {
     ResetItem(topic, item);
     TakeOverConsistentFacts(topic, item);
-    if (topic == kVictimAgeTopic && item == kVictimAgeItem) FillVictimAgeSupplements();
+    if (switches_.victimAgeTexts && topic == kVictimAgeTopic && item == kVictimAgeItem) FillVictimAgeSupplements();
     ComputeNumericValues(topic, item);
     ComputeMultipleChoiceValue(topic, item);
     RunItemRules(topic, item);

@@ -47,6 +47,7 @@ struct EvaluationSwitches {
     bool factTalliesIncludeTopic8 = false; // whole-anamnesis fact tallies
     bool therapistView = false;            // the combined therapist-view classes
     bool caseDescriptors = false;          // topic 0 items 1..18
+    bool victimAgeTexts = true;            // KA07's empty age supplements take the answer's text
 };
 
 EvaluationSwitches SwitchesFor(EvaluationKind kind);

@@ -11,7 +11,7 @@
 #include "scoring/anamnesis_engine.h"
 #include "scoring/anamnesis_test_fixture.h"
 
-namespace {
+namespace anamnesis_evaluation_test {
 
 using zv::scoring::AnamnesisEvaluation;
 using zvtest::AnamnesisFixture;
@@ -409,4 +409,4 @@ TEST_F(CaseDataTest, FirstInterviewReadsThePlanNumbers)
         for (int r = 0; r <= 2; ++r) TherapyPlan[c][r].clear();
 }
 
-} // namespace
+} // namespace anamnesis_evaluation_test

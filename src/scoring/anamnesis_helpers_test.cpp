@@ -7,7 +7,7 @@
 #include "casedata/model/helpers.h"
 #include "scoring/anamnesis_test_fixture.h"
 
-namespace {
+namespace anamnesis_helpers_test {
 
 TEST(ClassifyAnswerCodes, ClassesByTheOffencesHeld)
 {
@@ -99,4 +99,4 @@ TEST(SubstanceWords, NamesEveryCategory)
     for (const auto& c : cases) EXPECT_EQ(SubstanceWords(c.bits), c.words) << c.bits;
 }
 
-} // namespace
+} // namespace anamnesis_helpers_test

@@ -15,7 +15,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/options_data.h"
 
-namespace {
+namespace case_summary_test {
 
 // Topic numbers of the items the tests fill.
 constexpr int H = 1, F = 2, KA = 8, I = 15, M = 13, N = 25, T = 24, VS = 20, VF = 21;
@@ -469,4 +469,4 @@ TEST_F(CaseSummaryTest, TheRecomputeEndsWithTheSummary)
     ScoringServices().BuildCaseSummaryTexts = nullptr;
 }
 
-} // namespace
+} // namespace case_summary_test

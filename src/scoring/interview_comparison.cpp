@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <type_traits>
@@ -16,8 +15,10 @@
 #include "casedata/catalogue/test_catalogue.h"
 #include "casedata/derive/recompute.h"
 #include "casedata/derive/test_completion.h"
+#include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
 #include "platform/ui_services.h"
+#include "scoring/first_interview.h"
 #include "scoring/numeric_routines.h"
 #include "scoring/score_tables.h"
 
@@ -190,12 +191,6 @@ void CarryOverTests(Befragung& r, const Befragung& previous, const Befragung& fi
 
 // ---- fetching interviews ------------------------------------------------------
 
-std::string LowerAscii(std::string text)
-{
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // Reads the file, found in the case folder, into the record under its name
 // in lower case; false when there is no file.
 bool FetchFile(const std::filesystem::path& file, Befragung& into)
@@ -229,16 +224,15 @@ void ReportMissingFirstInterview()
     zv::ShowMessage(ClientFilePrefix + ": Erstbefragung fehlt - keine Baseline vorhanden!");
 }
 
-// Slot 0 loaded, read from its file when needed; false (with the message)
-// when the client has no first interview.
-bool HaveFirstInterview()
+// Slot 0 holding the first interview of the record's client, read from
+// its file when the slot is empty; false (with the message) otherwise.  A
+// slot holding another client's interview is left alone and is no baseline.
+bool HaveFirstInterview(const Befragung& record)
 {
-    if (Interviews[0].Loaded) return true;
-    if (!FetchInterview(0)) {
-        ReportMissingFirstInterview();
-        return false;
-    }
-    return Interviews[0].Loaded;
+    if (!Interviews[0].Loaded) FetchInterview(0);
+    if (zv::scoring::FirstInterviewSlotHolds(record.ClientNumber, record.ClientSex)) return true;
+    ReportMissingFirstInterview();
+    return false;
 }
 
 
@@ -432,7 +426,7 @@ void CompareWithFirstInterview(Befragung& record)
     ResetDifferenceArrays(record);
     const std::int32_t n = record.InterviewNumber;
     if (n <= 0 || n > HighestValidInterviewNumber) return;
-    if (!HaveFirstInterview()) return;
+    if (!HaveFirstInterview(record)) return;
     const bool carryOver = !IsTermination(record) && n > 1;
     if (carryOver && !Interviews[n - 1].Loaded) FetchInterview(n - 1);
     BringUpToDate(record);
@@ -520,7 +514,7 @@ void CompareAllInterviewsWithBaseline(Befragung& record)
     ResetAllDifferenceArrays();
     if (!IsResetSlot(record)) ResetDifferenceArrays(record);
     const std::int32_t n = record.InterviewNumber;
-    if (!HaveFirstInterview()) return;
+    if (!HaveFirstInterview(record)) return;
     if (n <= 0 || n > HighestValidInterviewNumber) return;
 
     // Interviews 0 to n; the open interview is the record itself.

@@ -79,6 +79,8 @@ protected:
     {
         Befragung& r = Interviews[k];
         r.Loaded = loaded;
+        r.ClientNumber = "0011";
+        r.ClientSex = "w";
         r.InterviewNumber = k;
         r.InterviewNumberText = InterviewCodeFromNumber(k);
         r.TherapyForm = form;
@@ -314,6 +316,27 @@ TEST_F(InterviewComparison, LoadedFirstInterviewIsUsedAsItIsAndTheRecordReadFrom
     CompareWithFirstInterview(other);
     EXPECT_FALSE(other.Loaded);
     EXPECT_EQ(other.TestScoreDifferences[1][1][0][0], 9.0);
+}
+
+// Slot 0 counts as the first interview only when it holds the same
+// client's: another client's interview there is no baseline, and it stays
+// as it is.
+TEST_F(InterviewComparison, FirstInterviewOfAnotherClientIsNoBaseline)
+{
+    PutInterviewFile("0011w0ebp.ani");
+    Befragung& stranger = Interview(0, TestCell(1, 1, 0, 0, 50));
+    stranger.ClientNumber = "0012";
+    Befragung& r = Interview(2, TestCell(1, 1, 0, 0, 92.5));
+    CompareWithFirstInterview(r);
+    ExpectReset(r);
+    EXPECT_EQ(Interviews[0].ClientNumber, "0012");
+    ASSERT_EQ(ui.messages.size(), 1U);
+    EXPECT_EQ(ui.messages[0], "0011w: Erstbefragung fehlt - keine Baseline vorhanden!");
+
+    ui.messages.clear();
+    CompareAllInterviewsWithBaseline(r);
+    ExpectReset(r);
+    EXPECT_EQ(ui.messages.size(), 1U);
 }
 
 TEST_F(InterviewComparison, PreviousInterviewIsReadOnceAndClearsTheBaselineFlag)

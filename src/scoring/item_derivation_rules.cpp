@@ -22,6 +22,18 @@ bool Present(double v) { return !IsMissing(v); }
 
 bool Holds(const std::string& answer, char digit) { return AnswerHasOption(answer, digit); }
 
+// A sum or count over items starts at 0 only when the side answered at least
+// one of them; over items nobody answered it has no value, so it is not
+// classed as if the client had reported nothing.
+bool AnyAnswered(const Side& s, int t, std::initializer_list<int> items)
+{
+    for (int i : items)
+        if (IsAnswered(s.Answer(t, i))) return true;
+    return false;
+}
+
+double SumStart(const Side& s, int t, std::initializer_list<int> items) { return AnyAnswered(s, t, items) ? 0 : M; }
+
 int DigitsHeld(const std::string& answer, char from, char to)
 {
     int n = 0;
@@ -142,10 +154,13 @@ void Row6(RuleCall& call, int i) { MoveSupplementOneToTwo(call, B, i); }
 
 // Leisure: Z11.c1 counts the activities, Z11.c2 sums their hours a month
 // (on the working tables the hours as entered).
+constexpr std::initializer_list<int> kLeisureItems = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
 void Row7Begin(RuleCall& call)
 {
-    call.side.V(Z, 11, 1) = 0;
-    call.side.V(Z, 11, 2) = 0;
+    const double start = SumStart(call.side, Z, kLeisureItems);
+    call.side.V(Z, 11, 1) = start;
+    call.side.V(Z, 11, 2) = start;
 }
 
 void Row7(RuleCall& call, int i)
@@ -160,16 +175,20 @@ void Row7(RuleCall& call, int i)
         c3 = M;
     }
     if (!Present(c0)) return;
-    s.V(Z, 11, 1) += 1;
+    // A present value comes from an answer, so the sums have started.
+    double& count = s.V(Z, 11, 1);
+    double& hours = s.V(Z, 11, 2);
+    if (Present(count)) count += 1;
     if (!Present(c3)) c3 = 1;
     const std::string& answer = s.Answer(Z, i);
     if (answer == "1") c0 = c3;
     else if (answer == "2") c0 = 4 * c3;
     else if (answer == "3") c0 = 30 * c3;
-    s.V(Z, 11, 2) += call.ev.Switches().leisureHoursSum ? c3 : c0;
+    if (Present(hours)) hours += call.ev.Switches().leisureHoursSum ? c3 : c0;
 }
 
-void Row8Begin(RuleCall& call) { call.side.V(S, 8, 1) = 0; }
+// S08.c1 sums the alcohol (S01..S03) and the drugs (S07).
+void Row8Begin(RuleCall& call) { call.side.V(S, 8, 1) = SumStart(call.side, S, {1, 2, 3, 7}); }
 
 void Row8(RuleCall& call, int i)
 {
@@ -220,7 +239,9 @@ void Row11(RuleCall& call, int)
     call.side.V(S, 8, 2) = IsMissing(category) ? M : category;
 }
 
-void Row12Begin(RuleCall& call) { call.side.V(Y, 5, 1) = 0; }
+constexpr std::initializer_list<int> kHelpItems = {1, 2, 3, 4};
+
+void Row12Begin(RuleCall& call) { call.side.V(Y, 5, 1) = SumStart(call.side, Y, kHelpItems); }
 
 void Row12(RuleCall& call, int i)
 {
@@ -235,9 +256,9 @@ void Row12(RuleCall& call, int i)
 void Row12SingleEnd(RuleCall& call, int i)
 {
     if (i != 4) return;
-    double sum = 0;
+    double sum = SumStart(call.side, Y, kHelpItems);
     for (int k = 1; k <= 4; ++k)
-        if (Present(call.side.V(Y, k, 0))) sum += call.side.V(Y, k, 0);
+        if (Present(call.side.V(Y, k, 0)) && Present(sum)) sum += call.side.V(Y, k, 0);
     call.side.V(Y, 5, 1) = sum;
 }
 
@@ -340,9 +361,9 @@ void Row22(RuleCall& call, int i)
 void Row23(RuleCall& call)
 {
     const Side& s = call.side;
-    int young = 0;
+    double young = SumStart(s, KV, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
     for (int k = 9; k <= 18; ++k)
-        if (Present(s.V(KV, k, 0)) && s.V(KV, k, 1) < 18) ++young;
+        if (Present(s.V(KV, k, 0)) && s.V(KV, k, 1) < 18 && Present(young)) ++young;
     s.V(KV, 8, 3) = young;
     const double kv08 = s.V(KV, 8, 0);
     if (!Present(kv08)) return;

@@ -2,16 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/derive/completeness.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/types.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/anamnesis_test_fixture.h"
 
-namespace {
+namespace item_derivation_rules_test {
 
 constexpr double M = MissingValueD;
 enum Topic { H = 1, F = 2, B = 3, Z = 4, S = 5, Y = 7, KA = 8, KV = 9, KL = 10, KE = 12, E = 16, W = 19,
@@ -90,7 +92,10 @@ TEST_F(ItemDerivationRulesTest, TurnsPeriodsIntoYearlyAmounts)
         {"S01 never", [](auto& f) { f.Answer(S, 1, "0", {"", "16"}); },
          {{false, S, 1, 0, 0}, {false, S, 1, 1, 0}, {false, S, 8, 1, 0}}},
         {"S04 nicotine does not add to the total", [](auto& f) { f.Answer(S, 4, "4", {"10"}); },
-         {{false, S, 4, 0, 3650}, {false, S, 8, 1, 0}, {false, S, 4, 1, M}}},
+         {{false, S, 4, 0, 3650}, {false, S, 8, 1, M}, {false, S, 4, 1, M}}},
+        {"S04 beside S02 leaves the total to the wine",
+         [](auto& f) { f.Answer(S, 4, "4", {"10"}); f.Answer(S, 2, "1", {"3"}); },
+         {{false, S, 2, 0, 3}, {false, S, 8, 1, 3}}},
         {"S07 drugs weekly from 20 to 25",
          [](auto& f) { f.Answer(S, 7, "3", {"", "1", "20", "25"}); },
          {{false, S, 7, 0, 52}, {false, S, 7, 1, 5}, {false, S, 8, 1, 52}}},
@@ -193,4 +198,86 @@ TEST_F(ItemDerivationRulesTest, DerivesOffenceAndCaseValues)
     }
 }
 
-} // namespace
+// A sum or count over items has a value only when its side answered one of
+// them: over nothing entered it is neither 0 nor classed.
+TEST_F(ItemDerivationRulesTest, SumsOverItemsNobodyAnsweredHaveNoValue)
+{
+    Edit([] {
+        zvtest::SetKeys(Z, 11, 1, "D1=0 R>1");
+        zvtest::SetKeys(S, 8, 1, "R<500");
+        zvtest::SetKeys(Y, 5, 1, "D1<1");
+        zvtest::SetKeys(KV, 8, 3, "R<1");
+    });
+    const Expect sums[] = {{false, Z, 11, 1, M}, {false, Z, 11, 2, M}, {false, S, 8, 1, M}, {false, Y, 5, 1, M},
+                           {false, KV, 8, 3, M}};
+    const struct {
+        const char* name;
+        std::function<void(ItemDerivationRulesTest&)> given;
+        std::vector<Expect> expected;
+    } cases[] = {
+        {"nothing answered", [](auto&) {}, {}},
+        {"no leisure activity is a count of 0", [](auto& f) { f.Answer(Z, 1, "0"); },
+         {{false, Z, 11, 1, 0}, {false, Z, 11, 2, 0}, {true, Z, 11, 1, M}}},
+        {"never drunk is a total of 0", [](auto& f) { f.Answer(S, 1, "0"); }, {{false, S, 8, 1, 0}, {true, S, 8, 1, M}}},
+        {"help on the therapist side only", [](auto& f) { f.Fact(Y, 1, "0"); },
+         {{true, Y, 5, 1, 0}, {false, Y, 5, 1, M}}},
+        {"no previous conviction", [](auto& f) { f.Answer(KV, 8, "0"); }, {{false, KV, 8, 3, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        record = std::make_unique<Befragung>();
+        record->Setting = "b";
+        c.given(*this);
+        EvaluateAnamnesisItems(*record);
+        std::vector<Expect> expected;
+        for (Expect e : sums) {
+            for (bool facts : {false, true}) {
+                e.facts = facts;
+                const bool named = std::any_of(c.expected.begin(), c.expected.end(), [&](const Expect& x) {
+                    return x.facts == facts && x.t == e.t && x.i == e.i && x.c == e.c;
+                });
+                if (!named) expected.push_back(e);
+            }
+        }
+        expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+        Check(expected);
+        for (const Expect& e : expected) {
+            const TItemClassTable& classes = e.facts ? record->ItemClassesFacts : record->ItemClassesSB;
+            if (IsMissing(e.value)) {
+                EXPECT_EQ(classes[e.t][e.i][e.c], MissingValue) << e.t << "/" << e.i << "." << e.c;
+            }
+        }
+    }
+    // A record with master data only has no topic that rests on a sum.
+    record = std::make_unique<Befragung>();
+    record->Setting = "b";
+    EvaluateAnamnesisItems(*record);
+    for (int t : {Z, S, Y, KV}) {
+        EXPECT_EQ(record->ItemClassesSB[t][0][0], 0) << t;
+        EXPECT_EQ(record->ItemClassesSB[t][0][3], MissingValue) << t;
+    }
+}
+
+// The victim-age rule gives KA07's empty supplements the answer's age as
+// values and leaves the entered texts alone, so what the record's
+// completeness counts is the same before and after every evaluation.
+TEST_F(ItemDerivationRulesTest, VictimAgesLeaveTheEnteredSupplementsAlone)
+{
+    record = std::make_unique<Befragung>();
+    Answer(KA, 7, "12");
+    record->FactValues[KA][7] = "14";
+    ComputeRecordCompleteness(*record);
+    const std::int32_t before = record->TopicCompleteness[KA];
+    for (int run = 1; run <= 2; ++run) {
+        EvaluateAnamnesisItems(*record);
+        Check({{false, KA, 7, 1, 12}, {false, KA, 7, 2, 12}, {true, KA, 7, 1, 14}, {true, KA, 7, 2, 14}});
+        for (int k = 1; k <= 2; ++k) {
+            EXPECT_EQ(record->ExtraFields[KA][7][k], "");
+            EXPECT_EQ(record->FactExtraFields[KA][7][k], "");
+        }
+        ComputeRecordCompleteness(*record);
+        EXPECT_EQ(record->TopicCompleteness[KA], before) << "run " << run;
+    }
+}
+
+} // namespace item_derivation_rules_test

@@ -20,6 +20,7 @@
 #include "casedata/model/types.h"
 #include "scoring/anamnesis_helpers.h"
 #include "scoring/appointment_attendance.h"
+#include "scoring/first_interview.h"
 #include "scoring/mental_problem_flags.h"
 #include "scoring/numeric_routines.h"
 
@@ -120,6 +121,12 @@ private:
     bool EitherBelow(int t, int i, int c, double limit) const { return SB(t, i, c) < limit || FB(t, i, c) < limit; }
     const std::string& Answer(int t, int i) const { return v_.answers[t][i]; }
     const std::string& Extra(int t, int i, int k) const { return v_.extras[t][i][k]; }
+    // The client's first interview as every rule reads it.
+    const Befragung& FirstInterview() const
+    {
+        return v_.record ? zv::scoring::FirstInterviewFor(*v_.record)
+                         : zv::scoring::FirstInterviewOfClient(v_.clientNumber, v_.clientSex);
+    }
     bool HoldsEither(int t, int i, char option) const
     {
         return AnswerHasOption(v_.answers[t][i], option) || AnswerHasOption(v_.factValues[t][i], option);
@@ -397,14 +404,9 @@ void HintRules::Offences()
     if (ContactAnswer(Answer(KV, 19)) || ContactAnswer(v_.factValues[KV][19]))
         Hint(KV, 19, "Achtung! Mehr als zehn Vorstrafen!");
 
-    // Conditions imposed: the count bounds the supplement edits 1..8; 0
-    // opens all eight; any other text leaves the catalogue's count.
-    const std::string& conditions = Answer(KE, 5);
-    if (!conditions.empty()) {
-        const std::int32_t n = ParseIntOrMissing(conditions);
-        if (n >= 1 && n <= 8) SetCatalogueCell(ExtraFieldCounts[KE][5], n);
-        else if (n == 0) SetCatalogueCell(ExtraFieldCounts[KE][5], std::int32_t{8});
-    }
+    // Conditions imposed: the count of supplement edits, read as the
+    // interview's wording reads it.
+    SetCatalogueCell(ExtraFieldCounts[KE][5], ConditionsSupplementCount(Answer(KE, 5)));
 
     if (SexualOffence()) {
         Key(I, 10, 0, Area::DA1, 1, 1);
@@ -435,7 +437,7 @@ void HintRules::Relationships()
 // of the first interview.
 void HintRules::FirstInterviewKeys()
 {
-    const Befragung& first = Interviews[0];
+    const Befragung& first = FirstInterview();
     if (!Present(first.ItemValuesFB[KA][2][0])) return;
     const std::string& offence = first.Answers[KA][2];
     if (!AnswerHasOption(offence, '6') && !AnswerHasOption(offence, '7')) {
@@ -455,14 +457,12 @@ void HintRules::FirstInterviewKeys()
 
 void HintRules::Termination()
 {
-    const Befragung& first = Interviews[0];
+    const Befragung& first = FirstInterview();
     if (v_.therapyForm == "z" && Answer(T, 1).empty()) {
         // The appointment protocols in memory are those of the client only
         // when the client's first interview is loaded; the attendance is
         // counted from them here, not taken from whatever count ran last.
-        const bool sameClient =
-            first.Loaded && first.ClientNumber == v_.clientNumber && first.ClientSex == v_.clientSex;
-        if (sameClient) {
+        if (zv::scoring::FirstInterviewSlotHolds(v_.clientNumber, v_.clientSex)) {
             CountAppointmentAttendance();
             if (!IsMissing(v_.preliminaryTalks) && !IsMissing(AppointmentProtocolCount) && !IsMissing(SessionsMissed) &&
                 !IsMissing(SessionsUnexcused)) {

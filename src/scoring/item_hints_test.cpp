@@ -18,7 +18,7 @@
 #include "scoring/anamnesis_evaluation.h"
 #include "zvtest/scripted_ui.h"
 
-namespace {
+namespace item_hints_test {
 
 constexpr double M = MissingValueD;
 enum Topic { H = 1, F = 2, B = 3, Z = 4, S = 5, G = 6, Y = 7, KA = 8, KV = 9, KE = 12, I = 15, E = 16, VS = 20,
@@ -456,23 +456,27 @@ TEST_F(ItemHintsTest, LargeAndRecentConsumption)
     }
 }
 
+// The stored count of conditions is read as the interview's wording reads
+// the typed one: only 1 to 8 count, anything else (nothing included) opens
+// all eight, whatever count an earlier answer left.
 TEST_F(ItemHintsTest, SupplementCountOfImposedConditions)
 {
-    InitCatalogue();
-    const std::int32_t catalogue = ExtraFieldCounts[KE][5];
-    ASSERT_NE(catalogue, 3);
     const struct {
         const char* answer;
         std::int32_t count;
     } cases[] = {
-        {"3", 3}, {"8", 8}, {"0", 8}, {"1", 1}, {"9", catalogue}, {"12", catalogue}, {"-3", catalogue},
-        {"drei", catalogue}, {"", catalogue},
+        {"3", 3}, {"8", 8}, {"0", 8}, {"1", 1}, {"9", 8}, {"12", 8}, {"-3", 8}, {"drei", 8}, {"", 8},
     };
     for (const auto& c : cases) {
         for (Builder b : kBoth) {
             SCOPED_TRACE(std::string(c.answer) + ", " + Name(b));
-            Answer(KE, 5, c.answer);
+            // The count an earlier answer left, with no new catalogue between.
+            Answer(KE, 5, "2");
             Build(b);
+            ASSERT_EQ(ExtraFieldCounts[KE][5], 2);
+            Answer(KE, 5, c.answer);
+            if (b == Builder::Record) BuildItemHints(*record);
+            else BuildWorkingItemHints();
             EXPECT_EQ(ExtraFieldCounts[KE][5], c.count);
         }
     }
@@ -603,24 +607,32 @@ TEST_F(ItemHintsTest, SessionsOfATerminationInterview)
     }
 }
 
+// The duration runs from the client's own first interview; slot 0 holding
+// another client's interview gives none.
 TEST_F(ItemHintsTest, DurationOfTherapyOfATerminationInterview)
 {
     const struct {
+        const char* slot0Client;
         Word firstYear, firstMonth, year, month;
         const char* answer;
         double years;
     } cases[] = {
-        {2022, 1, 2024, 7, "2,5", 2.5},
-        {2022, 1, 2024, MissingValue, "", M},
-        {2022, MissingValue, 2024, 7, "", M},
-        {MissingValue, 1, 2024, 7, "", M},
-        {2023, 7, 2024, 7, "1", 1},
+        {"0042", 2022, 1, 2024, 7, "2,5", 2.5},
+        {"0042", 2022, 1, 2024, MissingValue, "", M},
+        {"0042", 2022, MissingValue, 2024, 7, "", M},
+        {"0042", MissingValue, 1, 2024, 7, "", M},
+        {"0042", 2023, 7, 2024, 7, "1", 1},
+        {"0043", 2022, 1, 2024, 7, "", M},
     };
     for (const auto& c : cases) {
         for (Builder b : kBoth) {
-            SCOPED_TRACE(std::to_string(c.firstYear) + " " + Name(b));
+            SCOPED_TRACE(std::string(c.slot0Client) + " " + std::to_string(c.firstYear) + " " + Name(b));
             SetUp();
             TherapyForm("z");
+            record->InterviewNumberText = CurrentInterviewNumberText = "3";
+            Interviews[0].Loaded = true;
+            Interviews[0].ClientNumber = c.slot0Client;
+            Interviews[0].ClientSex = "m";
             Interviews[0].InterviewYear = c.firstYear;
             Interviews[0].InterviewMonth = c.firstMonth;
             record->InterviewYear = CurrentInterviewYear = c.year;
@@ -628,6 +640,35 @@ TEST_F(ItemHintsTest, DurationOfTherapyOfATerminationInterview)
             Build(b);
             EXPECT_EQ(AnswerOf(b, T, 2), c.answer);
             if (b == Builder::Record) { EXPECT_EQ(record->ItemValuesSB[T][2][0], c.years); }
+        }
+    }
+}
+
+// The denial scales of the sexual inventory are keyed by the offence of the
+// client's own first interview: slot 0 holding another client's interview
+// keys nothing.
+TEST_F(ItemHintsTest, DenialScalesFollowTheOffenceOfTheClientsOwnFirstInterview)
+{
+    for (const char* slot0Client : {"0042", "0043"}) {
+        for (Builder b : kBoth) {
+            SCOPED_TRACE(std::string(slot0Client) + " " + Name(b));
+            SetUp();
+            InterviewNumber("2");
+            Interviews[0].Loaded = true;
+            Interviews[0].ClientNumber = slot0Client;
+            Interviews[0].ClientSex = "m";
+            Interviews[0].Answers[KA][2] = "1";
+            Interviews[0].ItemValuesFB[KA][2][0] = 1;
+            const Keys catalogue = CatalogueKeys(MSI, 1, 3);
+            Build(b);
+            const Keys keyed = KeysOf(MSI, 1, 3);
+            if (std::string(slot0Client) == "0042") {
+                EXPECT_NE(keyed, catalogue);
+                EXPECT_EQ(keyed.d1w, 13);
+                EXPECT_EQ(keyed.d1s, 1);
+            } else {
+                EXPECT_EQ(keyed, catalogue);
+            }
         }
     }
 }
@@ -675,4 +716,4 @@ TEST_F(ItemHintsTest, LeisureHoursAgainstTheFixedLimitOnlyForTheWorkingBuilder)
     }
 }
 
-} // namespace
+} // namespace item_hints_test

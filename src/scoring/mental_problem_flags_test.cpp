@@ -9,7 +9,7 @@
 #include "casedata/model/open_case.h"
 #include "scoring/anamnesis_test_fixture.h"
 
-namespace {
+namespace mental_problem_flags_test {
 
 constexpr std::int32_t X = MissingValue;
 enum Topic { B = 3, VS = 20, VF = 21, MSI = 22 };
@@ -141,4 +141,4 @@ TEST_F(MentalProblemsTest, WorkingIndicatorsFromTestsAndClasses)
     EXPECT_EQ(MentalProblemFlags[14], 1);
 }
 
-} // namespace
+} // namespace mental_problem_flags_test

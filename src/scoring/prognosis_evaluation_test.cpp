@@ -13,7 +13,7 @@
 #include "groupstats/t_values.h"
 #include "scoring/t_value_classes.h"
 
-namespace {
+namespace prognosis_evaluation_test {
 
 constexpr double M = MissingValueD;
 
@@ -177,4 +177,4 @@ TEST_F(PrognosisScale, TheTValueOfAShareIsThatOfTheWholeRecord)
     }
 }
 
-} // namespace
+} // namespace prognosis_evaluation_test

@@ -1,9 +1,6 @@
 #include "scoring/prognosis_rules.h"
 
-#include <memory>
-
 #include "casedata/catalogue/catalogue.h"
-#include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/test_score_layout.h"
@@ -49,24 +46,5 @@ void FbFromSb(Befragung& record, int k, int j)
 void FbCopy(Befragung& record, int k, int j) { FbFromSb(record, k, j); }
 
 void FbFlagZero(Befragung& record, int k, int j) { record.PrognosisResults.PrognosisIndicatorFlags[k][j] = 0; }
-
-// The record the rules read as the client's first interview: the record
-// itself when it is one, slot 0 when it holds the same client's, otherwise
-// a cleared record, so that a rule on the first interview finds its sources
-// missing instead of reading another client's answers.
-const Befragung& FirstInterviewFor(const Befragung& record)
-{
-    const Befragung& slot0 = Interviews[0];
-    if (&slot0 == &record || record.InterviewNumberText == "0") return record;
-    if (slot0.Loaded && !record.ClientNumber.empty() && slot0.ClientNumber == record.ClientNumber &&
-        slot0.ClientSex == record.ClientSex)
-        return slot0;
-    static const std::unique_ptr<Befragung> none = [] {
-        auto empty = std::make_unique<Befragung>();
-        ClearCaseRecord(*empty);
-        return empty;
-    }();
-    return *none;
-}
 
 } // namespace zv::scoring

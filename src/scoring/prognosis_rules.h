@@ -13,6 +13,7 @@
 
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/types.h"
+#include "scoring/first_interview.h"
 
 namespace zv::scoring {
 
@@ -127,11 +128,6 @@ public:
     const std::string& ClientSex() const { return r_.ClientSex; }
     const std::string& Answer(ItemRef x) const { return (fb_ ? r_.FactValues : r_.Answers)[x.topic][x.item]; }
 };
-
-// The record the rules read as the client's first interview: the record
-// itself when it is one, slot 0 when it holds the same client's, otherwise
-// a cleared record.
-const Befragung& FirstInterviewFor(const Befragung& record);
 
 // The three things a therapist-view row does when its own source is
 // missing.  From SB: the FB indicator takes the SB indicator's value and its

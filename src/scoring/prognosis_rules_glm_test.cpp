@@ -22,7 +22,7 @@
 #include "scoring/prognosis_rules.h"
 #include "scoring/scoring_engine.h"
 
-namespace {
+namespace prognosis_rules_glm_test {
 
 using zv::scoring::ItemKey;
 using zv::scoring::ItemRef;
@@ -410,4 +410,4 @@ TEST_F(PrognosisOfAGeneratedInterview, DerivingTwiceGivesTheSameIndicatorsAndTex
     for (int k : {4, 5, 6, 7, 9}) EXPECT_LT(p.PrognosisMissingSB[k], PrognosisIndicatorCounts[k]) << k;
 }
 
-} // namespace
+} // namespace prognosis_rules_glm_test

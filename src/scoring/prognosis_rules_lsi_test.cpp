@@ -24,7 +24,7 @@
 #include "scoring/prognosis_rules.h"
 #include "scoring/scoring_engine.h"
 
-namespace {
+namespace prognosis_rules_lsi_test {
 
 constexpr std::int32_t M = MissingValue;
 
@@ -485,4 +485,4 @@ TEST_F(LsiRulesOnAGeneratedClient, DerivingTwiceGivesTheSameIndicatorsFlagsAndCo
     EXPECT_EQ(p.PrognosisFlaggedCount, rated);
 }
 
-} // namespace
+} // namespace prognosis_rules_lsi_test

@@ -12,7 +12,7 @@
 #include "scoring/prognosis_indicators.h"
 #include "scoring/prognosis_rules.h"
 
-namespace {
+namespace prognosis_rules_risk_test {
 
 using zv::scoring::ItemKey;
 using zv::scoring::ItemRef;
@@ -450,4 +450,4 @@ TEST_F(RiskRules, CportRecordAndBoysAndPictures)
     }
 }
 
-} // namespace
+} // namespace prognosis_rules_risk_test

@@ -16,7 +16,7 @@
 #include "scoring/prognosis_indicators.h"
 #include "scoring/prognosis_rules.h"
 
-namespace {
+namespace prognosis_rules_static_test {
 
 using zv::scoring::ItemKey;
 using zv::scoring::ItemRef;
@@ -308,4 +308,4 @@ TEST_F(PrognosisRulesStatic, SocialIntegrationNeedForAction)
     for (const Row& row : rows) Check(7, row, &DeriveSihbIndicatorsSB, &DeriveSihbIndicatorsFB);
 }
 
-} // namespace
+} // namespace prognosis_rules_static_test

@@ -8,6 +8,7 @@
 #include "casedata/derive/scoring_hooks.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
+#include "scoring/first_interview.h"
 #include "scoring/prognosis_evaluation.h"
 #include "scoring/prognosis_indicators.h"
 
@@ -68,11 +69,6 @@ struct CurrentHeader {
     }
 };
 
-bool SameClient(const Befragung& a, const Befragung& b)
-{
-    return !a.ClientNumber.empty() && a.ClientNumber == b.ClientNumber && a.ClientSex == b.ClientSex;
-}
-
 // Slot 0 as the record's first interview: used when it holds the record's
 // client, read from the case folder when it is empty.  nullptr without one.
 Befragung* FirstInterviewOf(const Befragung& record)
@@ -89,7 +85,7 @@ Befragung* FirstInterviewOf(const Befragung& record)
             header.Restore();
         }
     }
-    return first.Loaded && SameClient(first, record) ? &first : nullptr;
+    return zv::scoring::FirstInterviewSlotHolds(record.ClientNumber, record.ClientSex) ? &first : nullptr;
 }
 
 } // namespace

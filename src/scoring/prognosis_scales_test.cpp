@@ -22,7 +22,7 @@
 #include "scoring/prognosis_indicators.h"
 #include "scoring/scoring_engine.h"
 
-namespace {
+namespace prognosis_scales_test {
 
 constexpr std::int32_t M = MissingValue;
 
@@ -379,4 +379,4 @@ TEST_F(PrognosisFirstInterviewFile, AnotherClientsFirstInterviewIsNeverRead)
     EXPECT_EQ(CurrentInterviewNumberText, "1");
 }
 
-} // namespace
+} // namespace prognosis_scales_test

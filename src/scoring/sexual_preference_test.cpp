@@ -11,7 +11,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/options_data.h"
 
-namespace {
+namespace sexual_preference_test {
 
 constexpr std::int32_t M = MissingValue;
 constexpr int TopicI = 15, TopicMsi = 22;
@@ -188,4 +188,4 @@ TEST_F(SexualPreference, GenderIdentityAndWhetherTheTableHoldsAnything)
     EXPECT_TRUE(HasSexualPreferenceData(*record));
 }
 
-} // namespace
+} // namespace sexual_preference_test

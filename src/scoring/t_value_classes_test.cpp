@@ -9,7 +9,7 @@
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 
-namespace {
+namespace t_value_classes_test {
 
 constexpr double M = MissingValueD;
 
@@ -79,4 +79,4 @@ TEST(TValueClasses, TheTValuesOfAnInterviewAreTakenAgainstItsOwnCell)
     ResetNormTables();
 }
 
-} // namespace
+} // namespace t_value_classes_test

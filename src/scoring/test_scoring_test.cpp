@@ -21,7 +21,7 @@
 #include "groupstats/significance.h"
 #include "scoring/scoring_engine.h"
 
-namespace {
+namespace test_scoring_test {
 
 constexpr int KvS = 1, KvTat = 3, KvSas = 4, KvFam = 5, Staxi = 11;
 constexpr double M = MissingValueD;
@@ -592,4 +592,4 @@ TEST_F(TestScoringEndToEnd, TheRecomputeOfAReadFillsTheScoresAndScoringAgainChan
     EXPECT_EQ(std::memcmp(afterRead.get(), &slot.TestScores, sizeof(Scores)), 0);
 }
 
-} // namespace
+} // namespace test_scoring_test

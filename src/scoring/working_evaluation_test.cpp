@@ -14,7 +14,7 @@
 #include "scoring/anamnesis_helpers.h"
 #include "scoring/anamnesis_test_fixture.h"
 
-namespace {
+namespace working_evaluation_test {
 
 constexpr double M = MissingValueD;
 enum Topic { H = 1, F = 2, B = 3, Z = 4, S = 5, Y = 7, KA = 8, KV = 9, KL = 10, KE = 12, E = 16, W = 19,
@@ -310,4 +310,4 @@ TEST_F(WorkingEvaluationTest, SubstanceCategoryFromTheWorkingClasses)
     EXPECT_EQ(WorkingItemValuesFB[S][8][2], 0);
 }
 
-} // namespace
+} // namespace working_evaluation_test

@@ -88,6 +88,13 @@ void LeaveClientMode()
     ApplyClientModeLock();
 }
 
+bool ProgramMayEnd()
+{
+    if (!ClientModeFlag) return true;
+    LeaveClientMode();
+    return !ClientModeFlag;
+}
+
 namespace {
 std::map<int, std::function<void(bool)>>& LockTargets()
 {

@@ -38,6 +38,10 @@ void AskAdminPassword();
 // While client mode is on, asks the usage code and ends client mode when it
 // is right; then, in every case, ApplyClientModeLock.
 void LeaveClientMode();
+// Whether the program may end now: outside client mode always; in client
+// mode only after the usage code (LeaveClientMode), as every other way out
+// of client mode.  A wrong code keeps the program running in client mode.
+bool ProgramMayEnd();
 
 // Brings every control that client mode hides, unticks or disables in line
 // with ClientModeFlag.  The forms concerned register what they do.

@@ -1,6 +1,7 @@
 #include "shell/main_menu_form.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <filesystem>
@@ -61,7 +62,7 @@ const THauptM::TCommand THauptM::Commands[] = {
      .steps = Catalogue | NotNewFirst | LeaveClient | Reload, .planner = PlannerMode::Tasks,
      .target = &TMainMenuTargets::OpenTaskPlanner},
     {.in = &THauptM::menuAnam, .name = "MenuAnamBeenden", .caption = "Be&enden", .action = &THauptM::MenuAnamBeenden,
-     .work = &THauptM::EndProgram},
+     .steps = LeaveClient, .work = &THauptM::EndProgram},
 
     {.name = "menuAuswertung", .caption = "&Einzelauswertung", .action = &THauptM::menuAuswertung,
      .steps = Catalogue | LeaveClient, .work = &THauptM::EvaluateOpenInterview},
@@ -338,6 +339,13 @@ void THauptM::EndProgram()
 {
     zv::ShowMessage("Ende...");
     close();
+}
+
+void THauptM::closeEvent(QCloseEvent* event)
+{
+    // Closing the window ends the program: in client mode only with the code.
+    if (ProgramMayEnd()) event->accept();
+    else event->ignore();
 }
 
 void THauptM::EvaluateOpenInterview()

@@ -12,6 +12,7 @@
 #include "shell/main_menu_targets.h"
 
 class QAction;
+class QCloseEvent;
 class QMenu;
 class TOptionen;
 
@@ -77,6 +78,10 @@ public:
     QAction* Handbuch = nullptr;
     QMenu* Hilfethemen = nullptr;
     QAction* Ueber_ZV = nullptr;
+
+protected:
+    // Ending the program asks the usage code while client mode is on.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The steps a command runs before its target, in this order: the

@@ -254,6 +254,43 @@ TEST_F(MainMenuTest, AboutAndEndNeedNoCatalogue)
     EXPECT_FALSE(window.isVisible());
 }
 
+// Ending the program is a way out of client mode: "Beenden" and the close
+// box ask the usage code, and a wrong code keeps the program running in
+// client mode.
+TEST_F(MainMenuTest, EndingInClientModeAsksTheUsageCode)
+{
+    window.show();
+    ClientModeFlag = true;
+    ui.QueuePassword("falsch");
+    window.MenuAnamBeenden->trigger();
+    EXPECT_EQ(ui.questions, std::vector<std::string>{UsagePrompt});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Falsches Passwort!"});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(ClientModeFlag);
+
+    ui.Clear();
+    ui.QueuePassword("falsch");
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(ui.questions, std::vector<std::string>{UsagePrompt});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(ClientModeFlag);
+
+    ui.Clear();
+    ui.QueuePassword("3917");
+    window.MenuAnamBeenden->trigger();
+    EXPECT_FALSE(ClientModeFlag);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Ende..."});
+    EXPECT_FALSE(window.isVisible());
+
+    // The close box with the right code.
+    window.show();
+    ClientModeFlag = true;
+    ui.Clear();
+    ui.QueuePassword("3917");
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(ClientModeFlag);
+}
+
 TEST_F(MainMenuTest, OptionsDialogSavesMaskedCodesBehindTheAdministratorCode)
 {
     bool shown = false;
@@ -405,7 +442,7 @@ std::vector<CommandCase> CommandCases()
         {"Katamliste", "RL", {"ResetBatchToolLayout", "ShowFollowUpList"}, "Reload+ New- Tasks- FollowUp+"},
         {"Risikolist", "RnL", {"OpenRiskLoadList"}, "New- Risk+ Tasks- List- Reload+"},
         {"MenuTermine", "RnL", {"OpenTaskPlanner"}, "New- Tasks+ List- Risk- Reload+"},
-        {"MenuAnamBeenden", "", {"message Ende..."}},
+        {"MenuAnamBeenden", "L", {"message Ende..."}},
         {"menuAuswertung", "RL", {"message Wählen Sie zuerst eine Befragung aus!", "OpenRecordSearch"},
          "New- Interview- FactCheck-"},
         {"menuAuswertung", "RL", {"OpenCaseWindow"}, "New- Interview-", nullptr, false, "Klient_0.zv"},

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "forms/caption_fit_qt.h"
 #include "platform/application_qt.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
@@ -59,6 +60,8 @@ int MainProgram(int argc, char** argv)
     // their English texts; the program runs all the same.
     const std::unique_ptr<QTranslator> qtGerman = zv::InstallGermanQtTranslations();
     zv::InstallQtPlatform();
+    // Every caption of every window shows its whole text.
+    zv::InstallCaptionFitting();
     // While the program runs, a fatal end saves the open interview.
     const std::terminate_handler previousTerminate = InstallEmergencyTerminateHandler();
     InstallShellServices();

@@ -314,6 +314,9 @@ void PresetAnswers(Befragung& record)
     }
     record.ExtraFields[TopicVF][2][1] =
         std::to_string(CountInterviewsUpTo(record.TherapyForm, record.Setting, record.InterviewNumber));
+    // The answers the reader derives from the master data, so that the saved
+    // record is the one its file reads back as (completeness, suggestions).
+    ApplyRecordDefaults(record);
 }
 
 // --- checks and steps of the save ---------------------------------------------
@@ -321,14 +324,6 @@ void PresetAnswers(Befragung& record)
 const char* const MessageNumberTakenCurrent = "Diese ZV-Nr. wurde bereits für einen aktuellen Fall vergeben!";
 const char* const MessageNumberTakenArchived = "Diese ZV-Nr. wurde bereits für einen archivierten Fall vergeben!";
 const char* const MessageInterviewNumberTaken = "Befragung mit dieser Nummer existiert für diesen Klienten bereits!";
-
-std::string LowerAscii(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
 
 bool SameFileName(const std::string& a, const std::string& b) { return LowerAscii(a) == LowerAscii(b); }
 
@@ -879,10 +874,7 @@ void Proband_nrEditingDone()
 
 void Num_BefrEditingDone()
 {
-    std::string text = C("Num_Befr").Text;
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    const std::string text = LowerAscii(C("Num_Befr").Text);
     const std::int32_t number = ParseIntOrMissing(InterviewNumberTextFromCode(text));
     if (number < 0 || number > HighestValidInterviewNumber) {
         CurrentInterviewNumberText.clear();
@@ -1236,12 +1228,15 @@ TMasterDataSaveResult Stammdaten_OKClick()
     switch (FindFileConflict(newFileName)) {
     case TFileConflict::None: break;
     case TFileConflict::NumberTaken:
+        // The preview shows no name of another client's file.
         CurrentClientNumber.clear();
+        UpdateFileNamePreview();
         C("Label_Probandnr").Color = FormColorRed;
         zv::ShowMessage(ArchiveModeFlag ? MessageNumberTakenArchived : MessageNumberTakenCurrent);
         return refuse();
     case TFileConflict::InterviewExists:
         CurrentInterviewNumberText.clear();
+        UpdateFileNamePreview();
         C("Label_Anamnum").Color = FormColorRed;
         zv::ShowMessage(MessageInterviewNumberTaken);
         return refuse();

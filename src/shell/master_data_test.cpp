@@ -1,6 +1,7 @@
 #include "shell/master_data.h"
 
 #include <filesystem>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -640,6 +641,7 @@ TEST_F(NewClientTest, SaveNeverReplacesAFileTheDialogDidNotLoad)
         EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
         EXPECT_EQ(ui.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(Control("Label_Probandnr").Color, FormColorRed);
+        EXPECT_EQ(Control("L_Dateiname").Text, "");   // no name of the other client's file
         EXPECT_EQ(AktuellFile(c.existing), "erste Klientin");
         EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Aktuell"), fs::directory_iterator()), 1);
         EXPECT_EQ(Interviews[0].FileName, "");
@@ -753,6 +755,7 @@ TEST_F(CorrectionTest, RenamingNeverReplacesAnotherFile)
     EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Befragung mit dieser Nummer existiert für diesen Klienten bereits!"});
     EXPECT_EQ(Control("Label_Anamnum").Color, FormColorRed);
+    EXPECT_EQ(Control("L_Dateiname").Text, "");
     EXPECT_EQ(AktuellFile("0011w3gbp.ani"), "andere Befragung");
     EXPECT_EQ(AktuellFile("0011w3ebp.ani"), before);
     EXPECT_EQ(Interviews[3].FileName, "0011w3ebp.ani");
@@ -879,9 +882,35 @@ TEST_F(NewClientTest, AnswerPresetsFillOnlyEmptyAnswers)
     EXPECT_EQ(later.Answers[11][3], "0");   // carried over from the first interview
     EXPECT_EQ(later.Answers[21][5], "1");
     EXPECT_EQ(later.Answers[24][6], "1");
-    EXPECT_EQ(later.Answers[8][1], "");
+    EXPECT_EQ(later.Answers[8][1], "5");   // not the reference "3": the stationary default its file reads back with
     EXPECT_EQ(later.TestAnswers[1][1][1][1], 9);
     EXPECT_EQ(later.ExtraFields[21][2][1], "1");
+}
+
+// A saved interview is the interview its file reads back as: the answers
+// derived from the master data are the same, and so is everything computed
+// from them (a topic's completeness, the weights of the plan suggestions).
+TEST_F(NewClientTest, TheSavedRecordIsTheRecordItsFileReadsBackAs)
+{
+    for (const char* setting : {"RB_ambulant", "RB_stationaer"}) {
+        SCOPED_TRACE(setting);
+        OpenForNewClient();
+        FillNewClient();
+        Click(setting);
+        Click(std::string(setting) == "RB_ambulant" ? "RB_Ort_1" : "RB_Ort_2");
+        ASSERT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved) << (ui.messages.empty() ? "" : ui.messages.front());
+        const Befragung& saved = Interviews[0];
+        auto back = std::make_unique<Befragung>();
+        ASSERT_TRUE(ReadInterviewFile(saved.FileName, *back));
+        for (int t = 1; t <= 30; ++t)
+            for (int i = 1; i <= 60; ++i) {
+                EXPECT_EQ(saved.Answers[t][i], back->Answers[t][i]) << t << "/" << i;
+                for (int k = 1; k <= 8; ++k)
+                    EXPECT_EQ(saved.ExtraFields[t][i][k], back->ExtraFields[t][i][k]) << t << "/" << i << "." << k;
+            }
+        for (int t = 0; t <= 30; ++t) EXPECT_EQ(saved.TopicCompleteness[t], back->TopicCompleteness[t]) << t;
+        std::filesystem::remove(folder / "Aktuell" / saved.FileName);
+    }
 }
 
 std::vector<std::pair<int, int>> ShownItems;

@@ -22,6 +22,7 @@
 #include "casedata/model/options_data.h"
 #include "casedata/derive/test_completion.h"
 #include "casedata/model/run_state.h"
+#include "forms/window_registry.h"
 #include "help/help_table.h"
 #include "platform/file_moves.h"
 #include "platform/ui_services.h"
@@ -151,21 +152,20 @@ std::unique_ptr<TFormModel> BuildModel()
     return model;
 }
 
+void ApplyRecordSearchClientMode(bool clientMode);
+
+// The model; the hit list follows client mode from the first use on.
 std::unique_ptr<TFormModel>& ModelSlot()
 {
-    static std::unique_ptr<TFormModel> model = BuildModel();
+    static std::unique_ptr<TFormModel> model = [] {
+        AddClientModeLockTarget(&ApplyRecordSearchClientMode);
+        return BuildModel();
+    }();
     return model;
 }
 
 TFormModel& M() { return Datensatz_suchen(); }
 bool Ticked(const char* name) { return M()[name].Checked; }
-
-std::string LowerAZ(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 // The whole text as a decimal integer (an optional sign, digits only).
 bool ParseWholeInteger(const std::string& text, std::int64_t& value)
@@ -329,6 +329,51 @@ bool HeaderItemAndRiskFiltersPass(const std::string& file, std::int32_t highestI
     return pass;
 }
 
+// While client mode is on the hit list shows nobody: its panel is hidden
+// and its rows are emptied.  Leaving client mode with the code shows the
+// page again.
+bool hitListHeldBack = false;
+std::int32_t heldBackChoice = 0;   // the row that was ticked, 0 for none
+
+void HoldBackHitList()
+{
+    TFormModel& m = M();
+    if (!hitListHeldBack) {
+        heldBackChoice = 0;
+        for (std::int32_t k = 1; k <= HitsPerPage; ++k)
+            if (m[RowControl("Datei_", k)].Checked) heldBackChoice = k;
+    }
+    hitListHeldBack = hitListHeldBack || m["Panel_Dateianzeige"].Visible || SearchHitCount > 0;
+    m["Panel_Dateianzeige"].Visible = false;
+    for (std::int32_t k = 1; k <= HitsPerPage; ++k) {
+        for (const char* stem : {"Num_Liste_", "mw_liste_", "Kennzeichen_Liste_", "Name_Liste_", "Geb_Liste_",
+                                 "Datum_Liste_", "voll_Liste_"})
+            m[RowControl(stem, k)].Text.clear();
+        m[RowControl("Circle_", k)].Color = FormColorMenu;
+    }
+    m["Label_Seite"].Text.clear();
+    m["Label_Zurueck"].Visible = false;
+    m["Label_Vor"].Visible = false;
+    UntickHitButtons();
+    SetActionButtons(false);
+    HideDeleteQuestion();
+}
+
+void ApplyRecordSearchClientMode(bool clientMode)
+{
+    if (clientMode) {
+        HoldBackHitList();
+    } else if (hitListHeldBack) {
+        hitListHeldBack = false;
+        if (SearchHitCount > 0) {
+            ShowHitPage(CurrentHitPage, SearchHitCount);
+            if (heldBackChoice > 0) M()[RowControl("Datei_", heldBackChoice)].Checked = true;
+        }
+        heldBackChoice = 0;
+    }
+    Windows().Sync(TWindowId::RecordSearch);
+}
+
 void ClearHitList()
 {
     for (THitTexts* list : {&HitFileNames, &HitClientNumbers, &HitClientSexes, &HitCodes, &HitSurnames,
@@ -385,7 +430,7 @@ bool CaseMayBeLoaded(const std::string& file, bool opening, std::int32_t& number
         zv::ShowMessage("Erstbefragung fehlt im Verzeichnis - bitte korrigieren!");
         refused = true;
     } else {
-        firstInterviewFile = LowerAZ(first.filename().string());
+        firstInterviewFile = LowerAscii(first.filename().string());
     }
     return !refused;
 }
@@ -455,6 +500,8 @@ TFormModel& Datensatz_suchen() { return *ModelSlot(); }
 
 void ResetRecordSearchModel()
 {
+    hitListHeldBack = false;
+    heldBackChoice = 0;
     ModelSlot() = BuildModel();
     RecordSearchCaption = "ZELVARION Befragung suchen und öffnen";
     RecordSearchFormHeight = 580;
@@ -521,7 +568,7 @@ void SearchInterviews(const std::string& searchText)
     SetActionButtons(false);
     ClearHitList();
 
-    const std::string text = LowerAZ(searchText);
+    const std::string text = LowerAscii(searchText);
     std::int64_t number = 0;
     const bool numberSearch = ParseWholeInteger(text, number) && number < 10000;
 
@@ -545,7 +592,7 @@ void SearchInterviews(const std::string& searchText)
     bool tooMany = false;
     for (const fs::path& path : FindCaseFiles(BuildSearchMask())) {
         const std::string diskName = path.filename().string();
-        const std::string lowerName = LowerAZ(diskName);
+        const std::string lowerName = LowerAscii(diskName);
         if (!LetterFiltersPass(lowerName)) continue;
         CurrentSurname.clear();
         CurrentFileName = lowerName;
@@ -556,7 +603,7 @@ void SearchInterviews(const std::string& searchText)
             if (NotACaseFileFlag) continue;
         } else if (!text.empty()) {
             ReadCaseHeader(diskName);
-            if (NotACaseFileFlag || LowerAZ(CurrentSurname).find(text) == std::string::npos) continue;
+            if (NotACaseFileFlag || LowerAscii(CurrentSurname).find(text) == std::string::npos) continue;
         }
 
         ReadCaseHeader(diskName);
@@ -667,6 +714,7 @@ void ShowHitPage(std::int32_t page, std::int32_t hitCount)
     const bool paging = hitCount > HitsPerPage;
     m["Label_Zurueck"].Visible = paging && page > 1;
     m["Label_Vor"].Visible = paging && page < HitPageCount;
+    if (ClientModeFlag) HoldBackHitList();
 }
 
 std::string SelectedHitFile()

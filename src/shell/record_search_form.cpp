@@ -159,6 +159,9 @@ TDatensatz_suchen::TDatensatz_suchen(QWidget* parent) : QDialog(parent)
         if (name != std::string("Label_Vor")) paging->addStretch();
     }
     listGrid->addLayout(paging, HitsPerPage + 1, 1, 1, 8);
+    // The titles sit directly above the hits and the page label below them:
+    // the height the rows do not need goes below the list.
+    listGrid->setRowStretch(HitsPerPage + 2, 1);
     top->addWidget(list, 1);
 
     // The delete question, the progress bar and the buttons.

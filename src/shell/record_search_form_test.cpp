@@ -1,5 +1,6 @@
 #include "shell/record_search_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -231,6 +232,36 @@ TEST_F(RecordSearchFormTest, ActionsWaitForAHitListAndTheKeyboardDrivesTheSearch
         EXPECT_EQ(dialog->focusWidget(), edit);
         EXPECT_EQ(edit->selectedText(), QStringLiteral("tom"));
         EXPECT_TRUE(Find<QPushButton>("Suchen")->isDefault());
+    });
+}
+
+// However few hits the page holds, the column titles sit directly above the
+// first hit and the page label directly below the last.
+TEST_F(RecordSearchFormTest, TitlesAboveAndThePageLabelBelowTheHits)
+{
+    WriteCase("0011w0ebp.ani", "Kessler", "Tomas");
+    WriteCase("0011w1ebp.ani", "Kessler", "Tomas");
+    RunFromMainMenu([&] {
+        SearchFor("Kessler");
+        QApplication::processEvents();
+        const auto in = [&](const char* name) { return dialog->findChild<QWidget*>(QString::fromLatin1(name)); };
+        QWidget* title = in("Label_Name");
+        QWidget* first = in("Panel_Liste_1");
+        QWidget* last = in("Panel_Liste_2");
+        QWidget* page = in("Label_Seite");
+        ASSERT_TRUE(title && first && last && page);
+        ASSERT_TRUE(last->isVisible());
+        EXPECT_FALSE(in("Panel_Liste_3")->isVisible());
+        const auto top = [&](QWidget* w) { return w->mapTo(dialog, QPoint(0, 0)).y(); };
+        const auto bottom = [&](QWidget* w) { return top(w) + w->height(); };
+        // The labels keep their own height (their text sits in the middle
+        // of it) and touch the hits.
+        EXPECT_LE(title->height(), title->sizeHint().height() + 4);
+        EXPECT_LE(page->height(), page->sizeHint().height() + 4);
+        EXPECT_LE(top(first) - bottom(title), 8);
+        EXPECT_GE(top(first), bottom(title));
+        EXPECT_LE(top(page) - bottom(last), 8);
+        EXPECT_GE(top(page), bottom(last));
     });
 }
 

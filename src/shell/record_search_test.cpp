@@ -485,14 +485,54 @@ TEST_F(OpenCase, ClientModeMustBeLeftBeforeAnyAction)
         }
         EXPECT_EQ(ui.messages, Names({"Falsches Passwort!"})) << action;
         EXPECT_EQ(SearchHitCount, 6) << action;
-        EXPECT_EQ(SelectedHitFile(), "0051w1ebp.ani") << action;
+        // While client mode is on, the list shows nobody and nothing is chosen.
+        EXPECT_FALSE(Control("Panel_Dateianzeige").Visible) << action;
+        EXPECT_EQ(SelectedHitFile(), "") << action;
     }
     EXPECT_FALSE(Control("Panel_loeschen").Visible);
     EXPECT_TRUE(windowOpenedAt.empty());
     EXPECT_TRUE(InFolder("Aktuell", "0051w1ebp.ani"));
+    // The code brings the list back with the choice made before.
     ui.QueuePassword("3917");
     EXPECT_EQ(OeffnenClick(), TRecordOpenResult::Opened);
     EXPECT_FALSE(ClientModeFlag);
+    EXPECT_EQ(CurrentFileName, "0051w1ebp.ani");
+}
+
+// Client mode switched on elsewhere (the case window opened from the search
+// stays above it) empties the hit list: no other client's name, birth date
+// or status can be read; leaving client mode with the code shows the page
+// again.
+TEST_F(OpenCase, ClientModeEmptiesTheHitListUntilItIsLeftWithTheCode)
+{
+    Search("ostner");
+    ChooseFile("0051w1ebp.ani");
+    ASSERT_TRUE(Control("Panel_Dateianzeige").Visible);
+    const std::string name = Control("Name_Liste_1").Text;
+    ASSERT_FALSE(name.empty());
+    ClientModeFlag = true;
+    ApplyClientModeLock();
+    EXPECT_FALSE(Control("Panel_Dateianzeige").Visible);
+    for (int k = 1; k <= HitsPerPage; ++k) {
+        for (const char* stem : {"Num_Liste_", "Name_Liste_", "Geb_Liste_", "Datum_Liste_", "voll_Liste_"})
+            EXPECT_EQ(Control(stem + std::to_string(k)).Text, "") << stem << k;
+    }
+    EXPECT_EQ(Control("Label_Seite").Text, "");
+    EXPECT_FALSE(Control("Oeffnen").Enabled);
+
+    // "Suchen" asks the code; a wrong one shows nothing either.
+    ui.QueuePassword("falsch");
+    SuchenClick();
+    EXPECT_FALSE(Control("Panel_Dateianzeige").Visible);
+    EXPECT_EQ(Control("Name_Liste_1").Text, "");
+
+    ui.QueuePassword("3917");
+    LeaveClientMode();
+    EXPECT_FALSE(ClientModeFlag);
+    EXPECT_TRUE(Control("Panel_Dateianzeige").Visible);
+    EXPECT_EQ(Control("Name_Liste_1").Text, name);
+    EXPECT_EQ(SelectedHitFile(), "0051w1ebp.ani");
+    EXPECT_TRUE(Control("Oeffnen").Enabled);
 }
 
 TEST_F(OpenCase, NothingChosenAsksForAChoice)

@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/derive/completeness.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
+#include "forms/window_registry.h"
 #include "help/help_table.h"
 #include "interview/interview_form_links.h"
 #include "interview/topic_navigation.h"
@@ -64,6 +66,22 @@ const std::pair<const char*, const char*> ChooserBoxes[] = {
     {"PSY_F", "Psychische Stabilität"},
     {"EFA_F", "Ebenen familiärer Beziehungen"},
 };
+
+// The therapist-view boxes of topics that have a completeness.
+struct TChooserTopic {
+    const char* Control;
+    std::int32_t Topic;
+};
+constexpr TChooserTopic ChooserTopics[] = {
+    {"Thema_VF", 21}, {"MSI", 22}, {"Katam_T", 24}, {"Katam_N", 25}, {"Thema_FS", 29},
+};
+
+std::string ChooserCaption(const std::string& control)
+{
+    for (const auto& [name, caption] : ChooserBoxes)
+        if (control == name) return caption;
+    return {};
+}
 
 std::unique_ptr<TFormModel>& ChoiceSlot()
 {
@@ -133,6 +151,12 @@ TFormModel& TherapeutChoice()
 
 void ResetTopicChoiceModels()
 {
+    // The client-mode box shows the flag, whichever form changed it.
+    static const int lock = AddClientModeLockTarget([](bool clientMode) {
+        Themenauswahl()["Einstellung_Klientenmodus"].Checked = clientMode;
+        Windows().Sync(TWindowId::TopicChoice);
+    });
+    (void)lock;
     // Reset in place: the forms keep pointers to the models.
     if (!ChoiceSlot()) ChoiceSlot() = std::make_unique<TFormModel>();
     *ChoiceSlot() = TFormModel();
@@ -166,6 +190,7 @@ void PrepareTopicChoice(Befragung& record)
 
     // 3. Switches; the interview form's traffic lights go.
     for (const char* name : {"Einstellung_Klientenmodus", "Tests_und_Checks", "Eingabe_Check"}) T(name).Enabled = true;
+    T("Einstellung_Klientenmodus").Checked = ClientModeFlag;
     InterviewFormFace.FarbampelVisible = false;
     InterviewFormFace.Farbampel_0Visible = false;
 
@@ -262,6 +287,15 @@ void PrepareTopicChoice(Befragung& record)
     }
     for (int i = 0; i < 3; ++i)
         T(moved[i]).Top = CriminalityOptionFlag ? TopicBoxTopsWithCriminality[i] : TopicBoxTopsWithoutCriminality[i];
+
+    // 12. The record's completeness beside the topics and in the headings.
+    BuildCompletenessCaptions(record);
+    for (const TTopicBox& box : TopicBoxes)
+        T(box.Control).Text = WithCompleteness(box.Caption, record.TopicCompleteness[box.Topic]);
+    T("Label_Themenwahl").Text = TopicChoiceHeadingCaption;
+    for (const TChooserTopic& c : ChooserTopics)
+        Ch(c.Control).Text = WithCompleteness(ChooserCaption(c.Control), record.TopicCompleteness[c.Topic]);
+    Ch("L_Therapeutensicht1").Text = TherapistViewHeadingCaption;
 }
 
 void ApplyShortFormSelection()

@@ -1,6 +1,8 @@
 #include "shell/topic_choice_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <vector>
@@ -8,7 +10,9 @@
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
+#include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
+#include "forms/caption_fit_qt.h"
 #include "interview/interview_form_links.h"
 #include "platform/qt_services_qt.h"
 #include "shell/form_links.h"
@@ -84,6 +88,33 @@ TEST_F(TopicChoiceFormTest, OkStartsTheInterviewOrTheTests)
     choice->ShowModal();
     EXPECT_EQ(tests, 1);
     EXPECT_TRUE(shown.empty());
+}
+
+// The form shows the record's completeness beside the topics and in its
+// heading, every caption whole with the program's caption fitting.
+TEST_F(TopicChoiceFormTest, TheCompletenessShowsBesideTheTopicsWithTheirCaptionsWhole)
+{
+    const zv::ScopedCaptionFitting fitting;
+    CriminalityOptionFlag = true;
+    CurrentInterviewIndex = 0;
+    Befragung& record = Interviews[0];
+    FillAll(record.TopicCompleteness, 100);
+    record.ClientCompleteness = 100;
+    std::vector<std::string> narrow{"not shown"};
+    zv::SetModalHook([&](QDialog& dialog) {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::processEvents();
+        EXPECT_EQ(form.findChild<QCheckBox*>("Thema_H")->text(), QStringLiteral("H Kindheit und Herkunftsfamilie (100%)"));
+        EXPECT_EQ(form.findChild<QLabel*>("Label_Themenwahl")->text(),
+                  QStringLiteral("Ausgewählte Themen für die Anamnese (100%):"));
+        narrow = zv::NarrowCaptions(dialog);
+        return int(QDialog::Rejected);
+    });
+    PrepareTopicChoice(record);
+    form.ShowModal();
+    CriminalityOptionFlag = false;
+    EXPECT_EQ(narrow, std::vector<std::string>{});
 }
 
 TEST_F(TopicChoiceFormTest, TheFirstTopicHasTheFocusAndReturnPressesOk)

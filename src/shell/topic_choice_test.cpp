@@ -1,5 +1,7 @@
 #include "shell/topic_choice.h"
 
+#include "shell/access_control.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -246,6 +248,52 @@ TEST_F(TopicChoiceTest, ResetKeepsCompletenessAndClientMode)
     EXPECT_TRUE(ClientModeFlag);
     EXPECT_TRUE(Box("Einstellung_Klientenmodus"));
     ClientModeFlag = false;
+}
+
+// The box shows the flag whichever form changed it: the test choice
+// switching client mode on, the record search or the main menu leaving it.
+TEST_F(TopicChoiceTest, ClientModeBoxFollowsTheFlag)
+{
+    ASSERT_FALSE(Box("Einstellung_Klientenmodus"));
+    ClientModeFlag = true;
+    ApplyClientModeLock();
+    EXPECT_TRUE(Box("Einstellung_Klientenmodus"));
+    ClientModeFlag = false;
+    ApplyClientModeLock();
+    EXPECT_FALSE(Box("Einstellung_Klientenmodus"));
+    // The preparation of a new choice shows the flag too.
+    Themenauswahl()["Einstellung_Klientenmodus"].Checked = true;
+    PrepareTopicChoice(Interviews[0]);
+    EXPECT_FALSE(Box("Einstellung_Klientenmodus"));
+}
+
+// The choice shows the record's completeness beside every topic and in its
+// heading, and the therapist view beside its topics and in its heading.
+TEST_F(TopicChoiceTest, CompletenessIsShownBesideTheTopics)
+{
+    Befragung& record = Interviews[0];
+    FillAll(record.TopicCompleteness, 0);
+    record.TopicCompleteness[1] = 40;
+    record.TopicCompleteness[26] = 7;
+    record.TopicCompleteness[21] = 55;
+    record.TopicCompleteness[29] = 100;
+    record.ClientCompleteness = 12;
+    record.TherapistCompleteness = 61;
+    PrepareTopicChoice(record);
+    EXPECT_EQ(Themenauswahl()["Thema_H"].Text, "H Kindheit und Herkunftsfamilie (40%)");
+    EXPECT_EQ(Themenauswahl()["Thema_L"].Text, "L Therapeutischer Lebenslauf (7%)");
+    EXPECT_EQ(Themenauswahl()["Thema_F"].Text, "F Freunde und soziales Umfeld (0%)");
+    EXPECT_EQ(Themenauswahl()["Label_Themenwahl"].Text, "Ausgewählte Themen für die Anamnese (12%):");
+    EXPECT_EQ(TherapeutChoice()["Thema_VF"].Text, "VF Behandlungsverlauf (Zwischenbilanz) (55%)");
+    EXPECT_EQ(TherapeutChoice()["Thema_FS"].Text, "FS Angaben zum Fall (100%)");
+    EXPECT_EQ(TherapeutChoice()["L_Therapeutensicht1"].Text, "Einschätzungen des Therapeuten (61%):");
+
+    // After the next interview step the record has moved on: so do the captions.
+    record.TopicCompleteness[1] = 45;
+    record.ClientCompleteness = 13;
+    PrepareTopicChoice(record);
+    EXPECT_EQ(Themenauswahl()["Thema_H"].Text, "H Kindheit und Herkunftsfamilie (45%)");
+    EXPECT_EQ(Themenauswahl()["Label_Themenwahl"].Text, "Ausgewählte Themen für die Anamnese (13%):");
 }
 
 } // namespace

@@ -4,12 +4,11 @@
 #include <string_view>
 #include <system_error>
 
+#include "casedata/model/helpers.h"
 #include "casedata/model/run_state.h"
 #include "platform/ui_services.h"
 
 namespace {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 struct MaskToken {
     enum Kind { Literal, AnyOne, AnyRun } kind;
@@ -21,10 +20,10 @@ std::vector<MaskToken> Tokenize(const std::string& mask)
     std::vector<MaskToken> tokens;
     for (std::size_t i = 0; i < mask.size(); ++i) {
         const char c = mask[i];
-        if (c == '\\' && i + 1 < mask.size()) tokens.push_back({MaskToken::Literal, Lower(mask[++i])});
+        if (c == '\\' && i + 1 < mask.size()) tokens.push_back({MaskToken::Literal, LowerAscii(mask[++i])});
         else if (c == '*') tokens.push_back({MaskToken::AnyRun, 0});
         else if (c == '?') tokens.push_back({MaskToken::AnyOne, 0});
-        else tokens.push_back({MaskToken::Literal, Lower(c)});
+        else tokens.push_back({MaskToken::Literal, LowerAscii(c)});
     }
     return tokens;
 }
@@ -38,7 +37,7 @@ bool Match(const std::string& name, const std::vector<MaskToken>& tokens)
             starToken = t++;
             starName = n;
         } else if (t < tokens.size() &&
-                   (tokens[t].kind == MaskToken::AnyOne || tokens[t].c == Lower(name[n]))) {
+                   (tokens[t].kind == MaskToken::AnyOne || tokens[t].c == LowerAscii(name[n]))) {
             ++t;
             ++n;
         } else if (starToken != std::string::npos) {
@@ -68,7 +67,7 @@ FolderSnapshot& Snapshot()
 std::string LowerText(const std::string& text)
 {
     std::string out = text;
-    for (char& c : out) c = Lower(c);
+    for (char& c : out) c = LowerAscii(c);
     return out;
 }
 

@@ -1,22 +1,11 @@
 #include "casedata/casefile/casefile_names.h"
 
+#include "casedata/model/helpers.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
 #include "platform/ui_services.h"
 
 namespace {
-
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string LowerAscii(const std::string& text)
-{
-    std::string out = text;
-    for (char& c : out) c = LowerAscii(c);
-    return out;
-}
 
 bool IsSexLetter(char c)
 {

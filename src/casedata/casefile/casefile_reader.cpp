@@ -28,18 +28,6 @@ namespace {
 
 constexpr int TopicF = 2, TopicKA = 8, TopicKH = 11, TopicVF = 21, TopicT = 24;
 
-void LowerAsciiInPlace(std::string& text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-}
-
-std::string LowerAscii(std::string text)
-{
-    LowerAsciiInPlace(text);
-    return text;
-}
-
 Word ToWord(std::int32_t value)
 {
     return (value >= 0 && value <= 65535) ? static_cast<Word>(value) : static_cast<Word>(MissingValue);
@@ -181,29 +169,6 @@ void MoveWordsOutOfOffenceAge(Bounded<std::string, 1, 8>& supplements)
     age.clear();
 }
 
-void ApplyRecordDefaults(Befragung& r)
-{
-    auto& a = r.Answers;
-    if (r.Setting == "h") {
-        SetIfEmpty(a[TopicF][18], "2");
-        SetIfEmpty(a[TopicKA][1], "5");
-        SetIfEmpty(a[TopicKH][3], "1");
-        SetIfEmpty(a[TopicVF][3], "0");
-    }
-    if (r.Setting == "b") {
-        SetIfEmpty(a[TopicF][18], "7");
-        SetIfEmpty(a[TopicKH][3], "0");
-        if (r.InterviewNumberText != "0") SetIfEmpty(a[TopicVF][3], "2");
-    }
-    if (r.InterviewNumberText != "0") {
-        if (r.TherapyForm == "e") SetIfEmpty(a[TopicVF][2], "1");
-        if (r.TherapyForm == "g") SetIfEmpty(a[TopicVF][2], "2");
-        if (r.TherapyForm == "a") SetIfEmpty(a[TopicVF][2], "3");
-        if (r.TherapyForm == "f") SetIfEmpty(a[TopicVF][2], "4");
-    }
-    if (r.TherapyForm == "t") SetIfEmpty(a[TopicVF][5], "1");
-}
-
 void ApplyImportDefaults()
 {
     auto& a = WorkingAnswers;
@@ -330,6 +295,29 @@ private:
 
 } // namespace
 
+void ApplyRecordDefaults(Befragung& r)
+{
+    auto& a = r.Answers;
+    if (r.Setting == "h") {
+        SetIfEmpty(a[TopicF][18], "2");
+        SetIfEmpty(a[TopicKA][1], "5");
+        SetIfEmpty(a[TopicKH][3], "1");
+        SetIfEmpty(a[TopicVF][3], "0");
+    }
+    if (r.Setting == "b") {
+        SetIfEmpty(a[TopicF][18], "7");
+        SetIfEmpty(a[TopicKH][3], "0");
+        if (r.InterviewNumberText != "0") SetIfEmpty(a[TopicVF][3], "2");
+    }
+    if (r.InterviewNumberText != "0") {
+        if (r.TherapyForm == "e") SetIfEmpty(a[TopicVF][2], "1");
+        if (r.TherapyForm == "g") SetIfEmpty(a[TopicVF][2], "2");
+        if (r.TherapyForm == "a") SetIfEmpty(a[TopicVF][2], "3");
+        if (r.TherapyForm == "f") SetIfEmpty(a[TopicVF][2], "4");
+    }
+    if (r.TherapyForm == "t") SetIfEmpty(a[TopicVF][5], "1");
+}
+
 bool OpenCaseFile(const std::string& path, CaseTextFile& file)
 {
     const std::filesystem::path resolved = ResolveCaseFilePath(path);
@@ -448,7 +436,8 @@ std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& 
             }
             cell.assign(value);
             if (f == 3) PlaceIndexToName(std::string(cell), cell);
-            if (f == 4) LowerAsciiInPlace(cell);
+            if (f == 4)
+                for (char& c : cell) c = LowerAscii(c);
         }
     }
     return count;

@@ -41,6 +41,11 @@ bool ReadTestAnswersFromFile(const std::string& path);
 void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file);
 void ReadInterviewFromText(const std::string& path, CaseTextFile& file, Befragung& record);
 
+// The answers that follow from the record's master data (setting, therapy
+// form, interview number), each filled only while it is empty; the reader
+// gives them to every record it reads.
+void ApplyRecordDefaults(Befragung& record);
+
 // The answers, supplements, fact ratings and corrected values of one item.
 void ReadItemLines(CaseTextFile& file, int topic, int item, TItemTexts& answers, TItemExtraTexts& extras,
                    TFactRating& ratings, TItemTexts& factValues, TItemExtraTexts& factExtras);

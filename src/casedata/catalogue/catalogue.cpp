@@ -178,6 +178,12 @@ void OnLiveAndImage(F f)
 
 } // namespace
 
+std::int32_t ConditionsSupplementCount(const std::string& answer)
+{
+    const std::int32_t n = ParseIntOrMissing(answer);
+    return n >= 1 && n <= 8 ? n : 8;
+}
+
 void MarkCatalogueChanged()
 {
     Image().Changed = true;

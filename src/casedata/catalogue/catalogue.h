@@ -166,6 +166,12 @@ void InitCatalogue();
 // since the last interview); undone by the next InitCatalogue.
 void ApplyFollowUpWording();
 
+// The number of supplement edits of the conditions item (KE05) for its
+// answer: a whole number from 1 to 8 names them, anything else (0, a larger
+// number, a text, nothing) opens all eight.  The interview's wording and the
+// item hints both set ExtraFieldCounts from it.
+std::int32_t ConditionsSupplementCount(const std::string& answer);
+
 // Declares that a catalogue table was written outside InitCatalogue.
 void MarkCatalogueChanged();
 

@@ -129,12 +129,21 @@ void ComputeRecordCompleteness(Befragung& r)
             r.TopicFactCheckedPercent[t] = r.TopicCompleteness[t];
     }
 
+    BuildCompletenessCaptions(r);
+}
+
+std::string WithCompleteness(const std::string& caption, std::int32_t percent)
+{
+    return caption + " (" + std::to_string(percent) + "%)";
+}
+
+void BuildCompletenessCaptions(const Befragung& r)
+{
     for (int t = 1; t <= 30; ++t) TopicCompletenessCaptions[t].clear();
     for (int t : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 26, 21, 22, 24, 25, 29})
-        TopicCompletenessCaptions[t] = TopicNames[t] + " (" + std::to_string(r.TopicCompleteness[t]) + "%)";
-    TopicChoiceHeadingCaption =
-        "Ausgewählte Themen für die Anamnese (" + std::to_string(r.ClientCompleteness) + "%):";
-    TherapistViewHeadingCaption = "Einschätzungen des Therapeuten (" + std::to_string(r.TherapistCompleteness) + "%):";
+        TopicCompletenessCaptions[t] = WithCompleteness(TopicNames[t], r.TopicCompleteness[t]);
+    TopicChoiceHeadingCaption = WithCompleteness("Ausgewählte Themen für die Anamnese", r.ClientCompleteness) + ":";
+    TherapistViewHeadingCaption = WithCompleteness("Einschätzungen des Therapeuten", r.TherapistCompleteness) + ":";
 }
 
 void ComputeCurrentCompleteness()

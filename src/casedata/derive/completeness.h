@@ -3,6 +3,7 @@
 // for the client's and the therapist's part.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "casedata/model/bounded.h"
@@ -18,4 +19,9 @@ inline std::string TopicChoiceHeadingCaption;     // "Ausgewählte Themen für d
 inline std::string TherapistViewHeadingCaption;   // "Einschätzungen des Therapeuten (n%):"
 
 void ComputeRecordCompleteness(Befragung& record);
+// The captions above from the record's computed percentages (the last step
+// of ComputeRecordCompleteness).
+void BuildCompletenessCaptions(const Befragung& record);
+// A caption with a percent: caption + " (" + percent + "%)".
+std::string WithCompleteness(const std::string& caption, std::int32_t percent);
 void ComputeCurrentCompleteness();

@@ -4,7 +4,7 @@
 #include "casedata/derive/scoring_hooks.h"
 #include "casedata/model/interview_slots.h"
 
-namespace {
+namespace recompute_test {
 
 constexpr int KA = 8, N = 25, VF = 21, F = 2, Y = 7, M = 13;
 
@@ -149,4 +149,4 @@ TEST_F(Pipeline, RunsTheScoringStepsInOrderAndSkipsMissingOnes)
     EXPECT_EQ(r.TestScores[1][1][1][1], MissingValueD);   // no test scoring installed: stays cleared
 }
 
-} // namespace
+} // namespace recompute_test

@@ -8,7 +8,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 
-namespace {
+namespace statistics_test {
 
 constexpr int H = 1, Z = 4, KA = 8, KV = 9, KL = 10, E = 16, FC = 28;
 
@@ -203,4 +203,4 @@ TEST_F(Statistics, ClientAndTherapistPartsRoundToEven)
     EXPECT_EQ(TopicCompletenessCaptions[29], "Angaben zum Fall (" + std::to_string(fs) + "%)");
 }
 
-} // namespace
+} // namespace statistics_test

@@ -20,6 +20,12 @@ double RoundHalfEven(double x) { return std::nearbyint(x); }
 
 } // namespace
 
+std::string LowerAscii(std::string text)
+{
+    for (char& c : text) c = LowerAscii(c);
+    return text;
+}
+
 double ParseFloatOrMissing(std::string_view text)
 {
     std::size_t b = 0, e = text.size();
@@ -189,16 +195,26 @@ std::string NumberToStrZeroPad(std::int32_t width, std::string& text, double val
     return text;
 }
 
+std::size_t CharacterCount(std::string_view text)
+{
+    std::size_t n = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
 std::string PadRightText(const std::string& text, std::int32_t width, std::string& out)
 {
     out = text;
-    if (width > 0 && out.size() < static_cast<std::size_t>(width)) out.append(width - out.size(), ' ');
+    const std::size_t length = CharacterCount(text);
+    if (width > 0 && length < static_cast<std::size_t>(width)) out.append(width - length, ' ');
     return out;
 }
 
 std::string PadLeftText(const std::string& text, std::int32_t width, std::string& out)
 {
-    out = PadFront(text, width, ' ');
+    const std::size_t length = CharacterCount(text);
+    out = width > 0 && length < static_cast<std::size_t>(width) ? std::string(width - length, ' ') + text : text;
     return out;
 }
 

@@ -3,6 +3,7 @@
 // rule; none of them throws or fails on any text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -10,6 +11,15 @@
 #include <string_view>
 
 #include "casedata/model/types.h"
+
+// The word the documents and hints print for a value that is not known
+// ("keine Angabe"); it never carries a unit.
+inline constexpr const char* UnknownValueText = "k.A.";
+
+// Letters A to Z in lower case; every other byte (umlauts and the rest of
+// UTF-8 included) stays, whatever the locale.
+inline char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+std::string LowerAscii(std::string text);
 
 // Text to number: a point is read as the decimal comma; blanks around the
 // number are ignored; an optional sign and exponent are accepted; anything
@@ -34,8 +44,11 @@ std::string NumberToStrZeroPad(std::int32_t width, std::string& text, double val
 // The general number format with the decimal comma (no padding).
 std::string GeneralNumberText(double value);
 
-// Blanks appended (right) or put in front (left) until the byte length
-// equals the width; longer texts stay as they are.
+// The number of characters (code points) of a UTF-8 text.
+std::size_t CharacterCount(std::string_view text);
+// Blanks appended (right) or put in front (left) until the text has as many
+// characters as the width, so that columns of texts with umlauts line up;
+// longer texts stay as they are.
 std::string PadRightText(const std::string& text, std::int32_t width, std::string& out);
 std::string PadLeftText(const std::string& text, std::int32_t width, std::string& out);
 

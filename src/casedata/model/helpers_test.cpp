@@ -83,8 +83,24 @@ TEST(Padding, FillsToWidthAndLeavesLongerTexts)
     EXPECT_EQ(PadRightText("ab", 4, t), "ab  ");
     EXPECT_EQ(PadLeftText("ab", 4, t), "  ab");
     EXPECT_EQ(PadRightText("abcdef", 4, t), "abcdef");
-    // Widths count bytes: "ä" is two of them.
-    EXPECT_EQ(PadRightText("ä", 3, t), "ä ");
+    // Widths count characters, so texts with umlauts line up with the rest.
+    EXPECT_EQ(PadRightText("ä", 3, t), "ä  ");
+    EXPECT_EQ(PadLeftText("Maß", 5, t), "  Maß");
+    EXPECT_EQ(PadRightText("Größe:", 8, t).size(), PadRightText("Grosse:", 8, t).size() + 2);
+    EXPECT_EQ(PadRightText("äöü", 2, t), "äöü");
+}
+
+// File names and codes are compared in lower case: only A to Z change, so a
+// UTF-8 name keeps every byte of its umlauts.
+TEST(LowerAscii, ChangesOnlyTheLettersAToZ)
+{
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        const char expected = b >= 'A' && b <= 'Z' ? static_cast<char>(b + 32) : c;
+        EXPECT_EQ(LowerAscii(c), expected) << b;
+    }
+    EXPECT_EQ(LowerAscii("0012W0EBP.ANI"), "0012w0ebp.ani");
+    EXPECT_EQ(LowerAscii("\xC3\x84RGER-\xC3\x9F.doc"), "\xC3\x84rger-\xC3\x9F.doc");
 }
 
 TEST(AnswerHasOption, TestsSingleCharactersAndSkipsTheMissingText)

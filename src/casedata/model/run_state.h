@@ -18,6 +18,10 @@ inline bool ClientModeFlag = false;
 inline bool FactCheckModeFlag = false;
 inline bool GlmRatingModeFlag = false;
 inline bool InspectionModeFlag = false;
+// The therapist view's "Anamnese-Inspektion": the interview form shows the
+// stored answers and takes no input; nothing of the record changes.
+inline bool AnswerInspectionFlag = false;
+inline bool AnswersReadOnly() { return AnswerInspectionFlag && InspectionModeFlag && !FactCheckModeFlag; }
 inline std::int32_t CurrentTopic = 1;
 inline std::int32_t CurrentItem = 1;
 // The run that the case window or the therapist view starts: tests first,
