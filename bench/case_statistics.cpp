@@ -6,7 +6,9 @@
 //     built and every header read once before (outside the timing);
 //   - OneColumn / ThreeColumns: the column runs of "Auswerten" for all cases,
 //     and for all, active and year cases, the case table built anew;
-//   - ItemByItemOneColumn: one column read item by item, for comparison.
+//   - ItemByItemOneColumn: one column read item by item, for comparison;
+//   - WindowAuswerten: the window's "Auswerten" with all three columns
+//     ticked, the grid filled and the four documents written.
 //   build/release/bench/case_statistics --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,7 @@
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
 #include "lists/case_headers.h"
+#include "lists/case_statistics_window.h"
 #include "lists/case_table.h"
 #include "lists/statistics_collector.h"
 #include "lists/statistics_documents.h"
@@ -33,71 +36,22 @@
 #include "scoring/prognosis_evaluation.h"
 #include "scoring/scoring_engine.h"
 
+#include "generated_case_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kClients = 667;
-
-class QuietUi final : public zv::ForwardingUiServices {
-public:
-    void ShowMessage(const std::string&) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    void SetProgress(int, int) override {}
-    void ProcessPendingEvents() override {}
-};
-
-struct Folder {
-    Folder()
-    {
-        start = fs::temp_directory_path() / "zv-bench-case-statistics";
-        fs::remove_all(start);
-        fs::create_directories(start / "Aktuell");
-        StartFolder = start;
-        CurrentFolder = start / "Aktuell";
-        CriminalityOptionFlag = true;
-        Places[1] = "meine Praxis";
-        PlaceCodes[1] = "p";
-        PlaceAmbulantFlags[1] = true;
-        Places[2] = "meine Station";
-        PlaceCodes[2] = "s";
-        InstallScoringEngine();
-        InstallPrognosisEvaluation();
-        InitCatalogue();
-        casegen::Options options;
-        options.Seed = 5;
-        options.Interviews = 3;
-        casegen::WriteClients(kClients, options);
-        ClearAllCaseData();
-    }
-    ~Folder()
-    {
-        std::error_code ec;
-        fs::remove_all(start, ec);
-    }
-    fs::path start;
-    QuietUi ui;
-};
-
-Folder& TheFolder()
+benchfolder::GeneratedCaseFolder& TheFolder()
 {
-    static Folder folder;
+    static benchfolder::GeneratedCaseFolder folder("zv-bench-case-statistics", true);
     return folder;
 }
 
 void RawRead(benchmark::State& state)
 {
     TheFolder();
-    for (auto _ : state) {
-        std::size_t bytes = 0;
-        for (const auto& path : FindCaseFiles("*.ani")) {
-            std::ifstream in(path, std::ios::binary);
-            std::ostringstream out;
-            out << in.rdbuf();
-            bytes += out.str().size();
-        }
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(benchfolder::ReadEveryCaseFile());
 }
 
 void CollectorOneColumn(benchmark::State& state)
@@ -138,6 +92,17 @@ void ItemByItemOneColumn(benchmark::State& state)
     StatisticsItemByItemReading = false;
 }
 
+void WindowAuswerten(benchmark::State& state)
+{
+    TheFolder();
+    TCaseStatisticsWindow& m = FallstatModel();
+    m.Controls["Basis_Alle"].Checked = true;
+    m.Controls["Basis_aktiv"].Checked = true;
+    m.Controls["Basis_Jahr"].Checked = true;
+    m.Controls["Referenzjahr"].Text = std::to_string(TodayYear - 1);
+    for (auto _ : state) fallstat::OKClick();
+}
+
 } // namespace
 
 BENCHMARK(RawRead)->Unit(benchmark::kMillisecond);
@@ -145,3 +110,4 @@ BENCHMARK(CollectorOneColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(ThreeColumns)->Unit(benchmark::kMillisecond);
 BENCHMARK(ItemByItemOneColumn)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(WindowAuswerten)->Unit(benchmark::kMillisecond);

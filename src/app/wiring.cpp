@@ -39,9 +39,9 @@ struct Slot {
 //    yet, so the topic choice prepares its presets without a fresh
 //    evaluation.
 //  - MainMenuTargets(): every target but StartNewClient, OpenRecordSearch,
-//    OpenCaseWindow and the batch tools' targets
-//    leads to a form that is not built yet; its command ends after its entry
-//    steps.  WriteItemList has the item-list writer as its default.
+//    OpenCaseWindow, the batch tools' targets, the case statistics and the
+//    three lists of the task planner leads to a form that is not built yet;
+//    its command ends after its entry steps.  WriteItemList has the item-list writer as its default.
 std::vector<Slot> RequiredSlots()
 {
     return {
@@ -111,6 +111,10 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(MainMenuTargets, RunAddFactCheck),
         ZV_SLOT(MainMenuTargets, RunGeneralConversion),
         ZV_SLOT(MainMenuTargets, RunTransferKvQuestionnaires),
+        ZV_SLOT(MainMenuTargets, ShowCaseStatistics),
+        ZV_SLOT(MainMenuTargets, OpenTaskPlanner),
+        ZV_SLOT(MainMenuTargets, OpenClientOverview),
+        ZV_SLOT(MainMenuTargets, OpenRiskLoadList),
         ZV_SLOT(RecordSearchServices, ComputeCaseRiskLoad),
         ZV_SLOT(CaseWindowLinks, SynopseClick),
         ZV_SLOT(SynopsisServices, ShowHelpTopic),

@@ -30,6 +30,8 @@ enum class TWindowId : std::size_t {
     AppointmentProtocolWindow,  // TTerminprotokoll
     Synopsis,        // TSynopse
     BatchTool,       // TVollstaendigkeitpruefen
+    CaseStatistics,  // TFallstat
+    TaskPlanner,     // TTerminplaner
     Count
 };
 
