@@ -22,18 +22,33 @@ benchfolder::GeneratedCaseFolder& TheFolder()
     return folder;
 }
 
-// One list with its mode flag set, as the main menu leaves it.
-void RunList(benchmark::State& state, bool& mode, void (*build)())
+// One list with its mode flag set, as the main menu leaves it, and the
+// window opened for it.
+void RunList(benchmark::State& state, bool& mode, void (*open)(), void (*build)())
 {
     TheFolder();
     mode = true;
-    for (auto _ : state) build();
+    for (auto _ : state) {
+        state.PauseTiming();
+        open();
+        state.ResumeTiming();
+        build();
+    }
     mode = false;
 }
 
-void DueTasks(benchmark::State& state) { RunList(state, PlannerTasksModeFlag, &BuildDueTaskList); }
-void ClientOverview(benchmark::State& state) { RunList(state, PlannerClientListModeFlag, &BuildClientOverview); }
-void RiskLoad(benchmark::State& state) { RunList(state, PlannerRiskListModeFlag, &BuildRiskLoadList); }
+void DueTasks(benchmark::State& state)
+{
+    RunList(state, PlannerTasksModeFlag, &OpenTaskPlanner, &BuildDueTaskList);
+}
+void ClientOverview(benchmark::State& state)
+{
+    RunList(state, PlannerClientListModeFlag, &OpenClientOverview, &BuildClientOverview);
+}
+void RiskLoad(benchmark::State& state)
+{
+    RunList(state, PlannerRiskListModeFlag, &OpenRiskLoadList, &BuildRiskLoadList);
+}
 
 } // namespace
 

@@ -242,23 +242,30 @@ void BuildRiskLoadList()
         SetPlannerProgress(6);
         CollectCaseContacts([](std::int32_t, std::int32_t) {});
         SetPlannerProgress(9);
+        // Each case reads its latest interview (and the scoring perhaps its
+        // first) into a cleared set of slots and clears what it read.
+        ClearAllCaseData();
         for (std::int32_t k = 1; k <= CaseCount; ++k) {
             const std::string key = CaseKeys[k];
             const std::string client = CaseClientNames[k];
             ScanClientInterviews(key);
             const std::int32_t last = InterviewCount;
             const auto file = FindFirstCaseFile(CaseInterviewMask(key, last));
+            bool failed = false;
             if (!file.empty() && TInterviewSlots::InRange(last)) {
                 SetPlannerProgress(static_cast<std::int32_t>(static_cast<std::int64_t>(k) * 90 / CaseCount + 10));
                 const bool terminated = !IsMissing(TerminationInterview);
                 Befragung& record = Interviews[last];
                 ClearCaseRecord(record);
-                if (ReadInterviewFile(file.filename().string(), record)) {
+                failed = !ReadInterviewFile(file.filename().string(), record);
+                if (!failed) {
                     rows.push_back(RiskLoadCaseCells(key, client, terminated, record.PrognosisResults));
                     figures.Add(RiskLoadMeasures(record.PrognosisResults));
                 }
             }
-            ClearAllCaseData();
+            // A read that failed half way may have left any slot filled.
+            if (RiskLoadClearsEverySlot || failed || !TInterviewSlots::InRange(last)) ClearAllCaseData();
+            else ClearLoadedCaseData(last);
         }
     }
     const int n = static_cast<int>(rows.size());

@@ -77,6 +77,9 @@ inline constexpr std::pair<std::int32_t, std::int32_t> InfoHelpEntry{13, 1};
 void BuildDueTaskList();
 void BuildClientOverview();
 void BuildRiskLoadList();
+// The risk-load list clears only the slots a case has read; with this set
+// it clears every slot after every case (the tests compare the two).
+inline bool RiskLoadClearsEverySlot = false;
 
 // Opens the case of the key in the case window; false, with a message,
 // when none of its interviews could be read.

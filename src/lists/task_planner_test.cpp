@@ -5,6 +5,7 @@
 // change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -12,10 +13,12 @@
 #include "casedata/model/evaluation_tables.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
+#include "casegen/case_generator.h"
 #include "lists/case_checks.h"
 #include "lists/statistics_test_fixture.h"
 #include "lists/task_planner.h"
 #include "lists/task_planner_risk.h"
+#include "scoring/scoring_engine.h"
 #include "shell/form_links.h"
 #include "zvtest/temp_start_folder.h"
 
@@ -220,6 +223,34 @@ TEST_F(TaskPlanner, TheRiskLoadListHasARowPerReadableLatestInterviewAndItsDocume
         for (int c = 0; c < 17; ++c) grid.SetCell(c, 2 + static_cast<int>(i), rows[i][static_cast<std::size_t>(c)]);
     ASSERT_TRUE(WriteRiskLoadList());
     ExpectGolden(List("ZV_Risikobelastung.doc"), "planner_risk_load.golden");
+}
+
+TEST_F(TaskPlanner, ClearingOnlyWhatACaseReadGivesTheListOfClearingEverySlot)
+{
+    InstallScoringEngine();
+    CurrentFolder = Folder();
+    casegen::Options options;
+    options.Seed = 4;
+    options.Interviews = 3;
+    casegen::WriteClients(10, options);
+    PlannerRiskListModeFlag = true;
+    const auto run = [] {
+        OpenRiskLoadList();
+        BuildRiskLoadList();
+        std::vector<std::vector<std::string>> rows;
+        for (int r = 0; r < Grid().RowCount(); ++r) rows.push_back(Row(r));
+        return rows;
+    };
+    const auto fast = run();
+    RiskLoadClearsEverySlot = true;
+    const auto slow = run();
+    RiskLoadClearsEverySlot = false;
+    EXPECT_EQ(fast, slow);
+    ASSERT_EQ(fast.size(), 1u + 10u + 10u);
+    // The folder gives subjective risks and offence histories to compare.
+    EXPECT_TRUE(std::all_of(fast.begin() + 1, fast.begin() + 11, [](const auto& row) { return !row[11].empty(); }));
+    EXPECT_TRUE(std::any_of(fast.begin() + 1, fast.begin() + 11, [](const auto& row) { return !row[13].empty(); }));
+    EXPECT_FALSE(ClientIsOpen());
 }
 
 TEST_F(TaskPlanner, DueTasksListEveryCaseWithItsTasksInTheGridAndTheDocument)

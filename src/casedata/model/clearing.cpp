@@ -170,7 +170,10 @@ void ClearCurrentAnswers()
                       WorkingFactExtraFields);
 }
 
-void ClearAllCaseData()
+namespace {
+
+// Everything ClearAllCaseData clears besides the interview records.
+void ClearCaseDataBesideRecords()
 {
     ClearCurrentCase();
     ClientFilePrefix.clear();
@@ -182,7 +185,6 @@ void ClearAllCaseData()
     LastStationaryInterview = 0;
     LastAmbulantInterview = 0;
     PreviousInterviewIndex = MissingValue;
-    ClearAllCaseRecords();
 
     TherapyPlanRowCount = 0;
     for (int c = 1; c <= 6; ++c)
@@ -194,6 +196,21 @@ void ClearAllCaseData()
     for (int c = 0; c <= 43; ++c)
         for (int e = 0; e <= 1000; ++e) AppointmentProtocols[c][e].clear();
     FillAll(ReportCounters, 0);
+}
+
+} // namespace
+
+void ClearAllCaseData()
+{
+    ClearCaseDataBesideRecords();
+    ClearAllCaseRecords();
+}
+
+void ClearLoadedCaseData(std::int32_t slot)
+{
+    ClearCaseDataBesideRecords();
+    for (int k = 0; k <= 26; ++k)
+        if (k == slot || Interviews[k].Loaded) ClearCaseRecord(Interviews[k]);
 }
 
 void SplitCurrentSurname()

@@ -18,6 +18,10 @@ void ClearCurrentCaseData();
 void ClearCurrentCase();
 void ClearCurrentAnswers();
 void ClearAllCaseData();
+// ClearAllCaseData for a run that reads one case after another from a
+// cleared start: only the records that were read (Loaded) and the slot
+// given (a read that failed half way) are cleared, the others are clear.
+void ClearLoadedCaseData(std::int32_t slot);
 
 // Every cell of the test (all 20 x 20 x 20) to open.
 void ResetRecordAnswers(std::int32_t test, Befragung& record);
