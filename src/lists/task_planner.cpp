@@ -83,10 +83,12 @@ void PrepareMode(const char* list, const char* info, const std::vector<std::stri
     Sync();
 }
 
+// The titles of the client list; the offence columns stay untitled (and
+// empty) without the criminality option, as in the written list.
 std::vector<std::string> ClientOverviewTitles()
 {
     std::vector<std::string> titles;
-    for (int c = 1; c <= 14; ++c) titles.push_back(ClientListTable[c][0]);
+    for (int c = 1; c <= 14; ++c) titles.push_back(ClientListColumnShown(c) ? ClientListTable[c][0] : std::string());
     return titles;
 }
 
@@ -308,7 +310,7 @@ bool OpenPlannerCase(const std::string& key)
     TerminplanerModel().ProgressVisible = true;
     SetPlannerProgress(10);
 
-    bool read = ReadPlannerInterview(key, 0);
+    const bool first = ReadPlannerInterview(key, 0);
     // Without a first interview the client's files are found by the key
     // itself, not by the (empty) client number of the cleared case.
     if (Interviews[0].Loaded) {
@@ -317,8 +319,17 @@ bool OpenPlannerCase(const std::string& key)
         ClientFilePrefix = key;
         ScanClientInterviews(key);
     }
-    if (InterviewCount > 0) read = ReadPlannerInterview(key, InterviewCount) || read;
-    if (!read) {
+    bool latest = false;
+    if (InterviewCount > 0) {
+        latest = ReadPlannerInterview(key, InterviewCount);
+        if (!latest && first) {
+            // The latest interview could not be read: the case opens on
+            // its first interview.
+            CurrentInterviewNumberText = OpenInterviewNumberText = "0";
+            CurrentInterviewNumber = CurrentInterviewIndex = 0;
+        }
+    }
+    if (!first && !latest) {
         ClearAllCaseData();
         zv::ShowMessage("Der Fall " + key + " kann nicht geöffnet werden: keine seiner Befragungen ließ sich lesen.");
         return false;

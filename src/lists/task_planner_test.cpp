@@ -15,6 +15,7 @@
 #include "casedata/model/open_case.h"
 #include "casegen/case_generator.h"
 #include "lists/case_checks.h"
+#include "lists/case_headers.h"
 #include "lists/statistics_test_fixture.h"
 #include "lists/task_planner.h"
 #include "lists/task_planner_risk.h"
@@ -366,6 +367,24 @@ TEST_F(TaskPlanner, ACaseWhoseFilesCannotBeReadShowsAMessageAndOpensNothing)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].find("1001m"), std::string::npos);
     EXPECT_FALSE(ClientIsOpen());
+
+    // A first interview that can be read opens the case on it when the
+    // latest cannot be read.
+    WriteFiles({Interview("1002w0ebp.ani", "10.01.2025"), Interview("1002w1ebp.ani", "10.01.2026")});
+    BuildCaseIndex();
+    ui.Clear();
+    {
+        // The folder as listed before the file became unreadable.
+        const TCaseListRun run;
+        fs::remove(Folder() / "1002w1ebp.ani");
+        fs::create_directory(Folder() / "1002w1ebp.ani");
+        EXPECT_TRUE(OpenPlannerCase("1002w"));
+    }
+    EXPECT_EQ(caseWindow.calls, std::vector<std::string>{"modal"});
+    EXPECT_EQ(CurrentInterviewIndex, 0);
+    EXPECT_EQ(CurrentInterviewNumberText, "0");
+    EXPECT_TRUE(Interviews[0].Loaded);
+    EXPECT_FALSE(Interviews[1].Loaded);
 }
 
 TEST_F(TaskPlanner, HelpFollowsTheModeAndAClickOnATitleSortsTheListAboveItsFigures)
