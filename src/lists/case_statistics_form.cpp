@@ -19,7 +19,6 @@
 #include "lists/grid_table_qt.h"
 #include "lists/case_statistics_window.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 
 namespace {
 
@@ -94,14 +93,11 @@ TFallstat::TFallstat(QWidget* parent) : TZvDialog(parent)
     ConnectModelWidgets(*this, FallstatModel().Controls, handlers);
     SetEnterButton(nullptr);
 
-    FormCreate();
     resize(CaseStatisticsClientWidth, CaseStatisticsClientHeight);
     SyncFromModel();
 }
 
 TFallstat::~TFallstat() = default;
-
-void TFallstat::FormCreate() { ScaleFormForDpi(*this); }
 
 void TFallstat::SyncFromModel()
 {

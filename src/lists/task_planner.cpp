@@ -337,8 +337,7 @@ bool OpenPlannerCase(const std::string& key)
     ReloadClientFlag = false;
     NewClientFlag = false;
     NewInterviewFlag = false;
-    if (CaseWindowServices().PrepareCaseWindow) CaseWindowServices().PrepareCaseWindow();
-    Windows().ShowModal(TWindowId::CaseWindow);
+    OpenCaseWindow();
     return true;
 }
 

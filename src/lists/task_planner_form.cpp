@@ -15,7 +15,6 @@
 #include "lists/grid_table_qt.h"
 #include "lists/task_planner.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 
 namespace {
 
@@ -86,14 +85,11 @@ TTerminplaner::TTerminplaner(QWidget* parent) : TZvDialog(parent)
     ConnectModelWidgets(*this, TerminplanerModel().Controls, handlers);
     SetEnterButton(nullptr);
 
-    FormCreate();
     resize(TaskPlannerClientWidth, TaskPlannerClientHeight);
     SyncFromModel();
 }
 
 TTerminplaner::~TTerminplaner() = default;
-
-void TTerminplaner::FormCreate() { ScaleFormForDpi(*this); }
 
 void TTerminplaner::SyncFromModel()
 {

@@ -30,7 +30,6 @@ protected:
     void CancelClick() override;
 
 private:
-    void FormCreate();
     void Clicked(const std::string& control);
     void SyncGrid();
 
