@@ -44,8 +44,4 @@ void CreateProgramWindows(THauptM& mainWindow)
     CreateRegisteredWindow<TVollstaendigkeitpruefen>(TWindowId::BatchTool, &mainWindow);
     CreateRegisteredWindow<TFallstat>(TWindowId::CaseStatistics, &mainWindow);
     CreateRegisteredWindow<TTerminplaner>(TWindowId::TaskPlanner, &mainWindow);
-    THauptM* window = &mainWindow;
-    CaseWindowLinks().SetMainWindowCaption = [window](const std::string& caption) {
-        window->setWindowTitle(zv::ToQt(caption));
-    };
 }
