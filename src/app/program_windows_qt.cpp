@@ -12,6 +12,7 @@
 #include "lists/batch_tool_form.h"
 #include "lists/case_statistics_form.h"
 #include "lists/task_planner_form.h"
+#include "research/groupstat_form.h"
 #include "shell/main_menu_form.h"
 #include "shell/master_data_form.h"
 #include "shell/options_form.h"
@@ -42,6 +43,7 @@ void CreateProgramWindows(THauptM& mainWindow)
     CreateRegisteredWindow<TTerminprotokoll>(TWindowId::AppointmentProtocolWindow, &mainWindow);
     CreateRegisteredWindow<TSynopse>(TWindowId::Synopsis, &mainWindow);
     CreateRegisteredWindow<TVollstaendigkeitpruefen>(TWindowId::BatchTool, &mainWindow);
+    CreateRegisteredWindow<TGroupstat>(TWindowId::Groupstat, &mainWindow);
     CreateRegisteredWindow<TFallstat>(TWindowId::CaseStatistics, &mainWindow);
     CreateRegisteredWindow<TTerminplaner>(TWindowId::TaskPlanner, &mainWindow);
 }
