@@ -15,6 +15,7 @@
 #include "interview/item_texts.h"
 #include "interview/interview_services.h"
 #include "reference/t_msn.h"
+#include "research/groupstat_window.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/appointment_protocol_figures.h"
 #include "scoring/case_risk_load.h"
@@ -73,4 +74,9 @@ void WireProgram()
     LinkExchange();               // the export and import dialogs behind the menu's "Export" and "Import"
     InterviewServices().ComputeTestCompletionMeans = &ComputeTestCompletionMeans;
     InterviewServices().ShowTestCompletionLabels = &ShowTestChoiceCompletionLabels;
+    // The group statistics in their four modes, each shown without waiting.
+    MainMenuTargets().OpenNormStatisticsDialog = &OpenNormStatisticsDialog;
+    MainMenuTargets().OpenEvaluationDialog = &OpenEvaluationDialog;
+    MainMenuTargets().OpenEffectSizeDialog = &OpenEffectSizeDialog;
+    MainMenuTargets().OpenCorrelationDialog = &OpenCorrelationDialog;
 }

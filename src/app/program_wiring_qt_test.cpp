@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -65,6 +66,7 @@
 #include "shell/record_search.h"
 #include "shell/record_search_form.h"
 #include "shell/shell_services.h"
+#include "zvtest/real_ui.h"
 #include "zvtest/scripted_ui.h"
 #include "zvtest/temp_start_folder.h"
 
@@ -325,22 +327,35 @@ TEST_F(ProgramWiringTest, EscapeAndTheCloseBoxRunEachWindowsOwnCancelRule)
          [] { EXPECT_FALSE(std::filesystem::exists(ReportTemporaryPath())); }},
     };
     const char* const ways[] = {"Escape", "close box"};
-    for (const Case& c : cases) {
-        for (const char* way : ways) {
-            SCOPED_TRACE(std::string(c.What) + ", " + way);
-            auto* dialog = dynamic_cast<QDialog*>(Windows().Find(c.Id));
-            ASSERT_NE(dialog, nullptr);
-            c.Prepare();
-            dialog->show();
-            ui.Clear();
-            if (std::string(way) == "Escape") QTest::keyClick(dialog, Qt::Key_Escape);
-            else dialog->close();
-            EXPECT_EQ(dialog->isVisible(), c.StaysOpen);
-            EXPECT_EQ(ui.messages, c.Messages);
-            EXPECT_EQ(ui.questions, c.Questions);
-            c.Check();
-            Windows().Close(c.Id);   // the program's own close runs no rule
-            EXPECT_FALSE(dialog->isVisible());
+    // Once with the scripted answers, once with the program's own boxes,
+    // each closed by Escape as soon as it shows.
+    for (const bool realBoxes : {false, true}) {
+        for (const Case& c : cases) {
+            for (const char* way : ways) {
+                SCOPED_TRACE(std::string(c.What) + ", " + way + (realBoxes ? ", real boxes" : ""));
+                auto* dialog = dynamic_cast<QDialog*>(Windows().Find(c.Id));
+                ASSERT_NE(dialog, nullptr);
+                c.Prepare();
+                dialog->show();
+                ui.Clear();
+                std::optional<zvtest::RealUi> real;
+                if (realBoxes) real.emplace();
+                if (std::string(way) == "Escape") QTest::keyClick(dialog, Qt::Key_Escape);
+                else dialog->close();
+                EXPECT_EQ(dialog->isVisible(), c.StaysOpen);
+                if (realBoxes) {
+                    std::vector<std::string> boxes = c.Messages;
+                    boxes.insert(boxes.end(), c.Questions.begin(), c.Questions.end());
+                    EXPECT_EQ(real->boxes, boxes);
+                } else {
+                    EXPECT_EQ(ui.messages, c.Messages);
+                    EXPECT_EQ(ui.questions, c.Questions);
+                }
+                real.reset();
+                c.Check();
+                Windows().Close(c.Id);   // the program's own close runs no rule
+                EXPECT_FALSE(dialog->isVisible());
+            }
         }
     }
     TherapyPlanModel() = {};

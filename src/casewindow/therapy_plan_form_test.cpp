@@ -21,6 +21,7 @@
 #include "platform/qt_services_qt.h"
 #include "shell/form_links.h"
 #include "shell/main_menu_form.h"
+#include "zvtest/real_ui.h"
 
 namespace {
 
@@ -457,6 +458,42 @@ TEST_F(CaseWindowPlanTest, LeavingChangedRowsAsksAndEachAnswerDoesItsPart)
             EXPECT_EQ(inFile, c.Saved);
         }
     }
+}
+
+// The same question as the program shows it: real boxes in their own event
+// loops, answered by their buttons, while the Escape that asked is still
+// being handled.
+TEST_F(CaseWindowPlanTest, WithRealBoxesEscapeAsksOnceAndEachAnswerDoesItsPart)
+{
+    WriteClient();
+    OpenCaseWindowOf(kFirst, [&] {
+        TypeComment("Kommentar");
+        QTableWidget* plan = Grid("Tabelle_3");
+        zvtest::RealUi real;
+        struct Step {
+            const char* Weight;
+            const char* Button;
+            std::vector<std::string> Boxes;
+            bool StaysOpen;
+        } steps[] = {
+            {"50", "Abbrechen", {kQuestion}, true},
+            {"5", "Ja", {kQuestion, "Gewicht in Zeile 1 zwischen 10 und 99 oder 0!"}, true},
+            {"50", "Nein", {kQuestion}, false},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.Button);
+            Type(plan, 1, 2, step.Weight);
+            real.boxes.clear();
+            real.QueueButton(step.Button);
+            QTest::keyClick(form, Qt::Key_Escape);
+            EXPECT_EQ(real.boxes, step.Boxes);
+            EXPECT_EQ(form->isVisible(), step.StaysOpen);
+            if (step.StaysOpen) {
+                EXPECT_EQ(Cell(plan, 1, 3), "Kommentar");
+            }
+        }
+    });
+    EXPECT_EQ(folder.ReadFile("Aktuell/" + std::string(kFirst)).find("Kommentar"), std::string::npos);
 }
 
 // With the program's caption fitting, the open panel shows every caption,

@@ -17,6 +17,7 @@
 #include "shell/new_client_test_fixture.h"
 #include "shell/record_search_form.h"
 #include "shell/shell_windows_test_fixture.h"
+#include "zvtest/real_ui.h"
 
 namespace {
 
@@ -219,6 +220,27 @@ TEST_F(MasterDataFormTest, EnterOnARefusedFieldShowsOneMessageAndSavesNothing)
     QTest::keyClick(number, Qt::Key_Return);
     EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
     EXPECT_TRUE(InAktuell("0015w0ebp.ani"));
+}
+
+// The same with the program's own message box, shown in its own event loop
+// while the Return is handled: one box, and the focus back in the field.
+TEST_F(MasterDataFormTest, WithARealMessageBoxEnterOnARefusedFieldShowsOneBox)
+{
+    window.MenuDateiNeu->trigger();
+    dialog->activateWindow();
+    EnterNewClient("0016", "Prob_w");
+    QLineEdit* number = Find<QLineEdit>("Proband_nr");
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("12a"));
+    {
+        zvtest::RealUi real;
+        QTest::keyClick(number, Qt::Key_Return);
+        EXPECT_EQ(real.boxes, std::vector<std::string>{"Geben Sie eine Zahl zwischen 0001 und 9999 ein!"});
+    }
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(fs::is_empty(folder / "Aktuell"));
+    EXPECT_EQ(dialog->focusWidget(), number);
 }
 
 TEST_F(MasterDataFormTest, NewClientFromTheMainMenuIsSaved)

@@ -16,6 +16,12 @@ tables.  A reference-value run over real case files replaces them.
                    in the tree differs from what would be written (a table
                    edited by hand, or a description changed without a run)
     --root DIR     the source root to write or check (default: this tree)
+    --from-generated DIR
+                   instead of filling the described elements, take the
+                   elements of the reference-value modules a means run wrote
+                   into DIR (t_msn.cpp, t_msn_<g>.cpp) and write their tables,
+                   every cell with origin Sample; a cell the data form
+                   rejects is named and nothing is written
 """
 
 import pathlib
@@ -29,10 +35,12 @@ from elements_g3 import g3_k4, g3_k5, g3_k6  # noqa: E402
 from elements_g4 import group4  # noqa: E402
 from elements_g5 import group5  # noqa: E402
 from elements_g6 import group6  # noqa: E402
+from elements_g7 import group7  # noqa: E402
 from emit import element_path, render_element, write_element  # noqa: E402
 from model import Filler  # noqa: E402
 from rules import RuleFiller  # noqa: E402
 from validate import validate, validate_across  # noqa: E402
+from generated_modules import ModuleError, read_modules, write_generated_element  # noqa: E402
 
 SEED = 20240613
 
@@ -47,7 +55,7 @@ def describe():
     # offender total sample, which holds further offenders beside them
     for whole in offenders:
         whole.add_parts([p for p in violent + sexual if p.k == whole.k], outside=True)
-    return [e24, e14, g1_k5(), g1_k6(), g2_k6(), g3_k4(), g3_k5(), g3_k6()] + offenders + violent + sexual
+    return [e24, e14, g1_k5(), g1_k6(), g2_k6(), g3_k4(), g3_k5(), g3_k6()] + offenders + violent + sexual + group7()
 
 
 def fill_order(elements):
@@ -98,10 +106,27 @@ def differing_tables(root, elements):
     return out
 
 
+def write_generated(root, folder):
+    """The tables of the generated modules in folder, written under root;
+    the paths written.  ModuleError (nothing written) when a cell is rejected."""
+    elements = read_modules(folder)
+    return [write_generated_element(root, e) for e in elements]
+
+
 def main(argv):
     root = pathlib.Path(__file__).resolve().parents[2]
     if "--root" in argv:
         root = pathlib.Path(argv[argv.index("--root") + 1])
+    if "--from-generated" in argv:
+        folder = pathlib.Path(argv[argv.index("--from-generated") + 1])
+        try:
+            paths = write_generated(root, folder)
+        except ModuleError as e:
+            print(e)
+            sys.exit("reference tables not written: the modules hold cells the data form rejects")
+        for path in paths:
+            print(f"{path.relative_to(root)}: written from {folder}")
+        return
     elements, failed = build()
     if failed:
         sys.exit("reference tables not written: the descriptions are violated")

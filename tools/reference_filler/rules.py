@@ -75,7 +75,7 @@ def count_domains(e):
         d = [(max(10, c.n_lo), min(INF, c.n_hi))]
         if c.n_fixed:
             d = d_and(d, [(c.n, c.n)]) or [(c.n, c.n)]   # a given count below 10 is reported by the validator
-        for key in (c.section, c.field, "*"):
+        for key in (c.section, c.field, "*", (c.field, c.idx)):
             b = e.bounds.get(key, {}).get("n")
             if b:
                 d = d_clip(d, b[0], b[1])
@@ -180,8 +180,20 @@ class RuleFiller:
         return self.e
 
     # ---- groups ------------------------------------------------------------
+    def choose_above(self):
+        """The seeded choice of the change cells that count above their twin."""
+        e = self.e
+        e.above = set()
+        for field, count, candidates in e.above_rules:
+            cand = [c.idx for c in e.matching(field) if (STATUS_OF_CHANGE[field], c.idx) in e.cells
+                    and (candidates is None or c.idx in candidates)]
+            if len(cand) < count:
+                self.fail(f"{field}: {count} changes above their twin wanted, {len(cand)} can be")
+            e.above |= {(field, idx) for idx in self.rng.sample(cand, count)}
+
     def build_groups(self):
         e = self.e
+        self.choose_above()
         parent = {}
 
         def find(k):
@@ -223,6 +235,8 @@ class RuleFiller:
                     continue
                 tw = e.cells.get((STATUS_OF_CHANGE[c.field], c.idx))
                 if tw is None:
+                    if e.change_relation(c.field, c.idx) == "free":
+                        continue
                     self.fail(f"{c}: change cell without status cell")
                 gs = self.group_of[(tw.field, tw.idx)]
                 if gs is g:
@@ -426,12 +440,18 @@ class RuleFiller:
         d = g.domain
         for gs, rel, ratio in g.to_status:
             if gs.n is not None:
-                if rel != "free":
+                if rel == "gt":
+                    d = d_clip(d, gs.n + 1, INF)
+                elif rel != "free":
                     top = gs.n - 1 if rel == "lt" else gs.n
                     d = d_clip(d, gs.n if rel == "eq" else 10, top)
                 if ratio:
                     d = d_clip(d, -(-ratio[0] * gs.n // 100), ratio[1] * gs.n // 100)
         for gc, rel, ratio in g.to_change:
+            if rel == "gt":
+                top = gc.n if gc.n is not None else gc.domain[-1][1]
+                d = d_clip(d, 10, top - 1)
+                continue
             if gc.n is not None:
                 if rel != "free":
                     low = gc.n + 1 if rel == "lt" else gc.n
@@ -609,7 +629,7 @@ class RuleFiller:
     def member_bounds(self, c, what, e=None):
         e = e or self.e
         lo, hi = -1e12, 1e12
-        for key in (c.section, c.field, "*"):
+        for key in (c.section, c.field, "*", (c.field, c.idx)):
             b = e.bounds.get(key, {}).get(what)
             if b:
                 lo, hi = max(lo, b[0]), min(hi, b[1])

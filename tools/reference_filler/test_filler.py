@@ -13,7 +13,9 @@ import unittest
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import fill_reference_values as frv  # noqa: E402
-from layouts import add_difference_tests, add_status_tests, drop_cells, without_scale, without_situation  # noqa: E402
+from layouts import (add_difference_tests, add_status_tests, by_construction, drop_cells,  # noqa: E402
+                     without_scale, without_situation)
+from layouts_g79 import C_CELLS, Z, add_tests, msi, pattern, sd0_choice, synopsis  # noqa: E402
 from model import Element  # noqa: E402
 from rules import RuleFiller, pooled  # noqa: E402
 from validate import validate  # noqa: E402
@@ -170,6 +172,96 @@ class ElementRules(unittest.TestCase):
         self.assertTrue(all(e.cell("Anam_RDQ", t).sd > 0 for t in list(range(10)) + list(range(20, 26))))
 
 
+class ForensicLayouts(unittest.TestCase):
+    """The vocabulary of layouts_g79 on small elements."""
+
+    def test_partial_patterns_take_named_cells_away_and_reject_a_pattern_that_takes_none(self):
+        e = small(7, 5, "0")
+        add_tests(e, ("Test_Res", "Test_SSW", "Diff_Res"), [4, 11],
+                  without={4: {"Test_Res": "1", "Test_SSW": "1; 2:0", "Diff_Res": "1"}})
+        add_tests(e, "Test_RDQ", [4], without={4: "1:0"})
+        per = {f: sum(1 for c in e.cells.values() if c.field == f and c.idx[0] == 4)
+               for f in ("Test_Res", "Test_SSW", "Diff_Res", "Test_RDQ")}
+        self.assertEqual(per, {"Test_Res": 55, "Test_SSW": 39, "Diff_Res": 55, "Test_RDQ": 11})
+        self.assertFalse(e.has("Test_SSW", 4, 2, 0))
+        self.assertTrue(e.has("Test_SSW", 4, 2, 1))
+        with self.assertRaises(ValueError):
+            add_tests(small(7, 5, "0"), "Test_Res", [11], without={11: "9"})
+        kept = pattern("Test_Res", 1, only="0, 2, 7-9:0-17")
+        self.assertEqual(len(kept), 90)
+        self.assertEqual(len(synopsis("2:6; 12:2-4; 15:3")[2].split(",")), 6)
+        self.assertNotIn(8, msi("8"))
+
+    def test_sd0_choice_takes_zero_places_then_item_counts_then_summary_cells(self):
+        for k in (5, 10):
+            with self.subTest(k=k):
+                e = small(7, 1, "0")
+                add_tests(e, ("Test_Res",), [8, 14])
+                zeros = Z(e, "Test_Res")
+                self.assertEqual(zeros, [(8, 4, 0), (14, 4, 0)])
+                sd0_choice(e, "Test_Res", k)
+                e.bound("Test_Res", n=(20, 30), pin=False)
+                e.bound("Anam_RDQ", n=(20, 30), pin=False)
+                by_construction(e)
+                RuleFiller(e, 5).run()
+                self.assertEqual(errors_of(e), [])
+                zero = [c for c in e.cells.values() if c.field == "Test_Res" and c.sd == 0]
+                self.assertEqual(len(zero), k)
+                items = [c for c in zero if c.idx in C_CELLS]
+                self.assertEqual(len(items), min(k - 2, 6))
+                self.assertTrue(all(c.mean == C_CELLS[c.idx] for c in items))
+                rest = [c for c in zero if c.idx not in C_CELLS and c.idx not in zeros]
+                self.assertEqual(len(rest), max(0, k - 8))
+                self.assertTrue(all(c.mean == 0 for c in rest))
+
+    def test_a_change_cell_without_its_status_cell_needs_a_free_relation(self):
+        for relation, fails in (("free", False), ("le", True)):
+            with self.subTest(relation):
+                e = small(7, 3, "0")
+                add_tests(e, "Diff_Res", [10])
+                e.change_counts(tests=relation, others="le")
+                e.bound("*", n=(10, 20), pin=False)
+                by_construction(e)
+                if fails:
+                    with self.assertRaises(ValueError):
+                        RuleFiller(e, 6).run()
+                else:
+                    RuleFiller(e, 6).run()
+                    self.assertEqual(errors_of(e), [])
+
+    def test_the_change_relation_of_single_fields(self):
+        e = small(7, 3, "0-3")
+        e.one_index("Anam_Diff_RDQ", "0-3")
+        e.one_index("prognose_vergleich_s", "1-3")
+        e.one_index("diff_prognose_vergleich_s", "1-3")
+        e.change_counts(tests="free", others="free", fields={"Anam_Diff_RDQ": "lt"})
+        e.bound("*", n=(10, 20), pin=False)
+        RuleFiller(e, 7).run()
+        self.assertEqual(errors_of(e), [])
+        for t in range(4):
+            self.assertLess(e.cell("Anam_Diff_RDQ", t).n, e.cell("Anam_RDQ", t).n)
+        e.cell("prognose_vergleich_s", 1).n = 10
+        e.cell("diff_prognose_vergleich_s", 1).n = 11
+        self.assertEqual(errors_of(e), [])
+        e.cell("Anam_Diff_RDQ", 1).n = e.cell("Anam_RDQ", 1).n
+        self.assertTrue(any("not below" in err for err in errors_of(e)))
+
+    def test_an_exact_number_of_changes_counts_above_its_status_count(self):
+        e = small(9, 6, "0-9")
+        e.one_index("Anam_Diff_RDQ", "0-9")
+        e.change_above("Anam_Diff_RDQ", 7)
+        e.bound("*", n=(10, 30), pin=False)
+        RuleFiller(e, 8).run()
+        self.assertEqual(errors_of(e), [])
+        above = [t for t in range(10) if e.cell("Anam_Diff_RDQ", t).n > e.cell("Anam_RDQ", t).n]
+        self.assertEqual(len(above), 7)
+        self.assertTrue(all(e.cell("Anam_Diff_RDQ", t).n <= e.cell("Anam_RDQ", t).n
+                            for t in range(10) if t not in above))
+        t = above[0]
+        e.cell("Anam_Diff_RDQ", t).n = e.cell("Anam_RDQ", t).n
+        self.assertTrue(any("not above" in err for err in errors_of(e)))
+        self.assertTrue(any("6 changes above" in err for err in errors_of(e)))
+
 
 class SubgroupRules(unittest.TestCase):
     FIELDS = ("Test_Res", "Test_RDQ", "Test_SSW", "Diff_Res", "Diff_RDQ", "Diff_SSW")
@@ -252,6 +344,61 @@ class SubgroupRules(unittest.TestCase):
         for key, c in whole.cells.items():
             self.assertGreaterEqual(c.n, violent.cells[key].n + sexual.cells[key].n, key)
         self.assertEqual(errors_of(whole), [])
+
+    def test_a_whole_with_cases_of_its_own_counts_above_its_parts(self):
+        whole, violent, sexual = small(4, 6), small(5, 6), small(6, 6)
+        whole.add_parts([violent, sexual], outside=True)
+        whole.bound("Anam_RDQ", n=(60, 95), pin=False)
+        violent.bound("Anam_RDQ", n=(20, 50), pin=False)
+        sexual.bound("Anam_RDQ", n=(15, 40), pin=False)
+        elements, failed = frv.build([whole, violent, sexual])
+        self.assertFalse(failed)
+        for key, c in whole.cells.items():
+            self.assertGreater(c.n, violent.cells[key].n + sexual.cells[key].n, key)
+        # a whole that counts exactly its parts breaks nothing but holds their pooled triplet
+        self.assertEqual(errors_of(whole), [])
+
+
+class JointBounds(unittest.TestCase):
+    def test_a_bound_over_some_cells_of_a_field_leaves_the_others_free(self):
+        from layouts import test_kind
+        from model import joint_bound
+        e = small(6, 3, "0")
+        for idx in [(1, 0, c) for c in range(1, 6)] + [(1, r, c) for r in (1, 2) for c in range(1, 6)]:
+            e.add("Test_SSW", idx)
+        e.bound("*", n=(20, 30), pin=False)
+        e.value("Test_SSW", (1, 0, 5), mean=90.5)
+        joint_bound([e], ["Test_SSW"], mean=(-5, 5), sd=(1.5, 3), where=test_kind("tableau"))
+        joint_bound([e], ["Test_SSW"], mean=(10, 20), sd=(2, 4), where=test_kind("scale"),
+                    but=[("Test_SSW", (1, 0, 5))])
+        RuleFiller(e, 8).run()
+        self.assertEqual(errors_of(e) + frv.validate_across([e]), [])
+        tableau = [c for c in e.cells.values() if c.field == "Test_SSW" and c.idx[1] > 0]
+        scales = [c for c in e.cells.values() if c.field == "Test_SSW" and c.idx[1] == 0 and c.idx[2] < 5]
+        for cells, (lo, hi) in ((tableau, (-5, 5)), (scales, (10, 20))):
+            means = sorted(c.mean for c in cells)
+            self.assertEqual((means[0], means[-1]), (lo, hi))
+        self.assertEqual(e.cell("Test_SSW", 1, 0, 5).mean, 90.5)
+        e.cell("Test_SSW", 1, 1, 1).mean = 6
+        self.assertTrue(any("outside" in err for err in frv.validate_across([e])), "a tableau mean outside its bound")
+
+
+class ChangeRelations(unittest.TestCase):
+    def test_a_field_keeps_its_own_relation_beside_the_tests_rule(self):
+        e = small(6, 3, "0")
+        for c in range(1, 6):
+            for f in ("Test_Res", "Diff_Res", "Test_SSW", "Diff_SSW"):
+                e.add(f, (1, 0, c))
+        e.value("Test_Res", (1, 0, 1), n=40)
+        e.value("Diff_Res", (1, 0, 1), n=50)
+        e.bound("*", n=(20, 60), pin=False)
+        e.change_counts(tests="free", fields={"Diff_SSW": "lt"})
+        RuleFiller(e, 9).run()
+        self.assertEqual(errors_of(e), [])
+        for c in range(1, 6):
+            self.assertLess(e.cell("Diff_SSW", 1, 0, c).n, e.cell("Test_SSW", 1, 0, c).n)
+        e.cell("Diff_SSW", 1, 0, 1).n = e.cell("Test_SSW", 1, 0, 1).n
+        self.assertTrue(any("not below its status count" in err for err in errors_of(e)), errors_of(e))
 
 
 if __name__ == "__main__":
