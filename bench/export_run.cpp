@@ -148,8 +148,9 @@ void ExportDorak(benchmark::State& state)
 }
 
 // Every case file read into its slot as the run reads it, client by client
-// (its prefix and interview scan at its first file), with nothing exported;
-// the folder listed once, as the run lists it.
+// (its prefix and interview scan at its first file, the interview read as
+// the open one), with nothing exported; the folder listed once, as the run
+// lists it.
 void PlainReadingPass(benchmark::State& state)
 {
     const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
@@ -166,6 +167,8 @@ void PlainReadingPass(benchmark::State& state)
                 LoadCaseHeader(name);
                 BuildClientFilePrefix();
             }
+            OpenInterviewNumberText = CurrentInterviewNumberText;
+            CurrentInterviewIndex = CurrentInterviewNumber;
             ReadInterviewFile(name, Interviews[CurrentInterviewNumber]);
         }
         ClearAllCaseData();
