@@ -41,9 +41,9 @@ struct Slot {
 //  - MainMenuTargets(): every target but StartNewClient, ShowExportDialog,
 //    OpenImportDialog, the batch tools' targets and the four set-ups of the
 //    group statistics (OpenNormStatisticsDialog, OpenEvaluationDialog,
-//    OpenEffectSizeDialog, OpenCorrelationDialog) leads to a form that is not built yet; its
-//    command ends after its entry steps.  WriteItemList has the item-list
-//    writer as its default.
+//    OpenEffectSizeDialog, OpenCorrelationDialog) leads to a form that is not
+//    built yet; its command ends after its entry steps.  WriteItemList has
+//    the item-list writer as its default.
 //  - EvaluationWindowHooks(): the comparisons default to the scoring
 //    engine's; EvaluationProtocolServices().ImpressionIndex too.
 std::vector<Slot> RequiredSlots()
