@@ -20,6 +20,7 @@
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_partial_readers.h"
+#include "casedata/casefile/client_scan.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
@@ -146,8 +147,10 @@ void ExportDorak(benchmark::State& state)
     Counters(state, folder.Files());
 }
 
-// Every case file read into its slot as the run reads it, client by client,
-// with nothing exported; the folder listed once, as the run lists it.
+// Every case file read into its slot as the run reads it, client by client
+// (its prefix and interview scan at its first file, the interview read as
+// the open one), with nothing exported; the folder listed once, as the run
+// lists it.
 void PlainReadingPass(benchmark::State& state)
 {
     const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
@@ -162,7 +165,10 @@ void PlainReadingPass(benchmark::State& state)
                 ClearAllCaseData();
                 client = CurrentClientNumber + CurrentClientSex;
                 LoadCaseHeader(name);
+                BuildClientFilePrefix();
             }
+            OpenInterviewNumberText = CurrentInterviewNumberText;
+            CurrentInterviewIndex = CurrentInterviewNumber;
             ReadInterviewFile(name, Interviews[CurrentInterviewNumber]);
         }
         ClearAllCaseData();
