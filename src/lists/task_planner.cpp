@@ -13,6 +13,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
+#include "casedata/model/slot_clearing.h"
 #include "casedata/model/types.h"
 #include "forms/window_registry.h"
 #include "lists/case_checks.h"
@@ -95,6 +96,17 @@ std::vector<std::string> ClientOverviewTitles()
 std::string DocumentTitle(const char* list)
 {
     return std::string("ZELVARION ") + list + (ArchiveModeFlag ? " (Archiv)" : "") + " vom " + TodayText;
+}
+
+// The slots a case's reading filled: those marked as read (the scoring may
+// have read the first interview too) and the slot of the latest interview,
+// which a failed read may have left half filled.
+std::uint32_t LoadedSlotsAnd(std::int32_t slot)
+{
+    std::uint32_t slots = std::uint32_t{1} << slot;
+    for (int k = 0; k <= 26; ++k)
+        if (Interviews[k].Loaded) slots |= std::uint32_t{1} << k;
+    return slots;
 }
 
 bool Write(const char* stem, const TListLines& lines)
@@ -267,7 +279,7 @@ void BuildRiskLoadList()
             }
             // A read that failed half way may have left any slot filled.
             if (RiskLoadClearsEverySlot || failed || !TInterviewSlots::InRange(last)) ClearAllCaseData();
-            else ClearLoadedCaseData(last);
+            else ClearCaseDataOfSlots(LoadedSlotsAnd(last));
         }
     }
     const int n = static_cast<int>(rows.size());
