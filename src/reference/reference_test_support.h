@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -132,6 +139,159 @@ inline void ExpectUnset(int g, int k, NormField field, int a, int b, int c)
     EXPECT_EQ(NormElement(T_MEA[g][k], field, a, b, c), MissingValueD) << where;
     EXPECT_EQ(NormElement(T_DEV[g][k], field, a, b, c), MissingValueD) << where;
     EXPECT_EQ(NormElement(T_NNN[g][k], field, a, b, c), 0.0) << where;
+}
+
+// Situations S and scales D of tests 1 to 15.
+constexpr std::array<int, 16> kS = {0, 6, 1, 1, 2, 5, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1};
+constexpr std::array<int, 16> kD = {0, 17, 17, 17, 10, 10, 4, 7, 3, 4, 3, 4, 10, 4, 7, 6};
+
+inline int Situations(int t) { return kS[static_cast<std::size_t>(t)]; }
+
+// Every set cell of element [g,k]: visit(field, a, b, c).
+template <class Visit>
+void ForEachSetCell(int g, int k, Visit visit)
+{
+    for (NormField f : kAllFields)
+        ForEachPosition(f, [&](int a, int b, int c) {
+            if (NormElement(T_NNN[g][k], f, a, b, c) > 0) visit(f, a, b, c);
+        });
+}
+
+// The smallest and the largest count of a field (test: one test only).
+inline std::pair<int, int> CountRange(int g, int k, NormField field, int test = 0)
+{
+    int lo = 1 << 30, hi = 0;
+    ForEachPosition(field, [&](int a, int b, int c) {
+        const int n = static_cast<int>(NormElement(T_NNN[g][k], field, a, b, c));
+        if (n == 0 || (test != 0 && a != test)) return;
+        lo = std::min(lo, n);
+        hi = std::max(hi, n);
+    });
+    return {lo, hi};
+}
+
+// "546-548, 706-708" -> the allowed counts and the single values among them.
+struct CountList {
+    std::set<int> allowed, singles;
+};
+
+inline CountList ParseCounts(const std::string& text)
+{
+    CountList out;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ',')) {
+        int lo = 0, hi = 0;
+        if (std::sscanf(part.c_str(), "%d-%d", &lo, &hi) == 2) {
+            for (int v = lo; v <= hi; ++v) out.allowed.insert(v);
+        } else if (std::sscanf(part.c_str(), "%d", &lo) == 1) {
+            out.allowed.insert(lo);
+            out.singles.insert(lo);
+        }
+    }
+    return out;
+}
+
+// Test_Res places that hold 0 in every scored interview, as (test, row, column).
+inline std::vector<std::array<int, 3>> ZeroPlaces()
+{
+    std::vector<std::array<int, 3>> out;
+    const auto run = [&](int t, int r, int c0, int c1) {
+        for (int c = c0; c <= c1; ++c) out.push_back({t, r, c});
+    };
+    for (int t = 1; t <= 15; ++t) out.push_back({t, Situations(t) + 3, 0});
+    run(1, 7, 10, 17);
+    run(1, 8, 9, 17);
+    for (int t : {2, 3}) {
+        run(t, 2, 8, 17);
+        run(t, 3, 9, 17);
+    }
+    for (int t : {4, 12}) {
+        run(t, 3, 8, 10);
+        run(t, 4, 9, 10);
+    }
+    run(5, 6, 10, 10);
+    run(5, 7, 9, 10);
+    run(9, 3, 1, 4);
+    run(10, 3, 1, 3);
+    run(15, 2, 3, 3);
+    return out;
+}
+
+// Items of a fully answered test: resource items, deficit items, deficit
+// items of the last situation (the constant counts [t,S+1,3], [t,S+1,4], [t,S+1,7]).
+inline const std::map<int, std::array<int, 3>> kFullTestItems = {
+    {1, {138, 270, 45}}, {2, {23, 45, 45}},  {3, {23, 45, 45}},  {4, {60, 60, 30}},  {5, {85, 115, 23}},
+    {6, {12, 12, 12}},   {7, {7, 7, 7}},     {8, {6, 6, 6}},     {9, {12, 20, 20}},  {10, {9, 15, 15}},
+    {11, {5, 15, 15}},   {12, {60, 60, 30}}, {13, {12, 12, 12}}, {14, {7, 7, 7}},    {15, {0, 36, 36}}};
+
+inline double FullTestItemCount(int t, int c)
+{
+    const auto& items = kFullTestItems.at(t);
+    return items[c == 3 ? 0 : c == 4 ? 1 : 2];
+}
+
+// The cells that the scoring writes twice hold the same triplet in element
+// [g,k] wherever both are set: the test's RDQ and deficit share in row S+1,
+// the situation cell of a one-situation test, the two situation comparisons
+// of a two-situation test (opposite means), the corrected anamnesis topics
+// from 21 on and, where synopsisTwin, Syn_Diff[1,1].  Returns the number of
+// pairs checked.
+inline int ExpectRepeatsByConstruction(int g, int k, bool synopsisTwin)
+{
+    const auto value = [&](const TNormTable& table, NormField f, int a, int b, int c) {
+        return NormElement(table[g][k], f, a, b, c);
+    };
+    const auto same = [&](NormField f1, int a1, int b1, int c1, NormField f2, int a2, int b2, int c2, double sign) {
+        if (value(T_NNN, f1, a1, b1, c1) == 0 || value(T_NNN, f2, a2, b2, c2) == 0) return 0;
+        const std::string where = CellName(g, k, f2, a2, b2, c2) + " against " + CellName(g, k, f1, a1, b1, c1);
+        EXPECT_EQ(value(T_NNN, f2, a2, b2, c2), value(T_NNN, f1, a1, b1, c1)) << where;
+        EXPECT_EQ(value(T_DEV, f2, a2, b2, c2), value(T_DEV, f1, a1, b1, c1)) << where;
+        EXPECT_EQ(value(T_MEA, f2, a2, b2, c2), sign * value(T_MEA, f1, a1, b1, c1) + 0.0) << where;
+        return 1;
+    };
+    using enum NormField;
+    int checked = 0;
+    for (int t = 1; t <= 15; ++t) {
+        const int s = Situations(t);
+        for (NormField f : {Test_Res, Test_SSW, Diff_Res, Diff_SSW}) {
+            checked += same(f, t, 0, 0, f, t, s + 1, 0, 1);
+            checked += same(f, t, s + 1, 6, f, t, s + 2, 0, 1);
+        }
+        if (s == 1) {
+            checked += same(Test_Res, t, 0, 0, Test_RDQ, t, 1, 0, 1);
+            checked += same(Diff_Res, t, 0, 0, Diff_RDQ, t, 1, 0, 1);
+        }
+    }
+    for (int t : {4, 12})
+        for (NormField f : {Test_SSW, Diff_SSW}) checked += same(f, t, 1, 0, f, t, 2, 0, -1);
+    for (int t = 21; t <= 25; ++t) {
+        checked += same(Anam_RDQ, t, 0, 0, Anam_RDQ_korr, t, 0, 0, 1);
+        checked += same(Anam_Diff_RDQ, t, 0, 0, Anam_Diff_RDQ_korr, t, 0, 0, 1);
+    }
+    if (synopsisTwin) checked += same(Syn_Var, 1, 1, 0, Syn_Diff, 1, 1, 0, 1);
+    return checked;
+}
+
+// A procedure run alone after the reset writes `cells` cells of [g,k] and
+// leaves every other element as the reset left it.
+inline void ExpectWritesOnlyItsElement(void (*procedure)(), int g, int k, int cells)
+{
+    auto blank = std::make_unique<TNormRecord>();
+    auto blankCounts = std::make_unique<TNormRecord>();
+    SetNormRecordMissing(*blank);
+    ClearNormRecord(*blankCounts);
+    ResetNormTables();
+    procedure();
+    EXPECT_EQ(CountAll(g, k), cells) << "[" << g << "," << k << "]";
+    for (int gg = 1; gg <= 9; ++gg)
+        for (int kk = 1; kk <= 7; ++kk) {
+            if (gg == g && kk == k) continue;
+            EXPECT_TRUE(SameRecordBytes(T_MEA[gg][kk], *blank)) << g << "," << k << " wrote " << gg << "," << kk;
+            EXPECT_TRUE(SameRecordBytes(T_DEV[gg][kk], *blank)) << g << "," << k << " wrote " << gg << "," << kk;
+            EXPECT_TRUE(SameRecordBytes(T_NNN[gg][kk], *blankCounts)) << g << "," << k << " wrote " << gg << "," << kk;
+        }
+    ResetNormTables();
 }
 
 } // namespace zvtest

@@ -33,54 +33,29 @@ namespace reference_group4_test {
 
 using enum NormField;
 using zvtest::CellName;
+using zvtest::CountList;
 using zvtest::CountAll;
 using zvtest::CountCells;
 using zvtest::ExpectCell;
 using zvtest::ExpectUnset;
 using zvtest::ForEachPosition;
+using zvtest::FullTestItemCount;
+using zvtest::kS;
+using zvtest::ParseCounts;
+using zvtest::ZeroPlaces;
 using zvtest::kAllFields;
 using zvtest::kChangeTwins;
 using zvtest::Quoted;
 
 constexpr int kGroup = 4;
-// Situations S and scales D of tests 1 to 15.
-constexpr std::array<int, 16> kS = {0, 6, 1, 1, 2, 5, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1};
-constexpr std::array<int, 16> kD = {0, 17, 17, 17, 10, 10, 4, 7, 3, 4, 3, 4, 10, 4, 7, 6};
-
 double Mean(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_MEA[kGroup][k], f, a, b, c); }
 double Sd(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_DEV[kGroup][k], f, a, b, c); }
 double N(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_NNN[kGroup][k], f, a, b, c); }
 
-// Every set cell of element [4,k]: (field, a, b, c).
 template <class Visit>
 void ForEachSetCell(int k, Visit visit)
 {
-    for (NormField f : kAllFields)
-        ForEachPosition(f, [&](int a, int b, int c) {
-            if (N(k, f, a, b, c) > 0) visit(f, a, b, c);
-        });
-}
-
-// "546-548, 706-708" -> the allowed counts and the single values among them.
-struct CountList {
-    std::set<int> allowed, singles;
-};
-
-CountList ParseCounts(const std::string& text)
-{
-    CountList out;
-    std::stringstream in(text);
-    std::string part;
-    while (std::getline(in, part, ',')) {
-        int lo = 0, hi = 0;
-        if (std::sscanf(part.c_str(), "%d-%d", &lo, &hi) == 2) {
-            for (int v = lo; v <= hi; ++v) out.allowed.insert(v);
-        } else if (std::sscanf(part.c_str(), "%d", &lo) == 1) {
-            out.allowed.insert(lo);
-            out.singles.insert(lo);
-        }
-    }
-    return out;
+    zvtest::ForEachSetCell(kGroup, k, visit);
 }
 
 class Group4ReferenceValues : public ::testing::Test {
@@ -438,45 +413,6 @@ TEST_F(Group4ReferenceValues, QuotedCellsHoldTheirExactValues)
 
 // ---------------------------------------------------------------------------
 // Deviations 0, zero places and the values 0 and 1
-
-// Test_Res places that hold 0 in every scored interview, as (test, row, column).
-std::vector<std::array<int, 3>> ZeroPlaces()
-{
-    std::vector<std::array<int, 3>> out;
-    const auto run = [&](int t, int r, int c0, int c1) {
-        for (int c = c0; c <= c1; ++c) out.push_back({t, r, c});
-    };
-    for (int t = 1; t <= 15; ++t) out.push_back({t, kS[static_cast<std::size_t>(t)] + 3, 0});
-    run(1, 7, 10, 17);
-    run(1, 8, 9, 17);
-    for (int t : {2, 3}) {
-        run(t, 2, 8, 17);
-        run(t, 3, 9, 17);
-    }
-    for (int t : {4, 12}) {
-        run(t, 3, 8, 10);
-        run(t, 4, 9, 10);
-    }
-    run(5, 6, 10, 10);
-    run(5, 7, 9, 10);
-    run(9, 3, 1, 4);
-    run(10, 3, 1, 3);
-    run(15, 2, 3, 3);
-    return out;
-}
-
-// Items of a fully answered test: resource items, deficit items, deficit
-// items of the last situation (the constant counts [t,S+1,3], [t,S+1,4], [t,S+1,7]).
-const std::map<int, std::array<int, 3>> kFullTestItems = {
-    {1, {138, 270, 45}}, {2, {23, 45, 45}},  {3, {23, 45, 45}},  {4, {60, 60, 30}},  {5, {85, 115, 23}},
-    {6, {12, 12, 12}},   {7, {7, 7, 7}},     {8, {6, 6, 6}},     {9, {12, 20, 20}},  {10, {9, 15, 15}},
-    {11, {5, 15, 15}},   {12, {60, 60, 30}}, {13, {12, 12, 12}}, {14, {7, 7, 7}},    {15, {0, 36, 36}}};
-
-double FullTestItemCount(int t, int c)
-{
-    const auto& items = kFullTestItems.at(t);
-    return items[c == 3 ? 0 : c == 4 ? 1 : 2];
-}
 
 TEST_F(Group4ReferenceValues, ZeroPlacesHoldZeroWhereverTheTestHasTheCell)
 {
@@ -954,37 +890,8 @@ TEST_F(Group4ReferenceValues, ValueRangesAndSignsOfTheInpatientTables)
 
 TEST_F(Group4ReferenceValues, TheRepeatsByConstructionHoldInEveryElement)
 {
-    const auto same = [](int k, NormField f1, int a1, int b1, int c1, NormField f2, int a2, int b2, int c2,
-                         double sign) {
-        if (N(k, f1, a1, b1, c1) == 0 || N(k, f2, a2, b2, c2) == 0) return 0;
-        const std::string where = CellName(kGroup, k, f2, a2, b2, c2) + " against " + CellName(kGroup, k, f1, a1, b1, c1);
-        EXPECT_EQ(N(k, f2, a2, b2, c2), N(k, f1, a1, b1, c1)) << where;
-        EXPECT_EQ(Sd(k, f2, a2, b2, c2), Sd(k, f1, a1, b1, c1)) << where;
-        EXPECT_EQ(Mean(k, f2, a2, b2, c2), sign * Mean(k, f1, a1, b1, c1) + 0.0) << where;
-        return 1;
-    };
-    for (int k = 1; k <= 7; ++k) {
-        int checked = 0;
-        for (int t = 1; t <= 15; ++t) {
-            const int s = kS[static_cast<std::size_t>(t)];
-            for (NormField f : {Test_Res, Test_SSW, Diff_Res, Diff_SSW}) {
-                checked += same(k, f, t, 0, 0, f, t, s + 1, 0, 1);
-                checked += same(k, f, t, s + 1, 6, f, t, s + 2, 0, 1);
-            }
-            if (s == 1) {
-                checked += same(k, Test_Res, t, 0, 0, Test_RDQ, t, 1, 0, 1);
-                checked += same(k, Diff_Res, t, 0, 0, Diff_RDQ, t, 1, 0, 1);
-            }
-        }
-        for (int t : {4, 12})
-            for (NormField f : {Test_SSW, Diff_SSW}) checked += same(k, f, t, 1, 0, f, t, 2, 0, -1);
-        for (int t = 21; t <= 25; ++t) {
-            checked += same(k, Anam_RDQ, t, 0, 0, Anam_RDQ_korr, t, 0, 0, 1);
-            checked += same(k, Anam_Diff_RDQ, t, 0, 0, Anam_Diff_RDQ_korr, t, 0, 0, 1);
-        }
-        if (k != 1 && k != 4) checked += same(k, Syn_Var, 1, 1, 0, Syn_Diff, 1, 1, 0, 1);
-        EXPECT_GT(checked, 50) << "[4," << k << "]";   // the checks found their cells
-    }
+    for (int k = 1; k <= 7; ++k)   // the checks found their cells
+        EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, k, k != 1 && k != 4), 50) << "[4," << k << "]";
 }
 
 // ---------------------------------------------------------------------------
@@ -1038,24 +945,8 @@ TEST(Group4ReferenceLoading, EachProcedureWritesOnlyItsOwnElement)
     const std::vector<std::pair<void (*)(), int>> procedures = {
         {&T_MSN_Werte_4_1, 1945}, {&T_MSN_Werte_4_2, 3654}, {&T_MSN_Werte_4_3, 3715}, {&T_MSN_Werte_4_4, 3775},
         {&T_MSN_Werte_4_5, 3719}, {&T_MSN_Werte_4_6, 3777}, {&T_MSN_Werte_4_7, 3687}};
-    auto blank = std::make_unique<TNormRecord>();
-    auto blankCounts = std::make_unique<TNormRecord>();
-    SetNormRecordMissing(*blank);
-    ClearNormRecord(*blankCounts);
-    for (std::size_t i = 0; i < procedures.size(); ++i) {
-        const int k = static_cast<int>(i) + 1;
-        ResetNormTables();
-        procedures[i].first();
-        EXPECT_EQ(CountAll(kGroup, k), procedures[i].second) << "[4," << k << "]";
-        for (int g = 1; g <= 9; ++g)
-            for (int kk = 1; kk <= 7; ++kk) {
-                if (g == kGroup && kk == k) continue;
-                EXPECT_TRUE(zvtest::SameRecordBytes(T_MEA[g][kk], *blank)) << k << " wrote " << g << "," << kk;
-                EXPECT_TRUE(zvtest::SameRecordBytes(T_DEV[g][kk], *blank)) << k << " wrote " << g << "," << kk;
-                EXPECT_TRUE(zvtest::SameRecordBytes(T_NNN[g][kk], *blankCounts)) << k << " wrote " << g << "," << kk;
-            }
-    }
-    ResetNormTables();
+    for (std::size_t i = 0; i < procedures.size(); ++i)
+        zvtest::ExpectWritesOnlyItsElement(procedures[i].first, kGroup, static_cast<int>(i) + 1, procedures[i].second);
 }
 
 // ---------------------------------------------------------------------------

@@ -12,7 +12,7 @@ and 12, scale 2 of test 10 and situation 6 of test 1 counting fewer
 interviews, the always-scored cells of test 11 counting every interview).
 """
 
-from layouts import (ITEM_COUNT_COLUMNS, MSI_CELLS, OFFENDER_TESTS, SYN_ALL_ROWS, SYN_ROW12_SHORT,
+from layouts import (ITEM_COUNT_COLUMNS, ITEM_COUNTS, MSI_CELLS, OFFENDER_TESTS, SYN_ALL_ROWS, SYN_ROW12_SHORT,
                      add_difference_tests, add_status_tests, by_construction, item_count_mean)
 from model import SECTIONS, Element, joint_bound
 
@@ -36,10 +36,14 @@ SYN_ROWS_TP1 = {1: (634, 1869), 2: (296, 752), 3: (750, 1869), 4: (617, 1600), 5
                 16: (237, 382), 17: (446, 499), 18: (417, 499)}
 
 
-def element(k, total, anam, status_tests, diff_tests, syn_var, syn_diff=None, rdq_repeat_except=()):
-    """The cells of one element: anam holds the topics of Anam_RDQ,
-    Anam_RDQ_korr, Anam_Diff_RDQ and Anam_Diff_RDQ_korr (None: no cell)."""
-    e = Element(4, k, total=total)
+def element(k, total, anam, status_tests, diff_tests, syn_var, syn_diff=None, rdq_repeat_except=(),
+            g=4, msi=MSI_CELLS, shape=None):
+    """The cells of one element of offender group g: anam holds the topics of
+    Anam_RDQ, Anam_RDQ_korr, Anam_Diff_RDQ and Anam_Diff_RDQ_korr (None: no
+    cell), msi the MSI cells (None: none); shape(e) takes out what the
+    sample of a subgroup leaves empty (layouts.without_scale and the like)
+    before the rules by construction are added."""
+    e = Element(g, k, total=total)
     e.filler = "rules"
     for field, topics in zip(("Anam_RDQ", "Anam_RDQ_korr", "Anam_Diff_RDQ", "Anam_Diff_RDQ_korr"), anam):
         if topics:
@@ -52,7 +56,10 @@ def element(k, total, anam, status_tests, diff_tests, syn_var, syn_diff=None, rd
     e.synopsis("Syn_Var", syn_var)
     if syn_diff:
         e.synopsis("Syn_Diff", syn_diff)
-    e.synopsis("MSI", MSI_CELLS)
+    if msi:
+        e.synopsis("MSI", msi)
+    if shape:
+        shape(e)
     by_construction(e, rdq_repeat_except)
     return e
 
@@ -62,11 +69,12 @@ def tell(e, rows):
         e.tell(field, idx, mean, sd, n)
 
 
-def item_counts_sd0(e, cells, field="Test_Res", n=None):
+def item_counts_sd0(e, cells, field="Test_Res", n=None, table=ITEM_COUNTS):
     """Constant item counts: deviation 0, the mean of a fully answered test
-    in Test_Res, 0 in Diff_Res."""
+    (table: the item counts of the tests as the sample answers them) in
+    Test_Res, 0 in Diff_Res."""
     for idx in cells:
-        e.sd0(field, [idx], mean=item_count_mean(*idx) if field == "Test_Res" else 0, n=n)
+        e.sd0(field, [idx], mean=item_count_mean(*idx, table=table) if field == "Test_Res" else 0, n=n)
 
 
 def item_places(tests, field="Diff_Res"):
@@ -102,12 +110,12 @@ def scaled(rows, factor):
     return {r: (max(10, round(lo * factor)), round(hi * factor)) for r, (lo, hi) in rows.items()}
 
 
-def synopsis_counts(e, field, size, legal_status=None):
+def synopsis_counts(e, field, size, legal_status=None, rows=None):
     """Synthetic bands of a synopsis field: the rows of the first inpatient
-    interview scaled to size interviews; legal_status is the band of row 12
-    columns 2 to 4 (legal status, its duration, the conditions), which few
-    clients fill."""
-    for r, band in scaled(SYN_ROWS_TP1, size / SYN_ROWS_TP1[1][1]).items():
+    interview scaled to size interviews, rows {row: band} taking the place
+    of some; legal_status is the band of row 12 columns 2 to 4 (legal
+    status, its duration, the conditions), which few clients fill."""
+    for r, band in {**scaled(SYN_ROWS_TP1, size / SYN_ROWS_TP1[1][1]), **(rows or {})}.items():
         where = "12:1,5-7" if r == 12 else str(r)
         e.n_rule(e.matching(field, where), band, False, f"{field} row {r}")
     if legal_status:
@@ -123,7 +131,7 @@ def msi_counts(e, items, last, pin=True):
         e.n_rule(e.matching("MSI", "8"), last, pin, "MSI [8,1]")
 
 
-def offender_counts(e, fields, main, t1, t4, t10, t11, t12):
+def offender_counts(e, fields, main, t1, t4, t10, t11, t12, extra=None):
     """Synthetic count bands of the three status or the three change test
     fields (fields: the Res, RDQ and SSW field, in this order), in the shape
     that the known time points show:
@@ -135,7 +143,11 @@ def offender_counts(e, fields, main, t1, t4, t10, t11, t12):
       cells of the strengths and weaknesses, which repeat each other);
     - t10: scale 2 of test 10, a band or {field: band};
     - t11 (always Res, always SSW, Res row 4 columns 1-3): the cells of
-      test 11 that are scored in every interview, and its subscale row."""
+      test 11 that are scored in every interview, and its subscale row;
+    - extra {test: [(where, band), ...]}: further exceptions, as for n_lists.
+
+    A band of None leaves out its exception (a subgroup that never answers
+    situation 1 of test 12 or scale 2 of test 10)."""
     res, rdq, ssw = fields
     table = {t: [("*", band)] for t, band in main.items()}
     row6, ssw_a, ssw_b = t1
@@ -146,9 +158,12 @@ def offender_counts(e, fields, main, t1, t4, t10, t11, t12):
         bands = band if isinstance(band, dict) else {k: band for k in where}
         return [({field[k]: where[k]}, v) for k, v in bands.items()]
     for t, band in ((4, t4), (12, t12)):
-        table[t] += per_field(band, {"res": "1", "rdq": "1:0", "ssw": "1; 2:0"})
-    if 10 in table:
+        if t in table and band is not None:
+            table[t] += per_field(band, {"res": "1", "rdq": "1:0", "ssw": "1; 2:0"})
+    if 10 in table and t10 is not None:
         table[10] += per_field(t10, {"res": "0-1,4:2", "rdq": "0:2", "ssw": "0-1:2"})
+    for t, entries in (extra or {}).items():
+        table[t] += entries
     always_res, always_ssw, sub = t11
     table[11] += [({res: T11_ALWAYS_RES}, always_res), ({ssw: T11_ALWAYS_SSW}, always_ssw),
                   ({res: "4:1-3"}, sub)]
@@ -337,14 +352,23 @@ SYN_DIFF_ZERO_TP2 = [(1, 2), (1, 3), (1, 4), (3, 6), (13, 1), (13, 2), (13, 3), 
 SYN_DIFF_ZERO_OUTPATIENT = [(1, 3), (1, 4), (3, 6), (13, 1), (13, 2), (13, 3), (15, 1), (15, 2), (16, 8)]
 
 
-def later_element(k, total, anam, diff_tests, syn):
-    """An element of time points 3 to 7: every status test, the difference
-    tests named, the synopsis layout syn for both fields."""
-    e = element(k, total, anam, OFFENDER_TESTS, diff_tests, syn, syn)
+def later_element(k, total, anam, diff_tests, syn, status_tests=OFFENDER_TESTS, syn_diff=None, g=4,
+                  msi=MSI_CELLS, shape=None):
+    """An element of time points 3 to 7: the status tests and the difference
+    tests named, the synopsis layout syn for both fields (syn_diff, where
+    Syn_Diff has fewer cells)."""
+    e = element(k, total, anam, status_tests, diff_tests, syn, syn_diff or syn, g=g, msi=msi, shape=shape)
     e.sign("Syn_Var", (18, 11), "neg")
     for r in (0, 1, 2):                 # the one scale of test 12 scored below 0
-        e.sign("Test_Res", (12, r, 2), "neg")
+        if e.has("Test_Res", 12, r, 2):
+            e.sign("Test_Res", (12, r, 2), "neg")
     return e
+
+
+# The item counts that every interview of the offender sample answered
+# completely at the end of the inpatient treatment.
+COMPLETE_AT_INPATIENT_END = [(7, 2, 3), (7, 2, 4), (7, 2, 7), (14, 2, 3), (14, 2, 4), (14, 2, 7), (8, 2, 3),
+                             (8, 2, 4), (8, 2, 7), (9, 2, 3), (9, 2, 4), (9, 2, 7), (15, 2, 4), (15, 2, 7)]
 
 
 def g4_k3():
@@ -358,8 +382,7 @@ def g4_k3():
         ("prognose_vergleich_s", (10,), 46.086, 13.959, 1363),
         ("prognose_vergleich_f", (10,), 47.275, 11.267, 1374),
         ("Syn_Var", (1, 1), 0.629, 1.123, 1374), ("MSI", (1, 0), 3.137, 2.451, 73)])
-    item_counts_sd0(e, [(7, 2, 3), (7, 2, 4), (7, 2, 7), (14, 2, 3), (14, 2, 4), (14, 2, 7), (8, 2, 3),
-                        (8, 2, 4), (8, 2, 7), (9, 2, 3), (9, 2, 4), (9, 2, 7), (15, 2, 4), (15, 2, 7)])
+    item_counts_sd0(e, COMPLETE_AT_INPATIENT_END)
     e.sd0_among("Diff_Res", 7, item_places([7, 8, 9, 14]))
     e.sd0("Syn_Var", [(3, 6), (16, 8)])
     e.sd0_among("Syn_Var", 2, [c for c in SYN_VAR_ZERO_TP2 if c not in ((3, 6), (16, 8))])
@@ -421,24 +444,33 @@ def g4_k4():
     # synthetic bands from here on
     topic_counts(e, "Anam_RDQ", {"1-23": (1080, 1115)})
     topic_counts(e, "Anam_RDQ_korr", {"1-19, 21-23": (1070, 1108)})
-    topic_counts(e, "Anam_Diff_RDQ", {"1-22": (340, 370), "23": (30, 36)})
+    topic_counts(e, "Anam_Diff_RDQ", {"1-22": (340, 370), "23": (96, 110)})
     topic_counts(e, "Anam_Diff_RDQ_korr", {"1-19, 21-22": (335, 368)})
     for field, band in (("prognose_vergleich_s", (990, 1040)), ("prognose_vergleich_f", (1030, 1080)),
                         ("diff_prognose_vergleich_s", (330, 374)), ("diff_prognose_vergleich_f", (330, 372))):
         e.n_rule(e.matching(field), band, False, field)
-    synopsis_counts(e, "Syn_Var", 1153, legal_status=(13, 16))
-    synopsis_counts(e, "Syn_Diff", 374, legal_status=(11, 12))
-    msi_counts(e, (210, 228), (70, 80), pin=False)
+    # the synopsis rows, with room for the counts of both parts
+    row_counts(e, "Syn_Var", {
+        1: (500, 1153), 2: (260, 464), 3: (600, 1153), 4: (450, 987), 5: (240, 423), 6: (680, 1153),
+        7: (360, 1012), 8: (910, 1153), 9: (380, 978), 10: (520, 1153), 11: (630, 1153), "12:1,5-7": (240, 1044),
+        "12:2-4": (215, 260), 13: (580, 1139), 14: (740, 800), 15: (260, 936), 16: (215, 236), 17: (280, 340),
+        18: (460, 520)}, pin=False)
+    row_counts(e, "Syn_Diff", {
+        1: (127, 374), 2: (59, 150), 3: (150, 374), 4: (123, 320), 5: (66, 137), 6: (178, 374), 7: (113, 328),
+        8: (320, 374), 9: (113, 317), 10: (143, 374), 11: (176, 374), "12:1,5-7": (12, 339), "12:2-4": (11, 12),
+        13: (153, 370), 14: (120, 200), 15: (58, 304), 16: (47, 76), 17: (89, 100), 18: (83, 170)}, pin=False)
+    msi_counts(e, (219, 260), (100, 115), pin=False)
     offender_counts(e, STATUS, {
-        1: (852, 860), 2: (300, 306), 3: (470, 478), 4: (160, 166), 5: (205, 212), 6: (200, 206),
-        7: (310, 316), 8: (280, 286), 9: (290, 296), 10: (150, 156), 11: (640, 648), 12: (168, 174),
-        13: (250, 256), 14: (826, 832), 15: (120, 126)},
-        t1=((748, 752), 560, 436), t4=(95, 99), t10=(60, 64), t11=(1153, 1141, (250, 256)), t12=(60, 64))
+        1: (852, 860), 2: (600, 606), 3: (655, 662), 4: (305, 310), 5: (260, 266), 6: (256, 262),
+        7: (445, 450), 8: (290, 296), 9: (305, 311), 10: (236, 242), 11: (736, 744), 12: (496, 502),
+        13: (362, 368), 14: (826, 832), 15: (140, 146)},
+        t1=((748, 752), (725, 735), (685, 695)), t4=(185, 190), t10=(190, 195), t11=(1153, 1141, (262, 268)),
+        t12=(185, 190))
     offender_counts(e, CHANGE, {
-        1: (366, 372), 2: (130, 134), 3: (205, 210), 4: (70, 74), 5: (90, 94), 6: (88, 92), 7: (135, 139),
-        8: (122, 126), 9: (126, 130), 10: (64, 68), 11: (280, 286), 12: (72, 76), 13: (108, 112),
+        1: (366, 372), 2: (185, 190), 3: (210, 215), 4: (135, 140), 5: (90, 94), 6: (96, 100), 7: (192, 197),
+        8: (138, 142), 9: (126, 130), 10: (84, 88), 11: (280, 286), 12: (136, 140), 13: (108, 112),
         14: (360, 366)},
-        t1=((322, 326), 240, 186), t4=(40, 43), t10=(26, 28), t11=(374, 370, (108, 112)), t12=(26, 28))
+        t1=((322, 326), 240, 225), t4=(40, 43), t10=(60, 64), t11=(374, 370, (138, 142)), t12=(26, 28))
     return e
 
 
@@ -476,8 +508,9 @@ def g4_k5():
     topic_counts(e, "Anam_Diff_RDQ", {"1-9, 11-20": (850, 888), "21-22": (800, 836), "10": (111, 114),
                                       "23": (118, 128)})
     topic_counts(e, "Anam_Diff_RDQ_korr", {"1-9, 11-19": (800, 836), "10": (110, 113)})
-    synopsis_counts(e, "Syn_Var", 891, legal_status=(84, 90))
-    synopsis_counts(e, "Syn_Diff", 891, legal_status=(77, 82))
+    # row 16 with room for both parts
+    synopsis_counts(e, "Syn_Var", 891, legal_status=(84, 90), rows={16: (113, 240)})
+    synopsis_counts(e, "Syn_Diff", 891, legal_status=(77, 82), rows={16: (113, 240)})
     msi_counts(e, (250, 277), 101, pin=False)
     offender_counts(e, STATUS, {
         1: (815, 822), 2: (668, 676), 3: (430, 438), 4: (150, 156), 5: (180, 186), 6: (176, 182),
@@ -536,13 +569,13 @@ def g4_k6():
     offender_counts(e, STATUS, {
         1: (528, 534), 2: (600, 606), 3: (400, 406), 4: (140, 146), 5: (160, 166), 6: (150, 156),
         7: (230, 236), 8: (210, 216), 9: (200, 206), 10: (208, 214), 11: (868, 874), 12: (150, 156),
-        13: (190, 196), 14: (560, 566), 15: (98, 104)},
+        13: (190, 196), 14: (730, 736), 15: (98, 104)},
         t1=((464, 468), 346, 270), t4=(80, 84), t10=(150, 156), t11=(1083, 1025, (340, 346)),
         t12={"res": (45, 48), "rdq": 46, "ssw": (44, 48)})
     offender_counts(e, CHANGE, {
-        1: (540, 548), 2: (610, 616), 3: (406, 412), 4: (144, 150), 5: (164, 170), 6: (154, 160),
+        1: (690, 700), 2: (610, 616), 3: (406, 412), 4: (144, 150), 5: (164, 170), 6: (154, 160),
         7: (234, 240), 8: (214, 220), 9: (204, 210), 10: (240, 246), 11: (864, 870), 12: (160, 166),
-        13: (194, 200), 14: (570, 576), 15: (30, 34)},
+        13: (194, 200), 14: (740, 748), 15: (30, 34)},
         t1=((470, 476), 352, 276), t4=(84, 88), t10=(136, 140), t11=(1083, 1056, (350, 356)),
         t12={"res": (58, 62), "rdq": 58, "ssw": (58, 62)})
     return e

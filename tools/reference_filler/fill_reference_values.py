@@ -28,6 +28,8 @@ from elements_g2 import g2_k4, g2_k6  # noqa: E402
 from elements_g3 import g3_k4, g3_k5, g3_k6  # noqa: E402
 from elements_g4 import group4  # noqa: E402
 from elements_g7 import group7  # noqa: E402
+from elements_g5 import group5  # noqa: E402
+from elements_g6 import group6  # noqa: E402
 from emit import element_path, render_element, write_element  # noqa: E402
 from model import Filler  # noqa: E402
 from rules import RuleFiller  # noqa: E402
@@ -41,7 +43,12 @@ def describe():
     e24 = g2_k4()
     e14 = g1_k4()
     e14.add_parts([e24])
-    return [e24, e14, g1_k5(), g1_k6(), g2_k6(), g3_k4(), g3_k5(), g3_k6()] + group4() + group7()
+    offenders, violent, sexual = group4(), group5(), group6()
+    # the violent and the sexual offenders are disjoint parts of the
+    # offender total sample, which holds further offenders beside them
+    for whole in offenders:
+        whole.add_parts([p for p in violent + sexual if p.k == whole.k], outside=True)
+    return [e24, e14, g1_k5(), g1_k6(), g2_k6(), g3_k4(), g3_k5(), g3_k6()] + offenders + violent + sexual + group7()
 
 
 def fill_order(elements):

@@ -58,6 +58,9 @@ SYN_COLUMNS = {1: 4, 2: 7, 3: 8, 4: 3, 5: 3, 6: 5, 7: 4, 8: 2, 9: 3, 10: 16, 11:
 SYN_ALL_ROWS = {r: f"1-{n}" for r, n in SYN_COLUMNS.items()}
 # Row 12 without the legal status, its duration and the conditions.
 SYN_ROW12_SHORT = {**SYN_ALL_ROWS, 12: "1, 5-7"}
+# ... and row 16 without column 9, which too few clients of a subgroup fill
+# at the inpatient middle.
+SYN_ROW12_SHORT_16_NO_9 = {**SYN_ROW12_SHORT, 16: "1-8, 10-24"}
 # MSI: the numeric answer of items 1 to 7 and the numeric extra fields.
 MSI_CELLS = {1: "0-8", 2: "0-7", 3: "0-5", 4: "0-4", 5: "0-4", 6: "0-4", 7: "0", 8: "1"}
 
@@ -114,6 +117,63 @@ def add_difference_tests(e, tests=OFFENDER_TESTS):
                 e.add(field, (t, r, c))
 
 
+def drop_cells(e, fields, t, pattern):
+    """Takes the cells of test t that pattern names ("3:8-9", see
+    model.parse_grid) out of the fields, where present."""
+    from model import parse_grid
+    for field in (fields,) if isinstance(fields, str) else fields:
+        for r, c in parse_grid(pattern):
+            e.drop(field, (t, r, c))
+
+
+def without_scale(e, t, d):
+    """Scale d of test t, which the sample never answers: its column in rows
+    0 to S and S+3 of the result fields (the scale value, its tableau values,
+    its deficit share), in rows 0 to S of the strength-weakness fields, and
+    its RDQ [t,0,d].  Rows S+1 and S+2 hold the summary and the profile, not
+    scales, and keep their cells."""
+    s = SITUATIONS[t]
+    for field in ("Test_Res", "Diff_Res"):
+        for r in list(range(0, s + 1)) + [s + 3]:
+            e.drop(field, (t, r, d))
+    for field in ("Test_SSW", "Diff_SSW"):
+        for r in range(0, s + 1):
+            e.drop(field, (t, r, d))
+    for field in ("Test_RDQ", "Diff_RDQ"):
+        e.drop(field, (t, 0, d))
+
+
+def without_situation(e, t, s):
+    """Situation s of test t, which the sample never answers: its row of the
+    result and strength-weakness fields and its RDQ [t,s,0].  Where a single
+    situation is left, its deficit share is compared with nothing, so the
+    strength-weakness fields lose its column 0 as well."""
+    width = max(SCALES[t], 9) + 1
+    for field in ("Test_Res", "Diff_Res", "Test_SSW", "Diff_SSW"):
+        for c in range(0, width):
+            e.drop(field, (t, s, c))
+    for field in ("Test_RDQ", "Diff_RDQ"):
+        e.drop(field, (t, s, 0))
+    for field in ("Test_SSW", "Diff_SSW"):
+        left = [r for r in range(1, SITUATIONS[t] + 1) if any(e.has(field, t, r, c) for c in range(0, width))]
+        if len(left) == 1:
+            e.drop(field, (t, left[0], 0))
+
+
+def item_counts_without_scales(t, scales, table=ITEM_COUNTS):
+    """The item counts of test t (as in ITEM_COUNTS) when the scales listed
+    are never answered: every scale of such a test holds the same items, so
+    each count shrinks in proportion."""
+    d = SCALES[t]
+    kept = d - len(set(scales))
+    counts = []
+    for n in table[t]:
+        if n * kept % d:
+            raise ValueError(f"test {t}: {n} items do not split over {d} scales")
+        counts.append(n * kept // d)
+    return tuple(counts)
+
+
 def zero_places(t):
     """Test_Res places that hold 0 in every scored interview: column 0 of row
     S+3; row S+1 beyond its ten figures (beyond column 7 in tests with at most
@@ -141,6 +201,22 @@ def item_count_mean(t, r, c, table=ITEM_COUNTS):
     if r != SITUATIONS[t] + 1 or c not in ITEM_COUNT_COLUMNS:
         raise ValueError(f"[{t},{r},{c}] is no item-count cell")
     return table[t][ITEM_COUNT_COLUMNS.index(c)]
+
+
+def test_kind(kind):
+    """A predicate over the index (t, a, b) of a test cell: "scale" (row 0, a
+    scale column), "tableau" (a situation row, a scale column), "situation"
+    (column 0 of a situation row), "key" (the key values, row S+1), "trait"
+    (the trait domains, row S+2, columns 1 to 7)."""
+    def match(idx):
+        t, a, b = idx
+        s = SITUATIONS[t]
+        return {"scale": a == 0 and b >= 1, "tableau": 1 <= a <= s and b >= 1,
+                "situation": 1 <= a <= s and b == 0, "key": a == s + 1,
+                "trait": a == s + 2 and 1 <= b <= 7}[kind]
+    if kind not in ("scale", "tableau", "situation", "key", "trait"):
+        raise ValueError(f"test cell kind {kind}")
+    return match
 
 
 def tests_in(e, field):

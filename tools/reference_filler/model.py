@@ -183,28 +183,38 @@ class NRule:
 
 class JointBound:
     """Bounds of the means and deviations of some fields stated over several
-    elements together: every value lies inside, and each end is reached in
-    one of the elements."""
+    elements together (or over some fields of one element but a few named
+    cells): every value lies inside, and each end is reached in one of the
+    elements."""
 
-    def __init__(self, elements, fields, mean=None, sd=None, reach_in=None):
+    def __init__(self, elements, fields, mean=None, sd=None, reach_in=None, but=(), where=None):
         self.elements = list(elements)
         self.fields = set(fields)
         self.mean = mean
         self.sd = sd
         self.reach_in = reach_in    # the element that reaches the ends (default: the last filled)
+        self.but = {(f, tuple(i)) for f, i in but}
+        self.where = where if callable(where) or where is None else index_matcher(where)
+
+    def covers(self, c):
+        return (c.field in self.fields and (c.field, c.idx) not in self.but
+                and (self.where is None or self.where(c.idx)))
 
     def cells(self):
         for e in self.elements:
             for c in e.cells.values():
-                if c.field in self.fields:
+                if self.covers(c):
                     yield e, c
 
 
-def joint_bound(elements, fields, mean=None, sd=None, reach_in=None):
+def joint_bound(elements, fields, mean=None, sd=None, reach_in=None, but=(), where=None):
     """Bounds of the means (and deviations) of fields over several elements
-    together; reach_in names the element whose cells reach the ends that the
-    given values leave open (default: the one filled last)."""
-    jb = JointBound(elements, fields, mean, sd, reach_in)
+    together, the cells in but ((field, idx) pairs) left out and, with where
+    (an index pattern or a predicate over the index), only the cells it
+    matches (a kind of cell of a field, layouts.test_kind); reach_in names
+    the element whose cells reach the ends that the given values leave open
+    (default: the one filled last)."""
+    jb = JointBound(elements, fields, mean, sd, reach_in, but, where)
     for e in elements:
         e.joint_bounds.append(jb)
     return jb
@@ -273,6 +283,7 @@ class Element:
         # (the men of the general comparison group, the violent offenders of
         # the offender sample).  See add_parts.
         self.part_sets = []
+        self.outside_sets = []  # the part sets beside which the whole has cases of its own
         self.wholes = []        # the elements this one is a part of
         self.notes = []
         # What RuleFiller reads (rules.py); the landed Filler ignores them.
@@ -291,6 +302,11 @@ class Element:
         if key in self.cells:
             raise ValueError(f"[{self.g},{self.k}] {field}{idx} listed twice")
         self.cells[key] = Cell(field, tuple(idx))
+
+    def drop(self, field, idx):
+        """Takes the cell field[idx] out again, where it is present (a
+        layout that a sample leaves partly empty)."""
+        self.cells.pop((field, tuple(idx)), None)
 
     def one_index(self, field, indexes):
         for i in parse_list(indexes):
@@ -431,7 +447,7 @@ class Element:
 
 
     # ---- parts -------------------------------------------------------------
-    def add_parts(self, parts):
+    def add_parts(self, parts, outside=False):
         """Registers one set of disjoint parts of this element: every case of a
         part is a case of this element, and no case is in two parts of the set
         (the violent and the sexual offenders of the offender total sample at
@@ -449,9 +465,15 @@ class Element:
         Parts are filled before their whole (fill_reference_values.py orders
         the elements so): each part's count is capped by the whole's largest
         allowed count less the other parts' smallest, and the whole counts
-        from the parts' sum upward."""
+        from the parts' sum upward.  With outside, the whole holds further
+        cases beside the parts' (offenders who are neither violent nor sexual
+        offenders): the parts then leave it at least one case more than
+        their sum wherever their own counts allow, so that the whole keeps
+        a triplet of its own instead of the pooled one."""
         parts = list(parts)
         self.part_sets.append(parts)
+        if outside:
+            self.outside_sets.append(parts)
         for p in parts:
             if p.k != self.k:
                 raise ValueError(f"[{p.g},{p.k}] cannot be a part of [{self.g},{self.k}]")
@@ -466,7 +488,7 @@ class Element:
         if self.has(field, *idx) and self.has(field2, *idx2):
             self.hard_repeats.append((field, tuple(idx), field2, tuple(idx2), sign))
 
-    def change_counts(self, tests="le", others="le", equal=(), fields=None):
+    def change_counts(self, tests="le", others="le", equal=(), free=(), ratio=None, fields=None):
         """How the count of a change cell relates to the count of its status
         twin (the same index of the status field):
 
@@ -478,29 +500,43 @@ class Element:
           may count more interviews than its status cell.
 
         tests applies to Diff_Res, Diff_RDQ and Diff_SSW, others to the
-        anamnesis, prognosis and synopsis changes; fields ({change field:
-        relation}) sets the relation of single fields.  Without this rule an
-        element keeps the landed one: never above the status count.  Where
-        the relation is "free" a change cell may lack its status twin (a
-        test that only the termination interviews carry over)."""
-        fields = dict(fields or {})
-        for rel in (tests, others) + tuple(fields.values()):
+        anamnesis, prognosis and synopsis changes; the cells in free are
+        unrelated to their twins whatever the rule (a pair of given counts
+        that breaks it).  ratio (lo, hi), whole percentages, bounds every
+        test change count to lo % to hi % of its status count, both included
+        (the share of the interviews that have an earlier one to differ
+        from), beside the relation; fields {field: relation} overrides tests
+        and others for the change fields named.  Without this rule an element
+        keeps the landed one: never above the status count.  Where the
+        relation is "free" a change cell may lack its status twin (a test that
+        only the termination interviews carry over)."""
+        for rel in (tests, others) + tuple((fields or {}).values()):
             if rel not in ("le", "lt", "free"):
                 raise ValueError(f"change-count relation {rel}")
-        for f in fields:
-            if f not in CHANGE_FIELDS:
-                raise ValueError(f"{f} is no change field")
-        self.change_rule = dict(tests=tests, others=others, fields=fields,
-                                equal={(f, tuple(i)) for f, i in equal})
+        if ratio is not None and not (0 < ratio[0] <= ratio[1]):
+            raise ValueError(f"change-count ratio {ratio}")
+        self.change_rule = dict(tests=tests, others=others,
+                                equal={(f, tuple(i)) for f, i in equal},
+                                free={(f, tuple(i)) for f, i in free}, ratio=ratio, fields=dict(fields or {}))
 
     def change_relation(self, field, idx):
         if self.change_rule is None:
             return "le"
         if (field, tuple(idx)) in self.change_rule["equal"]:
             return "eq"
-        if field in self.change_rule.get("fields", {}):
+        if (field, tuple(idx)) in self.change_rule["free"]:
+            return "free"
+        if field in self.change_rule["fields"]:
             return self.change_rule["fields"][field]
         return self.change_rule["tests" if field in TEST_FIELDS else "others"]
+
+    def change_ratio(self, field, idx):
+        """(lo, hi) in percent of the status count for the test change cell
+        field[idx], or None (see change_counts)."""
+        rule = self.change_rule
+        if rule is None or field not in TEST_FIELDS or (field, tuple(idx)) in rule["equal"] | rule["free"]:
+            return None
+        return rule["ratio"]
 
     def matching(self, fields, where="*"):
         """The cells of fields (a name or several) whose index matches where,

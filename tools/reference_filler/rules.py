@@ -89,6 +89,25 @@ def count_domains(e):
     return by_key
 
 
+def whole_requirements(w):
+    """The counts that element w must show, as (cell keys, the counts
+    ascending, label): the listed counts of each count rule, the ends of
+    each pinned count range and of the element's."""
+    out = []
+    for rule in w.n_rules:
+        if rule.required:
+            out.append((rule.keys, sorted(set(rule.required)), rule.label))
+    for key, b in w.bounds.items():
+        pin = b.get("pin", True)
+        if b.get("n") and (pin is True or (pin is not False and "n" in pin)):
+            keys = [k for k, c in w.cells.items() if key == "*" or c.field == key or c.section == key]
+            if keys:
+                out.append((keys, sorted(set(b["n"])), f"{key} counts"))
+    if w.n_range:
+        out.append((list(w.cells), sorted(set(w.n_range)), "the element's counts"))
+    return out
+
+
 def stated_counts(e):
     """The cells whose count the description states, not as a band of the
     filler's own choice: a given count, or a single value that a stated
@@ -133,8 +152,8 @@ class Group:
         self.zero = False
         self.pinned = False     # set to a stated extreme or by a rule: not moved again
         self.ruled = False      # mean and deviation set by a rule of parts or a chosen deviation 0
-        self.to_status = []     # (status group, relation) for the change members
-        self.to_change = []     # (change group, relation) for the status members
+        self.to_status = []     # (status group, relation, ratio) for the change members
+        self.to_change = []     # (change group, relation, ratio) for the status members
 
     @property
     def rep(self):
@@ -210,15 +229,20 @@ class RuleFiller:
                 gs = self.group_of[(tw.field, tw.idx)]
                 if gs is g:
                     continue
-                rel = e.change_relation(c.field, c.idx)
-                g.to_status.append((gs, rel))
-                gs.to_change.append((g, rel))
+                rel, ratio = e.change_relation(c.field, c.idx), e.change_ratio(c.field, c.idx)
+                g.to_status.append((gs, rel, ratio))
+                gs.to_change.append((g, rel, ratio))
 
     # ---- counts ------------------------------------------------------------
-    def whole_caps(self, key):
+    def whole_caps(self, key, outside=False):
         """The largest count a part may take at key: for every whole, its
         largest allowed count less the other parts' counts (their smallest
-        allowed count while they are not filled)."""
+        allowed while they are not filled; reserve_for_siblings keeps them
+        room for the larger counts they must show).  Where the whole's
+        triplet is given, the parts may count exactly its cases only if the
+        part filled last has a free triplet that completes it
+        (take_from_wholes).  With outside, a whole with cases beside a part
+        set keeps at least one of them (Element.add_parts)."""
         cap = INF
         for w in self.e.wholes:
             wd = count_domains(w).get(key)
@@ -226,19 +250,147 @@ class RuleFiller:
                 self.fail(f"{key[0]}{list(key[1])} is no cell of its whole [{w.g},{w.k}]")
             if not wd:
                 self.fail(f"{key[0]}{list(key[1])}: the whole [{w.g},{w.k}] allows no count")
+            wc = w.cells[key]
+            given = wc.n_fixed and wc.mean_fixed and wc.sd_fixed
             for parts in w.part_sets:
                 if self.e not in parts:
                     continue
-                others = 0
+                others, last = self.siblings_count(parts, key, (self.e,)), self.e
                 for p in parts:
-                    if p is self.e or key not in p.cells:
-                        continue
-                    if getattr(p, "filled", False):
-                        others += p.cells[key].n
-                    else:
-                        others += count_domains(p)[key][0][0]
-                cap = min(cap, wd[-1][1] - others)
+                    if p is not self.e and key in p.cells and not getattr(p, "filled", False):
+                        last = p
+                room = wd[-1][1] - others
+                lc = last.cells[key]
+                alone = sum(1 for p in parts if key in p.cells) == 1
+                same = alone and lc.mean_fixed and lc.sd_fixed and (lc.mean, lc.sd) == (wc.mean, wc.sd)
+                if (given and (lc.mean_fixed or lc.sd_fixed) and not same
+                        or outside and any(parts is o for o in w.outside_sets)):
+                    room -= 1
+                cap = min(cap, room)
         return cap
+
+    @staticmethod
+    def siblings_count(parts, key, without):
+        """The parts' counts at key but those of without: a filled part's
+        count, an unfilled part's smallest allowed count."""
+        n = 0
+        for p in parts:
+            if p in without or key not in p.cells:
+                continue
+            n += p.cells[key].n if getattr(p, "filled", False) else count_domains(p)[key][0][0]
+        return n
+
+    def reserve_for_siblings(self):
+        """Every count that an unfilled sibling part must show (the ends of
+        its pinned ranges, its listed counts) needs a cell where the whole's
+        largest count leaves it room beside this part: this part keeps such
+        a cell for each of them, one cell per count, lowering its domain at
+        the cell where that costs least (the most room above the sibling's
+        count)."""
+        e = self.e
+        for w in e.wholes:
+            wdom = count_domains(w)
+            for parts in w.part_sets:
+                if e not in parts:
+                    continue
+                for p in parts:
+                    if p is e or getattr(p, "filled", False):
+                        continue
+                    pdom = count_domains(p)
+                    slack = int(any(parts is o for o in w.outside_sets))
+                    for keys, values, label in whole_requirements(p):
+                        used = set()
+                        for v in reversed(values):
+                            # the whole's own case beside the parts where it fits, else none
+                            key = self.sibling_room(parts, p, pdom, wdom, keys, used, v, slack)
+                            if key is None and slack:
+                                key = self.sibling_room(parts, p, pdom, wdom, keys, used, v, 0)
+                            if key is None:
+                                self.fail(f"no cell leaves the part [{p.g},{p.k}] room for its count {v} ({label})")
+                            used.add(key)
+
+    def sibling_room(self, parts, p, pdom, wdom, keys, used, v, slack):
+        """The cell that leaves the sibling p room for its count v (its domain
+        lowered if need be), or None."""
+        best = None
+        for key in keys:
+            if key in used or key not in wdom or not d_has(pdom[key], v):
+                continue
+            room = wdom[key][-1][1] - v - self.siblings_count(parts, key, (self.e, p)) - slack
+            if key not in self.e.cells:
+                if room >= 0:
+                    return key
+                continue
+            g = self.group_of[key]
+            if g.domain[-1][1] <= room:
+                return key
+            if d_clip(g.domain, 10, room) and (best is None or room > best[0]):
+                best = (room, key, g)
+        if best is None:
+            return None
+        room, key, g = best
+        g.domain = d_clip(g.domain, 10, room)
+        return key
+
+    def reserve_for_wholes(self):
+        """Every count that a whole must show (the ends of its pinned ranges,
+        its listed counts) needs a cell of its own where the parts together
+        count no more.  This part keeps such a cell for each of them, the
+        smallest first: a cell that it does not have or whose domain is low
+        enough already, or else the cell where the other parts count least
+        (their smallest allowed count while they are not filled), whose
+        domain it lowers; a cell that alone can hold a count which this part
+        must show itself is lowered only if no other cell will do."""
+        e = self.e
+        own = {}
+        for keys, values, _ in whole_requirements(e):
+            for key in keys:
+                own.setdefault(key, []).extend((keys, v) for v in values)
+
+        def steals(key, g, room):
+            for keys, v in own.get(key, ()):
+                if v > room and d_has(g.domain, v) and not any(
+                        self.group_of[k] is not g and d_has(self.group_of[k].domain, v) for k in keys):
+                    return True
+            return False
+        for w in e.wholes:
+            for parts in w.part_sets:
+                if e not in parts:
+                    continue
+                others_of = {}
+
+                def others(key):
+                    if key not in others_of:
+                        others_of[key] = self.siblings_count(parts, key, (e,))
+                    return others_of[key]
+                for keys, values, label in whole_requirements(w):
+                    used = set()
+                    for v in values:
+                        done, cand = None, []
+                        for key in keys:
+                            if key in used:
+                                continue
+                            room = v - others(key)
+                            if key not in e.cells:
+                                if room >= 0:
+                                    done = key
+                                    break
+                                continue
+                            g = self.group_of[key]
+                            if g.domain[-1][1] <= room:
+                                done = key
+                                break
+                            if d_clip(g.domain, 10, room):
+                                cand.append((others(key), key, g, room))
+                        if done is not None:
+                            used.add(done)
+                            continue
+                        if not cand:
+                            self.fail(f"no cell leaves the whole [{w.g},{w.k}] room for its count {v} ({label})")
+                        cand.sort(key=lambda x: x[:2])
+                        _, key, g, room = next((x for x in cand if not steals(*x[1:])), cand[0])
+                        g.domain = d_clip(g.domain, 10, room)
+                        used.add(key)
 
     def parts_sum(self, key):
         best = 0
@@ -261,7 +413,7 @@ class RuleFiller:
                 key = (c.field, c.idx)
                 d = d_and(d, doms[key])
                 if self.e.wholes:
-                    d = d_clip(d, 10, self.whole_caps(key))
+                    d = d_clip(d, 10, self.whole_caps(key, True)) or d_clip(d, 10, self.whole_caps(key))
                 if self.e.part_sets:
                     d = d_clip(d, self.parts_sum(key), INF)
             if not d:
@@ -274,21 +426,31 @@ class RuleFiller:
     def feasible(self, g):
         """The counts g may take now, given its twins."""
         d = g.domain
-        for gs, rel in g.to_status:
-            if rel == "free":
-                continue
+        for gs, rel, ratio in g.to_status:
             if gs.n is not None:
-                top = gs.n - 1 if rel == "lt" else gs.n
-                d = d_clip(d, gs.n if rel == "eq" else 10, top)
-        for gc, rel in g.to_change:
-            if rel == "free":
-                continue
+                if rel != "free":
+                    top = gs.n - 1 if rel == "lt" else gs.n
+                    d = d_clip(d, gs.n if rel == "eq" else 10, top)
+                if ratio:
+                    d = d_clip(d, -(-ratio[0] * gs.n // 100), ratio[1] * gs.n // 100)
+        for gc, rel, ratio in g.to_change:
             if gc.n is not None:
-                low = gc.n + 1 if rel == "lt" else gc.n
-                d = d_clip(d, low, gc.n if rel == "eq" else INF)
+                if rel != "free":
+                    low = gc.n + 1 if rel == "lt" else gc.n
+                    d = d_clip(d, low, gc.n if rel == "eq" else INF)
+                if ratio:
+                    d = d_clip(d, -(-gc.n * 100 // ratio[1]), gc.n * 100 // ratio[0])
             else:
-                room = gc.domain[0][0] + (1 if rel == "lt" else 0)
-                d = d_clip(d, room, INF)
+                if rel == "eq":
+                    d = d_and(d, gc.domain)
+                elif rel != "free":
+                    room = gc.domain[0][0] + (1 if rel == "lt" else 0)
+                    d = d_clip(d, room, INF)
+                if ratio:
+                    # the change cell must still find a count of at least 10
+                    # and within its domain
+                    d = d_clip(d, -(-gc.domain[0][0] * 100 // ratio[1]), gc.domain[-1][1] * 100 // ratio[0]
+                               if gc.domain[-1][1] < INF else INF)
         return d
 
     def allowed(self, g, v):
@@ -306,6 +468,8 @@ class RuleFiller:
     def fill_counts(self):
         e, rng = self.e, self.rng
         self.init_domains()
+        self.reserve_for_wholes()
+        self.reserve_for_siblings()
         all_keys = list(e.cells)
         # exact counts: (keys, value, count)
         exact = []
@@ -313,6 +477,8 @@ class RuleFiller:
             keys = [k for k in all_keys if scope is None or e.cells[k].field == scope
                     or e.cells[k].section == scope]
             exact.append((keys, value, count))
+        # the narrowest scope first: a field's share of the element's count
+        exact.sort(key=lambda x: len(x[0]))
         # values that must occur: (keys, value, label)
         required = []
         for rule in e.n_rules:
@@ -339,6 +505,8 @@ class RuleFiller:
                     inside[id(g)] = sum(1 for c, _ in g.members if (c.field, c.idx) in keyset)
                 cand = [g for g in groups if g.n is None and g.change == phase_change and self.allowed(g, value)]
                 rng.shuffle(cand)
+                # a change cell that must equal a status cell of this count comes first
+                cand.sort(key=lambda g: self.feasible(g) != [(value, value)])
                 # first one cell of every scope that must hold this count as well
                 # (a field's smallest count that is also the element's rare one)
                 first = []
@@ -350,16 +518,33 @@ class RuleFiller:
                     if pick is not None:
                         first.append(pick)
                 cand = first + [g for g in cand if g not in first]
+                # the status phase leaves a cell for every scope of change
+                # cells alone that must hold this count too (the largest
+                # count of a change field, which needs its twins')
+                target = count
+                if not phase_change:
+                    for rkeys, rvalue, _ in required:
+                        if rvalue == value and set(rkeys) <= keyset and all(
+                                self.group_of[k].change for k in rkeys) and not any(
+                                self.group_of[k].n == value for k in rkeys):
+                            target -= 1
+                # a status cell taken brings along the change cells that equal it
+                pending = set()
+
+                def cost(g):
+                    return inside[id(g)] + sum(inside.get(id(gc), 0) for gc, rel, _ in g.to_change
+                                               if rel == "eq" and gc.n is None and id(gc) not in pending)
                 for g in cand:
-                    if have >= count:
+                    if have >= target:
                         break
-                    if inside[id(g)] <= count - have:
+                    if cost(g) <= target - have:
+                        have += cost(g)
                         g.n = value
-                        have += inside[id(g)]
+                        pending |= {id(gc) for gc, rel, _ in g.to_change if rel == "eq" and gc.n is None}
                 if have > count:
                     self.fail(f"count {value} in {have} cells, wanted {count}")
                 for g in groups:
-                    if g.n is None and (have == count or g.change == phase_change):
+                    if g.n is None and id(g) not in pending and (have == count or g.change == phase_change):
                         g.excl.add(value)
                 if phase_change and have != count:
                     self.fail(f"count {value} in {have} cells, wanted {count}")
@@ -373,12 +558,16 @@ class RuleFiller:
                         self.fail(f"{label}: no cell can take the count {value}")
                     continue
                 if phase_change:
-                    # the change cell whose status count lies nearest above
-                    cand.sort(key=lambda g: (min((gs.n for gs, _ in g.to_status if gs.n is not None),
-                                                 default=INF) - value, g.rep.sort_key()))
+                    # the change cell whose status count lies nearest above, of
+                    # those the one that can take the least more
+                    cand.sort(key=lambda g: (self.pools_parts(g, value),
+                                             min((gs.n for gs, _, _ in g.to_status if gs.n is not None),
+                                                 default=INF) - value, self.feasible(g)[-1][1], g.rep.sort_key()))
                     pick = cand[0]
                 else:
-                    pick = rng.choice(cand)
+                    # a whole keeps a triplet of its own where it can
+                    own = [g for g in cand if not self.pools_parts(g, value)]
+                    pick = rng.choice(own or cand)
                 pick.n = value
             for g in self.groups:
                 if g.n is None and g.change == phase_change:
@@ -386,6 +575,17 @@ class RuleFiller:
         for g in self.groups:
             if g.n is None:
                 self.fail(f"{g}: no count")
+
+    def pools_parts(self, g, value):
+        """Whether the count value would make g count exactly the cases of
+        a set of its parts (and so hold their pooled triplet)."""
+        for parts in self.e.part_sets:
+            for c, _ in g.members:
+                key = (c.field, c.idx)
+                present = [p.cells[key].n for p in parts if key in p.cells]
+                if present and sum(present) == value:
+                    return True
+        return False
 
     def draw_count(self, g):
         d = self.feasible(g)
@@ -408,16 +608,46 @@ class RuleFiller:
         return p is True or (p is not False and what in p)
 
     # ---- values ------------------------------------------------------------
-    def member_bounds(self, c, what):
+    def member_bounds(self, c, what, e=None):
+        e = e or self.e
         lo, hi = -1e12, 1e12
         for key in (c.section, c.field, "*", (c.field, c.idx)):
-            b = self.e.bounds.get(key, {}).get(what)
+            b = e.bounds.get(key, {}).get(what)
             if b:
                 lo, hi = max(lo, b[0]), min(hi, b[1])
-        for jb in self.e.joint_bounds:
+        for jb in e.joint_bounds:
             b = getattr(jb, what)
-            if b and c.field in jb.fields:
+            if b and jb.covers(c):
                 lo, hi = max(lo, b[0]), min(hi, b[1])
+        if e is self.e:
+            lo, hi = self.pooled_bounds(c, what, lo, hi)
+        return lo, hi
+
+    def pooled_bounds(self, c, what, lo, hi):
+        """A part filled last where a whole counts exactly the parts' cases
+        (the whole then holds their pooled triplet): its mean keeps the
+        pooled mean inside the whole's bounds; alone in the whole, its
+        deviation keeps inside them too."""
+        key = (c.field, c.idx)
+        n = self.group_of[key].n
+        for w in self.e.wholes:
+            wd = count_domains(w)[key]
+            for parts in w.part_sets:
+                if self.e not in parts:
+                    continue
+                others = [p.cells[key] for p in parts if p is not self.e and key in p.cells]
+                if any(o.n is None or o.mean is None for o in others):
+                    continue
+                total = n + sum(o.n for o in others)
+                if wd[-1][1] != total:
+                    continue
+                wlo, whi = self.member_bounds(w.cells[key], what, w)
+                if what == "sd":
+                    if not others:
+                        lo, hi = max(lo, wlo), min(hi, whi)
+                    continue
+                rest = sum(o.n * o.mean for o in others)
+                lo, hi = max(lo, (total * wlo - rest) / n), min(hi, (total * whi - rest) / n)
         return lo, hi
 
     def set_mean(self, g, x, given=False, why=""):
@@ -484,7 +714,11 @@ class RuleFiller:
                     if key not in self.e.cells or not (wc.n_fixed and wc.mean_fixed and wc.sd_fixed):
                         continue
                     others = [p.cells[key] for p in parts if p is not self.e and key in p.cells]
-                    if any(not getattr(p, "filled", False) for p in parts if p is not self.e and key in p.cells):
+                    later = [p for p in parts if p is not self.e and key in p.cells and not getattr(p, "filled", False)]
+                    if later:
+                        left = wc.n - self.group_of[key].n - sum(o.n for o in others if o.n is not None)
+                        if len(later) == 1 and d_has(count_domains(later[0])[key], left):
+                            self.near_whole(key, wc)
                         continue
                     g = self.group_of[key]
                     if g.n + sum(o.n for o in others) != wc.n:
@@ -500,6 +734,25 @@ class RuleFiller:
                     self.set_mean(g, s * r3(m), False, " (left by the whole)")
                     self.set_sd(g, r3(math.sqrt(var)), False, " (left by the whole)")
                     g.pinned = g.ruled = True
+
+    def near_whole(self, key, wc):
+        """A part filled before a sibling that may complete a given triplet of
+        their whole (take_from_wholes) keeps near that triplet: the same mean
+        within a twentieth of the deviation and a slightly smaller deviation,
+        so that what the whole leaves to the sibling still has a deviation."""
+        g = self.group_of[key]
+        if g.mean is not None or g.sd is not None:
+            return
+        c = self.e.cells[key]
+        s = dict((id(m), s) for m, s in g.members)[id(c)]
+        rng = self.rng
+        lo, hi = self.member_bounds(c, "mean")
+        slo, shi = self.member_bounds(c, "sd")
+        m = min(max(wc.mean + wc.sd * rng.uniform(-0.05, 0.05), lo), hi)
+        sd = min(max(wc.sd * rng.uniform(0.9, 0.98), slo), shi)
+        self.set_mean(g, s * r3(m), False, " (near the whole)")
+        self.set_sd(g, r3(sd), False, " (near the whole)")
+        g.ruled = True
 
     def take_pooled_parts(self):
         """Where a whole counts exactly the cases of a set of parts it holds
@@ -572,7 +825,9 @@ class RuleFiller:
                 else:
                     if g.zero:
                         have += plus + minus
-                    elif g.sign is None and g.mean_dom[0] <= 0 <= g.mean_dom[1]:
+                    elif g.sign is None and g.mean_dom[0] <= 0 <= g.mean_dom[1] and all(
+                            c.field in fields for c, _ in g.members):
+                        # a repeat in another field would hold a 0 that no pool counts
                         free.append((g, plus + minus))
             need = target - have
             rng.shuffle(free)
@@ -646,7 +901,7 @@ class RuleFiller:
                 continue
             if jb.reach_in is None and any(o is not e and not getattr(o, "filled", False) for o in jb.elements):
                 continue            # the last element of the bound reaches what the others did not
-            keys = [k for k, c in e.cells.items() if c.field in jb.fields]
+            keys = [k for k, c in e.cells.items() if jb.covers(c)]
             for what in ("mean", "sd"):
                 if getattr(jb, what):
                     targets.append(("/".join(sorted(jb.fields)), what, getattr(jb, what), keys, jb.elements))

@@ -15,6 +15,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import fill_reference_values as frv  # noqa: E402
 from layouts import by_construction  # noqa: E402
 from layouts_g79 import C_CELLS, Z, add_tests, msi, pattern, sd0_choice, synopsis  # noqa: E402
+from layouts import add_difference_tests, add_status_tests, drop_cells, without_scale, without_situation  # noqa: E402
 from model import Element  # noqa: E402
 from rules import RuleFiller, pooled  # noqa: E402
 from validate import validate  # noqa: E402
@@ -244,6 +245,88 @@ class ForensicLayouts(unittest.TestCase):
         self.assertEqual(errors_of(e), [])
         e.cell("Anam_Diff_RDQ", 1).n = e.cell("Anam_RDQ", 1).n
         self.assertTrue(any("not below" in err for err in errors_of(e)))
+
+class SubgroupRules(unittest.TestCase):
+    FIELDS = ("Test_Res", "Test_RDQ", "Test_SSW", "Diff_Res", "Diff_RDQ", "Diff_SSW")
+
+    def cells_per_field(self, e, t):
+        return tuple(sum(1 for c in e.cells.values() if c.field == f and c.idx[0] == t) for f in self.FIELDS)
+
+    def test_a_scale_or_situation_that_the_sample_never_answers_leaves_its_cells(self):
+        e = small(5, 5)
+        add_status_tests(e, (4, 10, 12))
+        add_difference_tests(e, (10, 12))
+        without_scale(e, 10, 2)
+        without_situation(e, 12, 1)
+        for s in (1, 2):
+            without_situation(e, 4, s)
+        drop_cells(e, "Test_SSW", 4, "3:8-9")
+        self.assertEqual(self.cells_per_field(e, 10), (21, 3, 14, 17, 3, 10))
+        self.assertEqual(self.cells_per_field(e, 12), (55, 11, 39, 55, 11, 39))
+        self.assertEqual(self.cells_per_field(e, 4), (44, 10, 27, 0, 0, 0))
+        self.assertTrue(e.has("Test_Res", 10, 3, 2))            # the profile value stays
+        self.assertFalse(e.has("Test_SSW", 12, 2, 0))           # one situation: compared with nothing
+
+    def test_change_counts_within_a_ratio_of_their_status_counts(self):
+        for relation, ratio in (("lt", (29, 47)), ("free", (88, 167))):
+            with self.subTest(ratio=ratio):
+                e = small(5, 4, "0")
+                for c in range(1, 9):
+                    e.add("Test_Res", (1, 0, c))
+                    e.add("Diff_Res", (1, 0, c))
+                e.bound("Test_Res", n=(60, 70), pin=False)
+                e.bound("Diff_Res", n=(10, 200), pin=False)
+                e.bound("Anam_RDQ", n=(10, 20), pin=False)
+                e.change_counts(tests=relation, ratio=ratio)
+                RuleFiller(e, 5).run()
+                self.assertEqual(errors_of(e), [])
+                for c in range(1, 9):
+                    status, change = e.cell("Test_Res", 1, 0, c).n, e.cell("Diff_Res", 1, 0, c).n
+                    self.assertTrue(ratio[0] * status <= 100 * change <= ratio[1] * status, (status, change))
+                e.cell("Diff_Res", 1, 0, 1).n = e.cell("Test_Res", 1, 0, 1).n * ratio[1] // 100 + 1
+                self.assertTrue(any("% of its status" in err for err in errors_of(e)), errors_of(e))
+
+    def test_a_cell_named_free_may_count_more_than_its_status_cell(self):
+        e = small(5, 2, "0-3")
+        e.one_index("Anam_Diff_RDQ", "0-3")
+        e.value("Anam_RDQ", (1,), n=40)
+        e.value("Anam_Diff_RDQ", (1,), n=41)
+        e.bound("Anam_RDQ", n=(30, 50), pin=False)
+        e.change_counts(free=[("Anam_Diff_RDQ", (1,))])
+        RuleFiller(e, 6).run()
+        self.assertEqual(errors_of(e), [])
+        for t in (0, 2, 3):
+            self.assertLessEqual(e.cell("Anam_Diff_RDQ", t).n, e.cell("Anam_RDQ", t).n)
+
+    def test_an_exact_count_leaves_a_change_field_its_largest_count(self):
+        # 60 in exactly two cells, and each field reaches 60: the change cell
+        # can only follow a status cell of 60, so the status fields take one
+        e = small(5, 5, "0-5")
+        e.one_index("Anam_Diff_RDQ", "0-5")
+        e.bound("Anam_RDQ", n=(40, 60))
+        e.bound("Anam_Diff_RDQ", n=(30, 60))
+        e.n_exactly(60, 2)
+        e.change_counts()
+        RuleFiller(e, 7).run()
+        self.assertEqual(errors_of(e), [])
+        at60 = [(c.field, c.idx) for c in e.cells.values() if c.n == 60]
+        self.assertEqual(sorted(f for f, _ in at60), ["Anam_Diff_RDQ", "Anam_RDQ"])
+        self.assertEqual(at60[0][1], at60[1][1])
+
+    def test_parts_leave_their_whole_room_for_its_smallest_count(self):
+        # the whole must reach 40 somewhere; the parts, filled first and drawn
+        # near the top of their bands, keep one cell whose sum leaves room
+        whole, violent, sexual = small(4, 5), small(5, 5), small(6, 5)
+        whole.add_parts([violent, sexual])
+        whole.bound("Anam_RDQ", n=(40, 95))
+        violent.bound("Anam_RDQ", n=(20, 60), pin=False)
+        sexual.bound("Anam_RDQ", n=(15, 30), pin=False)
+        elements, failed = frv.build([whole, violent, sexual])
+        self.assertFalse(failed)
+        self.assertEqual(min(c.n for c in whole.cells.values()), 40)
+        for key, c in whole.cells.items():
+            self.assertGreaterEqual(c.n, violent.cells[key].n + sexual.cells[key].n, key)
+        self.assertEqual(errors_of(whole), [])
 
 
 if __name__ == "__main__":

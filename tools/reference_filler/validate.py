@@ -70,6 +70,10 @@ def validate(e):
                     errors.append(f"{tag} {c}: count {c.n} not below its status count {tw.n}")
                 elif rel == "eq" and c.n != tw.n:
                     errors.append(f"{tag} {c}: count {c.n} unlike its status count {tw.n}")
+                ratio = e.change_ratio(c.field, c.idx)
+                if ratio and not (ratio[0] * tw.n <= 100 * c.n <= ratio[1] * tw.n):
+                    errors.append(f"{tag} {c}: count {c.n} not {ratio[0]} to {ratio[1]} % of its status "
+                                  f"count {tw.n}")
         want = e.signs.get(key)
         if (want == "neg" and not c.mean < 0) or (want == "pos" and not c.mean > 0):
             errors.append(f"{tag} {c}: mean {c.mean} is not {want}")
