@@ -363,6 +363,8 @@ class RuleFiller:
                     if key not in others_of:
                         others_of[key] = self.siblings_count(parts, key, (e,))
                     return others_of[key]
+                beside = [ps for ps in w.part_sets
+                          if ps is not parts and all(getattr(p, "filled", False) for p in ps)]
                 for keys, values, label in whole_requirements(w):
                     used = set()
                     for v in values:
@@ -370,7 +372,14 @@ class RuleFiller:
                         for key in keys:
                             if key in used:
                                 continue
-                            room = v - others(key)
+                            # a cell where another part set already counts more
+                            # cannot hold the whole's count
+                            taken = [self.siblings_count(ps, key, ()) for ps in beside]
+                            if any(n > v for n in taken):
+                                continue
+                            # where another set counts exactly v the whole pools
+                            # that set, so this one stays below
+                            room = v - others(key) - int(v in taken)
                             if key not in e.cells:
                                 if room >= 0:
                                     done = key
@@ -391,6 +400,12 @@ class RuleFiller:
                         _, key, g, room = next((x for x in cand if not steals(*x[1:])), cand[0])
                         g.domain = d_clip(g.domain, 10, room)
                         used.add(key)
+
+    def tied_part_sets(self, key):
+        """True where two part sets that hold key reach the same largest sum."""
+        sums = [sum(p.cells[key].n for p in parts if key in p.cells)
+                for parts in self.e.part_sets if any(key in p.cells for p in parts)]
+        return len(sums) > 1 and sums.count(max(sums)) > 1
 
     def parts_sum(self, key):
         best = 0
@@ -416,6 +431,10 @@ class RuleFiller:
                     d = d_clip(d, 10, self.whole_caps(key, True)) or d_clip(d, 10, self.whole_caps(key))
                 if self.e.part_sets:
                     d = d_clip(d, self.parts_sum(key), INF)
+                    if self.tied_part_sets(key):
+                        # two part sets with the same sum: the whole cannot
+                        # hold both pooled triplets, so it counts one more
+                        d = d_clip(d, self.parts_sum(key) + 1, INF) or d
             if not d:
                 self.fail(f"{g}: no count allowed")
             g.domain = d
@@ -778,6 +797,19 @@ class RuleFiller:
                     return False
         return True
 
+    def agrees_with_other_sets(self, key, mean):
+        """True where no filled part of another part set of a whole of this
+        element holds key with a deviation other than 0 or another mean."""
+        for w in self.e.wholes:
+            for parts in w.part_sets:
+                if self.e in parts:
+                    continue
+                for p in parts:
+                    pc = p.cells.get(key)
+                    if getattr(p, "filled", False) and pc is not None and (pc.sd != 0 or pc.mean != mean):
+                        return False
+        return True
+
     def choose_sd0(self):
         for field, k, cand, means in self.e.sd0_choices:
             options = []
@@ -790,7 +822,18 @@ class RuleFiller:
                     options.append((idx, mean))
             if len(options) < k:
                 self.fail(f"{field}: {k} deviation-0 cells wanted, {len(options)} allowed")
-            for idx, mean in self.rng.sample(options, k):
+            # a part of a whole with a second part set takes the cells that the
+            # filled parts of that set have with deviation 0 first, so that the
+            # whole can choose among them too
+            agreed = [o for o in options if self.agrees_with_other_sets((field, o[0]), o[1])]
+            if len(agreed) >= k:
+                chosen = self.rng.sample(agreed, k)
+            elif len(agreed) < len(options):
+                rest = [o for o in options if o not in agreed]
+                chosen = agreed + self.rng.sample(rest, k - len(agreed))
+            else:
+                chosen = self.rng.sample(options, k)
+            for idx, mean in chosen:
                 g = self.group_of[(field, idx)]
                 s = dict((c.idx, s) for c, s in g.members if c.field == field)[idx]
                 self.set_sd(g, 0.0)
