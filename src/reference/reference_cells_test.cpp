@@ -34,12 +34,15 @@ TEST(ReferenceLoading, ResetAndLoadLeaveEmptyElementsAndLoadTwiceIsIdentical)
 
     // Every element not filled by a loader holds 56789 / 56789 / 0: every
     // element outside the outpatient time points of groups 1 to 3 and
-    // outside the offender groups 4 and 5.
+    // outside the offender groups filled so far.
     auto blank = std::make_unique<TNormRecord>();
     auto blankCounts = std::make_unique<TNormRecord>();
     SetNormRecordMissing(*blank);
     ClearNormRecord(*blankCounts);
-    const auto builtIn = [](int g, int k) { return (g <= 3 && k >= 4 && k <= 6 && !(g == 2 && k == 5)) || g == 4 || g == 5 || (g == 6 && k <= 5); };
+    const auto builtIn = [](int g, int k) {
+        return (g <= 3 && k >= 4 && k <= 6 && !(g == 2 && k == 5)) || g == 4 || g == 5 || (g == 6 && k <= 5) ||
+               (g == 7 && k <= 5) || g == 8;
+    };
     for (int g = 1; g <= 9; ++g)
         for (int k = 1; k <= 7; ++k) {
             if (builtIn(g, k)) continue;
