@@ -331,3 +331,32 @@ class SubgroupRules(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class TwoPartSets(unittest.TestCase):
+    def test_a_whole_with_two_part_sets_keeps_room_and_constant_cells_for_both(self):
+        # the violent and the sexual offenders, and beside them the offenders
+        # without a relapse: the whole must still reach 40 somewhere and
+        # choose three constant cells that every part has constant too
+        cand = [(1,), (2,), (3,), (4,), (5,)]
+        whole, violent, sexual, no_relapse = small(4, 5, "0-9"), small(5, 5, "0-9"), small(6, 5, "0-9"), \
+            small(8, 5, "0-9")
+        whole.add_parts([violent, sexual], outside=True)
+        whole.add_parts([no_relapse], outside=True)
+        whole.bound("Anam_RDQ", n=(40, 95))
+        violent.bound("Anam_RDQ", n=(20, 60), pin=False)
+        sexual.bound("Anam_RDQ", n=(15, 30), pin=False)
+        no_relapse.bound("Anam_RDQ", n=(30, 80), pin=False)
+        for e, k in ((violent, 3), (sexual, 5), (no_relapse, 3), (whole, 3)):
+            e.sd0_among("Anam_RDQ", k, cand)
+        elements, failed = frv.build([whole, violent, sexual, no_relapse])
+        self.assertFalse(failed)
+        self.assertEqual(min(c.n for c in whole.cells.values()), 40)
+        for key, c in whole.cells.items():
+            a = violent.cells[key].n + sexual.cells[key].n
+            b = no_relapse.cells[key].n
+            self.assertGreaterEqual(c.n, max(a, b), key)
+            self.assertFalse(c.n == a == b, key)       # the pooled triplets of two sets would disagree
+        self.assertEqual(sum(1 for c in whole.cells.values() if c.sd == 0), 3)
+        for e in (whole, violent, sexual, no_relapse):
+            self.assertEqual(errors_of(e), [])
