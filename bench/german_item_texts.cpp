@@ -51,8 +51,8 @@ void PrepareInterview(std::int32_t interview)
     r.Answers[9][8] = "3";
     CurrentTopic = 8;
     CurrentItem = 4;
-    AnamEingabe.Einfach[3].Checked = true;
-    AnamEingabe.SprachauswahlIndex = 0;
+    Anam_EingabeModel().Einfach[3].Checked = true;
+    Anam_EingabeModel().SprachauswahlIndex = 0;
 }
 
 void BM_GermanItemTextsFirstInterview(benchmark::State& state)
@@ -101,8 +101,8 @@ void BM_GermanItemTextsTherapyFormCount(benchmark::State& state)
     CurrentClientSex = "m";
     CurrentTopic = 21;
     CurrentItem = 2;
-    AnamEingabe.Einfach[3].Checked = false;
-    AnamEingabe.Einfach[1].Checked = true;
+    Anam_EingabeModel().Einfach[3].Checked = false;
+    Anam_EingabeModel().Einfach[1].Checked = true;
     for (auto _ : state) BuildGermanItemTexts();
     CurrentFolder.clear();
     std::filesystem::remove_all(folder);

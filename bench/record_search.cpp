@@ -91,7 +91,7 @@ void Run(benchmark::State& state, const char* text, std::initializer_list<const 
     const int files = static_cast<int>(state.range(0));
     Folder(files);
     ResetRecordSearchModel();
-    for (const char* filter : filters) Datensatz_suchen()[filter].Checked = true;
+    for (const char* filter : filters) Datensatz_suchenModel()[filter].Checked = true;
     for (auto _ : state) {
         SearchInterviews(text);
         benchmark::DoNotOptimize(SearchHitCount);

@@ -43,8 +43,8 @@ struct Client {
         InterviewCount = kOpen;
         CurrentInterviewIndex = kOpen;
         OpenInterviewNumberText = Interviews[kOpen].InterviewNumberText;
-        Bericht().SetChecked("RB_3", true);
-        for (const char* box : ReportBlockBoxes) Bericht().SetChecked(box, true);
+        BerichtModel().SetChecked("RB_3", true);
+        for (const char* box : ReportBlockBoxes) BerichtModel().SetChecked(box, true);
         CompareAllInterviewsWithBaseline(Interviews[kOpen]);
     }
     ~Client()

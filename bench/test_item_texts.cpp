@@ -20,7 +20,7 @@ static void BM_PrepareItemTexts(benchmark::State& state)
     record.Delict = "g";
     record.Answers[15][10] = "2";
     const auto language = static_cast<std::int32_t>(state.range(0));
-    Testdarbietung().SprachauswahlIndex = language;
+    TestdarbietungModel().SprachauswahlIndex = language;
     if (language != 0 && DisplayLanguageTable(language) == nullptr) {
         state.SkipWithError("no table for this display language yet");
         return;

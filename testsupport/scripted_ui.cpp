@@ -16,6 +16,15 @@ bool ScriptedUi::AskYesNo(const std::string& caption, const std::string& text)
     return a;
 }
 
+zv::TAnswer ScriptedUi::AskYesNoCancel(const std::string& caption, const std::string& text)
+{
+    questions.push_back(caption + "|" + text);
+    if (yesNoCancelAnswers.empty()) return zv::TAnswer::Cancel;
+    const zv::TAnswer a = yesNoCancelAnswers.front();
+    yesNoCancelAnswers.pop_front();
+    return a;
+}
+
 std::string ScriptedUi::AskPassword(const std::string& caption, const std::string& prompt)
 {
     questions.push_back(caption + "|" + prompt);

@@ -12,7 +12,9 @@
 #include "documentation/protocol_services.h"
 #include "documentation/protocol_window.h"
 #include "documentation/synopsis_window.h"
+#include "evaluation/acute_panel_qt.h"
 #include "evaluation/evaluation_protocol.h"
+#include "evaluation/evaluation_window.h"
 #include "evaluation/evaluation_window_qt.h"
 #include "forms/window_registry.h"
 #include "help/help_form.h"
@@ -39,33 +41,13 @@ void CaptionOfSlot(std::int32_t slot)
 
 const TNormRecord* TValuesOfRecord(const Befragung& record) { return &ComputeTValues(record); }
 
-// The interview form without waiting above the modal therapist view, so
-// that it takes input there.
-void ShowInterviewFormAboveDialog()
-{
-    TAnam_Eingabe& form = Anam_Eingabe();
-    const bool wasVisible = form.isVisible();
-    ShowInterviewForm(false);
-    if (wasVisible) return;
-    form.hide();
-    form.setWindowModality(Qt::ApplicationModal);
-    form.show();
-    form.raise();
-    QObject::connect(&form, &QDialog::finished, &form, [&form] { form.setWindowModality(Qt::NonModal); },
-                     Qt::SingleShotConnection);
-}
-
 } // namespace
 
 void LinkCaseWindow()
 {
-    MainMenuTargets().OpenCaseWindow = [] {
-        PrepareCaseWindow();
-        Windows().ShowModal(TWindowId::CaseWindow);
-    };
     TCaseWindowHooks& hooks = CaseWindowServices();
     hooks.PrepareCaseWindow = &PrepareCaseWindow;
-    hooks.RefreshCaseStatus = &RefreshSlot;
+    hooks.RefreshCaseStatusOfSlot = &RefreshSlot;
     hooks.SetCaseWindowCaption = &CaptionOfSlot;
     InterviewServices().RefreshCaseStatus = &RefreshCaseStatus;
     CaseWindowLinks().CompareAllInterviewsWithBaseline = &CompareAllInterviewsWithBaseline;
@@ -74,33 +56,25 @@ void LinkCaseWindow()
     InstallReportsCommand();   // "Berichte" opens the report window
     // What the case window opens beside itself.
     TCaseWindowLinks& links = CaseWindowLinks();
-    links.ShowMasterDataModal = [] {
-        if (TStammData* dialog = StammDataForm()) dialog->ShowModal();
-    };
-    links.ShowTopicChoiceModal = [] {
-        if (TThemenauswahl* dialog = ThemenauswahlForm()) dialog->ShowModal();
-    };
-    links.ShowHelpTopic = &ShowHelpTopic;
-    links.ShowHelpEntry = &ShowHelpEntry;
+    links.OpenHelpTopic = &ShowHelpTopic;
+    links.OpenHelpEntry = &ShowHelpEntry;
     InstallCaseWindowLock();
-    // "Synopse": the synopsis window on the open interview, with its help.
+    // "Synopse": the synopsis window on the open interview.
     links.SynopseClick = &RunSynopsisCommand;
-    SynopsisServices().ShowHelpTopic = &ShowHelpTopic;
-    SynopsisServices().ShowHelpEntry = &ShowHelpEntry;
     InstallTherapistView();
-    TherapistViewLinks().ShowInterviewForm = &ShowInterviewFormAboveDialog;
-    RegisterTherapistViewForm();
-    // The evaluation window behind "Auswertung", with the caption the case
-    // window gives it; its protocol reads the interview's own T-values.
-    CaseWindowLinks().OpenEvaluationWindow = &OpenEvaluationWindowOfSlot;
-    CaseWindowLinks().SetEvaluationWindowCaption = &SetEvaluationWindowCaptionText;
+    // The evaluation window behind "Auswertung" (the case window passes the
+    // open slot; the rules read it themselves); its protocol reads the
+    // interview's own T-values.
+    CaseWindowLinks().OpenEvaluationWindow = [](std::int32_t) { evaluation_window::OpenWindow(EvaluationWindowState()); };
+    // The acute panel takes the place of the tests and the anamnesis.
+    EvaluationWindowHooks().AcuteModeChanged = [](bool ticked) {
+        if (TEinzelfallauswertung* window = EinzelfallauswertungWindow()) AcuteModeChanged(window->Area(), ticked);
+    };
     EvaluationProtocolServices().OwnTValues = [](const Befragung& record, TNormRecord& own) {
         CopyNormRecord(own, ComputeTValues(record));
     };
-    RegisterEvaluationWindowForm();
     // The appointment protocols behind "Termine"; an entry taken into the
     // plan shows in the case window's plan panel.
     CaseWindowLinks().Terminprotokoll_anlegenClick = &OpenAppointmentProtocols;
     ProtocolServices().SetupTherapyPlanGrids = &SetupTherapyPlanGrids;
-    ProtocolServices().ShowHelpTopic = &ShowHelpTopic;
 }

@@ -9,6 +9,7 @@
 #include "forms/colours_qt.h"
 #include "help/help_table.h"
 #include "interview/interview_form.h"
+#include "interview/interview_form_test_fixture.h"
 #include "interview/interview_test_fixture.h"
 #include "platform/qt_services_qt.h"
 
@@ -19,6 +20,8 @@ class InterviewLinksTest : public InterviewTest {
 protected:
     InterviewLinksTest() { LinkInterviewToShell(); }
     ~InterviewLinksTest() override { zv::SetModalHook(nullptr); }
+
+    InterviewFormWindow window;
 };
 
 struct ShownHelp {
@@ -55,8 +58,8 @@ TEST_F(InterviewLinksTest, HilfeOpensTheHelpWindowOnTheResponseTypesEntry)
     CurrentTopic = 2;
     CurrentItem = 1;
     ShowInterviewItem(2, 1);
-    ShowInterviewForm(true);
-    Anam_Eingabe().hide();
+    Windows().ShowModal(TWindowId::Interview);
+    Anam_EingabeWindow()->hide();
 
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, "ZELVARION Hilfe");

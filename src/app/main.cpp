@@ -7,8 +7,9 @@ int main(int argc, char** argv)
 {
     WireProgram();
 #ifdef ZV_BOUNDS_CHECK
-    // The main window and the registered forms fill the last slots; the
-    // checked build stops here when one the program needs stays empty.
+    // Once the windows are created and registered (they fill the main
+    // menu's slot), the checked build stops here when a slot the program
+    // needs stays empty or a window is missing.
     AddStartupFormFactory([](THauptM&) { VerifyWiring(); });
 #endif
     return MainProgram(argc, argv);

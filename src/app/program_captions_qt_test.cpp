@@ -48,7 +48,7 @@ TEST_F(ProgramFormsTest, EveryWindowShowsItsCaptionsWhole)
 // check) the rating bar.
 TEST_F(ProgramFormsTest, TheInterviewFormShowsEveryItemsCaptionsWhole)
 {
-    TAnam_Eingabe& form = Anam_Eingabe();
+    TAnam_Eingabe& form = *Anam_EingabeWindow();
     InitCatalogue();
     ClearAllCaseData();
     CurrentInterviewIndex = 0;

@@ -99,7 +99,7 @@ public:
         zv::SetModalHook(nullptr);
         return ticked;
     }
-    static bool TopicChoiceBoxTicked() { return BoxTicked(*ThemenauswahlForm()); }
+    static bool TopicChoiceBoxTicked() { return BoxTicked(*ThemenauswahlWindow()); }
     // The names the record search's hit list shows (on shown rows).
     static std::vector<std::string> ShownNames(const QDialog& search)
     {
@@ -117,23 +117,23 @@ public:
 TEST_F(ProgramFormsTest, TheTopicChoiceBoxShowsClientModeWhereverItChanges)
 {
     ClientModeForms forms;
-    ASSERT_NE(ThemenauswahlForm(), nullptr);
-    ASSERT_NE(DatensatzSuchenForm(), nullptr);
-    ASSERT_NE(testauswahl(), nullptr);
+    ASSERT_NE(ThemenauswahlWindow(), nullptr);
+    ASSERT_NE(Datensatz_suchenWindow(), nullptr);
+    ASSERT_NE(TestauswahlWindow(), nullptr);
     EXPECT_FALSE(ClientModeForms::TopicChoiceBoxTicked());
 
     // Switched on in the test choice.
-    testauswahl()->findChild<QCheckBox*>(QStringLiteral("Einstellung_Klientenmodus"))->click();
+    TestauswahlWindow()->findChild<QCheckBox*>(QStringLiteral("Einstellung_Klientenmodus"))->click();
     ASSERT_TRUE(ClientModeFlag);
     EXPECT_TRUE(ClientModeForms::TopicChoiceBoxTicked());
 
     // Left with the code at the record search: its "Suchen" asks it.
     ui.QueuePassword("3917");
-    DatensatzSuchenForm()->findChild<QPushButton*>(QStringLiteral("Suchen"))->click();
+    Datensatz_suchenWindow()->findChild<QPushButton*>(QStringLiteral("Suchen"))->click();
     EXPECT_EQ(ui.questions, std::vector<std::string>{UsagePrompt});
     ASSERT_FALSE(ClientModeFlag);
     EXPECT_FALSE(ClientModeForms::TopicChoiceBoxTicked());
-    EXPECT_FALSE(ClientModeForms::BoxTicked(*testauswahl()));
+    EXPECT_FALSE(ClientModeForms::BoxTicked(*TestauswahlWindow()));
 }
 
 // The therapist opens a case through the record search, the topic choice
@@ -144,7 +144,7 @@ TEST_F(ProgramFormsTest, InClientModeTheRecordSearchBeneathTheCaseWindowShowsNoC
     ClientModeForms forms;
     ClientModeForms::WriteInterview("0051w0ebp.ani", "Ostner", "Olga");
     ClientModeForms::WriteInterview("0052m0ebp.ani", "Brandt", "Bernd");
-    TDatensatz_suchen* search = DatensatzSuchenForm();
+    TDatensatz_suchen* search = Datensatz_suchenWindow();
     ASSERT_NE(search, nullptr);
     std::vector<std::string> shown;
     std::vector<std::string> namesWhileLocked{"not looked at"};

@@ -6,7 +6,12 @@
 #include "app/program_windows_qt.h"
 #include "casedata/derive/test_completion.h"
 #include "casedata/model/evaluation_tables.h"
+#include "casedata/model/interview_slots.h"
+#include "interview/fact_check_wording.h"
+#include "interview/german_wording.h"
 #include "interview/interview_form.h"
+#include "interview/interview_form_links.h"
+#include "interview/item_texts.h"
 #include "interview/interview_services.h"
 #include "reference/t_msn.h"
 #include "scoring/anamnesis_evaluation.h"
@@ -15,24 +20,33 @@
 #include "scoring/item_hints.h"
 #include "scoring/scoring_engine.h"
 #include "shell/main_program_qt.h"
-#include "shell/master_data_form.h"
+#include "shell/access_control.h"
+#include "shell/form_links.h"
+#include "shell/main_menu_targets.h"
+#include "shell/master_data.h"
 #include "shell/record_search.h"
 #include "shell/record_search_form.h"
 #include "tests/test_choice.h"
-#include "tests/test_run_form.h"
 
 void WireProgram()
 {
     InstallReferenceValues();   // the built-in reference values, loaded by every catalogue initialisation
-    InstallInterviewForm();     // the interview form, opened by the topic choice and the case window
+    // The interview's wording: the German item texts adapted to the client,
+    // the fact-check wording and the other languages' tables.
+    InstallInterviewTextServices();
+    InstallGermanWording();
+    InstallFactCheckWording();
+    TInterviewFormHooks& interviewForm = InterviewFormServices();
+    interviewForm.BuildGermanItemTexts = &BuildGermanItemTexts;
+    interviewForm.BuildGermanItemTextsFactCheck = &BuildGermanItemTextsFactCheck;
+    interviewForm.ShowInterviewItem = &ShowInterviewItemForCaller;
     LinkInterviewToShell();     // the interview's help in the help window
     InstallScoringEngine();     // the anamnesis evaluation, the test scoring and the case summary of the recompute, single items
-    InterviewServices().EvaluateWorkingItem = &EvaluateWorkingItem;
     InterviewServices().BuildItemHints = &BuildItemHints;
     InterviewServices().CollectRelapseHints = &CollectRelapseHints;   // the protocol hints of VF16 and T07
-    RegisterNewClientForms();
+    InstallMasterDataServices();  // the case-file readers fill the master-data dialog
+    MainMenuTargets().StartNewClient = &OpenMasterDataForNewClient;
     AddStartupFormFactory(&CreateProgramWindows);   // the windows of the registry
-    RegisterRecordSearchForm();   // the record search behind "Befragungen öffnen"
     // The risk filters of the search: the classes of the whole case.
     RecordSearchServices().ComputeCaseRiskLoad = [](const std::string& key, std::int32_t& sb, std::int32_t& fb) {
         ComputeCaseRiskLoad(key);
@@ -40,8 +54,21 @@ void WireProgram()
         fb = RiskLoadFB[0];
     };
     LinkCaseWindow();             // the case window behind the search's "Öffnen", the master data and the menu
+    // The test choice as the topic choice, the case window and the therapist
+    // view prepare it; its part of the client-mode lock.
+    TTestChoiceHooks& choice = TestChoiceServices();
+    choice.PrepareTestChoice = &PrepareTestChoice;
+    choice.PrepareTestSelection = [](std::int32_t slot) {
+        if (TInterviewSlots::InRange(slot)) PrepareTestSelection(Interviews[slot]);
+    };
+    choice.UpdateTestChoiceButtons = [](std::int32_t slot) {
+        if (TInterviewSlots::InRange(slot)) UpdateTestChoiceButtons(Interviews[slot]);
+    };
+    choice.SetScreeningTicked = [](bool ticked) { ShowTestChoiceBox("Screening", ticked); };
+    choice.SetClientModeTicked = [](bool ticked) { ShowTestChoiceBox("Einstellung_Klientenmodus", ticked); };
+    static const int lockTarget = AddClientModeLockTarget(&ApplyTestChoiceClientModeLock);
+    (void)lockTarget;
     LinkBatchTools();             // the batch-tool window behind the menu's lists, checks and conversions
-    RegisterTestForms();          // the test choice and the test run, opened by the topic choice
     InterviewServices().ComputeTestCompletionMeans = &ComputeTestCompletionMeans;
     InterviewServices().ShowTestCompletionLabels = &ShowTestChoiceCompletionLabels;
 }

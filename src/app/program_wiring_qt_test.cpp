@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,8 +31,10 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
+#include "casewindow/case_protocol.h"
 #include "casewindow/case_window.h"
 #include "casewindow/therapist_view.h"
+#include "casewindow/therapy_plan.h"
 #include "casewindow/therapist_view_form.h"
 #include "documentation/report_window.h"
 #include "documentation/report_window_form.h"
@@ -35,12 +44,17 @@
 #include "documentation/protocol_window_form.h"
 #include "documentation/synopsis_window.h"
 #include "documentation/synopsis_window_form.h"
+#include "evaluation/evaluation_protocol.h"
+#include "evaluation/evaluation_window.h"
 #include "evaluation/evaluation_window_qt.h"
+#include "forms/window_registry.h"
 #include "help/help_form.h"
 #include "help/help_table.h"
+#include "platform/qt_services_qt.h"
 #include "interview/interview_form.h"
 #include "interview/interview_form_links.h"
 #include "interview/interview_input.h"
+#include "interview/interview_model.h"
 #include "interview/interview_services.h"
 #include "scoring/appointment_protocol_figures.h"
 #include "scoring/case_summary.h"
@@ -52,6 +66,7 @@
 #include "shell/record_search.h"
 #include "shell/record_search_form.h"
 #include "shell/shell_services.h"
+#include "zvtest/real_ui.h"
 #include "zvtest/scripted_ui.h"
 #include "zvtest/temp_start_folder.h"
 
@@ -62,34 +77,38 @@ struct WiringSnapshot {
     ScoringHooks scoring = ScoringServices();
     CatalogueHooks catalogue = CatalogueServices();
     CaseReaderHooks caseReader = CaseReaderServices();
-    ClientScanHooks clientScan = ClientScanServices();
     THelpHooks help = HelpServices();
     InterviewHooks interview = InterviewServices();
-    InterviewTextHooks interviewText = InterviewTextServices();
     TInterviewFormHooks interviewForm = InterviewFormServices();
     TMainMenuTargets mainMenu = MainMenuTargets();
     TRecordSearchHooks recordSearch = RecordSearchServices();
     TTestChoiceHooks testChoice = TestChoiceServices();
-    TCaseWindowLinks caseWindow = CaseWindowLinks();
+    TCaseWindowHooks caseWindow = CaseWindowServices();
+    TCaseWindowLinks caseWindowLinks = CaseWindowLinks();
+    TCaseProtocolHooks caseProtocol = CaseProtocolServices();
+    TEvaluationWindowHooks evaluationWindow = EvaluationWindowHooks();
+    TEvaluationProtocolServices evaluationProtocol = EvaluationProtocolServices();
+    TWindowRegistry windows = Windows();
     TProtocolServices protocols = ProtocolServices();
-    void (*masterDataClose)() = MasterDataDialogClose;
 
     void Restore() const
     {
         ScoringServices() = scoring;
         CatalogueServices() = catalogue;
         CaseReaderServices() = caseReader;
-        ClientScanServices() = clientScan;
         HelpServices() = help;
         InterviewServices() = interview;
-        InterviewTextServices() = interviewText;
         InterviewFormServices() = interviewForm;
         MainMenuTargets() = mainMenu;
         RecordSearchServices() = recordSearch;
         TestChoiceServices() = testChoice;
-        CaseWindowLinks() = caseWindow;
+        CaseWindowServices() = caseWindow;
+        CaseWindowLinks() = caseWindowLinks;
+        CaseProtocolServices() = caseProtocol;
+        EvaluationWindowHooks() = evaluationWindow;
+        EvaluationProtocolServices() = evaluationProtocol;
+        Windows() = windows;
         ProtocolServices() = protocols;
-        MasterDataDialogClose = masterDataClose;
     }
 };
 
@@ -187,7 +206,7 @@ TEST_F(ProgramWiringTest, TheRecordSearchFindsTheHighRiskCaseByTheRiskLoadOfItsF
         realEvaluate(t, i);
     };
 
-    TDatensatz_suchen* dialog = DatensatzSuchenForm();
+    TDatensatz_suchen* dialog = Datensatz_suchenWindow();
     ASSERT_NE(dialog, nullptr);
     auto* high = dialog->findChild<QCheckBox*>(QStringLiteral("Auswahl_Hochgefahr"));
     auto* search = dialog->findChild<QAbstractButton*>(QStringLiteral("Suchen"));
@@ -218,26 +237,139 @@ TEST_F(ProgramWiringTest, TheProgramFillsEverySlotItNeeds)
 
 TEST_F(ProgramWiringTest, TheTherapistViewShowsTheInterviewFormAboveItselfUntilTheFormCloses)
 {
-    ASSERT_NE(TherapeutForm(), nullptr);
-    ASSERT_TRUE(TherapistViewLinks().ShowModal);
-    ASSERT_TRUE(TherapistViewLinks().ShowInterviewForm);
-    TherapistViewLinks().ShowInterviewForm();
-    TAnam_Eingabe& form = Anam_Eingabe();
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.windowModality(), Qt::ApplicationModal);
-    static_cast<QDialog&>(form).done(QDialog::Rejected);
-    EXPECT_EQ(form.windowModality(), Qt::NonModal);
+    TTherapeut* view = TherapeutWindow();
+    TAnam_Eingabe* form = Anam_EingabeWindow();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->parentWidget(), mainWindow.get());
+    bool checked = false;
+    // While the therapist view waits in its modal loop, the interview form
+    // shown without waiting comes above it and takes input until it closes.
+    QTimer::singleShot(0, view, [&] {
+        EXPECT_EQ(QApplication::activeModalWidget(), view);
+        Windows().Show(TWindowId::Interview);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->windowModality(), Qt::ApplicationModal);
+        form->done(QDialog::Rejected);
+        EXPECT_EQ(form->windowModality(), Qt::NonModal);
+        checked = true;
+        view->done(QDialog::Rejected);
+    });
+    Windows().ShowModal(TWindowId::TherapistView);
+    EXPECT_TRUE(checked);
     EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().Therapeutensicht_bearbeitenClick));
     EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().HinweiseClick));
 }
 
+TEST_F(ProgramWiringTest, EveryWindowIsCreatedOnceAndRegistered)
+{
+    for (int id = 0; id < static_cast<int>(TWindowId::Count); ++id)
+        EXPECT_TRUE(Windows().Has(static_cast<TWindowId>(id))) << id;
+}
+
+// Escape and the close box run the window's own "Abbrechen"/"Beenden" with
+// its steps; a window whose step refuses stays open with its message.
+TEST_F(ProgramWiringTest, EscapeAndTheCloseBoxRunEachWindowsOwnCancelRule)
+{
+    zvtest::ScriptedUi ui;
+    zvtest::TempStartFolder folder;
+    StartFolder = folder.Path();
+    CurrentFolder = folder / "Aktuell";
+    std::filesystem::create_directories(CurrentFolder);
+    ArchiveModeFlag = false;
+    ClearAllCaseData();
+    CurrentInterviewIndex = 0;
+    static int writes = 0;
+    static bool writeFails = false;
+    InterviewServices().WriteInterviewFile = [](Befragung&) {
+        ++writes;
+        if (writeFails) zv::ShowMessage("Die Datei konnte nicht gespeichert werden.");
+        return !writeFails;
+    };
+    auto field = [](TWindowId id, const char* name) {
+        return dynamic_cast<QWidget*>(Windows().Find(id))->findChild<QLineEdit*>(QString::fromLatin1(name));
+    };
+    const std::string searchEnd = "ZELVARION Aktuell: Anamnese, Diagnostik, Prognose, Dokumentation und Therapieplanung";
+    const std::string planQuestion = "ZELVARION Therapieplan|Der Therapieplan wurde geändert. Änderungen speichern?";
+    struct Case {
+        const char* What;
+        TWindowId Id;
+        std::function<void()> Prepare;
+        std::function<void()> Check;   // after the window closed or stayed open
+        bool StaysOpen = false;
+        std::vector<std::string> Messages = {};
+        std::vector<std::string> Questions = {};
+    };
+    const Case cases[] = {
+        {"master data", TWindowId::MasterData, [] { NewClientFlag = true; }, [] { EXPECT_FALSE(NewClientFlag); }},
+        {"topic choice", TWindowId::TopicChoice, [] {}, [] {}},
+        {"record search", TWindowId::RecordSearch, [] { mainWindow->setWindowTitle(QStringLiteral("vorher")); },
+         [&] { EXPECT_EQ(zv::FromQt(mainWindow->windowTitle()), searchEnd); }},
+        {"options", TWindowId::Options, [&] { field(TWindowId::Options, "Benutzer_PW")->setText(QStringLiteral("x")); },
+         [&] { EXPECT_TRUE(field(TWindowId::Options, "Benutzer_PW")->text().isEmpty()); }},
+        {"interview", TWindowId::Interview, [] { Anam_EingabeModel().CloseRequested = false; },
+         [] { EXPECT_TRUE(Anam_EingabeModel().CloseRequested); }},
+        {"test choice", TWindowId::TestChoice, [] {}, [] {}},
+        {"test run", TWindowId::TestRun, [] { writes = 0; writeFails = false; }, [] { EXPECT_EQ(writes, 1); }},
+        {"test run, failed write", TWindowId::TestRun, [] { writes = 0; writeFails = true; },
+         [] { EXPECT_EQ(writes, 1); }, true, {"Die Datei konnte nicht gespeichert werden."}},
+        {"case window", TWindowId::CaseWindow, [] { TherapyPlanModel().Modified = false; }, [] {}},
+        {"case window, changed plan kept", TWindowId::CaseWindow, [] { TherapyPlanModel().Modified = true; },
+         [] { EXPECT_TRUE(TherapyPlanModel().Modified); }, true, {}, {planQuestion}},
+        {"therapist view", TWindowId::TherapistView, [] {}, [] {}},
+        {"evaluation", TWindowId::Evaluation, [] { std::ofstream(CurrentFolder / EvaluationTempFileName) << "x"; },
+         [] { EXPECT_FALSE(std::filesystem::exists(CurrentFolder / EvaluationTempFileName)); }},
+        {"report", TWindowId::Report,
+         [] {
+             std::filesystem::create_directories(ReportTemporaryPath().parent_path());
+             std::ofstream(ReportTemporaryPath()) << "x";
+         },
+         [] { EXPECT_FALSE(std::filesystem::exists(ReportTemporaryPath())); }},
+    };
+    const char* const ways[] = {"Escape", "close box"};
+    // Once with the scripted answers, once with the program's own boxes,
+    // each closed by Escape as soon as it shows.
+    for (const bool realBoxes : {false, true}) {
+        for (const Case& c : cases) {
+            for (const char* way : ways) {
+                SCOPED_TRACE(std::string(c.What) + ", " + way + (realBoxes ? ", real boxes" : ""));
+                auto* dialog = dynamic_cast<QDialog*>(Windows().Find(c.Id));
+                ASSERT_NE(dialog, nullptr);
+                c.Prepare();
+                dialog->show();
+                ui.Clear();
+                std::optional<zvtest::RealUi> real;
+                if (realBoxes) real.emplace();
+                if (std::string(way) == "Escape") QTest::keyClick(dialog, Qt::Key_Escape);
+                else dialog->close();
+                EXPECT_EQ(dialog->isVisible(), c.StaysOpen);
+                if (realBoxes) {
+                    std::vector<std::string> boxes = c.Messages;
+                    boxes.insert(boxes.end(), c.Questions.begin(), c.Questions.end());
+                    EXPECT_EQ(real->boxes, boxes);
+                } else {
+                    EXPECT_EQ(ui.messages, c.Messages);
+                    EXPECT_EQ(ui.questions, c.Questions);
+                }
+                real.reset();
+                c.Check();
+                Windows().Close(c.Id);   // the program's own close runs no rule
+                EXPECT_FALSE(dialog->isVisible());
+            }
+        }
+    }
+    TherapyPlanModel() = {};
+    ClearAllCaseData();
+    CurrentFolder.clear();
+    StartFolder.clear();
+}
+
 TEST_F(ProgramWiringTest, TheCaseWindowOpensTheEvaluationWindowAndGivesItsCaption)
 {
-    ASSERT_NE(Einzelfallauswertung(), nullptr);
+    ASSERT_NE(EinzelfallauswertungWindow(), nullptr);
     EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().OpenEvaluationWindow));
-    ASSERT_TRUE(static_cast<bool>(CaseWindowLinks().SetEvaluationWindowCaption));
-    CaseWindowLinks().SetEvaluationWindowCaption("Klient 0011w: Erstbefragung vom 10.06.2020");
-    EXPECT_EQ(Einzelfallauswertung()->windowTitle(), QStringLiteral("Klient 0011w: Erstbefragung vom 10.06.2020"));
+    Windows().SetCaption(TWindowId::Evaluation, "Klient 0011w: Erstbefragung vom 10.06.2020");
+    EXPECT_EQ(EinzelfallauswertungWindow()->windowTitle(), QStringLiteral("Klient 0011w: Erstbefragung vom 10.06.2020"));
 }
 
 TEST_F(ProgramWiringTest, TheCaseWindowsBerichteOpensTheRegisteredReportWindow)
@@ -246,7 +378,7 @@ TEST_F(ProgramWiringTest, TheCaseWindowsBerichteOpensTheRegisteredReportWindow)
     auto* const* command = CaseWindowLinks().BerichteClick.target<void (*)()>();
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(*command, &RunReportsCommand);
-    ASSERT_TRUE(static_cast<bool>(CaseWindowLinks().ShowHelpTopic));   // the report window's "Hilfe"
+    ASSERT_TRUE(static_cast<bool>(CaseWindowLinks().OpenHelpTopic));   // the report window's "Hilfe"
 }
 
 TEST_F(ProgramWiringTest, TermineOpensTheProtocolWindowAndItsEntriesReachThePlanPanelAndTheHelp)
@@ -256,7 +388,7 @@ TEST_F(ProgramWiringTest, TermineOpensTheProtocolWindowAndItsEntriesReachThePlan
     ASSERT_NE(CaseWindowLinks().Terminprotokoll_anlegenClick.target<void (*)()>(), nullptr);
     EXPECT_EQ(*CaseWindowLinks().Terminprotokoll_anlegenClick.target<void (*)()>(), &OpenAppointmentProtocols);
     EXPECT_EQ(ProtocolServices().SetupTherapyPlanGrids, &SetupTherapyPlanGrids);
-    EXPECT_EQ(ProtocolServices().ShowHelpTopic, &ShowHelpTopic);
+    EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().OpenHelpTopic));   // its "Hilfe"
 }
 
 TEST_F(ProgramWiringTest, TheCaseWindowsSynopseRunsTheSynopsisInItsRegisteredWindow)
@@ -264,8 +396,8 @@ TEST_F(ProgramWiringTest, TheCaseWindowsSynopseRunsTheSynopsisInItsRegisteredWin
     ASSERT_NE(SynopseWindow(), nullptr);
     ASSERT_NE(CaseWindowLinks().SynopseClick.target<void (*)()>(), nullptr);
     EXPECT_EQ(*CaseWindowLinks().SynopseClick.target<void (*)()>(), &RunSynopsisCommand);
-    EXPECT_TRUE(static_cast<bool>(SynopsisServices().ShowHelpTopic));
-    EXPECT_TRUE(static_cast<bool>(SynopsisServices().ShowHelpEntry));
+    EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().OpenHelpTopic));   // the synopsis window's help
+    EXPECT_TRUE(static_cast<bool>(CaseWindowLinks().OpenHelpEntry));
 }
 
 TEST_F(ProgramWiringTest, TheProtocolFiguresReachTheItemWordingAndTheCaseSummary)
@@ -290,11 +422,10 @@ TEST_F(ProgramWiringTest, AnEmptiedSlotIsNamedAlone)
         {"CaseReaderServices().ShowMasterDataOfRecord", [] { CaseReaderServices().ShowMasterDataOfRecord = nullptr; }},
         {"InterviewServices().ApplyLanguageItemTexts[5]", [] { InterviewServices().ApplyLanguageItemTexts[5] = nullptr; }},
         {"InterviewServices().ShowHelpEntry", [] { InterviewServices().ShowHelpEntry = nullptr; }},
-        {"InterviewFormServices().ShowModal", [] { InterviewFormServices().ShowModal = nullptr; }},
-        {"MainMenuTargets().OpenRecordSearch", [] { MainMenuTargets().OpenRecordSearch = nullptr; }},
-        {"RecordSearchServices().SetMainCaption", [] { RecordSearchServices().SetMainCaption = nullptr; }},
-        {"MasterDataDialogClose", [] { MasterDataDialogClose = nullptr; }},
         {"TestChoiceServices().PrepareTestChoice", [] { TestChoiceServices().PrepareTestChoice = nullptr; }},
+        {"CaseWindowLinks().OpenHelpEntry", [] { CaseWindowLinks().OpenHelpEntry = nullptr; }},
+        {"EvaluationWindowHooks().AcuteModeChanged", [] { EvaluationWindowHooks().AcuteModeChanged = nullptr; }},
+        {"Windows().TestRun", [] { Windows().Unregister(*Windows().Find(TWindowId::TestRun)); }},
         {"InterviewServices().ShowTestCompletionLabels",
          [] { InterviewServices().ShowTestCompletionLabels = nullptr; }},
         {"CaseWindowLinks().Terminprotokoll_anlegenClick",
@@ -313,9 +444,9 @@ TEST_F(ProgramWiringDeathTest, VerifyWiringStopsAndNamesEveryEmptySlot)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     ScoringServices().CountAppointmentAttendance = nullptr;
-    MainMenuTargets().StartNewClient = nullptr;
+    RecordSearchServices().CheckFollowUpTotals = nullptr;
     EXPECT_DEATH(VerifyWiring(), "wiring: ScoringServices\\(\\)\\.CountAppointmentAttendance is empty\n"
-                                 "wiring: MainMenuTargets\\(\\)\\.StartNewClient is empty\n");
+                                 "wiring: RecordSearchServices\\(\\)\\.CheckFollowUpTotals is empty\n");
 }
 
 } // namespace

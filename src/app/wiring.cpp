@@ -2,14 +2,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "casedata/casefile/casefile_reader.h"
 #include "casedata/casefile/client_scan.h"
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/derive/scoring_hooks.h"
+#include "casewindow/case_protocol.h"
 #include "casewindow/case_window.h"
 #include "documentation/protocol_services.h"
-#include "documentation/synopsis_window.h"
+#include "evaluation/evaluation_protocol.h"
+#include "evaluation/evaluation_window.h"
+#include "forms/window_registry.h"
 #include "help/help_table.h"
 #include "interview/interview_form_links.h"
 #include "interview/interview_input.h"
@@ -32,16 +36,14 @@ struct Slot {
 // purpose and are not checked:
 //  - InterviewServices(): WriteInterviewFile, ComputeRecordCompleteness,
 //    ComputeFactCheckStats, DeriveDefaultAnswers, CopyAnswersToWorkingTable,
-//    ClientGenderLetter, ApplyShortFormSelection and
-//    BuildGermanItemTextsFactCheck fall back to the case data's own routine
-//    or the built-in rule; tests install stand-ins there.
-//  - TopicChoiceScoringServices().EvaluateAnamnesisItems: nobody fills it
-//    yet, so the topic choice prepares its presets without a fresh
-//    evaluation.
-//  - MainMenuTargets(): every target but StartNewClient, OpenRecordSearch,
-//    OpenCaseWindow and the batch tools' targets
-//    leads to a form that is not built yet; its command ends after its entry
-//    steps.  WriteItemList has the item-list writer as its default.
+//    ClientGenderLetter and ApplyShortFormSelection fall back to the case
+//    data's own routine or the built-in rule; tests install stand-ins there.
+//  - MainMenuTargets(): every target but StartNewClient and the batch
+//    tools' targets leads to a form that is not built yet; its command ends
+//    after its entry steps.  WriteItemList has the item-list writer as its
+//    default.
+//  - EvaluationWindowHooks(): the comparisons default to the scoring
+//    engine's; EvaluationProtocolServices().ImpressionIndex too.
 std::vector<Slot> RequiredSlots()
 {
     return {
@@ -57,11 +59,9 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(CatalogueServices, LoadReferenceValues),
         ZV_SLOT(CatalogueServices, UpdateMainMenu),
         ZV_SLOT(CaseReaderServices, ShowMasterDataOfRecord),
-        ZV_SLOT(ClientScanServices, ShowMasterDataOfRecord),
         ZV_SLOT(HelpServices, SupportContact),
         ZV_SLOT(InterviewServices, BuildItemHints),
         ZV_SLOT(InterviewServices, CollectRelapseHints),
-        ZV_SLOT(InterviewServices, EvaluateWorkingItem),
         ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[0]),
         ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[1]),
         ZV_SLOT(InterviewServices, ApplyLanguageItemTexts[2]),
@@ -74,32 +74,35 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(InterviewServices, SelectFactCheckItems),
         ZV_SLOT(InterviewServices, FactCheckCriminalityTicked),
         ZV_SLOT(CaseWindowServices, PrepareCaseWindow),
-        ZV_SLOT(CaseWindowServices, RefreshCaseStatus),
+        ZV_SLOT(CaseWindowServices, RefreshCaseStatusOfSlot),
         ZV_SLOT(CaseWindowServices, SetCaseWindowCaption),
+        ZV_SLOT(CaseWindowLinks, OpenHelpTopic),
+        ZV_SLOT(CaseWindowLinks, OpenHelpEntry),
+        ZV_SLOT(CaseWindowLinks, OpenEvaluationWindow),
+        ZV_SLOT(CaseWindowLinks, CompareAllInterviewsWithBaseline),
+        ZV_SLOT(CaseWindowLinks, Therapeutensicht_bearbeitenClick),
+        ZV_SLOT(CaseWindowLinks, Protokoll_anlegenClick),
+        ZV_SLOT(CaseWindowLinks, BerichteClick),
+        ZV_SLOT(CaseWindowLinks, HinweiseClick),
+        ZV_SLOT(CaseProtocolServices, ComputeTValues),
+        ZV_SLOT(EvaluationWindowHooks, AcuteModeChanged),
+        ZV_SLOT(EvaluationProtocolServices, OwnTValues),
         ZV_SLOT(CaseWindowLinks, Terminprotokoll_anlegenClick),
         ZV_SLOT(ProtocolServices, SetupTherapyPlanGrids),
-        ZV_SLOT(ProtocolServices, ShowHelpTopic),
         ZV_SLOT(InterviewServices, AdaptGermanItemTexts),
-        ZV_SLOT(InterviewTextServices, BuildGermanItemTexts),
+        ZV_SLOT(InterviewServices, FactCheckItemTexts),
         ZV_SLOT(InterviewFormServices, BuildGermanItemTexts),
         ZV_SLOT(InterviewFormServices, BuildGermanItemTextsFactCheck),
         ZV_SLOT(InterviewFormServices, ShowInterviewItem),
-        ZV_SLOT(InterviewFormServices, ShowModal),
-        ZV_SLOT(InterviewFormServices, Show),
         ZV_SLOT(InterviewServices, ComputeTestCompletionMeans),
         ZV_SLOT(InterviewServices, ShowTestCompletionLabels),
         ZV_SLOT(TestChoiceServices, PrepareTestChoice),
-        ZV_SLOT(TestChoiceServices, ShowModal),
         ZV_SLOT(TestChoiceServices, PrepareTestSelection),
         ZV_SLOT(TestChoiceServices, UpdateTestChoiceButtons),
         ZV_SLOT(TestChoiceServices, SetScreeningTicked),
         ZV_SLOT(TestChoiceServices, SetClientModeTicked),
+        ZV_SLOT(TestChoiceServices, TherapistViewBoxTicked),
         ZV_SLOT(MainMenuTargets, StartNewClient),
-        ZV_SLOT(MainMenuTargets, OpenRecordSearch),
-        ZV_SLOT(MainMenuTargets, OpenCaseWindow),
-        ZV_SLOT(RecordSearchServices, ShowMasterDataDialog),
-        ZV_SLOT(RecordSearchServices, SetMainCaption),
-        ZV_SLOT(RecordSearchServices, RefreshDialog),
         ZV_SLOT(RecordSearchServices, CheckCaseConsistency),
         ZV_SLOT(RecordSearchServices, CheckFollowUpTotals),
         ZV_SLOT(MainMenuTargets, ResetBatchToolLayout),
@@ -113,13 +116,19 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(MainMenuTargets, RunTransferKvQuestionnaires),
         ZV_SLOT(RecordSearchServices, ComputeCaseRiskLoad),
         ZV_SLOT(CaseWindowLinks, SynopseClick),
-        ZV_SLOT(SynopsisServices, ShowHelpTopic),
-        ZV_SLOT(SynopsisServices, ShowHelpEntry),
-        Slot{"MasterDataDialogClose", MasterDataDialogClose != nullptr},
     };
 }
 
 #undef ZV_SLOT
+
+// The ids of the registry in their order; every one has its window.
+constexpr const char* WindowNames[] = {
+    "MainWindow", "MasterData",    "TopicChoice", "RecordSearch", "Options",
+    "Interview",  "TestChoice",    "TestRun",     "CaseWindow",   "TherapistView",
+    "Evaluation", "Report",        "AppointmentProtocolWindow",   "Synopsis",
+    "BatchTool",
+};
+static_assert(std::size(WindowNames) == static_cast<std::size_t>(TWindowId::Count));
 
 } // namespace
 
@@ -128,6 +137,8 @@ std::vector<std::string> MissingWiring()
     std::vector<std::string> missing;
     for (const Slot& slot : RequiredSlots())
         if (!slot.Filled) missing.emplace_back(slot.Name);
+    for (std::size_t id = 0; id < std::size(WindowNames); ++id)
+        if (!Windows().Has(static_cast<TWindowId>(id))) missing.push_back(std::string("Windows().") + WindowNames[id]);
     return missing;
 }
 

@@ -10,8 +10,9 @@
 #include <vector>
 
 // The names of the slots the program needs that are empty, in the order of
-// the hook tables ("ScoringServices().EvaluateAnamnesisItems", ...); empty
-// when the wiring is complete.
+// the hook tables ("ScoringServices().EvaluateAnamnesisItems", ...), then
+// the ids of the window registry without a window ("Windows().TestRun");
+// empty when the wiring is complete.
 std::vector<std::string> MissingWiring();
 
 // Names every empty slot of MissingWiring on the standard error stream and

@@ -190,8 +190,7 @@ bool WriteCaseProtocol(const std::string& fileName, Befragung& record)
 
 void RunCaseProtocolCommand()
 {
-    TFormModel& window = Anam_bearbeitenModel();
-    window["P_Therapieplan"].Visible = false;
+    if (!LeavePlanPanel()) return;
     FactCheckModeFlag = false;
     LeaveClientMode();
     if (ClientModeFlag) return;

@@ -16,6 +16,8 @@
 #include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
+#include "casewindow/therapy_plan.h"
+#include "evaluation/evaluation_window.h"
 #include "forms/window_registry.h"
 #include "interview/interview_form_links.h"
 #include "platform/ui_services.h"
@@ -107,7 +109,6 @@ bool Guard()
     return !ClientModeFlag;
 }
 
-void HidePlan() { Model()["P_Therapieplan"].Visible = false; }
 
 Befragung* Open() { return ClientIsOpen() ? &Interviews[CurrentInterviewIndex] : nullptr; }
 
@@ -256,9 +257,19 @@ TEvaluationOpening& EvaluationOpening()
 
 // --- preparing, interview selection, caption ------------------------------------------
 
+bool LeavePlanPanel()
+{
+    if (!MayLeaveTherapyPlan()) return false;
+    Model()["P_Therapieplan"].Visible = false;
+    return true;
+}
+
 void PrepareCaseWindow()
 {
     TFormModel& m = Model();
+    // The plan panel and its grids start empty for the client it opens.
+    m["P_Therapieplan"].Visible = false;
+    ResetTherapyPlanModel();
     for (std::int32_t n = 0; n <= 9; ++n)
         if (OpenInterviewNumberText == std::to_string(n)) m.SetChecked(InterviewButtonName(n), true);
     for (std::int32_t n = 10; n <= HighestInterviewButton; ++n)
@@ -327,10 +338,10 @@ std::string CaseWindowCaptionText(const Befragung& r)
 void SetCaseWindowCaption(const Befragung& record)
 {
     const std::string text = CaseWindowCaptionText(record);
-    const TCaseWindowLinks& links = CaseWindowLinks();
-    if (links.SetMainWindowCaption) links.SetMainWindowCaption(text);
+    Windows().SetCaption(TWindowId::MainWindow, text);
     CaseWindowCaption = text;
-    if (links.SetEvaluationWindowCaption) links.SetEvaluationWindowCaption(text);
+    EvaluationWindowView().Caption = text;
+    Windows().SetCaption(TWindowId::Evaluation, text);
 }
 
 // --- interview list and status panel -----------------------------------------------------
@@ -438,7 +449,7 @@ void Befrag_0Click() { OpenChosenInterview(); }
 
 void Stammdaten_bearbeitenClick()
 {
-    HidePlan();
+    if (!LeavePlanPanel()) return;
     if (!Guard()) return;
     ApplyClientModeLock();
     FactCheckModeFlag = false;
@@ -446,7 +457,7 @@ void Stammdaten_bearbeitenClick()
     if (r == nullptr) return;
     ShowMasterDataOfRecord(*r);
     RefreshCaseStatus(*r);
-    Call(CaseWindowLinks().ShowMasterDataModal);
+    Windows().ShowModal(TWindowId::MasterData);
 }
 
 void Themen_bearbeitenClick()
@@ -454,7 +465,7 @@ void Themen_bearbeitenClick()
     Befragung* r = Open();
     if (r == nullptr) return;
     RefreshCaseStatus(*r);
-    HidePlan();
+    if (!LeavePlanPanel()) return;
     FactCheckModeFlag = false;
     OtherRatingRunFlag = false;
     InspectionModeFlag = false;
@@ -463,7 +474,7 @@ void Themen_bearbeitenClick()
     InitCatalogue();
     ComputeRecordCompleteness(*r);
     PrepareTopicChoice(*r);
-    Call(CaseWindowLinks().ShowTopicChoiceModal);
+    Windows().ShowModal(TWindowId::TopicChoice);
 }
 
 void Tests_bearbeitenClick()
@@ -472,7 +483,7 @@ void Tests_bearbeitenClick()
     Befragung* r = Open();
     if (r == nullptr) return;
     RefreshCaseStatus(*r);
-    HidePlan();
+    if (!LeavePlanPanel()) return;
     TestsFirstFlag = true;
     OtherRatingRunFlag = false;
     AnamnesisAfterTestsFlag = false;
@@ -484,7 +495,7 @@ void Tests_bearbeitenClick()
     ApplyClientModeLock();
     ShowTestCompletionLabels(*r);
     if (choice.UpdateTestChoiceButtons) choice.UpdateTestChoiceButtons(CurrentInterviewIndex);
-    if (choice.ShowModal) choice.ShowModal();
+    Windows().ShowModal(TWindowId::TestChoice);
 }
 
 void Auswertung_startenClick()
@@ -511,12 +522,12 @@ void Fall_sendenClick() { zv::ShowMessage("Noch nicht implementiert"); }
 
 void B_HilfeClick()
 {
-    if (CaseWindowLinks().ShowHelpTopic) CaseWindowLinks().ShowHelpTopic(5);
+    if (CaseWindowLinks().OpenHelpTopic) CaseWindowLinks().OpenHelpTopic(5);
 }
 
 void B_Hilfe_TherapieplanClick()
 {
-    if (CaseWindowLinks().ShowHelpTopic) CaseWindowLinks().ShowHelpTopic(9);
+    if (CaseWindowLinks().OpenHelpTopic) CaseWindowLinks().OpenHelpTopic(9);
 }
 
 void L_DRPClick() {}
@@ -527,7 +538,7 @@ void Faktencheck_startenClick()
 {
     // 1.-3.
     RefreshOpen();
-    HidePlan();
+    if (!LeavePlanPanel()) return;
     if (!Guard()) return;
     const Befragung* r = Open();
     if (r == nullptr) return;
@@ -551,7 +562,7 @@ void Faktencheck_startenClick()
     CurrentTopic = TopicFC;
     CurrentItem = 1;
     if (InterviewFormServices().ShowInterviewItem) InterviewFormServices().ShowInterviewItem(TopicFC, 1);
-    if (InterviewFormServices().Show) InterviewFormServices().Show();
+    Windows().Show(TWindowId::Interview);
 }
 
 void Therapeutensicht_bearbeitenClick() { Call(CaseWindowLinks().Therapeutensicht_bearbeitenClick); }
@@ -559,12 +570,11 @@ void SynopseClick() { Call(CaseWindowLinks().SynopseClick); }
 void BerichteClick() { Call(CaseWindowLinks().BerichteClick); }
 void Terminprotokoll_anlegenClick() { Call(CaseWindowLinks().Terminprotokoll_anlegenClick); }
 void Protokoll_anlegenClick() { Call(CaseWindowLinks().Protokoll_anlegenClick); }
-void TherapieplanClick() { Call(CaseWindowLinks().TherapieplanClick); }
 void HinweiseClick() { Call(CaseWindowLinks().HinweiseClick); }
 
 void BeendenClick()
 {
-    HidePlan();
+    if (!LeavePlanPanel()) return;
     Windows().Close(TWindowId::CaseWindow);
 }
 
@@ -588,7 +598,6 @@ void CaseWindowClick(const std::string& control)
         {"Therapeutensicht_bearbeiten", &Therapeutensicht_bearbeitenClick},
         {"Auswertung_starten", &Auswertung_startenClick},
         {"Synopse", &SynopseClick},
-        {"Therapieplan", &TherapieplanClick},
         {"Berichte", &BerichteClick},
         {"Terminprotokoll_anlegen", &Terminprotokoll_anlegenClick},
         {"Protokoll_anlegen", &Protokoll_anlegenClick},
@@ -628,10 +637,10 @@ void CaseWindowContextPopup(const std::string& control)
     const TCaseWindowLinks& links = CaseWindowLinks();
     switch (help.What) {
     case TCaseWindowHelp::Kind::Topic:
-        if (links.ShowHelpTopic) links.ShowHelpTopic(help.Topic);
+        if (links.OpenHelpTopic) links.OpenHelpTopic(help.Topic);
         break;
     case TCaseWindowHelp::Kind::Entry:
-        if (links.ShowHelpEntry) links.ShowHelpEntry(help.Topic, help.Entry);
+        if (links.OpenHelpEntry) links.OpenHelpEntry(help.Topic, help.Entry);
         break;
     case TCaseWindowHelp::Kind::Message:
         zv::ShowMessage(help.Text);

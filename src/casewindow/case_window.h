@@ -49,15 +49,9 @@ std::string InterviewButtonName(std::int32_t number);
 // Filled where the windows are known (the app and the form); an empty entry
 // is skipped.
 struct TCaseWindowLinks {
-    // Captions of the main window and of the evaluation window.
-    std::function<void(const std::string&)> SetMainWindowCaption;
-    std::function<void(const std::string&)> SetEvaluationWindowCaption;
-    // The master-data dialog and the topic choice, shown modally.
-    std::function<void()> ShowMasterDataModal;
-    std::function<void()> ShowTopicChoiceModal;
     // The help window with a whole topic or one entry.
-    std::function<void(std::int32_t topic)> ShowHelpTopic;
-    std::function<void(std::int32_t topic, std::int32_t entry)> ShowHelpEntry;
+    std::function<void(std::int32_t topic)> OpenHelpTopic;
+    std::function<void(std::int32_t topic, std::int32_t entry)> OpenHelpEntry;
     // The evaluation window: its whole opening sequence on the slot, up to
     // the modal show.  Empty: the case window runs its own steps and stops
     // before a window would show.
@@ -71,7 +65,6 @@ struct TCaseWindowLinks {
     std::function<void()> BerichteClick;
     std::function<void()> Terminprotokoll_anlegenClick;
     std::function<void()> Protokoll_anlegenClick;
-    std::function<void()> TherapieplanClick;
     std::function<void()> HinweiseClick;
 };
 TCaseWindowLinks& CaseWindowLinks();
@@ -89,9 +82,13 @@ TEvaluationOpening& EvaluationOpening();
 
 // --- preparing, interview selection, caption ---------------------------------------
 
-// Ticks the button of the open interview and rebuilds the list and status.
-// Does not show the window.
+// Ticks the button of the open interview, rebuilds the list and status and
+// starts the plan panel hidden, without rows.  Does not show the window.
 void PrepareCaseWindow();
+// Before a command of the window hides the plan panel: asks about changed
+// plan rows (MayLeaveTherapyPlan) and hides the panel; false when the rows
+// stay and the command goes no further.
+bool LeavePlanPanel();
 // Makes the interview of the ticked button the open one, reading it from
 // its file when its slot is empty, and rebuilds the list.
 void OpenChosenInterview();
@@ -136,7 +133,6 @@ void SynopseClick();
 void BerichteClick();
 void Terminprotokoll_anlegenClick();
 void Protokoll_anlegenClick();
-void TherapieplanClick();
 void HinweiseClick();
 void BeendenClick();
 } // namespace anam_bearbeiten

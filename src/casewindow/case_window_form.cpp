@@ -15,7 +15,6 @@
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 
 namespace {
 
@@ -128,28 +127,30 @@ TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : TZvDialog(parent)
     handlers.ContextHelp = [this](const std::string& c) { ContextPopup(c); };
     ConnectModelWidgets(*this, Anam_bearbeitenModel(), handlers);
 
-    CreateTherapyPlanPanel(*this);
-    FormCreate();
+    planPanel = CreateTherapyPlanPanel(*this);
     resize(ClientWidth, ClientHeight);
     SyncFromModel();
 }
 
 TAnam_bearbeiten::~TAnam_bearbeiten() = default;
 
-void TAnam_bearbeiten::FormCreate() { ScaleFormForDpi(*this); }
-
 void TAnam_bearbeiten::SyncFromModel()
 {
     SyncWidgetsFromModel(*this, Anam_bearbeitenModel());
     setWindowTitle(Q(CaseWindowCaption));
     progress->setValue(CaseWindowProgress);
+    if (planPanel) planPanel->SyncFromModel();
 }
 
 void TAnam_bearbeiten::CancelClick() { Clicked("Beenden"); }
 
 void TAnam_bearbeiten::Clicked(const std::string& control)
 {
-    CaseWindowClick(control);
+    if (control == "Therapieplan") {
+        if (planPanel) planPanel->TherapieplanClick();
+    } else {
+        CaseWindowClick(control);
+    }
     SyncFromModel();
 }
 

@@ -8,6 +8,7 @@
 #include "forms/dialog_qt.h"
 
 class QProgressBar;
+class TTherapyPlanPanel;
 
 // Shown maximised; Escape and the close box run "Beenden", Enter presses
 // only the focused button.
@@ -25,11 +26,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
     void Clicked(const std::string& control);
     void ContextPopup(const std::string& control);
 
     QProgressBar* progress = nullptr;
+    TTherapyPlanPanel* planPanel = nullptr;   // in P_Therapieplan, behind "Therapieplan"
 };
 
 // The window registered as TWindowId::CaseWindow (nullptr before).

@@ -13,6 +13,7 @@
 #include "shell/main_menu_form.h"
 #include "shell/master_data_form.h"
 #include "shell/record_search_form.h"
+#include "shell/shell_windows_test_fixture.h"
 
 namespace {
 
@@ -20,21 +21,17 @@ class CaseWindowFormTest : public casewindowtest::CaseWindowTest {
 protected:
     CaseWindowFormTest()
     {
-        CreateNewClientForms(window);
-        CreateRecordSearchForm(window);
+        shelltest::CreateNewClientWindows(window);
+        shelltest::CreateRecordSearchWindow(window);
         casewindowtest::CreateLinkedCaseWindow(window);
-        search = DatensatzSuchenForm();
+        search = Datensatz_suchenWindow();
         form = Anam_bearbeitenWindow();
-        // As the program links them: the search's "Öffnen" opens the window.
-        MainMenuTargets().OpenCaseWindow = [] {
-            PrepareCaseWindow();
-            Windows().ShowModal(TWindowId::CaseWindow);
-        };
     }
     ~CaseWindowFormTest() override
     {
         zv::SetModalHook(nullptr);
         CaseWindowLinks() = {};
+        CaseWindowServices() = {};
     }
 
     // A control of the case window, or of the given window.

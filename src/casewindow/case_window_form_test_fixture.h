@@ -8,8 +8,7 @@
 #include "forms/dialog_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
-#include "shell/master_data_form.h"
-#include "shell/topic_choice_form.h"
+#include "shell/form_links.h"
 
 namespace casewindowtest {
 
@@ -17,16 +16,9 @@ inline TAnam_bearbeiten& CreateLinkedCaseWindow(QWidget& mainWindow)
 {
     TAnam_bearbeiten& form = CreateRegisteredWindow<TAnam_bearbeiten>(TWindowId::CaseWindow, &mainWindow);
     TCaseWindowLinks& links = CaseWindowLinks();
-    QWidget* main = &mainWindow;
-    links.SetMainWindowCaption = [main](const std::string& caption) { main->setWindowTitle(zv::ToQt(caption)); };
-    links.ShowMasterDataModal = [] {
-        if (TStammData* dialog = StammDataForm()) dialog->ShowModal();
-    };
-    links.ShowTopicChoiceModal = [] {
-        if (TThemenauswahl* dialog = ThemenauswahlForm()) dialog->ShowModal();
-    };
-    links.ShowHelpTopic = &ShowHelpTopic;
-    links.ShowHelpEntry = &ShowHelpEntry;
+    links.OpenHelpTopic = &ShowHelpTopic;
+    links.OpenHelpEntry = &ShowHelpEntry;
+    CaseWindowServices().PrepareCaseWindow = &PrepareCaseWindow;   // the search's "Öffnen"
     InstallCaseWindowLock();
     return form;
 }

@@ -296,7 +296,7 @@ TEST_F(CaseWindowTest, ChoosingAnInterviewReadsItOnceAndSwitchingBackReadsNothin
     EXPECT_EQ(ui.lastProgress, -1);
     EXPECT_EQ(CurrentInterviewIndex, 0);
     EXPECT_EQ(OpenInterviewNumberText, "0");
-    EXPECT_EQ(StammData()["Name_Proband"].Text, "Nur im Speicher");
+    EXPECT_EQ(StammDataModel()["Name_Proband"].Text, "Nur im Speicher");
     EXPECT_FALSE(Control("Befrag_0").Enabled);   // the rebuild sees the file gone
 }
 
@@ -421,7 +421,8 @@ TEST_F(CaseWindowTest, InClientModeAnamnesisAndTestsAskNoPasswordWhileMasterData
     TestChoiceServices().SetScreeningTicked = [](bool ticked) { testCalls->push_back(ticked ? "screening on" : "screening off"); };
     TestChoiceServices().PrepareTestSelection = [](std::int32_t slot) { testCalls->push_back("prepare " + std::to_string(slot)); };
     TestChoiceServices().UpdateTestChoiceButtons = [](std::int32_t) { testCalls->push_back("buttons"); };
-    TestChoiceServices().ShowModal = [] { testCalls->push_back("testauswahl"); };
+    zvtest::StandInWindow testChoice{TWindowId::TestChoice};
+    testChoice.OnShowModal = [] { testCalls->push_back("testauswahl"); };
     ClientModeFlag = true;
     ApplyClientModeLock();
 
@@ -457,7 +458,7 @@ TEST_F(CaseWindowTest, InClientModeAnamnesisAndTestsAskNoPasswordWhileMasterData
     EXPECT_FALSE(ClientModeFlag);
     EXPECT_FALSE(FactCheckModeFlag);
     EXPECT_EQ(calls, std::vector<std::string>({"StammData"}));
-    EXPECT_EQ(StammData()["Name_Proband"].Text, Interviews[0].Surname);
+    EXPECT_EQ(StammDataModel()["Name_Proband"].Text, Interviews[0].Surname);
     TestChoiceServices() = {};
 }
 
@@ -488,7 +489,8 @@ TEST_F(CaseWindowTest, FactCheckStartsTheInterviewFormAtTheSourcesTopic)
     InterviewFormServices().ShowInterviewItem = [](std::int32_t t, std::int32_t i) {
         formCalls->push_back("item " + std::to_string(t) + "," + std::to_string(i));
     };
-    InterviewFormServices().Show = [] { formCalls->push_back("show"); };
+    zvtest::StandInWindow interview{TWindowId::Interview};
+    interview.OnShow = [] { formCalls->push_back("show"); };
     Anam_bearbeitenModel()["P_Therapieplan"].Visible = true;
     CompletenessCheckFlag = true;
 

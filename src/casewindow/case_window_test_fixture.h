@@ -12,6 +12,7 @@
 #include "casewindow/case_window.h"
 #include "forms/window_registry.h"
 #include "shell/record_search_test_fixture.h"
+#include "zvtest/recording_window.h"
 
 namespace casewindowtest {
 
@@ -22,18 +23,19 @@ protected:
         ResetCaseWindowModel();
         CaseWindowLinks() = {};
         TCaseWindowLinks& links = CaseWindowLinks();
-        links.SetMainWindowCaption = [this](const std::string& caption) { mainCaptions.push_back(caption); };
-        links.SetEvaluationWindowCaption = [this](const std::string& caption) { evaluationCaptions.push_back(caption); };
-        links.ShowMasterDataModal = [this] { calls.push_back("StammData"); };
-        links.ShowTopicChoiceModal = [this] { calls.push_back("Themenauswahl"); };
-        links.ShowHelpTopic = [this](std::int32_t topic) { calls.push_back("topic " + std::to_string(topic)); };
-        links.ShowHelpEntry = [this](std::int32_t topic, std::int32_t entry) {
+        links.OpenHelpTopic = [this](std::int32_t topic) { calls.push_back("topic " + std::to_string(topic)); };
+        links.OpenHelpEntry = [this](std::int32_t topic, std::int32_t entry) {
             calls.push_back("entry " + std::to_string(topic) + "," + std::to_string(entry));
         };
         links.CompareAllInterviewsWithBaseline = [this](Befragung& r) {
             calls.push_back("compare " + r.InterviewNumberText);
         };
+        // The topic choice syncs whenever client mode is applied; the tests
+        // look at what the case window opens.
+        topicChoiceStandIn.LogsSync = false;
         Windows().Register(TWindowId::CaseWindow, caseWindowStandIn);
+        Windows().Register(TWindowId::MainWindow, mainWindowStandIn);
+        Windows().Register(TWindowId::Evaluation, evaluationWindowStandIn);
         RunFlagsOff();
     }
     ~CaseWindowTest() override
@@ -74,27 +76,39 @@ protected:
 
     static const TControlState& Control(const std::string& name) { return Anam_bearbeitenModel()[name]; }
 
-    // The case window as the rules see it: a redraw and a close are
-    // recorded.
+    // The case window, the main window and the evaluation window as the
+    // rules see them: a redraw, a close and a caption are recorded.
     class RecordingCaseWindow final : public TWindow {
     public:
-        explicit RecordingCaseWindow(CaseWindowTest& test) : t(test) {}
+        RecordingCaseWindow(CaseWindowTest& test, std::vector<std::string>* captionLog)
+            : t(test), captions(captionLog)
+        {
+        }
         int ShowModal() override { return 0; }
         void Show() override {}
         void Close() override { t.calls.push_back("close"); }
         void Sync() override { ++t.redraws; }
-        void SetCaption(const std::string&) override {}
+        void SetCaption(const std::string& caption) override
+        {
+            if (captions) captions->push_back(caption);
+        }
         bool IsShown() const override { return false; }
 
     private:
         CaseWindowTest& t;
+        std::vector<std::string>* captions;
     };
 
     std::vector<std::string> mainCaptions;
     std::vector<std::string> evaluationCaptions;
     std::vector<std::string> calls;
     int redraws = 0;
-    RecordingCaseWindow caseWindowStandIn{*this};
+    RecordingCaseWindow caseWindowStandIn{*this, nullptr};
+    RecordingCaseWindow mainWindowStandIn{*this, &mainCaptions};
+    RecordingCaseWindow evaluationWindowStandIn{*this, &evaluationCaptions};
+    // The dialogs the window opens modally.
+    zvtest::RecordingWindow masterDataStandIn{TWindowId::MasterData, "StammData", calls};
+    zvtest::RecordingWindow topicChoiceStandIn{TWindowId::TopicChoice, "Themenauswahl", calls};
 };
 
 } // namespace casewindowtest

@@ -17,6 +17,7 @@
 #include "casewindow/therapist_view.h"
 #include "shell/main_menu_targets.h"
 #include "shell/record_search.h"
+#include "zvtest/recording_window.h"
 
 namespace {
 
@@ -313,8 +314,9 @@ protected:
     OpeningWithContradictions()
     {
         InstallTherapistView();
-        MainMenuTargets().OpenCaseWindow = [this] { ++windowsOpened; };
+        caseWindow.OnShowModal = [this] { ++windowsOpened; };
     }
+    zvtest::StandInWindow caseWindow{TWindowId::CaseWindow};
     // Opens the interview twice: the first opening reads the options (which
     // leave the switch off), the second runs with "Widersprüche anzeigen".
     void Open(const std::string& name)

@@ -12,6 +12,7 @@
 #include "casewindow/case_profile.h"
 #include "casewindow/case_window.h"
 #include "casewindow/plausibility_checks.h"
+#include "forms/window_registry.h"
 #include "help/help_table.h"
 #include "interview/interview_form_links.h"
 #include "interview/interview_services.h"
@@ -27,40 +28,16 @@ namespace {
 constexpr int HelpTopicTherapistView = 6;
 constexpr int TopicFactCheckSources = 28;
 
-TFormModel& M() { return TherapeutChoice(); }
+TFormModel& M() { return TherapeutModel(); }
 bool Ticked(const char* name) { return M()[name].Checked; }
 bool AnyTicked(std::initializer_list<const char*> names)
 {
     return std::any_of(names.begin(), names.end(), [](const char* n) { return Ticked(n); });
 }
 
-void Call(const std::function<void()>& f)
-{
-    if (f) f();
-}
-
-void ShowInterviewFormAbove()
-{
-    if (TherapistViewLinks().ShowInterviewForm) TherapistViewLinks().ShowInterviewForm();
-    else if (InterviewFormServices().Show) InterviewFormServices().Show();
-}
-
-// While "OK" runs, the interview form shown without waiting comes above the
-// dialog (the interview's own start shows it through the same hook).
-class TShowAboveDialog {
-public:
-    TShowAboveDialog() : saved(InterviewFormServices().Show)
-    {
-        if (TherapistViewLinks().ShowInterviewForm) InterviewFormServices().Show = &ShowAbove;
-    }
-    ~TShowAboveDialog() { InterviewFormServices().Show = saved; }
-    TShowAboveDialog(const TShowAboveDialog&) = delete;
-    TShowAboveDialog& operator=(const TShowAboveDialog&) = delete;
-
-private:
-    static void ShowAbove() { TherapistViewLinks().ShowInterviewForm(); }
-    void (*saved)();
-};
+// The interview form without waiting; shown above the modal dialog, it
+// takes input there.
+void ShowInterviewFormAbove() { Windows().Show(TWindowId::Interview); }
 
 void StartOtherRatingRun(Befragung& record)
 {
@@ -74,7 +51,7 @@ void StartOtherRatingRun(Befragung& record)
     if (choice.PrepareTestSelection) choice.PrepareTestSelection(CurrentInterviewIndex);
     ShowTestCompletionLabels(record);
     if (choice.UpdateTestChoiceButtons) choice.UpdateTestChoiceButtons(CurrentInterviewIndex);
-    if (choice.ShowModal) choice.ShowModal();
+    Windows().ShowModal(TWindowId::TestChoice);
 }
 
 void StartInspection()
@@ -124,11 +101,6 @@ void UntickInspection()
 
 } // namespace
 
-TTherapistViewLinks& TherapistViewLinks()
-{
-    static TTherapistViewLinks links;
-    return links;
-}
 
 void ResetTherapistViewControls()
 {
@@ -197,7 +169,6 @@ void Button_OKClick()
     if (ClientIsOpen()) ShowInterviewInFormHead(Interviews[CurrentInterviewIndex]);
     InterviewFormFace.ZurueckEnabled = false;
     // 9.-10. The other-rating tests first, the interview, or the inspection.
-    const TShowAboveDialog above;
     if (Ticked("Anam_Inspekt")) {
         StartInspection();
         return;
@@ -227,11 +198,11 @@ void ZuruecksetzenClick()
 
 void Katam_TChange() {}
 
-void Button_AbbruchClick() { Call(TherapistViewLinks().CloseDialog); }
+void Button_AbbruchClick() { Windows().Close(TWindowId::TherapistView); }
 
 void B_HilfeClick()
 {
-    if (CaseWindowLinks().ShowHelpTopic) CaseWindowLinks().ShowHelpTopic(HelpTopicTherapistView);
+    if (CaseWindowLinks().OpenHelpTopic) CaseWindowLinks().OpenHelpTopic(HelpTopicTherapistView);
 }
 
 } // namespace therapeut
@@ -257,7 +228,7 @@ void TherapistViewClick(const std::string& control)
 void TherapistViewContextPopup(const std::string& control)
 {
     if (control == "FC_All" || control == "FC_Krim") {
-        if (CaseWindowLinks().ShowHelpEntry) CaseWindowLinks().ShowHelpEntry(HelpTopicTherapistView, 6);
+        if (CaseWindowLinks().OpenHelpEntry) CaseWindowLinks().OpenHelpEntry(HelpTopicTherapistView, 6);
         return;
     }
     static const std::pair<const char*, int> entries[] = {
@@ -273,7 +244,7 @@ void RunTherapistViewCommand()
     // 1. The status of the open interview; the plan panel goes.
     if (!ClientIsOpen()) return;
     RefreshCaseStatus(Interviews[CurrentInterviewIndex]);
-    Anam_bearbeitenModel()["P_Therapieplan"].Visible = false;
+    if (!LeavePlanPanel()) return;
     // 2.-3.
     LeaveClientMode();
     if (ClientModeFlag) return;
@@ -288,7 +259,7 @@ void RunTherapistViewCommand()
     TakeComputedCaptions();
     // 5.-6.
     ResetTherapistViewControls();
-    Call(TherapistViewLinks().ShowModal);
+    Windows().ShowModal(TWindowId::TherapistView);
 }
 
 void InstallTherapistView()

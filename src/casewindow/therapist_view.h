@@ -6,7 +6,7 @@
 // interview form or the test choice; the dialog stays open until
 // "Abbrechen".
 //
-// The dialog's model is the shell's TherapeutChoice(), which the topic
+// The dialog's model is the shell's TherapeutModel(), which the topic
 // choice's preparation presets; the form mirrors it.
 #pragma once
 
@@ -24,15 +24,6 @@ inline constexpr int TherapistViewHeight = 361;
 inline constexpr const char* TherapistViewChoiceBoxes[] = {"Thema_VF", "MSI",     "Katam_T", "Katam_N",
                                                            "Thema_FS", "FC_All",  "FC_Krim", "FC_GLM",
                                                            "KV_SAS_F", "PSY_F",   "EFA_F"};
-
-// What the dialog reaches of the windows; an empty entry is skipped.
-struct TTherapistViewLinks {
-    std::function<void()> ShowModal;            // the dialog itself
-    std::function<void()> CloseDialog;
-    // The interview form without waiting, taking input above the dialog.
-    std::function<void()> ShowInterviewForm;
-};
-TTherapistViewLinks& TherapistViewLinks();
 
 // Before the dialog shows: short form off, inspection off, and the
 // criminality boxes only with the offender version.

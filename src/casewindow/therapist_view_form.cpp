@@ -7,18 +7,9 @@
 #include "casewindow/therapist_view.h"
 #include "forms/form_model_qt.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
-#include "shell/main_menu_form.h"
-#include "shell/main_program_qt.h"
 #include "shell/topic_choice.h"
 
 namespace {
-
-TTherapeut*& FormSlot()
-{
-    static TTherapeut* form = nullptr;
-    return form;
-}
 
 struct TPlace {
     const char* Name;
@@ -40,13 +31,13 @@ const TPlace kPlaces[] = {
 
 } // namespace
 
-TTherapeut* TherapeutForm() { return FormSlot(); }
+TTherapeut* TherapeutWindow() { return WindowAs<TTherapeut>(TWindowId::TherapistView); }
 
-TTherapeut::TTherapeut(QWidget* parent) : QDialog(parent)
+TTherapeut::TTherapeut(QWidget* parent) : TZvDialog(parent)
 {
     setObjectName(QStringLiteral("Therapeut"));
     setWindowTitle(zv::ToQt(TherapistViewCaption));
-    TFormModel& m = TherapeutChoice();
+    TFormModel& m = TherapeutModel();
     for (const TPlace& place : kPlaces) {
         const TControlState& state = m[place.Name];
         QWidget* widget = nullptr;
@@ -62,27 +53,13 @@ TTherapeut::TTherapeut(QWidget* parent) : QDialog(parent)
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     handlers.ContextHelp = [this](const std::string& c) { ContextPopup(c); };
     ConnectModelWidgets(*this, m, handlers);
-    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     resize(TherapistViewWidth, TherapistViewHeight);
-    if (FormSlot() == nullptr) FormSlot() = this;
-    FormCreate();
     SyncFromModel();
 }
 
-TTherapeut::~TTherapeut()
-{
-    if (FormSlot() == this) FormSlot() = nullptr;
-}
+TTherapeut::~TTherapeut() = default;
 
-void TTherapeut::FormCreate() { ScaleFormForDpi(*this); }
-
-void TTherapeut::SyncFromModel() { SyncWidgetsFromModel(*this, TherapeutChoice()); }
-
-int TTherapeut::ShowModal()
-{
-    SyncFromModel();
-    return zv::ExecModal(*this);
-}
+void TTherapeut::SyncFromModel() { SyncWidgetsFromModel(*this, TherapeutModel()); }
 
 void TTherapeut::Clicked(const std::string& control)
 {
@@ -91,15 +68,3 @@ void TTherapeut::Clicked(const std::string& control)
 }
 
 void TTherapeut::ContextPopup(const std::string& control) { TherapistViewContextPopup(control); }
-
-void CreateTherapistViewForm(THauptM& mainWindow)
-{
-    auto* form = new TTherapeut(&mainWindow);
-    TTherapistViewLinks& links = TherapistViewLinks();
-    links.ShowModal = [form] { form->ShowModal(); };
-    links.CloseDialog = [form] {
-        if (form->isVisible()) form->reject();
-    };
-}
-
-void RegisterTherapistViewForm() { AddStartupFormFactory(&CreateTherapistViewForm); }

@@ -1,31 +1,28 @@
 // The therapist-view dialog TTherapeut ("Therapeutensicht").  Its rules live
-// in therapist_view.h; the form mirrors the model TherapeutChoice().
+// in therapist_view.h; the form mirrors the model TherapeutModel().
 #pragma once
 
-#include <QDialog>
 #include <string>
 
-class THauptM;
+#include "forms/dialog_qt.h"
 
-class TTherapeut : public QDialog {
+// Escape and the close box run "Abbrechen"; Enter presses only the focused
+// button.
+class TTherapeut : public TZvDialog {
     Q_OBJECT
 public:
     explicit TTherapeut(QWidget* parent = nullptr);
     ~TTherapeut() override;
 
-    void SyncFromModel();
-    int ShowModal();
+    void SyncFromModel() override;
+
+protected:
+    void CancelClick() override { Clicked("Button_Abbruch"); }
 
 private:
-    void FormCreate();
     void Clicked(const std::string& control);
     void ContextPopup(const std::string& control);
 };
 
-// The dialog created at start-up (nullptr before).
-TTherapeut* TherapeutForm();
-
-// Creates the dialog as a child of the main window and connects its links.
-void CreateTherapistViewForm(THauptM& mainWindow);
-// Registers CreateTherapistViewForm for the start of the program.
-void RegisterTherapistViewForm();
+// The dialog registered as TWindowId::TherapistView (nullptr before).
+TTherapeut* TherapeutWindow();

@@ -26,14 +26,12 @@ protected:
     {
         InstallTherapistView();
         casewindowtest::CreateLinkedCaseWindow(window);
-        CreateTherapistViewForm(window);
-        form = TherapeutForm();
+        form = &CreateRegisteredWindow<TTherapeut>(TWindowId::TherapistView, &window);
         for (const char* name : {"0051w0ebp.ani", "0051w1ebp.ani"}) WriteCase(name, "Ostner", "Olga");
     }
     ~TherapistViewFormTest() override
     {
         zv::SetModalHook(nullptr);
-        TherapistViewLinks() = {};
         InterviewFormServices() = {};
         ResetTopicChoiceModels();
         CriminalityOptionFlag = false;
@@ -169,11 +167,11 @@ TEST_F(TherapistViewFormTest, OkStartsTheInterviewAndTheDialogStaysOpen)
 {
     OpenInterview("0051w1ebp.ani");
     int interviewShown = 0;
-    InterviewFormServices().Show = [] {};
-    TherapistViewLinks().ShowInterviewForm = [&interviewShown] { ++interviewShown; };
+    zvtest::StandInWindow interview{TWindowId::Interview};
+    interview.OnShow = [&interviewShown] { ++interviewShown; };
     zv::SetModalHook([&](QDialog& dialog) {
         dialog.show();
-        for (const char* name : TherapistViewChoiceBoxes) TherapeutChoice()[name].Checked = true;
+        for (const char* name : TherapistViewChoiceBoxes) TherapeutModel()[name].Checked = true;
         form->SyncFromModel();
         QTest::mouseClick(Find<QCheckBox>("Anam_Inspekt"), Qt::LeftButton);
         Find<QPushButton>("Button_OK")->click();

@@ -31,34 +31,32 @@ protected:
     {
         Calls().clear();
         InstallTherapistView();
-        TherapistViewLinks() = {};
-        TherapistViewLinks().ShowModal = [] { Calls().push_back("Therapeut"); };
-        TherapistViewLinks().CloseDialog = [] { Calls().push_back("close"); };
+        dialog.OnShowModal = [] { Calls().push_back("Therapeut"); };
+        dialog.OnClose = [] { Calls().push_back("close"); };
         TInterviewFormHooks& form = InterviewFormServices();
         form.ShowInterviewItem = [](std::int32_t t, std::int32_t i) {
             Calls().push_back("item " + std::to_string(t) + "," + std::to_string(i));
         };
-        form.Show = [] { Calls().push_back("show"); };
-        form.ShowModal = [] { Calls().push_back("show modal"); };
+        interview.OnShow = [] { Calls().push_back("show"); };
+        interview.OnShowModal = [] { Calls().push_back("show modal"); };
         TTestChoiceHooks& tests = TestChoiceServices();
         tests.SetScreeningTicked = [](bool on) { Calls().push_back(std::string("screening ") + (on ? "on" : "off")); };
         tests.SetClientModeTicked = [](bool on) { Calls().push_back(std::string("client mode ") + (on ? "on" : "off")); };
         tests.PrepareTestSelection = [](std::int32_t) { Calls().push_back("prepare tests"); };
         tests.UpdateTestChoiceButtons = [](std::int32_t) { Calls().push_back("test buttons"); };
-        tests.ShowModal = [] { Calls().push_back("test choice"); };
+        testChoice.OnShowModal = [] { Calls().push_back("test choice"); };
         Untick();
         for (const char* name : {"0051w0ebp.ani", "0051w1ebp.ani"}) WriteCase(name, "Ostner", "Olga");
     }
     ~TherapistView() override
     {
-        TherapistViewLinks() = {};
         InterviewServices().SelectFactCheckItems = nullptr;
         InterviewServices().FactCheckCriminalityTicked = nullptr;
         ResetTopicChoiceModels();
         FactCheckModeFlag = GlmRatingModeFlag = InspectionModeFlag = false;
     }
 
-    static TFormModel& M() { return TherapeutChoice(); }
+    static TFormModel& M() { return TherapeutModel(); }
     // Every choice unticked; then the given boxes ticked.
     static void Untick()
     {
@@ -88,6 +86,12 @@ protected:
                 }
         return topics;
     }
+
+    // The dialog, the interview form and the test choice as the rules open
+    // them.
+    zvtest::StandInWindow dialog{TWindowId::TherapistView};
+    zvtest::StandInWindow interview{TWindowId::Interview};
+    zvtest::StandInWindow testChoice{TWindowId::TestChoice};
 };
 
 TEST_F(TherapistView, TheModelHoldsTheDialogsControlsWithOnlyTheCompletenessCheckTicked)
@@ -197,6 +201,7 @@ TEST_F(TherapistView, AnOtherRatingTestRunsFirstAndTheAnamnesisFollows)
     EXPECT_FALSE(TestChoiceServices().TherapistViewBoxTicked("nicht da"));
     // Until the test choice is there, the run stops before it would show.
     TestChoiceServices() = {};
+    Windows().Unregister(testChoice);
     Calls().clear();
     therapeut::Button_OKClick();
     EXPECT_TRUE(Calls().empty());

@@ -107,6 +107,11 @@ void StoreTherapyPlanGrid(const TPlanGrid& grid)
 
 bool SaveTherapyPlan(const TPlanGrid& grid)
 {
+    // Every save ends quiet or not as the next one asks.
+    struct QuietReset {
+        ~QuietReset() { PlanSaveQuietFlag = false; }
+    } quietReset;
+
     // 1. The check.
     if (!ValidateTherapyPlanGrid(grid)) return false;
 
@@ -114,15 +119,62 @@ bool SaveTherapyPlan(const TPlanGrid& grid)
     if (!FirstInterviewReadyForSave("Therapieplan")) return false;
     Befragung& first = Interviews[0];
 
-    // 3.-5.
+    // 3.-5.  The writer takes the plan from the plan table; when the file
+    // is not written, the table goes back to the plan last stored.
+    const TTherapyPlan stored = TherapyPlan;
+    const std::int32_t storedRows = TherapyPlanRowCount;
     StoreTherapyPlanGrid(grid);
     TherapyPlan[ColumnDate][0] = TodayText;
     const bool written = WriteInterviewFile(first);
+    if (!written) {
+        TherapyPlan = stored;
+        TherapyPlanRowCount = storedRows;
+    }
 
     // 6. The writer has told what failed.
     if (written && !PlanSaveQuietFlag) zv::ShowMessage("Therapieplan gespeichert!");
-    PlanSaveQuietFlag = false;
     return written;
+}
+
+TTherapyPlanEdit& TherapyPlanModel()
+{
+    static TTherapyPlanEdit model;
+    return model;
+}
+
+void LoadTherapyPlanModel()
+{
+    TTherapyPlanEdit& m = TherapyPlanModel();
+    m.Rows = TherapyPlanGridRows(PlanRowCountOf(TherapyPlan));
+    m.Modified = false;
+}
+
+void ResetTherapyPlanModel()
+{
+    TTherapyPlanEdit& m = TherapyPlanModel();
+    m.Rows.clear();
+    m.Modified = false;
+    ++m.Resets;
+}
+
+bool SaveTherapyPlanModel()
+{
+    TTherapyPlanEdit& m = TherapyPlanModel();
+    if (!SaveTherapyPlan(m.Rows)) return false;
+    m.Modified = false;
+    return true;
+}
+
+bool MayLeaveTherapyPlan()
+{
+    if (!TherapyPlanModel().Modified) return true;
+    switch (zv::Ui().AskYesNoCancel("ZELVARION Therapieplan",
+                                    "Der Therapieplan wurde geändert. Änderungen speichern?")) {
+    case zv::TAnswer::Yes: return SaveTherapyPlanModel();
+    case zv::TAnswer::No: LoadTherapyPlanModel(); return true;
+    case zv::TAnswer::Cancel: break;
+    }
+    return false;
 }
 
 TPlanGrid TherapyPlanGridRows(std::int32_t count)

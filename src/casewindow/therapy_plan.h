@@ -43,10 +43,39 @@ bool ValidateTherapyPlanGrid(const TPlanGrid& grid);
 // grid order (line breaks in a cell become one blank); sets the row count.
 // Rows beyond the 200th with a topic are dropped with a message.
 void StoreTherapyPlanGrid(const TPlanGrid& grid);
-// Checks and stores the grid and writes the first interview of the client
-// (read into slot 0 first when it is not there).  True when the plan reached
-// the file.
+// Checks the grid and writes it with the first interview of the client
+// (read into slot 0 first when it is not there).  Only when the file was
+// written do the plan table and its date hold the grid; a refused check or a
+// failed write leaves them as they were, so the plan table is always the
+// plan last stored.  True when the plan reached the file.
 bool SaveTherapyPlan(const TPlanGrid& grid);
+
+// --- the plan being edited ----------------------------------------------------------------
+
+// The rows of the plan panel's grid while the user edits them, apart from
+// the plan table until a save succeeds.
+struct TTherapyPlanEdit {
+    TPlanGrid Rows;
+    // The rows differ from the plan last stored (an edit, a suggestion
+    // taken); a successful save and every load clear it.
+    bool Modified = false;
+    // Counts the resets: the panel empties all its grids on a new one.
+    std::uint32_t Resets = 0;
+};
+TTherapyPlanEdit& TherapyPlanModel();
+// The rows of the plan table (the plan last stored), unmodified.
+void LoadTherapyPlanModel();
+// No rows, unmodified, and a new reset: the case window opens for a client.
+void ResetTherapyPlanModel();
+// Saves the rows being edited (SaveTherapyPlan); when they reached the file
+// they are unmodified.  A refused save keeps them as they are.
+bool SaveTherapyPlanModel();
+// The question before the rows being edited go: true when they may go.
+// Unmodified rows go without one; changed rows ask "Der Therapieplan wurde
+// geändert. Änderungen speichern?": "Ja" saves them (false when the save is
+// refused), "Nein" discards them (the plan last stored is loaded),
+// "Abbrechen" keeps them (false).
+bool MayLeaveTherapyPlan();
 
 // The plan rows 1..count that have a topic, as the plan grid shows them;
 // rows without a topic stay as empty grid rows.

@@ -214,6 +214,27 @@ void TTherapyPlanPanel::SetPlanGrid(const TPlanGrid& grid)
     for (int r = 0; r < plan->rowCount(); ++r)
         for (int c = 0; c < 6; ++c) SetCell(*plan, r, c, grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     TherapyPlanRowCount = plan->rowCount();
+    TherapyPlanModel().Rows = grid;
+}
+
+void TTherapyPlanPanel::PlanEdited()
+{
+    TTherapyPlanEdit& m = TherapyPlanModel();
+    m.Rows = PlanGrid();
+    m.Modified = true;
+}
+
+void TTherapyPlanPanel::SyncFromModel()
+{
+    const TTherapyPlanEdit& m = TherapyPlanModel();
+    if (m.Resets == resetsSeen) return;
+    resetsSeen = m.Resets;
+    {
+        const QSignalBlocker blocker(suggestions);
+        SetDataRows(*suggestions, 0);
+    }
+    SetOwnSuggestionGrid(TOwnSuggestionGrid(static_cast<std::size_t>(own->rowCount())));
+    SetPlanGrid(m.Rows);
 }
 
 void TTherapyPlanPanel::SetOwnSuggestionGrid(const TOwnSuggestionGrid& grid)
@@ -270,8 +291,9 @@ void TTherapyPlanPanel::SetupTherapyPlanGrids()
     FillSuggestionGrid();
     // 5. The own suggestions emptied, their rows kept.
     SetOwnSuggestionGrid(TOwnSuggestionGrid(static_cast<std::size_t>(own->rowCount())));
-    // 6.
-    SetPlanGrid(TherapyPlanGridRows(TherapyPlanRowCount));
+    // 6. The plan last stored, unmodified.
+    LoadTherapyPlanModel();
+    SetPlanGrid(TherapyPlanModel().Rows);
 }
 
 void TTherapyPlanPanel::FillSuggestionGrid()
@@ -291,7 +313,10 @@ void TTherapyPlanPanel::Tabelle_1Selection(int column, int row)
 {
     if (column != 0 || row < 1 || row > suggestions->rowCount()) return;
     TPlanGrid grid = PlanGrid();
-    if (TakeSuggestion(grid, CellText(*suggestions, row - 1, 0), CellText(*suggestions, row - 1, 1))) SetPlanGrid(grid);
+    if (TakeSuggestion(grid, CellText(*suggestions, row - 1, 0), CellText(*suggestions, row - 1, 1))) {
+        SetPlanGrid(grid);
+        PlanEdited();
+    }
 }
 
 void TTherapyPlanPanel::B_UebernehmenClick()
@@ -299,7 +324,10 @@ void TTherapyPlanPanel::B_UebernehmenClick()
     TPlanGrid grid = PlanGrid();
     const std::size_t before = grid.size();
     TakeOwnSuggestions(OwnSuggestionGrid(), grid);
-    if (grid.size() != before) SetPlanGrid(grid);
+    if (grid.size() != before) {
+        SetPlanGrid(grid);
+        PlanEdited();
+    }
 }
 
 void TTherapyPlanPanel::B_Zeile_hinzuClick()
@@ -323,8 +351,11 @@ void TTherapyPlanPanel::Tabelle_3SetEditText(int /*column*/, int row)
     TPlanGridRow cells;
     for (int c = 0; c < 6; ++c) cells[static_cast<std::size_t>(c)] = CellText(*plan, row - 1, c);
     ApplyPlanRowEdit(cells);
-    const QSignalBlocker blocker(plan);
-    SetCell(*plan, row - 1, PlanEnded, cells[PlanEnded]);
+    {
+        const QSignalBlocker blocker(plan);
+        SetCell(*plan, row - 1, PlanEnded, cells[PlanEnded]);
+    }
+    PlanEdited();
 }
 
 void TTherapyPlanPanel::CB_VerlaufChange()
@@ -339,14 +370,17 @@ void TTherapyPlanPanel::CB_VerlaufChange()
 
 void TTherapyPlanPanel::SpeichernClick()
 {
-    SaveTherapyPlan(PlanGrid());
-    SetupTherapyPlanGrids();
+    // A refused save keeps the rows as typed, with the check's or the
+    // writer's message.
+    if (SaveTherapyPlanModel()) SetupTherapyPlanGrids();
 }
 
 void TTherapyPlanPanel::ExportierenClick()
 {
+    // The document holds the plan last stored: the rows just saved, or the
+    // stored plan when their save was refused.
     PlanSaveQuietFlag = true;
-    SaveTherapyPlan(PlanGrid());
+    SaveTherapyPlanModel();
     ExportTherapyPlan();
 }
 
@@ -376,10 +410,13 @@ void TTherapyPlanPanel::SortByColumn(QTableWidget& table, int column, int numeri
         return descending ? a[key] > b[key] : a[key] < b[key];
     };
     std::stable_sort(rows.begin(), rows.end(), less);
-    const QSignalBlocker blocker(&table);
-    for (int r = 0; r < table.rowCount(); ++r)
-        for (int c = 0; c < table.columnCount(); ++c)
-            SetCell(table, r, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    {
+        const QSignalBlocker blocker(&table);
+        for (int r = 0; r < table.rowCount(); ++r)
+            for (int c = 0; c < table.columnCount(); ++c)
+                SetCell(table, r, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    }
+    if (&table == plan) TherapyPlanModel().Rows = PlanGrid();   // the order on screen, not an edit
 }
 
 bool TTherapyPlanPanel::eventFilter(QObject* watched, QEvent* event)
@@ -408,13 +445,13 @@ void SetupTherapyPlanGrids()
     if (TTherapyPlanPanel* panel = TherapyPlanPanel()) panel->SetupTherapyPlanGrids();
 }
 
-void CreateTherapyPlanPanel(QWidget& caseWindow)
+TTherapyPlanPanel* CreateTherapyPlanPanel(QWidget& caseWindow)
 {
     QFrame* frame = caseWindow.findChild<QFrame*>(QStringLiteral("P_Therapieplan"));
-    if (frame == nullptr) return;
+    if (frame == nullptr) return nullptr;
     auto* panel = new TTherapyPlanPanel(*frame);
-    CaseWindowLinks().TherapieplanClick = [panel] { panel->TherapieplanClick(); };
     QObject::connect(panel, &QObject::destroyed, [panel] {
         if (PanelSlot() == panel) PanelSlot() = nullptr;
     });
+    return panel;
 }

@@ -36,11 +36,18 @@ public:
     TPlanGrid PlanGrid() const;
     TOwnSuggestionGrid OwnSuggestionGrid() const;
 
+    // After a reset of the plan model (the case window opened for a
+    // client): every grid emptied.
+    void SyncFromModel();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows the rows and makes them the rows being edited.
     void SetPlanGrid(const TPlanGrid& grid);
+    // The rows on screen are the rows being edited, changed by the user.
+    void PlanEdited();
     void SetOwnSuggestionGrid(const TOwnSuggestionGrid& grid);
     void SortByColumn(QTableWidget& table, int column, int numericColumn);
     void ContextPopup(const std::string& control);
@@ -55,6 +62,7 @@ private:
     int lastSortColumn = -1;
     QTableWidget* lastSortTable = nullptr;
     bool lastSortDescending = false;
+    std::uint32_t resetsSeen = 0;
 };
 
 // The panel inside the case window (nullptr before the window exists).
@@ -62,6 +70,6 @@ TTherapyPlanPanel* TherapyPlanPanel();
 // Refills the panel's grids from the plan table and the open interview
 // (after the plan table was changed elsewhere); nothing without the panel.
 void SetupTherapyPlanGrids();
-// Creates the panel inside the case window's frame P_Therapieplan and links
-// the window's command Therapieplan to it.
-void CreateTherapyPlanPanel(QWidget& caseWindow);
+// Creates the panel inside the case window's frame P_Therapieplan (nullptr
+// without the frame); the window's command Therapieplan opens it.
+TTherapyPlanPanel* CreateTherapyPlanPanel(QWidget& caseWindow);

@@ -8,7 +8,9 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "casedata/catalogue/label_tables.h"
 #include "casedata/model/case_tables.h"
@@ -17,7 +19,9 @@
 #include "casewindow/therapy_suggestions.h"
 #include "forms/caption_fit_qt.h"
 #include "platform/qt_services_qt.h"
+#include "shell/form_links.h"
 #include "shell/main_menu_form.h"
+#include "zvtest/real_ui.h"
 
 namespace {
 
@@ -63,8 +67,7 @@ protected:
     }
     void OpenPanel()
     {
-        CaseWindowClick("Therapieplan");
-        form->SyncFromModel();
+        Press("Therapieplan");
         ui.Clear();
     }
     // The client 0123m: a first and a later interview.
@@ -184,7 +187,7 @@ TEST_F(TherapyPlanPanelTest, TakingSuggestionsOwnRowsAndTheEndDate)
     EXPECT_EQ(own->rowCount(), 8);
 }
 
-TEST_F(TherapyPlanPanelTest, SavingReloadsTheStoredPlanAndARefusedSaveDropsTheEdit)
+TEST_F(TherapyPlanPanelTest, SavingReloadsTheStoredPlanAndARefusedSaveKeepsTheEdit)
 {
     WriteClient();
     OpenInterview(kFirst);
@@ -198,11 +201,19 @@ TEST_F(TherapyPlanPanelTest, SavingReloadsTheStoredPlanAndARefusedSaveDropsTheEd
     ASSERT_EQ(plan->rowCount(), 1);
     const std::vector<std::string> stored = Row(1);
 
+    EXPECT_FALSE(TherapyPlanModel().Modified);
+
+    // Refused: the rows stay as typed and changed; the plan table keeps the
+    // plan last stored.
     ui.Clear();
     Type(plan, 1, 2, "5");
     Press("Speichern");
     EXPECT_EQ(ui.messages, std::vector<std::string>({"Gewicht in Zeile 1 zwischen 10 und 99 oder 0!"}));
-    EXPECT_EQ(Row(1), stored);
+    std::vector<std::string> typed = stored;
+    typed[PlanWeight] = "5";
+    EXPECT_EQ(Row(1), typed);
+    EXPECT_TRUE(TherapyPlanModel().Modified);
+    EXPECT_EQ(TherapyPlan[3][1], stored[PlanWeight]);
 
     // Sorting by the weight column: numbers from the highest; a row added
     // afterwards stays at the end.
@@ -277,6 +288,212 @@ TEST_F(TherapyPlanPanelTest, AFollowUpTicksTheBoxAndADamagedCountOpensTheStoredR
     EXPECT_TRUE(Find<QCheckBox>("CB_Verlauf")->isChecked());
     EXPECT_FALSE(Find<QCheckBox>("CB_Verlauf")->isEnabled());
     EXPECT_EQ(Grid("Tabelle_1")->rowCount(), TherapySuggestionCount());
+}
+
+TEST_F(TherapyPlanPanelTest, AfterAFailedWriteTheRowsStayAndTheExportShowsThePlanLastStored)
+{
+    WriteClient();
+    OpenInterview(kFirst);
+    OpenPanel();
+    QTableWidget* plan = Grid("Tabelle_3");
+    Select(1, 0);
+    Press("Speichern");
+    ASSERT_EQ(ui.messages, std::vector<std::string>({"Therapieplan gespeichert!"}));
+    const std::vector<std::string> stored = Row(1);
+
+    // A folder in place of the first interview: the next write fails.
+    fs::remove(folder / "Aktuell" / kFirst);
+    fs::create_directories(folder / "Aktuell" / kFirst / "inhalt");
+    ui.Clear();
+    Type(plan, 1, 3, "Nicht gespeichert");
+    Press("Speichern");
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_NE(ui.messages.back().find(kFirst), std::string::npos) << ui.messages.back();
+    EXPECT_EQ(Cell(plan, 1, 3), "Nicht gespeichert");
+    EXPECT_TRUE(TherapyPlanModel().Modified);
+    EXPECT_EQ(TherapyPlan[4][1], stored[PlanMethod]);
+
+    ui.Clear();
+    Press("Exportieren");
+    EXPECT_EQ(ui.messages.back(), "Im Ordner \"Plaene\" unter \"ZV_0123m_Zelvarion.doc\" exportiert!");
+    EXPECT_EQ(Document().find("Nicht gespeichert"), std::string::npos);
+    EXPECT_NE(Document().find(stored[PlanTopic]), std::string::npos);
+    EXPECT_EQ(Cell(plan, 1, 3), "Nicht gespeichert");
+}
+
+// The case window with its plan panel, opened for a client as the record
+// search's "Öffnen" opens it; while it is up, the check runs.
+class CaseWindowPlanTest : public TherapyPlanPanelTest {
+protected:
+    CaseWindowPlanTest() { CaseWindowServices().PrepareCaseWindow = &PrepareCaseWindow; }
+    ~CaseWindowPlanTest() override
+    {
+        zv::SetModalHook(nullptr);
+        CaseWindowServices() = {};
+    }
+    void OpenCaseWindowOf(const std::string& file, const std::function<void()>& whileShown)
+    {
+        ClearAllCaseData();
+        OpenInterview(file);
+        bool shown = false;
+        zv::SetModalHook([&](QDialog& dialog) {
+            EXPECT_EQ(&dialog, form);
+            dialog.show();
+            shown = true;
+            whileShown();
+            return 0;
+        });
+        OpenCaseWindow();
+        EXPECT_TRUE(shown);
+        zv::SetModalHook(nullptr);
+    }
+    // The plan panel open with one suggestion taken and a comment typed.
+    void TypeComment(const std::string& comment)
+    {
+        OpenPanel();
+        Select(1, 0);
+        Type(Grid("Tabelle_3"), 1, 3, comment);
+    }
+    static constexpr const char* kOther = "0456w0ebp.ani";
+    static constexpr const char* kQuestion =
+        "ZELVARION Therapieplan|Der Therapieplan wurde geändert. Änderungen speichern?";
+};
+
+TEST_F(CaseWindowPlanTest, APlanTypedForOneClientNeverReachesTheNextClientsFile)
+{
+    WriteClient();
+    WriteCase(kOther);
+    struct Case {
+        const char* How;
+        std::function<void(TAnam_bearbeiten&)> Leave;
+    };
+    const Case cases[] = {
+        {"Escape",
+         [this](TAnam_bearbeiten& w) {
+             ui.QueueYesNoCancel(zv::TAnswer::No);
+             QTest::keyClick(&w, Qt::Key_Escape);
+         }},
+        {"the close box",
+         [this](TAnam_bearbeiten& w) {
+             ui.QueueYesNoCancel(zv::TAnswer::No);
+             w.close();
+         }},
+        // The program's own close runs no cancel rule; the next opening
+        // still starts the panel empty.
+        {"a close of the program", [](TAnam_bearbeiten&) { Windows().Close(TWindowId::CaseWindow); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.How);
+        OpenCaseWindowOf(kFirst, [&] {
+            TypeComment("Nur für 0123m");
+            c.Leave(*form);
+            EXPECT_FALSE(form->isVisible());
+        });
+        OpenCaseWindowOf(kOther, [&] {
+            EXPECT_FALSE(Find<QWidget>("P_Therapieplan")->isVisibleTo(form));
+            EXPECT_EQ(Grid("Tabelle_3")->rowCount(), 0);
+            EXPECT_FALSE(TherapyPlanModel().Modified);
+            OpenPanel();
+            EXPECT_EQ(Grid("Tabelle_3")->rowCount(), 0);
+            Press("Speichern");
+            Press("Beenden");
+            EXPECT_FALSE(form->isVisible());
+        });
+        EXPECT_EQ(folder.ReadFile("Aktuell/" + std::string(kOther)).find("Nur für 0123m"), std::string::npos);
+        EXPECT_EQ(folder.ReadFile("Aktuell/" + std::string(kFirst)).find("Nur für 0123m"), std::string::npos);
+    }
+}
+
+TEST_F(CaseWindowPlanTest, LeavingChangedRowsAsksAndEachAnswerDoesItsPart)
+{
+    WriteClient();
+    struct Case {
+        const char* How;
+        zv::TAnswer Answer;
+        const char* Weight;   // of the typed row; "5" is refused by the check
+        bool StaysOpen;
+        bool Saved;
+        std::vector<std::string> Messages;
+    };
+    const Case cases[] = {
+        {"Abbrechen", zv::TAnswer::Cancel, "50", true, false, {}},
+        {"Ja, refused", zv::TAnswer::Yes, "5", true, false, {"Gewicht in Zeile 1 zwischen 10 und 99 oder 0!"}},
+        {"Ja", zv::TAnswer::Yes, "50", false, true, {"Therapieplan gespeichert!"}},
+        {"Nein", zv::TAnswer::No, "50", false, false, {}},
+    };
+    const std::function<void(TAnam_bearbeiten&)> ways[] = {
+        [](TAnam_bearbeiten& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+        [](TAnam_bearbeiten& w) { w.close(); },
+        [this](TAnam_bearbeiten&) { Press("Beenden"); },
+        [this](TAnam_bearbeiten&) { Press("Stammdaten_bearbeiten"); },
+    };
+    const char* const wayNames[] = {"Escape", "close box", "Beenden", "Stammdaten"};
+    for (const Case& c : cases) {
+        for (std::size_t way = 0; way < std::size(ways); ++way) {
+            SCOPED_TRACE(std::string(c.How) + " after " + wayNames[way]);
+            ClearAllCaseData();
+            WriteClient();   // the stored plan empty again
+            calls.clear();
+            OpenCaseWindowOf(kFirst, [&] {
+                TypeComment("Kommentar");
+                Type(Grid("Tabelle_3"), 1, 2, c.Weight);
+                ui.Clear();
+                ui.QueueYesNoCancel(c.Answer);
+                ways[way](*form);
+                EXPECT_EQ(ui.questions, std::vector<std::string>{kQuestion});
+                EXPECT_EQ(ui.messages, c.Messages);
+                const bool leftByCommand = way == 3;
+                // The panel goes with every answer that lets it go; the
+                // window closes unless the command was another one.
+                EXPECT_EQ(Find<QWidget>("P_Therapieplan")->isVisibleTo(form), c.StaysOpen);
+                EXPECT_EQ(form->isVisible(), c.StaysOpen || leftByCommand);
+                EXPECT_EQ(std::count(calls.begin(), calls.end(), "StammData"), !c.StaysOpen && leftByCommand ? 1 : 0);
+                if (c.StaysOpen) {
+                    EXPECT_EQ(Cell(Grid("Tabelle_3"), 1, 3), "Kommentar");
+                    EXPECT_TRUE(TherapyPlanModel().Modified);
+                }
+                Windows().Close(TWindowId::CaseWindow);   // the program's close asks nothing
+            });
+            const bool inFile = folder.ReadFile("Aktuell/" + std::string(kFirst)).find("Kommentar") != std::string::npos;
+            EXPECT_EQ(inFile, c.Saved);
+        }
+    }
+}
+
+// The same question as the program shows it: real boxes in their own event
+// loops, answered by their buttons, while the Escape that asked is still
+// being handled.
+TEST_F(CaseWindowPlanTest, WithRealBoxesEscapeAsksOnceAndEachAnswerDoesItsPart)
+{
+    WriteClient();
+    OpenCaseWindowOf(kFirst, [&] {
+        TypeComment("Kommentar");
+        QTableWidget* plan = Grid("Tabelle_3");
+        zvtest::RealUi real;
+        struct Step {
+            const char* Weight;
+            const char* Button;
+            std::vector<std::string> Boxes;
+            bool StaysOpen;
+        } steps[] = {
+            {"50", "Abbrechen", {kQuestion}, true},
+            {"5", "Ja", {kQuestion, "Gewicht in Zeile 1 zwischen 10 und 99 oder 0!"}, true},
+            {"50", "Nein", {kQuestion}, false},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.Button);
+            Type(plan, 1, 2, step.Weight);
+            real.boxes.clear();
+            real.QueueButton(step.Button);
+            QTest::keyClick(form, Qt::Key_Escape);
+            EXPECT_EQ(real.boxes, step.Boxes);
+            EXPECT_EQ(form->isVisible(), step.StaysOpen);
+            if (step.StaysOpen) {
+                EXPECT_EQ(Cell(plan, 1, 3), "Kommentar");
+            }
+        }
+    });
+    EXPECT_EQ(folder.ReadFile("Aktuell/" + std::string(kFirst)).find("Kommentar"), std::string::npos);
 }
 
 // With the program's caption fitting, the open panel shows every caption,

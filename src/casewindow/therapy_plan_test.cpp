@@ -130,20 +130,85 @@ TEST_F(TherapyPlanTest, RefusedSavesChangeNoFile)
     EXPECT_FALSE(fs::exists(folder / "Aktuell" / kFirst));
 }
 
-TEST_F(TherapyPlanTest, AFailedWriteShowsTheWritersMessageAndKeepsThePlanInMemory)
+TEST_F(TherapyPlanTest, AFailedWriteShowsTheWritersMessageAndLeavesThePlanAsLastStored)
 {
     WriteClient();
     OpenInterview(kFirst);
+    TodayText = "01.03.2026";
+    ASSERT_TRUE(SaveTherapyPlan({Row("Altes Thema")}));
+    const TTherapyPlan stored = TherapyPlan;
+    const std::int32_t storedRows = TherapyPlanRowCount;
     // A folder in place of the file: the new file cannot be put there.
     fs::remove(folder / "Aktuell" / kFirst);
     fs::create_directories(folder / "Aktuell" / kFirst / "inhalt");
-    EXPECT_FALSE(SaveTherapyPlan({Row("Neues Thema")}));
+    ui.Clear();
+    TodayText = "07.03.2026";
+    EXPECT_FALSE(SaveTherapyPlan({Row("Neues Thema"), Row("Zweites Thema")}));
     ASSERT_FALSE(ui.messages.empty());
     for (const std::string& m : ui.messages) EXPECT_NE(m, "Therapieplan gespeichert!");
     EXPECT_NE(ui.messages.back().find(kFirst), std::string::npos) << ui.messages.back();
     EXPECT_TRUE(fs::is_directory(folder / "Aktuell" / kFirst / "inhalt"));
-    EXPECT_EQ(TherapyPlan[2][1], "Neues Thema");
-    EXPECT_EQ(TherapyPlanGridRows(TherapyPlanRowCount).at(0)[PlanTopic], "Neues Thema");
+    // The plan table, its date and its row count are still those of the
+    // plan last stored; the document exported now shows that plan.
+    EXPECT_TRUE(TherapyPlan == stored);
+    EXPECT_EQ(TherapyPlan[1][0], "01.03.2026");
+    EXPECT_EQ(TherapyPlanRowCount, storedRows);
+    EXPECT_EQ(TherapyPlanGridRows(TherapyPlanRowCount).at(0)[PlanTopic], "Altes Thema");
+    ASSERT_TRUE(ExportTherapyPlan());
+    const std::string document = folder.ReadFile("Plaene/" + TherapyPlanExportFileName());
+    EXPECT_NE(document.find("Altes Thema"), std::string::npos);
+    EXPECT_EQ(document.find("Neues Thema"), std::string::npos);
+    EXPECT_NE(document.find(" vom 01.03.2026\r\n"), std::string::npos);
+}
+
+TEST_F(TherapyPlanTest, TheRowsBeingEditedStayUntilTheySaveOrTheUserDiscardsThem)
+{
+    WriteClient();
+    OpenInterview(kFirst);
+    TTherapyPlanEdit& edit = TherapyPlanModel();
+    LoadTherapyPlanModel();
+    EXPECT_FALSE(edit.Modified);
+    EXPECT_TRUE(MayLeaveTherapyPlan());   // unchanged: no question
+    EXPECT_TRUE(ui.questions.empty());
+
+    const std::string question = "ZELVARION Therapieplan|Der Therapieplan wurde geändert. Änderungen speichern?";
+    edit.Rows = {Row("Thema", "5")};   // refused by the check
+    edit.Modified = true;
+    // "Abbrechen" keeps them; "Ja" with a refused save keeps them too.
+    ui.QueueYesNoCancel(zv::TAnswer::Cancel);
+    EXPECT_FALSE(MayLeaveTherapyPlan());
+    ui.QueueYesNoCancel(zv::TAnswer::Yes);
+    EXPECT_FALSE(MayLeaveTherapyPlan());
+    EXPECT_EQ(ui.questions, std::vector<std::string>(2, question));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Gewicht in Zeile 1 zwischen 10 und 99 oder 0!"});
+    EXPECT_TRUE(edit.Modified);
+    EXPECT_EQ(edit.Rows, TPlanGrid{Row("Thema", "5")});
+    EXPECT_TRUE(TherapyPlan[2][1].empty());
+
+    // "Ja" with a plan that passes: saved, unmodified.
+    ui.Clear();
+    edit.Rows[0][PlanWeight] = "50";
+    ui.QueueYesNoCancel(zv::TAnswer::Yes);
+    EXPECT_TRUE(MayLeaveTherapyPlan());
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Therapieplan gespeichert!"});
+    EXPECT_FALSE(edit.Modified);
+    EXPECT_EQ(TherapyPlan[2][1], "Thema");
+
+    // "Nein": the edit goes, the stored plan comes back.
+    edit.Rows = {Row("Verworfen")};
+    edit.Modified = true;
+    ui.QueueYesNoCancel(zv::TAnswer::No);
+    EXPECT_TRUE(MayLeaveTherapyPlan());
+    EXPECT_FALSE(edit.Modified);
+    ASSERT_EQ(edit.Rows.size(), 1u);
+    EXPECT_EQ(edit.Rows[0][PlanTopic], "Thema");
+    EXPECT_EQ(TherapyPlan[2][1], "Thema");
+
+    // A new client: no rows.
+    const std::uint32_t resets = edit.Resets;
+    ResetTherapyPlanModel();
+    EXPECT_TRUE(edit.Rows.empty());
+    EXPECT_EQ(edit.Resets, resets + 1);
 }
 
 TEST_F(TherapyPlanTest, ARowCountThatIsNoCountFallsBackToTheLastRowWithATopic)

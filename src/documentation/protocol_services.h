@@ -7,7 +7,5 @@
 struct TProtocolServices {
     // The case window's plan panel reloads its grids from the plan table.
     void (*SetupTherapyPlanGrids)() = nullptr;
-    // The help window with a whole topic.
-    void (*ShowHelpTopic)(std::int32_t topic) = nullptr;
 };
 TProtocolServices& ProtocolServices();

@@ -35,7 +35,7 @@ protected:
         planReloads = 0;
         helpTopics.clear();
         ProtocolServices().SetupTherapyPlanGrids = [] { ++planReloads; };
-        ProtocolServices().ShowHelpTopic = [](std::int32_t topic) { helpTopics.push_back(topic); };
+        CaseWindowLinks().OpenHelpTopic = [](std::int32_t topic) { helpTopics.push_back(topic); };
         Windows().Register(TWindowId::AppointmentProtocolWindow, protocolWindowStandIn);
         CurrentProtocolEntry = 1;
     }

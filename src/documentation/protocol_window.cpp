@@ -287,7 +287,7 @@ void L_Eindruck_vornClick()
 
 void HilfeClick()
 {
-    if (ProtocolServices().ShowHelpTopic) ProtocolServices().ShowHelpTopic(kHelpTopic);
+    if (CaseWindowLinks().OpenHelpTopic) CaseWindowLinks().OpenHelpTopic(kHelpTopic);
 }
 
 void L_DatumClick() { ShowHelpEntryText(2); }

@@ -8,9 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 #include <initializer_list>
-#include <tuple>
 #include <vector>
 
 #include "documentation/protocol_model.h"
@@ -18,7 +16,6 @@
 #include "forms/colour_light_qt.h"
 #include "forms/form_model_qt.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 
 namespace {
 
@@ -215,29 +212,12 @@ TTerminprotokoll::TTerminprotokoll(QWidget* parent) : TZvDialog(parent)
     // popup.
     for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setContextMenuPolicy(Qt::DefaultContextMenu);
 
-    SetTabOrderByPlace();
-    FormCreate();
+    // Tab runs through the acute-mode panel after the entry.
+    SetTabStopsLast(*findChild<QWidget*>(QStringLiteral("P_Akutmodus")));
     SyncFromModel();
 }
 
 TTerminprotokoll::~TTerminprotokoll() = default;
-
-void TTerminprotokoll::FormCreate() { ScaleFormForDpi(*this); }
-
-void TTerminprotokoll::SetTabOrderByPlace()
-{
-    // Line by line, left to right; the acute-mode panel after the entry.
-    const QWidget* acute = findChild<QWidget*>(QStringLiteral("P_Akutmodus"));
-    const auto key = [this, acute](const QWidget* w) {
-        const QPoint at = w->mapTo(this, QPoint(0, 0));
-        return std::tuple(acute->isAncestorOf(w), at.y() / 8, at.x());
-    };
-    std::vector<QWidget*> stops;
-    for (QWidget* w : findChildren<QWidget*>())
-        if ((w->focusPolicy() & Qt::TabFocus) != 0) stops.push_back(w);
-    std::stable_sort(stops.begin(), stops.end(), [&key](const QWidget* a, const QWidget* b) { return key(a) < key(b); });
-    for (std::size_t k = 1; k < stops.size(); ++k) setTabOrder(stops[k - 1], stops[k]);
-}
 
 void TTerminprotokoll::SyncFromModel()
 {
@@ -249,7 +229,7 @@ void TTerminprotokoll::SyncFromModel()
         ->setGeometry(form.AcutePanelLeft, AcutePanelTop, AcutePanelWidth, AcutePanelHeight);
 }
 
-void TTerminprotokoll::BeforeShow()
+void TTerminprotokoll::BeforeShow(bool)
 {
     // Not the date: entering it fills in today's date.
     findChild<QPushButton*>(QStringLiteral("Weiter"))->setFocus();

@@ -25,12 +25,10 @@ public:
 
 protected:
     void CancelClick() override;
-    void BeforeShow() override;
+    void BeforeShow(bool modal) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
-    void SetTabOrderByPlace();
     void Clicked(const std::string& control);
     void EditingDone(const std::string& control);
     void Entered(const std::string& control);

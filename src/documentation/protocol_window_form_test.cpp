@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "casedata/model/helpers.h"
@@ -27,6 +28,8 @@ protected:
     {
         casewindowtest::CreateLinkedCaseWindow(mainWindow);
         CaseWindowLinks().Terminprotokoll_anlegenClick = &OpenAppointmentProtocols;
+        // The window's "Hilfe" as recorded by the fixture, not the help window.
+        CaseWindowLinks().OpenHelpTopic = [](std::int32_t topic) { protocoltest::helpTopics.push_back(topic); };
         CreateRegisteredWindow<TTerminprotokoll>(TWindowId::AppointmentProtocolWindow, &mainWindow);
         form = TerminprotokollWindow();
     }
@@ -254,6 +257,40 @@ TEST_F(ProtocolWindowFormTest, HelpByClickAndRightClickAndTheFieldsKeepTheirMenu
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST_F(ProtocolWindowFormTest, TabRunsThroughTheEntryByPlaceAndThenTheAcutePanel)
+{
+    SetOptions(false, true);
+    WriteClient({});
+    std::vector<std::string> chain;
+    RunTermine([&](QDialog& dialog) {
+        ClickOn("RB_Art2");  // the panel beside the entry
+        QWidget* start = Find("Datum");
+        start->setFocus();
+        for (int n = 0; n < 200; ++n) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            if (n > 0 && focus == start) break;
+            chain.push_back(focus->objectName().toStdString());
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    const auto at = [&chain](const std::string& name) { return std::find(chain.begin(), chain.end(), name) - chain.begin(); };
+    const auto end = static_cast<std::ptrdiff_t>(chain.size());
+    // One stop per radio group: its ticked button.
+    EXPECT_LT(at("RB_Art2"), end);
+    EXPECT_EQ(at("RB_Art1"), end);
+    EXPECT_LT(at("Datum"), at("Themen1"));
+    EXPECT_LT(at("Themen1"), at("Weiter"));
+    ASSERT_LT(at("CB_Eindruck_1"), end);
+    for (std::ptrdiff_t k = 0; k < end; ++k) {
+        const std::string& name = chain[static_cast<std::size_t>(k)];
+        if (name.rfind("CB_Eindruck_", 0) == 0) {
+            EXPECT_GT(k, at("Weiter")) << name;
+        }
+    }
 }
 
 } // namespace

@@ -44,8 +44,8 @@ TEST_F(ReportTest, WholeLetterOfAGeneratedCase)
     OpenInterviewNumberText = "2";
 
     InstallReportsCommand();
-    Bericht().SetChecked("RB_3", true);
-    for (const char* box : ReportBlockBoxes) Bericht().SetChecked(box, true);
+    BerichtModel().SetChecked("RB_3", true);
+    for (const char* box : ReportBlockBoxes) BerichtModel().SetChecked(box, true);
     CaseWindowClick("Berichte");
     ASSERT_EQ(calls, std::vector<std::string>{"Bericht"});
 

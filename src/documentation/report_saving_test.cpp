@@ -29,7 +29,7 @@ protected:
     // Chooses the addressee and builds the text as a click on it does.
     static void Choose(int addressee)
     {
-        Bericht().SetChecked("RB_" + std::to_string(addressee), true);
+        BerichtModel().SetChecked("RB_" + std::to_string(addressee), true);
         ReportWindowClick("RB_" + std::to_string(addressee));
     }
     std::string FirstFile() const { return folder.ReadFile("Aktuell/0042w0ebp.ani"); }
@@ -45,7 +45,7 @@ protected:
 TEST_F(ReportSavingTest, NoAddresseeAndNothingNewAreRefused)
 {
     MakeInterview(0, "0042w0ebp.ani");
-    Bericht().SetChecked("CB_Setting", true);
+    BerichtModel().SetChecked("CB_Setting", true);
     ReportWindowClick("CB_Setting");
     ASSERT_TRUE(fs::exists(CurrentFolder / "Bericht.tmp"));
     EXPECT_FALSE(SaveReport());

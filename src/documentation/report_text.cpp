@@ -198,7 +198,7 @@ bool BuildReportText(Befragung& record)
         return false;
     }
     ReportWindowCaption = caption;
-    Bericht()["Bericht_Anzeige"].Text = JoinedLines(text.Lines());
+    BerichtModel()["Bericht_Anzeige"].Text = JoinedLines(text.Lines());
     Windows().Sync(TWindowId::Report);
     return true;
 }

@@ -51,7 +51,7 @@ TEST_F(ReportTextTest, LetterFrameWithoutBlocksIsWrittenLineByLineWithCrLf)
 {
     Befragung& r = Open();
     r.Answers[29][5] = "1";
-    Bericht().SetChecked("RB_5", true);
+    BerichtModel().SetChecked("RB_5", true);
     ASSERT_TRUE(BuildReportText(r));
 
     const std::string place = OptionTexts[29][5][1];
@@ -62,7 +62,7 @@ TEST_F(ReportTextTest, LetterFrameWithoutBlocksIsWrittenLineByLineWithCrLf)
                                  "Sehr geehrte(r) Frau / Herr XY,\r\n\r\n\r\nMit freundlichen Grüßen,\r\nDr. A\r\n\r\n";
     EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / "Bericht.tmp"), expected);
     EXPECT_EQ(ReportWindowCaption, "ZELVARION Bericht 1");
-    EXPECT_EQ(Bericht()["Bericht_Anzeige"].Text.substr(0, 18), "ZELVARION Bericht\n");
+    EXPECT_EQ(BerichtModel()["Bericht_Anzeige"].Text.substr(0, 18), "ZELVARION Bericht\n");
     EXPECT_EQ(reportRedraws, 1);
 }
 
@@ -147,16 +147,16 @@ TEST_F(ReportTextTest, BlocksComeInTheirFixedOrder)
 
 TEST_F(ReportTextTest, FileThatCannotBeWrittenKeepsTheMemoAndSaysSo)
 {
-    Bericht().SetChecked("RB_1", true);
+    BerichtModel().SetChecked("RB_1", true);
     ASSERT_TRUE(BuildReportText(Open()));
-    const std::string shown = Bericht()["Bericht_Anzeige"].Text;
+    const std::string shown = BerichtModel()["Bericht_Anzeige"].Text;
     fs::remove(CurrentFolder / "Bericht.tmp");
     fs::create_directory(CurrentFolder / "Bericht.tmp");   // a folder in its place
-    Bericht().SetChecked("RB_2", true);
+    BerichtModel().SetChecked("RB_2", true);
     ui.Clear();
 
     EXPECT_FALSE(BuildReportText(Open()));
-    EXPECT_EQ(Bericht()["Bericht_Anzeige"].Text, shown);
+    EXPECT_EQ(BerichtModel()["Bericht_Anzeige"].Text, shown);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].rfind("Der Bericht konnte nicht in die Datei \"Bericht.tmp\" geschrieben werden: ", 0), 0u);
 }

@@ -62,7 +62,7 @@ bool IsBlockBox(const std::string& control)
 
 } // namespace
 
-TFormModel& Bericht() { return Model(); }
+TFormModel& BerichtModel() { return Model(); }
 
 void ResetReportWindowModel()
 {
@@ -129,7 +129,7 @@ void BeendenClick()
 void B_HilfeClick()
 {
     // The help window is reached through the case window, which opens this one.
-    if (CaseWindowLinks().ShowHelpTopic) CaseWindowLinks().ShowHelpTopic(ReportHelpTopic);
+    if (CaseWindowLinks().OpenHelpTopic) CaseWindowLinks().OpenHelpTopic(ReportHelpTopic);
 }
 
 void Bericht_AnzeigeContextPopup() { zv::ShowMessage(HelpTable[ReportHelpTopic][1]); }

@@ -27,7 +27,7 @@ inline constexpr const char* ReportBlockBoxes[ReportBlockCount] = {
 // L_Adressat and L_Bausteine, the radios RB_1..RB_5 (group "Adressat"), the
 // eight block boxes and the buttons B_Hilfe, Speichern and Beenden, each
 // with its design top.
-TFormModel& Bericht();
+TFormModel& BerichtModel();
 // Rebuilds the model in its first state (nothing ticked, no addressee).
 void ResetReportWindowModel();
 

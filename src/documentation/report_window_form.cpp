@@ -10,7 +10,6 @@
 #include "forms/colours_qt.h"
 #include "forms/form_model_qt.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ TBericht::TBericht(QWidget* parent) : TZvDialog(parent)
     font.setPixelSize(13);
     setFont(font);
 
-    const TFormModel& m = Bericht();
+    const TFormModel& m = BerichtModel();
     memo = new QPlainTextEdit(this);
     memo->setObjectName(QStringLiteral("Bericht_Anzeige"));
     memo->setGeometry(40, 33, 666, 498);
@@ -73,20 +72,17 @@ TBericht::TBericht(QWidget* parent) : TZvDialog(parent)
     TFormModelHandlers handlers;
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     handlers.ContextHelp = [this](const std::string& c) { ContextPopup(c); };
-    ConnectModelWidgets(*this, Bericht(), handlers);
+    ConnectModelWidgets(*this, BerichtModel(), handlers);
 
-    FormCreate();
     resize(ClientWidth, ClientHeight);
     SyncFromModel();
 }
 
 TBericht::~TBericht() = default;
 
-void TBericht::FormCreate() { ScaleFormForDpi(*this); }
-
 void TBericht::SyncFromModel()
 {
-    const TFormModel& m = Bericht();
+    const TFormModel& m = BerichtModel();
     SyncWidgetsFromModel(*this, m);
     for (const std::string& name : m.Names()) {
         QWidget* widget = findChild<QWidget*>(Q(name));

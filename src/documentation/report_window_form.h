@@ -26,7 +26,6 @@ protected:
     void CancelClick() override;
 
 private:
-    void FormCreate();
     void Clicked(const std::string& control);
     void ContextPopup(const std::string& control);
 

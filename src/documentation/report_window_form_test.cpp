@@ -103,7 +103,7 @@ TEST_F(ReportFormTest, ControlsOfTheDesignAndTheColumnByEdition)
     // The forensic edition shows "Delinquenz" with the four boxes below it;
     // the general one hides and unticks it and closes the gap.
     Edition(true);
-    Bericht().SetChecked("CB_Deli", true);
+    BerichtModel().SetChecked("CB_Deli", true);
     OpenThroughCaseWindow([this] {
         EXPECT_EQ(Find<QRadioButton>("RB_1")->text(), QStringLiteral("JVA (Fachdienst)"));
         EXPECT_TRUE(Find<QCheckBox>("CB_Deli")->isVisible());
@@ -142,7 +142,7 @@ TEST_F(ReportFormTest, ClicksRebuildTheTextAndSpeichernFilesIt)
         // A block box adds its paragraph; typed text is lost at the next change.
         const std::string before = MemoText();
         Find<QCheckBox>("CB_Setting")->click();
-        EXPECT_TRUE(Bericht()["CB_Setting"].Checked);
+        EXPECT_TRUE(BerichtModel()["CB_Setting"].Checked);
         EXPECT_TRUE(MemoHas(" therapeutisch durch unsere Einrichtung betreut. "));
         QTest::keyClicks(Memo(), QStringLiteral("eigene Zeile"));
         EXPECT_TRUE(MemoHas("eigene Zeile"));

@@ -20,13 +20,13 @@ using reporttest::ReportTest;
 class ReportWindowTest : public ReportTest {
 protected:
     ReportWindowTest() { MakeInterview(0, "0042w0ebp.ani"); }
-    static int Top(const std::string& name) { return Bericht()[name].Top; }
+    static int Top(const std::string& name) { return BerichtModel()[name].Top; }
     std::string Temporary() const { return folder.ReadFile("Aktuell/Bericht.tmp"); }
 };
 
 TEST_F(ReportWindowTest, FirstStateOfTheWindow)
 {
-    const TFormModel& m = Bericht();
+    const TFormModel& m = BerichtModel();
     for (int k = 1; k <= 5; ++k) EXPECT_FALSE(m["RB_" + std::to_string(k)].Checked);
     for (const char* box : ReportBlockBoxes) EXPECT_FALSE(m[box].Checked) << box;
     EXPECT_EQ(m["L_Adressat"].Text, "Adressat");
@@ -40,43 +40,43 @@ TEST_F(ReportWindowTest, FirstStateOfTheWindow)
 TEST_F(ReportWindowTest, AddresseesAndBlockColumnByEdition)
 {
     Edition(true);
-    Bericht().SetChecked("CB_Deli", true);
+    BerichtModel().SetChecked("CB_Deli", true);
     SetupReportAddressees();
-    EXPECT_EQ(Bericht()["RB_1"].Text, "JVA (Fachdienst)");
-    EXPECT_EQ(Bericht()["RB_4"].Text, "Staatsanwaltschaft");
-    EXPECT_TRUE(Bericht()["CB_Deli"].Visible);
-    EXPECT_TRUE(Bericht()["CB_Deli"].Checked);
+    EXPECT_EQ(BerichtModel()["RB_1"].Text, "JVA (Fachdienst)");
+    EXPECT_EQ(BerichtModel()["RB_4"].Text, "Staatsanwaltschaft");
+    EXPECT_TRUE(BerichtModel()["CB_Deli"].Visible);
+    EXPECT_TRUE(BerichtModel()["CB_Deli"].Checked);
     EXPECT_EQ((std::vector<int>{Top("CB_Prognose"), Top("CB_Verlauf"), Top("CB_ZV"), Top("CB_Ende")}),
               (std::vector<int>{300, 325, 350, 375}));
 
     Edition(false);
     SetupReportAddressees();
-    EXPECT_EQ(Bericht()["RB_1"].Text, "stat. Einrichtung");
-    EXPECT_EQ(Bericht()["RB_4"].Text, "Aufsichtsbehörde");
-    EXPECT_FALSE(Bericht()["CB_Deli"].Visible);
-    EXPECT_FALSE(Bericht()["CB_Deli"].Checked);
+    EXPECT_EQ(BerichtModel()["RB_1"].Text, "stat. Einrichtung");
+    EXPECT_EQ(BerichtModel()["RB_4"].Text, "Aufsichtsbehörde");
+    EXPECT_FALSE(BerichtModel()["CB_Deli"].Visible);
+    EXPECT_FALSE(BerichtModel()["CB_Deli"].Checked);
     EXPECT_EQ((std::vector<int>{Top("CB_Prognose"), Top("CB_Verlauf"), Top("CB_ZV"), Top("CB_Ende")}),
               (std::vector<int>{275, 300, 325, 350}));
 }
 
 TEST_F(ReportWindowTest, TickingAndUntickingGivesTheSameText)
 {
-    Bericht().SetChecked("RB_2", true);
+    BerichtModel().SetChecked("RB_2", true);
     ReportWindowClick("RB_2");
     const std::string before = Temporary();
     ASSERT_FALSE(before.empty());
     for (const char* box : {"CB_Setting", "CB_ZV", "CB_Ende"}) {
-        Bericht().SetChecked(box, true);
+        BerichtModel().SetChecked(box, true);
         ReportWindowClick(box);
         EXPECT_NE(Temporary(), before) << box;
-        Bericht().SetChecked(box, false);
+        BerichtModel().SetChecked(box, false);
         ReportWindowClick(box);
         EXPECT_EQ(Temporary(), before) << box;
     }
     // Text typed into the memo is replaced by the next build.
-    Bericht()["Bericht_Anzeige"].Text = "eigener Text";
+    BerichtModel()["Bericht_Anzeige"].Text = "eigener Text";
     ReportWindowClick("RB_2");
-    EXPECT_EQ(Bericht()["Bericht_Anzeige"].Text.substr(0, 17), "ZELVARION Bericht");
+    EXPECT_EQ(BerichtModel()["Bericht_Anzeige"].Text.substr(0, 17), "ZELVARION Bericht");
 }
 
 TEST_F(ReportWindowTest, BeendenDeletesTheTextSilently)
@@ -106,7 +106,7 @@ TEST_F(ReportWindowTest, CaseWindowCommandOpensTheWindowWithTheBuiltText)
     CaseWindowClick("Berichte");
     EXPECT_FALSE(FactCheckModeFlag);
     EXPECT_EQ(calls, std::vector<std::string>{"Bericht"});
-    EXPECT_EQ(Bericht()["RB_1"].Text, ReportAddressees[1]);
+    EXPECT_EQ(BerichtModel()["RB_1"].Text, ReportAddressees[1]);
     EXPECT_TRUE(fs::exists(CurrentFolder / "Bericht.tmp"));
     EXPECT_EQ(ReportWindowCaption, "ZELVARION Bericht 1");
 

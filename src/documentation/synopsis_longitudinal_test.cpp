@@ -35,12 +35,10 @@ protected:
         InstallAnamnesisEvaluation();
         ClearAllCaseData();
         ResetSynopsisWindowModel();
-        SynopsisServices() = {};
         SynopsisFromCaseWindowFlag = false;
     }
     ~LongitudinalView() override
     {
-        SynopsisServices() = {};
         ResetSynopsisWindowModel();
         ClearAllCaseData();
         InitCatalogue();

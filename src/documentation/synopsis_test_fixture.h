@@ -13,6 +13,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
+#include "casewindow/case_window.h"
 #include "documentation/synopsis_window.h"
 #include "forms/window_registry.h"
 #include "zvtest/scripted_ui.h"
@@ -27,7 +28,7 @@ protected:
         CriminalityOptionFlag = true;
         ClearAllCaseData();
         ResetSynopsisWindowModel();
-        SynopsisServices() = {};
+        CaseWindowLinks() = {};
         SynopsisViewName.clear();
         SynopsisCompletenessPercent = 0;
         SynopsisFromCaseWindowFlag = false;
@@ -35,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        SynopsisServices() = {};
+        CaseWindowLinks() = {};
         Windows().Clear();
         ResetSynopsisWindowModel();
         SynopsisFromCaseWindowFlag = false;

@@ -7,6 +7,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
+#include "casewindow/case_window.h"
 #include "documentation/synopsis_document.h"
 #include "documentation/synopsis_longitudinal.h"
 #include "documentation/synopsis_views.h"
@@ -85,12 +86,6 @@ TSynopsisWindow& SynopseModel()
 }
 
 void ResetSynopsisWindowModel() { SynopseModel() = DesignModel(); }
-
-TSynopsisServices& SynopsisServices()
-{
-    static TSynopsisServices services;
-    return services;
-}
 
 std::vector<int> SynopsisColumnWidths(const std::vector<int>& contentWidths)
 {
@@ -196,7 +191,7 @@ void BeendenClick() { Windows().Close(TWindowId::Synopsis); }
 
 void B_HilfeClick()
 {
-    if (SynopsisServices().ShowHelpTopic) SynopsisServices().ShowHelpTopic(SynopsisHelpTopic);
+    if (CaseWindowLinks().OpenHelpTopic) CaseWindowLinks().OpenHelpTopic(SynopsisHelpTopic);
 }
 
 void ViewButtonContextPopup(const std::string& control)
@@ -205,8 +200,8 @@ void ViewButtonContextPopup(const std::string& control)
         if (control != b.Name) continue;
         if (control == "RB_MSI") {
             zv::ShowMessage(HelpTable[SynopsisHelpTopic][b.HelpEntry]);
-        } else if (SynopsisServices().ShowHelpEntry) {
-            SynopsisServices().ShowHelpEntry(SynopsisHelpTopic, b.HelpEntry);
+        } else if (CaseWindowLinks().OpenHelpEntry) {
+            CaseWindowLinks().OpenHelpEntry(SynopsisHelpTopic, b.HelpEntry);
         }
     }
 }

@@ -76,13 +76,8 @@ inline std::int32_t SynopsisCompletenessPercent = 0;
 // Set by the case window's command: the build ends by showing the window.
 inline bool SynopsisFromCaseWindowFlag = false;
 
-// What the window's rules reach of the help window; filled by the app, an
-// empty entry is skipped.  The window itself is TWindowId::Synopsis.
-struct TSynopsisServices {
-    std::function<void(std::int32_t topic)> ShowHelpTopic;
-    std::function<void(std::int32_t topic, std::int32_t entry)> ShowHelpEntry;
-};
-TSynopsisServices& SynopsisServices();
+// The window itself is TWindowId::Synopsis; its help goes through the case
+// window's links (CaseWindowLinks().OpenHelpTopic / OpenHelpEntry).
 
 // The widths of the columns from the widths of their contents: with
 // w = 950 / (columns + 1), columns not wider than w keep their width (their

@@ -11,7 +11,6 @@
 #include "forms/colours_qt.h"
 #include "forms/form_model_qt.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 
 namespace {
 
@@ -99,7 +98,6 @@ TSynopse::TSynopse(QWidget* parent) : TZvDialog(parent)
     };
     ConnectModelWidgets(*this, m.Controls, handlers);
 
-    FormCreate();
     resize(SynopsisClientWidth, SynopsisClientHeight);
     SyncFromModel();
 }
@@ -109,8 +107,6 @@ TSynopse::~TSynopse()
     // The window lives as long as the program.
     SynopsisViewName.clear();
 }
-
-void TSynopse::FormCreate() { ScaleFormForDpi(*this); }
 
 void TSynopse::SyncFromModel()
 {

@@ -27,7 +27,6 @@ protected:
     void CancelClick() override;
 
 private:
-    void FormCreate();
     void Clicked(const std::string& control);
     void SyncGrid();
     void SizeColumns();

@@ -41,11 +41,10 @@ protected:
         synopsis = SynopseWindow();
         CaseWindowLinks().SynopseClick = &RunSynopsisCommand;
         ResetSynopsisWindowModel();
-        SynopsisServices() = {};
-        SynopsisServices().ShowHelpTopic = [this](std::int32_t topic) {
+        CaseWindowLinks().OpenHelpTopic = [this](std::int32_t topic) {
             calls.push_back("topic " + std::to_string(topic));
         };
-        SynopsisServices().ShowHelpEntry = [this](std::int32_t topic, std::int32_t entry) {
+        CaseWindowLinks().OpenHelpEntry = [this](std::int32_t topic, std::int32_t entry) {
             calls.push_back("entry " + std::to_string(topic) + "," + std::to_string(entry));
         };
         for (const char* name : {"0042w0ebp.ani", "0042w1ebp.ani"}) WriteCase(name, "Beispiel", "Erika");
@@ -56,7 +55,6 @@ protected:
     ~SynopsisFormTest() override
     {
         zv::SetModalHook(nullptr);
-        SynopsisServices() = {};
         ResetSynopsisWindowModel();
         SynopsisFromCaseWindowFlag = false;
     }

@@ -22,10 +22,9 @@ protected:
         ClearAllCaseData();
         ResetSynopsisWindowModel();
         SynopsisFromCaseWindowFlag = false;
-        TSynopsisServices& hooks = SynopsisServices();
-        hooks = {};
-        hooks.ShowHelpTopic = [this](std::int32_t topic) { calls.push_back("topic " + std::to_string(topic)); };
-        hooks.ShowHelpEntry = [this](std::int32_t topic, std::int32_t entry) {
+        TCaseWindowLinks& hooks = CaseWindowLinks();
+        hooks.OpenHelpTopic = [this](std::int32_t topic) { calls.push_back("topic " + std::to_string(topic)); };
+        hooks.OpenHelpEntry = [this](std::int32_t topic, std::int32_t entry) {
             calls.push_back("entry " + std::to_string(topic) + "," + std::to_string(entry));
         };
         // The first interview of a client, open.
@@ -39,7 +38,7 @@ protected:
     }
     ~SynopsisWindowRules() override
     {
-        SynopsisServices() = {};
+        CaseWindowLinks() = savedLinks;
         ResetSynopsisWindowModel();
         SynopsisFromCaseWindowFlag = false;
         ClientModeFlag = false;
@@ -54,6 +53,7 @@ protected:
         synopse::RB_ZusammenfassungChange();
     }
 
+    const TCaseWindowLinks savedLinks = CaseWindowLinks();
     synopsistest::RecordingSynopsisWindow window;
     // The window's requests and the help it shows, in order.
     std::vector<std::string>& calls = window.calls;

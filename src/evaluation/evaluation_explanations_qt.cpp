@@ -1,6 +1,7 @@
 #include "evaluation/evaluation_explanations_qt.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QWidget>
 
@@ -53,6 +54,44 @@ TEvaluationGridWidget* Grid(QWidget& form, const char* name)
     return form.findChild<TEvaluationGridWidget*>(QLatin1String(name));
 }
 
+// Runs the grid's explanation of a cell: the labels follow the current cell;
+// the text window opens only on a click or Enter on a cell.
+class TCellExplanation final : public QObject {
+public:
+    using TExplain = std::function<std::string(int row, int col)>;
+    using TShow = void (*)(const std::string& text);
+    TCellExplanation(QTableWidget& grid, TExplain explain, TShow show)
+        : QObject(&grid), table(grid), explainCell(std::move(explain)), showText(show)
+    {
+        connect(&grid, &QTableWidget::currentCellChanged, this,
+                [this](int row, int col, int, int) { Explain(row, col, false); });
+        connect(&grid, &QTableWidget::cellClicked, this, [this](int row, int col) { Explain(row, col, true); });
+        grid.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &table && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                Explain(table.currentRow(), table.currentColumn(), true);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Explain(int row, int col, bool open)
+    {
+        if (row < 0 || col < 0) return;
+        const std::string text = explainCell(row, col);
+        if (open && !text.empty()) showText(text);
+    }
+    QTableWidget& table;
+    TExplain explainCell;
+    TShow showText;
+};
+
 } // namespace
 
 void ConnectEvaluationExplanations(QWidget& form, TEvaluationWindow& window, std::function<void()> refillTests)
@@ -77,20 +116,24 @@ void ConnectEvaluationExplanations(QWidget& form, TEvaluationWindow& window, std
                          });
     }
     if (auto* grid = Grid(form, "Tabelle_Anam")) {
-        QObject::connect(grid, &QTableWidget::currentCellChanged, grid, [f, w](int row, int col, int, int) {
-            if (row < 0 || col < 0) return;
-            const std::string text = Tabelle_AnamSelection(*w, OpenRecord(), col, row);
-            ShowExplanationLabels(*f, *w);
-            if (!text.empty()) ShowTextWithDeficitResourceMarks(text);
-        });
+        new TCellExplanation(
+            *grid,
+            [f, w](int row, int col) {
+                const std::string text = Tabelle_AnamSelection(*w, OpenRecord(), col, row);
+                ShowExplanationLabels(*f, *w);
+                return text;
+            },
+            &ShowTextWithDeficitResourceMarks);
     }
     if (auto* grid = Grid(form, "Tabelle_Prognose")) {
-        QObject::connect(grid, &QTableWidget::currentCellChanged, grid, [f, w](int row, int col, int, int) {
-            if (row < 0 || col < 0) return;
-            const std::string text = Tabelle_PrognoseSelection(*w, OpenRecord(), col, row);
-            ShowExplanationLabels(*f, *w);
-            if (!text.empty()) ShowTextWithNoMarks(text);
-        });
+        new TCellExplanation(
+            *grid,
+            [f, w](int row, int col) {
+                const std::string text = Tabelle_PrognoseSelection(*w, OpenRecord(), col, row);
+                ShowExplanationLabels(*f, *w);
+                return text;
+            },
+            &ShowTextWithNoMarks);
     }
 
     for (const TContextHelp& help : EvaluationContextHelp()) {

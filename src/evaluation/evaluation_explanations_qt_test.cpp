@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -160,7 +161,7 @@ TEST_F(ExplanationsQtTest, ClickInTheChooserListChoosesTheTest)
     EXPECT_EQ(refills, 1);
 }
 
-TEST_F(ExplanationsQtTest, TopicAndScaleTextsOpenInTheHelpWindow)
+TEST_F(ExplanationsQtTest, TopicAndScaleTextsOpenOnAClickOrEnterAndAMoveOnlyUpdatesTheLabels)
 {
     Befragung& r = Open();
     r.ItemClassesSB[0][0][3] = 100;
@@ -176,6 +177,8 @@ TEST_F(ExplanationsQtTest, TopicAndScaleTextsOpenInTheHelpWindow)
     p.PrognosisIndicatorFlags[k][1] = 1;
     FillPrognosisTable(*w, r);
     SyncEvaluationGrids(*form, *w);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 
     TEvaluationGridWidget& anam = Grid("Tabelle_Anam");
     anam.setCurrentCell(RowOf(w->Tabelle_Anam, "SUM"), 1);
@@ -183,19 +186,55 @@ TEST_F(ExplanationsQtTest, TopicAndScaleTextsOpenInTheHelpWindow)
     EXPECT_EQ(Label("L_Anamhilfe").text(), QStringLiteral("Anamnese insgesamt"));
     EXPECT_FALSE(Label("L_Anamhilfe").isHidden());
 
-    anam.setCurrentCell(RowOf(w->Tabelle_Anam, TopicCodes[1]), 1);
+    // Moving onto a topic's item cell explains it in the label; the text
+    // window waits for a click or Enter.
+    const int topicRow = RowOf(w->Tabelle_Anam, TopicCodes[1]);
+    anam.setCurrentCell(topicRow, 1);
+    EXPECT_TRUE(helpTexts.empty());
+    EXPECT_EQ(Label("L_Anamhilfe").text(), zv::ToQt(TopicNames[1]));
+    QTest::keyClick(&anam, Qt::Key_Return);
     ASSERT_EQ(helpTexts.size(), 1u);
     EXPECT_NE(helpTexts[0].find(TopicNames[1] + ": "), std::string::npos);
-    EXPECT_EQ(Label("L_Anamhilfe").text(), zv::ToQt(TopicNames[1]));
+    emit anam.cellClicked(topicRow, 1);
+    EXPECT_EQ(helpTexts.size(), 2u);
 
     TEvaluationGridWidget& prognose = Grid("Tabelle_Prognose");
     prognose.setCurrentCell(1, 1);
-    EXPECT_EQ(helpTexts.size(), 1u);
+    EXPECT_EQ(helpTexts.size(), 2u);
     EXPECT_TRUE(Label("L_Anamhilfe").isHidden());
     EXPECT_EQ(Label("L_Prognosehilfe").text(), zv::ToQt(PrognosisScaleNames[k]));
     prognose.setCurrentCell(1, 2);
-    ASSERT_EQ(helpTexts.size(), 2u);
-    EXPECT_NE(helpTexts[1].find("    > !! Fremdbild: ja"), std::string::npos);
+    EXPECT_EQ(helpTexts.size(), 2u);
+    QTest::mouseClick(prognose.viewport(), Qt::LeftButton, {}, prognose.visualItemRect(prognose.item(1, 2)).center());
+    ASSERT_EQ(helpTexts.size(), 3u);
+    EXPECT_NE(helpTexts[2].find("    > !! Fremdbild: ja"), std::string::npos);
+
+}
+
+TEST_F(ExplanationsQtTest, FiveArrowKeysInAGridOpenNoWindow)
+{
+    Befragung& r = Open();
+    for (int t = 1; t <= 6; ++t) r.ItemClassesSB[t][0][3] = 100;
+    FillAnamnesisTable(*w, r);
+    for (int s = 1; s <= 11; ++s) r.PrognosisResults.PrognosisPresentSB[s] = 1;
+    FillPrognosisTable(*w, r);
+    SyncEvaluationGrids(*form, *w);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    TEvaluationGridWidget& anam = Grid("Tabelle_Anam");
+    TEvaluationGridWidget& prognose = Grid("Tabelle_Prognose");
+    // Down the columns whose cells have a text.
+    for (auto [grid, column] : {std::pair{&anam, 1}, std::pair{&prognose, 2}}) {
+        grid->setFocus();
+        grid->setCurrentCell(1, column);
+        helpTexts.clear();
+        for (int step = 0; step < 5; ++step) QTest::keyClick(grid, Qt::Key_Down);
+        EXPECT_EQ(grid->currentRow(), 6) << grid->objectName().toStdString();
+        EXPECT_TRUE(helpTexts.empty()) << grid->objectName().toStdString();
+    }
+    // Enter on the cell reached opens its window.
+    QTest::keyClick(&prognose, Qt::Key_Return);
+    EXPECT_EQ(helpTexts.size(), 1u);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "evaluation/evaluation_protocol.h"
 #include "evaluation/prognosis_table.h"
 #include "evaluation/tests_table.h"
+#include "forms/window_registry.h"
 #include "groupstats/t_values.h"
 #include "platform/ui_services.h"
 #include "scoring/interview_comparison.h"
@@ -37,7 +38,7 @@ void Call(const std::function<void(Befragung&)>& f, Befragung& r)
 
 void SyncForm()
 {
-    if (EvaluationWindowHooks().Sync) EvaluationWindowHooks().Sync();
+    Windows().Sync(TWindowId::Evaluation);
 }
 
 bool GroupAndTimePointSet(const TEvaluationWindow& w)
@@ -192,7 +193,7 @@ void OpenWindow(TEvaluationWindow& w)
     }
     // 13.
     SyncForm();
-    if (EvaluationWindowHooks().ShowModal) EvaluationWindowHooks().ShowModal();
+    Windows().ShowModal(TWindowId::Evaluation);
 }
 
 void RefreshProtocol(TEvaluationWindow& w)
@@ -401,7 +402,7 @@ void BeendenClick(TEvaluationWindow& /*w*/)
 {
     std::error_code ec;
     fs::remove(CurrentFolder / EvaluationTempFileName, ec);
-    if (EvaluationWindowHooks().Close) EvaluationWindowHooks().Close();
+    Windows().Close(TWindowId::Evaluation);
 }
 
 fs::path SpeichernClick(TEvaluationWindow& w)

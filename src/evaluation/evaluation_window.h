@@ -35,17 +35,13 @@ struct TEvaluationWindowView {
 TEvaluationWindowView& EvaluationWindowView();
 
 // What the rules reach outside the model.  The comparisons default to the
-// scoring engine's; the form fills the rest.  An empty entry is skipped.
+// scoring engine's; the app fills the acute panel's switch.  An empty entry
+// is skipped.  The window itself is TWindowId::Evaluation of the registry.
 struct TEvaluationWindowHooks {
     std::function<void(Befragung&)> CompareWithFirst;
     std::function<void(Befragung&)> CompareWithPrevious;
     std::function<void(Befragung&)> CompareSelfWithOther;
     std::function<void(Befragung&)> CompareAllWithBaseline;
-    // Mirrors the model and the view onto the widgets.
-    std::function<void()> Sync;
-    // Shows the window modally (returns when it closes) and closes it.
-    std::function<void()> ShowModal;
-    std::function<void()> Close;
     // The acute-mode panel in place of the tests and anamnesis areas.
     std::function<void(bool ticked)> AcuteModeChanged;
 };

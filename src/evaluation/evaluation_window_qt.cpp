@@ -34,10 +34,7 @@
 #include "help/help_form.h"
 #include "platform/printing_qt.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
-#include "shell/main_menu_form.h"
-#include "shell/main_program_qt.h"
 
 namespace {
 
@@ -48,12 +45,6 @@ constexpr int MaroonBgr = 0x000080;
 constexpr int SilverBgr = 0xC0C0C0;
 const char* const LabelFontName = "Zapf Humanist 601";
 const char* const MemoFontName = "Consolas";
-
-TEinzelfallauswertung*& FormSlot()
-{
-    static TEinzelfallauswertung* form = nullptr;
-    return form;
-}
 
 struct TPlace {
     const char* Name;
@@ -127,33 +118,22 @@ void SetTextColour(QWidget& widget, int bgr)
 
 } // namespace
 
-TEinzelfallauswertung* Einzelfallauswertung() { return FormSlot(); }
+TEinzelfallauswertung* EinzelfallauswertungWindow()
+{
+    return WindowAs<TEinzelfallauswertung>(TWindowId::Evaluation);
+}
 
-TEinzelfallauswertung::TEinzelfallauswertung(QWidget* parent) : QDialog(parent), w(EvaluationWindowState())
+TEinzelfallauswertung::TEinzelfallauswertung(QWidget* parent) : TZvDialog(parent), w(EvaluationWindowState())
 {
     setObjectName(QStringLiteral("Einzelfallauswertung"));
     setWindowTitle(zv::ToQt(EvaluationWindowView().Caption));
     AddEvaluationWindowControls(w);
+    SetShownMaximised(true);
     Build();
-    if (FormSlot() == nullptr) FormSlot() = this;
-    TEvaluationWindowHooks& hooks = EvaluationWindowHooks();
-    hooks.Sync = [this] { SyncFromModel(); };
-    hooks.ShowModal = [this] { ShowModal(); };
-    hooks.Close = [this] { done(QDialog::Accepted); };
-    hooks.AcuteModeChanged = [this](bool ticked) { AcuteModeChanged(*area, ticked); };
-    FormCreate();
     SyncFromModel();
 }
 
-TEinzelfallauswertung::~TEinzelfallauswertung()
-{
-    if (FormSlot() == this) FormSlot() = nullptr;
-    TEvaluationWindowHooks& hooks = EvaluationWindowHooks();
-    hooks.Sync = nullptr;
-    hooks.ShowModal = nullptr;
-    hooks.Close = nullptr;
-    hooks.AcuteModeChanged = nullptr;
-}
+TEinzelfallauswertung::~TEinzelfallauswertung() = default;
 
 void TEinzelfallauswertung::Build()
 {
@@ -276,8 +256,6 @@ void TEinzelfallauswertung::Build()
     });
 }
 
-void TEinzelfallauswertung::FormCreate() { ScaleFormForDpi(*this); }
-
 void TEinzelfallauswertung::SyncGroupList()
 {
     const TGridModel& m = EvaluationWindowView().Tabelle_Vergleichsgruppen;
@@ -332,12 +310,7 @@ void TEinzelfallauswertung::SyncFromModel()
     syncing = false;
 }
 
-int TEinzelfallauswertung::ShowModal()
-{
-    SyncFromModel();
-    setWindowState(windowState() | Qt::WindowMaximized);
-    return zv::ExecModal(*this);
-}
+void TEinzelfallauswertung::CancelClick() { evaluation_window::BeendenClick(w); }
 
 void TEinzelfallauswertung::Clicked(const std::string& control)
 {
@@ -349,7 +322,8 @@ void TEinzelfallauswertung::B_HilfeClick() { ShowHelpTopic(7); }
 
 void TEinzelfallauswertung::SpeichernClick() { evaluation_window::SpeichernClick(w); }
 
-QImage TEinzelfallauswertung::WindowImage() { return grab().toImage(); }
+// The whole content area, whatever part of it the window shows.
+QImage TEinzelfallauswertung::WindowImage() { return area->grab().toImage(); }
 
 void TEinzelfallauswertung::DruckenClick()
 {
@@ -395,20 +369,4 @@ void PrintEvaluationPage(QPainter& painter, int pageWidth, int pageHeight, const
     const QRect target(QPoint(200, imageTop), QPoint(pageWidth - 200 - 1, pageHeight - 1));
     if (target.isValid()) painter.drawImage(target, image);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-}
-
-void CreateEvaluationWindowForm(THauptM& mainWindow) { new TEinzelfallauswertung(&mainWindow); }
-
-void RegisterEvaluationWindowForm() { AddStartupFormFactory(&CreateEvaluationWindowForm); }
-
-void OpenEvaluationWindowOfSlot(std::int32_t /*slot*/)
-{
-    // The case window passes the open slot; the rules read it themselves.
-    evaluation_window::OpenWindow(EvaluationWindowState());
-}
-
-void SetEvaluationWindowCaptionText(const std::string& caption)
-{
-    EvaluationWindowView().Caption = caption;
-    if (TEinzelfallauswertung* form = Einzelfallauswertung()) form->setWindowTitle(zv::ToQt(caption));
 }

@@ -16,7 +16,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -26,6 +30,7 @@
 #include "casedata/catalogue/norm_tables.h"
 #include "casedata/derive/scoring_hooks.h"
 #include "casedata/model/helpers.h"
+#include "evaluation/acute_panel_qt.h"
 #include "evaluation/evaluation_window.h"
 #include "evaluation/tests_table.h"
 #include "platform/qt_services_qt.h"
@@ -110,6 +115,9 @@ protected:
             WriteCase(spec);
         }
         form = std::make_unique<TEinzelfallauswertung>();
+        Windows().Register(TWindowId::Evaluation, *form);
+        // The acute panel's switch, as the app fills it.
+        EvaluationWindowHooks().AcuteModeChanged = [this](bool ticked) { AcuteModeChanged(form->Area(), ticked); };
     }
     ~EvaluationWindowQtTest() override
     {
@@ -145,7 +153,7 @@ protected:
             whileShown();
             return int(QDialog::Accepted);
         });
-        OpenEvaluationWindowOfSlot(CurrentInterviewIndex);
+        evaluation_window::OpenWindow(EvaluationWindowState());
         EXPECT_TRUE(shown);
     }
     template <class W>
@@ -266,6 +274,49 @@ TEST_F(EvaluationWindowQtTest, OpeningAFollowUpAndTheFirstInterviewAndClosingWit
     EXPECT_TRUE(fs::exists(TempFile()));
 }
 
+TEST_F(EvaluationWindowQtTest, ARadioGroupIsOneTabStopWithTheArrowKeysInsideAndTheGridsComeBeforeTheButtons)
+{
+    Open(2);
+    OpenWindow([this] {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QWidget* start = Find<QWidget>("RB_RDQ");
+        start->setFocus();
+        std::vector<std::string> chain;
+        for (int n = 0; n < 300; ++n) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            if (n > 0 && focus == start) break;
+            chain.push_back(focus->objectName().toStdString());
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        auto stopsIn = [&chain](const auto& group) {
+            return std::count_if(chain.begin(), chain.end(), [&group](const std::string& name) {
+                return std::find(std::begin(group), std::end(group), name) != std::end(group);
+            });
+        };
+        EXPECT_EQ(stopsIn(TestsModeButtons), 1);
+        EXPECT_EQ(stopsIn(AnamViewButtons), 1);
+        EXPECT_EQ(stopsIn(PrognosisViewButtons), 1);
+        auto at = [&chain](const char* name) { return std::find(chain.begin(), chain.end(), name) - chain.begin(); };
+        for (const char* grid : {"Tabelle_Tests", "Tabelle_Anam", "Tabelle_Prognose"}) {
+            EXPECT_LT(at(grid), static_cast<std::ptrdiff_t>(chain.size())) << grid;
+            EXPECT_LT(at(grid), at("Beenden")) << grid;
+        }
+
+        // The arrow keys move inside the group and tick as a click does.
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Right);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), TestsModeButtons[1]);
+        EXPECT_TRUE(Checked(TestsModeButtons[1]));
+        EXPECT_FALSE(Checked("RB_RDQ"));
+        EXPECT_TRUE(EvaluationWindowState().Checked(TestsModeButtons[1]));
+        // The ticked button is the group's stop now.
+        EXPECT_TRUE(Find<QWidget>(TestsModeButtons[1])->focusPolicy() & Qt::TabFocus);
+        EXPECT_FALSE(Find<QWidget>("RB_RDQ")->focusPolicy() & Qt::TabFocus);
+    });
+}
+
 TEST_F(EvaluationWindowQtTest, OptionClicksOnTheWidgetsFollowTheRules)
 {
     Open(2);
@@ -346,6 +397,29 @@ TEST_F(EvaluationWindowQtTest, PrintingWritesOneLandscapePage)
         QRegularExpression(QStringLiteral("/MediaBox \\[\\s*0 0 ([0-9.]+) ([0-9.]+)")).match(text);
     ASSERT_TRUE(box.hasMatch());
     EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble());
+}
+
+TEST_F(EvaluationWindowQtTest, ThePrintImageOfASmallWindowIsTheWholeContentArea)
+{
+    Open(2);
+    OpenWindow([this] {
+        const QSize content(1353, 749);  // the window's design size
+        form->resize(content);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        const QImage whole = form->WindowImage();
+        // A window smaller than its content, scrolled to its middle.
+        form->resize(600, 400);
+        QApplication::processEvents();
+        auto* scroll = Find<QScrollArea>("Einzelfallauswertung_Rollbereich");
+        scroll->horizontalScrollBar()->setValue(300);
+        scroll->verticalScrollBar()->setValue(150);
+        ASSERT_TRUE(scroll->horizontalScrollBar()->isVisible());
+        const QImage small = form->WindowImage();
+        EXPECT_EQ(small.size() / small.devicePixelRatio(), content);
+        EXPECT_EQ(small.size(), whole.size());
+        EXPECT_TRUE(small.convertToFormat(QImage::Format_RGB32) == whole.convertToFormat(QImage::Format_RGB32));
+    });
 }
 
 TEST_F(EvaluationWindowQtTest, PrintPageDrawsTheHeaderLinesAndTheImageBelow)

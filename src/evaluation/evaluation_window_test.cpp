@@ -16,6 +16,7 @@
 #include "evaluation/evaluation_test_fixture.h"
 #include "reference/t_msn.h"
 #include "zvtest/fixed_clock.h"
+#include "zvtest/recording_window.h"
 #include "zvtest/temp_start_folder.h"
 
 namespace {
@@ -39,8 +40,8 @@ protected:
         h.CompareWithPrevious = [this](Befragung&) { calls.push_back("previous"); };
         h.CompareSelfWithOther = [this](Befragung&) { calls.push_back("self"); };
         h.CompareAllWithBaseline = [this](Befragung&) { calls.push_back("all"); };
-        h.ShowModal = [this] { calls.push_back("modal"); };
-        h.Close = [this] { calls.push_back("close"); };
+        window.OnShowModal = [this] { calls.push_back("modal"); };
+        window.OnClose = [this] { calls.push_back("close"); };
         h.AcuteModeChanged = [this](bool on) { calls.push_back(on ? "acute on" : "acute off"); };
         BaselineDiffsValidFlag = false;
     }
@@ -92,6 +93,8 @@ protected:
     zvtest::TempStartFolder folder;
     zvtest::FixedClock clock{2026, 12, 16};
     std::vector<std::string> calls;
+    // The window as the rules open and close it.
+    zvtest::StandInWindow window{TWindowId::Evaluation};
 };
 
 TEST_F(EvaluationWindowTest, OpeningResetsTheOptionsAndComparesOnlyAFollowUp)

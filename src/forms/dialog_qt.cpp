@@ -1,12 +1,19 @@
 #include "forms/dialog_qt.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
@@ -33,6 +40,11 @@ public:
     {
         ++count;
         return Outer().AskYesNo(caption, text);
+    }
+    zv::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override
+    {
+        ++count;
+        return Outer().AskYesNoCancel(caption, text);
     }
     std::string AskPassword(const std::string& caption, const std::string& prompt) override
     {
@@ -65,7 +77,8 @@ TZvDialog::~TZvDialog() { Windows().Unregister(*this); }
 int TZvDialog::ShowModal()
 {
     SyncFromModel();
-    BeforeShow();
+    if (isVisible()) return 0;
+    BeforeShow(true);
     if (shownMaximised) setWindowState(windowState() | Qt::WindowMaximized);
     return zv::ExecModal(*this);
 }
@@ -73,9 +86,19 @@ int TZvDialog::ShowModal()
 void TZvDialog::Show()
 {
     SyncFromModel();
-    BeforeShow();
-    if (shownMaximised) setWindowState(windowState() | Qt::WindowMaximized);
-    show();
+    if (!isVisible()) {
+        BeforeShow(false);
+        if (shownMaximised) setWindowState(windowState() | Qt::WindowMaximized);
+        // Above an open modal window this one would take no input; it is
+        // modal itself for as long as it is shown.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal != this && windowModality() == Qt::NonModal) {
+            setWindowModality(Qt::ApplicationModal);
+            connect(this, &QDialog::finished, this, [this] { setWindowModality(Qt::NonModal); },
+                    Qt::SingleShotConnection);
+        }
+        show();
+    }
     raise();
     activateWindow();
 }
@@ -124,8 +147,55 @@ void TZvDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     ApplyEnterPolicy();
+    OrderTabChain();
     for (QLineEdit* field : findChildren<QLineEdit*>())
         if (IsPlainField(*field)) field->installEventFilter(this);
+}
+
+void TZvDialog::OrderTabChain()
+{
+    // Every control that can take the focus, by its place in the window: rows
+    // of 10 pixels from the top, left to right within a row.  (A radio button
+    // that is not its group's stop takes the focus on a click only; it keeps
+    // its place for when it is ticked.)
+    std::vector<QWidget*> controls;
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (widget->isWindow() || widget->focusProxy() != nullptr || widget->focusPolicy() == Qt::NoFocus ||
+            widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        // The inner area of a grid or a scroll area is part of it.
+        if (auto* outer = qobject_cast<QAbstractScrollArea*>(widget->parentWidget()); outer && outer->viewport() == widget)
+            continue;
+        controls.push_back(widget);
+    }
+    struct TStop {
+        QWidget* Widget;
+        int Panel, Row, Left;
+    };
+    const auto panelOf = [this](const QWidget* widget) {
+        for (std::size_t k = 0; k < tabLast.size(); ++k)
+            if (tabLast[k] && tabLast[k]->isAncestorOf(widget)) return static_cast<int>(k) + 1;
+        return 0;
+    };
+    std::vector<TStop> stops;
+    for (QWidget* widget : controls) {
+        // A scroll area around controls is no stop of its own.
+        const bool holdsControls = std::any_of(controls.begin(), controls.end(), [widget](QWidget* other) {
+            return other != widget && widget->isAncestorOf(other);
+        });
+        if (holdsControls) {
+            widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
+            continue;
+        }
+        // A grid is one stop: Tab leaves it, the arrow keys move inside it.
+        if (auto* grid = qobject_cast<QAbstractItemView*>(widget)) grid->setTabKeyNavigation(false);
+        const QPoint at = widget->mapTo(this, QPoint(0, 0));
+        stops.push_back({widget, panelOf(widget), at.y() / 10, at.x()});
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const TStop& a, const TStop& b) {
+        return std::tie(a.Panel, a.Row, a.Left) < std::tie(b.Panel, b.Row, b.Left);
+    });
+    for (std::size_t k = 1; k < stops.size(); ++k) setTabOrder(stops[k - 1].Widget, stops[k].Widget);
 }
 
 void TZvDialog::PressEnterButton()
@@ -140,6 +210,7 @@ bool TZvDialog::EnterInField(QLineEdit& field, QEvent* event)
     const QPointer<TZvDialog> alive(this);
     const QPointer<QLineEdit> fieldAlive(&field);
     int prompts = 0;
+    enterRefused = false;
     event->accept();
     {
         PromptCounter counter;
@@ -150,7 +221,7 @@ bool TZvDialog::EnterInField(QLineEdit& field, QEvent* event)
     // Accepted, or the key would go on to the parents of the field.
     event->accept();
     if (!alive || !fieldAlive) return true;
-    if (taken || prompts > 0 || field.property("zvKeepsEnter").toBool()) return true;
+    if (taken || prompts > 0 || enterRefused || field.property("zvKeepsEnter").toBool()) return true;
     PressEnterButton();
     return true;
 }

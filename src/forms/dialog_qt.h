@@ -2,7 +2,9 @@
 //
 // - It shows itself with its model: ShowModal through the one modal entry
 //   (zv::ExecModal, which the form tests drive) and Show without waiting,
-//   both after SyncFromModel.
+//   both after SyncFromModel.  A window already on screen only shows its
+//   model again.  Shown without waiting while a modal window is open, it is
+//   modal itself until it closes, so that it takes input above the other.
 // - Escape and the close box run the form's own cancel rule (CancelClick,
 //   the handler of its "Abbrechen" or "Beenden" button, with its writes).
 //   The handler closes the window with Close(); a handler that refuses
@@ -10,14 +12,19 @@
 //   the program's own close and runs no cancel rule.
 // - Enter has one policy per form: it presses the focused push button, else
 //   the form's Enter button (SetEnterButton), else nothing.  An Enter that
-//   ends the editing of a field with a message (a refused entry) presses
-//   nothing more, so one key never gives two message boxes.
+//   ends the editing of a field with a message, or that the form refused
+//   (RefuseEnter), presses nothing more, so one key never gives two message
+//   boxes.
+// - Tab runs through the controls as they are placed: row by row from the
+//   top, left to right within a row (so the grids come before the buttons
+//   beneath them).  A radio group is one stop (forms/form_model_qt.h).
 // - It implements TWindow, so the app registers it in the window registry
 //   (forms/window_registry.h) and every layer opens it by its id.
 #pragma once
 
 #include <QDialog>
 #include <QPointer>
+#include <vector>
 #include <QPushButton>
 #include <string>
 
@@ -53,7 +60,7 @@ protected:
     virtual void CancelClick() { Close(); }
     // Steps of the form before ShowModal and Show put it on screen (after
     // SyncFromModel): the focus, a selection.
-    virtual void BeforeShow() {}
+    virtual void BeforeShow(bool /*modal*/) {}
 
     // The Enter policy: the button Enter presses when the focus is on no
     // other push button; nullptr: Enter presses nothing.
@@ -63,6 +70,12 @@ protected:
     void KeepEnterInField(QLineEdit* field);
     // ShowModal and Show show the window maximised.
     void SetShownMaximised(bool maximised) { shownMaximised = maximised; }
+    // Tab reaches the controls of this panel after all others (in their own
+    // order by place); panels given later come later.
+    void SetTabStopsLast(QWidget& panel) { tabLast.emplace_back(&panel); }
+    // Called while a field ends its editing on Enter: the entry was refused,
+    // so the Enter presses no button.
+    void RefuseEnter() { enterRefused = true; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -70,12 +83,15 @@ protected:
 
 private:
     void ApplyEnterPolicy();
+    void OrderTabChain();
     void PressEnterButton();
     bool EnterInField(QLineEdit& field, QEvent* event);
 
     QPointer<QPushButton> enterButton;
+    std::vector<QPointer<QWidget>> tabLast;
     bool shownMaximised = false;
     bool cancelling = false;
+    bool enterRefused = false;
 };
 
 // The window's content at its design size in a frameless scroll area that

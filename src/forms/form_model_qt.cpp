@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QWidget>
+#include <map>
+#include <vector>
 
 #include "forms/colours_qt.h"
 #include "platform/qt_services_qt.h"
@@ -42,10 +45,62 @@ private:
     std::function<void()> onFocus;
 };
 
+const char* const GroupProperty = "zvRadioGroup";
+
+// The form's button groups of the model's radio groups.
+std::vector<QButtonGroup*> RadioGroups(QWidget& form)
+{
+    std::vector<QButtonGroup*> groups;
+    for (QButtonGroup* group : form.findChildren<QButtonGroup*>(Qt::FindDirectChildrenOnly))
+        if (group->property(GroupProperty).isValid()) groups.push_back(group);
+    return groups;
+}
+
+// The ticked button, else the first that can take the focus, keeps the
+// group's Tab stop.
+void OneTabStop(QButtonGroup& group)
+{
+    QAbstractButton* stop = group.checkedButton();
+    if (stop == nullptr)
+        for (QAbstractButton* button : group.buttons())
+            if (button->isEnabled() && !button->isHidden()) {
+                stop = button;
+                break;
+            }
+    for (QAbstractButton* button : group.buttons()) {
+        const Qt::FocusPolicy policy = button->focusPolicy();
+        button->setFocusPolicy(button == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                              : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+
 } // namespace
+
+void GroupModelRadioButtons(QWidget& form, const TFormModel& model)
+{
+    std::map<std::string, QButtonGroup*> groups;
+    for (QButtonGroup* group : RadioGroups(form)) groups[group->property(GroupProperty).toString().toStdString()] = group;
+    for (const std::string& name : model.Names()) {
+        const TControlState& state = model[name];
+        if (state.Kind != TControlKind::RadioButton || state.Group.empty()) continue;
+        auto* radio = form.findChild<QRadioButton*>(QString::fromStdString(name));
+        if (radio == nullptr || radio->group() != nullptr) continue;
+        QButtonGroup*& group = groups[state.Group];
+        if (group == nullptr) {
+            group = new QButtonGroup(&form);
+            group->setProperty(GroupProperty, QString::fromStdString(state.Group));
+        }
+        radio->setAutoExclusive(false);
+        group->addButton(radio);
+    }
+    for (auto& [name, group] : groups) OneTabStop(*group);
+}
 
 void SyncWidgetsFromModel(QWidget& form, const TFormModel& model)
 {
+    // While the model's ticks are put on, a group may be left without one.
+    const std::vector<QButtonGroup*> groups = RadioGroups(form);
+    for (QButtonGroup* group : groups) group->setExclusive(false);
     for (const std::string& name : model.Names()) {
         QWidget* widget = form.findChild<QWidget*>(QString::fromStdString(name));
         if (widget == nullptr) continue;
@@ -65,10 +120,15 @@ void SyncWidgetsFromModel(QWidget& form, const TFormModel& model)
         ApplyColour(*widget, state.Color);
         widget->setProperty("zvTop", state.Top);
     }
+    for (QButtonGroup* group : groups) {
+        group->setExclusive(true);
+        OneTabStop(*group);
+    }
 }
 
 void ConnectModelWidgets(QWidget& form, TFormModel& model, const TFormModelHandlers& handlers)
 {
+    GroupModelRadioButtons(form, model);
     for (const std::string& name : model.Names()) {
         QWidget* widget = form.findChild<QWidget*>(QString::fromStdString(name));
         if (widget == nullptr) continue;
@@ -86,6 +146,7 @@ void ConnectModelWidgets(QWidget& form, TFormModel& model, const TFormModelHandl
                 edit->installEventFilter(new FocusInWatcher(edit, [name, handlers] { handlers.Entered(name); }));
             }
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            // A radio button outside a model group is a box of its own.
             if (auto* radio = qobject_cast<QRadioButton*>(button)) radio->setAutoExclusive(false);
             // Return in an edit finishes the edit; it never presses a button.
             if (auto* push = qobject_cast<QPushButton*>(button)) {

@@ -11,8 +11,15 @@ class QWidget;
 
 // Copies the model's state onto the widgets: texts and captions, ticks,
 // enabled, visible, colours (kept in the "zvColor" property) and the top
-// position (kept in "zvTop").  No handler runs meanwhile.
+// position (kept in "zvTop").  No handler runs meanwhile.  A radio group is
+// one Tab stop: its ticked button (or, with none ticked, its first one that
+// can take the focus).
 void SyncWidgetsFromModel(QWidget& form, const TFormModel& model);
+
+// Puts the radio buttons of each model group (TControlState::Group) into one
+// exclusive button group of the form: Tab stops once in the group and the
+// arrow keys move and tick inside it.  ConnectModelWidgets does it.
+void GroupModelRadioButtons(QWidget& form, const TFormModel& model);
 
 // Connects every widget of the model: typed texts go into the model at once;
 // a finished edit, a click and a right click call the given functions with

@@ -8,7 +8,7 @@
 #include "forms/colours_qt.h"
 #include "platform/qt_services_qt.h"
 
-THilfe::THilfe(QWidget* parent) : QDialog(parent)
+THilfe::THilfe(QWidget* parent) : TZvDialog(parent)
 {
     setObjectName(QStringLiteral("Hilfe"));
     setWindowTitle(QStringLiteral("ZELVARION Hilfe"));
@@ -62,7 +62,7 @@ void ShowInFreshWindow(const THelpDisplay& display)
 {
     THilfe window(QApplication::activeWindow());
     window.ShowDisplay(display);
-    zv::ExecModal(window);
+    window.ShowModal();
 }
 } // namespace
 

@@ -2,15 +2,17 @@
 // a single help entry or a caller's text with marked words.
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
 #include <string>
 
+#include "forms/dialog_qt.h"
 #include "help/help_table.h"
 
 class QTextEdit;
 
-class THilfe : public QDialog {
+// A fresh window for each text, shown modally and not registered; Escape
+// and the close box close it.
+class THilfe : public TZvDialog {
     Q_OBJECT
 public:
     explicit THilfe(QWidget* parent = nullptr);

@@ -44,7 +44,7 @@ bool CheckFreeTextSupplements(std::int32_t t, std::int32_t i, bool ratingView)
     bool refused = false;
     for (std::int32_t k = 1; k <= last && k <= 8; ++k) {
         if (!FreeTextSupplement(t, i, k)) continue;
-        TEditState& edit = AnamEingabe.Zusatz[k];
+        TEditState& edit = Anam_EingabeModel().Zusatz[k];
         const bool allowed = FreeTextAllowed(edit.Text);
         edit.Color = allowed ? ColorExtraField : ColorRed;
         if (!allowed) refused = true;
@@ -80,7 +80,7 @@ bool ZusatzEditingDone(std::int32_t k)
 {
     if (!ClientIsOpen() || k < 1 || k > 8) return true;
     const std::int32_t t = CurrentTopic, i = CurrentItem;
-    TEditState& edit = AnamEingabe.Zusatz[k];
+    TEditState& edit = Anam_EingabeModel().Zusatz[k];
     bool accepted = true;
     if (FreeTextSupplement(t, i, k)) {
         // A free text is stored by the step; here it is only told at once
@@ -116,7 +116,7 @@ bool Antwort_offenEditingDone()
 {
     if (!ClientIsOpen()) return true;
     const std::int32_t t = CurrentTopic, i = CurrentItem;
-    TEditState& edit = AnamEingabe.Antwort_offen;
+    TEditState& edit = Anam_EingabeModel().Antwort_offen;
     RebuildValidatorWording();
     const float min = OpenMin[t][i], max = OpenMax[t][i];
     double value = 0.0;
@@ -130,7 +130,7 @@ bool Antwort_offenEditingDone()
     Befragung& record = OpenRecord();
     if (StoresCorrectedValue(t)) {
         record.FactValues[t][i] = text;
-        AnamEingabe.L_Legende.Caption = "Die Antwort des Klienten lautet: " + record.Answers[t][i];
+        Anam_EingabeModel().L_Legende.Caption = "Die Antwort des Klienten lautet: " + record.Answers[t][i];
     } else {
         record.Answers[t][i] = text;
     }

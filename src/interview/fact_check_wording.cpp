@@ -79,7 +79,7 @@ void FriendsAndWorkFacts(const TWordingCall& call)
 
 void HelpFacts(const TWordingCall& call)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     if (ShownItemIn(kY, 1, 4) == 0) return;
     ShowExtras();
     if (OptionTicked(0)) {
@@ -114,7 +114,7 @@ void OffenceFacts(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
     Befragung& r = call.Record;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     ApplyShownChargeItem(call);
     if (IsEnabled({kKA, 1})) {
         if (v.AnswerIs({kKA, 1}, "0")) {
@@ -189,7 +189,7 @@ void CustodyFacts(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
     Befragung& r = call.Record;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     if (IsShown({kKH, 1})) {
         if (call.InCustody() && f.Antwort_offen.Text == "0") f.Antwort_offen.Text.clear();
         const std::string& typed = f.Antwort_offen.Text;
@@ -274,7 +274,7 @@ void PartnershipFacts(const TWordingCall& call)
     }
     ApplyShownPartnerCount(call);
     if (IsShown({kP, 2}))
-        AnamEingabe.L_Frage.Caption =
+        Anam_EingabeModel().L_Frage.Caption =
             OptionTicked(0) ? "P02 Ich bin von meinem Partner:" : "P02 Ich lebe momentan mit meinem Partner:";
     const bool separated = v.AnswerIs({kP, 2}, "0");
     QuestionTexts[kP][2] = separated ? "P02 Ich bin von meinem Partner:" : "P02 Ich lebe momentan mit meinem Partner:";
@@ -322,7 +322,7 @@ void ChildFactQuestions(const TWordingValues& v, std::int32_t child)
 void ChildrenFacts(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     if (IsEnabled({kE, 1})) {
         if (v.AnswerIs({kE, 1}, "0")) DisableRange(kE, 3, 48);
         else EnableRangeIfCheckable(kE, 3, 48);
@@ -517,4 +517,4 @@ void BuildGermanItemTextsFactCheckAdapted()
     ApplyFactCheckRules(call);
 }
 
-void InstallFactCheckWording() { InterviewServices().BuildGermanItemTextsFactCheck = &BuildGermanItemTextsFactCheckAdapted; }
+void InstallFactCheckWording() { InterviewServices().FactCheckItemTexts = &BuildGermanItemTextsFactCheckAdapted; }

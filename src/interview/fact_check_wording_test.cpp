@@ -20,7 +20,7 @@ protected:
     }
     ~FactCheckWordingTest() override
     {
-        InterviewServices().BuildGermanItemTextsFactCheck = saved;
+        InterviewServices().FactCheckItemTexts = saved;
         FactCheckModeFlag = false;
         GlmRatingModeFlag = false;
     }
@@ -37,7 +37,7 @@ protected:
     }
     static std::int32_t& Rating(std::int32_t t, std::int32_t i) { return Record().FactRatings[t][i]; }
 
-    void (*saved)() = InterviewServices().BuildGermanItemTextsFactCheck;
+    void (*saved)() = InterviewServices().FactCheckItemTexts;
 };
 
 TEST_F(FactCheckWordingTest, TheRatingAloneChangesNoItemChoice)
@@ -85,7 +85,7 @@ TEST_F(FactCheckWordingTest, TheSentenceCheckNamesTheTypedConvictions)
     Enable({kKV, 8});
     Fact(kKH, 1) = "3";
     Fact(kKV, 8) = "";
-    AnamEingabe.Antwort_offen.Text = "1";
+    Anam_EingabeModel().Antwort_offen.Text = "1";
     ui.Clear();
     Check(kKV, 8);
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -95,7 +95,7 @@ TEST_F(FactCheckWordingTest, TheSentenceCheckNamesTheTypedConvictions)
     EXPECT_FALSE(Selected(kKV, 9));
 
     ui.Clear();
-    AnamEingabe.Antwort_offen.Text = "3";
+    Anam_EingabeModel().Antwort_offen.Text = "3";
     Check(kKV, 8);
     EXPECT_TRUE(ui.messages.empty());
 }

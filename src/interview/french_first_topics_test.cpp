@@ -28,10 +28,10 @@ TEST_F(FrenchFirstTopicsTest, WordingFollowsChargeReleaseAndFollowUpInterview)
 {
     CriminalityOptionFlag = true;
     ShowIn(kFrench, 12, 4, 1);
-    EXPECT_EQ(AnamEingabe.L_Zusatzfrage.Caption, "Combien de temps dure votre probation?");
+    EXPECT_EQ(Anam_EingabeModel().L_Zusatzfrage.Caption, "Combien de temps dure votre probation?");
     CriminalityOptionFlag = false;
     ShowIn(kFrench, 12, 4, 1);
-    EXPECT_EQ(AnamEingabe.L_Zusatzfrage.Caption, "Quelle est la durée de votre probation?");
+    EXPECT_EQ(Anam_EingabeModel().L_Zusatzfrage.Caption, "Quelle est la durée de votre probation?");
 
     // Not yet sentenced: the charge is asked about in the present.
     EXPECT_EQ(QuestionTexts[8][2], "KA02 Quelle infraction vous a été reprochée?");

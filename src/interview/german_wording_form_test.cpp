@@ -13,6 +13,7 @@
 #include "interview/fact_check_wording.h"
 #include "interview/interview_flow.h"
 #include "interview/interview_form.h"
+#include "interview/interview_form_test_fixture.h"
 #include "interview/item_display.h"
 #include "interview/wording_test_fixture.h"
 #include "platform/qt_services_qt.h"
@@ -25,7 +26,7 @@ class WordingFormTest : public WordingTest {
 protected:
     WordingFormTest()
     {
-        InstallInterviewForm();
+        interviewtest::InstallInterviewFormEntries();
         savedHooks = InterviewServices();
         InterviewServices().WriteInterviewFile = nullptr;
         InterviewServices().RefreshCaseStatus = [](Befragung&) {};
@@ -67,13 +68,14 @@ protected:
     {
         CurrentTopic = t;
         CurrentItem = i;
-        AnamEingabe.Caption = "ZELVARION Anamnese: " + TopicNames[t];
+        Anam_EingabeModel().Caption = "ZELVARION Anamnese: " + TopicNames[t];
         ShowInterviewItem(t, i);
-        ShowInterviewForm(true);
+        Windows().ShowModal(TWindowId::Interview);
     }
 
     zvtest::TempStartFolder folder;
     InterviewHooks savedHooks;
+    interviewtest::InterviewFormWindow window;
 };
 
 TEST_F(WordingFormTest, PenaltyOptionShowsTheYearsOfTheTerm)
@@ -171,10 +173,10 @@ TEST_F(WordingFormTest, FactCheckStepsFromTheConvictionCountToItsConvictions)
         auto* ok = Child<QPushButton>(form, "OK");
         QTest::mouseClick(ok, Qt::LeftButton);
         shown.push_back(CurrentItem);
-        for (int step = 0; step < 2 && !AnamEingabe.CloseRequested; ++step) {
+        for (int step = 0; step < 2 && !Anam_EingabeModel().CloseRequested; ++step) {
             Tick(Child<QRadioButton>(form, "Fakt_unsicher"));
             QTest::mouseClick(ok, Qt::LeftButton);
-            if (!AnamEingabe.CloseRequested) shown.push_back(CurrentItem);
+            if (!Anam_EingabeModel().CloseRequested) shown.push_back(CurrentItem);
             else closedAfterKv10 = CurrentItem == 10;
         }
         form.hide();

@@ -191,10 +191,10 @@ TEST_F(GermanWordingTest, CustodyDerivesKH03AndLocksTheNoChargeOption)
 {
     Record().ClientSex = "w";
     SetState("h", 0);
-    AnamEingabe.Einfach[0].Checked = true;
+    Anam_EingabeModel().Einfach[0].Checked = true;
     BuildShown(kKA, 1, 0);
-    EXPECT_FALSE(AnamEingabe.Einfach[0].Enabled);
-    EXPECT_FALSE(AnamEingabe.Einfach[0].Checked);
+    EXPECT_FALSE(Anam_EingabeModel().Einfach[0].Enabled);
+    EXPECT_FALSE(Anam_EingabeModel().Einfach[0].Checked);
     EXPECT_EQ(Answer(kKH, 3), "1");
     EXPECT_EQ(Record().FactValues[kKH][3], "1");
     EXPECT_EQ(Record().FactRatings[kKH][3], 1);
@@ -203,7 +203,7 @@ TEST_F(GermanWordingTest, CustodyDerivesKH03AndLocksTheNoChargeOption)
 
     SetState("b", 0);
     BuildShown(kKA, 1, 0);
-    EXPECT_TRUE(AnamEingabe.Einfach[0].Enabled);
+    EXPECT_TRUE(Anam_EingabeModel().Einfach[0].Enabled);
     EXPECT_EQ(OptionTexts[kKA][1][0], "Es lag noch nie eine Anklage gegen mich vor.");
     EXPECT_EQ(Answer(kKH, 3), "0");
 }
@@ -212,7 +212,7 @@ TEST_F(GermanWordingTest, CustodyDerivesKH03AndLocksTheNoChargeOption)
 // hides the supplement; another option empties it and names its period.
 TEST_F(GermanWordingTest, ContactFrequencyFollowsTheTickedOption)
 {
-    const TAnamEingabeState& f = AnamEingabe;
+    const TAnamEingabeState& f = Anam_EingabeModel();
     BuildShown(kF, 4, 4);
     EXPECT_EQ(f.Zusatz[1].Text, "12");
     EXPECT_FALSE(f.Vorgabe_Zusatz.Visible);
@@ -228,7 +228,7 @@ TEST_F(GermanWordingTest, ContactFrequencyFollowsTheTickedOption)
 
     BuildShown(kF, 4, 0);
     EXPECT_EQ(f.Zusatz[1].Text, "0");
-    AnamEingabe.Zusatz[1].Text = "5";
+    Anam_EingabeModel().Zusatz[1].Text = "5";
     BuildShown(kF, 4, 3);
     EXPECT_EQ(f.Zusatz[1].Text, "5");   // a count of the client's own stays
 }
@@ -267,20 +267,20 @@ TEST_F(GermanWordingTest, ConditionCountChoosesTheEditsShown)
         {"0", 8, false, nullptr},
     };
     for (const auto& c : cases) {
-        AnamEingabe.Antwort_offen.Text = c.typed;
+        Anam_EingabeModel().Antwort_offen.Text = c.typed;
         BuildShown(kKE, 5);
         EXPECT_EQ(ExtraFieldCounts[kKE][5], c.count) << c.typed;
-        EXPECT_EQ(AnamEingabe.Vorgabe_Zusatz.Visible, c.shown) << c.typed;
+        EXPECT_EQ(Anam_EingabeModel().Vorgabe_Zusatz.Visible, c.shown) << c.typed;
         if (!c.shown) continue;
-        EXPECT_EQ(AnamEingabe.L_Zusatzfrage.Caption, c.caption) << c.typed;
-        for (std::int32_t k = 1; k <= 8; ++k) EXPECT_EQ(AnamEingabe.Zusatz[k].Visible, k <= c.count) << c.typed << k;
+        EXPECT_EQ(Anam_EingabeModel().L_Zusatzfrage.Caption, c.caption) << c.typed;
+        for (std::int32_t k = 1; k <= 8; ++k) EXPECT_EQ(Anam_EingabeModel().Zusatz[k].Visible, k <= c.count) << c.typed << k;
     }
 }
 
 // The live rules of the penalty, the training and the relatives in custody.
 TEST_F(GermanWordingTest, ShownItemsKeepTheFormConsistent)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     f.Zusatz[1].Text = "-1";
     BuildShown(kKA, 3, 3);
     EXPECT_TRUE(f.Vorgabe_Zusatz.Visible);
@@ -329,7 +329,7 @@ TEST_F(GermanWordingTest, CallsInGermanAreRepeatable)
     Extra(kE, 3, 2) = "9";
     CurrentTopic = kKA;
     CurrentItem = 4;
-    AnamEingabe.Einfach[4].Checked = true;
+    Anam_EingabeModel().Einfach[4].Checked = true;
     BuildGermanItemTexts();
     const TItemCatalogue first = ItemCatalogue;
     const auto firstSelected = ItemSelected;
@@ -344,8 +344,8 @@ TEST_F(GermanWordingTest, LaterInterviewShowsTheFollowUpWording)
     BuildShown(kS, 1, 1);
     EXPECT_EQ(QuestionTexts[kS][1], "S01 Wieviel Bier trinken Sie in letzter Zeit?");
     // Only the substance and its amount are asked again.
-    EXPECT_FALSE(AnamEingabe.Zusatz[2].Visible);
-    EXPECT_FALSE(AnamEingabe.Zusatz[3].Visible);
+    EXPECT_FALSE(Anam_EingabeModel().Zusatz[2].Visible);
+    EXPECT_FALSE(Anam_EingabeModel().Zusatz[3].Visible);
     // In setting "b" of a later interview the custody items are skipped.
     ExpectSelected(kKH, 4, 11, false, "later, ambulant");
 }

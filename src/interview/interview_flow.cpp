@@ -53,8 +53,8 @@ std::string TopicCaption(const char* anamnesisPrefix, std::int32_t t)
 
 [[maybe_unused]] void ResetLanguageToGerman()
 {
-    AnamEingabe.SprachauswahlIndex = 0;
-    AnamEingabe.L_Sprache.Caption = LanguageCodes[0];
+    Anam_EingabeModel().SprachauswahlIndex = 0;
+    Anam_EingabeModel().L_Sprache.Caption = LanguageCodes[0];
 }
 
 // The store-and-check part of "Weiter" and "Zurück"; false when the step
@@ -100,7 +100,7 @@ std::int32_t LeaveFactCheckStart()
     TopicSelected[28] = 0;
     CallSelectFactCheckItems();
     const std::int32_t restart = CallFactCheckCriminalityTicked() ? 7 : 0;
-    if (AnamEingabe.Entscheidung_1.Checked) {
+    if (Anam_EingabeModel().Entscheidung_1.Checked) {
         for (std::int32_t t = 1; t <= 19; ++t)
             for (std::int32_t i = 1; i <= 60; ++i) {
                 if (!FactCheckable[t][i]) continue;
@@ -109,14 +109,14 @@ std::int32_t LeaveFactCheckStart()
                     record.FactRatings[t][i] = 1;
             }
     }
-    AnamEingabe.Vorgabe_Entscheidung.Visible = false;
+    Anam_EingabeModel().Vorgabe_Entscheidung.Visible = false;
     return restart;
 }
 
 void FinishInterview()
 {
     if (AnswersReadOnly()) {
-        AnamEingabe.CloseRequested = true;
+        Anam_EingabeModel().CloseRequested = true;
         return;
     }
     Befragung& record = OpenRecord();
@@ -128,7 +128,7 @@ void FinishInterview()
     if (!CallWriteInterviewFile(record)) return;
     zv::ShowMessage("Vielen Dank für Ihre Angaben!");
     CallRefreshCaseStatus(record);
-    AnamEingabe.CloseRequested = true;
+    Anam_EingabeModel().CloseRequested = true;
 }
 
 } // namespace
@@ -141,7 +141,7 @@ bool ItemEnabled(std::int32_t t, std::int32_t i)
 
 void OKClick()
 {
-    if (AnamEingabe.CloseRequested || !ClientIsOpen()) return;
+    if (Anam_EingabeModel().CloseRequested || !ClientIsOpen()) return;
     const std::int32_t t = CurrentTopic, i = CurrentItem;
     const bool rating = InRatingView(t);
     if (!StoreAndCheckStep(t, i)) return;
@@ -169,9 +169,9 @@ void OKClick()
         FinishInterview();
         return;
     }
-    AnamEingabe.Zurueck.Enabled = targetTopic > 1 || targetItem > 1;
+    Anam_EingabeModel().Zurueck.Enabled = targetTopic > 1 || targetItem > 1;
     if (!rating)
-        AnamEingabe.Caption = TopicCaption(
+        Anam_EingabeModel().Caption = TopicCaption(
             InspectionModeFlag ? "ZELVARION Anamnese-Inspektion: " : "ZELVARION Anamnese: ", targetTopic);
     CurrentTopic = targetTopic;
     CurrentItem = targetItem;
@@ -180,13 +180,13 @@ void OKClick()
 
 void ZurueckClick()
 {
-    if (AnamEingabe.CloseRequested || !ClientIsOpen()) return;
+    if (Anam_EingabeModel().CloseRequested || !ClientIsOpen()) return;
     const std::int32_t t = CurrentTopic, i = CurrentItem;
     if (!StoreAndCheckStep(t, i)) return;
 
     if (GlmRatingModeFlag) CallSelectFactCheckItems();
     if (t == 1 && i == 1) {
-        AnamEingabe.Zurueck.Enabled = false;
+        Anam_EingabeModel().Zurueck.Enabled = false;
         return;
     }
     std::int32_t targetTopic = 0, targetItem = 0;
@@ -205,7 +205,7 @@ void ZurueckClick()
             }
     if (targetTopic == 0) {
         // The shown item stays the position that later steps store into.
-        AnamEingabe.Zurueck.Enabled = false;
+        Anam_EingabeModel().Zurueck.Enabled = false;
         zv::ShowMessage("Anfang erreicht, keine weiteren Themen gewählt!");
         Befragung& record = OpenRecord();
         CallComputeTestCompletionMeans(record);
@@ -216,7 +216,7 @@ void ZurueckClick()
     }
     CurrentTopic = targetTopic;
     CurrentItem = targetItem;
-    AnamEingabe.Caption = TopicNames[targetTopic];
+    Anam_EingabeModel().Caption = TopicNames[targetTopic];
     ShowInterviewItem(targetTopic, targetItem);
 }
 
@@ -228,7 +228,7 @@ void AbbrechenClick()
         CallComputeFactCheckStats(record);
         CallRefreshCaseStatus(record);
     }
-    AnamEingabe.CloseRequested = true;
+    Anam_EingabeModel().CloseRequested = true;
 }
 
 void ThemaClick(std::int32_t label) { JumpToTopic(label == 28 ? 29 : label); }
@@ -264,15 +264,15 @@ void GoToTopicFromForm(std::int32_t n)
     GoToTopic(n);
 }
 
-void L_SpracheClick() { AnamEingabe.SprachauswahlVisible = true; }
+void L_SpracheClick() { Anam_EingabeModel().SprachauswahlVisible = true; }
 
 void SprachauswahlClick(int index)
 {
     if (index < 0 || index >= LanguageCount) return;
-    AnamEingabe.SprachauswahlVisible = false;
-    AnamEingabe.SprachauswahlIndex = index;
+    Anam_EingabeModel().SprachauswahlVisible = false;
+    Anam_EingabeModel().SprachauswahlIndex = index;
     RearmLanguageNotice();
-    AnamEingabe.L_Sprache.Caption = LanguageCodes[index];
+    Anam_EingabeModel().L_Sprache.Caption = LanguageCodes[index];
     if (ClientIsOpen()) ShowInterviewItem(CurrentTopic, CurrentItem);
 }
 
@@ -282,5 +282,5 @@ void B_HilfeClick() { CallShowHelpEntry(3, 4); }
 
 void L_LegendeClick()
 {
-    if (AnamEingabe.L_Legende.Caption.size() > 44) zv::ShowMessage(AnamEingabe.L_Legende.Caption);
+    if (Anam_EingabeModel().L_Legende.Caption.size() > 44) zv::ShowMessage(Anam_EingabeModel().L_Legende.Caption);
 }

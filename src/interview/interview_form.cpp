@@ -31,7 +31,6 @@
 #include "interview/item_display.h"
 #include "interview/item_texts.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 
 using zv::ToQt;
 using zv::FromQt;
@@ -127,11 +126,10 @@ void ApplyMark(QFrame& w, const TMarkState& s)
 
 } // namespace
 
-TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : QDialog(parent)
+TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : TZvDialog(parent)
 {
     setObjectName("Anam_Eingabe");
     resize(1000, 700);
-    InstallInterviewTextServices();
 
     Panel_Anam = Make<QFrame>(this, "Panel_Anam");
     Panel_Anam->setGeometry(0, 0, 1000, 76);
@@ -198,7 +196,7 @@ TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : QDialog(parent)
     Antwort_offen = Make<QLineEdit>(Vorgabe_offen, "Antwort_offen");
     Antwort_offen->setGeometry(8, 4, 200, 24);
     connect(Antwort_offen, &QLineEdit::textEdited, this,
-            [](const QString& text) { AnamEingabe.Antwort_offen.Text = FromQt(text); });
+            [](const QString& text) { Anam_EingabeModel().Antwort_offen.Text = FromQt(text); });
     connect(Antwort_offen, &QLineEdit::editingFinished, this, [this] { OnEditingFinished(0); });
 
     Vorgabe_Zusatz = Make<QFrame>(this, "Vorgabe_Zusatz");
@@ -211,7 +209,7 @@ TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : QDialog(parent)
         L_Zusatztext[k]->setTextFormat(Qt::PlainText);
         Zusatz[k] = Make<QLineEdit>(Vorgabe_Zusatz, QStringLiteral("Zusatz%1").arg(k));
         connect(Zusatz[k], &QLineEdit::textEdited, this,
-                [k](const QString& text) { AnamEingabe.Zusatz[k].Text = FromQt(text); });
+                [k](const QString& text) { Anam_EingabeModel().Zusatz[k].Text = FromQt(text); });
         connect(Zusatz[k], &QLineEdit::editingFinished, this, [this, k] { OnEditingFinished(k); });
     }
 
@@ -273,7 +271,7 @@ TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : QDialog(parent)
     // itself, as everywhere on the desktop.
     OK = Make<QPushButton>(this, "OK");
     OK->setGeometry(560, 655, 120, 32);
-    OK->setDefault(true);
+    SetEnterButton(OK);
     Zurueck = Make<QPushButton>(this, "Zurueck");
     Zurueck->setGeometry(430, 655, 120, 32);
     Abbrechen = Make<QPushButton>(this, "Abbrechen");
@@ -285,29 +283,10 @@ TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : QDialog(parent)
     connect(Abbrechen, &QPushButton::clicked, this, [this] { RunRule(AbbrechenClick); });
     connect(B_Hilfe, &QPushButton::clicked, this, [this] { RunRule(B_HilfeClick); });
 
-    SetTabOrder();
-    FormCreate();
     SyncFromModel();
 }
 
 TAnam_Eingabe::~TAnam_Eingabe() = default;
-
-void TAnam_Eingabe::SetTabOrder()
-{
-    std::vector<QWidget*> chain;
-    for (QRadioButton* b : Einfach) chain.push_back(b);
-    for (QCheckBox* b : Mehrfach) chain.push_back(b);
-    chain.push_back(Antwort_offen);
-    for (int k = 1; k <= 8; ++k) chain.push_back(Zusatz[k]);
-    for (QWidget* w : {static_cast<QWidget*>(Entscheidung_0), static_cast<QWidget*>(Entscheidung_1),
-                       static_cast<QWidget*>(Fakt_ja), static_cast<QWidget*>(Fakt_nein),
-                       static_cast<QWidget*>(Fakt_unsicher), static_cast<QWidget*>(OK),
-                       static_cast<QWidget*>(Zurueck), static_cast<QWidget*>(Abbrechen),
-                       static_cast<QWidget*>(B_Hilfe)})
-        chain.push_back(w);
-    for (QAbstractButton* b : SprachauswahlGroup->buttons()) chain.push_back(b);
-    for (std::size_t k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
-}
 
 QWidget* TAnam_Eingabe::FirstAnswerControl() const
 {
@@ -346,7 +325,18 @@ void TAnam_Eingabe::FocusFirstAnswerControl()
     focusItem = CurrentItem;
 }
 
-void TAnam_Eingabe::FormCreate() { ScaleFormForDpi(*this); }
+void TAnam_Eingabe::BeforeShow(bool modal)
+{
+    FocusFirstAnswerControl();
+    if (modal) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TAnam_Eingabe::CancelClick()
+{
+    // "Abbrechen": the shown item is not stored.
+    if (!Anam_EingabeModel().CloseRequested) RunRule(AbbrechenClick);
+    if (Anam_EingabeModel().CloseRequested) Close();
+}
 
 template <class F>
 void TAnam_Eingabe::RunRule(F rule)
@@ -354,12 +344,12 @@ void TAnam_Eingabe::RunRule(F rule)
     if (syncing) return;
     rule();
     SyncFromModel();
-    if (AnamEingabe.CloseRequested && isVisible()) done(QDialog::Accepted);
+    if (Anam_EingabeModel().CloseRequested && isVisible()) done(QDialog::Accepted);
 }
 
 void TAnam_Eingabe::TakeChoiceStates()
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     for (int k = 0; k <= 9; ++k) {
         f.Einfach[k].Checked = Einfach[k]->isChecked();
         f.Mehrfach[k].Checked = Mehrfach[k]->isChecked();
@@ -379,36 +369,22 @@ void TAnam_Eingabe::OnEditingFinished(int field)
     // Cancelling never runs the checks of the field it leaves: a click on
     // "Abbrechen" takes the focus before it presses the button, and the
     // closing form ends the editing once more.
-    if (AnamEingabe.CloseRequested || QApplication::focusWidget() == Abbrechen) return;
+    if (Anam_EingabeModel().CloseRequested || QApplication::focusWidget() == Abbrechen) return;
     validating = true;
     QLineEdit* edit = field == 0 ? Antwort_offen : Zusatz[field];
-    if (field == 0) AnamEingabe.Antwort_offen.Text = FromQt(edit->text());
-    else AnamEingabe.Zusatz[field].Text = FromQt(edit->text());
+    if (field == 0) Anam_EingabeModel().Antwort_offen.Text = FromQt(edit->text());
+    else Anam_EingabeModel().Zusatz[field].Text = FromQt(edit->text());
     bool accepted = true;
     RunRule([field, &accepted] { accepted = field == 0 ? Antwort_offenEditingDone() : ZusatzEditingDone(field); });
-    entryRefused = !accepted;
+    // An entry the field refused stays on screen for the correction: the
+    // Enter that ended it does not move on.
+    if (!accepted) RefuseEnter();
     validating = false;
-}
-
-void TAnam_Eingabe::keyPressEvent(QKeyEvent* event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter) {
-        // An edit ends its editing on Enter before the key reaches the form;
-        // an entry it refused stays on screen for the correction.
-        const bool refused = entryRefused && qobject_cast<QLineEdit*>(focusWidget()) != nullptr;
-        entryRefused = false;
-        if (refused) {
-            event->accept();
-            return;
-        }
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TAnam_Eingabe::SyncFromModel()
 {
-    const TAnamEingabeState& f = AnamEingabe;
+    const TAnamEingabeState& f = Anam_EingabeModel();
     syncing = true;
     const QList<QWidget*> all = findChildren<QWidget*>();
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
@@ -496,41 +472,7 @@ void TAnam_Eingabe::SyncFromModel()
     syncing = false;
 }
 
-void TAnam_Eingabe::closeEvent(QCloseEvent* event)
-{
-    // Closing the window is "Abbrechen": the shown item is not stored.
-    if (!AnamEingabe.CloseRequested) AbbrechenClick();
-    QDialog::closeEvent(event);
-}
-
-void TAnam_Eingabe::reject()
-{
-    if (!AnamEingabe.CloseRequested) AbbrechenClick();
-    QDialog::reject();
-}
-
-TAnam_Eingabe& Anam_Eingabe()
-{
-    static TAnam_Eingabe* form = new TAnam_Eingabe();
-    return *form;
-}
-
-void ShowInterviewForm(bool modal)
-{
-    TAnam_Eingabe& form = Anam_Eingabe();
-    form.SyncFromModel();
-    if (form.isVisible()) return;
-    form.FocusFirstAnswerControl();
-    if (modal) {
-        form.setModal(true);
-        form.setWindowState(form.windowState() | Qt::WindowMaximized);
-        zv::ExecModal(form);
-    } else {
-        form.setModal(false);
-        form.show();
-        form.raise();
-    }
-}
+TAnam_Eingabe* Anam_EingabeWindow() { return WindowAs<TAnam_Eingabe>(TWindowId::Interview); }
 
 namespace {
 
@@ -538,7 +480,7 @@ namespace {
 // show it.
 void TakeFormFace()
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const TInterviewFormFace& face = InterviewFormFace;
     f.Caption = face.Caption;
     f.Label_Name_geb.Caption = face.Label_Name_geb;
@@ -553,23 +495,10 @@ void TakeFormFace()
     f.Farbampel_0.Visible = face.Farbampel_0Visible;
 }
 
-void ShowItemForCaller(std::int32_t topic, std::int32_t item)
+} // namespace
+
+void ShowInterviewItemForCaller(std::int32_t topic, std::int32_t item)
 {
     TakeFormFace();
     ShowInterviewItem(topic, item);
-}
-
-} // namespace
-
-void InstallInterviewForm()
-{
-    InstallInterviewTextServices();
-    InstallGermanWording();
-    InstallFactCheckWording();
-    TInterviewFormHooks& hooks = InterviewFormServices();
-    hooks.BuildGermanItemTexts = &BuildGermanItemTexts;
-    hooks.BuildGermanItemTextsFactCheck = &BuildGermanItemTextsFactCheck;
-    hooks.ShowInterviewItem = &ShowItemForCaller;
-    hooks.ShowModal = [] { ShowInterviewForm(true); };
-    hooks.Show = [] { ShowInterviewForm(false); };
 }

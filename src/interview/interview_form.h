@@ -3,9 +3,10 @@
 // the rule the control is bound to.
 #pragma once
 
-#include <QDialog>
 #include <QLabel>
 #include <cstdint>
+
+#include "forms/dialog_qt.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -29,24 +30,26 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
-class TAnam_Eingabe : public QDialog {
+// Shown modally (maximised) or without waiting on top of another window; a
+// form already on screen only shows the model again.  Escape and the close
+// box run "Abbrechen"; Enter presses "Weiter", except after an entry its
+// field refused.
+class TAnam_Eingabe : public TZvDialog {
     Q_OBJECT
 public:
     explicit TAnam_Eingabe(QWidget* parent = nullptr);
     ~TAnam_Eingabe() override;
 
     // Puts the model on the controls (no handler runs).
-    void SyncFromModel();
+    void SyncFromModel() override;
     // The focus to the first answer control of the shown item.
     void FocusFirstAnswerControl();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;
+    void CancelClick() override;
+    void BeforeShow(bool modal) override;
 
 private:
-    void FormCreate();
     // Runs a rule after user input, shows the model again and closes the
     // form when the rule asked for it.
     template <class F>
@@ -54,7 +57,6 @@ private:
     void TakeChoiceStates();
     void OnEditingFinished(int field);   // 0: Antwort_offen, 1..8: Zusatz
     // Answer controls first, then "Weiter", "Zurück", "Abbrechen", "Hilfe".
-    void SetTabOrder();
     // The first answer control that the item shows (the checked option of a
     // choice); "Weiter" when the item shows none.
     QWidget* FirstAnswerControl() const;
@@ -99,22 +101,15 @@ private:
 
     bool syncing = false;
     bool validating = false;   // a validator's message box is open
-    // The last end of editing refused the entry: the Enter key that ended
-    // it must not move on.
-    bool entryRefused = false;
     // The item the focus was last put on; a new item gets the focus on its
     // first answer control.
     std::int32_t focusTopic = 0, focusItem = 0;
 };
 
-// The one interview form of the run (created on first use).
-TAnam_Eingabe& Anam_Eingabe();
+// The form registered as TWindowId::Interview (nullptr before).
+TAnam_Eingabe* Anam_EingabeWindow();
 
-// Shows the form for the item the caller has put on it (CurrentTopic,
-// CurrentItem): modally, or without modality on top of the case window; a
-// form already on screen only shows the model again.
-void ShowInterviewForm(bool modal);
-
-// Registers the form with the parts that open it (the topic choice, the
-// language tables) and the German wording with the language tables.
-void InstallInterviewForm();
+// The item the caller has put on the form (CurrentTopic, CurrentItem) with
+// the face the caller set (InterviewFormFace), for the interview form's
+// ShowInterviewItem entry.
+void ShowInterviewItemForCaller(std::int32_t topic, std::int32_t item);

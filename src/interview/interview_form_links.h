@@ -36,9 +36,5 @@ struct TInterviewFormHooks {
     void (*BuildGermanItemTextsFactCheck)() = nullptr;
     // Fills the form with the item in the current mode and language.
     void (*ShowInterviewItem)(std::int32_t topic, std::int32_t item) = nullptr;
-    // Shows the form modally, or without waiting (also when it is shown
-    // already, to apply InterviewFormFace).
-    void (*ShowModal)() = nullptr;
-    void (*Show)() = nullptr;
 };
 TInterviewFormHooks& InterviewFormServices();

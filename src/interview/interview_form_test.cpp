@@ -13,6 +13,7 @@
 #include "casedata/casefile/case_service.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/run_state.h"
+#include "interview/interview_form_test_fixture.h"
 #include "interview/interview_test_fixture.h"
 #include "platform/qt_services_qt.h"
 
@@ -33,6 +34,8 @@ protected:
     }
     ~InterviewFormTest() override { zv::SetModalHook(nullptr); }
 
+    InterviewFormWindow window;
+
     template <class W>
     static W* Child(QDialog& form, const char* name)
     {
@@ -50,9 +53,9 @@ protected:
     {
         CurrentTopic = t;
         CurrentItem = i;
-        AnamEingabe.Caption = "ZELVARION Anamnese: " + TopicNames[t];
+        Anam_EingabeModel().Caption = "ZELVARION Anamnese: " + TopicNames[t];
         ShowInterviewItem(t, i);
-        ShowInterviewForm(true);
+        Windows().ShowModal(TWindowId::Interview);
     }
     // Types into an edit and leaves it (Enter would also press "Weiter").
     static void Type(QLineEdit* edit, const char* text)
@@ -82,7 +85,7 @@ TEST_F(InterviewFormTest, FewItemsAnsweredThroughTheForm)
         EXPECT_EQ(option->text(), "ja");
         Tick(option);
         EXPECT_TRUE(option->isChecked());
-        EXPECT_TRUE(AnamEingabe.Einfach[1].Checked);
+        EXPECT_TRUE(Anam_EingabeModel().Einfach[1].Checked);
         auto* age = Child<QLineEdit>(form, "Zusatz1");
         Type(age, "121");
         EXPECT_EQ(age->property("zvColor").toInt(), ColorRed);
@@ -103,7 +106,7 @@ TEST_F(InterviewFormTest, FewItemsAnsweredThroughTheForm)
     });
     Open(2, 1);
     EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(AnamEingabe.CloseRequested);
+    EXPECT_TRUE(Anam_EingabeModel().CloseRequested);
     EXPECT_EQ(Record0().Answers[2][1], "1");
     EXPECT_EQ(Record0().ExtraFields[2][1][1], "12,5");
     EXPECT_EQ(Record0().Answers[2][4], " 1 2");
@@ -138,13 +141,13 @@ TEST_F(InterviewFormTest, EnterPressesWeiterAndEachItemStartsOnItsFirstAnswer)
         EXPECT_EQ(CurrentItem, 4);
         EXPECT_EQ(FocusName(form), "Mehrfach_0");
         QTest::keyClick(form.focusWidget(), Qt::Key_Space);
-        EXPECT_TRUE(AnamEingabe.Mehrfach[0].Checked);
+        EXPECT_TRUE(Anam_EingabeModel().Mehrfach[0].Checked);
         QTest::keyClick(form.focusWidget(), Qt::Key_Enter);
         EXPECT_FALSE(form.isVisible());
         return 1;
     });
     Open(2, 1);
-    EXPECT_TRUE(AnamEingabe.CloseRequested);
+    EXPECT_TRUE(Anam_EingabeModel().CloseRequested);
     EXPECT_EQ(Record0().Answers[2][1], "1");
     EXPECT_EQ(Record0().ExtraFields[2][1][1], "30");
     EXPECT_EQ(Record0().Answers[2][4], " 0");
@@ -176,11 +179,11 @@ TEST_F(InterviewFormTest, EnterOnAFocusedButtonPressesThatButton)
         return 0;
     });
     Open(2, 1);
-    EXPECT_TRUE(AnamEingabe.CloseRequested);
+    EXPECT_TRUE(Anam_EingabeModel().CloseRequested);
     EXPECT_EQ(recorder.writes, 2);   // "Weiter" and "Zurück"; "Abbrechen" writes nothing
 }
 
-TEST_F(InterviewFormTest, TabRunsThroughTheAnswersThenTheButtons)
+TEST_F(InterviewFormTest, TabRunsThroughTheAnswersThenTheButtonsFromTheLeft)
 {
     std::vector<std::string> order;
     zv::SetModalHook([&](QDialog& form) {
@@ -193,9 +196,9 @@ TEST_F(InterviewFormTest, TabRunsThroughTheAnswersThenTheButtons)
         form.hide();
         return 0;
     });
-    AnamEingabe.Zurueck.Enabled = true;
+    Anam_EingabeModel().Zurueck.Enabled = true;
     Open(2, 1);
-    const std::vector<std::string> expected = {"Einfach_0", "Zusatz1", "OK", "Zurueck", "Abbrechen", "B_Hilfe"};
+    const std::vector<std::string> expected = {"Einfach_0", "Zusatz1", "Abbrechen", "B_Hilfe", "Zurueck", "OK"};
     ASSERT_GE(order.size(), expected.size());
     order.resize(expected.size());
     EXPECT_EQ(order, expected);
@@ -231,12 +234,12 @@ TEST_F(InterviewFormTest, SecondEndOfEditingDuringTheMessageIsIgnored)
     CurrentTopic = 2;
     CurrentItem = 1;
     ShowInterviewItem(2, 1);
-    TAnam_Eingabe& form = Anam_Eingabe();
+    TAnam_Eingabe& form = *Anam_EingabeWindow();
     form.SyncFromModel();
     edit = form.findChild<QLineEdit*>("Zusatz1");
     ASSERT_NE(edit, nullptr);
     edit->setText("200");
-    AnamEingabe.Zusatz[1].Text = "200";
+    Anam_EingabeModel().Zusatz[1].Text = "200";
     emit edit->editingFinished();
     EXPECT_EQ(stealing.messages, std::vector<std::string>{"Zahl zwischen 0 und 120!"});
 }
@@ -278,7 +281,7 @@ TEST_F(InterviewFormTest, CaseFileHoldsExactlyTheAnswersGiven)
         return 1;
     });
     Open(2, 1);
-    EXPECT_TRUE(AnamEingabe.CloseRequested);
+    EXPECT_TRUE(Anam_EingabeModel().CloseRequested);
     EXPECT_EQ(ui.messages.back(), "Vielen Dank für Ihre Angaben!");
 
     ClearCaseRecord(Interviews[1]);
@@ -321,7 +324,7 @@ TEST_F(InterviewFormTest, AbbrechenClosesWithoutCheckingTheFieldItLeaves)
             return 0;
         });
         Open(2, 1);
-        EXPECT_TRUE(AnamEingabe.CloseRequested);
+        EXPECT_TRUE(Anam_EingabeModel().CloseRequested);
         EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
         EXPECT_EQ(recorder.writes, 0);
     }
@@ -364,7 +367,7 @@ TEST_F(InterviewFormTest, InspectionShowsTheAnswersAndChangesNothing)
         return 1;
     });
     Open(2, 1);
-    EXPECT_TRUE(AnamEingabe.CloseRequested);
+    EXPECT_TRUE(Anam_EingabeModel().CloseRequested);
     EXPECT_TRUE(r.Answers == answers);
     EXPECT_TRUE(r.ExtraFields == extras);
     EXPECT_EQ(recorder.writes, 0);

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "help/help_table.h"
+#include "interview/item_texts.h"
 
 namespace {
 
@@ -89,13 +90,4 @@ void SetGermanInterviewCaptions()
     HelpTable[3][4] = GermanResponseTypesHelpEntry();
 }
 
-InterviewTextHooks& InterviewTextServices()
-{
-    static InterviewTextHooks hooks;
-    return hooks;
-}
-
-void ApplyGermanItemTexts()
-{
-    if (InterviewTextServices().BuildGermanItemTexts) InterviewTextServices().BuildGermanItemTexts();
-}
+void ApplyGermanItemTexts() { BuildGermanItemTexts(); }

@@ -28,12 +28,5 @@ const std::string& GermanResponseTypesHelpEntry();
 void SetGermanInterviewCaptions();
 
 // The German entry of the language tables: derives the German item texts
-// for the open interview through the interview form's wording routine.
+// for the open interview (BuildGermanItemTexts).
 void ApplyGermanItemTexts();
-
-// The interview form's German wording routine, installed by the interview
-// form; nothing happens while none is installed.
-struct InterviewTextHooks {
-    void (*BuildGermanItemTexts)() = nullptr;
-};
-InterviewTextHooks& InterviewTextServices();

@@ -2,7 +2,7 @@
 
 void ResetInterviewFormState()
 {
-    AnamEingabe = TAnamEingabeState{};
+    Anam_EingabeModel() = TAnamEingabeState{};
     ExtraFieldsVisibleFlag = false;
     FirstChoiceFlag = false;
 }

@@ -146,8 +146,12 @@ struct TAnamEingabeState {
     bool CloseRequested = false;
 };
 
-// The one interview form of the run.
-inline TAnamEingabeState AnamEingabe{};
+// The state of the one interview form of the run.
+inline TAnamEingabeState& Anam_EingabeModel()
+{
+    static TAnamEingabeState model;
+    return model;
+}
 
 // The supplement block of the shown item is to be visible.
 inline bool ExtraFieldsVisibleFlag = false;

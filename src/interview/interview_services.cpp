@@ -5,6 +5,7 @@
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/case_tables.h"
 #include "casedata/derive/completeness.h"
+#include "casedata/derive/scoring_hooks.h"
 #include "casedata/derive/fact_check_stats.h"
 #include "casedata/derive/recompute.h"
 #include "casedata/model/clearing.h"
@@ -101,7 +102,7 @@ void CallClientGenderLetter(std::int32_t slot, std::string& letter)
 
 void CallEvaluateWorkingItem(std::int32_t topic, std::int32_t item)
 {
-    if (auto f = InterviewServices().EvaluateWorkingItem) f(topic, item);
+    if (auto f = ScoringServices().EvaluateWorkingItem) f(topic, item);
     else EvaluateWorkingItem(topic, item);
 }
 

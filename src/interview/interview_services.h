@@ -32,14 +32,13 @@ struct InterviewHooks {
     void (*CopyAnswersToWorkingTable)(const Befragung& record) = nullptr;
     void (*ClientGenderLetter)(std::int32_t slot, std::string& letter) = nullptr;
     void (*BuildItemHints)(Befragung& record) = nullptr;
-    void (*EvaluateWorkingItem)(std::int32_t topic, std::int32_t item) = nullptr;
     // The client-adapted rewriting of the German wording, bounds and item
     // selection, run inside BuildGermanItemTexts after the catalogue is
     // rebuilt.  Empty: the catalogue wording stays as built.
     void (*AdaptGermanItemTexts)(Befragung& record) = nullptr;
     // The wording of the fact check and the rating.  Empty: the catalogue is
     // rebuilt and, in a later interview, the follow-up wording applied.
-    void (*BuildGermanItemTextsFactCheck)() = nullptr;
+    void (*FactCheckItemTexts)() = nullptr;
     // The item texts of the other interview languages, by index of the
     // language choice (1 English, 2 French, 3 Spanish, 5 Russian).
     void (*ApplyLanguageItemTexts[7])() = {};

@@ -159,7 +159,7 @@ protected:
         InterviewFormServices().BuildGermanItemTexts = &BuildGermanItemTexts;
         InterviewFormServices().BuildGermanItemTextsFactCheck = &BuildGermanItemTextsFactCheck;
         InterviewFormServices().ShowInterviewItem = [](std::int32_t topic, std::int32_t item) {
-            AnamEingabe.Caption = InterviewFormFace.Caption;
+            Anam_EingabeModel().Caption = InterviewFormFace.Caption;
             ShowInterviewItem(topic, item);
         };
 
@@ -197,7 +197,7 @@ protected:
 
     TInterviewFormHooks savedFormHooks;
     Befragung& Record0() { return Interviews[0]; }
-    TAnamEingabeState& Form() { return AnamEingabe; }
+    TAnamEingabeState& Form() { return Anam_EingabeModel(); }
 
     // Puts the form on an item as a caller does.
     void Show(std::int32_t t, std::int32_t i)

@@ -19,7 +19,7 @@ bool OptionExists(std::int32_t t, std::int32_t i, std::int32_t k) { return !Opti
 
 void ResetItemControls()
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     for (std::int32_t k = 0; k <= 9; ++k) {
         TChoiceState& e = f.Einfach[k];
         e.Enabled = true;
@@ -54,7 +54,7 @@ void ResetItemControls()
 
 void ShowFactCheckBar(std::int32_t t, std::int32_t i)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const Befragung& record = OpenRecord();
     f.Fakten_Bewertung.Visible = true;
     f.Caption = "ZELVARION Fehlercheck: " + TopicNames[t];
@@ -93,7 +93,7 @@ void ShowFactCheckBar(std::int32_t t, std::int32_t i)
 
 void ShowChoicePanel(std::int32_t t, std::int32_t i, bool rating, bool multiple)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const Befragung& record = OpenRecord();
     TPanelState& panel = multiple ? f.Vorgabe_Mehrfach : f.Vorgabe_Einfach;
     panel.Top = 120;
@@ -123,7 +123,7 @@ void ShowChoicePanel(std::int32_t t, std::int32_t i, bool rating, bool multiple)
 
 void ShowExtraFields(std::int32_t t, std::int32_t i, bool rating, std::int32_t type)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const Befragung& record = OpenRecord();
     const std::int32_t count = ExtraFieldCounts[t][i];
 
@@ -210,7 +210,7 @@ void ShowExtraFields(std::int32_t t, std::int32_t i, bool rating, std::int32_t t
 
 void PlaceChoiceWithNumbers(std::int32_t t, std::int32_t i, bool rating)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     f.Vorgabe_Zusatz.Top = 115;
     const std::int32_t count = ExtraFieldCounts[t][i];
     const bool option0 = OptionExists(t, i, 0);
@@ -241,25 +241,25 @@ void RebuildItemWording(bool ratingView)
 
 void CheckSingleChoice(std::int32_t option)
 {
-    for (std::int32_t k = 0; k <= 9; ++k) AnamEingabe.Einfach[k].Checked = k == option;
+    for (std::int32_t k = 0; k <= 9; ++k) Anam_EingabeModel().Einfach[k].Checked = k == option;
 }
 
 void CheckFactRating(std::int32_t rating)
 {
-    AnamEingabe.Fakt_ja.Checked = rating == 1;
-    AnamEingabe.Fakt_nein.Checked = rating == -1;
-    AnamEingabe.Fakt_unsicher.Checked = rating == 2;
+    Anam_EingabeModel().Fakt_ja.Checked = rating == 1;
+    Anam_EingabeModel().Fakt_nein.Checked = rating == -1;
+    Anam_EingabeModel().Fakt_unsicher.Checked = rating == 2;
 }
 
 void CheckAlternative(std::int32_t which)
 {
-    AnamEingabe.Entscheidung_0.Checked = which == 0;
-    AnamEingabe.Entscheidung_1.Checked = which == 1;
+    Anam_EingabeModel().Entscheidung_0.Checked = which == 0;
+    Anam_EingabeModel().Entscheidung_1.Checked = which == 1;
 }
 
 void SetInterviewFonts()
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     f.RightToLeft = false;
     f.OK.FontSize = 11;
     f.Zurueck.FontSize = 11;
@@ -285,7 +285,7 @@ void SetInterviewFonts()
 void ShowInterviewItem(std::int32_t t, std::int32_t i)
 {
     if (!ClientIsOpen() || t < 1 || t > 30 || i < 1 || i > 60) return;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     Befragung& record = OpenRecord();
     const bool rating = InRatingView(t);
     f.CloseRequested = false;
@@ -419,7 +419,7 @@ void Mehrfach_0Change() { Einfach_0Change(); }
 void Fakt_jaClick()
 {
     if (!ClientIsOpen()) return;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     Befragung& record = OpenRecord();
     const std::int32_t t = CurrentTopic, i = CurrentItem;
     record.FactValues[t][i] = record.Answers[t][i];
@@ -443,6 +443,6 @@ void Fakt_jaClick()
 
 void Fakt_neinClick()
 {
-    AnamEingabe.L_Legende.Caption = "Bitte geben Sie die richtige Antwort ein!";
-    AnamEingabe.L_Legende.Visible = true;
+    Anam_EingabeModel().L_Legende.Caption = "Bitte geben Sie die richtige Antwort ein!";
+    Anam_EingabeModel().L_Legende.Visible = true;
 }

@@ -1,5 +1,6 @@
 #include "interview/item_display.h"
 
+#include "casedata/derive/scoring_hooks.h"
 #include "casedata/model/evaluation_tables.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
@@ -98,11 +99,13 @@ protected:
     static inline std::vector<std::int32_t> classes;
     ItemMarksTest()
     {
-        InterviewServices().EvaluateWorkingItem = [](std::int32_t t, std::int32_t i) {
+        ScoringServices().EvaluateWorkingItem = [](std::int32_t t, std::int32_t i) {
             for (std::int32_t c = 0; c <= 8; ++c)
                 WorkingItemClasses[t][i][c] = c < static_cast<std::int32_t>(classes.size()) ? classes[c] : MissingValue;
         };
     }
+    ~ItemMarksTest() override { ScoringServices() = savedScoring; }
+    ScoringHooks savedScoring = ScoringServices();
 };
 
 TEST_F(ItemMarksTest, MarkColourFollowsTheSumOfTheClasses)

@@ -30,7 +30,7 @@ void MarkBoundedSupplements(std::int32_t t, std::int32_t i, const TShownItemRead
 {
     for (std::int32_t k = 1; k <= 8; ++k)
         if (ExtraFieldIsBounded(t, i, k))
-            AnamEingabe.Zusatz[k].Color = read.BadSupplement[k] ? ColorRed : ColorExtraField;
+            Anam_EingabeModel().Zusatz[k].Color = read.BadSupplement[k] ? ColorRed : ColorExtraField;
 }
 
 bool IsEmptyOrBlank(const std::string& s) { return s.empty() || s == " "; }
@@ -62,7 +62,7 @@ void StoreClientAnswer(std::int32_t t, std::int32_t i)
     Befragung& record = OpenRecord();
     const TShownItemRead read = ReadShownClientItem(t, i, record.Answers[t][i], record.ExtraFields[t][i]);
     MarkBoundedSupplements(t, i, read);
-    FirstChoiceFlag = AnamEingabe.Entscheidung_0.Checked;
+    FirstChoiceFlag = Anam_EingabeModel().Entscheidung_0.Checked;
 }
 
 void StoreFactCheckAnswer(std::int32_t t, std::int32_t i)
@@ -70,13 +70,13 @@ void StoreFactCheckAnswer(std::int32_t t, std::int32_t i)
     Befragung& record = OpenRecord();
     const TShownItemRead read =
         ReadShownFactItem(t, i, record.FactRatings[t][i], record.FactValues[t][i], record.FactExtraFields[t][i]);
-    if (read.NumberRead) AnamEingabe.Antwort_offen.Color = read.BadNumber ? ColorRed : ColorWhite;
+    if (read.NumberRead) Anam_EingabeModel().Antwort_offen.Color = read.BadNumber ? ColorRed : ColorWhite;
     MarkBoundedSupplements(t, i, read);
 }
 
 bool CheckItemCompleteness(Befragung& record)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const std::int32_t t = CurrentTopic, i = CurrentItem;
     std::string& answer = record.Answers[t][i];
     TSupplements& extras = record.ExtraFields[t][i];
@@ -130,7 +130,7 @@ bool CheckItemCompleteness(Befragung& record)
 
 bool CheckSupplementRules(Befragung& record)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const std::int32_t t = CurrentTopic, i = CurrentItem;
     const std::string key = ItemKey(t, i);
     TSupplements& extras = record.ExtraFields[t][i];
@@ -156,7 +156,7 @@ bool CheckSupplementRules(Befragung& record)
 
 bool CheckItemPlausibility(Befragung& record)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const std::int32_t t = CurrentTopic, i = CurrentItem;
     const bool rating = InRatingView(t);
     const std::string key = ItemKey(t, i);

@@ -14,21 +14,17 @@ std::string WithoutBlanks(const std::string& text)
     return out;
 }
 
-void InstallInterviewTextServices()
-{
-    InterviewTextServices().BuildGermanItemTexts = &BuildGermanItemTexts;
-    InstallLanguageItemTexts();
-}
+void InstallInterviewTextServices() { InstallLanguageItemTexts(); }
 
 namespace {
 
 // The button captions of the display language into the form.
 void TakeButtonCaptions()
 {
-    AnamEingabe.OK.Caption = InterviewButtonCaptions.OK;
-    AnamEingabe.Abbrechen.Caption = InterviewButtonCaptions.Abbrechen;
-    AnamEingabe.Zurueck.Caption = InterviewButtonCaptions.Zurueck;
-    AnamEingabe.B_Hilfe.Caption = InterviewButtonCaptions.B_Hilfe;
+    Anam_EingabeModel().OK.Caption = InterviewButtonCaptions.OK;
+    Anam_EingabeModel().Abbrechen.Caption = InterviewButtonCaptions.Abbrechen;
+    Anam_EingabeModel().Zurueck.Caption = InterviewButtonCaptions.Zurueck;
+    Anam_EingabeModel().B_Hilfe.Caption = InterviewButtonCaptions.B_Hilfe;
 }
 
 // The language index whose notice was shown since the last choice; -1 for
@@ -39,7 +35,7 @@ int languageNoticeShownFor = -1;
 
 void ShowLanguageNotYetAvailable()
 {
-    const int index = AnamEingabe.SprachauswahlIndex;
+    const int index = Anam_EingabeModel().SprachauswahlIndex;
     if (languageNoticeShownFor == index) return;
     languageNoticeShownFor = index;
     zv::ShowMessage("Noch nicht implementiert!");
@@ -49,7 +45,7 @@ void RearmLanguageNotice() { languageNoticeShownFor = -1; }
 
 void ApplyInterviewLanguage()
 {
-    const int index = AnamEingabe.SprachauswahlIndex;
+    const int index = Anam_EingabeModel().SprachauswahlIndex;
     if (index < 1 || index >= LanguageCount) return;
     if (auto f = InterviewServices().ApplyLanguageItemTexts[index]) {
         f();
@@ -60,7 +56,7 @@ void ApplyInterviewLanguage()
 
 void BuildGermanItemTexts()
 {
-    const bool german = AnamEingabe.SprachauswahlIndex == 0;
+    const bool german = Anam_EingabeModel().SprachauswahlIndex == 0;
     if (german) {
         SetGermanInterviewCaptions();
         InitCatalogue();
@@ -80,7 +76,7 @@ void BuildGermanItemTexts()
 
 void BuildGermanItemTextsFactCheck()
 {
-    if (auto f = InterviewServices().BuildGermanItemTextsFactCheck) {
+    if (auto f = InterviewServices().FactCheckItemTexts) {
         f();
         return;
     }

@@ -11,7 +11,7 @@ inline bool NumberMissingOrInvalid(const std::string& text) { return IsMissingOr
 // The text without blanks, as a value.
 std::string WithoutBlanks(const std::string& text);
 
-// Registers BuildGermanItemTexts as the German entry of the language tables.
+// Registers the item texts of the other interview languages.
 void InstallInterviewTextServices();
 
 // The wording of the open interview for the item about to be shown: in

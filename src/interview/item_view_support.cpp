@@ -50,7 +50,7 @@ std::string ShownSingleChoiceText()
 {
     std::string answer;
     for (std::int32_t k = 0; k <= 9; ++k)
-        if (AnamEingabe.Einfach[k].Checked) answer = std::string(1, static_cast<char>('0' + k));
+        if (Anam_EingabeModel().Einfach[k].Checked) answer = std::string(1, static_cast<char>('0' + k));
     return answer;
 }
 
@@ -58,24 +58,24 @@ std::string ShownMultipleChoiceText()
 {
     std::string answer;
     for (std::int32_t k = 0; k <= 9; ++k)
-        if (AnamEingabe.Mehrfach[k].Checked) answer += " " + std::string(1, static_cast<char>('0' + k));
+        if (Anam_EingabeModel().Mehrfach[k].Checked) answer += " " + std::string(1, static_cast<char>('0' + k));
     return answer;
 }
 
 void ShowTopicLabels()
 {
     for (std::int32_t k = 1; k <= 28; ++k) {
-        TLabelState& label = AnamEingabe.Thema[k];
+        TLabelState& label = Anam_EingabeModel().Thema[k];
         label.Caption = TopicCodes[k == 28 ? 29 : k];
         label.FontColor = ColorBlack;
     }
-    for (std::int32_t k : {21, 22, 24, 25, 27, 28}) AnamEingabe.Thema[k].Visible = InspectionModeFlag;
+    for (std::int32_t k : {21, 22, 24, 25, 27, 28}) Anam_EingabeModel().Thema[k].Visible = InspectionModeFlag;
 }
 
 void MarkTopicLabel(std::int32_t topic)
 {
     const std::int32_t k = TopicLabelIndex(topic);
-    if (k != 0) AnamEingabe.Thema[k].FontColor = ColorGreen;
+    if (k != 0) Anam_EingabeModel().Thema[k].FontColor = ColorGreen;
 }
 
 namespace {
@@ -84,7 +84,7 @@ void TakeShownSupplements(std::int32_t t, std::int32_t i, std::int32_t last, TSu
 {
     for (std::string& s : extras) s.clear();
     if (FollowUpQuestions[t][i].empty()) return;
-    for (std::int32_t k = 1; k <= last && k <= 8; ++k) extras[k] = AnamEingabe.Zusatz[k].Text;
+    for (std::int32_t k = 1; k <= last && k <= 8; ++k) extras[k] = Anam_EingabeModel().Zusatz[k].Text;
 }
 
 // Types 1, 5 and 2; the other types leave the answer to the caller.
@@ -103,7 +103,7 @@ void TakeShownChoice(std::int32_t type, std::string& answer)
 void FillZeroSupplements(std::int32_t t, std::int32_t i, TSupplementTexts& extras,
                          std::initializer_list<const char*> retyped)
 {
-    const TAnamEingabeState& f = AnamEingabe;
+    const TAnamEingabeState& f = Anam_EingabeModel();
     for (std::int32_t k = 1; k <= 8; ++k)
         if (ExtraFieldIsBounded(t, i, k)) extras[k] = "0";
     const std::string key = ItemKey(t, i);
@@ -160,7 +160,7 @@ TShownItemRead ReadShownClientItem(std::int32_t t, std::int32_t i, std::string& 
 TShownItemRead ReadShownFactItem(std::int32_t t, std::int32_t i, std::int32_t& rating, std::string& value,
                                  TSupplementTexts& extras)
 {
-    const TAnamEingabeState& f = AnamEingabe;
+    const TAnamEingabeState& f = Anam_EingabeModel();
     InitCatalogue();
     TShownItemRead read;
     if (f.Fakt_ja.Checked) rating = 1;
@@ -203,7 +203,7 @@ void ReadShownFactCheck(std::int32_t t, std::int32_t i)
 
 void ShowBaselineMark(std::int32_t t, std::int32_t i)
 {
-    TMarkState& mark = AnamEingabe.Farbampel_0;
+    TMarkState& mark = Anam_EingabeModel().Farbampel_0;
     if (!InspectionModeFlag) {
         mark.Visible = false;
         return;
@@ -218,7 +218,7 @@ void ShowBaselineMark(std::int32_t t, std::int32_t i)
 
 void RefreshItemMarks(std::int32_t t, std::int32_t i)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     if (!InspectionModeFlag || !ClientIsOpen()) {
         f.Farbampel.Visible = false;
         f.Farbampel_0.Visible = false;

@@ -70,7 +70,7 @@ TEST_F(LanguageRulesTest, TextsFollowTheAnswers)
         std::function<std::string()> slot;
         const char* expected;
     };
-    auto& f = AnamEingabe;
+    auto& f = Anam_EingabeModel();
     const Case cases[] = {
         {"B09 without work", [] {}, 3, 9, 0, [&] { return f.L_Zusatzfrage.Caption; },
          "How many years have you been unemployed or retired?"},

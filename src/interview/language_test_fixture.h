@@ -69,7 +69,7 @@ protected:
     // The texts in German, the item on screen as it is.
     static void ShowInGerman()
     {
-        AnamEingabe.SprachauswahlIndex = kGerman;
+        Anam_EingabeModel().SprachauswahlIndex = kGerman;
         BuildGermanItemTexts();
     }
     // The texts in `language` with (topic, item) on screen and option
@@ -78,8 +78,8 @@ protected:
     {
         CurrentTopic = topic;
         CurrentItem = item;
-        for (int k = 0; k <= 9; ++k) AnamEingabe.Einfach[k].Checked = k == chosen;
-        AnamEingabe.SprachauswahlIndex = language;
+        for (int k = 0; k <= 9; ++k) Anam_EingabeModel().Einfach[k].Checked = k == chosen;
+        Anam_EingabeModel().SprachauswahlIndex = language;
         BuildGermanItemTexts();
     }
     // Separated from the partner, in custody, the third child Mia has died.

@@ -29,7 +29,7 @@ bool Shown(std::int32_t topic, std::int32_t item) { return CurrentTopic == topic
 int ChosenOption()
 {
     for (int k = 0; k <= 4; ++k)
-        if (AnamEingabe.Einfach[k].Checked) return k;
+        if (Anam_EingabeModel().Einfach[k].Checked) return k;
     return -1;
 }
 
@@ -116,7 +116,7 @@ std::string JoinedCaption(const std::string& name, const char* words)
 
 void ApplyWorkRules(const TLanguageDynamicTexts& d, const TRuleContext& c)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     // B09: the follow-up asks how long the client has been without work or in the job.
     if (Shown(3, 9))
         SetSlotAndCaption(FollowUpQuestions[3][9], f.L_Zusatzfrage.Caption,
@@ -143,8 +143,8 @@ void ApplyLeisureRules(const TLanguageDynamicTexts& d, const TRuleContext& c)
         }
     // Help sought only once: one time, and the age then.
     if (CurrentTopic == 7 && CurrentItem >= 1 && CurrentItem <= 4 && c.chosen == 1 && d.onceAgeCaption) {
-        AnamEingabe.Zusatz[1].Text = "1";
-        AnamEingabe.L_Zusatztext[4].Caption = d.onceAgeCaption;
+        Anam_EingabeModel().Zusatz[1].Text = "1";
+        Anam_EingabeModel().L_Zusatztext[4].Caption = d.onceAgeCaption;
     }
 }
 
@@ -159,12 +159,12 @@ void ApplyChargeRules(const TLanguageDynamicTexts& d, const TRuleContext& c)
     Put(QuestionTexts[8][3], tense[1]);
     Put(FollowUpQuestions[8][3], tense[2]);
     if (Shown(8, 4))
-        Put(AnamEingabe.L_Zusatzfrage.Caption, c.chosen == 4 ? d.ka04FollowUpLife : d.ka04FollowUp);
+        Put(Anam_EingabeModel().L_Zusatzfrage.Caption, c.chosen == 4 ? d.ka04FollowUpLife : d.ka04FollowUp);
 }
 
 void ApplyReleaseRules(const TLanguageDynamicTexts& d, const TRuleContext& c)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const bool criminality = CriminalityOptionFlag;
     if (d.ke01Released) {
         std::string& q = QuestionTexts[12][1];
@@ -188,7 +188,7 @@ void ApplyReleaseRules(const TLanguageDynamicTexts& d, const TRuleContext& c)
 
 void ApplyPartnerRules(const TLanguageDynamicTexts& d, const TRuleContext& c)
 {
-    if (Shown(14, 2)) Put(AnamEingabe.L_Frage.Caption, c.chosen == 0 ? d.p02Separated : d.p02Together);
+    if (Shown(14, 2)) Put(Anam_EingabeModel().L_Frage.Caption, c.chosen == 0 ? d.p02Separated : d.p02Together);
     if (c.Answer(14, 2) == "0") WriteRows(d.separatedRows);
 }
 
@@ -238,7 +238,7 @@ void ApplyPlanRules(const TLanguageDynamicTexts& d, const TRuleContext& c)
 {
     WriteRows(c.RecordSetting() == "h" ? d.stationaryRows : d.ambulantRows);
     if (Shown(20, 1) && c.chosen >= 1 && c.chosen <= 4)
-        Put(AnamEingabe.L_Zusatztext[1].Caption, d.vs01Caption[c.chosen - 1]);
+        Put(Anam_EingabeModel().L_Zusatztext[1].Caption, d.vs01Caption[c.chosen - 1]);
     if (d.vs14Both) {
         std::string& q = QuestionTexts[20][14];
         q = d.vs14Both;
@@ -260,7 +260,7 @@ void ApplyDynamicRules(const TLanguageTable& table)
     // Frequency items F04-F10: the first extra field names the time span.
     if (CurrentTopic == 2 && CurrentItem >= 4 && CurrentItem <= 10 && d.frequencyCaption[0]) {
         const int k = (c.chosen >= 1 && c.chosen <= 3) ? c.chosen : 0;
-        if (d.frequencyCaption[k]) AnamEingabe.L_Zusatztext[1].Caption = d.frequencyCaption[k];
+        if (d.frequencyCaption[k]) Anam_EingabeModel().L_Zusatztext[1].Caption = d.frequencyCaption[k];
     }
     ApplyWorkRules(d, c);
     ApplyLeisureRules(d, c);
@@ -284,8 +284,8 @@ void ApplyLanguageTable(const TLanguageTable& table)
 {
     MarkCatalogueChanged();
     if (table.russianSizes) {
-        AnamEingabe.L_Legende.FontSize = 9;
-        for (int f = 1; f <= 8; ++f) AnamEingabe.L_Zusatztext[f].FontSize = 10;
+        Anam_EingabeModel().L_Legende.FontSize = 9;
+        for (int f = 1; f <= 8; ++f) Anam_EingabeModel().L_Zusatztext[f].FontSize = 10;
     }
     InterviewButtonCaptions.OK = table.ok;
     InterviewButtonCaptions.Abbrechen = table.abort;

@@ -6,6 +6,7 @@
 
 #include "casedata/model/run_state.h"
 #include "interview/interview_form.h"
+#include "interview/interview_form_test_fixture.h"
 #include "interview/interview_test_fixture.h"
 #include "interview/language_texts.h"
 #include "platform/qt_services_qt.h"
@@ -25,8 +26,10 @@ protected:
     ~LanguageFormTest() override
     {
         zv::SetModalHook(nullptr);
-        AnamEingabe.SprachauswahlIndex = 0;
+        Anam_EingabeModel().SprachauswahlIndex = 0;
     }
+
+    InterviewFormWindow window;
 
     // Chooses the language on the form and reads the question, the first
     // option and the OK button off it.
@@ -68,7 +71,7 @@ TEST_F(LanguageFormTest, FormShowsTheItemInTheChosenLanguage)
     CurrentTopic = 2;
     CurrentItem = 4;
     ShowInterviewItem(2, 4);
-    ShowInterviewForm(true);
+    Windows().ShowModal(TWindowId::Interview);
     EXPECT_EQ(shown, 1);
 }
 
@@ -95,7 +98,7 @@ TEST_F(LanguageFormTest, LanguagesWithoutTextsSayItOncePerClick)
     CurrentTopic = 2;
     CurrentItem = 4;
     ShowInterviewItem(2, 4);
-    ShowInterviewForm(true);
+    Windows().ShowModal(TWindowId::Interview);
 }
 
 } // namespace

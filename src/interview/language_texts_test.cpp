@@ -154,7 +154,7 @@ protected:
     }
     static void Choose(int index)
     {
-        AnamEingabe.SprachauswahlIndex = index;
+        Anam_EingabeModel().SprachauswahlIndex = index;
         BuildGermanItemTexts();
     }
 };
@@ -167,8 +167,8 @@ TEST_F(LanguageTextsTest, EnglishThenGermanRestoresEveryGermanText)
     Choose(1);
     EXPECT_EQ(QuestionTexts[1][1], "H01 What was your parents´ marital status:");
     EXPECT_EQ(OptionTexts[1][10][3], "(almost) always");
-    EXPECT_EQ(AnamEingabe.OK.Caption, "Next");
-    EXPECT_EQ(AnamEingabe.B_Hilfe.Caption, "Help");
+    EXPECT_EQ(Anam_EingabeModel().OK.Caption, "Next");
+    EXPECT_EQ(Anam_EingabeModel().B_Hilfe.Caption, "Help");
     EXPECT_EQ(HelpTable[3][4].rfind("Answering questionaire   \r\n\r\n", 0), 0u);
     EXPECT_EQ(ItemLabels[1][1], german->ItemLabels[1][1]);
 
@@ -180,10 +180,10 @@ TEST_F(LanguageTextsTest, EnglishThenGermanRestoresEveryGermanText)
     EXPECT_TRUE(ExtraFieldLabels == german->ExtraFieldLabels);
     EXPECT_TRUE(ItemChoiceCaptions == german->ItemChoiceCaptions);
     EXPECT_EQ(HelpTable[3][4], germanHelp);
-    EXPECT_EQ(AnamEingabe.OK.Caption, "Weiter");
-    EXPECT_EQ(AnamEingabe.Abbrechen.Caption, "Abbrechen");
-    EXPECT_EQ(AnamEingabe.Zurueck.Caption, "Zurück");
-    EXPECT_EQ(AnamEingabe.B_Hilfe.Caption, "Hilfe");
+    EXPECT_EQ(Anam_EingabeModel().OK.Caption, "Weiter");
+    EXPECT_EQ(Anam_EingabeModel().Abbrechen.Caption, "Abbrechen");
+    EXPECT_EQ(Anam_EingabeModel().Zurueck.Caption, "Zurück");
+    EXPECT_EQ(Anam_EingabeModel().B_Hilfe.Caption, "Hilfe");
 }
 
 TEST_F(LanguageTextsTest, EachLanguageHasItsButtonsAndScales)
@@ -204,8 +204,8 @@ TEST_F(LanguageTextsTest, EachLanguageHasItsButtonsAndScales)
     };
     for (const Row& r : rows) {
         Choose(r.index);
-        EXPECT_EQ(AnamEingabe.OK.Caption, r.ok);
-        EXPECT_EQ(AnamEingabe.Zurueck.Caption, r.back);
+        EXPECT_EQ(Anam_EingabeModel().OK.Caption, r.ok);
+        EXPECT_EQ(Anam_EingabeModel().Zurueck.Caption, r.back);
         EXPECT_EQ(OptionTexts[1][20][0], r.glm0) << r.index;       // H20 is a Good-Lives item
         EXPECT_EQ(OptionTexts[1][19][3], r.always) << r.index;
         EXPECT_EQ(HelpTable[3][4].rfind(std::string(r.helpHead) + "   \r\n", 0), 0u) << r.index;
@@ -214,8 +214,8 @@ TEST_F(LanguageTextsTest, EachLanguageHasItsButtonsAndScales)
         EXPECT_EQ(OptionTexts[1][16][1], "ja");
     }
     Choose(5);
-    EXPECT_EQ(AnamEingabe.L_Legende.FontSize, 9);
-    EXPECT_EQ(AnamEingabe.L_Zusatztext[8].FontSize, 10);
+    EXPECT_EQ(Anam_EingabeModel().L_Legende.FontSize, 9);
+    EXPECT_EQ(Anam_EingabeModel().L_Zusatztext[8].FontSize, 10);
 }
 
 TEST_F(LanguageTextsTest, PortugueseAndPolishSayNotYetAndKeepGerman)
@@ -227,7 +227,7 @@ TEST_F(LanguageTextsTest, PortugueseAndPolishSayNotYetAndKeepGerman)
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0], "Noch nicht implementiert!");
         EXPECT_TRUE(ItemCatalogue == *german);
-        EXPECT_EQ(AnamEingabe.OK.Caption, "Weiter");
+        EXPECT_EQ(Anam_EingabeModel().OK.Caption, "Weiter");
     }
 }
 
@@ -235,14 +235,14 @@ TEST_F(LanguageTextsTest, FrequencyItemNamesTheChosenTimeSpan)
 {
     CurrentTopic = 2;
     CurrentItem = 4;
-    AnamEingabe.Einfach[2].Checked = true;
+    Anam_EingabeModel().Einfach[2].Checked = true;
     Choose(1);
-    EXPECT_EQ(AnamEingabe.L_Zusatztext[1].Caption, "How often per month?");
-    AnamEingabe.Einfach[2].Checked = false;
-    AnamEingabe.Einfach[4].Checked = true;
+    EXPECT_EQ(Anam_EingabeModel().L_Zusatztext[1].Caption, "How often per month?");
+    Anam_EingabeModel().Einfach[2].Checked = false;
+    Anam_EingabeModel().Einfach[4].Checked = true;
     Choose(1);
-    EXPECT_EQ(AnamEingabe.L_Zusatztext[1].Caption, "Frequency: ");
-    AnamEingabe.Einfach[4].Checked = false;
+    EXPECT_EQ(Anam_EingabeModel().L_Zusatztext[1].Caption, "Frequency: ");
+    Anam_EingabeModel().Einfach[4].Checked = false;
 }
 
 } // namespace

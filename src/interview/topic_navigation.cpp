@@ -5,6 +5,7 @@
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/stammdaten.h"
+#include "forms/window_registry.h"
 #include "interview/interview_form_links.h"
 #include "platform/ui_services.h"
 
@@ -73,7 +74,7 @@ void StartInterviewAtFirstTopic()
         CurrentTopic = TopicFactCheck;
         CurrentItem = 1;
         if (form.ShowInterviewItem) form.ShowInterviewItem(CurrentTopic, CurrentItem);
-        if (form.Show) form.Show();
+        Windows().Show(TWindowId::Interview);
         return;
     }
 
@@ -116,7 +117,7 @@ void StartInterviewAtFirstTopic()
     CurrentItem = item;
     SetInterviewCaptionForTopic(CurrentTopic);
     if (form.ShowInterviewItem) form.ShowInterviewItem(CurrentTopic, CurrentItem);
-    if (form.ShowModal) form.ShowModal();
+    Windows().ShowModal(TWindowId::Interview);
 }
 
 void GoToTopic(std::int32_t topic)
@@ -142,5 +143,5 @@ void GoToTopic(std::int32_t topic)
     CurrentItem = item;
     SetInterviewCaptionForTopic(CurrentTopic);
     if (form.ShowInterviewItem) form.ShowInterviewItem(CurrentTopic, CurrentItem);
-    if (form.Show) form.Show();
+    Windows().Show(TWindowId::Interview);
 }

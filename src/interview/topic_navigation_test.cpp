@@ -7,6 +7,7 @@
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/stammdaten.h"
+#include "forms/window_registry.h"
 #include "interview/interview_form_links.h"
 #include "zvtest/scripted_ui.h"
 
@@ -23,6 +24,22 @@ TFormCalls Calls;
 // Items the fake wording routine disables, as the client's earlier answers would.
 std::vector<std::pair<int, int>> DisabledByWording;
 
+// The interview form as the registry shows it: each show is counted.
+class FakeInterviewWindow final : public TWindow {
+public:
+    int ShowModal() override
+    {
+        ++Calls.modal;
+        return 0;
+    }
+    void Show() override { ++Calls.modeless; }
+    void Close() override {}
+    void Sync() override {}
+    void SetCaption(const std::string&) override {}
+    bool IsShown() const override { return false; }
+};
+FakeInterviewWindow FakeWindow;
+
 void InstallFakeInterviewForm()
 {
     Calls = {};
@@ -34,9 +51,8 @@ void InstallFakeInterviewForm()
     };
     hooks.BuildGermanItemTextsFactCheck = [] { ++Calls.wording; };
     hooks.ShowInterviewItem = [](std::int32_t t, std::int32_t i) { Calls.shownItems.emplace_back(t, i); };
-    hooks.ShowModal = [] { ++Calls.modal; };
-    hooks.Show = [] { ++Calls.modeless; };
     InterviewFormServices() = hooks;
+    Windows().Register(TWindowId::Interview, FakeWindow);
 }
 
 class TopicNavigationTest : public ::testing::Test {

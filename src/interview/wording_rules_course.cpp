@@ -63,7 +63,7 @@ void StoreSum(const TWordingValues& v, ItemAt x, std::int32_t last)
     }
     const std::string text = GeneralNumberText(sum);
     v.SetAnswer(x, text.c_str());
-    AnamEingabe.Antwort_offen.Text = text;
+    Anam_EingabeModel().Antwort_offen.Text = text;
 }
 
 constexpr SettingText kTherapistCourseBySetting[] = {
@@ -110,7 +110,7 @@ void ApplyCourseRules(const TWordingCall& call)
 void ApplyTherapistCourseRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     if (IsShown({kVF, 1})) {
         if (OptionTicked(0)) {
             HideAndEmpty(1);
@@ -156,7 +156,7 @@ void ApplyTherapistCourseRules(const TWordingCall& call)
 void ApplySexualScaleRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     if (IsShown({kMSI, 2})) StoreSum(v, {kMSI, 2}, 5);
     if (IsShown({kMSI, 3})) StoreSum(v, {kMSI, 3}, 5);
     // The fifth part of MSI05 is the one of MSI03.
@@ -183,7 +183,7 @@ void ApplyTherapyEndRules(const TWordingCall&)
 void ApplyFollowUpRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     if (IsShown({kN, 2})) NoneHides(1);
 
     if (CurrentTopic == kN && CurrentItem >= 3 && CurrentItem <= TopicItemCounts[kN]) {
@@ -230,7 +230,7 @@ void ApplyFollowUpRules(const TWordingCall& call)
 
 void ApplyCaseDataRules(const TWordingCall& call)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     std::string letter;
     CallClientGenderLetter(CurrentInterviewIndex, letter);
 

@@ -30,7 +30,7 @@ TEST_F(CourseWordingTest, ScaleTotalsSkipEmptyAndNonNumericParts)
         for (std::int32_t k = 1; k <= 5; ++k) Extra(kMSI, 2, k) = c.parts[k - 1];
         BuildShown(kMSI, 2);
         EXPECT_EQ(Answer(kMSI, 2), c.total) << c.parts[3];
-        EXPECT_EQ(AnamEingabe.Antwort_offen.Text, c.total);
+        EXPECT_EQ(Anam_EingabeModel().Antwort_offen.Text, c.total);
     }
     // MSI04 and MSI06 add only their first four parts.
     for (std::int32_t item : {4, 6}) {
@@ -46,19 +46,19 @@ TEST_F(CourseWordingTest, TheFifthPartOfMsi05ComesFromMsi03)
     Build();
     EXPECT_EQ(Extra(kMSI, 5, 5), "2");
     EXPECT_EQ(ExtraFieldDefaults[kMSI][5][5], "2");
-    EXPECT_TRUE(AnamEingabe.Zusatz[5].Enabled);
+    EXPECT_TRUE(Anam_EingabeModel().Zusatz[5].Enabled);
 
     Extra(kMSI, 5, 1) = "1";
     BuildShown(kMSI, 5);
-    EXPECT_FALSE(AnamEingabe.Zusatz[5].Enabled);
+    EXPECT_FALSE(Anam_EingabeModel().Zusatz[5].Enabled);
     EXPECT_EQ(Answer(kMSI, 5), "3");
     BuildShown(kMSI, 6);
-    EXPECT_TRUE(AnamEingabe.Zusatz[5].Enabled);
+    EXPECT_TRUE(Anam_EingabeModel().Zusatz[5].Enabled);
 }
 
 TEST_F(CourseWordingTest, AFollowUpAnswerNotFoundOutIsMissingAndEmpty)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     f.Entscheidung_0.Checked = true;
     f.Antwort_offen.Text = "4";
     for (std::int32_t k = 1; k <= 8; ++k) {
@@ -90,10 +90,10 @@ TEST_F(CourseWordingTest, AFollowUpAnswerNotFoundOutIsMissingAndEmpty)
 TEST_F(CourseWordingTest, FollowUpContactsCountDailyAsThirteen)
 {
     BuildShown(kN, 7, 4);
-    EXPECT_EQ(AnamEingabe.Zusatz[1].Text, "13");
-    EXPECT_FALSE(AnamEingabe.Vorgabe_Zusatz.Visible);
+    EXPECT_EQ(Anam_EingabeModel().Zusatz[1].Text, "13");
+    EXPECT_FALSE(Anam_EingabeModel().Vorgabe_Zusatz.Visible);
     BuildShown(kN, 7, 2);
-    EXPECT_EQ(AnamEingabe.Zusatz[1].Text, "");
+    EXPECT_EQ(Anam_EingabeModel().Zusatz[1].Text, "");
     EXPECT_EQ(ExtraFieldLabels[kN][7][1], "Häufigkeit pro Monat: ");
 }
 
@@ -112,7 +112,7 @@ TEST_F(CourseWordingTest, RelapseHintsComeFromTheProtocolsOfTheirSlot)
     BuildShown(kT, 7, 1);
     EXPECT_EQ(slotAsked, 0);
     EXPECT_EQ(ItemHintTexts[kT][7], "Lt. Terminprotokoll: Rückfallverdacht am 12.03.2024");
-    EXPECT_TRUE(AnamEingabe.Vorgabe_Zusatz.Visible);
+    EXPECT_TRUE(Anam_EingabeModel().Vorgabe_Zusatz.Visible);
     InterviewServices().CollectRelapseHints = nullptr;
     RelapseHintText = "k.A.";
 }
@@ -208,7 +208,7 @@ TEST_F(TherapyFormCountTest, LaterInterviewCountsItsFormWithoutTouchingTheOpenCa
     ui.Clear();
     BuildShown(kVF, 2, 1);
     EXPECT_EQ(Extra(kVF, 2, 1), "2");   // interviews 1 and 3 with form "e", setting "b"
-    EXPECT_EQ(AnamEingabe.Zusatz[1].Text, "2");
+    EXPECT_EQ(Anam_EingabeModel().Zusatz[1].Text, "2");
     EXPECT_FALSE(ExtraFieldsVisibleFlag);
     EXPECT_EQ(CurrentInterviewNumberText, "3");
     EXPECT_EQ(CurrentSetting, "b");
@@ -223,7 +223,7 @@ TEST_F(TherapyFormCountTest, LaterInterviewCountsItsFormWithoutTouchingTheOpenCa
     SetState("b", 0);
     Extra(kVF, 2, 1).clear();
     BuildShown(kVF, 2, 1);
-    EXPECT_EQ(AnamEingabe.Zusatz[1].Text, "0");
+    EXPECT_EQ(Anam_EingabeModel().Zusatz[1].Text, "0");
 }
 
 } // namespace

@@ -79,8 +79,8 @@ std::string Key(std::int32_t item) { return ItemKey(kE, item) + " "; }
 // supplement say.
 bool ShownChildDead(const std::string& storedAlive)
 {
-    const bool deadTicked = AnamEingabe.Entscheidung_0.Checked;
-    const bool aliveTicked = AnamEingabe.Entscheidung_1.Checked;
+    const bool deadTicked = Anam_EingabeModel().Entscheidung_0.Checked;
+    const bool aliveTicked = Anam_EingabeModel().Entscheidung_1.Checked;
     return deadTicked || (storedAlive == "0" && !aliveTicked);
 }
 
@@ -148,7 +148,7 @@ std::int32_t PregnancyExtraCount(const TWordingValues& v)
 // The first item of a child block on the form: dead or alive.
 void ShownChildBlock(const TWordingValues& v, std::int32_t n)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const std::int32_t k = FirstItemOfChild(n);
     const ItemAt x{kE, k};
     f.Zusatz[4].Visible = false;
@@ -171,7 +171,7 @@ void ShownChildBlock(const TWordingValues& v, std::int32_t n)
 
 void ShownFurtherChildren(const TWordingValues& v)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const ItemAt x{kE, kFurtherChildren};
     f.Zusatz[6].Visible = false;
     f.L_Zusatztext[6].Visible = false;
@@ -213,7 +213,7 @@ void ApplyMotivationRules(const TWordingCall&)
 void ApplyShownPartnerCount(const TWordingCall& call)
 {
     if (!IsShown({kP, 1})) return;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     if (f.Antwort_offen.Text == "0") f.Zusatz[1].Text = "0";
     if (!call.FirstInterview()) {
         HideExtras();
@@ -224,7 +224,7 @@ void ApplyShownPartnerCount(const TWordingCall& call)
 void ApplyPartnershipRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const std::int32_t last = TopicItemCounts[kP];
 
     ApplyShownPartnerCount(call);
@@ -297,7 +297,7 @@ void ApplyIntimacyRules(const TWordingCall& call)
 void ApplyShownI14()
 {
     if (!IsShown({kI, 14})) return;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     f.L_Zusatztext[1].Caption = ExtraFieldLabels[kI][14][1];
     if (OptionTicked(0)) {
         HideExtras();
@@ -311,7 +311,7 @@ void ApplyShownI14()
 void ApplyChildrenRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const std::string& children = v.Answer({kE, 1});
 
     if (IsShown({kE, 2})) {

@@ -64,9 +64,9 @@ TEST_F(FamilyWordingTest, AnEndedPartnershipAsksInThePast)
 
     // On the form, the separated option words P02 at once.
     BuildShown(kP, 2, 0);
-    EXPECT_EQ(AnamEingabe.L_Frage.Caption, "P02 Ich bin von meinem Partner:");
+    EXPECT_EQ(Anam_EingabeModel().L_Frage.Caption, "P02 Ich bin von meinem Partner:");
     BuildShown(kP, 2, 1);
-    EXPECT_EQ(AnamEingabe.L_Frage.Caption, "P02 Ich lebe momentan mit meinem Partner:");
+    EXPECT_EQ(Anam_EingabeModel().L_Frage.Caption, "P02 Ich lebe momentan mit meinem Partner:");
 }
 
 TEST_F(FamilyWordingTest, NamedLivingChildAndTheUnusedChildBlocks)
@@ -168,7 +168,7 @@ TEST_F(LaterChildTest, ANewChildIsNamedInThePregnancyHints)
 
 TEST_F(FamilyWordingTest, TheShownChildBlockFollowsTheDecision)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     Answer(kE, 1) = "3";
     const struct {
         bool deadTicked, aliveTicked;

@@ -169,10 +169,10 @@ void ApplyEducationRules(const TWordingCall& call)
     // Without work now, the questions on the work ask about the past.
     if (v.AnswerIs({kB, 9}, "0")) {
         if (IsShown({kB, 11})) {
-            AnamEingabe.L_Frage.Caption = "B11 Wie oft fanden Sie Ihre Arbeit langweilig?";
-            AnamEingabe.L_Zusatzfrage.Caption = "In welchen Berufen waren Sie tätig?";
+            Anam_EingabeModel().L_Frage.Caption = "B11 Wie oft fanden Sie Ihre Arbeit langweilig?";
+            Anam_EingabeModel().L_Zusatzfrage.Caption = "In welchen Berufen waren Sie tätig?";
         } else if (IsShown({kB, 12})) {
-            AnamEingabe.L_Frage.Caption = "B12 Wie sind Sie mit Ihren Kollegen und Vorgesetzten zurechtgekommen?";
+            Anam_EingabeModel().L_Frage.Caption = "B12 Wie sind Sie mit Ihren Kollegen und Vorgesetzten zurechtgekommen?";
         }
     }
 }
@@ -181,7 +181,7 @@ void ApplyLeisureRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
     if (const std::int32_t shown = ShownItemIn(kZ, 1, 9); shown != 0) {
-        if (AnamEingabe.Entscheidung_0.Checked) DisableRange(kZ, shown + 1, 10);
+        if (Anam_EingabeModel().Entscheidung_0.Checked) DisableRange(kZ, shown + 1, 10);
         else EnableRangeIfChosen(kZ, shown + 1, 10);
     }
     // Only complete leisure entries are kept: an activity, how often and
@@ -202,7 +202,7 @@ void ApplySubstanceRules(const TWordingCall& call)
 {
     const std::int32_t shown = ShownItemIn(kS, 1, 7);
     if (shown == 0) return;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const bool medicineOrDrugs = shown >= 6;
     if (OptionTicked(0)) {
         // Never used: every amount and age is 0.
@@ -229,9 +229,9 @@ void ApplySubstanceRules(const TWordingCall& call)
 void ApplyIncomeItemShown()
 {
     if (!IsShown({kG, 10})) return;
-    AnamEingabe.Vorgabe_Zusatz.Visible = false;
+    Anam_EingabeModel().Vorgabe_Zusatz.Visible = false;
     if (!OptionTicked(3)) {
-        AnamEingabe.Zusatz[1].Text = "-1";
+        Anam_EingabeModel().Zusatz[1].Text = "-1";
         HideExtras();
     } else {
         ShowExtras();
@@ -260,7 +260,7 @@ void ApplyMoneyRules(const TWordingCall& call)
 void ApplyHelpRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     if (ShownItemIn(kY, 1, 4) != 0) {
         ShowExtras();
         if (OptionTicked(0)) {

@@ -29,7 +29,7 @@ void DisableTopic(std::int32_t topic) { DisableRange(topic, 1, TopicItemCounts[t
 // A count of answers whose supplements follow it: 0 hides them.
 bool ZeroTypedOrStored(const TWordingValues& v, ItemAt x)
 {
-    return AnamEingabe.Antwort_offen.Text == "0" || v.AnswerIs(x, "0");
+    return Anam_EingabeModel().Antwort_offen.Text == "0" || v.AnswerIs(x, "0");
 }
 
 } // namespace
@@ -37,7 +37,7 @@ bool ZeroTypedOrStored(const TWordingValues& v, ItemAt x)
 void ApplyShownChargeItem(const TWordingCall& call)
 {
     if (!IsShown({kKA, 1})) return;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     f.Einfach[0].Enabled = true;
     OptionTexts[kKA][1][0] = call.FirstInterview() ? "Es lag noch nie eine Anklage gegen mich vor."
                                                    : "Es liegt keine Anklage gegen mich vor.";
@@ -51,7 +51,7 @@ void ApplyShownChargeItem(const TWordingCall& call)
 void ApplyOffenceRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const std::int32_t last = TopicItemCounts[kKA];
 
     ApplyShownChargeItem(call);
@@ -142,7 +142,7 @@ void ApplyOffenceRules(const TWordingCall& call)
 void ApplyShownConvictionItems(const TWordingCall& call, bool anyLanguage)
 {
     const TWordingValues& v = call.Values;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     if (IsShown({kKV, 1}) && v.ExtraSet({kKV, 1}, 1))
         ExtraMin[kKV][1][2] = ToBound(v.ExtraNumber({kKV, 1}, 1));
 
@@ -180,7 +180,7 @@ void ApplyConvictionRules(const TWordingCall& call)
 void ApplyOffenceTimeRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
 
     if (IsShown({kKL, 1}) || IsShown({kKL, 6})) {
         if (OptionTicked(0)) {
@@ -241,7 +241,7 @@ void ApplyPastCustodyWording(const TWordingCall& call)
 void ApplyCustodyRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
 
     // In custody now there was at least this stay.
     if (call.InCustody()) {
@@ -304,7 +304,7 @@ void ApplyCustodyRules(const TWordingCall& call)
 void ApplyDischargeRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const std::int32_t last = TopicItemCounts[kKE];
     const bool neverInCustody = v.AnswerIs({kKH, 1}, "0");
 

@@ -61,68 +61,68 @@ std::int32_t ShownItemIn(std::int32_t topic, std::int32_t first, std::int32_t la
     return CurrentItem;
 }
 
-bool OptionTicked(std::int32_t k) { return AnamEingabe.Einfach[k].Checked; }
-bool BoxTicked(std::int32_t k) { return AnamEingabe.Mehrfach[k].Checked; }
+bool OptionTicked(std::int32_t k) { return Anam_EingabeModel().Einfach[k].Checked; }
+bool BoxTicked(std::int32_t k) { return Anam_EingabeModel().Mehrfach[k].Checked; }
 
 std::int32_t TickedOption()
 {
     for (std::int32_t k = 0; k <= 9; ++k)
-        if (AnamEingabe.Einfach[k].Checked) return k;
+        if (Anam_EingabeModel().Einfach[k].Checked) return k;
     return -1;
 }
 
-bool GermanDisplay() { return AnamEingabe.SprachauswahlIndex == 0; }
+bool GermanDisplay() { return Anam_EingabeModel().SprachauswahlIndex == 0; }
 
 void HideExtras()
 {
-    AnamEingabe.Vorgabe_Zusatz.Visible = false;
+    Anam_EingabeModel().Vorgabe_Zusatz.Visible = false;
     ExtraFieldsVisibleFlag = false;
 }
 
 void ShowExtras()
 {
-    AnamEingabe.Vorgabe_Zusatz.Visible = true;
+    Anam_EingabeModel().Vorgabe_Zusatz.Visible = true;
     ExtraFieldsVisibleFlag = true;
 }
 
 void SetExtraTexts(std::int32_t first, std::int32_t last, const char* text)
 {
-    for (std::int32_t k = first; k <= last; ++k) AnamEingabe.Zusatz[k].Text = text;
+    for (std::int32_t k = first; k <= last; ++k) Anam_EingabeModel().Zusatz[k].Text = text;
 }
 
 void EmptyExtraIf(std::int32_t k, const char* text)
 {
-    if (AnamEingabe.Zusatz[k].Text == text) AnamEingabe.Zusatz[k].Text.clear();
+    if (Anam_EingabeModel().Zusatz[k].Text == text) Anam_EingabeModel().Zusatz[k].Text.clear();
 }
 
 void SetExtraVisible(std::int32_t first, std::int32_t last, bool visible)
 {
     for (std::int32_t k = first; k <= last; ++k) {
-        AnamEingabe.Zusatz[k].Visible = visible;
-        AnamEingabe.L_Zusatztext[k].Visible = visible;
+        Anam_EingabeModel().Zusatz[k].Visible = visible;
+        Anam_EingabeModel().L_Zusatztext[k].Visible = visible;
     }
 }
 
 void UntickBoxes(std::int32_t first, std::int32_t last)
 {
-    for (std::int32_t k = first; k <= last; ++k) AnamEingabe.Mehrfach[k].Checked = false;
+    for (std::int32_t k = first; k <= last; ++k) Anam_EingabeModel().Mehrfach[k].Checked = false;
 }
 
 void SetFirstExtraCaption(ItemAt x, const char* caption)
 {
-    AnamEingabe.L_Zusatztext[1].Caption = caption;
+    Anam_EingabeModel().L_Zusatztext[1].Caption = caption;
     ExtraFieldLabels[x.Topic][x.Item][1] = caption;
 }
 
 void SetFollowUp(ItemAt x, const char* text)
 {
     FollowUpQuestions[x.Topic][x.Item] = text;
-    AnamEingabe.L_Zusatzfrage.Caption = text;
+    Anam_EingabeModel().L_Zusatzfrage.Caption = text;
 }
 
 void ApplyContactFrequency(ItemAt x, const char* daily, bool panel)
 {
-    TAnamEingabeState& f = AnamEingabe;
+    TAnamEingabeState& f = Anam_EingabeModel();
     const auto show = [&](bool visible) {
         if (panel) {
             if (visible) ShowExtras();
@@ -136,7 +136,7 @@ void ApplyContactFrequency(ItemAt x, const char* daily, bool panel)
     if (OptionTicked(0) || OptionTicked(4)) {
         show(false);
         SetFirstExtraCaption(x, "Häufigkeit: ");
-        AnamEingabe.Zusatz[1].Text = OptionTicked(0) ? "0" : daily;
+        Anam_EingabeModel().Zusatz[1].Text = OptionTicked(0) ? "0" : daily;
     } else {
         show(true);
         EmptyExtraIf(1, "0");

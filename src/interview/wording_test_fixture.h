@@ -45,7 +45,7 @@ protected:
     {
         CurrentTopic = 30;
         CurrentItem = 60;
-        AnamEingabe.SprachauswahlIndex = languagetest::kGerman;
+        Anam_EingabeModel().SprachauswahlIndex = languagetest::kGerman;
         BuildGermanItemTexts();
     }
     // A run with (topic, item) shown and, on the form, option `option`
@@ -54,7 +54,7 @@ protected:
     {
         CurrentTopic = topic;
         CurrentItem = item;
-        for (int k = 0; k <= 9; ++k) AnamEingabe.Einfach[k].Checked = k == option;
+        for (int k = 0; k <= 9; ++k) Anam_EingabeModel().Einfach[k].Checked = k == option;
         BuildGermanItemTexts();
     }
     static std::string& Answer(std::int32_t t, std::int32_t i) { return Record().Answers[t][i]; }

@@ -13,7 +13,6 @@
 #include "help/help_form.h"
 #include "lists/batch_tools.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 
 namespace {
 
@@ -72,13 +71,10 @@ TVollstaendigkeitpruefen::TVollstaendigkeitpruefen(QWidget* parent) : TZvDialog(
     ConnectModelWidgets(*this, VollstaendigkeitpruefenModel().Controls, handlers);
     SetEnterButton(nullptr);
 
-    FormCreate();
     SyncFromModel();
 }
 
 TVollstaendigkeitpruefen::~TVollstaendigkeitpruefen() { SetBusy(false); }
-
-void TVollstaendigkeitpruefen::FormCreate() { ScaleFormForDpi(*this); }
 
 void TVollstaendigkeitpruefen::SyncFromModel()
 {

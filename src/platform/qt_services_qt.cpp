@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -42,6 +43,22 @@ bool QtUiServices::AskYesNo(const std::string& caption, const std::string& text)
     return box.clickedButton() == yes;
 }
 
+TAnswer QtUiServices::AskYesNoCancel(const std::string& caption, const std::string& text)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(ToQt(caption));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToQt(text));
+    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes) return TAnswer::Yes;
+    if (box.clickedButton() == no) return TAnswer::No;
+    return TAnswer::Cancel;
+}
+
 std::string QtUiServices::AskPassword(const std::string& caption, const std::string& prompt)
 {
     bool ok = false;
@@ -62,11 +79,12 @@ std::string QtUiServices::AskText(const std::string& caption, const std::string&
 void QtUiServices::SetProgress(int, int)
 {
     // Forms with a progress bar show the position themselves; the events
-    // still have to run so the bar repaints.
-    QCoreApplication::processEvents();
+    // still have to run so the bar repaints.  Clicks and keys wait until the
+    // work is done, so that none runs a second command inside it.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void QtUiServices::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+void QtUiServices::ProcessPendingEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 // ---------------------------------------------------------------------------
 

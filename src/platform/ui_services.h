@@ -10,6 +10,9 @@
 
 namespace zv {
 
+// The answer to a question with "Ja", "Nein" and "Abbrechen".
+enum class TAnswer { Yes, No, Cancel };
+
 class UiServices {
 public:
     virtual ~UiServices() = default;
@@ -18,6 +21,12 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // A yes/no question; true for yes.
     virtual bool AskYesNo(const std::string& caption, const std::string& text) = 0;
+    // A question with "Ja", "Nein" and "Abbrechen"; the close box and Escape
+    // answer "Abbrechen", as do services that cannot ask it.
+    virtual TAnswer AskYesNoCancel(const std::string& /*caption*/, const std::string& /*text*/)
+    {
+        return TAnswer::Cancel;
+    }
     // A masked input box; a cancelled box gives the empty text.
     virtual std::string AskPassword(const std::string& caption, const std::string& prompt) = 0;
     // A plain input box; a cancelled box gives the default text.
@@ -49,6 +58,10 @@ public:
     bool AskYesNo(const std::string& caption, const std::string& text) override
     {
         return outer_.AskYesNo(caption, text);
+    }
+    TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override
+    {
+        return outer_.AskYesNoCancel(caption, text);
     }
     std::string AskPassword(const std::string& caption, const std::string& prompt) override
     {

@@ -11,10 +11,13 @@ struct Befragung;
 
 struct TCaseWindowHooks {
     void (*PrepareCaseWindow)() = nullptr;
-    void (*RefreshCaseStatus)(std::int32_t slot) = nullptr;
+    void (*RefreshCaseStatusOfSlot)(std::int32_t slot) = nullptr;
     void (*SetCaseWindowCaption)(std::int32_t slot) = nullptr;
 };
 TCaseWindowHooks& CaseWindowServices();
+
+// The case window of the open interview, prepared and shown modally.
+void OpenCaseWindow();
 
 struct TTestChoiceHooks {
     // Prepares the test choice for the slot (selection, completion labels,
@@ -26,8 +29,6 @@ struct TTestChoiceHooks {
     void (*PrepareTestSelection)(std::int32_t slot) = nullptr;
     void (*UpdateTestChoiceButtons)(std::int32_t slot) = nullptr;
     void (*SetScreeningTicked)(bool ticked) = nullptr;
-    // Shows it modally; the anamnesis follows the end of the test run.
-    void (*ShowModal)() = nullptr;
     // The choice's box "Einstellung_Klientenmodus", ticked or unticked and
     // shown, for the therapist view.
     void (*SetClientModeTicked)(bool ticked) = nullptr;
@@ -37,8 +38,3 @@ struct TTestChoiceHooks {
 };
 TTestChoiceHooks& TestChoiceServices();
 
-// The scoring engine's evaluation of the anamnesis items of a record.
-struct TTopicChoiceScoringHooks {
-    void (*EvaluateAnamnesisItems)(Befragung& record) = nullptr;
-};
-TTopicChoiceScoringHooks& TopicChoiceScoringServices();

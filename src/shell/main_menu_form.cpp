@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QShortcutEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <filesystem>
@@ -15,18 +18,17 @@
 #include "help/help_form.h"
 #include "platform/desktop.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
+#include "shell/form_links.h"
 #include "shell/main_menu_targets.h"
-#include "shell/options_form.h"
+#include "shell/master_data.h"
+#include "shell/record_search.h"
 #include "shell/shell_state.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-THauptM* currentWindow = nullptr;
 
 void Call(const std::function<void()>& target)
 {
@@ -48,7 +50,7 @@ const THauptM::TCommand THauptM::Commands[] = {
      .target = &TMainMenuTargets::StartNewClient},
     {.in = &THauptM::menuAnam, .name = "MenuAnamOffnen", .caption = "&Befragungen öffnen",
      .action = &THauptM::MenuAnamOffnen, .steps = Catalogue | LeaveClient | NotNew | NoNewInterview | NoFactCheck,
-     .target = &TMainMenuTargets::OpenRecordSearch},
+     .work = &THauptM::OpenRecordSearchCommand},
     {.in = &THauptM::menuAnam, .name = "Klientenlist", .caption = "Klientenübersicht",
      .action = &THauptM::Klientenlist, .steps = Catalogue | NotNewFirst | LeaveClient | Reload,
      .planner = PlannerMode::ClientList, .target = &TMainMenuTargets::OpenClientOverview},
@@ -141,7 +143,6 @@ const THauptM::TCommand THauptM::Commands[] = {
      .steps = NotNewFirst | LeaveClient, .work = &THauptM::ShowAbout},
 };
 
-
 THauptM::THauptM(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("HauptM"));
@@ -166,7 +167,14 @@ THauptM::THauptM(QWidget* parent) : QMainWindow(parent)
             menu->setObjectName(name);
             menu->menuAction()->setObjectName(name);
             this->*command.menu = menu;
-            if (runs) connect(menu, &QMenu::aboutToShow, this, [this, row] { Run(*row); });
+            if (runs) {
+                connect(menu, &QMenu::aboutToShow, this, [this, row, menu] {
+                    if (chosenMenu != menu) return;   // opened by pointing along the menus
+                    chosenMenu = nullptr;
+                    Run(*row);
+                });
+                (in ? static_cast<QWidget*>(in) : bar)->installEventFilter(this);
+            }
             continue;
         }
         QAction* action = nullptr;
@@ -216,28 +224,89 @@ THauptM::THauptM(QWidget* parent) : QMainWindow(parent)
     }
 
     ApplyMenuVisibility();
-    currentWindow = this;
-    // Every run of the catalogue initialiser sets the menu's visibility.
-    CatalogueServices().UpdateMainMenu = [] {
-        if (THauptM* window = THauptM::Current()) window->ApplyMenuVisibility();
+}
+
+THauptM::~THauptM() { Windows().Unregister(*this); }
+
+void THauptM::NoteChosen(QAction* action)
+{
+    if (action != nullptr && action->menu() != nullptr) chosenMenu = action->menu();
+}
+
+bool THauptM::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* bar = qobject_cast<QMenuBar*>(watched);
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (bar == nullptr && menu == nullptr) return QMainWindow::eventFilter(watched, event);
+    auto actionAt = [&](const QPoint& at) { return bar ? bar->actionAt(at) : menu->actionAt(at); };
+    auto active = [&] { return bar ? bar->activeAction() : menu->activeAction(); };
+    auto byMnemonic = [&](const QKeySequence& key) -> QAction* {
+        for (QAction* action : static_cast<QWidget*>(watched)->actions())
+            if (action->isVisible() && action->isEnabled() && QKeySequence::mnemonic(action->text()) == key)
+                return action;
+        return nullptr;
     };
-    ScaleFormForDpi(*this);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        // The press chooses; in a menu, the release runs the command when the
+        // sub-menu has not opened since (it was open already, or it opens
+        // later or not at all).
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) break;
+        QAction* action = actionAt(mouse->position().toPoint());
+        if (event->type() == QEvent::MouseButtonPress) {
+            NoteChosen(action);
+        } else if (menu && action && action->menu() && chosenMenu == action->menu()) {
+            chosenMenu = nullptr;
+            for (const TCommand& command : Commands)
+                if (command.menu && this->*command.menu == action->menu()) Run(command);
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: NoteChosen(active()); break;
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+            if (bar) NoteChosen(active());
+            break;
+        case Qt::Key_Right:
+            if (menu) NoteChosen(active());
+            break;
+        default:
+            if (menu && !key->text().isEmpty())
+                NoteChosen(byMnemonic(QKeySequence(
+                    QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key->text().at(0).toUpper().unicode())))));
+        }
+        break;
+    }
+    case QEvent::Shortcut: NoteChosen(byMnemonic(static_cast<QShortcutEvent*>(event)->key())); break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
-THauptM::~THauptM()
+THauptM* HauptMWindow() { return dynamic_cast<THauptM*>(Windows().Find(TWindowId::MainWindow)); }
+
+int THauptM::ShowModal()
 {
-    if (currentWindow == this) currentWindow = nullptr;
-    delete ownOptionsForm;
+    Show();
+    return 0;
 }
 
-THauptM* THauptM::Current() { return currentWindow; }
-
-TOptionen* THauptM::OptionsForm()
+void THauptM::Show()
 {
-    if (optionsForm) return optionsForm;
-    if (!ownOptionsForm) ownOptionsForm = new TOptionen(this);
-    return ownOptionsForm;
+    showMaximized();
+    raise();
 }
+
+void THauptM::Close() { close(); }
+
+void THauptM::SetCaption(const std::string& caption) { setWindowTitle(zv::ToQt(caption)); }
 
 void THauptM::ApplyMenuVisibility()
 {
@@ -353,15 +422,17 @@ void THauptM::EvaluateOpenInterview()
     if (!CurrentFileName.empty()) {
         NewClientFlag = false;
         NewInterviewFlag = false;
-        Call(MainMenuTargets().OpenCaseWindow);
+        OpenCaseWindow();
         return;
     }
     zv::ShowMessage("Wählen Sie zuerst eine Befragung aus!");
     NewClientFlag = false;
     NewInterviewFlag = false;
     FactCheckModeFlag = false;
-    Call(MainMenuTargets().OpenRecordSearch);
+    OpenRecordSearch();
 }
+
+void THauptM::OpenRecordSearchCommand() { OpenRecordSearch(); }
 
 void THauptM::SwitchWorkingFolder()
 {
@@ -386,12 +457,7 @@ void THauptM::SwitchWorkingFolder()
     }
 }
 
-void THauptM::ShowOptionsDialog()
-{
-    TOptionen* form = OptionsForm();
-    form->OpenOptionsDialog();
-    zv::ExecModal(*form);
-}
+void THauptM::ShowOptionsDialog() { Windows().ShowModal(TWindowId::Options); }
 
 void THauptM::AskDeveloperCode() { EnterDeveloperMode(); }
 

@@ -9,31 +9,32 @@
 #include <functional>
 #include <string>
 
+#include "forms/window_registry.h"
 #include "shell/main_menu_targets.h"
 
 class QAction;
 class QCloseEvent;
 class QMenu;
-class TOptionen;
 
-class THauptM : public QMainWindow {
+// The registry's TWindowId::MainWindow: its caption is the program's, and
+// closing it ends the program.
+class THauptM : public QMainWindow, public TWindow {
     Q_OBJECT
 public:
     explicit THauptM(QWidget* parent = nullptr);
     ~THauptM() override;
 
-    // The options dialog the "Optionen" command shows (created once by the
-    // main program; the window makes its own when none is given).
-    void SetOptionsForm(TOptionen* form) { optionsForm = form; }
-    TOptionen* OptionsForm();
-
     // Shows "Risikobelastung" while the offender option is on and the
     // developer sub-menu only in a developer build.
     void ApplyMenuVisibility();
 
-    // The window shown while the program runs (for the catalogue's menu
-    // update); null when there is none.
-    static THauptM* Current();
+    // As a window of the registry: shown maximised, without waiting.
+    int ShowModal() override;
+    void Show() override;
+    void Close() override;
+    void Sync() override {}
+    void SetCaption(const std::string& caption) override;
+    bool IsShown() const override { return isVisible(); }
 
     // Shows a help topic (the entries of "Hilfethemen" and "Einführung ").
     void HelpTopicClick(int topic);
@@ -80,6 +81,9 @@ public:
     QAction* Ueber_ZV = nullptr;
 
 protected:
+    // Notes the sub-menu of a command that the user chooses (a click, Return
+    // or its mnemonic) on the menu bar and in the menus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Ending the program asks the usage code while client mode is on.
     void closeEvent(QCloseEvent* event) override;
 
@@ -110,8 +114,9 @@ private:
     enum class PlannerMode { Unchanged, Tasks, ClientList, RiskList, NoTasks, NoTasksNoClientList };
 
     // One item of the main menu.  An item with a sub-menu runs its command
-    // each time the sub-menu opens; an item without steps, target or work
-    // only opens its sub-menu.
+    // each time the user chooses it (a click, Return or its key) and the
+    // sub-menu opens, never when pointing along the menus opens it; an item
+    // without steps, target or work only opens its sub-menu.
     struct TCommand {
         QMenu* THauptM::* in = nullptr;     // the menu it sits in; none: the menu bar
         const char* name = nullptr;         // object name
@@ -127,6 +132,9 @@ private:
         void (THauptM::*work)() = nullptr;  // what the command does itself, last
     };
     static const TCommand Commands[];
+    // The command sub-menu the user chose and that has not opened yet.
+    QMenu* chosenMenu = nullptr;
+    void NoteChosen(QAction* action);
 
     void Run(const TCommand& command);
     void SetPlannerMode(PlannerMode mode);
@@ -140,6 +148,7 @@ private:
 
     // The work of the commands that do more than the common steps.
     void EndProgram();
+    void OpenRecordSearchCommand();
     void EvaluateOpenInterview();
     void SwitchWorkingFolder();
     void ShowOptionsDialog();
@@ -148,7 +157,7 @@ private:
     void ShowIntroduction();
     void OpenManual();
     void ShowAbout();
-
-    TOptionen* optionsForm = nullptr;
-    TOptionen* ownOptionsForm = nullptr;
 };
+
+// The main window registered as TWindowId::MainWindow (nullptr before).
+THauptM* HauptMWindow();

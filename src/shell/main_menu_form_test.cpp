@@ -1,6 +1,8 @@
 #include "shell/main_menu_form.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 #include <algorithm>
 #include <filesystem>
@@ -30,11 +33,35 @@
 #include "shell/options_form.h"
 #include "shell/shell_test_fixture.h"
 #include "shell/user_options.h"
+#include "zvtest/recording_window.h"
 
 namespace {
 
 using shelltest::ShellTest;
 namespace fs = std::filesystem;
+
+// Chooses a menu item that opens a sub-menu as the user does: a click on it
+// in the menu bar, or in its menu opened by pointing; then closes the menus.
+void ChooseMenu(QMainWindow& window, QMenu& menu)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAction* item = menu.menuAction();
+    item->setVisible(true);   // the developer sub-menu shows only in a developer build
+    QMenuBar* bar = window.menuBar();
+    if (bar->actions().contains(item)) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+    } else {
+        QMenu* holder = nullptr;
+        for (QObject* object : item->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(object)) holder = m;
+        ASSERT_NE(holder, nullptr) << menu.objectName().toStdString();
+        holder->popup(window.geometry().center());
+        QTest::mouseClick(holder, Qt::LeftButton, {}, holder->actionGeometry(item).center());
+        QTest::qWait(50);   // the sub-menu opens after a delay, when it has items
+    }
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
 
 const std::string AdminPrompt = "Passwort|Geben Sie das Passwort für Administratoren von ZELVARION ein!";
 const std::string UsagePrompt = "Passwort|Geben Sie das Passwort für die Benutzung von ZELVARION ein!";
@@ -46,8 +73,9 @@ protected:
         MainMenuTargets() = {};
         MainMenuTargets().OpenEvaluationDialog = [this] { calls.push_back("Evaluation"); };
         MainMenuTargets().OpenClientOverview = [this] { calls.push_back("Klientenübersicht"); };
-        MainMenuTargets().OpenRecordSearch = [this] { calls.push_back("Suche"); };
+        recordSearch.OnShowModal = [this] { calls.push_back("Suche"); };
         MainMenuTargets().ShowExportDialog = [this] { calls.push_back("Export"); };
+        Windows().Register(TWindowId::MainWindow, window);
         NewClientFlag = false;
         FactCheckModeFlag = false;
         CurrentFileName.clear();
@@ -59,6 +87,10 @@ protected:
     }
 
     THauptM window;
+    // The windows the commands open: the options dialog itself and the
+    // record search as a stand-in.
+    TOptionen& optionsDialog = CreateRegisteredWindow<TOptionen>(TWindowId::Options, &window);
+    zvtest::StandInWindow recordSearch{TWindowId::RecordSearch};
     std::vector<std::string> calls;
 };
 
@@ -79,7 +111,7 @@ TEST_F(MainMenuTest, EveryProtectedCommandAsksTheAdministratorCodeAgain)
 
     ui.Clear();
     ui.QueuePassword("brunexol");
-    emit window.Entwicklerversion->aboutToShow();
+    ChooseMenu(window, *window.Entwicklerversion);
     ASSERT_TRUE(DeveloperModeFlag);
     ui.Clear();
     window.Eva_Summen->trigger();
@@ -231,12 +263,46 @@ TEST_F(MainMenuTest, DeveloperCommandsNeedDeveloperMode)
     EXPECT_EQ(ui.messages, (std::vector<std::string>{"Nur im Entwicklermodus!", "Nur im Entwicklermodus!"}));
 }
 
+TEST_F(MainMenuTest, PointingAlongTheMenusRunsNothingAndAClickRunsTheCommand)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.setWindowTitle(QStringLiteral("vorher"));
+    QMenuBar* bar = window.menuBar();
+    auto centre = [bar](QMenu* menu) { return bar->actionGeometry(menu->menuAction()).center(); };
+    // The menu bar opened on "Statistiken" (no steps of its own), then the
+    // pointer along "Datenqualität" (its steps would set the caption) and
+    // "Extras".
+    QTest::mouseClick(bar, Qt::LeftButton, {}, centre(window.MenuKlientenliste));
+    ASSERT_TRUE(window.MenuKlientenliste->isVisible());
+    for (QMenu* menu : {window.MenuQualitaet, window.MenuItem6}) {
+        // The pointer in small steps onto the item, as a hand moves it.
+        QWidget* popup = QApplication::activePopupWidget();
+        const QPoint from = bar->mapToGlobal(bar->actionGeometry(bar->activeAction()).center());
+        const QPoint to = bar->mapToGlobal(centre(menu));
+        for (int step = 1; step <= 8; ++step) {
+            const QPoint at = from + (to - from) * step / 8;
+            QMouseEvent move(QEvent::MouseMove, popup->mapFromGlobal(at), at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(popup, &move);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << menu->objectName().toStdString();
+    }
+    EXPECT_EQ(zv::FromQt(window.windowTitle()), "vorher");
+    EXPECT_TRUE(ui.questions.empty());
+    EXPECT_TRUE(ui.messages.empty());
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+
+    // Chosen, "Datenqualität" runs its steps.
+    ChooseMenu(window, *window.MenuQualitaet);
+    EXPECT_EQ(zv::FromQt(window.windowTitle()), "ZELVARION Aktuell: Auswertungen");
+}
+
 TEST_F(MainMenuTest, RiskListFollowsTheOffenderOption)
 {
     EXPECT_FALSE(window.Risikolist->isVisible());
     folder.WriteFile("Essential/useropt.zv", "x\r\n\r\n002: 1\r\n");
     LoadUserOptions();
-    emit window.menuAnam->aboutToShow();
+    ChooseMenu(window, *window.menuAnam);
     EXPECT_TRUE(window.Risikolist->isVisible());
 }
 
@@ -500,8 +566,6 @@ protected:
     {
         const std::pair<const char*, std::function<void()> TMainMenuTargets::*> recorded[] = {
             {"StartNewClient", &TMainMenuTargets::StartNewClient},
-            {"OpenRecordSearch", &TMainMenuTargets::OpenRecordSearch},
-            {"OpenCaseWindow", &TMainMenuTargets::OpenCaseWindow},
             {"OpenClientOverview", &TMainMenuTargets::OpenClientOverview},
             {"OpenRiskLoadList", &TMainMenuTargets::OpenRiskLoadList},
             {"OpenTaskPlanner", &TMainMenuTargets::OpenTaskPlanner},
@@ -527,12 +591,15 @@ protected:
             const std::string entry = name;
             MainMenuTargets().*slot = [this, entry] { log.push_back(entry); };
         }
+        // The record search and the case window.
+        recordSearch.OnShowModal = [this] { log.push_back("OpenRecordSearch"); };
+        caseWindow.OnShowModal = [this] { log.push_back("OpenCaseWindow"); };
         zv::SetUi(&logging);
         catalogueLog = &log;
         windowHook = CatalogueServices().UpdateMainMenu;
         CatalogueServices().UpdateMainMenu = [] {
             catalogueLog->push_back(Catalogue);
-            if (THauptM* current = THauptM::Current()) current->ApplyMenuVisibility();
+            if (THauptM* current = HauptMWindow()) current->ApplyMenuVisibility();
         };
         zv::SetModalHook([this](QDialog& dialog) {
             if (auto* help = dynamic_cast<THilfe*>(&dialog)) {
@@ -636,7 +703,7 @@ protected:
         }
 
         if (QMenu* menu = window.findChild<QMenu*>(QString::fromLatin1(c.name))) {
-            emit menu->aboutToShow();
+            ChooseMenu(window, *menu);
         } else {
             QAction* action = window.findChild<QAction*>(QString::fromLatin1(c.name));
             ASSERT_NE(action, nullptr);
@@ -655,6 +722,7 @@ protected:
 
     std::vector<std::string> log;
     LoggingUi logging{ui, log};
+    zvtest::StandInWindow caseWindow{TWindowId::CaseWindow};
     void (*windowHook)() = nullptr;
 };
 

@@ -8,14 +8,9 @@
 #include <functional>
 
 struct TMainMenuTargets {
-    // Record-search progress to 0, the master data of the empty slot 0 into
-    // the master-data dialog, which is shown without waiting.
+    // The master data of the empty slot 0 in the master-data dialog, which
+    // is shown without waiting.
     std::function<void()> StartNewClient;
-    // Caption, archive button, progress, panels and filter captions of the
-    // record search, which is then shown modally.
-    std::function<void()> OpenRecordSearch;
-    // The case window of the open interview, prepared and shown modally.
-    std::function<void()> OpenCaseWindow;
     // Planner form in its three modes, shown without waiting.
     std::function<void()> OpenClientOverview;
     std::function<void()> OpenRiskLoadList;

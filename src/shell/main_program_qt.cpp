@@ -12,17 +12,10 @@
 #include "shell/installation_settings.h"
 #include "shell/emergency_save.h"
 #include "shell/main_menu_form.h"
-#include "shell/options_form.h"
 #include "shell/shell_services.h"
 #include "shell/startup.h"
 
 namespace fs = std::filesystem;
-
-TShellForms& ShellForms()
-{
-    static TShellForms forms;
-    return forms;
-}
 
 namespace {
 std::vector<std::function<void(THauptM&)>>& FormFactories()
@@ -73,10 +66,9 @@ int MainProgram(int argc, char** argv)
         return 1;
     }
 
+    // The windows lay themselves out for the screen's pixels per inch.
+    ReadScreenMetrics();
     auto mainWindow = std::make_unique<THauptM>();
-    auto options = std::make_unique<TOptionen>(mainWindow.get());
-    mainWindow->SetOptionsForm(options.get());
-    ShellForms() = {mainWindow.get(), options.get()};
     CreateStartupForms(*mainWindow);
 
     std::error_code ec;
@@ -86,8 +78,8 @@ int MainProgram(int argc, char** argv)
         mainWindow->showMaximized();
         result = QApplication::exec();
     }
-    ShellForms() = {};
-    options.reset();
+    // The windows are children of the main window and leave the registry
+    // with it.
     mainWindow.reset();
     std::set_terminate(previousTerminate);
     return result;

@@ -6,17 +6,10 @@
 #include <functional>
 
 class THauptM;
-class TOptionen;
 
-// The forms the main program creates once; they live for the whole run.
-struct TShellForms {
-    THauptM* HauptM = nullptr;
-    TOptionen* Optionen = nullptr;
-};
-TShellForms& ShellForms();
-
-// Forms of other parts are created at start-up, in registration order, right
-// after the main window (which is passed as their parent).
+// The program's windows are created at start-up, in registration order,
+// right after the main window (which is passed as their parent); the app
+// registers the one factory that creates and registers them.
 void AddStartupFormFactory(std::function<void(THauptM& mainWindow)> create);
 // Runs the registered factories, in registration order.
 void CreateStartupForms(THauptM& mainWindow);

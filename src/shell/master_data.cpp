@@ -170,9 +170,9 @@ void BuildModel(TFormModel& m)
     m.Add("B_Hilfe", K::Button, "Hilfe");
 }
 
-TControlState& C(const std::string& name) { return StammData()[name]; }
-bool Ticked(const std::string& name) { return StammData()[name].Checked; }
-void Tick(const std::string& name, bool on = true) { StammData().SetChecked(name, on); }
+TControlState& C(const std::string& name) { return StammDataModel()[name]; }
+bool Ticked(const std::string& name) { return StammDataModel()[name].Checked; }
+void Tick(const std::string& name, bool on = true) { StammDataModel().SetChecked(name, on); }
 void Enable(const std::string& name, bool on) { C(name).Enabled = on; }
 
 std::string TodayDateText()
@@ -451,7 +451,7 @@ std::string CaseFolderName() { return CurrentFolder.filename().string(); }
 // The model
 // ---------------------------------------------------------------------------
 
-TFormModel& StammData()
+TFormModel& StammDataModel()
 {
     if (!ModelSlot()) ResetStammDataModel();
     return *ModelSlot();
@@ -716,7 +716,7 @@ void ShowMasterDataOfRecord(Befragung& record)
     TickButtonOfLetter(DelictButtons, std::size(DelictButtons), record.Delict);
     Tick(record.InYearStatistics ? "Fallstat_ja" : "Fallstat_nein");
 
-    Themenauswahl()["Eingabe_Check"].Checked = true;
+    ThemenauswahlModel()["Eingabe_Check"].Checked = true;
     CompletenessCheckFlag = true;
 
     FillMasterDataForm();
@@ -768,7 +768,6 @@ void ShowMasterDataOfRecord(Befragung& record)
 void InstallMasterDataServices()
 {
     CaseReaderServices().ShowMasterDataOfRecord = &ShowMasterDataOfReadRecord;
-    ClientScanServices().ShowMasterDataOfRecord = &ShowMasterDataOfReadRecord;
 }
 
 // ---------------------------------------------------------------------------
@@ -931,8 +930,8 @@ void MasterDataClick(const std::string& control)
         Enable("Ther_t", false);
     } else if (control == "Fallstat_ja" || control == "Fallstat_nein") {
         CurrentInYearStatistics = control == "Fallstat_ja";
-    } else if (StammData().Has(control) && StammData()[control].Kind == TControlKind::RadioButton) {
-        const std::string& group = StammData()[control].Group;
+    } else if (StammDataModel().Has(control) && StammDataModel()[control].Kind == TControlKind::RadioButton) {
+        const std::string& group = StammDataModel()[control].Group;
         if (group == "setting" || group == "place" || group == "delict" || group == "therapy form")
             ReadMasterDataForm();
     }
@@ -1275,7 +1274,7 @@ TMasterDataSaveResult Stammdaten_OKClick()
 
     // 19. Case window and client mode.
     if (CaseWindowServices().PrepareCaseWindow) CaseWindowServices().PrepareCaseWindow();
-    if (CaseWindowServices().RefreshCaseStatus) CaseWindowServices().RefreshCaseStatus(CurrentInterviewIndex);
+    if (CaseWindowServices().RefreshCaseStatusOfSlot) CaseWindowServices().RefreshCaseStatusOfSlot(CurrentInterviewIndex);
     ApplyClientModeLock();
 
     // 20. The later interviews follow a corrected first interview.
@@ -1308,7 +1307,7 @@ TMasterDataSaveResult Stammdaten_OKClick()
     if (CaseWindowServices().SetCaseWindowCaption) CaseWindowServices().SetCaseWindowCaption(CurrentInterviewIndex);
     NewClientFlag = false;
     MasterDataCloseRequested = true;
-    if (MasterDataDialogClose) MasterDataDialogClose();
+    Windows().Close(TWindowId::MasterData);
 
     // 22. Further case data first.
     if (Ticked("FS_Oeffnen")) {
@@ -1321,9 +1320,8 @@ TMasterDataSaveResult Stammdaten_OKClick()
 
     // 23. A new interview opens the case window.
     if (NewInterviewFlag) {
-        if (CaseWindowServices().PrepareCaseWindow) CaseWindowServices().PrepareCaseWindow();
         NewInterviewFlag = false;
-        Windows().ShowModal(TWindowId::CaseWindow);
+        OpenCaseWindow();
     }
     return incomplete.empty() ? TMasterDataSaveResult::Saved : TMasterDataSaveResult::SavedIncomplete;
 }
@@ -1333,5 +1331,12 @@ void stammdata::AbbrechenClick()
     NewClientFlag = false;
     NewInterviewFlag = false;
     MasterDataCloseRequested = true;
-    if (MasterDataDialogClose) MasterDataDialogClose();
+    Windows().Close(TWindowId::MasterData);
+}
+
+void OpenMasterDataForNewClient()
+{
+    MasterDataCloseRequested = false;
+    ShowMasterDataOfRecord(Interviews[0]);
+    Windows().Show(TWindowId::MasterData);
 }

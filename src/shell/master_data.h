@@ -18,7 +18,7 @@
 struct Befragung;
 
 // The dialog's controls.  Built with the captions the form shows.
-TFormModel& StammData();
+TFormModel& StammDataModel();
 // Rebuilds the model in its first state (a new run; tests).
 void ResetStammDataModel();
 
@@ -99,10 +99,13 @@ void AbbrechenClick();
 }
 
 // Set when the dialog is to close (a save or cancel); the form clears it.
+// A save closes the dialog before it leads on to the further case data and
+// the case window.
 inline bool MasterDataCloseRequested = false;
-// Closes the shown dialog; installed by the form.  A save closes it before
-// it leads on to the further case data and the case window.
-inline void (*MasterDataDialogClose)() = nullptr;
+
+// "Neuer Klient": the empty slot 0 into the dialog, which is shown without
+// waiting.
+void OpenMasterDataForNewClient();
 
 // The case file whose interview the dialog holds (a bare name in
 // CurrentFolder): set when a record is shown for correction and after a

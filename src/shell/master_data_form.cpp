@@ -10,31 +10,19 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "casedata/model/interview_slots.h"
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
-#include "shell/main_menu_form.h"
-#include "shell/main_menu_targets.h"
-#include "shell/main_program_qt.h"
 #include "shell/master_data.h"
-#include "shell/topic_choice_form.h"
 
 namespace {
-
-TStammData*& FormSlot()
-{
-    static TStammData* form = nullptr;
-    return form;
-}
 
 QString Q(const std::string& text) { return zv::ToQt(text); }
 
 QWidget* MakeWidget(const std::string& name, QWidget* parent)
 {
-    const TControlState& state = StammData()[name];
+    const TControlState& state = StammDataModel()[name];
     QWidget* widget = nullptr;
     switch (state.Kind) {
     case TControlKind::Edit: {
@@ -69,9 +57,9 @@ QWidget* MakePanel(const std::string& name, QWidget* parent, std::initializer_li
 
 } // namespace
 
-TStammData* StammDataForm() { return FormSlot(); }
+TStammData* StammDataWindow() { return WindowAs<TStammData>(TWindowId::MasterData); }
 
-TStammData::TStammData(QWidget* parent) : QDialog(parent)
+TStammData::TStammData(QWidget* parent) : TZvDialog(parent)
 {
     setObjectName(QStringLiteral("StammData"));
     setWindowTitle(QStringLiteral("ZELVARION Stammdaten und Befragung einrichten"));
@@ -150,33 +138,18 @@ TStammData::TStammData(QWidget* parent) : QDialog(parent)
     handlers.Entered = [this](const std::string& c) { Entered(c); };
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     handlers.ContextHelp = [this](const std::string& c) { ContextHelp(c); };
-    ConnectModelWidgets(*this, StammData(), handlers);
+    ConnectModelWidgets(*this, StammDataModel(), handlers);
     // Enter presses "Übernehmen " once the field's own check has run; a
     // button that has the focus takes Enter itself.
-    for (const char* name : {"Abbrechen", "B_Hilfe"}) findChild<QPushButton*>(QString::fromUtf8(name))->setAutoDefault(true);
-    findChild<QPushButton*>(QStringLiteral("Stammdaten_OK"))->setDefault(true);
-
-    if (FormSlot() == nullptr) FormSlot() = this;
-    MasterDataDialogClose = [] {
-        if (FormSlot() && FormSlot()->isVisible()) FormSlot()->accept();
-    };
-    FormCreate();
+    SetEnterButton(findChild<QPushButton*>(QStringLiteral("Stammdaten_OK")));
     SyncFromModel();
 }
 
-TStammData::~TStammData()
-{
-    if (FormSlot() == this) {
-        FormSlot() = nullptr;
-        MasterDataDialogClose = nullptr;
-    }
-}
-
-void TStammData::FormCreate() { ScaleFormForDpi(*this); }
+TStammData::~TStammData() = default;
 
 void TStammData::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TZvDialog::showEvent(event);
     FocusFirstEditableField();
 }
 
@@ -193,24 +166,15 @@ void TStammData::FocusFirstEditableField()
     }
 }
 
-void TStammData::SyncFromModel() { SyncWidgetsFromModel(*this, StammData()); }
+void TStammData::SyncFromModel() { SyncWidgetsFromModel(*this, StammDataModel()); }
 
-void TStammData::OpenForNewClient()
+void TStammData::BeforeShow(bool)
 {
     MasterDataCloseRequested = false;
-    ShowMasterDataOfRecord(Interviews[0]);
-    SyncFromModel();
-    show();
-    raise();
     FocusFirstEditableField();
 }
 
-int TStammData::ShowModal()
-{
-    MasterDataCloseRequested = false;
-    SyncFromModel();
-    return zv::ExecModal(*this);
-}
+void TStammData::CancelClick() { Clicked("Abbrechen"); }
 
 void TStammData::EditingDone(const std::string& control)
 {
@@ -243,7 +207,7 @@ void TStammData::Clicked(const std::string& control)
     }
     if (MasterDataCloseRequested) {
         MasterDataCloseRequested = false;
-        if (isVisible()) accept();
+        Close();
     }
     SyncFromModel();
 }
@@ -252,17 +216,4 @@ void TStammData::ContextHelp(const std::string& control)
 {
     const std::string text = MasterDataContextHelp(control);
     if (!text.empty()) zv::ShowMessage(text);
-}
-
-void CreateNewClientForms(THauptM& mainWindow)
-{
-    auto* masterData = new TStammData(&mainWindow);
-    new TThemenauswahl(&mainWindow);
-    MainMenuTargets().StartNewClient = [masterData] { masterData->OpenForNewClient(); };
-}
-
-void RegisterNewClientForms()
-{
-    InstallMasterDataServices();
-    AddStartupFormFactory(&CreateNewClientForms);
 }

@@ -16,6 +16,8 @@
 #include "shell/main_menu_targets.h"
 #include "shell/new_client_test_fixture.h"
 #include "shell/record_search_form.h"
+#include "shell/shell_windows_test_fixture.h"
+#include "zvtest/real_ui.h"
 
 namespace {
 
@@ -26,8 +28,8 @@ protected:
     MasterDataFormTest()
     {
         MainMenuTargets() = {};
-        CreateNewClientForms(window);
-        dialog = StammDataForm();
+        shelltest::CreateNewClientWindows(window);
+        dialog = StammDataWindow();
     }
     ~MasterDataFormTest() override
     {
@@ -78,7 +80,7 @@ protected:
 
 TEST_F(MasterDataFormTest, NewClientNeverOverwritesAnotherClientsFirstInterview)
 {
-    CreateRecordSearchForm(window);
+    shelltest::CreateRecordSearchWindow(window);
     window.MenuDateiNeu->trigger();
     EnterNewClient("0011", "Prob_w");
     Press("Stammdaten_OK");
@@ -195,6 +197,50 @@ TEST_F(MasterDataFormTest, OpensWithTheFocusInTheFirstFieldAndEnterSaves)
     EXPECT_EQ(dialog->focusWidget(), Find<QLineEdit>("Name_Proband"));
     QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Neu"));
     EXPECT_EQ(Find<QLineEdit>("Name_Proband")->text(), QStringLiteral("Neu"));
+}
+
+TEST_F(MasterDataFormTest, EnterOnARefusedFieldShowsOneMessageAndSavesNothing)
+{
+    window.MenuDateiNeu->trigger();
+    EnterNewClient("0015", "Prob_w");
+    QLineEdit* number = Find<QLineEdit>("Proband_nr");
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("12a"));
+    ui.Clear();
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Geben Sie eine Zahl zwischen 0001 und 9999 ein!"});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(fs::is_empty(folder / "Aktuell"));
+
+    // Corrected, the same key saves.
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("0015"));
+    ui.Clear();
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    EXPECT_TRUE(InAktuell("0015w0ebp.ani"));
+}
+
+// The same with the program's own message box, shown in its own event loop
+// while the Return is handled: one box, and the focus back in the field.
+TEST_F(MasterDataFormTest, WithARealMessageBoxEnterOnARefusedFieldShowsOneBox)
+{
+    window.MenuDateiNeu->trigger();
+    dialog->activateWindow();
+    EnterNewClient("0016", "Prob_w");
+    QLineEdit* number = Find<QLineEdit>("Proband_nr");
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("12a"));
+    {
+        zvtest::RealUi real;
+        QTest::keyClick(number, Qt::Key_Return);
+        EXPECT_EQ(real.boxes, std::vector<std::string>{"Geben Sie eine Zahl zwischen 0001 und 9999 ein!"});
+    }
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(fs::is_empty(folder / "Aktuell"));
+    EXPECT_EQ(dialog->focusWidget(), number);
 }
 
 TEST_F(MasterDataFormTest, NewClientFromTheMainMenuIsSaved)

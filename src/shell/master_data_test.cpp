@@ -290,7 +290,7 @@ TEST_F(NewClientTest, ShowingARecordResetsQualifiersAndKeepsFurtherCaseData)
     Click("Prob_m");
     Click("Prob_non");
     Click("Ther_t");
-    StammData().SetChecked("FS_Oeffnen", true);
+    StammDataModel().SetChecked("FS_Oeffnen", true);
     NewClientFlag = false;
     Befragung& record = Interviews[1];
     record.InterviewNumberText = "1";
@@ -300,7 +300,7 @@ TEST_F(NewClientTest, ShowingARecordResetsQualifiersAndKeepsFurtherCaseData)
     EXPECT_TRUE(Control("Prob_m").Checked);   // the record has no sex letter of its own
     EXPECT_TRUE(Control("FS_Oeffnen").Checked);
     EXPECT_TRUE(CompletenessCheckFlag);
-    EXPECT_TRUE(Themenauswahl()["Eingabe_Check"].Checked);
+    EXPECT_TRUE(ThemenauswahlModel()["Eingabe_Check"].Checked);
 }
 
 TEST_F(NewClientTest, OffenceOfTheFirstInterviewFollowsTheCharges)
@@ -477,8 +477,8 @@ TEST_F(NewClientTest, MissingFieldsTurnTheirLabelsRed)
     Type("Adresse_Proband", "");
     EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"});
-    for (const std::string& name : StammData().Names()) {
-        const TControlState& c = StammData()[name];
+    for (const std::string& name : StammDataModel().Names()) {
+        const TControlState& c = StammDataModel()[name];
         if (c.Kind != TControlKind::Label && name != "P_Geschlecht_Therapeut") continue;
         EXPECT_EQ(c.Color == FormColorRed, name == "Label_Adresse") << name;
     }
@@ -590,8 +590,8 @@ TEST_F(NewClientTest, EveryOpeningStartsWithPlainFieldsAndLabels)
     ASSERT_EQ(Control("Label_Name").Color, FormColorRed);
 
     const auto plain = [&] {
-        for (const std::string& name : StammData().Names()) {
-            const TControlState& c = StammData()[name];
+        for (const std::string& name : StammDataModel().Names()) {
+            const TControlState& c = StammDataModel()[name];
             if (c.Kind == TControlKind::Label || name == "P_Geschlecht_Therapeut") {
                 EXPECT_NE(c.Color, FormColorRed) << name;
             }
@@ -681,7 +681,6 @@ TEST_F(NewClientTest, AFileReadIntoTheOpenDialogDoesNotBecomeItsOwn)
     EXPECT_TRUE(ReadInterviewFile("0011w0ebp.ani", Interviews[0]));   // loaded: shown in the dialog
     EXPECT_EQ(Control("Vorname").Text, "Erika");
     CaseReaderServices() = {};
-    ClientScanServices() = {};
     Type("Name_Proband", "Anders");
     ui.Clear();
     EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Refused);
@@ -923,7 +922,7 @@ TEST_F(NewClientTest, FurtherCaseDataOpenTheInterviewAtTheCaseTopic)
     LanguageItemFlag = true;
     OpenForNewClient();
     FillNewClient();
-    StammData().SetChecked("FS_Oeffnen", true);
+    StammDataModel().SetChecked("FS_Oeffnen", true);
     ASSERT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
     EXPECT_EQ(TopicSelected[29], 1);
     EXPECT_EQ(TopicSelected[1], 0);

@@ -12,6 +12,7 @@
 #include "interview/interview_form_links.h"
 #include "interview/topic_navigation.h"
 #include "shell/form_links.h"
+#include "shell/main_menu_targets.h"
 #include "shell/master_data.h"
 #include "shell/shell_test_fixture.h"
 #include "shell/topic_choice.h"
@@ -29,6 +30,7 @@ protected:
         ResetStammDataModel();
         ResetTopicChoiceModels();
         InterviewFormServices() = {};
+        MainMenuTargets().StartNewClient = nullptr;
         CaseWindowServices() = {};
         TestChoiceServices() = {};
         InterviewFormFace = {};
@@ -45,6 +47,7 @@ protected:
     ~NewClientTest() override
     {
         InterviewFormServices() = {};
+        MainMenuTargets().StartNewClient = nullptr;
         CaseWindowServices() = {};
         TestChoiceServices() = {};
         ClearAllCaseData();
@@ -53,11 +56,11 @@ protected:
         NewInterviewFlag = false;
     }
 
-    static TControlState& Control(const std::string& name) { return StammData()[name]; }
-    static void Type(const std::string& name, const std::string& text) { StammData()[name].Text = text; }
+    static TControlState& Control(const std::string& name) { return StammDataModel()[name]; }
+    static void Type(const std::string& name, const std::string& text) { StammDataModel()[name].Text = text; }
     static void Click(const std::string& name, bool checked = true)
     {
-        StammData().SetChecked(name, checked);
+        StammDataModel().SetChecked(name, checked);
         MasterDataClick(name);
     }
 

@@ -13,7 +13,6 @@
 
 #include "help/help_table.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 
 namespace {
@@ -47,7 +46,7 @@ void Tick(QAbstractButton* button, bool on)
 
 } // namespace
 
-TOptionen::TOptionen(QWidget* parent) : QDialog(parent)
+TOptionen::TOptionen(QWidget* parent) : TZvDialog(parent)
 {
     setObjectName(QStringLiteral("Optionen"));
     setWindowTitle(QStringLiteral("ZELVARION Nutzerdefinierte Optionen"));
@@ -58,7 +57,7 @@ TOptionen::TOptionen(QWidget* parent) : QDialog(parent)
     Speichern = Named(new QPushButton(QStringLiteral("Speichern"), this), QStringLiteral("Speichern"));
     // Enter in a field saves (after the checks); it never closes the dialog
     // without saving.  Cancelling takes the button itself.
-    Speichern->setDefault(true);
+    SetEnterButton(Speichern);
     buttons->addWidget(Abbrechen);
     buttons->addWidget(Speichern);
     buttons->addStretch();
@@ -162,8 +161,6 @@ TOptionen::TOptionen(QWidget* parent) : QDialog(parent)
     AddContextHelp(L_Orte_Titel1, 9);
     AddContextHelp(L_Deliktgruppen, 10);
     AddContextHelp(L_Staat, 11);
-
-    ScaleFormForDpi(*this);
 }
 
 void TOptionen::AddContextHelp(QWidget* control, int entry)
@@ -220,7 +217,7 @@ void TOptionen::AbbrechenClick()
 {
     Benutzer_PW->clear();
     Experten_PW->clear();
-    reject();
+    Close();
 }
 
 void TOptionen::Opt_Krimi_VersionChange() { P_DG->setVisible(Opt_Krimi_Version->isChecked()); }

@@ -1,9 +1,8 @@
 // The options dialog TOptionen ("ZELVARION Nutzerdefinierte Optionen").
 #pragma once
 
-#include <QDialog>
-
 #include "casedata/model/bounded.h"
+#include "forms/dialog_qt.h"
 #include "shell/user_options.h"
 
 class QCheckBox;
@@ -13,7 +12,8 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-class TOptionen : public QDialog {
+// Escape and the close box run "Abbrechen"; Enter presses "Speichern".
+class TOptionen : public TZvDialog {
     Q_OBJECT
 public:
     explicit TOptionen(QWidget* parent = nullptr);
@@ -21,6 +21,8 @@ public:
     // Fills every control from the option globals; the code edits stay
     // empty, because stored codes are never shown.
     void OpenOptionsDialog();
+    // Every show starts from the options in force.
+    void SyncFromModel() override { OpenOptionsDialog(); }
     // The entry as the controls show it.
     TOptionsEntry EntryFromControls() const;
     // The control (found by its object name) that shows the key's option:
@@ -56,6 +58,9 @@ public:
     QWidget* P_DG = nullptr;
     QLabel* L_Deliktgruppen = nullptr;
     Bounded<QLineEdit*, 1, 3> DG{};
+
+protected:
+    void CancelClick() override { AbbrechenClick(); }
 
 private:
     // Right-clicking the control shows help entry 16/entry in a message box.

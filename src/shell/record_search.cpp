@@ -27,7 +27,7 @@
 #include "platform/file_moves.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
-#include "shell/main_menu_targets.h"
+#include "shell/form_links.h"
 #include "shell/master_data.h"
 
 namespace fs = std::filesystem;
@@ -164,7 +164,7 @@ std::unique_ptr<TFormModel>& ModelSlot()
     return model;
 }
 
-TFormModel& M() { return Datensatz_suchen(); }
+TFormModel& M() { return Datensatz_suchenModel(); }
 bool Ticked(const char* name) { return M()[name].Checked; }
 
 // The whole text as a decimal integer (an optional sign, digits only).
@@ -479,7 +479,7 @@ TRecordOpenResult OpenOrStartNew(bool opening)
     }
     if (opening) {
         RecordSearchProgress = 90;
-        if (RecordSearchServices().RefreshDialog) RecordSearchServices().RefreshDialog();
+        Windows().Sync(TWindowId::RecordSearch);
         zv::Ui().ProcessPendingEvents();
     }
     std::int32_t number = -1;
@@ -496,7 +496,7 @@ std::string FolderName(bool archive) { return archive ? "Archiv" : "Aktuell"; }
 
 } // namespace
 
-TFormModel& Datensatz_suchen() { return *ModelSlot(); }
+TFormModel& Datensatz_suchenModel() { return *ModelSlot(); }
 
 void ResetRecordSearchModel()
 {
@@ -516,6 +516,12 @@ TRecordSearchHooks& RecordSearchServices()
 {
     static TRecordSearchHooks hooks;
     return hooks;
+}
+
+void OpenRecordSearch()
+{
+    PrepareRecordSearch();
+    Windows().ShowModal(TWindowId::RecordSearch);
 }
 
 void PrepareRecordSearch()
@@ -786,7 +792,7 @@ TRecordOpenResult OeffnenClick()
     ReloadClientFlag = false;
     NewClientFlag = false;
     NewInterviewFlag = false;
-    if (MainMenuTargets().OpenCaseWindow) MainMenuTargets().OpenCaseWindow();
+    OpenCaseWindow();
     return result;
 }
 
@@ -799,7 +805,8 @@ TRecordOpenResult Neu_AnlegenClick()
     NewClientFlag = false;
     ReloadClientFlag = false;
     ShowMasterDataOfRecord(Interviews[CurrentInterviewIndex]);
-    if (RecordSearchServices().ShowMasterDataDialog) RecordSearchServices().ShowMasterDataDialog();
+    MasterDataCloseRequested = false;
+    Windows().Show(TWindowId::MasterData);
     return result;
 }
 
@@ -904,10 +911,10 @@ void ArchivierenClick()
 void AbbruchClick()
 {
     HideDeleteQuestion();
-    if (RecordSearchServices().SetMainCaption)
-        RecordSearchServices().SetMainCaption(
-            ArchiveModeFlag ? "ZELVARION Archiv: Katamnese und Auswertung beendeter Fälle"
-                            : "ZELVARION Aktuell: Anamnese, Diagnostik, Prognose, Dokumentation und Therapieplanung");
+    Windows().SetCaption(TWindowId::MainWindow,
+                         ArchiveModeFlag
+                             ? "ZELVARION Archiv: Katamnese und Auswertung beendeter Fälle"
+                             : "ZELVARION Aktuell: Anamnese, Diagnostik, Prognose, Dokumentation und Therapieplanung");
     RecordSearchCloseRequested = true;
 }
 

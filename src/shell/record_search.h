@@ -17,7 +17,7 @@
 #include "forms/form_model.h"
 
 // The dialog's controls, built with the captions the form shows.
-TFormModel& Datensatz_suchen();
+TFormModel& Datensatz_suchenModel();
 // Rebuilds the model in its first state (a new run; tests).
 void ResetRecordSearchModel();
 
@@ -68,13 +68,6 @@ struct TRecordSearchHooks {
     // Contradiction notes of the open interview ("" when there are none).
     std::function<std::string()> CheckCaseConsistency;
     std::function<std::string(std::int32_t slot)> CheckFollowUpTotals;
-    // Shows the master-data dialog without waiting (a new interview).
-    std::function<void()> ShowMasterDataDialog;
-    // Sets the main window's caption (when the dialog closes).
-    std::function<void(const std::string&)> SetMainCaption;
-    // Brings the shown dialog in line with the model (the progress bar
-    // before a case is loaded).
-    std::function<void()> RefreshDialog;
 };
 TRecordSearchHooks& RecordSearchServices();
 
@@ -84,6 +77,8 @@ TRecordSearchHooks& RecordSearchServices();
 // the current folder, archive button, progress, hidden panels and the
 // filter captions.  The search text and the filters stay as they were.
 void PrepareRecordSearch();
+// "Befragungen öffnen": the search prepared and shown modally.
+void OpenRecordSearch();
 void ApplySearchFilterCaptions();
 // The file mask of the ticked letter filters ("*w**b*.ani"; "*.ani" without).
 std::string BuildSearchMask();

@@ -14,19 +14,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "forms/colours_qt.h"
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
-#include "shell/main_menu_form.h"
-#include "shell/main_menu_targets.h"
-#include "shell/main_program_qt.h"
-#include "shell/master_data.h"
-#include "shell/master_data_form.h"
 #include "shell/record_search.h"
 
 namespace {
@@ -35,18 +30,12 @@ constexpr int DesignWidth = 782;
 constexpr int HeadingColour = 128;   // maroon
 constexpr int SearchButtonColour = 32896;   // olive
 
-TDatensatz_suchen*& FormSlot()
-{
-    static TDatensatz_suchen* form = nullptr;
-    return form;
-}
-
 QString Q(const std::string& text) { return zv::ToQt(text); }
 std::string Row(const char* stem, int k) { return stem + std::to_string(k); }
 
 QWidget* MakeWidget(const std::string& name, QWidget* parent)
 {
-    const TControlState& state = Datensatz_suchen()[name];
+    const TControlState& state = Datensatz_suchenModel()[name];
     QWidget* widget = nullptr;
     switch (state.Kind) {
     case TControlKind::Edit: widget = new QLineEdit(parent); break;
@@ -85,9 +74,9 @@ const char* const kFilterGrid[][6] = {
 
 } // namespace
 
-TDatensatz_suchen* DatensatzSuchenForm() { return FormSlot(); }
+TDatensatz_suchen* Datensatz_suchenWindow() { return WindowAs<TDatensatz_suchen>(TWindowId::RecordSearch); }
 
-TDatensatz_suchen::TDatensatz_suchen(QWidget* parent) : QDialog(parent)
+TDatensatz_suchen::TDatensatz_suchen(QWidget* parent) : TZvDialog(parent)
 {
     setObjectName(QStringLiteral("Datensatz_suchen"));
     setWindowTitle(Q(RecordSearchCaption));
@@ -188,25 +177,19 @@ TDatensatz_suchen::TDatensatz_suchen(QWidget* parent) : QDialog(parent)
     TFormModelHandlers handlers;
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     handlers.ContextHelp = [this](const std::string& c) { ContextHelp(c); };
-    ConnectModelWidgets(*this, Datensatz_suchen(), handlers);
-    // Return in the search field searches (once: the key goes no further);
-    // elsewhere it presses the default button, and on a focused button
-    // that button.
-    findChild<QLineEdit*>(QStringLiteral("Such_Name_Eingabe"))->installEventFilter(this);
-    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
+    ConnectModelWidgets(*this, Datensatz_suchenModel(), handlers);
+    // Return in the search field searches (once: the key goes no further).
+    auto* searchField = findChild<QLineEdit*>(QStringLiteral("Such_Name_Eingabe"));
+    connect(searchField, &QLineEdit::returnPressed, this, [this] { Search(); });
+    KeepEnterInField(searchField);
 
-    if (FormSlot() == nullptr) FormSlot() = this;
-    connect(this, &QObject::destroyed, [this] {
-        if (FormSlot() == this) FormSlot() = nullptr;
-    });
-    ScaleFormForDpi(*this);
     resize(DesignWidth, RecordSearchFormHeight);
     SyncFromModel();
 }
 
 void TDatensatz_suchen::SyncFromModel()
 {
-    SyncWidgetsFromModel(*this, Datensatz_suchen());
+    SyncWidgetsFromModel(*this, Datensatz_suchenModel());
     setWindowTitle(Q(RecordSearchCaption));
     progress->setValue(RecordSearchProgress);
     setProperty("zvHeight", RecordSearchFormHeight);
@@ -218,36 +201,26 @@ void TDatensatz_suchen::SyncFromModel()
 // hit list is shown, and else "Suche!".
 void TDatensatz_suchen::ChooseDefaultButton()
 {
-    const TFormModel& m = Datensatz_suchen();
+    const TFormModel& m = Datensatz_suchenModel();
     const char* name = "Suchen";
     if (m["Panel_loeschen"].Visible) name = "Button_loeschen_nein";
     else if (m["Panel_Dateianzeige"].Visible && m["Oeffnen"].Enabled) name = "Oeffnen";
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setDefault(button->objectName() == QLatin1String(name));
+    SetEnterButton(findChild<QPushButton*>(QString::fromLatin1(name)));
 }
 
-int TDatensatz_suchen::ShowModal()
+void TDatensatz_suchen::BeforeShow(bool)
 {
-    PrepareRecordSearch();
-    SyncFromModel();
     // Typing goes into the search field; a text left from the last search
     // is selected, so it is replaced by what is typed.
     auto* edit = findChild<QLineEdit*>(QStringLiteral("Such_Name_Eingabe"));
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
-    return zv::ExecModal(*this);
 }
+
+void TDatensatz_suchen::CancelClick() { Clicked("Abbruch"); }
 
 bool TDatensatz_suchen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched->objectName() == QLatin1String("Such_Name_Eingabe")) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Search();
-            return true;
-        }
-        return QDialog::eventFilter(watched, event);
-    }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const std::string name = watched->objectName().toStdString();
@@ -259,17 +232,19 @@ bool TDatensatz_suchen::eventFilter(QObject* watched, QEvent* event)
             // A click on a row or on one of its cells ticks the row's button.
             QObject* row = watched;
             while (row && !row->objectName().startsWith(QStringLiteral("Panel_Liste_"))) row = row->parent();
-            if (row == nullptr) return QDialog::eventFilter(watched, event);
+            if (row == nullptr) return TZvDialog::eventFilter(watched, event);
             Panel_ListeClick(row->objectName().mid(12).toInt());
         }
         SyncFromModel();
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return TZvDialog::eventFilter(watched, event);
 }
 
 void TDatensatz_suchen::Search()
 {
+    if (running) return;
+    const QScopedValueRollback<bool> busy(running, true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SuchenClick();
     QApplication::restoreOverrideCursor();
@@ -282,15 +257,19 @@ void TDatensatz_suchen::Clicked(const std::string& control)
         Search();
         return;
     }
-    if (control == "CB_Filter") CB_FilterChange();
-    else if (control == "Oeffnen") OeffnenClick();
-    else if (control == "Neu_Anlegen") Neu_AnlegenClick();
-    else if (control == "Loeschen") LoeschenClick();
-    else if (control == "Button_loeschen_ja") Button_loeschen_jaClick();
-    else if (control == "Button_loeschen_nein") Button_loeschen_neinClick();
-    else if (control == "Archivieren") ArchivierenClick();
-    else if (control == "Abbruch") AbbruchClick();
-    else if (control == "B_Hilfe") ShowHelpTopic(2);
+    if (running) return;
+    {
+        const QScopedValueRollback<bool> busy(running, true);
+        if (control == "CB_Filter") CB_FilterChange();
+        else if (control == "Oeffnen") OeffnenClick();
+        else if (control == "Neu_Anlegen") Neu_AnlegenClick();
+        else if (control == "Loeschen") LoeschenClick();
+        else if (control == "Button_loeschen_ja") Button_loeschen_jaClick();
+        else if (control == "Button_loeschen_nein") Button_loeschen_neinClick();
+        else if (control == "Archivieren") ArchivierenClick();
+        else if (control == "Abbruch") AbbruchClick();
+        else if (control == "B_Hilfe") ShowHelpTopic(2);
+    }
     AfterHandler();
 }
 
@@ -299,7 +278,7 @@ void TDatensatz_suchen::AfterHandler()
     SyncFromModel();
     if (RecordSearchCloseRequested) {
         RecordSearchCloseRequested = false;
-        if (isVisible()) reject();
+        Close();
     }
 }
 
@@ -308,29 +287,3 @@ void TDatensatz_suchen::ContextHelp(const std::string& control)
     const std::string text = RecordSearchContextHelp(control);
     if (!text.empty()) zv::ShowMessage(text);
 }
-
-void CreateRecordSearchForm(THauptM& mainWindow)
-{
-    auto* form = new TDatensatz_suchen(&mainWindow);
-    MainMenuTargets().OpenRecordSearch = [form] { form->ShowModal(); };
-    THauptM* window = &mainWindow;
-    RecordSearchServices().SetMainCaption = [window](const std::string& caption) {
-        window->setWindowTitle(zv::ToQt(caption));
-    };
-    RecordSearchServices().RefreshDialog = [form] { form->SyncFromModel(); };
-    RecordSearchServices().ShowMasterDataDialog = [] {
-        TStammData* masterData = StammDataForm();
-        if (masterData == nullptr) return;
-        MasterDataCloseRequested = false;
-        masterData->SyncFromModel();
-        // Shown without waiting above the modal search, so it takes input.
-        if (!masterData->isVisible()) masterData->setWindowModality(Qt::ApplicationModal);
-        masterData->show();
-        masterData->raise();
-        QObject::connect(masterData, &QDialog::finished, masterData,
-                         [masterData] { masterData->setWindowModality(Qt::NonModal); },
-                         Qt::SingleShotConnection);
-    };
-}
-
-void RegisterRecordSearchForm() { AddStartupFormFactory(&CreateRecordSearchForm); }

@@ -3,23 +3,28 @@
 // click, Return and right click on to them.
 #pragma once
 
-#include <QDialog>
 #include <string>
 
-class QProgressBar;
-class THauptM;
+#include "forms/dialog_qt.h"
 
-class TDatensatz_suchen : public QDialog {
+class QProgressBar;
+
+// Escape and the close box run "Abbrechen".  Return in the search field
+// searches; elsewhere it presses "Nein" while the delete question is open,
+// "Öffnen" while a hit list is shown and else "Suche!".  A command that
+// arrives while another one runs (the second click of a double click on
+// "Öffnen") does nothing.
+class TDatensatz_suchen : public TZvDialog {
     Q_OBJECT
 public:
     explicit TDatensatz_suchen(QWidget* parent = nullptr);
 
     // Brings the widgets in line with the model.
-    void SyncFromModel();
-    // Prepared as the main menu needs it and shown modally.
-    int ShowModal();
+    void SyncFromModel() override;
 
 protected:
+    void CancelClick() override;
+    void BeforeShow(bool modal) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -30,14 +35,8 @@ private:
     void ChooseDefaultButton();
 
     QProgressBar* progress = nullptr;
+    bool running = false;   // a command is under way
 };
 
-// The dialog created at start-up (nullptr before).
-TDatensatz_suchen* DatensatzSuchenForm();
-
-// Creates the dialog as a child of the main window and connects the main
-// menu's "Befragungen öffnen", the master-data dialog of a new interview and
-// the main window's caption to it.
-void CreateRecordSearchForm(THauptM& mainWindow);
-// Registers CreateRecordSearchForm for the start of the program.
-void RegisterRecordSearchForm();
+// The dialog registered as TWindowId::RecordSearch (nullptr before).
+TDatensatz_suchen* Datensatz_suchenWindow();

@@ -17,6 +17,8 @@
 #include "shell/main_menu_form.h"
 #include "shell/master_data_form.h"
 #include "shell/record_search_test_fixture.h"
+#include "shell/shell_windows_test_fixture.h"
+#include "zvtest/recording_window.h"
 
 namespace {
 
@@ -26,9 +28,9 @@ class RecordSearchFormTest : public recordsearchtest::RecordSearchTest {
 protected:
     RecordSearchFormTest()
     {
-        CreateNewClientForms(window);
-        CreateRecordSearchForm(window);
-        dialog = DatensatzSuchenForm();
+        shelltest::CreateNewClientWindows(window);
+        shelltest::CreateRecordSearchWindow(window);
+        dialog = Datensatz_suchenWindow();
     }
     ~RecordSearchFormTest() override { zv::SetModalHook(nullptr); }
 
@@ -76,7 +78,8 @@ TEST_F(RecordSearchFormTest, SearchChooseAndOpenFromTheMainMenu)
     WriteCase("0012m0gbp.ani", "Schneider", "Tom");
     std::vector<std::int32_t> opened;
     int progressWhenOpened = -1;
-    MainMenuTargets().OpenCaseWindow = [&] {
+    zvtest::StandInWindow caseWindow{TWindowId::CaseWindow};
+    caseWindow.OnShowModal = [&] {
         opened.push_back(CurrentInterviewIndex);
         progressWhenOpened = Find<QProgressBar>("ProgressBar")->value();
     };
@@ -109,6 +112,38 @@ TEST_F(RecordSearchFormTest, SearchChooseAndOpenFromTheMainMenu)
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("ZELVARION Aktuell: Anamnese, Diagnostik, Prognose, Dokumentation und Therapieplanung"));
     EXPECT_EQ(Interviews[1].FileName, "0011w1ebp.ani");
+}
+
+// The second click of a double click on "Öffnen", arriving while the first
+// one lets pending events run: the case opens once.
+TEST_F(RecordSearchFormTest, ADoubleClickOnOeffnenOpensTheCaseOnce)
+{
+    WriteCase("0011w0ebp.ani", "Müller", "Tomas");
+    int opened = 0;
+    zvtest::StandInWindow caseWindow{TWindowId::CaseWindow};
+    caseWindow.OnShowModal = [&] { ++opened; };
+    class SecondClick final : public zv::ForwardingUiServices {
+    public:
+        explicit SecondClick(QAbstractButton& button) : target(button) {}
+        void ProcessPendingEvents() override
+        {
+            if (clicks++ == 0) target.click();
+            Outer().ProcessPendingEvents();
+        }
+        QAbstractButton& target;
+        int clicks = 0;
+    };
+    RunFromMainMenu([&] {
+        SearchFor("tomas");
+        ClickLabel("Name_Liste_1");
+        SecondClick second(*Find<QAbstractButton>("Oeffnen"));
+        Press("Oeffnen");
+        EXPECT_GT(second.clicks, 0);
+        EXPECT_EQ(opened, 1);
+        // Once the first has run its course, the button works again.
+        Press("Oeffnen");
+        EXPECT_EQ(opened, 2);
+    });
 }
 
 TEST_F(RecordSearchFormTest, FiltersPagingDeleteAndArchiveThroughTheControls)
@@ -168,7 +203,7 @@ TEST_F(RecordSearchFormTest, NewInterviewOpensTheMasterDataDialogBesideTheSearch
         SearchFor("ostner");
         Press("Datei_1");
         Press("Neu_Anlegen");
-        TStammData* masterData = StammDataForm();
+        TStammData* masterData = StammDataWindow();
         ASSERT_NE(masterData, nullptr);
         EXPECT_TRUE(masterData->isVisible());
         EXPECT_EQ(Find<QLineEdit>("Num_Befr")->text(), QStringLiteral("2"));
@@ -183,7 +218,8 @@ TEST_F(RecordSearchFormTest, ActionsWaitForAHitListAndTheKeyboardDrivesTheSearch
     WriteCase("0011w0ebp.ani", "Müller", "Tomas");
     WriteCase("0012m0gbp.ani", "Schneider", "Tom");
     std::vector<std::int32_t> opened;
-    MainMenuTargets().OpenCaseWindow = [&] { opened.push_back(CurrentInterviewIndex); };
+    zvtest::StandInWindow caseWindow{TWindowId::CaseWindow};
+    caseWindow.OnShowModal = [&] { opened.push_back(CurrentInterviewIndex); };
     const char* const actions[] = {"Loeschen", "Archivieren", "Oeffnen", "Neu_Anlegen"};
     const auto expectActions = [&](bool enabled) {
         for (const char* name : actions) EXPECT_EQ(Find<QPushButton>(name)->isEnabled(), enabled) << name;

@@ -15,6 +15,7 @@
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
 #include "shell/record_search_test_fixture.h"
+#include "zvtest/recording_window.h"
 
 namespace {
 
@@ -431,11 +432,10 @@ protected:
         for (const char* name : {"0051w0ebp.ani", "0051w1ebp.ani", "0051w2ebp.ani", "0051w3ebp.ani",
                                  "0051w4ebp.ani", "0051w5zbp.ani"})
             WriteCase(name, "Ostner", "Olga");
-        MainMenuTargets().OpenCaseWindow = [this] {
-            windowOpenedAt.push_back(CurrentInterviewIndex);
-        };
+        caseWindow.OnShowModal = [this] { windowOpenedAt.push_back(CurrentInterviewIndex); };
     }
     std::vector<std::int32_t> windowOpenedAt;
+    zvtest::StandInWindow caseWindow{TWindowId::CaseWindow};
 };
 
 TEST_F(OpenCase, OpeningLoadsTheFirstInterviewOnceAndTheChosenOneIntoItsSlot)
@@ -549,14 +549,15 @@ TEST_F(OpenCase, NewInterviewTakesTheChosenOneAsReferenceAndProposesTheNextNumbe
     Search("ostner");
     ChooseFile("0051w3ebp.ani");
     int shown = 0;
-    RecordSearchServices().ShowMasterDataDialog = [&] { ++shown; };
+    zvtest::StandInWindow masterData{TWindowId::MasterData};
+    masterData.OnShow = [&] { ++shown; };
     ASSERT_EQ(Neu_AnlegenClick(), TRecordOpenResult::Opened);
     EXPECT_EQ(PreviousInterviewIndex, 3);
     EXPECT_EQ(CurrentInterviewIndex, 3);
     EXPECT_TRUE(NewInterviewFlag);
     EXPECT_FALSE(NewClientFlag);
     EXPECT_EQ(InterviewCount, 5);
-    EXPECT_EQ(StammData()["Num_Befr"].Text, "6");
+    EXPECT_EQ(StammDataModel()["Num_Befr"].Text, "6");
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(windowOpenedAt.empty());
 }
@@ -643,7 +644,8 @@ TEST_F(RecordSearchTest, FilesWithAnInterviewCodeAboveTwentyFiveAreListedButNotO
     folder.WriteFile("Aktuell/0071wqebp.ani", zvtest::ReadWholeFile(folder / "Aktuell" / "0071w0ebp.ani"));
     folder.WriteFile("Aktuell/0071w!ebp.ani", zvtest::ReadWholeFile(folder / "Aktuell" / "0071w0ebp.ani"));
     int windows = 0;
-    MainMenuTargets().OpenCaseWindow = [&] { ++windows; };
+    zvtest::StandInWindow caseWindow{TWindowId::CaseWindow};
+    caseWindow.OnShowModal = [&] { ++windows; };
     Search("hochzahl");
     ASSERT_EQ(Hits(), Names({"0071w!ebp.ani", "0071w0ebp.ani", "0071wqebp.ani"}));
     EXPECT_TRUE(Shown(ui.messages, "0071wqebp.ani: Fehlerhafte Befragungsnummer!"));
@@ -809,7 +811,8 @@ TEST_F(CaseFiles, ArchivingWithoutAChoiceDoesNothing)
 TEST_F(RecordSearchTest, CancelSetsTheMainCaptionAndAsksTheDialogToClose)
 {
     std::string caption;
-    RecordSearchServices().SetMainCaption = [&](const std::string& c) { caption = c; };
+    zvtest::StandInWindow mainWindow{TWindowId::MainWindow};
+    mainWindow.OnCaption = [&](const std::string& c) { caption = c; };
     AbbruchClick();
     EXPECT_EQ(caption, "ZELVARION Aktuell: Anamnese, Diagnostik, Prognose, Dokumentation und Therapieplanung");
     EXPECT_TRUE(RecordSearchCloseRequested);

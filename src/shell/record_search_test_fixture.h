@@ -103,8 +103,8 @@ protected:
         WriteCase(spec);
     }
 
-    static void Tick(const std::string& name, bool on = true) { Datensatz_suchen()[name].Checked = on; }
-    static TControlState& Control(const std::string& name) { return Datensatz_suchen()[name]; }
+    static void Tick(const std::string& name, bool on = true) { Datensatz_suchenModel()[name].Checked = on; }
+    static TControlState& Control(const std::string& name) { return Datensatz_suchenModel()[name]; }
 
     // The file names of the hits of the last search, in list order.
     static std::vector<std::string> Hits()

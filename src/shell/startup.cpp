@@ -83,6 +83,14 @@ void RemoveCrashedWriteTemporaries()
         zv::RemoveLeftoverTemporaries(StartFolder / folder);
 }
 
+void ReadScreenMetrics()
+{
+    const zv::ScreenMetrics screen = zv::DesktopServices().PrimaryScreen();
+    ScreenPixelsPerInch = zv::EffectivePixelsPerInch(screen.PixelsPerInch);
+    ScreenWidth = screen.WidthPixels;
+    ScreenHeight = screen.HeightPixels;
+}
+
 bool RunStartChecks()
 {
     DeveloperModeFlag = false;
@@ -114,10 +122,7 @@ bool RunStartChecks()
     // no client stays half renamed.
     for (const char* folder : {"Aktuell", "Archiv"}) RecoverInterruptedRenames(StartFolder / folder);
 
-    const zv::ScreenMetrics screen = zv::DesktopServices().PrimaryScreen();
-    ScreenPixelsPerInch = zv::EffectivePixelsPerInch(screen.PixelsPerInch);
-    ScreenWidth = screen.WidthPixels;
-    ScreenHeight = screen.HeightPixels;
+    ReadScreenMetrics();
     if (DisplayHintDue(ScreenWidth, ScreenPixelsPerInch)) zv::ShowMessage(DisplayHintText(ScreenWidth, ScreenHeight));
     return true;
 }

@@ -25,6 +25,11 @@ bool PrepareStart(const std::filesystem::path& startFolder);
 // program has to end ("Essential" missing, "Aktuell" not available).
 bool RunStartChecks();
 
+// Records the primary screen's metrics (ScreenPixelsPerInch, ScreenWidth,
+// ScreenHeight).  The program does it before it creates its windows, whose
+// layout reads the pixels per inch, and again in RunStartChecks.
+void ReadScreenMetrics();
+
 // Removes the temporary files that an interrupted save left beside the files
 // it was writing, in the folders the program writes user files to.
 void RemoveCrashedWriteTemporaries();

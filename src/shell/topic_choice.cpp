@@ -94,8 +94,8 @@ std::unique_ptr<TFormModel>& ChooserSlot()
     return model;
 }
 
-TControlState& T(const std::string& name) { return Themenauswahl()[name]; }
-TControlState& Ch(const std::string& name) { return TherapeutChoice()[name]; }
+TControlState& T(const std::string& name) { return ThemenauswahlModel()[name]; }
+TControlState& Ch(const std::string& name) { return TherapeutModel()[name]; }
 
 void SetChooser(const std::string& name, bool ticked) { Ch(name).Checked = ticked; }
 
@@ -137,13 +137,13 @@ bool NonEmptyPair(const std::string& a, const std::string& b) { return !a.empty(
 
 } // namespace
 
-TFormModel& Themenauswahl()
+TFormModel& ThemenauswahlModel()
 {
     if (!ChoiceSlot()) ResetTopicChoiceModels();
     return *ChoiceSlot();
 }
 
-TFormModel& TherapeutChoice()
+TFormModel& TherapeutModel()
 {
     if (!ChooserSlot()) ResetTopicChoiceModels();
     return *ChooserSlot();
@@ -153,7 +153,7 @@ void ResetTopicChoiceModels()
 {
     // The client-mode box shows the flag, whichever form changed it.
     static const int lock = AddClientModeLockTarget([](bool clientMode) {
-        Themenauswahl()["Einstellung_Klientenmodus"].Checked = clientMode;
+        ThemenauswahlModel()["Einstellung_Klientenmodus"].Checked = clientMode;
         Windows().Sync(TWindowId::TopicChoice);
     });
     (void)lock;
@@ -176,8 +176,7 @@ std::string TopicBoxOfTopic(std::int32_t topic)
 
 void PrepareTopicChoice(Befragung& record)
 {
-    // 1. Evaluation, caption, short form off.
-    if (TopicChoiceScoringServices().EvaluateAnamnesisItems) TopicChoiceScoringServices().EvaluateAnamnesisItems(record);
+    // 1. Short form off.
     T("Kurzfassung_aktivieren").Checked = false;
     Kurzfassung_aktivierenChange();
 
@@ -324,7 +323,7 @@ void Button_OKClick()
         const TTestChoiceHooks& tests = TestChoiceServices();
         if (tests.PrepareTestChoice) tests.PrepareTestChoice(CurrentInterviewIndex);
         ApplyClientModeLock();
-        if (tests.ShowModal) tests.ShowModal();
+        Windows().ShowModal(TWindowId::TestChoice);
         return;
     }
     StartInterviewAtFirstTopic();

@@ -17,8 +17,8 @@ inline const char* const TopicChoiceCaption = "ZELVARION Anamnese: Themenwahl";
 
 // The dialog's controls, and the controls of the therapist-view dialog,
 // whose check boxes the preparation presets.
-TFormModel& Themenauswahl();
-TFormModel& TherapeutChoice();
+TFormModel& ThemenauswahlModel();
+TFormModel& TherapeutModel();
 void ResetTopicChoiceModels();
 
 // The topic box of a topic (1..30), or the empty text for the therapist's

@@ -11,22 +11,15 @@
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
 #include "shell/topic_choice.h"
 
 namespace {
 
-TThemenauswahl*& FormSlot()
-{
-    static TThemenauswahl* form = nullptr;
-    return form;
-}
-
 QWidget* MakeWidget(const std::string& name, QWidget* parent)
 {
-    const TControlState& state = Themenauswahl()[name];
+    const TControlState& state = ThemenauswahlModel()[name];
     QWidget* widget = nullptr;
     switch (state.Kind) {
     case TControlKind::Label: widget = new QLabel(zv::ToQt(state.Text), parent); break;
@@ -40,9 +33,9 @@ QWidget* MakeWidget(const std::string& name, QWidget* parent)
 
 } // namespace
 
-TThemenauswahl* ThemenauswahlForm() { return FormSlot(); }
+TThemenauswahl* ThemenauswahlWindow() { return WindowAs<TThemenauswahl>(TWindowId::TopicChoice); }
 
-TThemenauswahl::TThemenauswahl(QWidget* parent) : QDialog(parent)
+TThemenauswahl::TThemenauswahl(QWidget* parent) : TZvDialog(parent)
 {
     setObjectName(QStringLiteral("Themenauswahl"));
     setWindowTitle(zv::ToQt(TopicChoiceCaption));
@@ -69,28 +62,17 @@ TThemenauswahl::TThemenauswahl(QWidget* parent) : QDialog(parent)
     TFormModelHandlers handlers;
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     handlers.ContextHelp = [this](const std::string& c) { ContextHelp(c); };
-    ConnectModelWidgets(*this, Themenauswahl(), handlers);
+    ConnectModelWidgets(*this, ThemenauswahlModel(), handlers);
     // Return presses "OK", or the button that has the focus.
-    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
-    findChild<QPushButton*>(QStringLiteral("Button_OK"))->setDefault(true);
-    if (FormSlot() == nullptr) FormSlot() = this;
-    ScaleFormForDpi(*this);
+    SetEnterButton(findChild<QPushButton*>(QStringLiteral("Button_OK")));
     SyncFromModel();
 }
 
-TThemenauswahl::~TThemenauswahl()
-{
-    if (FormSlot() == this) FormSlot() = nullptr;
-}
+TThemenauswahl::~TThemenauswahl() = default;
 
-void TThemenauswahl::SyncFromModel() { SyncWidgetsFromModel(*this, Themenauswahl()); }
+void TThemenauswahl::SyncFromModel() { SyncWidgetsFromModel(*this, ThemenauswahlModel()); }
 
-int TThemenauswahl::ShowModal()
-{
-    SyncFromModel();
-    FocusFirstTopic();
-    return zv::ExecModal(*this);
-}
+void TThemenauswahl::BeforeShow(bool) { FocusFirstTopic(); }
 
 // The first topic that can be ticked takes the focus; without one, "OK".
 void TThemenauswahl::FocusFirstTopic()
@@ -113,7 +95,7 @@ void TThemenauswahl::Clicked(const std::string& control)
     if (control == "Button_OK") {
         Button_OKClick();
     } else if (control == "Button_Abbruch") {
-        reject();
+        Close();
         return;
     } else if (control == "Zuruecksetzen") {
         ZuruecksetzenClick();

@@ -2,18 +2,22 @@
 // rules live in topic_choice.h; the form mirrors the model.
 #pragma once
 
-#include <QDialog>
 #include <string>
 
-class TThemenauswahl : public QDialog {
+#include "forms/dialog_qt.h"
+
+// Shown modally (the case window's "Anamnese", after PrepareTopicChoice).
+// Escape and the close box run "Abbrechen"; Enter presses "OK".
+class TThemenauswahl : public TZvDialog {
     Q_OBJECT
 public:
     explicit TThemenauswahl(QWidget* parent = nullptr);
     ~TThemenauswahl() override;
 
-    void SyncFromModel();
-    // Shown modally (the case window's "Anamnese", after PrepareTopicChoice).
-    int ShowModal();
+    void SyncFromModel() override;
+
+protected:
+    void BeforeShow(bool modal) override;
 
 private:
     void Clicked(const std::string& control);
@@ -21,5 +25,5 @@ private:
     void FocusFirstTopic();
 };
 
-// The dialog created at start-up (nullptr before).
-TThemenauswahl* ThemenauswahlForm();
+// The dialog registered as TWindowId::TopicChoice (nullptr before).
+TThemenauswahl* ThemenauswahlWindow();

@@ -40,8 +40,6 @@ void InstallFakeInterviewForm()
     };
     hooks.BuildGermanItemTextsFactCheck = [] { ++Calls.wording; };
     hooks.ShowInterviewItem = [](std::int32_t t, std::int32_t i) { Calls.shownItems.emplace_back(t, i); };
-    hooks.ShowModal = [] { ++Calls.modal; };
-    hooks.Show = [] { ++Calls.modeless; };
     InterviewFormServices() = hooks;
     TestChoiceServices().PrepareTestChoice = [](std::int32_t) { ++Calls.testChoices; };
 }
@@ -88,13 +86,13 @@ protected:
         InitCatalogue();
     }
 
-    static bool Box(const char* name) { return Themenauswahl()[name].Checked; }
+    static bool Box(const char* name) { return ThemenauswahlModel()[name].Checked; }
     static std::vector<std::string> TickedBoxes()
     {
         std::vector<std::string> ticked;
         for (int t = 1; t <= 30; ++t) {
             const std::string box = TopicBoxOfTopic(t);
-            if (!box.empty() && Themenauswahl()[box].Checked) ticked.push_back(box);
+            if (!box.empty() && ThemenauswahlModel()[box].Checked) ticked.push_back(box);
         }
         return ticked;
     }
@@ -114,8 +112,8 @@ TEST_F(TopicChoiceTest, FirstInterviewPresets)
     EXPECT_FALSE(Box("Thema_U"));
     EXPECT_FALSE(Box("Thema_L"));
     EXPECT_FALSE(ShortFormFlag);
-    EXPECT_TRUE(TherapeutChoice()["Thema_FS"].Checked);
-    EXPECT_FALSE(TherapeutChoice()["Katam_T"].Enabled);
+    EXPECT_TRUE(TherapeutModel()["Thema_FS"].Checked);
+    EXPECT_FALSE(TherapeutModel()["Katam_T"].Enabled);
     EXPECT_FALSE(InterviewFormFace.FarbampelVisible);
 
     // Released four months ago (today is 07.03.2026), then seven months ahead.
@@ -149,13 +147,13 @@ TEST_F(TopicChoiceTest, LaterInterviewsEndOfTherapyAndFollowUp)
     record.TherapyForm = "z";
     PrepareTopicChoice(record);
     EXPECT_EQ(TickedBoxes().size(), 20u);
-    EXPECT_TRUE(TherapeutChoice()["Katam_T"].Checked);
+    EXPECT_TRUE(TherapeutModel()["Katam_T"].Checked);
 
     record.TherapyForm = "n";
     PrepareTopicChoice(record);
     EXPECT_TRUE(TickedBoxes().empty());
-    EXPECT_TRUE(TherapeutChoice()["Katam_N"].Checked);
-    EXPECT_FALSE(TherapeutChoice()["FC_All"].Checked);
+    EXPECT_TRUE(TherapeutModel()["Katam_N"].Checked);
+    EXPECT_FALSE(TherapeutModel()["FC_All"].Checked);
 }
 
 TEST_F(TopicChoiceTest, WithoutCriminalityOptionTheCriminalityTopicsGo)
@@ -164,11 +162,11 @@ TEST_F(TopicChoiceTest, WithoutCriminalityOptionTheCriminalityTopicsGo)
     PrepareTopicChoice(Interviews[0]);
     for (const char* name : {"Thema_KA", "Thema_KV", "Thema_KL"}) {
         EXPECT_FALSE(Box(name)) << name;
-        EXPECT_FALSE(Themenauswahl()[name].Visible) << name;
+        EXPECT_FALSE(ThemenauswahlModel()[name].Visible) << name;
     }
-    EXPECT_EQ(Themenauswahl()["Thema_KH"].Top, 216);
-    EXPECT_EQ(Themenauswahl()["Thema_KE"].Top, 240);
-    EXPECT_EQ(Themenauswahl()["Thema_M"].Top, 264);
+    EXPECT_EQ(ThemenauswahlModel()["Thema_KH"].Top, 216);
+    EXPECT_EQ(ThemenauswahlModel()["Thema_KE"].Top, 240);
+    EXPECT_EQ(ThemenauswahlModel()["Thema_M"].Top, 264);
 }
 
 TEST_F(TopicChoiceTest, SexualOffenceAsksAllOfIntimacyInTheShortForm)
@@ -177,8 +175,8 @@ TEST_F(TopicChoiceTest, SexualOffenceAsksAllOfIntimacyInTheShortForm)
     record.Delict = "s";
     PrepareTopicChoice(record);
     for (int i = 1; i <= TopicItemCounts[15]; ++i) EXPECT_EQ(ShortFormSelection[15][i], 1) << i;
-    EXPECT_TRUE(TherapeutChoice()["KV_SAS_F"].Checked);
-    EXPECT_TRUE(TherapeutChoice()["MSI"].Checked);
+    EXPECT_TRUE(TherapeutModel()["KV_SAS_F"].Checked);
+    EXPECT_TRUE(TherapeutModel()["MSI"].Checked);
 }
 
 TEST_F(TopicChoiceTest, ShortFormAsksOnlyItsItems)
@@ -208,8 +206,8 @@ TEST_F(TopicChoiceTest, OkStartsTheInterviewOrTheTests)
     Interviews[0].Surname = "Muster";
     Interviews[0].BirthDate = "15.03.1980";
     ZuruecksetzenClick();
-    Themenauswahl()["Thema_P"].Checked = true;
-    Themenauswahl()["Eingabe_Check"].Checked = false;
+    ThemenauswahlModel()["Thema_P"].Checked = true;
+    ThemenauswahlModel()["Eingabe_Check"].Checked = false;
     Button_OKClick();
     EXPECT_EQ(TopicSelected[14], 1);
     EXPECT_EQ(TopicSelected[1], 0);
@@ -220,7 +218,7 @@ TEST_F(TopicChoiceTest, OkStartsTheInterviewOrTheTests)
     EXPECT_EQ(Calls.shownItems[0].first, 14);
 
     Calls = {};
-    Themenauswahl()["Tests_und_Checks"].Checked = true;
+    ThemenauswahlModel()["Tests_und_Checks"].Checked = true;
     Button_OKClick();
     EXPECT_EQ(Calls.testChoices, 1);
     EXPECT_TRUE(Calls.shownItems.empty());
@@ -228,11 +226,11 @@ TEST_F(TopicChoiceTest, OkStartsTheInterviewOrTheTests)
 
 TEST_F(TopicChoiceTest, ResetKeepsCompletenessAndClientMode)
 {
-    Themenauswahl()["Eingabe_Check"].Checked = true;
-    Themenauswahl()["Einstellung_Klientenmodus"].Checked = true;
+    ThemenauswahlModel()["Eingabe_Check"].Checked = true;
+    ThemenauswahlModel()["Einstellung_Klientenmodus"].Checked = true;
     Einstellung_KlientenmodusClick();
     EXPECT_TRUE(ClientModeFlag);
-    Themenauswahl()["Kurzfassung_aktivieren"].Checked = true;
+    ThemenauswahlModel()["Kurzfassung_aktivieren"].Checked = true;
     Kurzfassung_aktivierenChange();
     EXPECT_TRUE(ShortFormFlag);
     ZuruecksetzenClick();
@@ -243,7 +241,7 @@ TEST_F(TopicChoiceTest, ResetKeepsCompletenessAndClientMode)
 
     // Leaving client mode with a wrong code keeps it on.
     ui.QueuePassword("falsch");
-    Themenauswahl()["Einstellung_Klientenmodus"].Checked = false;
+    ThemenauswahlModel()["Einstellung_Klientenmodus"].Checked = false;
     Einstellung_KlientenmodusClick();
     EXPECT_TRUE(ClientModeFlag);
     EXPECT_TRUE(Box("Einstellung_Klientenmodus"));
@@ -262,7 +260,7 @@ TEST_F(TopicChoiceTest, ClientModeBoxFollowsTheFlag)
     ApplyClientModeLock();
     EXPECT_FALSE(Box("Einstellung_Klientenmodus"));
     // The preparation of a new choice shows the flag too.
-    Themenauswahl()["Einstellung_Klientenmodus"].Checked = true;
+    ThemenauswahlModel()["Einstellung_Klientenmodus"].Checked = true;
     PrepareTopicChoice(Interviews[0]);
     EXPECT_FALSE(Box("Einstellung_Klientenmodus"));
 }
@@ -280,20 +278,20 @@ TEST_F(TopicChoiceTest, CompletenessIsShownBesideTheTopics)
     record.ClientCompleteness = 12;
     record.TherapistCompleteness = 61;
     PrepareTopicChoice(record);
-    EXPECT_EQ(Themenauswahl()["Thema_H"].Text, "H Kindheit und Herkunftsfamilie (40%)");
-    EXPECT_EQ(Themenauswahl()["Thema_L"].Text, "L Therapeutischer Lebenslauf (7%)");
-    EXPECT_EQ(Themenauswahl()["Thema_F"].Text, "F Freunde und soziales Umfeld (0%)");
-    EXPECT_EQ(Themenauswahl()["Label_Themenwahl"].Text, "Ausgewählte Themen für die Anamnese (12%):");
-    EXPECT_EQ(TherapeutChoice()["Thema_VF"].Text, "VF Behandlungsverlauf (Zwischenbilanz) (55%)");
-    EXPECT_EQ(TherapeutChoice()["Thema_FS"].Text, "FS Angaben zum Fall (100%)");
-    EXPECT_EQ(TherapeutChoice()["L_Therapeutensicht1"].Text, "Einschätzungen des Therapeuten (61%):");
+    EXPECT_EQ(ThemenauswahlModel()["Thema_H"].Text, "H Kindheit und Herkunftsfamilie (40%)");
+    EXPECT_EQ(ThemenauswahlModel()["Thema_L"].Text, "L Therapeutischer Lebenslauf (7%)");
+    EXPECT_EQ(ThemenauswahlModel()["Thema_F"].Text, "F Freunde und soziales Umfeld (0%)");
+    EXPECT_EQ(ThemenauswahlModel()["Label_Themenwahl"].Text, "Ausgewählte Themen für die Anamnese (12%):");
+    EXPECT_EQ(TherapeutModel()["Thema_VF"].Text, "VF Behandlungsverlauf (Zwischenbilanz) (55%)");
+    EXPECT_EQ(TherapeutModel()["Thema_FS"].Text, "FS Angaben zum Fall (100%)");
+    EXPECT_EQ(TherapeutModel()["L_Therapeutensicht1"].Text, "Einschätzungen des Therapeuten (61%):");
 
     // After the next interview step the record has moved on: so do the captions.
     record.TopicCompleteness[1] = 45;
     record.ClientCompleteness = 13;
     PrepareTopicChoice(record);
-    EXPECT_EQ(Themenauswahl()["Thema_H"].Text, "H Kindheit und Herkunftsfamilie (45%)");
-    EXPECT_EQ(Themenauswahl()["Label_Themenwahl"].Text, "Ausgewählte Themen für die Anamnese (13%):");
+    EXPECT_EQ(ThemenauswahlModel()["Thema_H"].Text, "H Kindheit und Herkunftsfamilie (45%)");
+    EXPECT_EQ(ThemenauswahlModel()["Label_Themenwahl"].Text, "Ausgewählte Themen für die Anamnese (13%):");
 }
 
 } // namespace

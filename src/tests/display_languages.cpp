@@ -99,7 +99,7 @@ Conditions OpenClientConditions()
 
 void SetFonts(FontSet font)
 {
-    TTestdarbietungState& form = Testdarbietung();
+    TTestdarbietungState& form = TestdarbietungModel();
     TRunControl* controls[] = {&form.Label_Situation, &form.Label_Reaktion, &form.Antwort[0], &form.Antwort[1],
                                &form.Antwort[2],      &form.Antwort[3],     &form.Weiter,     &form.Abbrechen,
                                &form.Zurueck,         &form.Hilfe};
@@ -121,7 +121,7 @@ void SetFonts(FontSet font)
 
 void Apply(const Language& language)
 {
-    TTestdarbietungState& form = Testdarbietung();
+    TTestdarbietungState& form = TestdarbietungModel();
     for (int k = 0; k <= 3; ++k) form.Antwort[k].Caption = language.captions[static_cast<std::size_t>(k)];
     form.Weiter.Caption = language.captions[4];
     form.Abbrechen.Caption = language.captions[5];

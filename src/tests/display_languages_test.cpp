@@ -67,7 +67,7 @@ protected:
     }
     static void Show(int language)
     {
-        Testdarbietung().SprachauswahlIndex = language;
+        TestdarbietungModel().SprachauswahlIndex = language;
         PrepareItemTexts();
     }
     static TTestCatalogue German()
@@ -223,7 +223,7 @@ TEST_F(DisplayLanguagesTest, CaptionsFontsAndDirectionOfEachLanguage)
               "Cứu giúp"},
          "Arial Unicode MS", false},
     };
-    TTestdarbietungState& f = Testdarbietung();
+    TTestdarbietungState& f = TestdarbietungModel();
     for (const Case& c : cases) {
         SCOPED_TRACE(LanguageNames[c.language]);
         Show(c.language);

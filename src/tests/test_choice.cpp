@@ -56,7 +56,7 @@ std::unique_ptr<TFormModel>& ModelSlot()
     return model;
 }
 
-TControlState& C(const std::string& name) { return Testauswahl()[name]; }
+TControlState& C(const std::string& name) { return TestauswahlModel()[name]; }
 bool Ticked(const std::string& name) { return C(name).Checked; }
 void Tick(const std::string& name, bool checked = true) { SetTestChoiceBox(name, checked); }
 void Untick(const std::string& name) { SetTestChoiceBox(name, false); }
@@ -163,7 +163,7 @@ void StartRun(bool showAnswers)
 
 } // namespace
 
-TFormModel& Testauswahl()
+TFormModel& TestauswahlModel()
 {
     if (!ModelSlot()) ResetTestChoiceModel();
     return *ModelSlot();
@@ -359,7 +359,7 @@ void ShowTestChoiceCompletionLabels(Befragung& record)
 
 void ApplyTestCompletionCaptions()
 {
-    TFormModel& model = Testauswahl();
+    TFormModel& model = TestauswahlModel();
     for (const TestCompletionCaption& caption : TestCompletionCaptions)
         if (model.Has(caption.Control)) model[caption.Control].Text = caption.Text;
 }
@@ -380,7 +380,7 @@ void ApplyTestChoiceClientModeLock(bool clientMode)
 
 void SetTestChoiceBox(const std::string& name, bool checked)
 {
-    TFormModel& model = Testauswahl();
+    TFormModel& model = TestauswahlModel();
     TControlState& control = model[name];
     if (control.Checked == checked) return;
     std::string losing;
@@ -445,4 +445,10 @@ std::string TestChoiceContextHelp(const std::string& control)
     else if (control == "Screening") entry = 4;
     else if (control == "Einstellung_Klientenmodus") entry = 5;
     return entry ? HelpTable[4][entry] : std::string();
+}
+
+void ShowTestChoiceBox(const std::string& name, bool checked)
+{
+    TestauswahlModel()[name].Visible = true;
+    SetTestChoiceBox(name, checked);
 }

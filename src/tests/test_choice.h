@@ -18,7 +18,7 @@ struct Befragung;
 
 inline const char* const TestChoiceCaption = "ZELVARION Testauswahl";
 
-TFormModel& Testauswahl();
+TFormModel& TestauswahlModel();
 void ResetTestChoiceModel();
 
 // 1 = the test is part of the next run; written only by ReadTestSelection.
@@ -60,6 +60,9 @@ void ApplyTestChoiceClientModeLock(bool clientMode);
 // Ticks or unticks a box or radio button; when its state changes, its change
 // handler runs (for a radio button first that of the button losing its tick).
 void SetTestChoiceBox(const std::string& name, bool checked);
+// Shows the box and ticks or unticks it, as the case window and the
+// therapist view do before they prepare the choice.
+void ShowTestChoiceBox(const std::string& name, bool checked);
 // The change handler of a box or radio button whose state has just changed.
 void TestChoiceChanged(const std::string& name);
 // A click on a button, or on "Screening" and "Einstellung_Klientenmodus"

@@ -13,21 +13,14 @@
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 #include "tests/test_choice.h"
 
 namespace {
 
-Ttestauswahl*& FormSlot()
-{
-    static Ttestauswahl* form = nullptr;
-    return form;
-}
-
 QWidget* MakeWidget(const std::string& name, QWidget* parent)
 {
-    const TControlState& state = Testauswahl()[name];
+    const TControlState& state = TestauswahlModel()[name];
     QWidget* widget = nullptr;
     switch (state.Kind) {
     case TControlKind::Label: widget = new QLabel(zv::ToQt(state.Text), parent); break;
@@ -52,9 +45,9 @@ QWidget* Row(QWidget* parent, std::initializer_list<const char*> names)
 
 } // namespace
 
-Ttestauswahl* testauswahl() { return FormSlot(); }
+Ttestauswahl* TestauswahlWindow() { return WindowAs<Ttestauswahl>(TWindowId::TestChoice); }
 
-Ttestauswahl::Ttestauswahl(QWidget* parent) : QDialog(parent)
+Ttestauswahl::Ttestauswahl(QWidget* parent) : TZvDialog(parent)
 {
     setObjectName(QStringLiteral("testauswahl"));
     setWindowTitle(zv::ToQt(TestChoiceCaption));
@@ -94,47 +87,41 @@ Ttestauswahl::Ttestauswahl(QWidget* parent) : QDialog(parent)
 
     // Clicks go through the rules, so that a radio button losing its tick
     // reports before the one that gains it.
-    for (const std::string& name : Testauswahl().Names()) {
+    GroupModelRadioButtons(*this, TestauswahlModel());
+    for (const std::string& name : TestauswahlModel().Names()) {
         QWidget* widget = findChild<QWidget*>(zv::ToQt(name));
         if (widget == nullptr) continue;
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            if (auto* radio = qobject_cast<QRadioButton*>(button)) radio->setAutoExclusive(false);
             connect(button, &QAbstractButton::clicked, this, [this, name](bool checked) { Clicked(name, checked); });
         }
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(widget, &QWidget::customContextMenuRequested, this, [this, name](const QPoint&) { ContextHelp(name); });
     }
-    if (FormSlot() == nullptr) FormSlot() = this;
-    ScaleFormForDpi(*this);
     SyncFromModel();
 }
 
-Ttestauswahl::~Ttestauswahl()
-{
-    if (FormSlot() == this) FormSlot() = nullptr;
-}
+Ttestauswahl::~Ttestauswahl() = default;
 
 void Ttestauswahl::SyncFromModel()
 {
     syncing = true;
-    SyncWidgetsFromModel(*this, Testauswahl());
+    SyncWidgetsFromModel(*this, TestauswahlModel());
     syncing = false;
 }
 
-int Ttestauswahl::ShowModal()
+void Ttestauswahl::BeforeShow(bool)
 {
     TestChoiceCloseRequested = false;
     ApplyTestCompletionCaptions();   // also after a caller counted on its own
     SyncFromModel();
-    return zv::ExecModal(*this);
 }
 
 void Ttestauswahl::Clicked(const std::string& control, bool checked)
 {
     if (syncing) return;
-    const TControlState& state = Testauswahl()[control];
+    const TControlState& state = TestauswahlModel()[control];
     if (control == "Abbruch") {
-        reject();
+        Close();
         return;
     }
     if (control == "Helfen") {

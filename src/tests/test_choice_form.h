@@ -2,17 +2,22 @@
 // test_choice.h; the form mirrors the model and routes clicks to the rules.
 #pragma once
 
-#include <QDialog>
 #include <string>
 
-class Ttestauswahl : public QDialog {
+#include "forms/dialog_qt.h"
+
+// Escape and the close box run "Abbrechen"; Enter presses only the focused
+// button.
+class Ttestauswahl : public TZvDialog {
     Q_OBJECT
 public:
     explicit Ttestauswahl(QWidget* parent = nullptr);
     ~Ttestauswahl() override;
 
-    void SyncFromModel();
-    int ShowModal();
+    void SyncFromModel() override;
+
+protected:
+    void BeforeShow(bool modal) override;
 
 private:
     void Clicked(const std::string& control, bool checked);
@@ -20,5 +25,5 @@ private:
     bool syncing = false;
 };
 
-// The dialog created at start-up (nullptr before): form variable testauswahl.
-Ttestauswahl* testauswahl();
+// The dialog registered as TWindowId::TestChoice (nullptr before).
+Ttestauswahl* TestauswahlWindow();

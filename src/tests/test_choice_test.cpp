@@ -170,7 +170,7 @@ TEST_F(TestChoiceTest, StartingWithoutATestShowsTheMessageAndChangesNothing)
     Click("Bat_zurueck");
     for (std::int32_t t = 1; t <= 15; ++t) EXPECT_FALSE(Ticked(TestBoxOfTest(t))) << t;
     std::map<std::string, std::pair<bool, bool>> before;
-    for (const std::string& name : Testauswahl().Names()) before[name] = {Box(name).Checked, Box(name).Enabled};
+    for (const std::string& name : TestauswahlModel().Names()) before[name] = {Box(name).Checked, Box(name).Enabled};
     for (const char* button : {"Fortsetzen", "Neu_Anlegen", "Anzeigen"}) {
         ui.Clear();
         stand.calls.clear();
@@ -179,7 +179,7 @@ TEST_F(TestChoiceTest, StartingWithoutATestShowsTheMessageAndChangesNothing)
         EXPECT_TRUE(stand.calls.empty()) << button;
         EXPECT_FALSE(TestChoiceCloseRequested);
     }
-    for (const std::string& name : Testauswahl().Names())
+    for (const std::string& name : TestauswahlModel().Names())
         EXPECT_EQ((std::pair{Box(name).Checked, Box(name).Enabled}), before[name]) << name;
 }
 

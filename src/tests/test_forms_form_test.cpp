@@ -13,10 +13,13 @@
 #include "casedata/model/run_state.h"
 #include "help/help_table.h"
 #include "interview/interview_form.h"
+#include "interview/interview_form_test_fixture.h"
 #include "platform/qt_services_qt.h"
+#include "shell/access_control.h"
 #include "shell/main_menu_form.h"
 #include "shell/master_data_form.h"
 #include "shell/new_client_test_fixture.h"
+#include "shell/shell_windows_test_fixture.h"
 #include "shell/topic_choice_form.h"
 #include "tests/test_choice.h"
 #include "tests/test_choice_form.h"
@@ -37,24 +40,39 @@ protected:
         LanguageItemFlag = true;
         ResetTestChoiceModel();
         ResetTestdarbietung();
-        CreateNewClientForms(window);
-        InstallInterviewForm();
-        InstallTestFormHooks();
-        choice = std::make_unique<Ttestauswahl>(&window);
-        run = std::make_unique<Ttestdarbietung>(&window);
+        shelltest::CreateNewClientWindows(window);
+        CreateRegisteredWindow<TAnam_Eingabe>(TWindowId::Interview, &window);
+        interviewtest::InstallInterviewFormEntries();
+        InstallTestChoiceEntries();
+        choice = &CreateRegisteredWindow<Ttestauswahl>(TWindowId::TestChoice, &window);
+        run = &CreateRegisteredWindow<Ttestdarbietung>(TWindowId::TestRun, &window);
     }
     ~TestFormsTest() override
     {
         zv::SetModalHook(nullptr);
         InterviewFormServices() = {};
-        TestRunForms() = {};
+        TestChoiceServices() = {};
+        RemoveClientModeLockTarget(lockTarget);
         AnamnesisAfterTestsFlag = false;
-        run.reset();
-        choice.reset();
         ResetTestChoiceModel();
         ResetTestdarbietung();
     }
 
+    // The test choice's entries as the program fills them.
+    void InstallTestChoiceEntries()
+    {
+        TTestChoiceHooks& hooks = TestChoiceServices();
+        hooks.PrepareTestChoice = &PrepareTestChoice;
+        hooks.PrepareTestSelection = [](std::int32_t slot) {
+            if (TInterviewSlots::InRange(slot)) PrepareTestSelection(Interviews[slot]);
+        };
+        hooks.UpdateTestChoiceButtons = [](std::int32_t slot) {
+            if (TInterviewSlots::InRange(slot)) UpdateTestChoiceButtons(Interviews[slot]);
+        };
+        hooks.SetScreeningTicked = [](bool ticked) { ShowTestChoiceBox("Screening", ticked); };
+        hooks.SetClientModeTicked = [](bool ticked) { ShowTestChoiceBox("Einstellung_Klientenmodus", ticked); };
+        lockTarget = AddClientModeLockTarget(&ApplyTestChoiceClientModeLock);
+    }
     template <class W>
     static W* Find(QWidget& parent, const char* name)
     {
@@ -96,13 +114,14 @@ protected:
     }
 
     THauptM window;
-    std::unique_ptr<Ttestauswahl> choice;
-    std::unique_ptr<Ttestdarbietung> run;
+    Ttestauswahl* choice = nullptr;   // children of the main window
+    Ttestdarbietung* run = nullptr;
+    int lockTarget = 0;
 };
 
 TEST_F(TestFormsTest, TestChoiceHasItsControlsAndRoutesClicksThroughTheRules)
 {
-    EXPECT_EQ(testauswahl(), choice.get());
+    EXPECT_EQ(TestauswahlWindow(), choice);
     EXPECT_EQ(choice->windowTitle(), QStringLiteral("ZELVARION Testauswahl"));
     const std::pair<const char*, const char*> captions[] = {
         {"Bat_S_M", "Sexualtäter, Mißhandler mit Kind oder Kindern"},
@@ -120,7 +139,7 @@ TEST_F(TestFormsTest, TestChoiceHasItsControlsAndRoutesClicksThroughTheRules)
                                                                     : qobject_cast<QLabel*>(widget)->text();
         EXPECT_EQ(text, QString::fromUtf8(caption)) << name;
     }
-    for (const std::string& name : Testauswahl().Names())
+    for (const std::string& name : TestauswahlModel().Names())
         EXPECT_NE(choice->findChild<QWidget*>(zv::ToQt(name)), nullptr) << name;
 
     SaveNewClient();
@@ -149,16 +168,16 @@ TEST_F(TestFormsTest, TopicChoiceToTestChoiceToARunAnsweredWithTheKeys)
     std::vector<std::int32_t> pressed;
     zv::SetModalHook([&](QDialog& d) {
         dialogs.push_back(zv::FromQt(d.objectName()));
-        if (&d == ThemenauswahlForm()) {
+        if (&d == ThemenauswahlWindow()) {
             Find<QCheckBox>(d, "Tests_und_Checks")->click();
             Find<QPushButton>(d, "Button_OK")->click();
-        } else if (&d == choice.get()) {
+        } else if (&d == choice) {
             d.show();
             Find<QRadioButton>(d, "Bat_zurueck")->click();
             Find<QCheckBox>(d, "SOC")->click();
             Find<QPushButton>(d, "Neu_Anlegen")->click();
             EXPECT_FALSE(d.isVisible());
-        } else if (&d == run.get()) {
+        } else if (&d == run) {
             d.show();
             EXPECT_EQ(Find<QLabel>(d, "Numm")->text(), QStringLiteral("SOC"));
             EXPECT_TRUE(Find<QWidget>(d, "Panel_Zahlen")->isVisible());
@@ -176,7 +195,7 @@ TEST_F(TestFormsTest, TopicChoiceToTestChoiceToARunAnsweredWithTheKeys)
     });
     PrepareTopicChoice(Interviews[CurrentInterviewIndex]);
     ui.Clear();
-    ThemenauswahlForm()->ShowModal();
+    ThemenauswahlWindow()->ShowModal();
 
     EXPECT_EQ(dialogs, (std::vector<std::string>{"Themenauswahl", "testauswahl", "testdarbietung"}));
     ASSERT_EQ(pressed.size(), 12u);
@@ -200,11 +219,11 @@ TEST_F(TestFormsTest, EndOfTheRunOpensTheInterviewAtTheFirstChosenTopic)
     std::int32_t topicShown = 0;
     zv::SetModalHook([&](QDialog& d) {
         dialogs.push_back(zv::FromQt(d.objectName()));
-        if (&d == choice.get()) {
+        if (&d == choice) {
             Find<QRadioButton>(d, "Bat_zurueck")->click();
             Find<QCheckBox>(d, "PSY")->click();
             Find<QPushButton>(d, "Neu_Anlegen")->click();
-        } else if (&d == run.get()) {
+        } else if (&d == run) {
             d.show();
             for (int k = 0; k < 14 && d.isVisible(); ++k) Find<QPushButton>(d, "Antwort_2")->click();
         } else if (d.objectName() == QStringLiteral("Anam_Eingabe")) {
@@ -213,8 +232,8 @@ TEST_F(TestFormsTest, EndOfTheRunOpensTheInterviewAtTheFirstChosenTopic)
         return 0;
     });
     PrepareTopicChoice(Interviews[CurrentInterviewIndex]);
-    for (const char* topic : {"Thema_H", "Thema_F"}) Themenauswahl()[topic].Checked = false;
-    Themenauswahl()["Tests_und_Checks"].Checked = true;
+    for (const char* topic : {"Thema_H", "Thema_F"}) ThemenauswahlModel()[topic].Checked = false;
+    ThemenauswahlModel()["Tests_und_Checks"].Checked = true;
     ui.Clear();
     Button_OKClick();
 
@@ -228,8 +247,8 @@ TEST_F(TestFormsTest, EndOfTheRunOpensTheInterviewAtTheFirstChosenTopic)
 TEST_F(TestFormsTest, PresentationFormShowsItsModel)
 {
     SaveNewClient();
-    EXPECT_EQ(testdarbietung(), run.get());
-    TTestdarbietungState& f = Testdarbietung();
+    EXPECT_EQ(TestdarbietungWindow(), run);
+    TTestdarbietungState& f = TestdarbietungModel();
     f.Antwort[2].Underlined = true;
     f.Label_Reaktion.RightToLeft = true;
     f.Label_Reaktion.FontName = "Zapf Humanist 601";
@@ -283,7 +302,7 @@ TEST_F(TestFormsTest, PresentationFormShowsTheChosenLanguageAsWritten)
     QLabel* situation = Find<QLabel>(*run, "Label_Situation");
     QLabel* reaction = Find<QLabel>(*run, "Label_Reaktion");
     auto show = [&](int language) {
-        Testdarbietung().SprachauswahlIndex = language;
+        TestdarbietungModel().SprachauswahlIndex = language;
         ShowTestItem(1, 1, 1, 1);
         run->SyncFromModel();
     };

@@ -127,7 +127,7 @@ void PrepareItemTexts()
 
 void ApplyDisplayLanguage()
 {
-    TTestdarbietungState& form = Testdarbietung();
+    TTestdarbietungState& form = TestdarbietungModel();
     form.RightToLeft = false;
     for (const TResetFont& reset : ResetFonts) {
         TRunControl& control = reset.Control ? form.*(reset.Control) : form.Antwort[reset.Answer];
@@ -142,7 +142,7 @@ void ApplyDisplayLanguage()
 
 void ApplyGermanDisplayTexts()
 {
-    TTestdarbietungState& form = Testdarbietung();
+    TTestdarbietungState& form = TestdarbietungModel();
     const char* answers[4] = {"nie", "manchmal", "oft", "(fast) immer"};
     for (int k = 0; k <= 3; ++k) form.Antwort[k].Caption = answers[k];
     form.Weiter.Caption = "Weiter";

@@ -139,7 +139,7 @@ TEST_F(TestItemTextsTest, GermanAfterARightToLeftTableResetsDirectionFontsAndSiz
 {
     TDisplayLanguageTable saved = DisplayLanguageTable(8);
     DisplayLanguageTable(8) = [] {
-        TTestdarbietungState& f = Testdarbietung();
+        TTestdarbietungState& f = TestdarbietungModel();
         f.RightToLeft = true;
         for (TRunControl* c : {&f.Label_Situation, &f.Label_Reaktion, &f.Antwort[0], &f.Antwort[1], &f.Antwort[2],
                                &f.Antwort[3], &f.Weiter, &f.Abbrechen, &f.Zurueck, &f.Hilfe}) {
@@ -150,7 +150,7 @@ TEST_F(TestItemTextsTest, GermanAfterARightToLeftTableResetsDirectionFontsAndSiz
         }
         HelpTable[4][6] = "y";
     };
-    TTestdarbietungState& f = Testdarbietung();
+    TTestdarbietungState& f = TestdarbietungModel();
     f.SprachauswahlIndex = 8;
     PrepareItemTexts();
     ASSERT_TRUE(f.RightToLeft);

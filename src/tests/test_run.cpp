@@ -8,6 +8,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
+#include "forms/window_registry.h"
 #include "help/help_table.h"
 #include "interview/interview_services.h"
 #include "interview/topic_navigation.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-TTestdarbietungState& Form() { return Testdarbietung(); }
+TTestdarbietungState& Form() { return TestdarbietungModel(); }
 
 std::int32_t& Cell(Befragung& record, const TRunPosition& p)
 {
@@ -61,7 +62,7 @@ std::string SubsetBox(std::int32_t test, std::int32_t situation)
 void CloseRunForm()
 {
     Form().CloseRequested = true;
-    if (auto close = TestRunForms().Close) close();
+    Windows().Close(TWindowId::TestRun);
 }
 
 void PlayTone(const std::filesystem::path& tone, bool toneExists)
@@ -95,12 +96,6 @@ bool WriteOpenInterview() { return CallWriteInterviewFile(Interviews[CurrentInte
 
 } // namespace
 
-TTestRunFormHooks& TestRunForms()
-{
-    static TTestRunFormHooks hooks;
-    return hooks;
-}
-
 std::filesystem::path TestTonePath() { return StartFolder / "Essential" / "ZV_Test_Tone.wav"; }
 
 bool IsCellAnswered(std::int32_t test, std::int32_t situation, std::int32_t scale, std::int32_t item)
@@ -111,7 +106,7 @@ bool IsCellAnswered(std::int32_t test, std::int32_t situation, std::int32_t scal
 
 void PrepareTestForContinuation(std::int32_t test, Befragung& record)
 {
-    TFormModel& choice = Testauswahl();
+    TFormModel& choice = TestauswahlModel();
     for (std::int32_t s = 1; s <= TestSituationCounts[test]; ++s) {
         const std::string box = SubsetBox(test, s);
         const bool excluded = !box.empty() && !choice[box].Checked;
@@ -145,7 +140,7 @@ void StartTestRun(Befragung& record, bool showAnswers)
 
     NewInterviewFlag = false;
     TestChoiceCloseRequested = true;
-    if (auto close = TestRunForms().CloseTestChoice) close();
+    Windows().Close(TWindowId::TestChoice);
     if (RunEndReached) return;
 
     form.RightToLeft = false;
@@ -172,7 +167,7 @@ void StartTestRun(Befragung& record, bool showAnswers)
     form.Numm.Caption = TestDisplayCodes[RunPosition.Test];
 
     ShowCurrentItem();
-    if (auto show = TestRunForms().ShowModal) show();
+    Windows().ShowModal(TWindowId::TestRun);
 }
 
 void StepForward()

@@ -20,14 +20,6 @@ inline TRunPosition RunPosition{};
 inline bool RunEndReached = false;
 inline bool ShowAnswersMode = false;
 
-// The forms behind the run; an empty entry is skipped.
-struct TTestRunFormHooks {
-    void (*ShowModal)() = nullptr;       // shows the presentation form modally
-    void (*Close)() = nullptr;           // closes it (it may be inside a handler)
-    void (*CloseTestChoice)() = nullptr;
-};
-TTestRunFormHooks& TestRunForms();
-
 // The tone at the end of a situation: StartFolder/Essential/ZV_Test_Tone.wav.
 std::filesystem::path TestTonePath();
 

@@ -12,12 +12,9 @@
 #include "forms/colours_qt.h"
 #include "interview/interview_form.h"
 #include "platform/qt_services_qt.h"
-#include "platform/screen_scaling_qt.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
 #include "shell/form_links.h"
-#include "shell/main_menu_form.h"
-#include "shell/main_program_qt.h"
 #include "tests/test_choice.h"
 #include "tests/test_choice_form.h"
 #include "tests/test_run.h"
@@ -27,16 +24,10 @@ using namespace testrun;
 
 namespace {
 
-Ttestdarbietung*& FormSlot()
-{
-    static Ttestdarbietung* form = nullptr;
-    return form;
-}
-
 // The model's control of an object name.
 TRunControl* ModelControl(const std::string& name)
 {
-    TTestdarbietungState& f = Testdarbietung();
+    TTestdarbietungState& f = TestdarbietungModel();
     static const std::pair<const char*, TRunControl TTestdarbietungState::*> controls[] = {
         {"Label_Name", &TTestdarbietungState::Label_Name},
         {"Label3", &TTestdarbietungState::Label3},
@@ -83,74 +74,14 @@ void Apply(QWidget& widget, const TRunControl& c)
     widget.setPalette(palette);
 }
 
-void ShowRunForm()
-{
-    Ttestdarbietung* form = testdarbietung();
-    if (form) form->ShowModal();
-}
-
-void CloseRunForm()
-{
-    Ttestdarbietung* form = testdarbietung();
-    if (form && form->isVisible()) form->done(QDialog::Accepted);
-}
-
-void CloseChoiceForm()
-{
-    Ttestauswahl* form = testauswahl();
-    if (form && form->isVisible()) form->done(QDialog::Accepted);
-}
-
-// Shows the box and ticks or unticks it, as the case window and the
-// therapist view do before they prepare the choice.
-void SetShownBox(const char* box, bool ticked)
-{
-    Testauswahl()[box].Visible = true;
-    SetTestChoiceBox(box, ticked);
-}
-
-void CreateTestForms(THauptM& mainWindow)
-{
-    new Ttestauswahl(&mainWindow);   // owned by the main window
-    new Ttestdarbietung(&mainWindow);
-}
-
 } // namespace
 
-Ttestdarbietung* testdarbietung() { return FormSlot(); }
+Ttestdarbietung* TestdarbietungWindow() { return WindowAs<Ttestdarbietung>(TWindowId::TestRun); }
 
-void InstallTestFormHooks()
-{
-    TestRunForms().ShowModal = &ShowRunForm;
-    TestRunForms().Close = &CloseRunForm;
-    TestRunForms().CloseTestChoice = &CloseChoiceForm;
-    TTestChoiceHooks& hooks = TestChoiceServices();
-    hooks.PrepareTestChoice = &PrepareTestChoice;
-    hooks.ShowModal = [] {
-        if (Ttestauswahl* form = testauswahl()) form->ShowModal();
-    };
-    hooks.PrepareTestSelection = [](std::int32_t slot) {
-        if (TInterviewSlots::InRange(slot)) PrepareTestSelection(Interviews[slot]);
-    };
-    hooks.UpdateTestChoiceButtons = [](std::int32_t slot) {
-        if (TInterviewSlots::InRange(slot)) UpdateTestChoiceButtons(Interviews[slot]);
-    };
-    hooks.SetScreeningTicked = [](bool ticked) { SetShownBox("Screening", ticked); };
-    hooks.SetClientModeTicked = [](bool ticked) { SetShownBox("Einstellung_Klientenmodus", ticked); };
-    static const int lock = AddClientModeLockTarget(&ApplyTestChoiceClientModeLock);
-    (void)lock;
-}
-
-void RegisterTestForms()
-{
-    InstallTestFormHooks();
-    AddStartupFormFactory(&CreateTestForms);
-}
-
-Ttestdarbietung::Ttestdarbietung(QWidget* parent) : QDialog(parent)
+Ttestdarbietung::Ttestdarbietung(QWidget* parent) : TZvDialog(parent)
 {
     setObjectName(QStringLiteral("testdarbietung"));
-    setWindowTitle(zv::ToQt(Testdarbietung().Caption));
+    setWindowTitle(zv::ToQt(TestdarbietungModel().Caption));
     auto* top = new QVBoxLayout(this);
 
     auto* header = new QFrame(this);
@@ -221,15 +152,11 @@ Ttestdarbietung::Ttestdarbietung(QWidget* parent) : QDialog(parent)
     connect(findChild<TClickLabel*>(QStringLiteral("L_Sprache_EN")), &TClickLabel::clicked, this,
             [this] { RunRule(&L_Sprache_ENClick); });
 
-    if (FormSlot() == nullptr) FormSlot() = this;
-    ScaleFormForDpi(*this);
+    SetShownMaximised(true);
     SyncFromModel();
 }
 
-Ttestdarbietung::~Ttestdarbietung()
-{
-    if (FormSlot() == this) FormSlot() = nullptr;
-}
+Ttestdarbietung::~Ttestdarbietung() = default;
 
 TClickLabel* Ttestdarbietung::Label(const char* name, QWidget* parent)
 {
@@ -260,7 +187,7 @@ QPushButton* Ttestdarbietung::Button(const char* name, QWidget* parent)
 void Ttestdarbietung::SyncFromModel()
 {
     syncing = true;
-    const TTestdarbietungState& f = Testdarbietung();
+    const TTestdarbietungState& f = TestdarbietungModel();
     setWindowTitle(zv::ToQt(f.Caption));
     setLayoutDirection(f.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     for (QWidget* widget : findChildren<QWidget*>()) {
@@ -275,20 +202,16 @@ void Ttestdarbietung::SyncFromModel()
     syncing = false;
 }
 
-int Ttestdarbietung::ShowModal()
-{
-    Testdarbietung().CloseRequested = false;
-    SyncFromModel();
-    setWindowState(windowState() | Qt::WindowMaximized);
-    return zv::ExecModal(*this);
-}
+void Ttestdarbietung::BeforeShow(bool) { TestdarbietungModel().CloseRequested = false; }
+
+void Ttestdarbietung::CancelClick() { RunRule(&AbbrechenClick); }
 
 template <class F>
 void Ttestdarbietung::RunRule(F rule)
 {
     if (syncing) return;
     rule();
-    TTestdarbietungState& f = Testdarbietung();
+    TTestdarbietungState& f = TestdarbietungModel();
     if (f.CloseRequested) {
         f.CloseRequested = false;
         if (isVisible()) done(QDialog::Accepted);
@@ -299,10 +222,10 @@ void Ttestdarbietung::RunRule(F rule)
 void Ttestdarbietung::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
-    if (Testdarbietung().KeyPreview && text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('4')) {
+    if (TestdarbietungModel().KeyPreview && text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('4')) {
         const char key = static_cast<char>(text[0].toLatin1());
         RunRule([key] { FormKeyPress(key); });
         return;
     }
-    QDialog::keyPressEvent(event);
+    TZvDialog::keyPressEvent(event);
 }

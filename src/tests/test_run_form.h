@@ -2,9 +2,10 @@
 // (test_run_model.h) and routes clicks and keys to the run (test_run.h).
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
 #include <string>
+
+#include "forms/dialog_qt.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -14,16 +15,19 @@ class QWidget;
 class TClickLabel;
 struct TRunControl;
 
-class Ttestdarbietung : public QDialog {
+// Shown maximised; Escape and the close box run "Abbrechen", which keeps
+// the form open while the answer cannot be written.
+class Ttestdarbietung : public TZvDialog {
     Q_OBJECT
 public:
     explicit Ttestdarbietung(QWidget* parent = nullptr);
     ~Ttestdarbietung() override;
 
-    void SyncFromModel();
-    int ShowModal();
+    void SyncFromModel() override;
 
 protected:
+    void CancelClick() override;
+    void BeforeShow(bool modal) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -38,12 +42,5 @@ private:
     bool syncing = false;
 };
 
-// The form created at start-up (nullptr before): form variable testdarbietung.
-Ttestdarbietung* testdarbietung();
-
-// Installs both forms of the tests behind the hooks of the topic choice, the
-// case window and the therapist view, and the choice's part of the
-// client-mode lock (once).
-void InstallTestFormHooks();
-// The same, and both forms created at start-up.
-void RegisterTestForms();
+// The form registered as TWindowId::TestRun (nullptr before).
+Ttestdarbietung* TestdarbietungWindow();

@@ -7,10 +7,10 @@ TTestdarbietungState::TTestdarbietungState()
     for (int k = 1; k <= 4; ++k) Label_Zahl[k] = RunControlWith("[" + std::to_string(k) + "]");
 }
 
-TTestdarbietungState& Testdarbietung()
+TTestdarbietungState& TestdarbietungModel()
 {
     static TTestdarbietungState state;
     return state;
 }
 
-void ResetTestdarbietung() { Testdarbietung() = TTestdarbietungState(); }
+void ResetTestdarbietung() { TestdarbietungModel() = TTestdarbietungState(); }

@@ -76,6 +76,6 @@ struct TTestdarbietungState {
 
 // The one presentation form of the program; it lives as long as the program,
 // so a chosen language stays chosen for later runs.
-TTestdarbietungState& Testdarbietung();
+TTestdarbietungState& TestdarbietungModel();
 // Back to the state of a newly created form (tests, and nothing else).
 void ResetTestdarbietung();

@@ -154,14 +154,14 @@ TEST_F(TestRunTest, BackStepsOneCellAcrossSituationsAndStopsAtTheStart)
     Box("KV_Fam_1").Checked = false;
     StartTestRun(Record(), false);
     ASSERT_EQ(Position(), "1.1.1.1");
-    EXPECT_FALSE(Testdarbietung().Zurueck.Enabled);
+    EXPECT_FALSE(TestdarbietungModel().Zurueck.Enabled);
 
     // Into KV-FAM: its first situation is excluded, so the run starts at 2.
     RunPosition = TRunPosition{5, 2, 1, 1};
     ZurueckClick();
     EXPECT_EQ(Position(), "5.1.10.4");
     EXPECT_EQ(Record().TestAnswers[5][1][10][4], 8);
-    EXPECT_FALSE(Testdarbietung().Weiter.Visible);
+    EXPECT_FALSE(TestdarbietungModel().Weiter.Visible);
     // Back to the previous chosen test: its last cell.
     RunPosition = TRunPosition{5, 1, 1, 1};
     ZurueckClick();
@@ -172,26 +172,26 @@ TEST_F(TestRunTest, BackStepsOneCellAcrossSituationsAndStopsAtTheStart)
     ZurueckClick();
     EXPECT_EQ(Position(), "1.1.1.1");
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Anfang der ausgewählten Tests erreicht!"});
-    EXPECT_FALSE(Testdarbietung().Zurueck.Enabled);
+    EXPECT_FALSE(TestdarbietungModel().Zurueck.Enabled);
     EXPECT_EQ(stand.writes, 3);
 }
 
 TEST_F(TestRunTest, WeiterOnlyOnAnAnsweredCellAndOneStepOn)
 {
     StartTestRun(Record(), false);
-    EXPECT_FALSE(Testdarbietung().Weiter.Visible);
+    EXPECT_FALSE(TestdarbietungModel().Weiter.Visible);
     AntwortClick(2);
     AntwortClick(1);
     ASSERT_EQ(Position(), "1.1.1.3");
     ZurueckClick();
     EXPECT_EQ(Position(), "1.1.1.2");
-    EXPECT_TRUE(Testdarbietung().Weiter.Visible);
-    EXPECT_TRUE(Testdarbietung().Antwort[1].Underlined);
-    EXPECT_FALSE(Testdarbietung().Antwort[2].Underlined);
+    EXPECT_TRUE(TestdarbietungModel().Weiter.Visible);
+    EXPECT_TRUE(TestdarbietungModel().Antwort[1].Underlined);
+    EXPECT_FALSE(TestdarbietungModel().Antwort[2].Underlined);
     WeiterClick();
     EXPECT_EQ(Position(), "1.1.1.3");
-    EXPECT_FALSE(Testdarbietung().Weiter.Visible);
-    for (int k = 0; k <= 3; ++k) EXPECT_FALSE(Testdarbietung().Antwort[k].Underlined);
+    EXPECT_FALSE(TestdarbietungModel().Weiter.Visible);
+    for (int k = 0; k <= 3; ++k) EXPECT_FALSE(TestdarbietungModel().Antwort[k].Underlined);
 }
 
 TEST_F(TestRunTest, ShowModeStoresNothingAndAlsoStopsAtExcludedCells)
@@ -202,15 +202,15 @@ TEST_F(TestRunTest, ShowModeStoresNothingAndAlsoStopsAtExcludedCells)
     Box("KV_S_1").Checked = false;   // situation 1 excluded except its answers
     StartTestRun(Record(), true);
     EXPECT_EQ(Position(), "1.1.1.3");
-    EXPECT_TRUE(Testdarbietung().Antwort[2].Underlined);
-    EXPECT_FALSE(Testdarbietung().Panel_ZahlenVisible);
-    EXPECT_FALSE(Testdarbietung().KeyPreview);
+    EXPECT_TRUE(TestdarbietungModel().Antwort[2].Underlined);
+    EXPECT_FALSE(TestdarbietungModel().Panel_ZahlenVisible);
+    EXPECT_FALSE(TestdarbietungModel().KeyPreview);
 
     AntwortClick(0);
     EXPECT_EQ(Position(), "1.1.1.4");   // excluded (8): shown too
     EXPECT_EQ(Record().TestAnswers[1][1][1][3], 2);
     EXPECT_EQ(Record().TestAnswers[1][1][1][4], 8);
-    EXPECT_FALSE(Testdarbietung().Weiter.Visible);
+    EXPECT_FALSE(TestdarbietungModel().Weiter.Visible);
     FormKeyPress('2');   // keys are not read in show mode
     EXPECT_EQ(Position(), "1.1.1.4");
     WeiterClick();
@@ -227,7 +227,7 @@ TEST_F(TestRunTest, ShowModeStoresNothingAndAlsoStopsAtExcludedCells)
 TEST_F(TestRunTest, KeysOneToFourAnswerInAnsweringMode)
 {
     StartTestRun(Record(), false);
-    EXPECT_TRUE(Testdarbietung().KeyPreview);
+    EXPECT_TRUE(TestdarbietungModel().KeyPreview);
     for (char key : {'1', '2', '3', '4', '5', 'a'}) FormKeyPress(key);
     for (std::int32_t i = 1; i <= 4; ++i) EXPECT_EQ(Record().TestAnswers[1][1][1][i], i - 1) << i;
     EXPECT_EQ(Position(), "1.1.2.1");
@@ -248,13 +248,13 @@ TEST_F(TestRunTest, FailedWriteKeepsTheRunOnItsCell)
     EXPECT_EQ(Position(), "1.6.17.4");
     EXPECT_FALSE(RunEndReached);
     EXPECT_EQ(Record().TestAnswers[1][6][17][4], 3);
-    EXPECT_TRUE(Testdarbietung().Weiter.Visible);
+    EXPECT_TRUE(TestdarbietungModel().Weiter.Visible);
     EXPECT_TRUE(stand.calls.empty());
 
     ZurueckClick();
     EXPECT_EQ(Position(), "1.6.17.4");
     AbbrechenClick();
-    EXPECT_FALSE(Testdarbietung().CloseRequested);
+    EXPECT_FALSE(TestdarbietungModel().CloseRequested);
     EXPECT_TRUE(stand.calls.empty());
 
     stand.writeSucceeds = true;
@@ -270,7 +270,7 @@ TEST_F(TestRunTest, AbbrechenWritesAndCloses)
     AntwortClick(1);
     stand.calls.clear();
     AbbrechenClick();
-    EXPECT_TRUE(Testdarbietung().CloseRequested);
+    EXPECT_TRUE(TestdarbietungModel().CloseRequested);
     EXPECT_EQ(stand.calls, std::vector<std::string>{"run closed"});
     EXPECT_EQ(stand.writes, 2);
     EXPECT_EQ(Record().TestAnswers[1][1][1][1], 1);
@@ -324,7 +324,7 @@ TEST_F(TestRunTest, FormIsSetUpForTheClientAndTheMode)
     SoundFlag = true;
     NewInterviewFlag = true;
     StartTestRun(Record(), false);
-    const TTestdarbietungState& f = Testdarbietung();
+    const TTestdarbietungState& f = TestdarbietungModel();
     EXPECT_EQ(ui.messages, std::vector<std::string>{"ZELVARION beherrscht mehrere Sprachen - wählen Sie oben rechts "
                                                     "durch Klick auf das Länderkürzel!"});
     EXPECT_FALSE(NewInterviewFlag);
@@ -349,35 +349,35 @@ TEST_F(TestRunTest, FormIsSetUpForTheClientAndTheMode)
 TEST_F(TestRunTest, OtherRatingTestsOfferOnlyGermanAndEnglish)
 {
     ChooseOnly({7, 14});
-    Testdarbietung().SprachauswahlIndex = 5;
+    TestdarbietungModel().SprachauswahlIndex = 5;
     StartTestRun(Record(), false);
-    EXPECT_TRUE(Testdarbietung().L_Sprache_SB.Visible);
-    EXPECT_FALSE(Testdarbietung().L_Sprache_EN.Visible);
-    EXPECT_EQ(Testdarbietung().SprachauswahlIndex, 5);
+    EXPECT_TRUE(TestdarbietungModel().L_Sprache_SB.Visible);
+    EXPECT_FALSE(TestdarbietungModel().L_Sprache_EN.Visible);
+    EXPECT_EQ(TestdarbietungModel().SprachauswahlIndex, 5);
     for (int k = 0; k < 14; ++k) AntwortClick(0);
     ASSERT_EQ(RunPosition.Test, 14);
-    EXPECT_EQ(Testdarbietung().SprachauswahlIndex, 0);
-    EXPECT_FALSE(Testdarbietung().L_Sprache_SB.Visible);
-    EXPECT_TRUE(Testdarbietung().L_Sprache_DEU.Visible);
-    EXPECT_TRUE(Testdarbietung().L_Sprache_EN.Visible);
+    EXPECT_EQ(TestdarbietungModel().SprachauswahlIndex, 0);
+    EXPECT_FALSE(TestdarbietungModel().L_Sprache_SB.Visible);
+    EXPECT_TRUE(TestdarbietungModel().L_Sprache_DEU.Visible);
+    EXPECT_TRUE(TestdarbietungModel().L_Sprache_EN.Visible);
     L_Sprache_ENClick();
-    EXPECT_EQ(Testdarbietung().SprachauswahlIndex, 1);
-    EXPECT_EQ(Testdarbietung().L_Sprache_EN.FontColor, 0x008080);
-    EXPECT_EQ(Testdarbietung().L_Sprache_DEU.FontColor, 0x000080);
+    EXPECT_EQ(TestdarbietungModel().SprachauswahlIndex, 1);
+    EXPECT_EQ(TestdarbietungModel().L_Sprache_EN.FontColor, 0x008080);
+    EXPECT_EQ(TestdarbietungModel().L_Sprache_DEU.FontColor, 0x000080);
     L_Sprache_DEUClick();
-    EXPECT_EQ(Testdarbietung().SprachauswahlIndex, 0);
-    EXPECT_EQ(Testdarbietung().L_Sprache_DEU.FontColor, 0x008080);
+    EXPECT_EQ(TestdarbietungModel().SprachauswahlIndex, 0);
+    EXPECT_EQ(TestdarbietungModel().L_Sprache_DEU.FontColor, 0x008080);
 }
 
 TEST_F(TestRunTest, LanguageChoiceAndHelp)
 {
     StartTestRun(Record(), false);
     L_Sprache_SBClick();
-    EXPECT_TRUE(Testdarbietung().SprachauswahlVisible);
+    EXPECT_TRUE(TestdarbietungModel().SprachauswahlVisible);
     SprachauswahlClick(7);
-    EXPECT_FALSE(Testdarbietung().SprachauswahlVisible);
-    EXPECT_EQ(Testdarbietung().L_Sprache_SB.Caption, "TÜR");
-    EXPECT_EQ(Testdarbietung().SprachauswahlIndex, 7);
+    EXPECT_FALSE(TestdarbietungModel().SprachauswahlVisible);
+    EXPECT_EQ(TestdarbietungModel().L_Sprache_SB.Caption, "TÜR");
+    EXPECT_EQ(TestdarbietungModel().SprachauswahlIndex, 7);
 
     ui.Clear();
     HilfeClick();

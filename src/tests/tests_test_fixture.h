@@ -30,6 +30,7 @@
 #include "tests/test_run.h"
 #include "tests/test_run_model.h"
 #include "zvtest/recording_sound.h"
+#include "zvtest/recording_window.h"
 #include "zvtest/scripted_ui.h"
 #include "zvtest/temp_start_folder.h"
 
@@ -105,11 +106,10 @@ protected:
         InterviewFormServices().ShowInterviewItem = [](std::int32_t t, std::int32_t i) {
             Call("item " + std::to_string(t) + "." + std::to_string(i));
         };
-        InterviewFormServices().ShowModal = [] { Call("interview"); };
-        TestRunForms() = {};
-        TestRunForms().ShowModal = [] { Call("run shown"); };
-        TestRunForms().Close = [] { Call("run closed"); };
-        TestRunForms().CloseTestChoice = [] { Call("choice closed"); };
+        interviewWindow.OnShowModal = [] { Call("interview"); };
+        runWindow.OnShowModal = [] { Call("run shown"); };
+        runWindow.OnClose = [] { Call("run closed"); };
+        choiceWindow.OnClose = [] { Call("choice closed"); };
         TestChoiceServices() = {};
         TestChoiceServices().TherapistViewBoxTicked = [](const char* box) {
             const std::string b = box;
@@ -124,7 +124,6 @@ protected:
         ScoringServices() = {};
         InterviewServices() = {};
         InterviewFormServices() = {};
-        TestRunForms() = {};
         TestChoiceServices() = {};
         ClearAllCaseData();
         CurrentInterviewIndex = MissingValue;
@@ -139,8 +138,8 @@ protected:
     }
 
     static Befragung& Record() { return Interviews[0]; }
-    static TControlState& Box(const std::string& name) { return Testauswahl()[name]; }
-    static bool Ticked(const std::string& name) { return Testauswahl()[name].Checked; }
+    static TControlState& Box(const std::string& name) { return TestauswahlModel()[name]; }
+    static bool Ticked(const std::string& name) { return TestauswahlModel()[name].Checked; }
     // A click as the form delivers it: the box changes, then its handlers.
     static void Click(const std::string& name, bool checked = true)
     {
@@ -159,7 +158,7 @@ protected:
     {
         for (std::int32_t t = 1; t <= 15; ++t) Box(TestBoxOfTest(t)).Checked = false;
         for (std::int32_t t : tests) Box(TestBoxOfTest(t)).Checked = true;
-        for (const std::string& name : Testauswahl().Names())
+        for (const std::string& name : TestauswahlModel().Names())
             if (name.rfind("KV_S_", 0) == 0 || name.rfind("KV_SAS_", 0) == 0 || name.rfind("KV_Fam_", 0) == 0)
                 if (name.size() <= 10 && std::isdigit(static_cast<unsigned char>(name.back())))
                     Box(name).Checked = true;
@@ -177,6 +176,10 @@ protected:
     zvtest::RecordingSound sound;
     Stand stand;
     int lockTarget = 0;
+    // The windows the rules open and close.
+    zvtest::StandInWindow interviewWindow{TWindowId::Interview};
+    zvtest::StandInWindow runWindow{TWindowId::TestRun};
+    zvtest::StandInWindow choiceWindow{TWindowId::TestChoice};
     CatalogueHooks savedCatalogueHooks;
 };
 

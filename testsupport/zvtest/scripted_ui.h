@@ -1,6 +1,6 @@
 // Scripted user interface for tests: records every message, question and
-// prompt in order and answers from queues (an empty queue answers "no", the
-// empty password, or the default text).
+// prompt in order and answers from queues (an empty queue answers "no",
+// "Abbrechen", the empty password, or the default text).
 #pragma once
 
 #include <deque>
@@ -21,6 +21,7 @@ public:
 
     void ShowMessage(const std::string& text) override;
     bool AskYesNo(const std::string& caption, const std::string& text) override;
+    zv::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override;
     std::string AskPassword(const std::string& caption, const std::string& prompt) override;
     std::string AskText(const std::string& caption, const std::string& prompt,
                         const std::string& defaultText) override;
@@ -28,6 +29,7 @@ public:
     void ProcessPendingEvents() override;
 
     void QueueYesNo(bool answer) { yesNoAnswers.push_back(answer); }
+    void QueueYesNoCancel(zv::TAnswer answer) { yesNoCancelAnswers.push_back(answer); }
     void QueuePassword(std::string answer) { passwordAnswers.push_back(std::move(answer)); }
     void QueueText(std::string answer) { textAnswers.push_back(std::move(answer)); }
 
@@ -43,6 +45,7 @@ public:
 
 private:
     std::deque<bool> yesNoAnswers;
+    std::deque<zv::TAnswer> yesNoCancelAnswers;
     std::deque<std::string> passwordAnswers;
     std::deque<std::string> textAnswers;
     zv::UiServices* previous = nullptr;

@@ -56,7 +56,7 @@ bool PropagateMasterData(std::vector<std::string>* failedFiles)
                 continue;
             }
         }
-        if (auto show = ClientScanServices().ShowMasterDataOfRecord) show(slot);
+        if (auto show = CaseReaderServices().ShowMasterDataOfRecord) show(slot);
         slot.Surname = CurrentSurname = first.Surname;
         slot.FirstName = CurrentFirstName = first.FirstName;
         slot.BirthDate = CurrentBirthDate = first.BirthDate;

@@ -19,8 +19,9 @@ struct Befragung;
 
 class CaseTextFile;
 
-// Services of higher layers that the full reader runs; empty hooks are
-// skipped.
+// Services of higher layers that the full reader and the master-data
+// propagation (PropagateMasterData, in the case service) run; empty hooks
+// are skipped.
 struct CaseReaderHooks {
     // Fills the master-data dialog from a record that is already loaded.
     void (*ShowMasterDataOfRecord)(Befragung& record) = nullptr;

@@ -45,12 +45,6 @@ std::filesystem::path FileOfInterview(const std::string& prefix, std::int32_t n)
     return FindFirstCaseFile(Mask(prefix + code, "*.ani"));
 }
 
-ClientScanHooks& ClientScanServices()
-{
-    static ClientScanHooks hooks;
-    return hooks;
-}
-
 void BuildClientFilePrefix()
 {
     const Befragung& first = Interviews[0];

@@ -22,13 +22,6 @@ inline Bounded<Byte, 1, 5> TherapyFormsPresent{};   // "e", "g", "a", "f", "t"
 inline std::int32_t TherapyFormsPresentCount = 0;
 inline Byte TherapyControlCode = 0;                 // 0 none, 2 therapy only, 1 therapy and control
 
-// Services of higher layers that the master-data propagation
-// (PropagateMasterData, in the case service) runs.
-struct ClientScanHooks {
-    void (*ShowMasterDataOfRecord)(struct Befragung& record) = nullptr;
-};
-ClientScanHooks& ClientScanServices();
-
 void BuildClientFilePrefix();
 // Files whose interview number is not 0..25 are reported by the name parser
 // and left out, so every result stays a valid slot index.

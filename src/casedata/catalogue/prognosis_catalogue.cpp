@@ -339,8 +339,8 @@ constexpr const char* kTopicMethods[] = {
 constexpr const char* kScaleInterventions[] = {
     "Deliktreflexion, Anti-Gewalt-Training, BPS, TOA",
     "Überweisung Psychotherapeut, Psychiater, Klinik, Gemeindenahe Psychiatrie, Selbsthilfegruppe",
-    "Deliktreflexion, Kosten-Nutzen-Abwägung, Lebenszielberatung, Biographiearbeit, Reflexion der Anerkennung durch "
-    "kriminelle Subkultur",
+    ("Deliktreflexion, Kosten-Nutzen-Abwägung, Lebenszielberatung, Biographiearbeit, Reflexion der Anerkennung durch "
+     "kriminelle Subkultur"),
     "Sexualberatung, Sexualtherapie, Rückfallvermeidungsplan, Umgang mit Phantasien und Sex in den Medien",
     "Lebens- und Paarberatung, Sexualpädagogik, Umgang mit Phantasien und Sex in den Medien",
 };

@@ -1,0 +1,81 @@
+// The program's own Qt user interface for a form test: real message boxes
+// and questions, each shown in its own event loop as in the program, and
+// answered by a timer as soon as it is the modal window on top.  A form
+// test that runs under it sees the faults of focus and event order that the
+// scripted interface hides (a key that reaches a second handler after a
+// box has closed, a box that opens twice).
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/qt_services_qt.h"
+#include "platform/ui_services.h"
+
+namespace zvtest {
+
+class RealUi {
+public:
+    // Installs the Qt services; the previous ones return when it goes.
+    RealUi() : previous(zv::SetUi(&real))
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] { AnswerTheBoxOnTop(); });
+        timer.start();
+    }
+    ~RealUi()
+    {
+        timer.stop();
+        zv::SetUi(previous);
+    }
+    RealUi(const RealUi&) = delete;
+    RealUi& operator=(const RealUi&) = delete;
+
+    // The caption of the button that answers the next box ("Ja", "Nein",
+    // "Abbrechen", "OK"); without one the box is closed by Escape.
+    void QueueButton(const char* caption) { buttons.emplace_back(caption); }
+
+    // The text of every box shown, in order ("caption|text" for a box with
+    // its own caption and for a prompt, the text alone for a plain message).
+    std::vector<std::string> boxes;
+
+private:
+    void AnswerTheBoxOnTop()
+    {
+        // A prompt for a password or a text is noted and cancelled.
+        if (auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            prompt != nullptr && prompt->isVisible() && !prompt->property("zvAnswered").toBool()) {
+            prompt->setProperty("zvAnswered", true);
+            boxes.push_back(zv::FromQt(prompt->windowTitle()) + "|" + zv::FromQt(prompt->labelText()));
+            prompt->reject();
+            return;
+        }
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || box->property("zvAnswered").toBool()) return;
+        box->setProperty("zvAnswered", true);
+        const std::string caption = zv::FromQt(box->windowTitle());
+        const std::string text = zv::FromQt(box->text());
+        boxes.push_back(caption == "ZELVARION" ? text : caption + "|" + text);
+        QAbstractButton* chosen = nullptr;
+        if (!buttons.empty()) {
+            for (QAbstractButton* button : box->buttons())
+                if (zv::FromQt(button->text()).find(buttons.front()) != std::string::npos) chosen = button;
+            buttons.pop_front();
+        }
+        if (chosen != nullptr) chosen->click();
+        else box->reject();
+    }
+
+    zv::QtUiServices real;
+    zv::UiServices* previous;
+    QTimer timer;
+    std::deque<std::string> buttons;
+};
+
+} // namespace zvtest
