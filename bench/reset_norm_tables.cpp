@@ -37,4 +37,15 @@ void BM_LoadReferenceValues(benchmark::State& state)
 }
 BENCHMARK(BM_LoadReferenceValues)->Unit(benchmark::kMicrosecond);
 
+// The loader of one comparison group: the forensic sample, seven elements.
+void BM_LoadReferenceValuesGroup7(benchmark::State& state)
+{
+    ResetNormTables();
+    for (auto _ : state) {
+        T_Werte_laden_7();
+        benchmark::DoNotOptimize(T_NNN[7][7].MSI[8][1]);
+    }
+}
+BENCHMARK(BM_LoadReferenceValuesGroup7)->Unit(benchmark::kMicrosecond);
+
 } // namespace

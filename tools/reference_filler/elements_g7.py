@@ -94,6 +94,22 @@ def negative_candidates(e, field, tests):
             e.signs[(c.field, c.idx)] = "pos"
 
 
+def thousands_only(e, large, deviations=False):
+    """No synopsis mean (and, with deviations, no deviation) reaches 1000 in
+    size but at the cells of large ((field, idx) pairs): the debts, the
+    release year and the few facets the sample names."""
+    for field in ("Syn_Var", "Syn_Diff"):
+        cells = [c.idx for c in e.matching(field) if (field, c.idx) not in large]
+        if cells:
+            e.bound_cells(field, cells, mean=(-999.999, 999.999), sd=(0, 999.999) if deviations else None)
+
+
+def section_counts(e, table):
+    """The count range of each section or field, both ends reached."""
+    for key, n in table.items():
+        e.bound(key, n=n)
+
+
 # ---------------------------------------------------------------------------
 
 
@@ -154,11 +170,9 @@ def g7_k1():
     e.n_exactly(90, 15)
     e.n_exactly(10, 8)
     e.n_range = (10, 90)
-    for field, n in (("Anam_RDQ", (19, 88)), ("Anam_RDQ_korr", (28, 86)), ("Test_Res", (10, 90)),
-                     ("Tests DIM RDQ", (10, 76)), ("Tests SIT RDQ", (13, 76)), ("Test_SSW", (10, 88)),
-                     ("prognose_vergleich_s", (19, 90)), ("prognose_vergleich_f", (24, 90)),
-                     ("Syn_Var", (10, 90))):
-        e.bound(field, n=n)
+    section_counts(e, {"Anam_RDQ": (19, 88), "Anam_RDQ_korr": (28, 86), "Test_Res": (10, 90),
+        "Tests DIM RDQ": (10, 76), "Tests SIT RDQ": (13, 76), "Test_SSW": (10, 88),
+        "prognose_vergleich_s": (19, 90), "prognose_vergleich_f": (24, 90), "Syn_Var": (10, 90)})
     # prognosis scale 7 has the smallest counts: every other scale counts more
     for field, low in (("prognose_vergleich_s", 20), ("prognose_vergleich_f", 25)):
         e.bound_cells(field, [(i,) for i in range(1, 12) if i != 7], n=(low, 90))
@@ -177,9 +191,7 @@ def g7_k1():
     for field, low in (("prognose_vergleich_s", 2.589), ("prognose_vergleich_f", 13.797)):
         e.bound_cells(field, [(i,) for i in range(1, 12) if i != 6], mean=(low, 100))
     e.bound("Syn_Var", mean=(-9365.667, 20588.046), pin=False)
-    large = {(9, 2), (12, 1), (17, 4)}
-    e.bound_cells("Syn_Var", [c.idx for c in e.matching("Syn_Var") if c.idx not in large],
-                  mean=(-999.999, 999.999))
+    thousands_only(e, {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Var", (17, 4))})
     e.pool("neg", ["Test_SSW"], 332)
     negative_candidates(e, "Test_Res", (4, 5, 12, 13))
     e.pool("neg", ["Test_Res"], 10)
@@ -235,14 +247,12 @@ def g7_k2():
         14: 13})
     e.value("Anam_RDQ", (0,), n=16)
     e.n_range = (10, 16)
-    for field, n in (("Anam_RDQ", (10, 16)), ("Anam_RDQ_korr", (12, 16)), ("Anam_Diff_RDQ", (10, 16)),
-                     ("Anam_Diff_RDQ_korr", (10, 16)), ("Test_Res", (10, 16)), ("Tests DIM RDQ", (10, 14)),
-                     ("Tests SIT RDQ", (10, 14)), ("Test_SSW", (10, 15)), ("Diff_Res", (10, 16)),
-                     ("Tests Diff DIM RDQ", (10, 14)), ("Tests Diff SIT RDQ", (10, 14)),
-                     ("Diff_SSW", (10, 15)), ("prognose_vergleich_s", (10, 16)),
-                     ("prognose_vergleich_f", (10, 16)), ("diff_prognose_vergleich_s", (11, 16)),
-                     ("diff_prognose_vergleich_f", (10, 16)), ("Syn_Var", (10, 16)), ("Syn_Diff", (10, 16))):
-        e.bound(field, n=n)
+    section_counts(e, {"Anam_RDQ": (10, 16), "Anam_RDQ_korr": (12, 16), "Anam_Diff_RDQ": (10, 16),
+        "Anam_Diff_RDQ_korr": (10, 16), "Test_Res": (10, 16), "Tests DIM RDQ": (10, 14),
+        "Tests SIT RDQ": (10, 14), "Test_SSW": (10, 15), "Diff_Res": (10, 16), "Tests Diff DIM RDQ": (10, 14),
+        "Tests Diff SIT RDQ": (10, 14), "Diff_SSW": (10, 15), "prognose_vergleich_s": (10, 16),
+        "prognose_vergleich_f": (10, 16), "diff_prognose_vergleich_s": (11, 16),
+        "diff_prognose_vergleich_f": (10, 16), "Syn_Var": (10, 16), "Syn_Diff": (10, 16)})
 
     # deviations 0
     zc_sd0(e, "Test_Res")
@@ -266,10 +276,7 @@ def g7_k2():
         e.bound_cells(field, [c.idx for c in e.matching(field)], mean=(1.88, 60.625))
     for field in DIFF_PROGNOSIS:
         e.bound_cells(field, [c.idx for c in e.matching(field)], mean=(-8.814, 4.116))
-    large = {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))}
-    for field in ("Syn_Var", "Syn_Diff"):
-        e.bound_cells(field, [c.idx for c in e.matching(field) if (field, c.idx) not in large],
-                      mean=(-999.999, 999.999))
+    thousands_only(e, {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))})
     e.bound_cells("Syn_Diff", [(9, 2)], mean=(1000.001, 21272.727))
     e.sign("Syn_Var", (10, 5), "neg")
     e.pool("neg", ["Syn_Var"], 1)
@@ -330,14 +337,12 @@ def g7_k3():
         14: [("*", 19), ({"Diff_SSW": "0:0; 2:0-2,5-6; 3:0"}, 11)]})
     e.value("Anam_RDQ", (24,), n=50)
     e.n_range = (10, 53)
-    for field, n in (("Anam_RDQ", (13, 53)), ("Anam_RDQ_korr", (16, 52)), ("Anam_Diff_RDQ", (13, 53)),
-                     ("Anam_Diff_RDQ_korr", (14, 51)), ("Test_Res", (19, 53)), ("Tests DIM RDQ", (19, 38)),
-                     ("Tests SIT RDQ", (19, 38)), ("Test_SSW", (10, 50)), ("Diff_Res", (10, 53)),
-                     ("Tests Diff DIM RDQ", (10, 41)), ("Tests Diff SIT RDQ", (10, 41)),
-                     ("Diff_SSW", (10, 51)), ("prognose_vergleich_s", (10, 53)),
-                     ("prognose_vergleich_f", (15, 53)), ("diff_prognose_vergleich_s", (10, 53)),
-                     ("diff_prognose_vergleich_f", (13, 53)), ("Syn_Var", (10, 53)), ("Syn_Diff", (10, 53))):
-        e.bound(field, n=n)
+    section_counts(e, {"Anam_RDQ": (13, 53), "Anam_RDQ_korr": (16, 52), "Anam_Diff_RDQ": (13, 53),
+        "Anam_Diff_RDQ_korr": (14, 51), "Test_Res": (19, 53), "Tests DIM RDQ": (19, 38),
+        "Tests SIT RDQ": (19, 38), "Test_SSW": (10, 50), "Diff_Res": (10, 53), "Tests Diff DIM RDQ": (10, 41),
+        "Tests Diff SIT RDQ": (10, 41), "Diff_SSW": (10, 51), "prognose_vergleich_s": (10, 53),
+        "prognose_vergleich_f": (15, 53), "diff_prognose_vergleich_s": (10, 53),
+        "diff_prognose_vergleich_f": (13, 53), "Syn_Var": (10, 53), "Syn_Diff": (10, 53)})
 
     # deviations 0 (mean 0 except the item counts of test 14)
     zc_sd0(e, "Test_Res")
@@ -349,10 +354,7 @@ def g7_k3():
     # fall below 0; beside the named facets no synopsis mean reaches 1000
     e.bound("Syn_Var", mean=(-10225.273, 17115.385), sd=(0, 22972.282), pin=False)
     e.bound("Syn_Diff", mean=(-10225.273, 17115.385), sd=(0, 22972.282), pin=False)
-    large = {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Var", (17, 4)), ("Syn_Diff", (9, 2))}
-    for field in ("Syn_Var", "Syn_Diff"):
-        e.bound_cells(field, [c.idx for c in e.matching(field) if (field, c.idx) not in large],
-                      mean=(-999.999, 999.999))
+    thousands_only(e, {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Var", (17, 4)), ("Syn_Diff", (9, 2))})
     e.bound_cells("Syn_Diff", [(9, 2)], mean=(-10225.273, -1000.001))
     no_other_negatives(e, ["Test_SSW", "Syn_Var", "Syn_Diff"] + list(ANAM[2:] + CHANGE_TEST_FIELDS
                                                                      + DIFF_PROGNOSIS))
@@ -420,8 +422,7 @@ def g7_k4():
         "Syn_Var": ((13, 38), (-20.289, 11857.916), (0, 16354.421)),
         "Syn_Diff": ((10, 11), (-11.091, 7.9), (0, 25.344)),
         "MSI": (None, (0.077, 23.769), (0.277, 8.966))})
-    e.bound_cells("Syn_Var", [c.idx for c in e.matching("Syn_Var") if c.idx not in ((9, 2), (12, 1))],
-                  mean=(-999.999, 999.999))
+    thousands_only(e, {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1))})
     # the two strengths-and-weaknesses changes span their field's ranges
     # (which mean goes with which deviation is the filler's choice)
     e.bound_cells("Diff_SSW", [(11, 2, 3)], mean=(0.809, 0.809), sd=(6.453, 6.453))
@@ -550,12 +551,174 @@ def g7_k5():
         "Syn_Var": ((-13.19, 6011.492), (0.0, 9660.122), 3),
         "Syn_Diff": ((-3934.857, 304.095), (0.0, 16750.169), 94)})
     negative_candidates(e, "Test_Res", ())
-    large = {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))}
+    thousands_only(e, {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))}, deviations=True)
+    return e
+
+
+def g7_k6():
+    e = new_element(6, 2016, ("0-9, 11-21, 24", "0-9, 11-19, 21, 24", "0-9, 11-21",
+                              "0-9, 11-12, 14-15, 17-19, 21"))
+    add_tests(e, STATUS_FIELDS, [1, 11, 12, 14],
+              only={1: {"Test_Res": "0, 2, 7-9:0-17", "Test_RDQ": "0:1-17; 2:0",
+                        "Test_SSW": "0, 2:0-17; 7-8:0-7"}},
+              without={11: {"Test_Res": "4:1-3"},
+                       12: {"Test_Res": "1", "Test_RDQ": "1:0", "Test_SSW": "1; 2:0; 3:8-9"}})
+    add_tests(e, CHANGE_TEST_FIELDS, [1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 14], without={
+        4: {"Diff_Res": "1-2", "Diff_RDQ": "1-2:0", "Diff_SSW": "1-2"},
+        10: {"Diff_Res": "0-1,4:2", "Diff_RDQ": "0:2", "Diff_SSW": "0-1:2"},
+        12: {"Diff_Res": "1", "Diff_RDQ": "1:0", "Diff_SSW": "1; 2:0"}})
+    one_index_fields(e, PROGNOSIS + DIFF_PROGNOSIS, "1-11")
+    syn = synopsis("11:1, 5")
+    e.synopsis("Syn_Var", syn)
+    e.synopsis("Syn_Diff", syn)
+    by_construction(e)
+    tell(e, [
+        ("Anam_RDQ", (0,), 109.867, 14.682, 30), ("prognose_vergleich_s", (10,), 54.202, 14.6, 30),
+        ("Diff_Res", (4, 3, 3), -30.0, 0.0, 10), ("Syn_Var", (12, 1), 2017.999, 3.641, 30),
+        ("Syn_Var", (9, 2), 9283.827, 11387.093, 27), ("Syn_Diff", (18, 16), 0.201, 20.814, 22),
+        ("Syn_Diff", (9, 2), -2510.741, 13775.981, 27)])
+    e.value("Test_Res", (12, 0, 2), mean=-4.286)
+    e.value("Test_Res", (12, 2, 2), mean=-0.428)
+
+    # counts: the test changes come from other interviews than the test
+    # values (a termination interview carries the last difference over), so
+    # no change count is bound to its value count
+    e.change_counts(tests="free", others="free")
+    fixed_counts(e, STATUS_FIELDS, {
+        1: 10, 12: 14,
+        11: [("*", 12), ({"Test_Res": "2:3-4,7; 4:0"}, 30), ({"Test_SSW": "2:3-4,7"}, 28)],
+        14: [("*", 28), ({"Test_SSW": "0:0; 2:0-2,5-6; 3:0"}, 20)]})
+    fixed_counts(e, CHANGE_TEST_FIELDS, {
+        2: 10, 3: 13, 4: 10, 7: 17, 8: 14, 9: 10, 10: 12,
+        1: [("0, 2, 7-9", 17), ("1, 3", 15), ("4:0-12", 15), ("4:13-17", 14), ("5", 16), ("6", 11),
+            ({"Diff_SSW": "7:8-9"}, 15)],
+        11: [("*", 19), ({"Diff_Res": "2:3-4; 4:0"}, 30), ({"Diff_Res": "4:1-3"}, 16),
+             ({"Diff_SSW": "2:3-4"}, 28)],
+        12: [("*", 17), ({"Diff_SSW": "3:8-9"}, 10)],
+        14: [("*", 28), ({"Diff_SSW": "0:0; 2:0-2,5-6; 3:0"}, 26)]})
+    e.n_range = (10, 30)
+
+    # deviations 0 (mean 0 but for the item counts and two changes of test 4)
+    e.sd0("Test_Res", Z(e, "Test_Res"))
+    e.sd0("Test_Res", [(12, 3, 7)], mean=30)
+    e.sd0("Test_Res", [(14, 2, 3), (14, 2, 4), (14, 2, 7)], mean=7)
+    zc_sd0(e, "Diff_Res")
+    e.sd0("Diff_Res", [(4, 3, 4)], mean=-30)
+    syn_sd0(e, "Syn_Var", 5)
+    syn_sd0(e, "Syn_Diff", 17)
+
+    # Table 1 of the sample: counts, means and deviations per field, and
+    # the numbers of negative means
+    field_table(e, {
+        "Anam_RDQ": ((20, 30), (61.621, 146.724), (14.682, 60.81)),
+        "Anam_RDQ_korr": ((24, 30), (66.2, 144.828), (16.96, 63.262)),
+        "Anam_Diff_RDQ": ((14, 30), (-13.893, 78.207), (7.677, 68.844)),
+        "Anam_Diff_RDQ_korr": ((21, 29), (-20.545, 72.172), (7.38, 67.85)),
+        "Test_Res": ((10, 30), (-4.286, 223.8), (0.0, 57.31)),
+        "Test_RDQ": ((10, 28), (35.4, 190.464), (16.735, 68.902)),
+        "Test_SSW": ((10, 28), (-49.143, 178.255), (0.144, 51.512)),
+        "Diff_Res": ((10, 30), (-30.0, 39.647), (0.0, 68.388)),
+        "Diff_RDQ": ((10, 28), (-32.462, 49.231), (12.808, 91.905)),
+        "Diff_SSW": ((10, 28), (-22.389, 22.796), (0.11, 49.092)),
+        "prognose_vergleich_s": ((24, 30), (6.42, 54.202), (7.881, 22.469)),
+        "prognose_vergleich_f": ((26, 30), (20.029, 57.237), (9.22, 26.343)),
+        "diff_prognose_vergleich_s": ((23, 30), (-7.144, 1.814), (3.658, 13.67)),
+        "diff_prognose_vergleich_f": ((26, 30), (-11.006, 1.868), (5.33, 23.111)),
+        "Syn_Var": ((10, 30), (-22.067, 9283.827), (0.0, 11387.093)),
+        "Syn_Diff": ((10, 30), (-2510.741, 252.964), (0.0, 13775.981))})
+    pools = {"Anam_Diff_RDQ": 7, "Anam_Diff_RDQ_korr": 4, "Diff_Res": 338, "Diff_RDQ": 57, "Diff_SSW": 242,
+             "diff_prognose_vergleich_s": 10, "diff_prognose_vergleich_f": 8, "Syn_Diff": 91,
+             "Test_SSW": 73, "Test_Res": 2, "Syn_Var": 4}
+    for field, n in pools.items():
+        e.pool("neg", [field], n)
+    no_other_negatives(e, list(pools))
+    negative_candidates(e, "Test_Res", ())
+    thousands_only(e, {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))}, deviations=True)
+    return e
+
+
+def g7_k7():
+    e = new_element(7, 749, ("0-25", "0-19, 21-25", "0-22", "0-12, 14-19, 21-22"))
+    add_tests(e, STATUS_FIELDS, [11, 14], without={11: {"Test_Res": "4:1-3"}})
+    add_tests(e, CHANGE_TEST_FIELDS, [11, 14], without={11: {"Diff_Res": "4:1-3"}})
+    one_index_fields(e, PROGNOSIS + DIFF_PROGNOSIS, "1-11")
+    syn = synopsis("10:1-3; 16:9")
+    e.synopsis("Syn_Var", syn)
+    e.synopsis("Syn_Diff", syn)
+    e.synopsis("MSI", msi())
+    by_construction(e)
+    for t in (11, 14):
+        e.same("Test_Res", (t, 1, 0), "Test_Res", (t, 2, 6))
+    tell(e, [
+        ("Anam_RDQ", (0,), 106.185, 17.095, 65), ("Test_RDQ", (11, 1, 0), 137.45, 32.753, 20),
+        ("Test_Res", (14, 2, 3), 7, 0, 48), ("Syn_Var", (9, 2), 17520.408, 25923.308, 49),
+        ("MSI", (8, 1), 1, 2.108, 10), ("Syn_Var", (12, 1), 2019.722, 4.397, 58)])
+    # the only synopsis change in the thousands holds the field's largest
+    # mean and deviation
+    e.value("Syn_Diff", (9, 2), mean=9440, sd=29887.805)
+
+    # counts
+    fixed_counts(e, STATUS_FIELDS, {
+        11: [("*", 20), ({"Test_Res": "2:3-4,7; 4:0"}, 65), ({"Test_SSW": "0:0; 2:0-2,5-6; 3:0"}, 15),
+             ({"Test_SSW": "2:3-4,7"}, 48)],
+        14: [("*", 48), ({"Test_SSW": "0:0; 2:0-2,5-6; 3:0"}, 18)]})
+    fixed_counts(e, CHANGE_TEST_FIELDS, {
+        11: [("*", 19), ({"Diff_Res": "2:3-4; 4:0"}, 65), ({"Diff_SSW": "0:0; 2:0-2; 3:0"}, 14),
+             ({"Diff_SSW": "2:3-4"}, 48)],
+        14: [("*", 46), ({"Diff_SSW": "0:0; 2:0-2,5-6; 3:0"}, 17)]})
+    rows = {1: ((59, 65), (59, 65)), 2: ((45, 65), (19, 53)), 3: ((58, 65), (55, 65)), 4: ((40, 57), (40, 47)),
+            5: ((21, 59), (21, 54)), 6: ((60, 65), (57, 64)), 7: ((49, 62), (46, 61)), 8: ((59, 65), (59, 65)),
+            9: ((49, 57), (41, 52)), 10: ((53, 65), (53, 65)), 11: ((11, 65), (11, 65)),
+            12: ((37, 65), (19, 65)), 13: ((62, 65), (61, 65)), 14: ((57, 58), (55, 58)),
+            15: ((47, 63), (21, 58))}
+    for r, (var, diff) in rows.items():
+        for field, band in (("Syn_Var", var), ("Syn_Diff", diff)):
+            e.n_rule(e.matching(field, str(r)), band, True, f"{field} row {r}")
     for field in ("Syn_Var", "Syn_Diff"):
-        e.bound_cells(field, [c.idx for c in e.matching(field) if (field, c.idx) not in large],
-                      mean=(-999.999, 999.999), sd=(0, 999.999))
+        for c in e.matching(field, "16"):
+            e.value(field, c.idx, n=25)
+        for c in e.matching(field, "17"):
+            e.value(field, c.idx, n=38 if c.idx[1] <= 11 else 34)
+        for c in e.matching(field, "18"):
+            e.value(field, c.idx, n=18 if c.idx[1] == 11 else 38)
+    for c in e.matching("MSI"):
+        r, col = c.idx
+        e.value("MSI", c.idx, n=(25 if col == 1 else 28) if r == 1 else 28 if r == 7 else 10 if r == 8 else 30)
+    e.n_range = (10, 65)
+
+    # deviations 0: the always-scored and item-count cells of both tests
+    e.sd0("Test_Res", [(11, 4, 0), (14, 4, 0)])
+    e.sd0("Test_Res", [(14, 2, 3), (14, 2, 4), (14, 2, 7)], mean=7)
+    e.sd0("Diff_Res", [(11, 4, 0), (14, 2, 3), (14, 2, 4), (14, 2, 7), (14, 4, 0)])
+    syn_sd0(e, "Syn_Var", 8)
+    syn_sd0(e, "Syn_Diff", 11)
+
+    field_table(e, {
+        "Anam_RDQ": ((15, 65), (58.741, 159.541), (17.095, 61.515)),
+        "Anam_RDQ_korr": ((15, 65), (58.018, 152.574), (19.036, 62.696)),
+        "Anam_Diff_RDQ": ((13, 65), (-6.368, 90.662), (11.149, 63.532)),
+        "Anam_Diff_RDQ_korr": ((13, 62), (-15.04, 90.77), (11.291, 62.952)),
+        "Test_Res": ((20, 65), (0, 151.229), (0, 76.701)),
+        "Test_RDQ": ((20, 48), (110.688, 190.271), (29.153, 60.745)),
+        "Test_SSW": ((15, 48), (-24.295, 36.5), (0.591, 34.738)),
+        "Diff_Res": ((19, 65), (-17.474, 57.895), (0, 80.791)),
+        "Diff_RDQ": ((19, 46), (-17.474, 13.391), (32.246, 64.736)),
+        "Diff_SSW": ((14, 48), (-29.99, 35.211), (0.406, 39.997)),
+        "prognose_vergleich_s": ((51, 65), (11.77, 59.977), (8.934, 24.88)),
+        "prognose_vergleich_f": ((57, 65), (20.417, 62.862), (8.094, 22.996)),
+        "diff_prognose_vergleich_s": ((44, 65), (-8.931, 1.203), (4.601, 13.744)),
+        "diff_prognose_vergleich_f": ((54, 65), (-19.899, 2.674), (7.184, 23.062)),
+        "Syn_Var": ((11, 65), (-21.954, 17520.408), (0, 25923.308)),
+        "Syn_Diff": ((11, 65), (-37.143, 9440), (0, 29887.805)),
+        "MSI": ((10, 30), (0.067, 26.04), (0.365, 11.231))})
+    e.sign("diff_prognose_vergleich_s", (3,), "pos")   # the field's largest mean is above 0
+    e.pool("neg", ["Test_SSW"], 29)
+    e.pool("neg", ["Syn_Var"], 1)
+    no_other_negatives(e, ["Test_SSW", "Syn_Var"] + list(ANAM[2:] + CHANGE_TEST_FIELDS + DIFF_PROGNOSIS)
+                       + ["Syn_Diff"])
+    thousands_only(e, {("Syn_Var", (9, 2)), ("Syn_Var", (12, 1)), ("Syn_Diff", (9, 2))}, deviations=True)
     return e
 
 
 def group7():
-    return [g7_k1(), g7_k2(), g7_k3(), g7_k4(), g7_k5()]
+    return [g7_k1(), g7_k2(), g7_k3(), g7_k4(), g7_k5(), g7_k6(), g7_k7()]

@@ -27,11 +27,11 @@ from elements_g1 import g1_k4, g1_k5, g1_k6  # noqa: E402
 from elements_g2 import g2_k4, g2_k6  # noqa: E402
 from elements_g3 import g3_k4, g3_k5, g3_k6  # noqa: E402
 from elements_g4 import group4  # noqa: E402
+from elements_g5 import group5  # noqa: E402
+from elements_g6 import group6  # noqa: E402
 from elements_g7 import group7  # noqa: E402
 from elements_g8 import group8  # noqa: E402
 from elements_g9 import group9  # noqa: E402
-from elements_g5 import group5  # noqa: E402
-from elements_g6 import group6  # noqa: E402
 from emit import element_path, render_element, write_element  # noqa: E402
 from model import Filler  # noqa: E402
 from rules import RuleFiller  # noqa: E402

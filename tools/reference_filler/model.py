@@ -290,6 +290,8 @@ class Element:
         self.filler = "landed"
         self.hard_repeats = []  # (field, idx, field, idx, sign): identical triplets by construction
         self.change_rule = None
+        self.above_rules = []   # (field, count, candidates): exactly count change cells above their twin
+        self.above = set()      # (field, idx): the change cells chosen to count above their twin
         self.n_rules = []       # NRule: a scope of cells, its allowed counts, the counts that must occur
         self.n_range = None     # (lo, hi) over every cell, both reached
         self.sd0_choices = []   # (field, k, candidate indexes, means)
@@ -508,18 +510,35 @@ class Element:
         from), beside the relation; fields {field: relation} overrides tests
         and others for the change fields named.  Without this rule an element
         keeps the landed one: never above the status count.  Where the
-        relation is "free" a change cell may lack its status twin (a test that
-        only the termination interviews carry over)."""
+        relation is "free" a change cell may lack its status twin (a test
+        that only the termination interviews carry over)."""
         for rel in (tests, others) + tuple((fields or {}).values()):
             if rel not in ("le", "lt", "free"):
                 raise ValueError(f"change-count relation {rel}")
+        for f in fields or {}:
+            if f not in CHANGE_FIELDS:
+                raise ValueError(f"{f} is no change field")
         if ratio is not None and not (0 < ratio[0] <= ratio[1]):
             raise ValueError(f"change-count ratio {ratio}")
         self.change_rule = dict(tests=tests, others=others,
                                 equal={(f, tuple(i)) for f, i in equal},
                                 free={(f, tuple(i)) for f, i in free}, ratio=ratio, fields=dict(fields or {}))
 
+    def change_above(self, field, count, candidates=None):
+        """Exactly count cells of the change field count more interviews than
+        their status twin (a termination interview carries the previous
+        difference over), the others no more than it; candidates (index
+        tuples) narrows where the filler may choose them.  RuleFiller makes
+        the seeded choice before it fills the counts."""
+        if field not in CHANGE_FIELDS:
+            raise ValueError(f"{field} is no change field")
+        self.above_rules.append((field, count, None if candidates is None else [tuple(i) for i in candidates]))
+
     def change_relation(self, field, idx):
+        if (field, tuple(idx)) in self.above:
+            return "gt"
+        if any(f == field for f, _, _ in self.above_rules):
+            return "le"
         if self.change_rule is None:
             return "le"
         if (field, tuple(idx)) in self.change_rule["equal"]:

@@ -180,8 +180,20 @@ class RuleFiller:
         return self.e
 
     # ---- groups ------------------------------------------------------------
+    def choose_above(self):
+        """The seeded choice of the change cells that count above their twin."""
+        e = self.e
+        e.above = set()
+        for field, count, candidates in e.above_rules:
+            cand = [c.idx for c in e.matching(field) if (STATUS_OF_CHANGE[field], c.idx) in e.cells
+                    and (candidates is None or c.idx in candidates)]
+            if len(cand) < count:
+                self.fail(f"{field}: {count} changes above their twin wanted, {len(cand)} can be")
+            e.above |= {(field, idx) for idx in self.rng.sample(cand, count)}
+
     def build_groups(self):
         e = self.e
+        self.choose_above()
         parent = {}
 
         def find(k):
@@ -447,12 +459,18 @@ class RuleFiller:
         d = g.domain
         for gs, rel, ratio in g.to_status:
             if gs.n is not None:
-                if rel != "free":
+                if rel == "gt":
+                    d = d_clip(d, gs.n + 1, INF)
+                elif rel != "free":
                     top = gs.n - 1 if rel == "lt" else gs.n
                     d = d_clip(d, gs.n if rel == "eq" else 10, top)
                 if ratio:
                     d = d_clip(d, -(-ratio[0] * gs.n // 100), ratio[1] * gs.n // 100)
         for gc, rel, ratio in g.to_change:
+            if rel == "gt":
+                top = gc.n if gc.n is not None else gc.domain[-1][1]
+                d = d_clip(d, 10, top - 1)
+                continue
             if gc.n is not None:
                 if rel != "free":
                     low = gc.n + 1 if rel == "lt" else gc.n

@@ -13,9 +13,9 @@ import unittest
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import fill_reference_values as frv  # noqa: E402
-from layouts import by_construction  # noqa: E402
+from layouts import (add_difference_tests, add_status_tests, by_construction, drop_cells,  # noqa: E402
+                     without_scale, without_situation)
 from layouts_g79 import C_CELLS, Z, add_tests, msi, pattern, sd0_choice, synopsis  # noqa: E402
-from layouts import add_difference_tests, add_status_tests, drop_cells, without_scale, without_situation  # noqa: E402
 from model import Element  # noqa: E402
 from rules import RuleFiller, pooled  # noqa: E402
 from validate import validate  # noqa: E402
@@ -245,6 +245,23 @@ class ForensicLayouts(unittest.TestCase):
         self.assertEqual(errors_of(e), [])
         e.cell("Anam_Diff_RDQ", 1).n = e.cell("Anam_RDQ", 1).n
         self.assertTrue(any("not below" in err for err in errors_of(e)))
+
+    def test_an_exact_number_of_changes_counts_above_its_status_count(self):
+        e = small(9, 6, "0-9")
+        e.one_index("Anam_Diff_RDQ", "0-9")
+        e.change_above("Anam_Diff_RDQ", 7)
+        e.bound("*", n=(10, 30), pin=False)
+        RuleFiller(e, 8).run()
+        self.assertEqual(errors_of(e), [])
+        above = [t for t in range(10) if e.cell("Anam_Diff_RDQ", t).n > e.cell("Anam_RDQ", t).n]
+        self.assertEqual(len(above), 7)
+        self.assertTrue(all(e.cell("Anam_Diff_RDQ", t).n <= e.cell("Anam_RDQ", t).n
+                            for t in range(10) if t not in above))
+        t = above[0]
+        e.cell("Anam_Diff_RDQ", t).n = e.cell("Anam_RDQ", t).n
+        self.assertTrue(any("not above" in err for err in errors_of(e)))
+        self.assertTrue(any("6 changes above" in err for err in errors_of(e)))
+
 
 class SubgroupRules(unittest.TestCase):
     FIELDS = ("Test_Res", "Test_RDQ", "Test_SSW", "Diff_Res", "Diff_RDQ", "Diff_SSW")

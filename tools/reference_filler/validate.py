@@ -9,7 +9,7 @@ def decimals_ok(x):
 
 
 def bounds_of(e, c):
-    """The stated bounds that apply to a cell: its section's, its field's, the element's."""
+    """The stated bounds that apply to a cell: its section's, its field's, the element's and its own."""
     for key in (c.section, c.field, "*", (c.field, c.idx)):
         b = e.bounds.get(key)
         if b:
@@ -70,6 +70,8 @@ def validate(e):
                     errors.append(f"{tag} {c}: count {c.n} not below its status count {tw.n}")
                 elif rel == "eq" and c.n != tw.n:
                     errors.append(f"{tag} {c}: count {c.n} unlike its status count {tw.n}")
+                elif rel == "gt" and c.n <= tw.n:
+                    errors.append(f"{tag} {c}: count {c.n} not above its status count {tw.n}")
                 ratio = e.change_ratio(c.field, c.idx)
                 if ratio and not (ratio[0] * tw.n <= 100 * c.n <= ratio[1] * tw.n):
                     errors.append(f"{tag} {c}: count {c.n} not {ratio[0]} to {ratio[1]} % of its status "
@@ -82,6 +84,11 @@ def validate(e):
         if c is not None and c.sd is not None and c.sd <= 0:
             errors.append(f"{tag} {c}: the risk-load cell needs a deviation above 0")
     errors += check_parts(e, tag)
+    for field, count, _ in getattr(e, "above_rules", ()):
+        have = sum(1 for c in cells if c.field == field and (TWIN[field], c.idx) in e.cells
+                   and c.n > e.cells[(TWIN[field], c.idx)].n)
+        if have != count:
+            errors.append(f"{tag} {field}: {have} changes above their status count, expected {count}")
     for kind, fields, target in e.pools:
         have = sum(1 for c in cells if c.field in fields and
                    ((kind == "neg" and c.mean < 0) or (kind == "zero" and c.mean == 0)))
