@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <map>
 #include <set>
@@ -35,7 +36,7 @@ using zvtest::Situations;
 
 constexpr int kGroup = 9;
 // The time points whose elements are built in so far.
-const std::map<int, int> kTotals = {{1, 1882}, {4, 3596}};
+const std::map<int, int> kTotals = {{1, 1882}, {4, 3596}, {7, 3311}};
 
 double Mean(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_MEA[kGroup][k], f, a, b, c); }
 double Sd(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_DEV[kGroup][k], f, a, b, c); }
@@ -302,6 +303,103 @@ TEST_F(Group9ReferenceValues, ProfileOfTheOutpatientElement)
 }
 
 // ---------------------------------------------------------------------------
+// [9,7]: the follow-up element
+
+TEST_F(Group9ReferenceValues, CellsOfTheFollowUpElement)
+{
+    const std::map<NormField, int> fields = {
+        {Anam_RDQ, 26},  {Anam_RDQ_korr, 25},        {Anam_Diff_RDQ, 24},        {Anam_Diff_RDQ_korr, 23},
+        {Test_Res, 838}, {Test_RDQ, 135},            {Test_SSW, 618},            {Diff_Res, 644},
+        {Diff_RDQ, 112}, {Diff_SSW, 458},            {prognose_vergleich_s, 11}, {prognose_vergleich_f, 11},
+        {diff_prognose_vergleich_s, 11},            {diff_prognose_vergleich_f, 11},
+        {Syn_Var, 162},  {Syn_Diff, 162},            {MSI, 40}};
+    for (NormField f : kAllFields) {
+        const auto it = fields.find(f);
+        EXPECT_EQ(CountCells(kGroup, 7, f), it == fields.end() ? 0 : it->second) << Where(7, f);
+    }
+    EXPECT_EQ(CountAll(kGroup, 7), 3311);
+    // cells per test: {Test_Res, Test_RDQ, Test_SSW, Diff_Res, Diff_RDQ, Diff_SSW}
+    const std::map<int, std::array<int, 6>> perTest = {
+        {1, {180, 23, 144, 180, 23, 144}}, {2, {90, 18, 53, 90, 18, 53}}, {3, {90, 18, 53, 90, 18, 53}},
+        {4, {66, 12, 51, 55, 11, 39}},     {5, {99, 13, 84, 0, 0, 0}},    {6, {32, 5, 25, 0, 0, 0}},
+        {7, {41, 8, 31, 40, 8, 31}},       {8, {29, 4, 23, 20, 4, 15}},   {9, {28, 5, 18, 25, 5, 15}},
+        {10, {24, 4, 16, 0, 0, 0}},        {11, {31, 1, 25, 24, 1, 19}},  {12, {55, 11, 39, 55, 11, 39}},
+        {13, {32, 5, 25, 25, 5, 19}},      {14, {41, 8, 31, 40, 8, 31}},  {15, {0, 0, 0, 0, 0, 0}}};
+    for (const auto& [t, expected] : perTest) {
+        const std::array<int, 6> got = {CountCells(kGroup, 7, Test_Res, t), CountCells(kGroup, 7, Test_RDQ, t),
+                                        CountCells(kGroup, 7, Test_SSW, t), CountCells(kGroup, 7, Diff_Res, t),
+                                        CountCells(kGroup, 7, Diff_RDQ, t), CountCells(kGroup, 7, Diff_SSW, t)};
+        EXPECT_EQ(got, expected) << "test " << t;
+    }
+    for (const auto& [f, a, b, c] : std::vector<std::tuple<NormField, int, int, int>>{
+             {Anam_RDQ_korr, 20, 0, 0}, {Test_RDQ, 1, 0, 0}, {Test_RDQ, 11, 0, 1}, {Diff_RDQ, 11, 0, 1},
+             {Test_Res, 12, 1, 0}, {Diff_Res, 4, 1, 0}, {Diff_SSW, 4, 2, 0}, {Diff_SSW, 12, 2, 0},
+             {Test_SSW, 12, 2, 0}, {MSI, 7, 1, 0}})
+        ExpectUnset(kGroup, 7, f, a, b, c);
+    EXPECT_GT(N(7, Test_RDQ, 11, 1, 0), 0);
+    EXPECT_GT(N(7, Diff_RDQ, 11, 1, 0), 0);
+}
+
+TEST_F(Group9ReferenceValues, QuotedCellsAndCountsOfTheFollowUpElement)
+{
+    const std::vector<Quoted> rows = {
+        {9, 7, Anam_RDQ, 0, 0, 0, 105.592, 18.556, 355},
+        {9, 7, Anam_RDQ, 1, 0, 0, 86.69, 33.858, 336},
+        {9, 7, Test_Res, 1, 0, 0, 130.49, 20.217, 53},
+        {9, 7, Test_Res, 1, 7, 10, 0, 0, 53},
+        {9, 7, Test_RDQ, 1, 0, 1, 92.868, 34.961, 53},
+        {9, 7, Test_SSW, 1, 0, 0, -10.018, 10.843, 53},
+        {9, 7, Diff_Res, 1, 0, 0, 10.286, 20.81, 49},
+        {9, 7, prognose_vergleich_s, 10, 0, 0, 54.968, 15.902, 355},
+        {9, 7, prognose_vergleich_f, 10, 0, 0, 59.951, 16.076, 355},
+        {9, 7, diff_prognose_vergleich_s, 10, 0, 0, -5.369, 11.107, 354},
+        {9, 7, Syn_Var, 1, 1, 0, 5.701, 3.114, 355},
+        {9, 7, MSI, 1, 0, 0, 4.355, 2.164, 76},
+        {9, 7, MSI, 8, 1, 0, 4.485, 8.5, 33}};
+    for (const Quoted& q : rows) ExpectCell(q);
+    EXPECT_EQ(CountRange(kGroup, 7, Anam_RDQ), std::make_pair(80, 355));
+    EXPECT_EQ(CountRange(kGroup, 7, MSI), std::make_pair(33, 80));
+    EXPECT_EQ(CountRange(kGroup, 7, Test_Res, 1), std::make_pair(38, 53));
+    for (NormField f : {Diff_Res, Diff_RDQ, Diff_SSW}) EXPECT_EQ(CountRange(kGroup, 7, f, 8), std::make_pair(11, 11));
+    int lo = 1000, hi = 0;
+    zvtest::ForEachSetCell(kGroup, 7, [&](NormField f, int a, int b, int c) {
+        const int n = static_cast<int>(N(7, f, a, b, c));
+        lo = std::min(lo, n);
+        hi = std::max(hi, n);
+        EXPECT_NE(Mean(7, f, a, b, c), 56789) << Where(7, f, a, b, c);
+        EXPECT_NE(Sd(7, f, a, b, c), 56789) << Where(7, f, a, b, c);
+    });
+    EXPECT_EQ(std::make_pair(lo, hi), std::make_pair(11, 355));
+}
+
+TEST_F(Group9ReferenceValues, DeviationZeroOfTheFollowUpElement)
+{
+    std::map<NormField, int> sd0;
+    int all = 0, testMean0 = 0;
+    zvtest::ForEachSetCell(kGroup, 7, [&](NormField f, int a, int b, int c) {
+        const double sd = Sd(7, f, a, b, c);
+        EXPECT_GE(sd, 0) << Where(7, f, a, b, c);
+        if (sd != 0) return;
+        ++sd0[f], ++all;
+        if (f == Test_Res || f == Diff_Res) {
+            EXPECT_GT(b, Situations(a)) << Where(7, f, a, b, c);
+            EXPECT_LE(b, Situations(a) + 3) << Where(7, f, a, b, c);
+            if (Mean(7, f, a, b, c) == 0) ++testMean0;
+        }
+        if (f == Diff_Res || f == Syn_Var || f == Syn_Diff) {
+            EXPECT_EQ(Mean(7, f, a, b, c), 0) << Where(7, f, a, b, c);
+        }
+    });
+    const std::map<NormField, int> expected = {{Test_Res, 111}, {Diff_Res, 96}, {Syn_Var, 3}, {Syn_Diff, 9}};
+    EXPECT_EQ(sd0, expected);
+    EXPECT_EQ(all, 219);
+    EXPECT_GT(testMean0, 207 / 2);      // most of them hold the mean 0
+    EXPECT_EQ(Sd(7, Syn_Var, 3, 6), 0);
+    EXPECT_EQ(Sd(7, Syn_Var, 16, 8), 0);
+    EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, 7, true), 50);
+}
+
+// ---------------------------------------------------------------------------
 // Groups 8 and 9 as a second set of parts of group 4
 
 TEST_F(Group9ReferenceValues, TheOffendersByRelapseAreDisjointPartsOfTheTotalSample)
@@ -316,6 +414,22 @@ TEST_F(Group9ReferenceValues, TheOffendersByRelapseAreDisjointPartsOfTheTotalSam
             const double whole = NormElement(T_NNN[4][k], f, a, b, c);
             const double parts = NormElement(T_NNN[8][k], f, a, b, c) + NormElement(T_NNN[9][k], f, a, b, c);
             EXPECT_GE(whole, parts) << CellName(4, k, f, a, b, c);
+            if (whole == parts) {
+                // the whole holds the pooled mean and deviation of its parts
+                double sum = 0, squares = 0;
+                for (int g : {8, 9}) {
+                    const double n = NormElement(T_NNN[g][k], f, a, b, c);
+                    if (n == 0) continue;
+                    const double m = NormElement(T_MEA[g][k], f, a, b, c), s = NormElement(T_DEV[g][k], f, a, b, c);
+                    sum += n * m;
+                    squares += (n - 1) * s * s + n * m * m;
+                }
+                const double mean = sum / whole;
+                const double sd = std::sqrt(std::max(0.0, (squares - whole * mean * mean) / (whole - 1)));
+                EXPECT_NEAR(NormElement(T_MEA[4][k], f, a, b, c), mean, 0.0016 + 1e-7 * std::abs(mean))
+                    << CellName(4, k, f, a, b, c);
+                EXPECT_NEAR(NormElement(T_DEV[4][k], f, a, b, c), sd, 0.0021 + 1e-7 * sd) << CellName(4, k, f, a, b, c);
+            }
             if (NormElement(T_DEV[4][k], f, a, b, c) != 0) return;
             for (int g : {8, 9}) {
                 if (NormElement(T_NNN[g][k], f, a, b, c) == 0) continue;
@@ -331,12 +445,16 @@ TEST_F(Group9ReferenceValues, TheOffendersByRelapseAreDisjointPartsOfTheTotalSam
     EXPECT_EQ(NormElement(T_NNN[8][1], Anam_RDQ, 0) + N(1, Anam_RDQ, 0), 1664);
     EXPECT_EQ(NormElement(T_NNN[4][4], Anam_RDQ, 0), 1115);
     EXPECT_EQ(NormElement(T_NNN[8][4], Anam_RDQ, 0) + N(4, Anam_RDQ, 0), 967);
+    // At the follow-up the two parts are all of it.
+    EXPECT_EQ(NormElement(T_NNN[4][7], Anam_RDQ, 0), 1261);
+    EXPECT_EQ(NormElement(T_NNN[8][7], Anam_RDQ, 0) + N(7, Anam_RDQ, 0), 1261);
 }
 
 TEST(Group9ReferenceLoading, EachProcedureWritesOnlyItsOwnElement)
 {
     zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_1, kGroup, 1, 1882);
     zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_4, kGroup, 4, 3596);
+    zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_7, kGroup, 7, 3311);
     ResetNormTables();
     T_Werte_laden_9();
     for (int g = 1; g <= 9; ++g)

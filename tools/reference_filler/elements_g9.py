@@ -16,10 +16,12 @@ counts inside it are the filler's own choice, kept within the room that
 groups 4 and 8 leave.
 """
 
-from elements_g4 import (CHANGE, STATUS, SYN_DIFF_ZERO_TP2, TESTS_NO_15, element, item_counts_sd0, item_places,
-                         later_element, tell, test_counts, topic_counts)
-from elements_g8 import c_cells, change_exceptions, field_bounds, per_test, shape_change_12, status_exceptions
-from layouts import SYN_ALL_ROWS, item_count_mean
+from elements_g4 import (CHANGE, STATUS, SYN_DIFF_ZERO_OUTPATIENT, SYN_DIFF_ZERO_TP2, SYN_ROWS_TP1, TESTS_NO_15,
+                         element, item_counts_sd0, item_places, later_element, msi_counts, scaled, tell, test_counts,
+                         topic_counts)
+from elements_g8 import (TWO, c_cells, change_exceptions, field_bounds, per_test, shape_change_12,
+                         status_exceptions)
+from layouts import SYN_ALL_ROWS, drop_cells, item_count_mean, without_situation
 from layouts_g79 import msi, synopsis
 
 
@@ -173,5 +175,72 @@ def g9_k4():
     return e
 
 
+def shape_follow_up(e):
+    """Situation 1 of test 12 is never answered at the follow-up; situation 1
+    of test 4 has too few changes, so its change row goes, and with it the
+    remaining situation's deviation."""
+    without_situation(e, 12, 1)
+    drop_cells(e, CHANGE, 4, "1:0-10")
+    e.drop("Diff_SSW", (4, 2, 0))
+
+
+# The item counts that groups 4 and 8 show with deviation 0 at the follow-up.
+ITEM_COUNTS_FOLLOW_UP = [(2, 2, 3), (3, 2, 3), (2, 2, 4), (2, 2, 7), (3, 2, 4), (3, 2, 7), (8, 2, 3), (8, 2, 4),
+                         (8, 2, 7), (14, 2, 3), (14, 2, 4), (14, 2, 7), (12, 3, 7)]
+
+
+def g9_k7():
+    e = later_element(7, 3311, ("0-25", "0-19, 21-25", "0-23", "0-19, 21-23"),
+                      [t for t in TESTS_NO_15 if t not in (5, 6, 10)], SYN_ALL_ROWS,
+                      status_tests=TESTS_NO_15, g=9, shape=shape_follow_up)
+    tell(e, [
+        ("Anam_RDQ", (0,), 105.592, 18.556, 355), ("Anam_RDQ", (1,), 86.69, 33.858, 336),
+        ("Test_Res", (1, 0, 0), 130.49, 20.217, 53), ("Test_Res", (1, 7, 10), 0, 0, 53),
+        ("Test_RDQ", (1, 0, 1), 92.868, 34.961, 53), ("Test_SSW", (1, 0, 0), -10.018, 10.843, 53),
+        ("Diff_Res", (1, 0, 0), 10.286, 20.81, 49), ("prognose_vergleich_s", (10,), 54.968, 15.902, 355),
+        ("prognose_vergleich_f", (10,), 59.951, 16.076, 355),
+        ("diff_prognose_vergleich_s", (10,), -5.369, 11.107, 354), ("Syn_Var", (1, 1), 5.701, 3.114, 355),
+        ("MSI", (1, 0), 4.355, 2.164, 76), ("MSI", (8, 1), 4.485, 8.5, 33)])
+
+    e.n_range = (11, 355)
+    e.change_counts()
+    ex = status_exceptions(38, 28, 22, 11, 355, 260, 30)
+    ex[4] = [(TWO, 12)]
+    test_counts(e, STATUS, per_test(
+        {1: 53, 2: 150, 3: 35, 4: 16, 5: 18, 6: 40, 7: 18, 8: 18, 9: 18, 10: 18, 11: 250, 12: 18, 13: 14,
+         14: 38}, ex))
+    ex = change_exceptions(36, 26, 21, None, 355, 255, 28)
+    test_counts(e, CHANGE, per_test(
+        {1: 49, 2: 140, 3: 33, 4: 14, 7: 16, 8: 11, 9: 15, 11: 230, 12: 15, 13: 12, 14: 33}, ex))
+    topic_counts(e, "Anam_RDQ", {"1-9, 11-23": (290, 354), "24-25": (290, 354), "10": (80, 85)})
+    topic_counts(e, "Anam_RDQ_korr", {"1-9, 11-19": (290, 354), "10": (80, 85)})
+    topic_counts(e, "Anam_Diff_RDQ", {"1-9, 11-20": (250, 285), "21-22": (250, 285), "23": (11, 19),
+                                      "10": (60, 75)})
+    topic_counts(e, "Anam_Diff_RDQ_korr", {"1-9, 11-19": (250, 285), "10": (60, 75)})
+    for field, band in (("prognose_vergleich_s", (200, 355)), ("prognose_vergleich_f", (250, 355)),
+                        ("diff_prognose_vergleich_s", (150, 354)), ("diff_prognose_vergleich_f", (200, 354))):
+        e.n_rule(e.matching(field), band, False, field)
+    for field, factor in (("Syn_Var", 355), ("Syn_Diff", 340)):
+        for r, (lo, hi) in scaled(SYN_ROWS_TP1, factor / SYN_ROWS_TP1[1][1]).items():
+            where = "12:1,5-7" if r == 12 else str(r)
+            e.n_rule(e.matching(field, where), (max(lo // 3, 11), hi if r != 1 else 355), False, f"{field} row {r}")
+        e.n_rule(e.matching(field, "12:2-4"), (11, 18), False, f"{field} legal status")
+    msi_counts(e, (60, 80), 33)
+    e.bound("Anam_RDQ", n=(80, 355))
+    e.bound("MSI", n=(33, 80))
+
+    # deviations 0: the zero places, the item counts of groups 4 and 8 and
+    # nine more; the change fields' item places of the same tests and more
+    item_counts_sd0(e, ITEM_COUNTS_FOLLOW_UP)
+    e.sd0_among("Test_Res", 9, c_cells(tests=TESTS_NO_15, without=ITEM_COUNTS_FOLLOW_UP), item_count_mean)
+    same = [c for c in item_places([2, 3, 8, 12, 14]) if e.has("Diff_Res", *c)]
+    item_counts_sd0(e, same, "Diff_Res")
+    e.sd0_among("Diff_Res", 16 - len(same), [c for c in item_places([1, 4, 7, 9, 11, 13]) if e.has("Diff_Res", *c)])
+    e.sd0("Syn_Var", [(3, 6), (16, 8)])
+    e.sd0_among("Syn_Var", 1, [(16, 6), (16, 23)])
+    e.sd0("Syn_Diff", SYN_DIFF_ZERO_OUTPATIENT)
+    return e
+
+
 def group9():
-    return [g9_k1(), g9_k4()]
+    return [g9_k1(), g9_k4(), g9_k7()]

@@ -275,11 +275,34 @@ class RuleFiller:
                 lc = last.cells[key]
                 alone = sum(1 for p in parts if key in p.cells) == 1
                 same = alone and lc.mean_fixed and lc.sd_fixed and (lc.mean, lc.sd) == (wc.mean, wc.sd)
+                if given and not same:
+                    same = self.given_parts_pool(wc, parts, key)
                 if (given and (lc.mean_fixed or lc.sd_fixed) and not same
                         or outside and any(parts is o for o in w.outside_sets)):
                     room -= 1
                 cap = min(cap, room)
         return cap
+
+    @staticmethod
+    def given_parts_pool(wc, parts, key):
+        """Whether the parts' triplets at key pool to the whole's given one: a
+        constant whole whose parts take its constant, or given triplets with
+        counts adding up to the whole's and mean and deviation pooling to it
+        within the rounding of three decimals."""
+        present = [p.cells[key] for p in parts if key in p.cells]
+        if not present:
+            return False
+        if wc.sd == 0:
+            # the parts take the whole's constant (fill_values), which pools
+            # to it at any counts; a part given something else does not
+            return all((c.mean if c.mean_fixed else wc.mean, c.sd if c.sd_fixed else 0) == (wc.mean, 0)
+                       for c in present)
+        if not all(c.n_fixed and c.mean_fixed and c.sd_fixed for c in present):
+            return False
+        if sum(c.n for c in present) != wc.n:
+            return False
+        m, sd = pooled([(c.mean, c.sd, c.n) for c in present])
+        return abs(m - wc.mean) <= 0.0015 and abs(sd - wc.sd) <= 0.002
 
     @staticmethod
     def siblings_count(parts, key, without):
@@ -758,7 +781,7 @@ class RuleFiller:
                             self.near_whole(key, wc)
                         continue
                     g = self.group_of[key]
-                    if g.n + sum(o.n for o in others) != wc.n:
+                    if g.n + sum(o.n for o in others) != wc.n or self.given_parts_pool(wc, parts, key):
                         continue
                     s = dict((id(c), s) for c, s in g.members)[id(self.e.cells[key])]
                     n = g.n
@@ -802,6 +825,9 @@ class RuleFiller:
                     if not present or g.n != sum(p.n for p in present):
                         continue
                     m, sd = pooled([(p.mean, p.sd, p.n) for p in present])
+                    if (g.mean_given and g.sd_given and abs(s * m - g.mean) <= 0.0015
+                            and abs(sd - g.sd) <= 0.002):
+                        break           # a given triplet that the given parts pool to
                     self.set_mean(g, s * r3(m), False, " (pooled from the parts)")
                     self.set_sd(g, r3(sd), False, " (pooled from the parts)")
                     g.pinned = g.ruled = True

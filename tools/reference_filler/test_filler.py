@@ -377,3 +377,25 @@ class TwoPartSets(unittest.TestCase):
         self.assertEqual(sum(1 for c in whole.cells.values() if c.sd == 0), 3)
         for e in (whole, violent, sexual, no_relapse):
             self.assertEqual(errors_of(e), [])
+
+    def test_given_triplets_that_pool_to_the_given_whole_are_kept(self):
+        # all three triplets of topic 0 are given and pool to within the
+        # rounding; topic 1 has a constant whole and constant parts
+        whole, no_relapse, relapse = small(4, 7, "0-3"), small(8, 7, "0-3"), small(9, 7, "0-3")
+        whole.add_parts([no_relapse, relapse], outside=True)
+        whole.tell("Anam_RDQ", (0,), 114.504, 17.68, 1261)
+        no_relapse.tell("Anam_RDQ", (0,), 117.997, 16.036, 906)
+        relapse.tell("Anam_RDQ", (0,), 105.592, 18.556, 355)
+        whole.tell("Anam_RDQ", (1,), 0, 0, 168)
+        relapse.tell("Anam_RDQ", (1,), 0, 0, 53)
+        no_relapse.value("Anam_RDQ", (1,), n=115)
+        for e, n in ((whole, (100, 1261)), (no_relapse, (50, 906)), (relapse, (20, 355))):
+            e.bound("Anam_RDQ", n=n, pin=False)
+        elements, failed = frv.build([whole, no_relapse, relapse])
+        self.assertFalse(failed)
+        self.assertEqual([(c.mean, c.sd, c.n) for c in (whole.cell("Anam_RDQ", 0), no_relapse.cell("Anam_RDQ", 0),
+                                                        relapse.cell("Anam_RDQ", 0))],
+                         [(114.504, 17.68, 1261), (117.997, 16.036, 906), (105.592, 18.556, 355)])
+        self.assertEqual((no_relapse.cell("Anam_RDQ", 1).mean, no_relapse.cell("Anam_RDQ", 1).sd), (0, 0))
+        for e in (whole, no_relapse, relapse):
+            self.assertEqual(errors_of(e), [])
