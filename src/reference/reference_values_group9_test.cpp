@@ -36,7 +36,7 @@ using zvtest::Situations;
 
 constexpr int kGroup = 9;
 // The time points whose elements are built in so far.
-const std::map<int, int> kTotals = {{1, 1882}, {4, 3596}, {7, 3311}};
+const std::map<int, int> kTotals = {{1, 1882}, {2, 3429}, {4, 3596}, {7, 3311}};
 
 double Mean(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_MEA[kGroup][k], f, a, b, c); }
 double Sd(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_DEV[kGroup][k], f, a, b, c); }
@@ -170,6 +170,145 @@ TEST_F(Group9ReferenceValues, ProfileOfTheFirstInpatientElement)
         EXPECT_EQ(CountRange(kGroup, 1, f), std::make_pair(nLo, nHi)) << Where(1, f);
     }
     EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, 1, false), 50);
+}
+
+// ---------------------------------------------------------------------------
+// [9,2]: the middle of the inpatient treatment
+
+TEST_F(Group9ReferenceValues, CellsOfTheInpatientMiddleElement)
+{
+    const std::map<NormField, int> fields = {
+        {Anam_RDQ, 24},  {Anam_RDQ_korr, 23},        {Anam_Diff_RDQ, 22},        {Anam_Diff_RDQ_korr, 20},
+        {Test_Res, 825}, {Test_RDQ, 132},            {Test_SSW, 614},            {Diff_Res, 790},
+        {Diff_RDQ, 132}, {Diff_SSW, 585},            {prognose_vergleich_s, 11}, {prognose_vergleich_f, 11},
+        {diff_prognose_vergleich_s, 11},            {diff_prognose_vergleich_f, 11},
+        {Syn_Var, 91},   {Syn_Diff, 88},             {MSI, 39}};
+    for (NormField f : kAllFields) {
+        const auto it = fields.find(f);
+        EXPECT_EQ(CountCells(kGroup, 2, f), it == fields.end() ? 0 : it->second) << Where(2, f);
+    }
+    EXPECT_EQ(CountAll(kGroup, 2), 3429);
+    const std::map<int, std::array<int, 6>> perTest = {
+        {1, {180, 23, 144, 180, 23, 144}}, {2, {90, 18, 53, 90, 18, 53}}, {3, {90, 18, 53, 90, 18, 53}},
+        {4, {66, 12, 51, 66, 12, 51}},     {5, {99, 13, 84, 99, 13, 84}}, {6, {32, 5, 25, 25, 5, 19}},
+        {7, {41, 8, 31, 40, 8, 31}},       {8, {29, 4, 23, 20, 4, 15}},   {9, {28, 5, 18, 25, 5, 15}},
+        {10, {0, 0, 0, 0, 0, 0}},          {11, {31, 1, 25, 24, 1, 19}},  {12, {66, 12, 51, 66, 12, 51}},
+        {13, {32, 5, 25, 25, 5, 19}},      {14, {41, 8, 31, 40, 8, 31}},  {15, {0, 0, 0, 0, 0, 0}}};
+    for (const auto& [t, expected] : perTest) {
+        const std::array<int, 6> got = {CountCells(kGroup, 2, Test_Res, t), CountCells(kGroup, 2, Test_RDQ, t),
+                                        CountCells(kGroup, 2, Test_SSW, t), CountCells(kGroup, 2, Diff_Res, t),
+                                        CountCells(kGroup, 2, Diff_RDQ, t), CountCells(kGroup, 2, Diff_SSW, t)};
+        EXPECT_EQ(got, expected) << "test " << t;
+    }
+    for (const auto& [f, a, b, c] : std::vector<std::tuple<NormField, int, int, int>>{
+             {Test_RDQ, 1, 0, 0}, {Anam_Diff_RDQ, 23, 0, 0}, {Anam_Diff_RDQ_korr, 12, 0, 0}, {Syn_Var, 16, 1, 0},
+             {Syn_Diff, 2, 6, 0}, {MSI, 8, 1, 0}, {Test_Res, 10, 0, 2}, {Anam_RDQ_korr, 20, 0, 0}})
+        ExpectUnset(kGroup, 2, f, a, b, c);
+    EXPECT_GT(N(2, Syn_Var, 2, 6), 0);
+}
+
+TEST_F(Group9ReferenceValues, QuotedCellsAndRangesOfTheInpatientMiddleElement)
+{
+    const std::vector<Quoted> rows = {
+        {9, 2, Anam_RDQ, 0, 0, 0, 104.493, 16.981, 75},
+        {9, 2, Anam_Diff_RDQ, 22, 0, 0, 0, 0, 13},
+        {9, 2, Anam_Diff_RDQ_korr, 22, 0, 0, 0, 0, 13},
+        {9, 2, Test_Res, 1, 0, 0, 128.632, 17.056, 68},
+        {9, 2, Test_Res, 1, 7, 0, 128.632, 17.056, 68},
+        {9, 2, Test_Res, 2, 2, 3, 23, 0, 33},
+        {9, 2, Test_Res, 12, 1, 0, 34.364, 10.81, 11},
+        {9, 2, Test_RDQ, 1, 0, 1, 86.309, 34.439, 68},
+        {9, 2, Test_SSW, 11, 2, 4, -51.77, 31.316, 75},
+        {9, 2, Diff_Res, 11, 4, 0, 0, 0, 75},
+        {9, 2, Diff_Res, 12, 1, 0, -0.4, 8.154, 10},
+        {9, 2, Diff_RDQ, 1, 0, 1, -8.303, 33.814, 66},
+        {9, 2, prognose_vergleich_s, 8, 0, 0, 38.919, 7.839, 74},
+        {9, 2, prognose_vergleich_s, 10, 0, 0, 56.586, 14.346, 75},
+        {9, 2, prognose_vergleich_f, 10, 0, 0, 57.036, 13.864, 75},
+        {9, 2, diff_prognose_vergleich_s, 10, 0, 0, -5.928, 10.554, 75},
+        {9, 2, Syn_Var, 6, 1, 0, 2, 0, 75},
+        {9, 2, Syn_Var, 9, 2, 0, 128129, 406080.712, 47},
+        {9, 2, Syn_Diff, 9, 2, 0, -38913.043, 265432.714, 46},
+        {9, 2, MSI, 7, 0, 0, 15.667, 3.792, 15}};
+    for (const Quoted& q : rows) ExpectCell(q);
+    for (int t = 21; t <= 23; ++t) {
+        EXPECT_EQ(std::make_tuple(Mean(2, Anam_RDQ_korr, t), Sd(2, Anam_RDQ_korr, t), N(2, Anam_RDQ_korr, t)),
+                  std::make_tuple(Mean(2, Anam_RDQ, t), Sd(2, Anam_RDQ, t), N(2, Anam_RDQ, t)))
+            << t;
+    }
+    const std::vector<std::tuple<NormField, double, double, double, double, int, int>> bounds = {
+        {Anam_RDQ, 50, 156.484, 15.297, 70.076, 16, 75},
+        {Anam_RDQ_korr, 50, 157.625, 15.297, 70.074, 16, 75},
+        {Anam_Diff_RDQ, -3.956, 80.907, 0, 75.506, 13, 75},
+        {Anam_Diff_RDQ_korr, -3.121, 80.233, 0, 75.871, 13, 73},
+        {Test_Res, -11.417, 254.118, 0, 53.192, 11, 75},
+        {Test_RDQ, 43.735, 194.163, 13.153, 76.924, 11, 68},
+        {Test_SSW, -51.77, 188.959, 0.155, 44.355, 11, 75},
+        {Diff_Res, -15.652, 23.13, 0, 52.68, 10, 75},
+        {Diff_RDQ, -30.704, 26.609, 14.122, 78.548, 10, 66},
+        {Diff_SSW, -15.562, 13.387, 0.116, 49.82, 10, 75},
+        {prognose_vergleich_s, 7.22, 58.628, 7.839, 24.595, 43, 75},
+        {prognose_vergleich_f, 23.623, 67.264, 9.908, 27.21, 38, 75},
+        {diff_prognose_vergleich_s, -5.928, 3.81, 4.407, 11.777, 34, 75},
+        {diff_prognose_vergleich_f, -7.476, 3.282, 4.861, 27.334, 31, 75},
+        {Syn_Var, -46.053, 128129, 0, 406080.712, 23, 75},
+        {Syn_Diff, -38913.043, 43.821, 0, 265432.714, 20, 75},
+        {MSI, 0.125, 20.533, 0.479, 10.85, 15, 17}};
+    for (const auto& [f, mLo, mHi, sLo, sHi, nLo, nHi] : bounds) {
+        double a0 = 1e12, a1 = -1e12, s0 = 1e12, s1 = -1e12;
+        ForEachPosition(f, [&](int a, int b, int c) {
+            if (N(2, f, a, b, c) == 0) return;
+            a0 = std::min(a0, Mean(2, f, a, b, c));
+            a1 = std::max(a1, Mean(2, f, a, b, c));
+            s0 = std::min(s0, Sd(2, f, a, b, c));
+            s1 = std::max(s1, Sd(2, f, a, b, c));
+        });
+        EXPECT_EQ(std::make_tuple(a0, a1, s0, s1), std::make_tuple(mLo, mHi, sLo, sHi)) << Where(2, f);
+        EXPECT_EQ(CountRange(kGroup, 2, f), std::make_pair(nLo, nHi)) << Where(2, f);
+    }
+    // the smallest counts lie in the situation rows of test 12
+    EXPECT_EQ(CountRange(kGroup, 2, Test_Res, 12).first, 11);
+    for (NormField f : {Diff_Res, Diff_RDQ, Diff_SSW}) EXPECT_EQ(CountRange(kGroup, 2, f, 12).first, 10) << Where(2, f);
+}
+
+TEST_F(Group9ReferenceValues, DeviationZeroAndMeansOfOneInTheInpatientMiddleElement)
+{
+    std::map<NormField, int> sd0;
+    std::set<std::tuple<NormField, int, int, int>> ones;
+    int testMean0 = 0;
+    zvtest::ForEachSetCell(kGroup, 2, [&](NormField f, int a, int b, int c) {
+        if (Mean(2, f, a, b, c) == 1) ones.insert({f, a, b, c});
+        if (Sd(2, f, a, b, c) != 0) return;
+        ++sd0[f];
+        if (f == Test_Res || f == Diff_Res) {
+            EXPECT_GT(b, Situations(a)) << Where(2, f, a, b, c);
+            EXPECT_LE(b, Situations(a) + 3) << Where(2, f, a, b, c);
+        }
+        if (f == Test_Res && Mean(2, f, a, b, c) == 0) ++testMean0;
+        if (f == Test_Res && Mean(2, f, a, b, c) != 0) {
+            EXPECT_EQ(b, Situations(a) + 1) << Where(2, f, a, b, c);
+            EXPECT_EQ(Mean(2, f, a, b, c), zvtest::FullTestItemCount(a, c)) << Where(2, f, a, b, c);
+        }
+        if (f == Diff_Res || f == Syn_Diff) {
+            EXPECT_EQ(Mean(2, f, a, b, c), 0) << Where(2, f, a, b, c);
+        }
+    });
+    const std::map<NormField, int> expected = {{Anam_Diff_RDQ, 1}, {Anam_Diff_RDQ_korr, 1}, {Test_Res, 105},
+                                               {Diff_Res, 104},     {Syn_Var, 2},            {Syn_Diff, 10}};
+    EXPECT_EQ(sd0, expected);
+    EXPECT_EQ(testMean0, 85);
+    const std::set<std::tuple<NormField, int, int, int>> expectedOnes = {
+        {Test_Res, 7, 3, 8}, {Test_Res, 13, 2, 1}, {Test_Res, 14, 1, 4}, {Diff_Res, 1, 0, 14}, {Diff_Res, 4, 1, 7}};
+    EXPECT_EQ(ones, expectedOnes);
+    // the constant cells that the offender total sample shows here
+    for (const auto& [t, r, c] : std::vector<std::array<int, 3>>{
+             {4, 3, 7}, {12, 3, 7}, {7, 2, 3}, {7, 2, 4}, {7, 2, 7}, {14, 2, 3}, {14, 2, 4}, {14, 2, 7}, {8, 2, 3},
+             {8, 2, 4}, {8, 2, 7}})
+        EXPECT_EQ(Sd(2, Test_Res, t, r, c), 0) << Where(2, Test_Res, t, r, c);
+    for (const auto& [a, b] : std::vector<std::pair<int, int>>{
+             {1, 2}, {1, 3}, {1, 4}, {3, 6}, {13, 1}, {13, 2}, {13, 3}, {15, 1}, {15, 2}})
+        EXPECT_EQ(Sd(2, Syn_Diff, a, b), 0) << Where(2, Syn_Diff, a, b);
+    EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, 2, true), 50);
 }
 
 // ---------------------------------------------------------------------------
@@ -445,7 +584,10 @@ TEST_F(Group9ReferenceValues, TheOffendersByRelapseAreDisjointPartsOfTheTotalSam
     EXPECT_EQ(NormElement(T_NNN[8][1], Anam_RDQ, 0) + N(1, Anam_RDQ, 0), 1664);
     EXPECT_EQ(NormElement(T_NNN[4][4], Anam_RDQ, 0), 1115);
     EXPECT_EQ(NormElement(T_NNN[8][4], Anam_RDQ, 0) + N(4, Anam_RDQ, 0), 967);
-    // At the follow-up the two parts are all of it.
+    // At the middle of the inpatient treatment and at the follow-up the two
+    // parts are all of it.
+    EXPECT_EQ(NormElement(T_NNN[4][2], Anam_RDQ, 0), 750);
+    EXPECT_EQ(NormElement(T_NNN[8][2], Anam_RDQ, 0) + N(2, Anam_RDQ, 0), 750);
     EXPECT_EQ(NormElement(T_NNN[4][7], Anam_RDQ, 0), 1261);
     EXPECT_EQ(NormElement(T_NNN[8][7], Anam_RDQ, 0) + N(7, Anam_RDQ, 0), 1261);
 }
@@ -453,6 +595,7 @@ TEST_F(Group9ReferenceValues, TheOffendersByRelapseAreDisjointPartsOfTheTotalSam
 TEST(Group9ReferenceLoading, EachProcedureWritesOnlyItsOwnElement)
 {
     zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_1, kGroup, 1, 1882);
+    zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_2, kGroup, 2, 3429);
     zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_4, kGroup, 4, 3596);
     zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_7, kGroup, 7, 3311);
     ResetNormTables();

@@ -19,7 +19,7 @@ groups 4 and 8 leave.
 from elements_g4 import (CHANGE, STATUS, SYN_DIFF_ZERO_OUTPATIENT, SYN_DIFF_ZERO_TP2, SYN_ROWS_TP1, TESTS_NO_15,
                          element, item_counts_sd0, item_places, later_element, msi_counts, scaled, tell, test_counts,
                          topic_counts)
-from elements_g8 import (TWO, c_cells, change_exceptions, field_bounds, per_test, shape_change_12,
+from elements_g8 import (TWO, TWO_D, c_cells, change_exceptions, field_bounds, per_test, shape_change_12,
                          status_exceptions)
 from layouts import SYN_ALL_ROWS, drop_cells, item_count_mean, without_situation
 from layouts_g79 import msi, synopsis
@@ -174,6 +174,104 @@ def g9_k4():
     e.sign("diff_prognose_vergleich_s", (11,), "pos")
     return e
 
+# The constant item counts of the offender total sample in the middle of the
+# inpatient treatment, in its results and in its changes.
+WHOLE_ITEM_COUNTS_TP2 = [(4, 3, 7), (12, 3, 7), (7, 2, 3), (7, 2, 4), (7, 2, 7), (14, 2, 3), (14, 2, 4),
+                         (14, 2, 7), (8, 2, 3), (8, 2, 4), (8, 2, 7)]
+WHOLE_CHANGE_ITEM_COUNTS_TP2 = [(2, 2, 3), (2, 2, 4), (2, 2, 7), (6, 2, 3), (6, 2, 4), (7, 2, 3), (7, 2, 4),
+                                (7, 2, 7), (8, 2, 3), (14, 2, 3), (14, 2, 4), (14, 2, 7)]
+
+
+def g9_k2():
+    tests = [t for t in TESTS_NO_15 if t != 10]
+    syn = synopsis("12:2-4; 15:7-12; 16; 17; 18")
+    syn_diff = synopsis("2:6-7; 12:2-4; 15:3, 7-12; 16; 17; 18")
+    e = element(2, 3429, ("0-23", "0-19, 21-23", "0-19, 21, 22", "0-11, 14-19, 21, 22"), tests, tests, syn,
+                syn_diff, g=9, msi=msi("8"))
+    tell(e, [
+        ("Anam_RDQ", (0,), 104.493, 16.981, 75), ("Anam_Diff_RDQ", (22,), 0, 0, 13),
+        ("Test_Res", (1, 0, 0), 128.632, 17.056, 68), ("Test_Res", (2, 2, 3), 23, 0, 33),
+        ("Test_Res", (12, 1, 0), 34.364, 10.81, 11), ("Test_RDQ", (1, 0, 1), 86.309, 34.439, 68),
+        ("Test_SSW", (11, 2, 4), -51.77, 31.316, 75), ("Diff_Res", (11, 4, 0), 0, 0, 75),
+        ("Diff_Res", (12, 1, 0), -0.4, 8.154, 10), ("Diff_RDQ", (1, 0, 1), -8.303, 33.814, 66),
+        ("prognose_vergleich_s", (8,), 38.919, 7.839, 74), ("prognose_vergleich_s", (10,), 56.586, 14.346, 75),
+        ("prognose_vergleich_f", (10,), 57.036, 13.864, 75),
+        ("diff_prognose_vergleich_s", (10,), -5.928, 10.554, 75), ("Syn_Var", (6, 1), 2, 0, 75),
+        ("Syn_Var", (9, 2), 128129, 406080.712, 47), ("Syn_Diff", (9, 2), -38913.043, 265432.714, 46),
+        ("MSI", (7, 0), 15.667, 3.792, 15)])
+    for field, idx in (("Test_Res", (7, 3, 8)), ("Test_Res", (13, 2, 1)), ("Test_Res", (14, 1, 4)),
+                       ("Diff_Res", (1, 0, 14)), ("Diff_Res", (4, 1, 7))):
+        e.value(field, idx, mean=1)
+
+    e.n_range = (10, 75)
+    e.change_counts()
+    ex = status_exceptions(50, 53, 35, None, 75, 75, 17)
+    ex[1] += [({"Test_Res": "2-3", "Test_RDQ": "2-3:0", "Test_SSW": "2-3"}, 65),
+              ({"Test_Res": "7:4", "Test_RDQ": "0:2-17; 1:0; 4-5:0"}, 67)]
+    ex[4] = [(TWO, 12)]
+    ex[12] = [(TWO, 11), ({"Test_SSW": "3:8-9"}, 11)]
+    ex[14] = [({"Test_SSW": "0:0; 2:0-2,5-6; 3:0"}, 48)]
+    test_counts(e, STATUS, per_test(
+        {1: 68, 2: 33, 3: 33, 4: 11, 5: 12, 6: 14, 7: 18, 8: 15, 9: 13, 11: 52, 12: 12, 13: 12, 14: 51}, ex))
+    ex = change_exceptions(47, 42, 34, None, 75, 75, 14)
+    ex[1] += [({"Diff_Res": "0:0; 7:0", "Diff_SSW": "0:0; 7:0"}, 63),
+              ({"Diff_Res": "2-3", "Diff_RDQ": "2-3:0", "Diff_SSW": "2-3"}, 59),
+              ({"Diff_RDQ": "0:2-17; 1:0; 4-5:0"}, 65)]
+    ex[4] = [(TWO_D, 12)]
+    ex[12] = [(TWO_D, 10), ({"Diff_SSW": "3:8-9"}, 11)]
+    ex[14] = [({"Diff_SSW": "0:0; 2:0-2,5-6; 3:0"}, 48)]
+    test_counts(e, CHANGE, per_test(
+        {1: 66, 2: 18, 3: 33, 4: 10, 5: 12, 6: 13, 7: 15, 8: 11, 9: 11, 11: 43, 12: 11, 13: 11, 14: 50}, ex))
+    topic_counts(e, "Anam_RDQ", {"1-9, 11-22": (55, 75), "23": (16, 20), "10": (16, 25)})
+    topic_counts(e, "Anam_RDQ_korr", {"0-9, 11-19": (55, 75), "10": (16, 25)})
+    topic_counts(e, "Anam_Diff_RDQ", {"0-9, 11-19, 21": (40, 75), "10": (13, 25)})
+    topic_counts(e, "Anam_Diff_RDQ_korr", {"0-9, 11, 14-19": (40, 73), "10": (13, 25)})
+    for field, low in (("prognose_vergleich_s", (43, 50)), ("prognose_vergleich_f", (38, 45)),
+                       ("diff_prognose_vergleich_s", (34, 40)), ("diff_prognose_vergleich_f", (31, 38))):
+        e.n_rule(e.matching(field, "1-10"), (60, 75), False, field)
+        e.n_rule(e.matching(field, "11"), low, False, f"{field} 11")
+    for field, rows in (("Syn_Var", {1: (23, 75), 2: (23, 30), 3: (23, 75), 4: (23, 70), 5: (23, 27),
+                                     6: (23, 75), 7: (23, 28), 8: (70, 75), 9: (30, 70), 10: (23, 75),
+                                     11: (23, 75), 12: (23, 27), 13: (23, 75), 14: (23, 40), 15: (23, 70)}),
+                        ("Syn_Diff", {1: (20, 75), 2: (20, 30), 3: (20, 75), 4: (20, 70), 5: (20, 25),
+                                      6: (20, 75), 7: (20, 27), 8: (68, 75), 9: (28, 70), 10: (20, 75),
+                                      11: (20, 75), 12: (20, 24), 13: (20, 75), 14: (20, 24), 15: (20, 60)})):
+        for where, band in rows.items():
+            e.n_rule(e.matching(field, str(where)), band, False, f"{field} row {where}")
+    field_bounds(e, {
+        "Anam_RDQ": ((50, 156.484), (15.297, 70.076), (16, 75)),
+        "Anam_RDQ_korr": ((50, 157.625), (15.297, 70.074), (16, 75)),
+        "Anam_Diff_RDQ": ((-3.956, 80.907), (0, 75.506), (13, 75)),
+        "Anam_Diff_RDQ_korr": ((-3.121, 80.233), (0, 75.871), (13, 73)),
+        "Test_Res": ((-11.417, 254.118), (0, 53.192), (11, 75)),
+        "Test_RDQ": ((43.735, 194.163), (13.153, 76.924), (11, 68)),
+        "Test_SSW": ((-51.77, 188.959), (0.155, 44.355), (11, 75)),
+        "Diff_Res": ((-15.652, 23.13), (0, 52.68), (10, 75)),
+        "Diff_RDQ": ((-30.704, 26.609), (14.122, 78.548), (10, 66)),
+        "Diff_SSW": ((-15.562, 13.387), (0.116, 49.82), (10, 75)),
+        "prognose_vergleich_s": ((7.22, 58.628), (7.839, 24.595), (43, 75)),
+        "prognose_vergleich_f": ((23.623, 67.264), (9.908, 27.21), (38, 75)),
+        "diff_prognose_vergleich_s": ((-5.928, 3.81), (4.407, 11.777), (34, 75)),
+        "diff_prognose_vergleich_f": ((-7.476, 3.282), (4.861, 27.334), (31, 75)),
+        "Syn_Var": ((-46.053, 128129), (0, 406080.712), (23, 75)),
+        "Syn_Diff": ((-38913.043, 43.821), (0, 265432.714), (20, 75)),
+        "MSI": ((0.125, 20.533), (0.479, 10.85), (15, 17))})
+
+    # deviations 0: those of group 4, the given one and a few more
+    item_counts_sd0(e, WHOLE_ITEM_COUNTS_TP2)
+    e.sd0_among("Test_Res", 8, c_cells(tests=tests, without=WHOLE_ITEM_COUNTS_TP2 + [(2, 2, 3)]), item_count_mean)
+    item_counts_sd0(e, WHOLE_CHANGE_ITEM_COUNTS_TP2, "Diff_Res")
+    e.sd0_among("Diff_Res", 7, [c for c in item_places([1, 3, 4, 5, 9, 11, 12, 13])
+                                if e.has("Diff_Res", *c) and c not in WHOLE_CHANGE_ITEM_COUNTS_TP2])
+    e.sd0("Syn_Var", [(3, 6)])
+    e.sd0("Syn_Diff", [c for c in SYN_DIFF_ZERO_TP2 if c[0] != 16])
+    e.sign("Test_Res", (12, 0, 2), "neg")
+    e.sign("Syn_Var", (13, 4), "neg")
+    e.sign("Anam_Diff_RDQ_korr", (5,), "neg")
+    e.sign("diff_prognose_vergleich_s", (11,), "pos")
+    e.sd0_among("Syn_Diff", 1, [(11, 2), (11, 3), (12, 5)])
+    return e
+
 
 def shape_follow_up(e):
     """Situation 1 of test 12 is never answered at the follow-up; situation 1
@@ -243,4 +341,4 @@ def g9_k7():
 
 
 def group9():
-    return [g9_k1(), g9_k4(), g9_k7()]
+    return [g9_k1(), g9_k2(), g9_k4(), g9_k7()]

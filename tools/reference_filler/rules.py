@@ -276,7 +276,7 @@ class RuleFiller:
                 alone = sum(1 for p in parts if key in p.cells) == 1
                 same = alone and lc.mean_fixed and lc.sd_fixed and (lc.mean, lc.sd) == (wc.mean, wc.sd)
                 if given and not same:
-                    same = self.given_parts_pool(wc, parts, key)
+                    same = self.given_parts_pool(wc, parts, key) or self.completes_given(parts, key)
                 if (given and (lc.mean_fixed or lc.sd_fixed) and not same
                         or outside and any(parts is o for o in w.outside_sets)):
                     room -= 1
@@ -286,9 +286,9 @@ class RuleFiller:
     @staticmethod
     def given_parts_pool(wc, parts, key):
         """Whether the parts' triplets at key pool to the whole's given one: a
-        constant whole whose parts take its constant, or given triplets with
-        counts adding up to the whole's and mean and deviation pooling to it
-        within the rounding of three decimals."""
+        constant whole whose parts take its constant, or given (or already
+        filled) triplets with counts adding up to the whole's and mean and
+        deviation pooling to it within the rounding of three decimals."""
         present = [p.cells[key] for p in parts if key in p.cells]
         if not present:
             return False
@@ -297,12 +297,23 @@ class RuleFiller:
             # to it at any counts; a part given something else does not
             return all((c.mean if c.mean_fixed else wc.mean, c.sd if c.sd_fixed else 0) == (wc.mean, 0)
                        for c in present)
-        if not all(c.n_fixed and c.mean_fixed and c.sd_fixed for c in present):
+        known = [p.cells[key] for p in parts if key in p.cells and (getattr(p, "filled", False) or (
+            p.cells[key].n_fixed and p.cells[key].mean_fixed and p.cells[key].sd_fixed))]
+        if len(known) != len(present):
             return False
         if sum(c.n for c in present) != wc.n:
             return False
         m, sd = pooled([(c.mean, c.sd, c.n) for c in present])
         return abs(m - wc.mean) <= 0.0015 and abs(sd - wc.sd) <= 0.002
+
+    def completes_given(self, parts, key):
+        """Whether this part, free at key, completes its whole's given triplet
+        from its siblings' given ones (take_from_wholes)."""
+        own = self.e.cells[key]
+        if own.mean_fixed or own.sd_fixed:
+            return False
+        others = [p.cells[key] for p in parts if p is not self.e and key in p.cells]
+        return bool(others) and all(c.n_fixed and c.mean_fixed and c.sd_fixed for c in others)
 
     @staticmethod
     def siblings_count(parts, key, without):
@@ -647,6 +658,20 @@ class RuleFiller:
                     return True
         return False
 
+    def pools_out_of_bounds(self, g, value):
+        for parts in self.e.part_sets:
+            for c, sign in g.members:
+                key = (c.field, c.idx)
+                present = [p.cells[key] for p in parts if key in p.cells]
+                if not present or sum(pc.n for pc in present) != value or any(pc.mean is None for pc in present):
+                    continue
+                m, sd = pooled([(pc.mean, pc.sd, pc.n) for pc in present])
+                mlo, mhi = self.member_bounds(c, "mean")
+                slo, shi = self.member_bounds(c, "sd")
+                if not (mlo - 5e-4 <= sign * m <= mhi + 5e-4 and slo - 5e-4 <= sd <= shi + 5e-4):
+                    return True
+        return False
+
     def draw_count(self, g):
         d = self.feasible(g)
         if not d:
@@ -656,6 +681,10 @@ class RuleFiller:
             self.fail(f"{g}: no count bound")
         top = max(lo, hi - int((hi - lo) * 0.03))       # most cells lie near the top of their range
         choices = [v for a, b in d_clip(d, top, hi) for v in range(a, b + 1) if v not in g.excl]
+        if self.e.part_sets and choices:
+            # a count that would make the whole hold a pooled triplet outside
+            # its own bounds is taken only if nothing else is left
+            choices = [v for v in choices if not self.pools_out_of_bounds(g, v)] or choices
         if not choices:
             choices = [v for a, b in reversed(d) for v in range(b, a - 1, -1) if v not in g.excl][:1]
         if not choices:
@@ -775,6 +804,8 @@ class RuleFiller:
                         continue
                     others = [p.cells[key] for p in parts if p is not self.e and key in p.cells]
                     later = [p for p in parts if p is not self.e and key in p.cells and not getattr(p, "filled", False)]
+                    if later and self.completes_given(parts, key):
+                        later = []      # the siblings' given triplets are known already
                     if later:
                         left = wc.n - self.group_of[key].n - sum(o.n for o in others if o.n is not None)
                         if len(later) == 1 and d_has(count_domains(later[0])[key], left):
