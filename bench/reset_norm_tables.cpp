@@ -1,6 +1,8 @@
 // Resetting the reference tables, alone and with the built-in loader.
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "casedata/catalogue/norm_tables.h"
 #include "reference/t_msn.h"
 
@@ -37,15 +39,20 @@ void BM_LoadReferenceValues(benchmark::State& state)
 }
 BENCHMARK(BM_LoadReferenceValues)->Unit(benchmark::kMicrosecond);
 
-// The loader of one comparison group: the forensic sample, seven elements.
-void BM_LoadReferenceValuesGroup7(benchmark::State& state)
+// One group loader alone (the argument is the group), in the same way.
+void BM_LoadGroupReferenceValues(benchmark::State& state)
 {
+    using Loader = void (*)();
+    const std::array<Loader, 10> loaders = {nullptr,          nullptr,          &T_Werte_laden_2, &T_Werte_laden_3,
+                                            &T_Werte_laden_4, &T_Werte_laden_5, &T_Werte_laden_6, &T_Werte_laden_7,
+                                            &T_Werte_laden_8, &T_Werte_laden_9};
+    const auto group = static_cast<std::size_t>(state.range(0));
     ResetNormTables();
     for (auto _ : state) {
-        T_Werte_laden_7();
-        benchmark::DoNotOptimize(T_NNN[7][7].MSI[8][1]);
+        loaders[group]();
+        benchmark::DoNotOptimize(T_NNN[group][7].Anam_RDQ[0]);
     }
 }
-BENCHMARK(BM_LoadReferenceValuesGroup7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadGroupReferenceValues)->DenseRange(2, 9)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,7 +6,9 @@
 #   *_form.cpp, *_qt.cpp           Qt code (forms, platform)     -> zv_<name>_forms
 #   every other *.cpp              core, no Qt                   -> zv_<name>
 # Sources are found recursively, so a subsystem may keep data tables in
-# sub-folders.  Core never links Qt; the forms library links the core.
+# sub-folders; sources under a folder "testdata" are fixtures, which the
+# subsystem's CMakeLists.txt builds where it needs them.  Core never links
+# Qt; the forms library links the core.
 #
 # PARTS names sub-folders, lowest first: the core of each becomes its own
 # library zv_<name>_<part>, which links the part before it (the first links
@@ -19,6 +21,7 @@ function(zv_subsystem name)
   cmake_parse_arguments(ZV "" "" "PARTS;CORE_DEPS;FORMS_DEPS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
        RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER all_sources EXCLUDE REGEX "(^|/)testdata/")
   set(core)
   set(forms)
   set(core_tests)

@@ -10,6 +10,7 @@
 #include "forms/dialog_qt.h"
 #include "interview/interview_form.h"
 #include "lists/batch_tool_form.h"
+#include "research/groupstat_form.h"
 #include "shell/main_menu_form.h"
 #include "shell/master_data_form.h"
 #include "shell/options_form.h"
@@ -40,4 +41,5 @@ void CreateProgramWindows(THauptM& mainWindow)
     CreateRegisteredWindow<TTerminprotokoll>(TWindowId::AppointmentProtocolWindow, &mainWindow);
     CreateRegisteredWindow<TSynopse>(TWindowId::Synopsis, &mainWindow);
     CreateRegisteredWindow<TVollstaendigkeitpruefen>(TWindowId::BatchTool, &mainWindow);
+    CreateRegisteredWindow<TGroupstat>(TWindowId::Groupstat, &mainWindow);
 }

@@ -14,6 +14,7 @@
 #include "interview/item_texts.h"
 #include "interview/interview_services.h"
 #include "reference/t_msn.h"
+#include "research/groupstat_window.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/appointment_protocol_figures.h"
 #include "scoring/case_risk_load.h"
@@ -71,4 +72,9 @@ void WireProgram()
     LinkBatchTools();             // the batch-tool window behind the menu's lists, checks and conversions
     InterviewServices().ComputeTestCompletionMeans = &ComputeTestCompletionMeans;
     InterviewServices().ShowTestCompletionLabels = &ShowTestChoiceCompletionLabels;
+    // The group statistics in their four modes, each shown without waiting.
+    MainMenuTargets().OpenNormStatisticsDialog = &OpenNormStatisticsDialog;
+    MainMenuTargets().OpenEvaluationDialog = &OpenEvaluationDialog;
+    MainMenuTargets().OpenEffectSizeDialog = &OpenEffectSizeDialog;
+    MainMenuTargets().OpenCorrelationDialog = &OpenCorrelationDialog;
 }

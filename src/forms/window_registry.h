@@ -30,6 +30,7 @@ enum class TWindowId : std::size_t {
     AppointmentProtocolWindow,  // TTerminprotokoll
     Synopsis,        // TSynopse
     BatchTool,       // TVollstaendigkeitpruefen
+    Groupstat,       // TGroupstat
     Count
 };
 

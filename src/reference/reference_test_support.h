@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -155,6 +156,31 @@ void ForEachSetCell(int g, int k, Visit visit)
         ForEachPosition(f, [&](int a, int b, int c) {
             if (NormElement(T_NNN[g][k], f, a, b, c) > 0) visit(f, a, b, c);
         });
+}
+
+// The cells of element [g,k] per section, in table order: Anam RDQ, RDQ
+// korr, DIFF RDQ, DIFF RDQ korr, Tests RES, DIM RDQ, SIT RDQ, SSW, Diff RES,
+// Diff DIM RDQ, Diff SIT RDQ, Diff SSW, the four prognosis sections, Synopse
+// Var, Synopse Diff, MSI.  An RDQ cell is a scale cell (row 0) or a
+// situation cell (column 0), never both or neither.
+inline std::array<int, 19> CountSections(int g, int k)
+{
+    using enum NormField;
+    std::array<int, 19> got{};
+    const std::vector<std::pair<int, NormField>> plain = {
+        {0, Anam_RDQ},  {1, Anam_RDQ_korr}, {2, Anam_Diff_RDQ},         {3, Anam_Diff_RDQ_korr},
+        {4, Test_Res},  {7, Test_SSW},      {8, Diff_Res},              {11, Diff_SSW},
+        {12, prognose_vergleich_s},         {13, prognose_vergleich_f}, {14, diff_prognose_vergleich_s},
+        {15, diff_prognose_vergleich_f},    {16, Syn_Var},              {17, Syn_Diff},
+        {18, MSI}};
+    for (const auto& [i, f] : plain) got[static_cast<std::size_t>(i)] = CountCells(g, k, f);
+    for (const auto& [f, rowZero, columnZero] : {std::tuple{Test_RDQ, 5, 6}, std::tuple{Diff_RDQ, 9, 10}})
+        ForEachPosition(f, [&](int a, int b, int c) {
+            if (NormElement(T_NNN[g][k], f, a, b, c) == 0) return;
+            EXPECT_TRUE((b == 0) != (c == 0)) << CellName(g, k, f, a, b, c);
+            ++got[static_cast<std::size_t>(b == 0 ? rowZero : columnZero)];
+        });
+    return got;
 }
 
 // The smallest and the largest count of a field (test: one test only).

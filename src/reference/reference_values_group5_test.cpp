@@ -98,22 +98,9 @@ TEST_F(Group5ReferenceValues, CellsPerElementAndSection)
         {6, {24, 23, 23, 22, 803, 100, 22, 588, 675, 90, 21, 493, 11, 11, 11, 11, 162, 162, 0}},
         {7, {25, 24, 23, 22, 769, 100, 22, 563, 568, 71, 19, 430, 11, 11, 11, 11, 162, 162, 0}}};
     const std::map<int, int> totals = {{1, 1898}, {2, 3080}, {3, 3351}, {4, 3246}, {5, 3333}, {6, 3252}, {7, 3004}};
-    const std::vector<std::pair<int, NormField>> plain = {
-        {0, Anam_RDQ},  {1, Anam_RDQ_korr}, {2, Anam_Diff_RDQ},         {3, Anam_Diff_RDQ_korr},
-        {4, Test_Res},  {7, Test_SSW},      {8, Diff_Res},              {11, Diff_SSW},
-        {12, prognose_vergleich_s},         {13, prognose_vergleich_f}, {14, diff_prognose_vergleich_s},
-        {15, diff_prognose_vergleich_f},    {16, Syn_Var},              {17, Syn_Diff},
-        {18, MSI}};
     int group = 0;
     for (const auto& [k, expected] : sections) {
-        std::array<int, 19> got{};
-        for (const auto& [i, f] : plain) got[static_cast<std::size_t>(i)] = CountCells(kGroup, k, f);
-        for (const auto& [f, rowZero, columnZero] : {std::tuple{Test_RDQ, 5, 6}, std::tuple{Diff_RDQ, 9, 10}})
-            ForEachPosition(f, [&](int a, int b, int c) {
-                if (N(k, f, a, b, c) == 0) return;
-                EXPECT_TRUE((b == 0) != (c == 0)) << Where(k, f, a, b, c);
-                ++got[static_cast<std::size_t>(b == 0 ? rowZero : columnZero)];
-            });
+        const std::array<int, 19> got = zvtest::CountSections(kGroup, k);
         EXPECT_EQ(got, expected) << "[5," << k << "]";
         EXPECT_EQ(CountAll(kGroup, k), totals.at(k)) << "[5," << k << "]";
         group += CountAll(kGroup, k);

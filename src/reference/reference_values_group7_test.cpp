@@ -54,10 +54,7 @@ struct Position {
 template <class Visit>
 void ForEachSetCell(int k, Visit visit)
 {
-    for (NormField f : kAllFields)
-        ForEachPosition(f, [&](int a, int b, int c) {
-            if (N(k, f, a, b, c) > 0) visit(f, a, b, c);
-        });
+    zvtest::ForEachSetCell(kGroup, k, visit);
 }
 
 bool IsTestField(NormField f)
@@ -95,24 +92,7 @@ TEST_F(Group7ReferenceValues, CellsPerElementAndField)
     const std::map<int, int> totals = {{1, 1774}, {2, 1904}, {3, 1378}, {4, 1973}, {5, 2886}, {6, 2016}, {7, 749}};
     int group = 0;
     for (const auto& [k, expected] : fields) {
-        std::array<int, 19> got{};
-        const auto rdqRuns = [&](NormField f, std::size_t rowZero, std::size_t columnZero) {
-            ForEachPosition(f, [&](int a, int b, int c) {
-                if (N(k, f, a, b, c) == 0) return;
-                EXPECT_TRUE((b == 0) != (c == 0)) << CellName(kGroup, k, f, a, b, c);
-                ++got[b == 0 ? rowZero : columnZero];
-            });
-        };
-        const std::vector<std::pair<std::size_t, NormField>> plain = {
-            {0, Anam_RDQ},  {1, Anam_RDQ_korr}, {2, Anam_Diff_RDQ}, {3, Anam_Diff_RDQ_korr},
-            {4, Test_Res},  {7, Test_SSW},      {8, Diff_Res},      {11, Diff_SSW},
-            {12, prognose_vergleich_s},          {13, prognose_vergleich_f},
-            {14, diff_prognose_vergleich_s},     {15, diff_prognose_vergleich_f},
-            {16, Syn_Var},  {17, Syn_Diff},     {18, MSI}};
-        for (const auto& [i, f] : plain) got[i] = CountCells(kGroup, k, f);
-        rdqRuns(Test_RDQ, 5, 6);
-        rdqRuns(Diff_RDQ, 9, 10);
-        EXPECT_EQ(got, expected) << "[7," << k << "]";
+        EXPECT_EQ(zvtest::CountSections(kGroup, k), expected) << "[7," << k << "]";
         EXPECT_EQ(CountAll(kGroup, k), totals.at(k)) << "[7," << k << "]";
         group += CountAll(kGroup, k);
     }
@@ -621,6 +601,10 @@ TEST_F(Group7ReferenceValues, CellsThatHoldTheSameTriplet)
     }
     for (int t = 21; t <= 25; ++t) same.push_back({7, {Anam_RDQ, t, 0, 0}, {Anam_RDQ_korr, t, 0, 0}});
     for (int t : {21, 22}) same.push_back({7, {Anam_Diff_RDQ, t, 0, 0}, {Anam_Diff_RDQ_korr, t, 0, 0}});
+    // The repeats by construction in every element; Syn_Diff[1,1] repeats
+    // Syn_Var[1,1] at the time points without first interviews.
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, k, k != 1 && k != 4), 0) << "[7," << k << "]";
     for (const auto& [k, p, q] : same) {
         const std::string where = CellName(kGroup, k, p.field, p.a, p.b, p.c) + " / " +
                                   CellName(kGroup, k, q.field, q.a, q.b, q.c);
@@ -679,13 +663,8 @@ TEST(Group7ReferenceLoading, TheGroupLoaderAndEachProcedureWriteOnlyTheirOwnElem
     const std::vector<std::pair<void (*)(), int>> procedures = {
         {&T_MSN_Werte_7_1, 1774}, {&T_MSN_Werte_7_2, 1904}, {&T_MSN_Werte_7_3, 1378}, {&T_MSN_Werte_7_4, 1973},
         {&T_MSN_Werte_7_5, 2886}, {&T_MSN_Werte_7_6, 2016}, {&T_MSN_Werte_7_7, 749}};
-    for (std::size_t i = 0; i < procedures.size(); ++i) {
-        const int k = static_cast<int>(i) + 1;
-        ResetNormTables();
-        procedures[i].first();
-        EXPECT_EQ(CountAll(kGroup, k), procedures[i].second) << "[7," << k << "]";
-        expectOnly({{kGroup, k}}, "T_MSN_Werte_7_" + std::to_string(k));
-    }
+    for (std::size_t i = 0; i < procedures.size(); ++i)
+        zvtest::ExpectWritesOnlyItsElement(procedures[i].first, kGroup, static_cast<int>(i) + 1, procedures[i].second);
 
     ResetNormTables();
     T_Werte_laden_7();

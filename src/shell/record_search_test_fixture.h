@@ -27,6 +27,7 @@ struct TItemAnswer {
     int Item;
     std::string Answer;
     std::string FactValue = {};
+    std::vector<std::string> Extras = {};   // supplements 1, 2, ...
 };
 
 struct TCaseSpec {
@@ -34,6 +35,8 @@ struct TCaseSpec {
     std::string Surname = "Muster";
     std::string FirstName = "Erika";
     std::string Delict = "g";
+    std::string BirthDate = "15.03.1980";
+    std::string InterviewDate = "10.06.2020";
     std::int32_t CaseConferences = MissingValue;
     bool InYearStatistics = false;
     std::vector<TItemAnswer> Items = {};
@@ -70,14 +73,16 @@ protected:
         r.FileName = spec.FileName;
         r.Surname = spec.Surname;
         r.FirstName = spec.FirstName;
-        r.BirthDate = "15.03.1980";
-        r.InterviewDate = "10.06.2020";
+        r.BirthDate = spec.BirthDate;
+        r.InterviewDate = spec.InterviewDate;
         r.Delict = spec.Delict;
         r.CaseConferences = spec.CaseConferences;
         r.InYearStatistics = spec.InYearStatistics;
         r.Therapist = "Dr. Brenner";
         for (const TItemAnswer& a : spec.Items) {
             r.Answers[a.Topic][a.Item] = a.Answer;
+            for (std::size_t k = 0; k < a.Extras.size(); ++k)
+                r.ExtraFields[a.Topic][a.Item][static_cast<int>(k) + 1] = a.Extras[k];
             if (!a.FactValue.empty()) {
                 r.FactRatings[a.Topic][a.Item] = -1;
                 r.FactValues[a.Topic][a.Item] = a.FactValue;

@@ -1,6 +1,7 @@
 #include "case_generator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "casedata/catalogue/catalogue.h"
@@ -158,11 +159,18 @@ void FillFirstInterviewTables(Random& rnd, const Options& o, int year)
 
 } // namespace
 
+bool IsControlClient(int clientNumber, const Options& o)
+{
+    const double share = std::clamp(o.ControlShare, 0.0, 1.0);
+    return std::floor(clientNumber * share + 1e-9) > std::floor((clientNumber - 1) * share + 1e-9);
+}
+
 std::string WriteClient(int clientNumber, const Options& o)
 {
     Random rnd(o.Seed * 100003ull + static_cast<std::uint64_t>(clientNumber));
     ClearAllCaseData();
     const int interviews = std::clamp(o.Interviews, 1, 26);
+    const bool control = IsControlClient(clientNumber, o);
     const char sex = "mwd"[rnd.Between(0, 2)];
     const std::string delict(1, "gson"[rnd.Between(0, 3)]);
     const std::string surname = Surnames[rnd.Between(0, 7)];
@@ -176,9 +184,10 @@ std::string WriteClient(int clientNumber, const Options& o)
     for (int k = 0; k < interviews; ++k) {
         Befragung& r = Interviews[k];
         const bool last = k == interviews - 1 && k > 0;
-        const std::string form = k == 0 ? std::string(1, "egaf"[rnd.Between(0, 3)])
-                                 : last ? (rnd.Chance(0.5) ? "n" : "z")
-                                        : std::string(1, "egaft"[rnd.Between(0, 4)]);
+        std::string form = k == 0 ? std::string(1, "egaf"[rnd.Between(0, 3)])
+                           : last ? (rnd.Chance(0.5) ? "n" : "z")
+                                  : std::string(1, "egaft"[rnd.Between(0, 4)]);
+        if (control && !last) form = "k";
         const std::string setting = rnd.Chance(0.5) ? "b" : "h";
         const std::string place = setting == "b" ? PlaceCodes[1] : PlaceCodes[2];
         r.FileName = number + sex + InterviewCodeFromNumber(k) + form + setting + (place.empty() ? "p" : place) + ".ani";

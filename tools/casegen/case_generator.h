@@ -21,7 +21,15 @@ struct Options {
     double AnswerShare = 0.85;       // share of items answered
     double TestShare = 0.6;          // share of tests taken; taken tests are mostly answered
     bool AllAnswered = false;        // every item and every test cell answered
+    // Share of control-group clients (therapy form "k" in every interview
+    // but a last termination or follow-up), spread evenly over the client
+    // numbers: with 1/3 the clients 3, 6, 9, ...  The other files stay as
+    // without it.
+    double ControlShare = 0.0;
 };
+
+// Whether the client of that number is a control-group client.
+bool IsControlClient(int clientNumber, const Options& options);
 
 // A small deterministic random source (the same numbers on every platform).
 class Random {

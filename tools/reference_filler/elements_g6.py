@@ -642,5 +642,190 @@ def g6_k5():
     return e
 
 
+def g6_k6():
+    e = later_element(6, 3777, ("0-24", "0-19, 21-24", "0-23", "0-19, 21-23"), OFFENDER_TESTS, SYN_ALL_ROWS, g=6)
+    tell(e, [
+        ("Anam_RDQ", (0,), 116.146, 16.165, 629), ("Anam_RDQ", (24,), 138.914, 30.537, 558),
+        ("Anam_RDQ", (21,), 108.356, 36.183, 621),
+        ("Test_Res", (1, 0, 0), 132, 21.814, 346), ("Test_Res", (2, 2, 3), 23, 0, 311),
+        ("Test_RDQ", (1, 0, 1), 84.328, 44.269, 347), ("Test_RDQ", (11, 1, 0), 157.025, 32.968, 356),
+        ("Test_SSW", (1, 0, 0), -12.766, 10.86, 346), ("Diff_Res", (1, 9, 0), 0, 0, 451),
+        ("Diff_Res", (15, 1, 3), 0, 1.414, 23), ("Diff_RDQ", (1, 0, 1), -4.386, 47.23, 451),
+        ("Diff_SSW", (15, 0, 4), -0.048, 8.351, 22), ("prognose_vergleich_s", (10,), 42.478, 14.461, 626),
+        ("prognose_vergleich_f", (10,), 46.277, 14.631, 629),
+        ("Syn_Var", (9, 2), 17245.603, 29485.241, 458), ("Syn_Var", (3, 6), 0, 0, 629),
+        ("MSI", (2, 0), 9.37, 8.348, 189), ("MSI", (8, 1), 2.046, 7.306, 86)])
+    item_counts_sd0(e, [(t, 2, c) for t in (2, 3, 7, 8, 10, 14) for c in (3, 4, 7)] + [(15, 2, 4), (15, 2, 7)])
+    e.sd0_among("Diff_Res", 7, item_places([2, 7, 8, 14]))
+    e.sd0("Syn_Var", [(3, 6), (16, 8)])
+    e.sd0("Syn_Diff", SYN_DIFF_ZERO_OUTPATIENT)
+    prognosis_signs(e)
+
+    e.n_range = (22, 629)
+    # a termination interview takes the previous interview's test difference
+    e.change_counts(tests="free", others="le")
+    bounds(e, {
+        "Anam_RDQ": ((100, 629), (65.88, 153.664), (16.165, 67.804)),
+        "Anam_RDQ_korr": ((101, 628), (66.713, 154.863), (18.068, 68.144)),
+        "Anam_Diff_RDQ": ((98, 627), (-10.422, 95.314), (7.382, 58.248)),
+        "Anam_Diff_RDQ_korr": ((98, 580), (-12.883, 96.6), (7.382, 60.126)),
+        "Test_Res": ((41, 629), (-4.022, 243.522), (0, 74.506)),
+        "Test_RDQ": ((42, 521), (61.465, 193.249), (17.594, 67.272)),
+        "Test_SSW": ((40, 608), (-50.912, 188.438), (0.137, 55.288)),
+        "Diff_Res": ((22, 629), (-25.926, 31.433), (0, 66.684)),
+        "Diff_RDQ": ((55, 521), (-16.683, 28.699), (19.963, 74.407)),
+        "Diff_SSW": ((22, 620), (-20.132, 18.035), (0.154, 48.779)),
+        "prognose_vergleich_s": ((426, 628), (8.654, 55.793), (9.072, 21.014)),
+        "prognose_vergleich_f": ((490, 629), (18.665, 60.314), (10.509, 25.516)),
+        "diff_prognose_vergleich_s": ((362, 628), (-11.816, 1.363), (4.311, 18.682)),
+        "diff_prognose_vergleich_f": ((463, 629), (-11.819, 7.564), (5.653, 19.338)),
+        "MSI": ((86, 189), (0.114, 22.488), (0.367, 8.348))})
+    e.bound("Syn_Var", n=(48, 629), sd=(0, 29485.241))
+    e.bound("Syn_Diff", n=(47, 629), sd=(0, 24667.474))
+
+    # synthetic bands from here on: topic 10 the smallest, as in group 4;
+    # the test RDQ of test 1 counts one interview more than its copies; the
+    # difference of test 15 the fewest interviews
+    offender_counts(e, STATUS, {
+        1: 347, 2: 311, 3: 250, 4: 142, 5: 100, 6: 110, 7: 130, 8: 135, 9: 125, 10: 132, 11: 356, 12: 125,
+        13: 115, 14: 521, 15: 60},
+        t1=(300, 230, 180), t4=75, t10=130, t11=(629, 608, 200), t12={"res": 41, "rdq": 42, "ssw": 40},
+        extra={1: [({"Test_Res": "0:0; 7:0", "Test_SSW": "0:0; 7:0"}, 346)]})
+    offender_counts(e, CHANGE, {
+        1: 451, 2: 380, 3: 252, 4: 145, 5: 102, 6: 115, 7: 128, 8: 133, 9: 127, 10: 160, 11: 500, 12: 160,
+        13: 120, 14: 521, 15: 25},
+        t1=(250, 185, 140), t4=80, t10=135, t11=(629, 620, 220), t12={"res": 58, "rdq": 55, "ssw": 58},
+        extra={15: [({"Diff_Res": "1", "Diff_SSW": "1"}, 23), ({"Diff_Res": "0", "Diff_SSW": "0"}, 22)]})
+    topic_counts(e, "Anam_RDQ", {"1-9, 11-20, 22-23": (600, 629), "10": 100})
+    topic_counts(e, "Anam_RDQ_korr", {"0-9, 11-19": (600, 628), "10": 101})
+    topic_counts(e, "Anam_Diff_RDQ", {"0-9, 11-20": (600, 627), "21-22": (560, 580), "10": 98, "23": (99, 105)})
+    topic_counts(e, "Anam_Diff_RDQ_korr", {"0-9, 11-19": (550, 580), "10": 98})
+    for field, low in (("prognose_vergleich_s", 426), ("prognose_vergleich_f", 490),
+                       ("diff_prognose_vergleich_s", 362), ("diff_prognose_vergleich_f", 463)):
+        e.n_rule([c for c in e.matching(field, "1-9")], (610, 628), False, field)
+        e.n_rule(e.matching(field, "11"), low, False, f"{field} 11")
+    e.n_rule(e.matching(DIFF_PROGNOSIS, "10"), (610, 629), False, "prognosis changes 10")
+    bands = {1: (450, 629), 2: (150, 250), 3: (500, 629), 4: (400, 629), 5: (200, 300), 6: (550, 629),
+             7: (380, 629), 8: (600, 629), 9: (400, 629), 10: (450, 629), 11: (500, 629), "12:1,5-7": (380, 629),
+             "12:2-4": (48, 55), 13: (500, 629), 14: (60, 85), 15: (300, 629), 16: (120, 150), 17: (150, 180),
+             18: (150, 200)}
+    row_counts(e, "Syn_Var", bands, pin=False)
+    row_counts(e, "Syn_Diff", {**bands, "12:2-4": (47, 52)}, pin=False)
+    msi_counts(e, (180, 189), 86, pin=False)
+    return e
+
+
+# The means of exactly 0 beside the constant cells at the follow-up: one the
+# sample names, the others the filler's own choice among the change cells.
+K7_ZERO_MEANS = [("Diff_SSW", (2, 0, 1)), ("Diff_Res", (5, 1, 3)), ("Diff_Res", (7, 0, 4)),
+                 ("Diff_Res", (13, 1, 2)), ("Diff_RDQ", (3, 0, 9)), ("Diff_SSW", (9, 1, 2)),
+                 ("Diff_SSW", (13, 2, 1))]
+# The synopsis means beyond 1000 either way: income, debts and their change,
+# the year of release, the treatment stage, the impression of [17,4] and its
+# change (the filler's own values where the sample gives none).
+K7_FAR_SYNOPSIS = [("Syn_Var", (9, 1), 1187.426), ("Syn_Diff", (9, 2), -2417.93), ("Syn_Var", (15, 2), 1093.518),
+                   ("Syn_Diff", (17, 4), 1436.205)]
+# The fields whose means may be negative at the follow-up, beside the scale
+# of test 12 scored below 0 in Test_Res and four synopsis facets (the
+# filler's choice among the facets that can fall below 0).
+K7_SIGNED = ["Anam_Diff_RDQ", "Anam_Diff_RDQ_korr", "Test_SSW", "Diff_Res", "Diff_RDQ", "Diff_SSW",
+             "diff_prognose_vergleich_s", "diff_prognose_vergleich_f", "Syn_Diff"]
+K7_SYN_VAR_NEGATIVE = [(10, 5), (16, 9), (17, 4), (18, 11)]
+
+
+def g6_k7():
+    anam = ("0-25", "0-19, 21-25", "0-23", "0-19, 21-23")
+    e = later_element(7, 3628, anam, tuple(t for t in TESTS_NO_15 if t != 10), SYN_ALL_ROWS,
+                      status_tests=TESTS_NO_15, g=6)
+    tell(e, [
+        ("Anam_RDQ", (0,), 117.26, 16.57, 732), ("Test_Res", (1, 0, 0), 132.231, 19.061, 91),
+        ("Test_Res", (2, 2, 3), 23, 0, 81), ("Test_RDQ", (1, 0, 1), 88.044, 41.75, 91),
+        ("Test_RDQ", (1, 1, 0), 132.319, 19.734, 91), ("Test_SSW", (1, 7, 4), 183.328, 32.944, 91),
+        ("Test_SSW", (1, 0, 0), -11.007, 10.207, 91), ("Test_SSW", (1, 8, 0), 0.272, 5, 91),
+        ("Diff_Res", (11, 4, 0), 0, 0, 732), ("Diff_Res", (12, 1, 0), 1.2, 8.377, 10),
+        ("Diff_Res", (1, 9, 0), 0, 0, 90), ("Diff_RDQ", (1, 1, 0), 11.867, 23.174, 90),
+        ("Diff_SSW", (2, 0, 1), 0, 10.553, 80),
+        ("diff_prognose_vergleich_f", (5,), -21.099, 17.488, 599),
+        ("Syn_Var", (1, 1), 5.149, 2.783, 732), ("Syn_Diff", (1, 1), 5.149, 2.783, 732),
+        ("Syn_Var", (3, 6), 0, 0, 732), ("Syn_Var", (16, 8), 0, 0, 230),
+        ("Syn_Var", (9, 2), 13693.613, 23865.332, 501), ("Syn_Diff", (13, 1), 0, 0, 719),
+        ("MSI", (1, 0), 3.563, 2.168, 199), ("MSI", (8, 1), 2.82, 6.188, 111)])
+    e.value("Test_Res", (1, 7, 10), n=91)
+    e.value("prognose_vergleich_s", (1,), n=732)
+    e.value("MSI", (2, 0), n=232)
+    e.value("MSI", (1, 1), mean=23.472)
+    e.value("Syn_Var", (17, 4), mean=-7996.811)
+    e.value("Syn_Diff", (9, 2), sd=39651.638)
+    e.value("Test_SSW", (10, 2, 2), sd=0.128)
+    e.value("Test_SSW", (11, 0, 1), sd=77.576)
+    e.value("Test_SSW", (6, 2, 4), mean=-45.781)
+    e.value("Diff_Res", (12, 3, 3), mean=-23.096)
+    e.value("Diff_Res", (13, 0, 1), mean=26.973)
+    e.value("Diff_Res", (11, 0, 1), sd=112.138)
+    for field, idx in K7_ZERO_MEANS:
+        e.value(field, idx, mean=0)
+    for field, idx, mean in K7_FAR_SYNOPSIS:
+        e.value(field, idx, mean=mean)
+    # every client of the follow-up answered these tests completely
+    item_counts_sd0(e, [(2, 2, 3), (2, 2, 4), (2, 2, 7), (3, 2, 3), (3, 2, 4), (3, 2, 7), (8, 2, 3), (8, 2, 4),
+                        (8, 2, 7), (12, 3, 7), (14, 2, 3), (14, 2, 4), (14, 2, 7)])
+    # (the item-count places without change: the filler's choice among those
+    # the offender total sample allows)
+    item_counts_sd0(e, item_places([2, 3, 14]) + [(8, 2, 3)], "Diff_Res")
+    e.sd0("Syn_Diff", SYN_DIFF_ZERO_OUTPATIENT)
+    signs(e, "Syn_Var", K7_SYN_VAR_NEGATIVE)
+    e.pool("neg", ["Syn_Var"], len(K7_SYN_VAR_NEGATIVE))
+    e.pool("neg", ["Test_Res"], 3)
+    e.pool("neg", K7_SIGNED, 1244 - 3 - len(K7_SYN_VAR_NEGATIVE))
+    e.bound("*", mean=(-7996.811, 13693.613), sd=(0, 39651.638))
+    e.bound("Test_SSW", mean=(-45.781, 183.328), sd=(0.128, 77.576))
+    e.bound("Diff_Res", mean=(-23.096, 26.973), sd=(0, 112.138))
+    e.bound("MSI", mean=(0.001, 23.472), pin=False)
+
+    e.n_range = (10, 732)
+    e.n_exactly(732, 38)
+    e.n_exactly(10, 24)                             # situation 1 of test 12 in the changes
+    e.change_counts()
+    field_counts(e, {
+        "Anam_RDQ": (114, 732), "Anam_RDQ_korr": (113, 732), "Anam_Diff_RDQ": (98, 731),
+        "Anam_Diff_RDQ_korr": (98, 694), "Test_Res": (12, 732), "Test_SSW": (12, 563), "Diff_Res": (10, 732),
+        "Diff_SSW": (10, 562), "prognose_vergleich_s": (553, 732), "prognose_vergleich_f": (603, 732),
+        "diff_prognose_vergleich_s": (449, 730), "diff_prognose_vergleich_f": (529, 732),
+        "Syn_Var": (44, 732), "Syn_Diff": (44, 732), "MSI": (111, 232)})
+    for section, band in (("Tests DIM RDQ", (21, 540)), ("Tests SIT RDQ", (12, 540)),
+                          ("Tests Diff DIM RDQ", (16, 518)), ("Tests Diff SIT RDQ", (10, 518))):
+        e.bound(section, n=band)
+
+    # synthetic bands from here on: the test counts (test 1 and 2 as given,
+    # the therapist's test 14 and test 11 the largest, test 10 the smallest
+    # beside situation 1 of test 12), with room for the violent offenders
+    # inside group 4's counts
+    offender_counts(e, STATUS, {
+        1: 91, 2: 81, 3: 85, 4: 25, 5: 60, 6: 55, 7: 100, 8: 95, 9: 90, 10: 21, 11: 540, 12: 60, 13: 70, 14: 540},
+        t1=(80, 85, 80), t4=20, t10=None, t11=(732, 563, 250), t12=12)
+    offender_counts(e, CHANGE, {
+        1: 90, 2: 80, 3: 80, 4: 16, 5: 50, 6: 45, 7: 90, 8: 85, 9: 80, 11: 518, 12: 50, 13: 60, 14: 518},
+        t1=(78, 82, 76), t4=14, t10=None, t11=(732, 562, 240), t12=10)
+    topic_counts(e, "Anam_RDQ", {"1-9, 11-25": (690, 732), "10": (114, 114)})
+    topic_counts(e, "Anam_RDQ_korr", {"1-9, 11-19": (690, 732), "10": (113, 113)})
+    topic_counts(e, "Anam_Diff_RDQ", {"0-9, 11-20": (650, 731), "21-22": (620, 694), "10": (100, 110),
+                                      "23": (98, 98)})
+    topic_counts(e, "Anam_Diff_RDQ_korr", {"0-9, 11-19": (620, 694), "10": (98, 110)})
+    for field, where, band, low in (("prognose_vergleich_s", "1-10", (700, 732), 553),
+                                    ("prognose_vergleich_f", "1-10", (700, 732), 603),
+                                    ("diff_prognose_vergleich_s", "1-10", (680, 730), 449),
+                                    ("diff_prognose_vergleich_f", "1-4, 6-10", (690, 732), 529)):
+        e.n_rule(e.matching(field, where), band, False, field)
+        e.n_rule(e.matching(field, "11"), low, False, f"{field} 11")
+    bands = {1: (300, 732), 2: (100, 260), 3: (400, 732), 4: (200, 630), 5: (100, 270), 6: (400, 732),
+             7: (200, 630), 8: (700, 732), 9: (200, 600), 10: (400, 732), 11: (400, 732), "12:1,5-7": (200, 650),
+             "12:2-4": (44, 50), 13: (400, 732), 14: (150, 250), 15: (150, 550), 16: (150, 230), 17: (60, 90),
+             18: (60, 90)}
+    row_counts(e, "Syn_Var", bands, pin=False)
+    row_counts(e, "Syn_Diff", {**bands, "12:2-4": (44, 48)}, pin=False)
+    msi_counts(e, (190, 232), 111, pin=False)
+    return e
+
+
 def group6():
-    return [g6_k1(), g6_k2(), g6_k3(), g6_k4(), g6_k5()]
+    return [g6_k1(), g6_k2(), g6_k3(), g6_k4(), g6_k5(), g6_k6(), g6_k7()]

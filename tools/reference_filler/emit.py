@@ -39,15 +39,22 @@ def element_path(root, e):
     return root / "src" / "reference" / f"group{e.g}" / f"t_msn_werte_{e.g}_{e.k}.cpp"
 
 
-def render_element(e):
-    """The C++ data file of a filled element."""
-    lines = [HEADER.format(g=e.g, k=e.k, when=TIME_POINTS[e.k])]
+def cell_lines(e):
+    """The entries of an element's table in order, each section headed by its title."""
+    lines = []
     section = None
     for c in e.sorted_cells():
         if c.section != section:
             section = c.section
             lines.append(f"    // {section}")
         lines.append(cell_line(c))
+    return lines
+
+
+def render_element(e):
+    """The C++ data file of a filled element."""
+    lines = [HEADER.format(g=e.g, k=e.k, when=TIME_POINTS[e.k])]
+    lines += cell_lines(e)
     lines.append(FOOTER.format(g=e.g, k=e.k))
     return "\n".join(lines)
 

@@ -16,6 +16,12 @@ tables.  A reference-value run over real case files replaces them.
                    in the tree differs from what would be written (a table
                    edited by hand, or a description changed without a run)
     --root DIR     the source root to write or check (default: this tree)
+    --from-generated DIR
+                   instead of filling the described elements, take the
+                   elements of the reference-value modules a means run wrote
+                   into DIR (t_msn.cpp, t_msn_<g>.cpp) and write their tables,
+                   every cell with origin Sample; a cell the data form
+                   rejects is named and nothing is written
 """
 
 import pathlib
@@ -36,6 +42,7 @@ from emit import element_path, render_element, write_element  # noqa: E402
 from model import Filler  # noqa: E402
 from rules import RuleFiller  # noqa: E402
 from validate import validate, validate_across  # noqa: E402
+from generated_modules import ModuleError, read_modules, write_generated_element  # noqa: E402
 
 SEED = 20240613
 
@@ -106,10 +113,27 @@ def differing_tables(root, elements):
     return out
 
 
+def write_generated(root, folder):
+    """The tables of the generated modules in folder, written under root;
+    the paths written.  ModuleError (nothing written) when a cell is rejected."""
+    elements = read_modules(folder)
+    return [write_generated_element(root, e) for e in elements]
+
+
 def main(argv):
     root = pathlib.Path(__file__).resolve().parents[2]
     if "--root" in argv:
         root = pathlib.Path(argv[argv.index("--root") + 1])
+    if "--from-generated" in argv:
+        folder = pathlib.Path(argv[argv.index("--from-generated") + 1])
+        try:
+            paths = write_generated(root, folder)
+        except ModuleError as e:
+            print(e)
+            sys.exit("reference tables not written: the modules hold cells the data form rejects")
+        for path in paths:
+            print(f"{path.relative_to(root)}: written from {folder}")
+        return
     elements, failed = build()
     if failed:
         sys.exit("reference tables not written: the descriptions are violated")

@@ -425,7 +425,10 @@ class RuleFiller:
                                 continue
                             # where another set counts exactly v the whole pools
                             # that set, so this one stays below
-                            room = v - others(key) - int(v in taken)
+                            wc = w.cells.get(key)
+                            agreed = (wc is not None and wc.n_fixed and wc.mean_fixed and wc.sd_fixed
+                                      and key in e.cells and self.given_parts_pool(wc, parts, key))
+                            room = v - others(key) - int(v in taken and not agreed)
                             if key not in e.cells:
                                 if room >= 0:
                                     done = key

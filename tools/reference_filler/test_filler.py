@@ -345,6 +345,61 @@ class SubgroupRules(unittest.TestCase):
             self.assertGreaterEqual(c.n, violent.cells[key].n + sexual.cells[key].n, key)
         self.assertEqual(errors_of(whole), [])
 
+    def test_a_whole_with_cases_of_its_own_counts_above_its_parts(self):
+        whole, violent, sexual = small(4, 6), small(5, 6), small(6, 6)
+        whole.add_parts([violent, sexual], outside=True)
+        whole.bound("Anam_RDQ", n=(60, 95), pin=False)
+        violent.bound("Anam_RDQ", n=(20, 50), pin=False)
+        sexual.bound("Anam_RDQ", n=(15, 40), pin=False)
+        elements, failed = frv.build([whole, violent, sexual])
+        self.assertFalse(failed)
+        for key, c in whole.cells.items():
+            self.assertGreater(c.n, violent.cells[key].n + sexual.cells[key].n, key)
+        # a whole that counts exactly its parts breaks nothing but holds their pooled triplet
+        self.assertEqual(errors_of(whole), [])
+
+
+class JointBounds(unittest.TestCase):
+    def test_a_bound_over_some_cells_of_a_field_leaves_the_others_free(self):
+        from layouts import test_kind
+        from model import joint_bound
+        e = small(6, 3, "0")
+        for idx in [(1, 0, c) for c in range(1, 6)] + [(1, r, c) for r in (1, 2) for c in range(1, 6)]:
+            e.add("Test_SSW", idx)
+        e.bound("*", n=(20, 30), pin=False)
+        e.value("Test_SSW", (1, 0, 5), mean=90.5)
+        joint_bound([e], ["Test_SSW"], mean=(-5, 5), sd=(1.5, 3), where=test_kind("tableau"))
+        joint_bound([e], ["Test_SSW"], mean=(10, 20), sd=(2, 4), where=test_kind("scale"),
+                    but=[("Test_SSW", (1, 0, 5))])
+        RuleFiller(e, 8).run()
+        self.assertEqual(errors_of(e) + frv.validate_across([e]), [])
+        tableau = [c for c in e.cells.values() if c.field == "Test_SSW" and c.idx[1] > 0]
+        scales = [c for c in e.cells.values() if c.field == "Test_SSW" and c.idx[1] == 0 and c.idx[2] < 5]
+        for cells, (lo, hi) in ((tableau, (-5, 5)), (scales, (10, 20))):
+            means = sorted(c.mean for c in cells)
+            self.assertEqual((means[0], means[-1]), (lo, hi))
+        self.assertEqual(e.cell("Test_SSW", 1, 0, 5).mean, 90.5)
+        e.cell("Test_SSW", 1, 1, 1).mean = 6
+        self.assertTrue(any("outside" in err for err in frv.validate_across([e])), "a tableau mean outside its bound")
+
+
+class ChangeRelations(unittest.TestCase):
+    def test_a_field_keeps_its_own_relation_beside_the_tests_rule(self):
+        e = small(6, 3, "0")
+        for c in range(1, 6):
+            for f in ("Test_Res", "Diff_Res", "Test_SSW", "Diff_SSW"):
+                e.add(f, (1, 0, c))
+        e.value("Test_Res", (1, 0, 1), n=40)
+        e.value("Diff_Res", (1, 0, 1), n=50)
+        e.bound("*", n=(20, 60), pin=False)
+        e.change_counts(tests="free", fields={"Diff_SSW": "lt"})
+        RuleFiller(e, 9).run()
+        self.assertEqual(errors_of(e), [])
+        for c in range(1, 6):
+            self.assertLess(e.cell("Diff_SSW", 1, 0, c).n, e.cell("Test_SSW", 1, 0, c).n)
+        e.cell("Diff_SSW", 1, 0, 1).n = e.cell("Test_SSW", 1, 0, 1).n
+        self.assertTrue(any("not below its status count" in err for err in errors_of(e)), errors_of(e))
+
 
 if __name__ == "__main__":
     unittest.main()

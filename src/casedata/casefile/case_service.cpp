@@ -18,12 +18,37 @@ constexpr int TopicVF = 21;
 
 } // namespace
 
+namespace {
+
+void CountInterviewsOfForm(Befragung& r)
+{
+    r.ExtraFields[TopicVF][2][1] = std::to_string(CountInterviewsUpTo(r.TherapyForm, r.Setting, r.InterviewNumber));
+}
+
+} // namespace
+
 bool ReadInterviewFile(const std::string& path, Befragung& r)
 {
     if (!ReadInterviewRecord(path, r)) return false;
-    r.ExtraFields[TopicVF][2][1] = std::to_string(CountInterviewsUpTo(r.TherapyForm, r.Setting, r.InterviewNumber));
+    CountInterviewsOfForm(r);
     RecomputeInterviewScores(r);
     return true;
+}
+
+bool ReadInterviewFile(const std::string& path, CaseTextFile* text, Befragung& r)
+{
+    if (text == nullptr || r.Loaded) return ReadInterviewFile(path, r);
+    ReadInterviewRecordFromText(path, *text, r);
+    CountInterviewsOfForm(r);
+    RecomputeInterviewScores(r);
+    return true;
+}
+
+void ReadInterviewItemValues(const std::string& path, CaseTextFile& file, Befragung& r)
+{
+    ReadInterviewRecordFromText(path, file, r);
+    CountInterviewsOfForm(r);
+    EvaluateInterviewItems(r);
 }
 
 bool ReadInterviewFileForImport(const std::string& path)

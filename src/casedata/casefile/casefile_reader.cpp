@@ -645,6 +645,17 @@ void ReadInterviewFromText(const std::string& path, CaseTextFile& file, Befragun
     r.Loaded = true;
 }
 
+namespace {
+
+void FinishRecordRead(Befragung& r)
+{
+    ApplyRecordDefaults(r);
+    MoveWordsOutOfOffenceAge(r.ExtraFields[TopicKA][2]);
+    MoveWordsOutOfOffenceAge(r.FactExtraFields[TopicKA][2]);
+}
+
+} // namespace
+
 bool ReadInterviewRecord(const std::string& path, Befragung& r)
 {
     zv::Ui().SetProgress(10, 100);
@@ -659,11 +670,15 @@ bool ReadInterviewRecord(const std::string& path, Befragung& r)
         }
         ReadInterviewFromText(path, file, r);
     }
-
-    ApplyRecordDefaults(r);
-    MoveWordsOutOfOffenceAge(r.ExtraFields[TopicKA][2]);
-    MoveWordsOutOfOffenceAge(r.FactExtraFields[TopicKA][2]);
+    FinishRecordRead(r);
     return true;
+}
+
+void ReadInterviewRecordFromText(const std::string& path, CaseTextFile& file, Befragung& r)
+{
+    zv::Ui().SetProgress(10, 100);
+    ReadInterviewFromText(path, file, r);
+    FinishRecordRead(r);
 }
 
 bool ReadImportRecord(const std::string& path)

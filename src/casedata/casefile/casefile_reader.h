@@ -41,6 +41,8 @@ bool ReadTestAnswersFromFile(const std::string& path);
 // case folder for the running numbers.
 void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file);
 void ReadInterviewFromText(const std::string& path, CaseTextFile& file, Befragung& record);
+// ReadInterviewRecord of a record that is not loaded, on the file's text.
+void ReadInterviewRecordFromText(const std::string& path, CaseTextFile& file, Befragung& record);
 
 // The answers that follow from the record's master data (setting, therapy
 // form, interview number), each filled only while it is empty; the reader

@@ -50,7 +50,7 @@ std::string OffenceAnswer(const std::string& delict, const std::string& current)
 
 } // namespace
 
-void RecomputeInterviewScores(Befragung& record)
+void EvaluateInterviewItems(Befragung& record)
 {
     ClearRecordNumericData(record);
     ComputeRecordCompleteness(record);
@@ -58,6 +58,12 @@ void RecomputeInterviewScores(Befragung& record)
     ComputeTestCompletionMeans(record);
     const ScoringHooks& scoring = ScoringServices();
     if (scoring.EvaluateAnamnesisItems) scoring.EvaluateAnamnesisItems(record);
+}
+
+void RecomputeInterviewScores(Befragung& record)
+{
+    EvaluateInterviewItems(record);
+    const ScoringHooks& scoring = ScoringServices();
     if (scoring.ScoreTests) scoring.ScoreTests(record);
     if (scoring.EvaluatePrognosisScales) scoring.EvaluatePrognosisScales(record);
     if (scoring.CountAppointmentAttendance) scoring.CountAppointmentAttendance();

@@ -11,6 +11,11 @@ struct Befragung;
 // Clears the derived values, then completeness, fact check, test completion
 // and the scoring steps, in this order.
 void RecomputeInterviewScores(Befragung& record);
+// The steps of RecomputeInterviewScores up to the item evaluation (derived
+// values cleared, completeness, fact check, test completion, anamnesis
+// items): every item value and class as the whole recompute leaves them,
+// without the test scores, prognoses and summary texts.
+void EvaluateInterviewItems(Befragung& record);
 
 // For a follow-up record (therapy form "n") copies the answers of topic N
 // into the items they stand for; other records stay unchanged.

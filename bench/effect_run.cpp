@@ -1,0 +1,47 @@
+// The differences and effect sizes run over a generated folder with the
+// offender option (all 22 groups named), beside the raw reading and a plain
+// reading pass of the same files (research_folder.h), and the writing of its
+// ten documents after one run.  ZV_BENCH_FILES gives the number of files
+// (2000 by default).
+//   build/release/bench/effect_run --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include "casedata/catalogue/statistics_tables.h"
+#include "research/effect_reports.h"
+#include "research/effect_run.h"
+#include "research/groupstat_window.h"
+#include "research_folder.h"
+
+namespace {
+
+using namespace researchbench;
+
+void EffectRun(benchmark::State& state)
+{
+    const ControlFolder& folder = FolderOf(state);
+    PairedMatchingFlag = false;
+    for (auto _ : state) {
+        ReloadClientFlag = true;
+        benchmark::DoNotOptimize(RunEffectStatistics(folder.Files()));
+    }
+    ClearAllCaseData();
+    PerFile(state, folder);
+}
+
+// The ten documents from the tables of one run.
+void EffectDocuments(benchmark::State& state)
+{
+    const ControlFolder& folder = FolderOf(state);
+    PairedMatchingFlag = false;
+    ReloadClientFlag = true;
+    RunEffectStatistics(folder.Files());
+    for (auto _ : state) benchmark::DoNotOptimize(WriteEffectReports());
+    ClearAllCaseData();
+}
+
+} // namespace
+
+BENCHMARK(RawReading)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainReadingPass)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
+BENCHMARK(EffectRun)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
+BENCHMARK(EffectDocuments)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);

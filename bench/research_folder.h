@@ -1,0 +1,156 @@
+// The generated case folders of the group-statistics benchmarks, and the two
+// passes measured beside each run: the raw reading of the same files and a
+// plain reading pass (every file read whole into a slot with
+// ReadInterviewFile, in one snapshot of the folder, as a walk reads it).
+//
+// A folder has three interviews per client and a third of the clients in
+// the control group; it is written once per size and edition and program
+// run into a folder of its own below the system's temporary folder.  ZV_BENCH_FILES sets the sizes of the runs
+// (default 2000; "10000" by hand, or "1000,2000,4000" to see the growth).
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "casedata/casefile/case_folder.h"
+#include "casedata/casefile/case_service.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/run_state.h"
+#include "casegen/case_generator.h"
+#include "run_folder.h"
+#include "scoring/scoring_engine.h"
+
+namespace researchbench {
+
+namespace fs = std::filesystem;
+
+class ControlFolder {
+public:
+    ControlFolder(int files, bool forensic)
+    {
+        start = MakeRunFolder("zv-bench-research-" + std::to_string(files) + (forensic ? "-forensic" : ""));
+        fs::create_directories(start / "Aktuell");
+        fs::create_directories(start / "Essential");
+        Use();
+        if (forensic) {
+            std::FILE* options = std::fopen((start / "Essential/useropt.zv").c_str(), "wb");
+            if (options) {
+                std::fputs("x\r\n\r\n002: 1\r\n", options);
+                std::fclose(options);
+            }
+        }
+        InstallScoringEngine();
+        InitCatalogue();
+        casegen::Options generation;
+        generation.Seed = 11;
+        generation.ControlShare = 1.0 / 3;
+        int written = 0;
+        for (int client = 1; written < files; ++client) {
+            generation.Interviews = std::min(3, files - written);
+            casegen::WriteClient(client, generation);
+            written += generation.Interviews;
+        }
+        ClearAllCaseData();
+        for (const auto& entry : fs::directory_iterator(start / "Aktuell")) names.push_back(entry.path());
+    }
+    ~ControlFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(start, ec);
+    }
+    ControlFolder(const ControlFolder&) = delete;
+    ControlFolder& operator=(const ControlFolder&) = delete;
+
+    void Use() const
+    {
+        StartFolder = start;
+        CurrentFolder = start / "Aktuell";
+    }
+    int Files() const { return static_cast<int>(names.size()); }
+    const std::vector<fs::path>& Names() const { return names; }
+
+private:
+    fs::path start;
+    std::vector<fs::path> names;
+};
+
+// The folder of that size; with the offender option every group is named.
+inline const ControlFolder& Folder(int files, bool forensic = false)
+{
+    static std::map<std::pair<int, bool>, std::unique_ptr<ControlFolder>> folders;
+    auto& folder = folders[{files, forensic}];
+    if (!folder) folder = std::make_unique<ControlFolder>(files, forensic);
+    folder->Use();
+    InitCatalogue();
+    return *folder;
+}
+
+inline void PerFile(benchmark::State& state, const ControlFolder& folder)
+{
+    state.counters["files"] = folder.Files();
+    state.counters["us_file"] =
+        benchmark::Counter(folder.Files(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The sizes of ZV_BENCH_FILES, each with the second argument given.
+inline void FileCounts(benchmark::internal::Benchmark* b, long second)
+{
+    const char* text = std::getenv("ZV_BENCH_FILES");
+    std::istringstream in(text != nullptr && *text != '\0' ? text : "2000");
+    for (std::string size; std::getline(in, size, ',');)
+        if (const long n = std::strtol(size.c_str(), nullptr, 10); n > 0) b->Args({n, second});
+}
+
+inline const ControlFolder& FolderOf(const benchmark::State& state)
+{
+    return Folder(static_cast<int>(state.range(0)), state.range(1) != 0);
+}
+
+// Every file whole, with no parsing.  Arguments: files, offender option.
+inline void RawReading(benchmark::State& state)
+{
+    const ControlFolder& folder = FolderOf(state);
+    static std::vector<char> buffer(1 << 20);
+    for (auto _ : state) {
+        std::size_t total = 0;
+        for (const fs::path& name : folder.Names()) {
+            std::FILE* in = std::fopen(name.c_str(), "rb");
+            if (!in) continue;
+            std::size_t n = 0;
+            while ((n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) total += n;
+            std::fclose(in);
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    PerFile(state, folder);
+}
+
+// Every file read whole and recomputed into a slot, in one snapshot of the
+// folder.
+inline void PlainReadingPass(benchmark::State& state)
+{
+    const ControlFolder& folder = FolderOf(state);
+    for (auto _ : state) {
+        const CaseFolderSnapshot snapshot(CurrentFolder);
+        for (const fs::path& name : folder.Names()) {
+            Interviews[1].Loaded = false;
+            ReadInterviewFile(name.filename().string(), Interviews[1]);
+        }
+    }
+    ClearAllCaseData();
+    PerFile(state, folder);
+}
+
+} // namespace researchbench

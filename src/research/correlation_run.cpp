@@ -1,0 +1,292 @@
+#include "research/correlation_run.h"
+
+#include <memory>
+
+#include "casedata/casefile/case_service.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/label_tables.h"
+#include "casedata/catalogue/prognosis_catalogue.h"
+#include "casedata/catalogue/test_catalogue.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "groupstats/stat_arithmetic.h"
+#include "groupstats/stat_record.h"
+#include "groupstats/t_values.h"
+#include "research/correlation_reports.h"
+#include "research/groupstat_window.h"
+#include "research/means_run.h"
+#include "research/run_walk.h"
+#include "research/sparse_record.h"
+#include "scoring/interview_comparison.h"
+
+std::uint32_t CorrelationGroupsOf(const Befragung& interview)
+{
+    std::uint32_t groups = OffenceAndSexGroupsOf(interview);
+    const Befragung& first = Interviews[0].Loaded ? Interviews[0] : interview;
+    if (first.Delict == "o") groups |= GroupBit(7);
+    return groups;
+}
+
+std::vector<TReferenceVariable> ReferenceVariablesOf(int criterion)
+{
+    using R = TStatRecord;
+    const std::string text = CorrelationCriteria[criterion];
+    std::vector<TReferenceVariable> variables;
+    const auto add = [&](TStatVariable v, std::string label, std::string progress, bool collected = true) {
+        variables.push_back({criterion, v, std::move(label), std::move(progress) + " ...", collected});
+    };
+    const auto topic = [&](int v) { return TopicCodes[v] + " (" + TopicNames[v] + ")"; };
+    switch (criterion) {
+    case 0:
+        for (int v = 0; v <= 18; ++v) add(TopicVariable(&R::Anam_RDQ, v), topic(v), text + " " + TopicCodes[v]);
+        break;
+    case 1:
+        for (int v = 0; v <= 25; ++v)
+            add(TopicVariable(v <= 18 ? &R::Anam_RDQ_korr : &R::Anam_RDQ, v), topic(v), "Anam RDQ FB " + TopicCodes[v]);
+        break;
+    case 2:
+        ForEachCodedTest([&](int t, const std::string& code) {
+            add(TestVariable(&R::Test_RDQ, t, 0, 0), code + " (" + TestTitles[t] + ")", "Test RDQ " + code);
+            for (int s = 1; s <= TestSituationCounts[t]; ++s)
+                add(TestVariable(&R::Test_RDQ, t, s, 0), "SIT " + code + " " + TestSituationTexts[t][s],
+                    "Test RDQ " + code + " " + TestSituationLabels[t][s], TestSituationCounts[t] > 1);
+        });
+        break;
+    default: {
+        const bool self = criterion == 3;
+        ForEachCodedPrognosisScale([&](int k, const std::string& code) {
+            add(ScaleVariable(self ? &R::prognose_vergleich_s : &R::prognose_vergleich_f, k),
+                code + " (" + PrognosisScaleAltNames[k] + ")", std::string(self ? "Prognose SB " : "Prognose FB ") + code);
+        });
+        break;
+    }
+    }
+    return variables;
+}
+
+namespace {
+
+constexpr const char* CriterionBoxes[] = {"Krit_1", "Krit_2", "Krit_3", "Krit_5", "Krit_6"};
+
+bool Ticked(const char* box) { return GroupstatModel()[box].Checked; }
+bool Named(int g) { return !ComparisonGroupNames[g].empty(); }
+
+// The time point an interview enters at, 0 when it is not included.
+Byte IncludedTimePoint(const std::string& fileName, std::int32_t slot)
+{
+    if (Ticked("Krit_10")) return ReferenceTimePointOf(fileName);
+    Byte p = 0;
+    if (Ticked("Krit_7") && slot == 0) p = ReferenceTimePointOf(fileName);
+    if (Ticked("Krit_8") && CurrentTherapyForm == "z") p = ReferenceTimePointOf(fileName);
+    if (Ticked("Krit_9") && CurrentTherapyForm == "n") p = ReferenceTimePointOf(fileName);
+    return p;
+}
+
+bool AnyCriterionTicked()
+{
+    for (const char* box : CriterionBoxes)
+        if (Ticked(box)) return true;
+    return false;
+}
+
+bool AnySelectionTicked() { return Ticked("Krit_7") || Ticked("Krit_8") || Ticked("Krit_9") || Ticked("Krit_10"); }
+
+bool CellEntered(int g, int p) { return StatCounts[g][p].Anam_Items[0][0][0] > 0.0; }
+
+template <class F>
+void ForEachEnteredGroup(const TCountedInterview& c, F&& f)
+{
+    for (int g = 1; g <= 7; ++g)
+        if (InGroup(c.Groups, g)) f(g, c.TimePoint);
+}
+
+class TCorrelationRun {
+public:
+    explicit TCorrelationRun(std::int32_t files) : fileCount(files), walks(files)
+    {
+        for (int c = 0; c < static_cast<int>(std::size(CriterionBoxes)); ++c) {
+            if (!Ticked(CriterionBoxes[c])) continue;
+            for (TReferenceVariable& v : ReferenceVariablesOf(c)) references.push_back(std::move(v));
+        }
+    }
+
+    TCorrelationOutcome Run()
+    {
+        Means();
+        Deviations();
+        std::size_t next = 0;
+        for (int c = 0; c < static_cast<int>(std::size(CriterionBoxes)); ++c) {
+            if (!Ticked(CriterionBoxes[c])) continue;
+            TCorrelationDocument document(CorrelationCriteria[c]);
+            for (; next < references.size() && references[next].Criterion == c; ++next) {
+                const TReferenceVariable& reference = references[next];
+                SetRunText("Info", reference.ProgressText);
+                ShowRunProgress(true);
+                TakeReferenceStatistics(reference.Variable);
+                if (!reference.Collected) continue;
+                Collect(next);
+                document.AppendSection(reference.Label);
+            }
+            if (!document.Save()) return TCorrelationOutcome::WriteFailed;
+        }
+        return TCorrelationOutcome::Saved;
+    }
+
+private:
+    std::int32_t fileCount;
+    TStatisticsWalks walks;
+    std::vector<TReferenceVariable> references;
+    std::vector<double> referenceValues;   // [counted interview * references + r]
+    TPresentFields present;
+    std::unique_ptr<TStatRecord> divisor = std::make_unique<TStatRecord>();
+
+    bool Select(const TWalkFile& file, TCountedInterview& counted)
+    {
+        const std::int32_t k = TakeInterviewSlot();
+        if (k < 0) return false;
+        const Byte p = IncludedTimePoint(file.Name, k);
+        if (p == 0) return false;
+        Befragung& interview = Interviews[k];
+        if (!ReadInterviewFile(file.Name, file.Text, interview)) return false;
+        CompareWithFirstInterview(interview);
+        StatRecordFromInterview(interview, walks.Record());
+        counted.TimePoint = p;
+        counted.Groups = CorrelationGroupsOf(interview);
+        return true;
+    }
+
+    TStatisticsWalks::Select Selector()
+    {
+        return [this](const TWalkFile& file, TCountedInterview& c) { return Select(file, c); };
+    }
+
+    // Pass 1.
+    void Means()
+    {
+        ClientFilePrefix.clear();
+        walks.Walk({TRunBar::MEA, true, true}, Selector(),
+                   [this](std::size_t i, const TCountedInterview& c, const TStatRecord& x) {
+                       if (referenceValues.size() == i * references.size())
+                           for (const TReferenceVariable& r : references) referenceValues.push_back(ValueOf(x, r.Variable));
+                       present.From(x);
+                       ForEachEnteredGroup(c, [this](int g, int p) {
+                           CountPresent(StatCounts[g][p], present);
+                           AccumulatePresent(StatMeans[g][p], present);
+                       });
+                   });
+        for (int g = 1; g <= 9; ++g) {
+            if (!Named(g)) continue;
+            for (int p = 0; p <= 7; ++p) DivideStatRecords(StatMeans[g][p], StatCounts[g][p], StatMeans[g][p]);
+        }
+    }
+
+    // Pass 2.
+    void Deviations()
+    {
+        SetRunText("Fortschritt_MEA", "Streuungen:");
+        ClientFilePrefix.clear();
+        walks.WalkPresent({TRunBar::MEA, true, true}, Selector(),
+                          [](std::size_t, const TCountedInterview& c, const TPresentFields& x) {
+                              ForEachEnteredGroup(c, [&x](int g, int p) {
+                                  AccumulateSquaredDeviations(StatDeviations[g][p], StatMeans[g][p], x);
+                              });
+                          });
+        for (int g = 1; g <= 9; ++g) {
+            if (!Named(g)) continue;
+            for (int p = 1; p <= 7; ++p) {
+                TStatRecord& deviations = StatDeviations[g][p];
+                SubtractConstantStatRecord(StatCounts[g][p], 1.0, *divisor);
+                DivideStatRecords(deviations, *divisor, deviations);
+                SqrtStatRecord(deviations, deviations);
+            }
+        }
+    }
+
+    void TakeReferenceStatistics(TStatVariable v)
+    {
+        for (int g = 1; g <= 9; ++g) {
+            if (!Named(g)) continue;
+            for (int p = 1; p <= 7; ++p) {
+                ReferenceVariableMeans[g][p] = ValueOf(StatMeans[g][p], v);
+                ReferenceVariableDeviations[g][p] = ValueOf(StatDeviations[g][p], v);
+            }
+        }
+    }
+
+    double ReferenceValue(std::size_t interview, std::size_t r) const
+    {
+        const std::size_t at = interview * references.size() + r;
+        return at < referenceValues.size() ? referenceValues[at] : MissingValueD;
+    }
+
+    // The collection walk of reference variable r and its finishing.
+    void Collect(std::size_t r)
+    {
+        for (int g = 1; g <= 9; ++g) {
+            if (!Named(g)) continue;
+            for (int p = 1; p <= 7; ++p) {
+                ClearStatRecord(StatDerived[g][p]);
+                ClearStatRecord(StatScratch[g][p]);
+            }
+        }
+        ClientFilePrefix.clear();
+        walks.WalkPresent(
+            {TRunBar::DEV, false, false}, Selector(),
+            [this, r](std::size_t i, const TCountedInterview& c, const TPresentFields& x) {
+                const double reference = ReferenceValue(i, r);
+                ForEachEnteredGroup(c, [&](int g, int p) {
+                    if (!Named(g) || IsMissing(ReferenceVariableMeans[g][p])) return;
+                    AccumulateProducts(StatDerived[g][p], StatMeans[g][p], x, reference - ReferenceVariableMeans[g][p]);
+                });
+            },
+            [this, r](std::size_t i, const TCountedInterview&) { return !IsMissing(ReferenceValue(i, r)); });
+
+        for (int g = 1; g <= 9; ++g) {
+            if (!Named(g)) continue;
+            for (int p = 1; p <= 7; ++p) {
+                TStatRecord& derived = StatDerived[g][p];
+                const double sd = ReferenceVariableDeviations[g][p];
+                if (!CellEntered(g, p) || IsMissing(sd) || sd == 0.0) {
+                    // Without the reference variable's deviation no element
+                    // of the cell has a correlation.
+                    SetStatRecordMissing(derived);
+                    SetStatRecordMissing(StatScratch[g][p]);
+                    continue;
+                }
+                SubtractConstantStatRecord(StatCounts[g][p], 1.0, *divisor);
+                DivideStatRecords(derived, *divisor, derived);
+                DivideConstantStatRecord(derived, sd, derived);
+                DivideStatRecords(derived, StatDeviations[g][p], derived);
+                CorrelationSignificanceStatRecord(derived, StatCounts[g][p], StatScratch[g][p]);
+            }
+        }
+    }
+};
+
+} // namespace
+
+TCorrelationOutcome RunCorrelations(std::int32_t fileCount)
+{
+    // Pass 1, steps 1 and 2.
+    SetRunText("Abbrechen", "Abbrechen");
+    SetRunText("Fortschritt_MEA", "Mittelwerte:");
+    SetRunBar(TRunBar::MEA, 0);
+    SetRunBar(TRunBar::DEV, 0);
+    ShowRunProgress(true);
+    ClearGroupStatistics();
+    const char* reason = fileCount <= 9             ? TooFewFilesText
+                         : !AnyCriterionTicked()    ? NoCriterionText
+                         : !AnySelectionTicked()    ? NoSelectionText
+                                                    : nullptr;
+    TCorrelationOutcome outcome = TCorrelationOutcome::NothingToDo;
+    if (reason != nullptr) {
+        SetRunText("Info", reason);
+    } else {
+        const auto run = std::make_unique<TCorrelationRun>(fileCount);
+        outcome = run->Run();
+        if (outcome == TCorrelationOutcome::WriteFailed) return outcome;
+    }
+    SetRunText("Abbrechen", "Beenden");
+    ShowRunProgress(false);
+    return outcome;
+}

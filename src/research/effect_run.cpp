@@ -1,0 +1,130 @@
+#include "research/effect_run.h"
+
+#include <memory>
+
+#include "casedata/casefile/case_service.h"
+#include "casedata/catalogue/label_tables.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "groupstats/stat_arithmetic.h"
+#include "groupstats/stat_record.h"
+#include "research/evaluation_run.h"
+#include "research/groupstat_window.h"
+#include "research/paired_matching.h"
+#include "research/run_walk.h"
+#include "research/sparse_record.h"
+#include "scoring/interview_comparison.h"
+
+namespace {
+
+constexpr int TopicVF = 21, TopicT = 24;
+
+bool Named(int g) { return !StatisticsGroupNames[g].empty(); }
+
+} // namespace
+
+std::uint32_t EffectGroupsOf(const Befragung& r)
+{
+    const Befragung& first = Interviews[0].Loaded ? Interviews[0] : r;
+    std::uint32_t groups = GroupBit(1);
+    const auto add = [&groups](int g, bool member) {
+        if (member) groups |= GroupBit(g);
+    };
+    if (IsTreatmentCase(r)) {
+        add(2, true);
+        add(3, first.ClientSex == "m");
+        add(4, first.ClientSex == "w");
+        add(5, first.AgeYears >= 22);
+        add(6, first.AgeYears < 22);
+        add(7, r.Delict == "g");
+        add(8, r.Delict == "s");
+        add(9, r.Delict == "o");
+        const std::int32_t previous = r.InterviewNumber - 1;
+        const std::string* previousForms =
+            previous >= 0 && previous <= 26 ? &Interviews[previous].Answers[TopicT][3] : nullptr;
+        for (const TTherapyFormGroup& form : TherapyFormGroups)
+            add(form.Group, TherapyFormRuleHolds({r.TherapyForm, r.Answers[TopicVF][2], r.Answers[TopicT][3]},
+                                                 previousForms, form.Letter, form.Digit));
+    } else {
+        add(15, true);
+        add(16, r.ClientSex == "m");
+        add(17, r.ClientSex == "w");
+        add(18, first.AgeYears >= 22);
+        add(19, first.AgeYears < 22);
+        add(20, r.Delict == "g");
+        add(21, r.Delict == "s");
+        add(22, r.Delict == "o");
+    }
+    return groups;
+}
+
+bool RunEffectStatistics(std::int32_t fileCount)
+{
+    // 1.
+    SetRunText("Abbrechen", "Abbrechen");
+    SetRunBar(TRunBar::MEA, 0);
+    SetRunBar(TRunBar::DEV, 0);
+    ShowRunProgress(false);
+    ClearGroupStatistics();
+    if (fileCount <= 0) return true;
+
+    // 2.
+    if (PairedMatchingFlag) {
+        if (UsePairedMatchingListFlag) ReadPairedMatchingList();
+        else if (!RunPairedMatching(fileCount)) return false;
+    }
+
+    // 3.
+    TStatisticsWalks walks(fileCount);
+    const auto select = [&walks](const TWalkFile& file, TCountedInterview& counted) {
+        if (PairedMatchingFlag && !PairIdUsed(ClientFilePrefix)) return false;
+        const std::int32_t k = TakeInterviewSlot();
+        if (k < 0) return false;
+        Befragung& interview = Interviews[k];
+        if (!ReadInterviewFile(file.Name, file.Text, interview)) return false;
+        counted.TimePoint = EvaluationTimePointOf(interview);
+        CompareWithFirstInterview(interview);
+        StatRecordFromInterview(interview, walks.Record());
+        counted.Groups = EffectGroupsOf(interview);
+        return true;
+    };
+    const auto forEachGroup = [](const TCountedInterview& c, auto&& f) {
+        for (int g = 1; g <= StatisticsGroupCount; ++g)
+            if (InGroup(c.Groups, g)) f(g, c.TimePoint);
+    };
+
+    walks.WalkPresent({TRunBar::MEA, true, false}, select,
+                      [&](std::size_t, const TCountedInterview& c, const TPresentFields& x) {
+                          forEachGroup(c, [&x](int g, int ez) {
+                              CountPresent(StatCounts[g][ez], x);
+                              AccumulatePresent(StatMeans[g][ez], x);
+                          });
+                      });
+
+    // 4.
+    for (int g = 1; g <= StatisticsGroupCount; ++g) {
+        if (!Named(g)) continue;
+        for (int ez = 0; ez <= 8; ++ez) DivideStatRecords(StatMeans[g][ez], StatCounts[g][ez], StatMeans[g][ez]);
+    }
+
+    // 5.
+    walks.WalkPresent({TRunBar::DEV, true, false}, select,
+                      [&](std::size_t, const TCountedInterview& c, const TPresentFields& x) {
+                          forEachGroup(c, [&x](int g, int ez) {
+                              AccumulateSquaredDeviations(StatDeviations[g][ez], StatMeans[g][ez], x);
+                          });
+                      });
+
+    // 6.
+    const auto divisor = std::make_unique<TStatRecord>();
+    for (int g = 1; g <= StatisticsGroupCount; ++g) {
+        if (!Named(g)) continue;
+        for (int ez = 0; ez <= 8; ++ez) {
+            TStatRecord& deviations = StatDeviations[g][ez];
+            SubtractConstantStatRecord(StatCounts[g][ez], 1.0, *divisor);
+            DivideStatRecords(deviations, *divisor, deviations);
+            SqrtStatRecord(deviations, deviations);
+        }
+    }
+    return true;
+}

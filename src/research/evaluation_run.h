@@ -1,0 +1,137 @@
+// The evaluation of criteria fulfilment: over every interview file of the
+// current folder, 15 outcome criteria judged per interview and counted per
+// statistics group (1 to 22) and evaluation time point (EZ 0 to 8), then
+// the report (evaluation_report.h).  With paired matching only the clients
+// of PairingList count.
+//
+// The walk reads each file from disk once and evaluates its items as the
+// full reading of the interview does (ReadInterviewItemValues: the same
+// values, without the test scores, prognoses and texts, which the criteria
+// do not read); of the client's interviews read so far it keeps what the
+// criteria and groups read, a small record per interview slot, and leaves
+// the interview slots alone.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "casedata/model/bounded.h"
+#include "casedata/model/types.h"
+
+struct Befragung;
+class CaseTextFile;
+
+inline constexpr int EvaluationGroupCount = 22;
+inline constexpr int EvaluationCriterionCount = 15;
+inline constexpr int EvaluationTimePointCount = 8;   // EZ 0..8
+
+template <typename T>
+using TEvaluationCounts = Bounded<Bounded<Bounded<T, 0, EvaluationTimePointCount>, 1, EvaluationCriterionCount>,
+                                 1, EvaluationGroupCount>;
+
+// N: interviews for which the criterion could be judged; F: those that
+// fulfil it (always also counted in N).
+inline TEvaluationCounts<std::int32_t> CriterionApplicableCounts{};
+inline TEvaluationCounts<double> CriterionFulfilledCounts{};
+
+void ClearEvaluationCounts();
+
+// The values of an interview the evaluation reads, by name: an item key
+// (component 0, or .n for component n).
+enum class TEvaluationValue : std::uint8_t {
+    VF16, KA01, KA02_5, T07, T08, F18, B09, B09_2, G02, G03, F04, F06, F07, F09, F10, P02,
+    Y01, Y02, Y03, Y04, M01, VS07,
+    N01, N02, N03, N03_1, N04, N05, N05_2, N06, N08, N09, N11, N12, N13, N14, N15, N16, N17, N18, N19,
+    Count
+};
+
+// What the evaluation knows of one interview: header fields, the answers
+// VF02 and T03, and the self-report (SB) and fact-checked (FB) values.
+struct TEvaluationInterview {
+    TEvaluationInterview()
+    {
+        FillAll(SB, MissingValueD);
+        FillAll(FB, MissingValueD);
+    }
+
+    bool Loaded = false;
+    std::int32_t InterviewNumber = -1;
+    std::int32_t AmbulantNumber = -1;
+    std::int32_t StationaryNumber = -1;
+    std::string TherapyForm, Setting, ClientSex, Delict;
+    Word AgeYears = 0;
+    std::string MainTherapyForm;    // VF02
+    std::string TherapyFormsSoFar;  // T03
+    Bounded<double, 0, static_cast<int>(TEvaluationValue::Count) - 1> SB{}, FB{};
+
+    double Sb(TEvaluationValue v) const { return SB[static_cast<int>(v)]; }
+    double Fb(TEvaluationValue v) const { return FB[static_cast<int>(v)]; }
+};
+
+// The same from an interview read whole.
+void EvaluationInterviewOf(const Befragung& record, TEvaluationInterview& out);
+// The same from a case file's text, read into the scratch record.
+void ReadEvaluationInterview(const std::string& name, CaseTextFile& file, Befragung& scratch,
+                             TEvaluationInterview& out);
+
+// The interviews of the current client read so far, by slot 0..26.
+using TEvaluationSlots = Bounded<TEvaluationInterview, 0, 26>;
+
+Byte EvaluationTimePointOf(const TEvaluationInterview& r);
+Byte EvaluationTimePointOf(const Befragung& r);
+// TG (true) or KG; a termination or follow-up interview is TG when one of
+// the slots 0..InterviewCount read so far holds a therapy interview.
+bool IsTreatmentCase(const TEvaluationInterview& r, const TEvaluationSlots& slots);
+bool IsTreatmentCase(const Befragung& r);   // over Interviews
+
+// The groups 1..22 of an interview (bit g for group g).  The age groups take
+// slot 0's age, or the interview's own when slot 0 holds no interview.
+std::uint32_t EvaluationGroupsOf(const TEvaluationInterview& r, const TEvaluationSlots& slots);
+
+// The therapy-form rule of the treatment groups 10 to 14 with letter L and
+// digit D: the interview's therapy form is L, its answer to VF02 is D, its
+// answer to T03 or (previousFormsSoFar, when the interview has a previous
+// slot) that of the previous interview holds the option D.
+struct TTherapyFormAnswers {
+    const std::string& TherapyForm;
+    const std::string& MainTherapyForm;    // VF02
+    const std::string& TherapyFormsSoFar;  // T03
+};
+bool TherapyFormRuleHolds(const TTherapyFormAnswers& interview, const std::string* previousFormsSoFar,
+                          const char* letter, const char* digit);
+// The letters and digits of the groups 10 to 14.
+struct TTherapyFormGroup {
+    int Group;
+    const char* Letter;
+    const char* Digit;
+};
+inline constexpr TTherapyFormGroup TherapyFormGroups[] = {
+    {10, "e", "1"}, {11, "g", "2"}, {12, "a", "3"}, {13, "f", "4"}, {14, "t", "5"},
+};
+
+void CountCriterionApplicable(int criterion, int ez, std::uint32_t groups);
+void CountCriterionFulfilled(int criterion, int ez, std::uint32_t groups);
+
+// The judgement of one criterion of an interview.
+struct TCriterionJudgement {
+    int Criterion = 0;
+    bool Applicable = false;
+    bool Fulfilled = false;   // only when applicable
+};
+// Every criterion of the blocks the interview passes (A, B, C, D, each in
+// criterion order), applicable or not; `firstAmbulant` is the client's
+// first ambulant interview number (56789 without one).  An interview passes
+// at most 15 criteria.
+struct TCriterionJudgements {
+    std::array<TCriterionJudgement, EvaluationCriterionCount> Items{};
+    std::size_t Count = 0;
+    const TCriterionJudgement* begin() const { return Items.data(); }
+    const TCriterionJudgement* end() const { return Items.data() + Count; }
+};
+TCriterionJudgements JudgeCriteria(const TEvaluationInterview& r, std::int32_t firstAmbulant);
+
+// The whole run; false when a document could not be written (its message
+// shown, nothing counted further, no report).
+bool RunEvaluation(std::int32_t fileCount);

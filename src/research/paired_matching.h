@@ -1,0 +1,70 @@
+// Paired matching for the evaluation and the effect-size runs: every
+// treatment client (its first interview, therapy form other than "k") is
+// paired with the first unused control-group file (form "k") whose key
+// matches, the pairs are listed in a document and in "pm_list.txt", and the
+// list stays in memory for the runs, which then count only listed clients.
+//
+// The key of a file depends on the file and the ticked criteria alone (the
+// current case is cleared before it is read), so each file's key is read
+// once per pairing, when it is first needed, and kept for every later
+// search; the pairs are those of a search that reads every candidate anew.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "casedata/model/bounded.h"
+
+// Client prefixes (client number and sex letter, at most 5 characters),
+// entries 1 to 12000, empty when unused; pairs lie in consecutive entries,
+// the treatment client first.  An index answers Contains as a search of the
+// entries from 1 would.
+class TPairingList {
+public:
+    static constexpr std::int32_t Size = 12000;
+
+    const std::string& operator[](std::int32_t k) const { return entries[k]; }
+    // The entry k := text (cut to 5 characters).
+    void Set(std::int32_t k, const std::string& text);
+    void Clear();
+    // True when some entry equals the text (an empty text: some entry is
+    // still empty).
+    bool Contains(const std::string& text) const;
+    // The number of non-empty entries.
+    std::int32_t UsedCount() const { return used; }
+
+private:
+    Bounded<std::string, 1, Size> entries{};
+    std::unordered_map<std::string, std::int32_t> counts;   // of the non-empty entries
+    std::int32_t used = 0;
+};
+
+inline TPairingList PairingList;
+
+// Entry 0 the age in whole years (+ 1000 for sex "w"), entries 1 to 10 the
+// ticked criteria (56789 when not ticked or without a value).
+using TPairingKey = Bounded<std::int32_t, 0, 10>;
+
+// The key of a case file of the current folder by its name; the header and
+// the items read stay in the current-case data.
+void PairingKeyOf(const std::string& fileName, TPairingKey& key);
+// Ages at most 15 apart (so "w" never meets another sex; "m" and "d" are
+// alike) and every ticked criterion known and equal on both sides.
+bool KeysMatch(TPairingKey a, TPairingKey b);
+bool PairIdUsed(const std::string& prefix);
+
+// Pairs the clients of the current folder into PairingList and writes the
+// document "ZV_Paired_Matching.doc" (in archive mode
+// "ZV_Paired_Matching_Archiv.doc") and "pm_list.txt".  False when one of
+// them could not be written (its message shown, the previous file kept);
+// the list then holds the pairs found.
+bool RunPairedMatching(std::int32_t fileCount);
+
+// Fills PairingList from "pm_list.txt" of the current folder: every line of
+// 1 to 5 characters, up to 12000.  Without the file the message
+// PairedMatchingListMissingText and the list unchanged.
+void ReadPairedMatchingList();
+
+inline constexpr const char* PairedMatchingListMissingText = "Keine Paired-Matching-Liste im Verzeichnis!";
+inline constexpr const char* PairedMatchingListName = "pm_list.txt";

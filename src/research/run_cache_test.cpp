@@ -1,0 +1,86 @@
+// The run cache gives back what it kept, element for element, from memory
+// and from its temporary file.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "casedata/catalogue/catalogue.h"
+#include "groupstats/stat_record.h"
+#include "research/run_cache.h"
+#include "research/sparse_record.h"
+
+namespace run_cache_test {
+
+std::vector<std::uint64_t> Active(const TStatRecord& r)
+{
+    std::vector<std::uint64_t> bits;
+    ForEachActiveRun(
+        [&](int n, const double* p) {
+            for (int i = 0; i < n; ++i) bits.push_back(std::bit_cast<std::uint64_t>(p[i]));
+        },
+        r);
+    return bits;
+}
+
+class RunCacheTest : public ::testing::Test {
+protected:
+    RunCacheTest()
+    {
+        InitCatalogue();
+        for (auto& r : records) {
+            r = std::make_unique<TStatRecord>();
+            SetStatRecordMissing(*r);
+        }
+        // Present values at the edges of the runs, signed zeros, a value
+        // next to the missing one, a run across a whole field, and nothing.
+        TStatRecord& a = *records[0];
+        a.Anam_Items[0][0][0] = -0.0;
+        a.Anam_Items[30][60][8] = 56789.000000001;
+        for (int t = 0; t <= 25; ++t) a.Anam_RDQ[t] = 100 + t;
+        a.Test_Res[1][ActiveTestRowLast(1)][20] = 1e-300;
+        a.Syn_Diff[20][30] = -7.25;
+        TStatRecord& b = *records[1];
+        b.prognose_vergleich_f[11] = 0.0;
+        for (int c = 0; c <= 20; ++c) b.Diff_SSW[20][0][c] = c * 0.5;
+        ClearStatRecord(*records[2]);   // every element present (0)
+    }
+    std::unique_ptr<TStatRecord> records[4];
+};
+
+TEST_F(RunCacheTest, EveryRecordComesBackElementForElement)
+{
+    for (std::size_t bound : {std::size_t{256} << 20, std::size_t{1000}, std::size_t{0}}) {
+        RunCacheMemoryBound = bound;
+        TRunCache cache;
+        for (const auto& r : records) ASSERT_TRUE(cache.Add(*r));
+        ASSERT_EQ(cache.Count(), 4u);
+        auto loaded = std::make_unique<TStatRecord>();
+        const TActiveLayout layout;
+        TPresentFields present, expected;
+        for (std::size_t i : {3u, 0u, 2u, 1u, 0u}) {
+            ClearStatRecord(*loaded);
+            cache.Load(i, *loaded);
+            EXPECT_TRUE(Active(*loaded) == Active(*records[i])) << "record " << i << " bound " << bound;
+            // The present elements straight from the entry, as the record has them.
+            cache.LoadPresent(i, layout, present);
+            expected.From(*records[i]);
+            ASSERT_EQ(present.Size(), expected.Size()) << "record " << i;
+            for (std::size_t k = 0; k < present.Size(); ++k) {
+                EXPECT_EQ(present.Place(k), expected.Place(k));
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(present.Value(k)), std::bit_cast<std::uint64_t>(expected.Value(k)));
+            }
+        }
+        if (bound == 0) {
+            EXPECT_EQ(cache.MemoryBytes(), 0u);
+            EXPECT_GT(cache.FileBytes(), 0u);
+        } else if (bound > 1000) {
+            EXPECT_EQ(cache.FileBytes(), 0u);
+        }
+    }
+    RunCacheMemoryBound = std::size_t{256} << 20;
+}
+
+} // namespace run_cache_test

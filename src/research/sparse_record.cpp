@@ -1,0 +1,100 @@
+#include "research/sparse_record.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "groupstats/stat_record.h"
+
+namespace {
+
+constexpr bool Present(double v) { return v != MissingValueD; }
+
+double* Elements(TStatRecord& r) { return reinterpret_cast<double*>(&r); }
+const double* Elements(const TStatRecord& r) { return reinterpret_cast<const double*>(&r); }
+
+static_assert(sizeof(TStatRecord) % sizeof(double) == 0, "the statistics record is an array of doubles");
+
+} // namespace
+
+TActiveLayout::TActiveLayout()
+{
+    const auto probe = std::make_unique<TStatRecord>();
+    const double* base = Elements(*probe);
+    ForEachActiveRun(
+        [&](int n, const double* p) {
+            const auto first = static_cast<std::uint32_t>(p - base);
+            for (int i = 0; i < n; ++i) places.push_back(first + static_cast<std::uint32_t>(i));
+        },
+        *probe);
+}
+
+void TPresentFields::From(const TStatRecord& record)
+{
+    Clear();
+    const double* base = Elements(record);
+    ForEachActiveRun(
+        [&](int n, const double* p) {
+            const auto first = static_cast<std::uint32_t>(p - base);
+            for (int i = 0; i < n; ++i)
+                if (Present(p[i])) Add(first + static_cast<std::uint32_t>(i), p[i]);
+        },
+        record);
+}
+
+double TPresentFields::At(std::uint32_t place) const
+{
+    // Places ascend within a run of the walk but not across runs, so search
+    // plainly; the callers ask for a handful of places per record.
+    const auto it = std::find(places.begin(), places.end(), place);
+    return it == places.end() ? MissingValueD : values[static_cast<std::size_t>(it - places.begin())];
+}
+
+void CountPresent(TStatRecord& count, const TPresentFields& x)
+{
+    // CountStatRecord counts every call in the first element besides the
+    // present values.
+    double* c = Elements(count);
+    count.Anam_Items[0][0][0] += 1.0;
+    for (std::size_t i = 0; i < x.Size(); ++i) c[x.Place(i)] += 1.0;
+}
+
+void AccumulatePresent(TStatRecord& sum, const TPresentFields& x)
+{
+    double* s = Elements(sum);
+    for (std::size_t i = 0; i < x.Size(); ++i) {
+        double& at = s[x.Place(i)];
+        at = Present(at) ? at + x.Value(i) : x.Value(i);
+    }
+}
+
+void AccumulateSquaredDeviations(TStatRecord& deviations, const TStatRecord& mean, const TPresentFields& x)
+{
+    double* s = Elements(deviations);
+    const double* m = Elements(mean);
+    for (std::size_t i = 0; i < x.Size(); ++i) {
+        const std::uint32_t place = x.Place(i);
+        if (!Present(m[place])) continue;
+        const double d = m[place] - x.Value(i);
+        if (!Present(d)) continue;
+        const double square = d * d;
+        if (!Present(square)) continue;
+        double& at = s[place];
+        at = Present(at) ? at + square : square;
+    }
+}
+
+void AccumulateProducts(TStatRecord& products, const TStatRecord& mean, const TPresentFields& x, double d)
+{
+    double* s = Elements(products);
+    const double* m = Elements(mean);
+    for (std::size_t i = 0; i < x.Size(); ++i) {
+        const std::uint32_t place = x.Place(i);
+        if (!Present(m[place])) continue;
+        const double e = x.Value(i) - m[place];
+        if (!Present(e)) continue;
+        const double product = e * d;
+        if (!Present(product)) continue;
+        double& at = s[place];
+        at = Present(at) ? at + product : product;
+    }
+}

@@ -1,0 +1,67 @@
+// The present elements of a statistics record, and the record operations of
+// the group tables done over them alone.
+//
+// An interview's record is mostly missing: of its 88,306 elements a few
+// thousand hold a value.  Adding it into a group's count, sum, squared
+// deviations or cross products changes only the elements where it holds
+// one, so the walks of the runs add the present elements only; each
+// operation below leaves the table record exactly as the whole-record
+// operation of stat_arithmetic.h named beside it would.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "casedata/catalogue/statistics_tables.h"
+
+// The places (in doubles from the start of the record) of the elements of
+// the active part, in the order of ForEachActiveRun.  The active part
+// follows the catalogue (the active test rows), so a run takes its layout
+// once when it starts.
+class TActiveLayout {
+public:
+    TActiveLayout();
+    std::size_t Size() const { return places.size(); }
+    std::uint32_t Place(std::size_t index) const { return places[index]; }
+
+private:
+    std::vector<std::uint32_t> places;
+};
+
+class TPresentFields {
+public:
+    // The present elements (not 56789) of the record's active part.
+    void From(const TStatRecord& record);
+    void Clear()
+    {
+        places.clear();
+        values.clear();
+    }
+    // Appends one element (the cache loads its entries this way).
+    void Add(std::uint32_t place, double value)
+    {
+        places.push_back(place);
+        values.push_back(value);
+    }
+
+    std::size_t Size() const { return places.size(); }
+    std::uint32_t Place(std::size_t i) const { return places[i]; }
+    double Value(std::size_t i) const { return values[i]; }
+    // The value at a place, 56789 when the element is not present.
+    double At(std::uint32_t place) const;
+
+private:
+    std::vector<std::uint32_t> places;   // ascending within each run of the walk
+    std::vector<double> values;
+};
+
+// CountStatRecord(count, x, count).
+void CountPresent(TStatRecord& count, const TPresentFields& x);
+// AccumulateStatRecord(sum, x, sum).
+void AccumulatePresent(TStatRecord& sum, const TPresentFields& x);
+// SquaredDifferenceStatRecords(mean, x, d); AccumulateStatRecord(deviations, d, deviations).
+void AccumulateSquaredDeviations(TStatRecord& deviations, const TStatRecord& mean, const TPresentFields& x);
+// SubtractStatRecords(x, mean, e); MultiplyConstantStatRecord(e, d, e);
+// AccumulateStatRecord(products, e, products).
+void AccumulateProducts(TStatRecord& products, const TStatRecord& mean, const TPresentFields& x, double d);

@@ -1,0 +1,22 @@
+// The rows of the tables of the effect-size documents: one line per
+// variable of the statistics record and evaluation time point 0..8, with
+// its EZ cell, its label and one value cell per column, each followed by
+// " $ "; a line only where at least one column holds a value.
+//
+// Two switches shorten the rows: the short form (the tick of "Kurzform")
+// and the longitudinal mode, in which the EZ cell is empty and no
+// difference variable is written.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "casedata/catalogue/statistics_tables.h"
+
+// Set by the effect documents while they write their longitudinal blocks.
+inline bool LongitudinalModeFlag = false;
+
+// Appends the rows of the table to the text: the value of column k at time
+// point ez is table[k][ez], for the columns in the order given.  Reads the
+// tick of "Kurzform" and LongitudinalModeFlag.
+void AppendStatisticsRows(std::string& text, const TStatTable& table, const std::vector<int>& columns);
