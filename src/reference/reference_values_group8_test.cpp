@@ -95,23 +95,9 @@ TEST_F(Group8ReferenceValues, CellsPerElementAndField)
         {5, {24, 23, 24, 23, 883, 111, 25, 655, 810, 111, 25, 597, 11, 11, 11, 11, 162, 162, 40}},
         {6, {25, 24, 24, 23, 883, 111, 25, 655, 842, 111, 25, 621, 11, 11, 11, 11, 162, 162, 40}},
         {7, {26, 25, 24, 23, 838, 111, 24, 618, 779, 108, 23, 573, 11, 11, 11, 11, 161, 161, 40}}};
-    const std::vector<std::pair<int, NormField>> plain = {
-        {0, Anam_RDQ},  {1, Anam_RDQ_korr}, {2, Anam_Diff_RDQ},         {3, Anam_Diff_RDQ_korr},
-        {4, Test_Res},  {7, Test_SSW},      {8, Diff_Res},              {11, Diff_SSW},
-        {12, prognose_vergleich_s},         {13, prognose_vergleich_f}, {14, diff_prognose_vergleich_s},
-        {15, diff_prognose_vergleich_f},    {16, Syn_Var},              {17, Syn_Diff},
-        {18, MSI}};
     int group = 0;
     for (const auto& [k, expected] : fields) {
-        std::array<int, 19> got{};
-        for (const auto& [i, f] : plain) got[static_cast<std::size_t>(i)] = CountCells(kGroup, k, f);
-        for (const auto& [f, rowZero, columnZero] : {std::tuple{Test_RDQ, 5, 6}, std::tuple{Diff_RDQ, 9, 10}})
-            ForEachPosition(f, [&](int a, int b, int c) {
-                if (N(k, f, a, b, c) == 0) return;
-                EXPECT_TRUE((b == 0) != (c == 0)) << Where(k, f, a, b, c);
-                ++got[static_cast<std::size_t>(b == 0 ? rowZero : columnZero)];
-            });
-        EXPECT_EQ(got, expected) << "[8," << k << "]";
+        EXPECT_EQ(zvtest::CountSections(kGroup, k), expected) << "[8," << k << "]";
         EXPECT_EQ(CountAll(kGroup, k), kTotals.at(k)) << "[8," << k << "]";
         group += CountAll(kGroup, k);
     }

@@ -30,7 +30,6 @@ using zvtest::CountRange;
 using zvtest::ExpectCell;
 using zvtest::ExpectUnset;
 using zvtest::ForEachPosition;
-using zvtest::kAllFields;
 using zvtest::Quoted;
 using zvtest::Situations;
 
@@ -43,6 +42,25 @@ double Sd(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(
 double N(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_NNN[kGroup][k], f, a, b, c); }
 std::string Where(int k, NormField f, int a = 0, int b = 0, int c = 0) { return CellName(kGroup, k, f, a, b, c); }
 
+// The stated range of a field: mean, deviation and count, each end reached.
+using FieldRange = std::tuple<NormField, double, double, double, double, int, int>;
+
+void ExpectFieldRanges(int k, const std::vector<FieldRange>& bounds)
+{
+    for (const auto& [f, mLo, mHi, sLo, sHi, nLo, nHi] : bounds) {
+        double a0 = 1e12, a1 = -1e12, s0 = 1e12, s1 = -1e12;
+        ForEachPosition(f, [&](int a, int b, int c) {
+            if (N(k, f, a, b, c) == 0) return;
+            a0 = std::min(a0, Mean(k, f, a, b, c));
+            a1 = std::max(a1, Mean(k, f, a, b, c));
+            s0 = std::min(s0, Sd(k, f, a, b, c));
+            s1 = std::max(s1, Sd(k, f, a, b, c));
+        });
+        EXPECT_EQ(std::make_tuple(a0, a1, s0, s1), std::make_tuple(mLo, mHi, sLo, sHi)) << Where(k, f);
+        EXPECT_EQ(CountRange(kGroup, k, f), std::make_pair(nLo, nHi)) << Where(k, f);
+    }
+}
+
 class Group9ReferenceValues : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -53,21 +71,24 @@ protected:
     static void TearDownTestSuite() { ResetNormTables(); }
 };
 
-TEST_F(Group9ReferenceValues, CellsOfTheFirstInpatientElement)
+TEST_F(Group9ReferenceValues, CellsPerElementAndField)
 {
-    const std::map<NormField, int> fields = {
-        {Anam_RDQ, 24}, {Anam_RDQ_korr, 23}, {Test_Res, 849}, {Test_RDQ, 136}, {Test_SSW, 630},
-        {prognose_vergleich_s, 11}, {prognose_vergleich_f, 11}, {Syn_Var, 159}, {MSI, 39}};
-    for (NormField f : kAllFields) {
-        const auto it = fields.find(f);
-        EXPECT_EQ(CountCells(kGroup, 1, f), it == fields.end() ? 0 : it->second) << Where(1, f);
+    // Anam RDQ, RDQ korr, DIFF RDQ, DIFF RDQ korr, Test_Res, Test_RDQ row 0,
+    // Test_RDQ column 0, Test_SSW, Diff_Res, Diff_RDQ row 0, Diff_RDQ
+    // column 0, Diff_SSW, the four prognosis fields, Syn_Var, Syn_Diff, MSI.
+    const std::map<int, std::array<int, 19>> fields = {
+        {1, {24, 23, 0, 0, 849, 111, 25, 630, 0, 0, 0, 0, 11, 11, 0, 0, 159, 0, 39}},
+        {2, {24, 23, 22, 20, 825, 108, 24, 614, 790, 108, 24, 585, 11, 11, 11, 11, 91, 88, 39}},
+        {4, {24, 23, 24, 23, 849, 111, 25, 630, 779, 108, 23, 573, 11, 11, 11, 11, 162, 158, 40}},
+        {7, {26, 25, 24, 23, 838, 111, 24, 618, 644, 96, 16, 458, 11, 11, 11, 11, 162, 162, 40}}};
+    for (const auto& [k, expected] : fields) {
+        EXPECT_EQ(zvtest::CountSections(kGroup, k), expected) << "[9," << k << "]";
+        EXPECT_EQ(CountAll(kGroup, k), kTotals.at(k)) << "[9," << k << "]";
     }
-    EXPECT_EQ(CountAll(kGroup, 1), 1882);
-    int rowZero = 0;
-    ForEachPosition(Test_RDQ, [&](int a, int b, int c) {
-        if (N(1, Test_RDQ, a, b, c) > 0 && b == 0) ++rowZero;
-    });
-    EXPECT_EQ(rowZero, 111);
+}
+
+TEST_F(Group9ReferenceValues, CellsPerTestOfTheFirstInpatientElement)
+{
     const std::array<std::array<int, 3>, 15> perTest = {{{0, 0, 0},
                                                          {180, 23, 144},
                                                          {90, 18, 53},
@@ -147,7 +168,7 @@ TEST_F(Group9ReferenceValues, ProfileOfTheFirstInpatientElement)
         EXPECT_EQ(Mean(1, Test_Res, t, r, c), zvtest::FullTestItemCount(t, c)) << Where(1, Test_Res, t, r, c);
     });
     EXPECT_EQ(constantItems, 18);
-    const std::vector<std::tuple<NormField, double, double, double, double, int, int>> bounds = {
+    const std::vector<FieldRange> bounds = {
         {Anam_RDQ, 51.48, 149.126, 16.442, 62.993, 25, 149},
         {Anam_RDQ_korr, 51.329, 150.113, 17.282, 64.536, 25, 146},
         {Test_Res, -23.435, 252.321, 0, 50.488, 10, 149},
@@ -157,37 +178,15 @@ TEST_F(Group9ReferenceValues, ProfileOfTheFirstInpatientElement)
         {prognose_vergleich_f, 25.489, 64.223, 9.945, 25.491, 96, 149},
         {Syn_Var, -5513.592, 68548.924, 0, 276085.393, 33, 149},
         {MSI, 0.312, 24.63, 0.693, 9.534, 27, 32}};
-    for (const auto& [f, mLo, mHi, sLo, sHi, nLo, nHi] : bounds) {
-        double a0 = 1e12, a1 = -1e12, s0 = 1e12, s1 = -1e12;
-        ForEachPosition(f, [&](int a, int b, int c) {
-            if (N(1, f, a, b, c) == 0) return;
-            a0 = std::min(a0, Mean(1, f, a, b, c));
-            a1 = std::max(a1, Mean(1, f, a, b, c));
-            s0 = std::min(s0, Sd(1, f, a, b, c));
-            s1 = std::max(s1, Sd(1, f, a, b, c));
-        });
-        EXPECT_EQ(std::make_tuple(a0, a1, s0, s1), std::make_tuple(mLo, mHi, sLo, sHi)) << Where(1, f);
-        EXPECT_EQ(CountRange(kGroup, 1, f), std::make_pair(nLo, nHi)) << Where(1, f);
-    }
+    ExpectFieldRanges(1, bounds);
     EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, 1, false), 50);
 }
 
 // ---------------------------------------------------------------------------
 // [9,2]: the middle of the inpatient treatment
 
-TEST_F(Group9ReferenceValues, CellsOfTheInpatientMiddleElement)
+TEST_F(Group9ReferenceValues, CellsPerTestOfTheInpatientMiddleElement)
 {
-    const std::map<NormField, int> fields = {
-        {Anam_RDQ, 24},  {Anam_RDQ_korr, 23},        {Anam_Diff_RDQ, 22},        {Anam_Diff_RDQ_korr, 20},
-        {Test_Res, 825}, {Test_RDQ, 132},            {Test_SSW, 614},            {Diff_Res, 790},
-        {Diff_RDQ, 132}, {Diff_SSW, 585},            {prognose_vergleich_s, 11}, {prognose_vergleich_f, 11},
-        {diff_prognose_vergleich_s, 11},            {diff_prognose_vergleich_f, 11},
-        {Syn_Var, 91},   {Syn_Diff, 88},             {MSI, 39}};
-    for (NormField f : kAllFields) {
-        const auto it = fields.find(f);
-        EXPECT_EQ(CountCells(kGroup, 2, f), it == fields.end() ? 0 : it->second) << Where(2, f);
-    }
-    EXPECT_EQ(CountAll(kGroup, 2), 3429);
     const std::map<int, std::array<int, 6>> perTest = {
         {1, {180, 23, 144, 180, 23, 144}}, {2, {90, 18, 53, 90, 18, 53}}, {3, {90, 18, 53, 90, 18, 53}},
         {4, {66, 12, 51, 66, 12, 51}},     {5, {99, 13, 84, 99, 13, 84}}, {6, {32, 5, 25, 25, 5, 19}},
@@ -236,7 +235,7 @@ TEST_F(Group9ReferenceValues, QuotedCellsAndRangesOfTheInpatientMiddleElement)
                   std::make_tuple(Mean(2, Anam_RDQ, t), Sd(2, Anam_RDQ, t), N(2, Anam_RDQ, t)))
             << t;
     }
-    const std::vector<std::tuple<NormField, double, double, double, double, int, int>> bounds = {
+    const std::vector<FieldRange> bounds = {
         {Anam_RDQ, 50, 156.484, 15.297, 70.076, 16, 75},
         {Anam_RDQ_korr, 50, 157.625, 15.297, 70.074, 16, 75},
         {Anam_Diff_RDQ, -3.956, 80.907, 0, 75.506, 13, 75},
@@ -254,18 +253,7 @@ TEST_F(Group9ReferenceValues, QuotedCellsAndRangesOfTheInpatientMiddleElement)
         {Syn_Var, -46.053, 128129, 0, 406080.712, 23, 75},
         {Syn_Diff, -38913.043, 43.821, 0, 265432.714, 20, 75},
         {MSI, 0.125, 20.533, 0.479, 10.85, 15, 17}};
-    for (const auto& [f, mLo, mHi, sLo, sHi, nLo, nHi] : bounds) {
-        double a0 = 1e12, a1 = -1e12, s0 = 1e12, s1 = -1e12;
-        ForEachPosition(f, [&](int a, int b, int c) {
-            if (N(2, f, a, b, c) == 0) return;
-            a0 = std::min(a0, Mean(2, f, a, b, c));
-            a1 = std::max(a1, Mean(2, f, a, b, c));
-            s0 = std::min(s0, Sd(2, f, a, b, c));
-            s1 = std::max(s1, Sd(2, f, a, b, c));
-        });
-        EXPECT_EQ(std::make_tuple(a0, a1, s0, s1), std::make_tuple(mLo, mHi, sLo, sHi)) << Where(2, f);
-        EXPECT_EQ(CountRange(kGroup, 2, f), std::make_pair(nLo, nHi)) << Where(2, f);
-    }
+    ExpectFieldRanges(2, bounds);
     // the smallest counts lie in the situation rows of test 12
     EXPECT_EQ(CountRange(kGroup, 2, Test_Res, 12).first, 11);
     for (NormField f : {Diff_Res, Diff_RDQ, Diff_SSW}) EXPECT_EQ(CountRange(kGroup, 2, f, 12).first, 10) << Where(2, f);
@@ -314,27 +302,8 @@ TEST_F(Group9ReferenceValues, DeviationZeroAndMeansOfOneInTheInpatientMiddleElem
 // ---------------------------------------------------------------------------
 // [9,4]: the outpatient element
 
-TEST_F(Group9ReferenceValues, CellsOfTheOutpatientElement)
+TEST_F(Group9ReferenceValues, CellsPerTestOfTheOutpatientElement)
 {
-    const std::map<NormField, int> fields = {
-        {Anam_RDQ, 24},  {Anam_RDQ_korr, 23},        {Anam_Diff_RDQ, 24},        {Anam_Diff_RDQ_korr, 23},
-        {Test_Res, 849}, {Test_RDQ, 136},            {Test_SSW, 630},            {Diff_Res, 779},
-        {Diff_RDQ, 131}, {Diff_SSW, 573},            {prognose_vergleich_s, 11}, {prognose_vergleich_f, 11},
-        {diff_prognose_vergleich_s, 11},            {diff_prognose_vergleich_f, 11},
-        {Syn_Var, 162},  {Syn_Diff, 158},            {MSI, 40}};
-    for (NormField f : kAllFields) {
-        const auto it = fields.find(f);
-        EXPECT_EQ(CountCells(kGroup, 4, f), it == fields.end() ? 0 : it->second) << Where(4, f);
-    }
-    EXPECT_EQ(CountAll(kGroup, 4), 3596);
-    int rdqRowZero = 0, diffRowZero = 0;
-    ForEachPosition(Test_RDQ, [&](int a, int b, int c) {
-        if (b != 0) return;
-        if (N(4, Test_RDQ, a, b, c) > 0) ++rdqRowZero;
-        if (N(4, Diff_RDQ, a, b, c) > 0) ++diffRowZero;
-    });
-    EXPECT_EQ(rdqRowZero, 111);
-    EXPECT_EQ(diffRowZero, 108);
     // test 10 has value cells only, test 12 fewer change cells
     EXPECT_EQ(CountCells(kGroup, 4, Diff_Res, 10) + CountCells(kGroup, 4, Diff_RDQ, 10) +
                   CountCells(kGroup, 4, Diff_SSW, 10), 0);
@@ -444,19 +413,8 @@ TEST_F(Group9ReferenceValues, ProfileOfTheOutpatientElement)
 // ---------------------------------------------------------------------------
 // [9,7]: the follow-up element
 
-TEST_F(Group9ReferenceValues, CellsOfTheFollowUpElement)
+TEST_F(Group9ReferenceValues, CellsPerTestOfTheFollowUpElement)
 {
-    const std::map<NormField, int> fields = {
-        {Anam_RDQ, 26},  {Anam_RDQ_korr, 25},        {Anam_Diff_RDQ, 24},        {Anam_Diff_RDQ_korr, 23},
-        {Test_Res, 838}, {Test_RDQ, 135},            {Test_SSW, 618},            {Diff_Res, 644},
-        {Diff_RDQ, 112}, {Diff_SSW, 458},            {prognose_vergleich_s, 11}, {prognose_vergleich_f, 11},
-        {diff_prognose_vergleich_s, 11},            {diff_prognose_vergleich_f, 11},
-        {Syn_Var, 162},  {Syn_Diff, 162},            {MSI, 40}};
-    for (NormField f : kAllFields) {
-        const auto it = fields.find(f);
-        EXPECT_EQ(CountCells(kGroup, 7, f), it == fields.end() ? 0 : it->second) << Where(7, f);
-    }
-    EXPECT_EQ(CountAll(kGroup, 7), 3311);
     // cells per test: {Test_Res, Test_RDQ, Test_SSW, Diff_Res, Diff_RDQ, Diff_SSW}
     const std::map<int, std::array<int, 6>> perTest = {
         {1, {180, 23, 144, 180, 23, 144}}, {2, {90, 18, 53, 90, 18, 53}}, {3, {90, 18, 53, 90, 18, 53}},

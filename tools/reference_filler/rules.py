@@ -662,6 +662,8 @@ class RuleFiller:
         return False
 
     def pools_out_of_bounds(self, g, value):
+        """Whether the count value would make g hold the pooled triplet of a
+        filled part set that lies outside g's own bounds."""
         for parts in self.e.part_sets:
             for c, sign in g.members:
                 key = (c.field, c.idx)
