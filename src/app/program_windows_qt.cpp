@@ -7,6 +7,8 @@
 #include "documentation/protocol_window_form.h"
 #include "documentation/synopsis_window_form.h"
 #include "evaluation/evaluation_window_qt.h"
+#include "exchange/export_dialog_form.h"
+#include "exchange/import_dialog_form.h"
 #include "forms/dialog_qt.h"
 #include "interview/interview_form.h"
 #include "lists/batch_tool_form.h"
@@ -42,4 +44,6 @@ void CreateProgramWindows(THauptM& mainWindow)
     CreateRegisteredWindow<TSynopse>(TWindowId::Synopsis, &mainWindow);
     CreateRegisteredWindow<TVollstaendigkeitpruefen>(TWindowId::BatchTool, &mainWindow);
     CreateRegisteredWindow<TGroupstat>(TWindowId::Groupstat, &mainWindow);
+    CreateRegisteredWindow<TDatenexport>(TWindowId::DataExport, &mainWindow);
+    CreateRegisteredWindow<TImport>(TWindowId::DorakImport, &mainWindow);
 }

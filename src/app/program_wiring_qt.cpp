@@ -1,6 +1,7 @@
 #include "app/program_wiring_qt.h"
 
 #include "app/case_window_links_qt.h"
+#include "app/exchange_links_qt.h"
 #include "app/interview_links_qt.h"
 #include "app/lists_links_qt.h"
 #include "app/program_windows_qt.h"
@@ -70,6 +71,7 @@ void WireProgram()
     static const int lockTarget = AddClientModeLockTarget(&ApplyTestChoiceClientModeLock);
     (void)lockTarget;
     LinkBatchTools();             // the batch-tool window behind the menu's lists, checks and conversions
+    LinkExchange();               // the export and import dialogs behind the menu's "Export" and "Import"
     InterviewServices().ComputeTestCompletionMeans = &ComputeTestCompletionMeans;
     InterviewServices().ShowTestCompletionLabels = &ShowTestChoiceCompletionLabels;
     // The group statistics in their four modes, each shown without waiting.

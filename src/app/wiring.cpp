@@ -38,12 +38,12 @@ struct Slot {
 //    ComputeFactCheckStats, DeriveDefaultAnswers, CopyAnswersToWorkingTable,
 //    ClientGenderLetter and ApplyShortFormSelection fall back to the case
 //    data's own routine or the built-in rule; tests install stand-ins there.
-//  - MainMenuTargets(): every target but StartNewClient, the batch tools'
-//    targets and the four set-ups of the group statistics
-//    (OpenNormStatisticsDialog, OpenEvaluationDialog, OpenEffectSizeDialog,
-//    OpenCorrelationDialog) leads to a form that is not built yet; its
-//    command ends after its entry steps.  WriteItemList has the item-list
-//    writer as its default.
+//  - MainMenuTargets(): every target but StartNewClient, ShowExportDialog,
+//    OpenImportDialog, the batch tools' targets and the four set-ups of the
+//    group statistics (OpenNormStatisticsDialog, OpenEvaluationDialog,
+//    OpenEffectSizeDialog, OpenCorrelationDialog) leads to a form that is not
+//    built yet; its command ends after its entry steps.  WriteItemList has
+//    the item-list writer as its default.
 //  - EvaluationWindowHooks(): the comparisons default to the scoring
 //    engine's; EvaluationProtocolServices().ImpressionIndex too.
 std::vector<Slot> RequiredSlots()
@@ -109,6 +109,8 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(MainMenuTargets, OpenEvaluationDialog),
         ZV_SLOT(MainMenuTargets, OpenEffectSizeDialog),
         ZV_SLOT(MainMenuTargets, OpenCorrelationDialog),
+        ZV_SLOT(MainMenuTargets, ShowExportDialog),
+        ZV_SLOT(MainMenuTargets, OpenImportDialog),
         ZV_SLOT(RecordSearchServices, CheckCaseConsistency),
         ZV_SLOT(RecordSearchServices, CheckFollowUpTotals),
         ZV_SLOT(MainMenuTargets, ResetBatchToolLayout),
@@ -132,7 +134,7 @@ constexpr const char* WindowNames[] = {
     "MainWindow", "MasterData",    "TopicChoice", "RecordSearch", "Options",
     "Interview",  "TestChoice",    "TestRun",     "CaseWindow",   "TherapistView",
     "Evaluation", "Report",        "AppointmentProtocolWindow",   "Synopsis",
-    "BatchTool",  "Groupstat",
+    "BatchTool",  "Groupstat",     "DataExport",  "DorakImport",
 };
 static_assert(std::size(WindowNames) == static_cast<std::size_t>(TWindowId::Count));
 

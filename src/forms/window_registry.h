@@ -31,6 +31,8 @@ enum class TWindowId : std::size_t {
     Synopsis,        // TSynopse
     BatchTool,       // TVollstaendigkeitpruefen
     Groupstat,       // TGroupstat
+    DataExport,      // TDatenexport
+    DorakImport,     // TImport
     Count
 };
 

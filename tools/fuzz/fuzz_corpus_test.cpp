@@ -1,4 +1,4 @@
-// Replays the inputs that once made the reader fuzz target fail, and a few
+// Replays the inputs that once made a reader fuzz target fail, and a few
 // seeds, so the ordinary test run keeps them fixed.
 #include <gtest/gtest.h>
 
@@ -9,13 +9,16 @@
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/test_catalogue.h"
 #include "casefile_fuzz_entry.h"
+#include "itm_fuzz_entry.h"
 #include "zvtest/temp_start_folder.h"
 
-namespace {
+namespace fuzz_corpus_test {
 
-TEST(FuzzCorpus, EveryStoredInputReadsWithoutFault)
+// Every file of the corpus folder, in its bytes, handed to `exercise`.
+template <class F>
+void ReplayCorpus(const char* folder, F exercise)
 {
-    const auto corpus = zvtest::SourceDir() / "tools/fuzz/corpus";
+    const auto corpus = zvtest::SourceDir() / folder;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(corpus))
         if (entry.is_regular_file()) files.push_back(entry.path());
@@ -23,11 +26,28 @@ TEST(FuzzCorpus, EveryStoredInputReadsWithoutFault)
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
         const std::string bytes = zvtest::ReadWholeFile(file);
-        ExerciseCaseFileReaders(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-        InitCatalogue();
-        EXPECT_EQ(TestScaleCounts[4], 10);
-        EXPECT_EQ(TestItemCounts[4], 6);
+        exercise(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
 }
 
-} // namespace
+TEST(FuzzCorpus, EveryStoredInputReadsWithoutFault)
+{
+    ReplayCorpus("tools/fuzz/corpus", [](const std::uint8_t* data, std::size_t size) {
+        ExerciseCaseFileReaders(data, size);
+        InitCatalogue();
+        EXPECT_EQ(TestScaleCounts[4], 10);
+        EXPECT_EQ(TestItemCounts[4], 6);
+    });
+}
+
+// The itm corpus: the golden itm files as seeds and the inputs that once
+// made the itm target fail.
+TEST(FuzzCorpus, EveryStoredItmInputReadsWithoutFault)
+{
+    ReplayCorpus("tools/fuzz/itm_corpus", [](const std::uint8_t* data, std::size_t size) {
+        ExerciseItmReader(data, size);
+        EXPECT_EQ(TopicCodes[27], "X");
+    });
+}
+
+} // namespace fuzz_corpus_test

@@ -1,0 +1,47 @@
+// The conversions between the DORAK value arrays and the answers of an
+// interview.  DORAK and ZELVARION record overlapping biographical facts in
+// different codes: the personal values (the "$$" lines of an itm file) go
+// both ways, the extra values (the "Z" lines) only into the case on import.
+//
+// On import every rule stores into an answer or an extra field of the
+// current case's working tables only while it is empty, unless its comment
+// says "always", so nothing already recorded is overwritten.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "casedata/model/bounded.h"
+
+struct Befragung;
+
+using TDorakPersonal = Bounded<std::string, 1, 32>;   // pa_dorak: 1 .. 30 carry values
+using TDorakExtras = Bounded<std::string, 1, 200>;    // zusatz_dorak
+
+// The personal values of the interview in the slot CurrentInterviewIndex,
+// after its anamnesis items were evaluated.
+TDorakPersonal FillDorakPersonalData();
+// The same for a record (its item values as they stand).
+TDorakPersonal DorakPersonalDataOf(const Befragung& record);
+
+// The personal values into the current case, with the rules of F09, F10 and
+// F06 after index 16 and of A01, A02, A03 and A07 at the end.  A03 takes
+// CurrentAgeYears only when ageKnown.
+void ApplyPersonalDataFromItm(const TDorakPersonal& values, bool ageKnown = true);
+// The extra values of a family test ("KV-FAM" or "EFA (S)").
+void ConvertFamilyTestFromItm(const TDorakExtras& values);
+// The STAXI values a "KV-S" or "KV-Kind" file carries: X01 .. X04.
+void ConvertStaxiFromItm(const TDorakExtras& values);
+
+// An item of the current case's working tables by its key ("F04") and, for
+// field 1 .. 8, its extra field; an unknown key is a programming error.
+std::string& WorkingAnswer(std::string_view key);
+std::string& WorkingExtra(std::string_view key, int field);
+
+// The whole-number reading of DORAK's values: optional sign and digits,
+// anything else 0.
+std::int32_t WholeNumberOr0(std::string_view text);
+// The number with a decimal point; anything that is not wholly such a
+// number (a decimal comma included) 0.
+double DecimalNumberOr0(std::string_view text);

@@ -1,0 +1,499 @@
+#include "exchange/dorak_import.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include "casedata/casefile/case_folder.h"
+#include "casedata/casefile/case_service.h"
+#include "casedata/casefile/casefile_names.h"
+#include "casedata/casefile/casefile_partial_readers.h"
+#include "casedata/casefile/casefile_writer.h"
+#include "casedata/casefile/header_lines.h"
+#include "casedata/derive/test_completion.h"
+#include "casedata/model/helpers.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
+#include "exchange/designed_controls.h"
+#include "exchange/dorak_conversions.h"
+#include "exchange/dorak_itm.h"
+#include "forms/window_registry.h"
+#include "platform/atomic_file.h"
+#include "platform/ui_services.h"
+#include "shell/master_data.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr TDesignedControl DesignControls[] = {
+    {"Prozentwert_Anzeige", TControlKind::Label, "0%", ""},
+    {"L_Entscheidung", TControlKind::Label, "Wählen Sie den passenden Test!", ""},
+    {"Info_Anzeige", TControlKind::Label, "", ""},
+    {"RB_0", TControlKind::RadioButton, "automatische Erkennung", "Test"},
+    {"RB_2", TControlKind::RadioButton, "KV-SAS (F)", "Test"},
+    {"RB_3", TControlKind::RadioButton, "EFA (F)", "Test"},
+    {"RB_4", TControlKind::RadioButton, "PSY (F)", "Test"},
+    {"OK", TControlKind::Button, "Start", ""},
+    {"Abbrechen", TControlKind::Button, "Abbrechen", ""},
+    {"Hilfe", TControlKind::Button, "Hilfe", ""},
+};
+
+TImportDialogModel BuildModel()
+{
+    TImportDialogModel model;
+    for (const TDesignedControl& c : DesignControls) AddDesignedControl(model.Controls, c);
+    model.Controls["RB_0"].Checked = true;
+    return model;
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::size_t LeadingDigits(const std::string& text)
+{
+    std::size_t n = 0;
+    while (n < text.size() && text[n] >= '0' && text[n] <= '9') ++n;
+    return n;
+}
+
+// The client prefix (number and sex letter) of a name of the scheme.
+std::string PrefixOf(const std::string& lowerName) { return lowerName.substr(0, LeadingDigits(lowerName) + 1); }
+
+// An itm name split by the case-file name scheme.
+struct TItmName {
+    bool Valid = false;
+    std::string Base;     // the case file's name without ".ani"
+    std::string Prefix;   // client number and sex letter
+    std::string Rest;     // interview code, therapy form, setting, place
+};
+
+TItmName SplitItmName(const std::string& lower)
+{
+    TItmName n;
+    if (lower.size() < 5 || lower.compare(lower.size() - 4, 4, ".itm") != 0) return n;
+    n.Base = lower.substr(0, lower.size() - 4);
+    if (!IsSchemeCaseFileName(n.Base + ".ani")) return n;
+    n.Prefix = PrefixOf(n.Base);
+    n.Rest = n.Base.substr(n.Prefix.size());
+    n.Valid = true;
+    return n;
+}
+
+bool Same(const std::string& a, const std::string& b) { return !a.empty() && a == b; }
+
+// The headers of the case files of the folder, each read once per run and
+// again after the import wrote the file, by name in listing order.  Only
+// names of the scheme take part: any other name gives no client prefix.
+class TCaseHeaderIndex {
+public:
+    struct TEntry {
+        std::string Name;   // as on disk
+        std::string Surname, BirthDate, InterviewDate;
+        double DateDecimal = 0;
+        std::int32_t InterviewNumber = -1;
+    };
+
+    void Build()
+    {
+        const CaseFolderSnapshot snapshot(CurrentFolder);
+        for (const fs::path& file : FindCaseFiles("*.ani")) {
+            const std::string name = file.filename().string();
+            names.insert(Lower(name));
+            if (IsSchemeCaseFileName(Lower(name))) Read(name);
+        }
+    }
+
+    // After the import wrote the current case to the file: its header as
+    // the header reader would take it from the file, without reading it.
+    void Refresh(const std::string& name)
+    {
+        names.insert(Lower(name));
+        if (!IsSchemeCaseFileName(Lower(name))) return;
+        const TDateNumbers date = DateNumbersOrMissing(CurrentInterviewDate);
+        TEntry e;
+        e.Name = name;
+        e.Surname = CurrentSurname;
+        e.BirthDate = CurrentBirthDate;
+        e.InterviewDate = CurrentInterviewDate;
+        e.DateDecimal = static_cast<Single>(date.Year + (date.Month - 1) / 12.0 + date.Day / 365.0);
+        e.InterviewNumber = CurrentInterviewNumber;
+        Store(std::move(e));
+    }
+
+    // Whether a file of the name exists, in any case of its letters.
+    bool Exists(const std::string& name) const { return names.count(Lower(name)) != 0; }
+
+    const TEntry* First(const std::string& prefix) const
+    {
+        const auto it = entries.lower_bound(prefix);
+        return it != entries.end() && it->first.compare(0, prefix.size(), prefix) == 0 ? &it->second : nullptr;
+    }
+
+    template <class F>
+    const TEntry* FindWithPrefix(const std::string& prefix, F accept) const
+    {
+        for (auto it = entries.lower_bound(prefix); it != entries.end() && it->first.compare(0, prefix.size(), prefix) == 0;
+             ++it)
+            if (const TEntry* found = accept(it->second)) return found;
+        return nullptr;
+    }
+
+    const TEntry* WithIdentity(const std::string& birthDate, const std::string& surname) const
+    {
+        if (birthDate.empty() || surname.empty()) return nullptr;
+        const auto it = identities.find(IdentityKey(birthDate, surname));
+        if (it == identities.end() || it->second.empty()) return nullptr;
+        return &entries.at(*it->second.begin());
+    }
+
+private:
+    static std::string IdentityKey(const std::string& birthDate, const std::string& surname)
+    {
+        return birthDate + '\n' + surname;
+    }
+
+    void Read(const std::string& name)
+    {
+        LoadCaseHeader(name);
+        TEntry e;
+        e.Name = name;
+        e.Surname = CurrentSurname;
+        e.BirthDate = CurrentBirthDate;
+        e.InterviewDate = CurrentInterviewDate;
+        e.DateDecimal = CurrentInterviewDateDecimal;
+        e.InterviewNumber = CurrentInterviewNumber;
+        Store(std::move(e));
+    }
+
+    void Store(TEntry e)
+    {
+        const std::string key = Lower(e.Name);
+        if (const auto old = entries.find(key); old != entries.end())
+            identities[IdentityKey(old->second.BirthDate, old->second.Surname)].erase(key);
+        identities[IdentityKey(e.BirthDate, e.Surname)].insert(key);
+        entries[key] = std::move(e);
+    }
+
+    std::map<std::string, TEntry> entries;   // by the name in lower case
+    std::unordered_map<std::string, std::set<std::string>> identities;
+    std::set<std::string> names;   // every case file of the folder, lower case
+};
+
+// What the run knows of one itm file.
+struct TItmWork {
+    std::string Name;   // lower case
+    TItmHeader Header;
+    std::optional<std::int32_t> AgeYears;
+    std::optional<double> TestDecimal;
+    std::string Target;
+    std::string Refusal;   // the status of a file nothing is taken from
+    bool KnownClient = false, Found = false, Imported = false;
+    bool Test = false, PA = false, FreiFam = false;
+    TItmQuestionnaireFlags Questionnaires;
+};
+
+std::optional<std::string> ReadBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return bytes.str();
+}
+
+void NameMessage(const std::string& name)
+{
+    zv::ShowMessage("Der Name der DORAK-Datei \"" + name +
+                    "\" folgt nicht dem Namensschema der ZELVARION-Befragungen (Nummer, Geschlecht, Befragung, "
+                    "Therapieform, Setting, Ort); aus dieser Datei wird nichts importiert.");
+}
+
+// The lines of the itm file, with the lines of its companion behind them
+// after two empty lines; nothing on disk changes.
+std::optional<std::vector<std::string>> ItmLines(const fs::path& file, const std::string& lowerName)
+{
+    const auto bytes = ReadBytes(file);
+    if (!bytes) {
+        zv::ShowMessage("Die DORAK-Datei \"" + file.filename().string() +
+                        "\" konnte nicht gelesen werden; aus ihr wird nichts importiert.");
+        return std::nullopt;
+    }
+    std::vector<std::string> lines = SplitItmLines(*bytes);
+    const std::string companion = lowerName.substr(0, 4) + "pers.dat";
+    const std::vector<fs::path> found = FindMatchingFiles(file.parent_path(), LiteralMask(companion));
+    if (!found.empty()) {
+        if (const auto more = ReadBytes(found.front())) {
+            lines.emplace_back();
+            lines.emplace_back();
+            for (std::string& line : SplitItmLines(*more)) lines.push_back(std::move(line));
+        } else {
+            zv::ShowMessage("Die Datei \"" + found.front().filename().string() +
+                            "\" konnte nicht gelesen werden; ihre Angaben fehlen im Import.");
+        }
+    }
+    return lines;
+}
+
+void ReadHeader(TItmWork& w, const std::vector<std::string>& lines)
+{
+    w.Header = ReadItmHeader(lines);
+    const TItmHeader& h = w.Header;
+    if (!IsMissing(h.TestYear) && !IsMissing(h.BirthYear) && h.TestYear >= h.BirthYear)
+        w.AgeYears = h.TestYear - h.BirthYear;
+    if (!IsMissing(h.TestYear) && !IsMissing(h.TestMonth))
+        w.TestDecimal = std::nearbyint((h.TestMonth / 12.0 + h.TestYear) * 100) / 100;
+}
+
+// The client prefix, the interview and the target name.
+void Match(TItmWork& w, const TItmName& n, const TCaseHeaderIndex& index)
+{
+    using TEntry = TCaseHeaderIndex::TEntry;
+    const TItmHeader& h = w.Header;
+    if (const TEntry* e = index.First(n.Prefix + n.Rest.substr(0, 1)))
+        if (Same(e->BirthDate, h.BirthDate) || Same(e->Surname, h.Surname) || Same(e->InterviewDate, h.TestDate))
+            ClientFilePrefix = PrefixOf(Lower(e->Name));
+    if (ClientFilePrefix.empty())
+        if (const TEntry* e = index.WithIdentity(h.BirthDate, h.Surname)) ClientFilePrefix = PrefixOf(Lower(e->Name));
+    w.KnownClient = !ClientFilePrefix.empty();
+
+    if (w.KnownClient && w.TestDecimal) {
+        const double test = *w.TestDecimal;
+        const TEntry* found = index.FindWithPrefix(ClientFilePrefix, [&](const TEntry& e) -> const TEntry* {
+            if (std::fabs(test - e.DateDecimal) <= 0.1) return &e;
+            if (test < e.DateDecimal) {
+                const std::int32_t k = e.InterviewNumber > 0 ? e.InterviewNumber - 1 : 0;
+                return index.First(ClientFilePrefix + InterviewCodeFromNumber(k));
+            }
+            return nullptr;
+        });
+        if (found) {
+            w.Found = true;
+            w.Target = found->Name;
+            return;
+        }
+    }
+    w.Target = (w.KnownClient ? ClientFilePrefix + n.Rest : n.Base) + ".ani";
+    if (index.Exists(w.Target)) w.Target = "x" + w.Target;
+}
+
+// The current case of a file whose interview was not found.
+void NewCaseFromHeader(const TItmWork& w)
+{
+    CurrentFileName = w.Target;
+    CurrentSurname = w.Header.Surname;
+    CurrentFirstName = w.Header.FirstName;
+    CurrentBirthDate = w.Header.BirthDate;
+    CurrentInterviewDate = w.Header.TestDate;
+    CurrentAgeText = w.Header.AgeText;
+    CurrentAgeDecimal = w.AgeYears ? static_cast<Single>(*w.AgeYears) : 0.0f;
+    CurrentAgeYears = w.AgeYears ? static_cast<Word>(*w.AgeYears) : 0;
+}
+
+void SetIfEmpty(const char* key, const char* value)
+{
+    if (WorkingAnswer(key).empty()) WorkingAnswer(key) = value;
+}
+
+std::string LogLine(const TItmWork& w, bool written)
+{
+    std::string line = CurrentSurname;
+    if (!CurrentFirstName.empty()) line += ", " + CurrentFirstName;
+    line += " $ " + w.Target + " $ " + CurrentInterviewDate + " $ - $ " + w.Name + " $ " + w.Header.TestDate + " $ ";
+    if (!w.Refusal.empty()) line += w.Refusal;
+    else if (w.KnownClient) line += w.Found ? "OK, Befragung zugeordnet" : "XX, Befragung nicht zugeordnet";
+    else line += "neuer Fall: " + w.Header.Surname + ", " + w.Header.FirstName;
+    if (!w.Imported) return line + " - nichts importiert";
+    line += ":";
+    const std::pair<bool, const char*> words[] = {
+        {w.Test, " Test"},
+        {w.PA, " PA"},
+        {w.Questionnaires[TItmQuestionnaire::Staxi], " Staxi"},
+        {w.Questionnaires[TItmQuestionnaire::Pssi], " PSSI"},
+        {w.Questionnaires[TItmQuestionnaire::Ipde], " IPDE"},
+        {w.Questionnaires[TItmQuestionnaire::LieScales], " Lügen"},
+        {w.Questionnaires[TItmQuestionnaire::Fkk], " FKK"},
+        {w.Questionnaires[TItmQuestionnaire::Iq], " IQ"},
+        {w.FreiFam, " Frei_Fam"},
+    };
+    for (const auto& [set, word] : words)
+        if (set) line += word;
+    return line + (written ? " importiert" : " - nicht gespeichert, die Befragung ließ sich nicht schreiben");
+}
+
+bool WriteLog(const std::string& text)
+{
+    const zv::WriteResult result = zv::WriteFileAtomically(CurrentFolder / ImportLogName, text);
+    if (!result) zv::ShowMessage(zv::WriteFailureMessage(result));
+    return result.Ok();
+}
+
+std::int32_t ChosenTest()
+{
+    const TFormModel& m = ImportModel().Controls;
+    if (m["RB_2"].Checked) return 12;
+    if (m["RB_3"].Checked) return 13;
+    if (m["RB_4"].Checked) return 14;
+    return 0;
+}
+
+std::string FilesToConvert(std::int32_t n) { return std::to_string(n) + " itm-Dateien zu konvertieren!"; }
+
+// One itm file, steps 2 to 16; returns its log line.
+std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TCaseHeaderIndex& index)
+{
+    CurrentHeaderLines[1].clear();
+    CurrentHeaderLines[2].clear();
+    TItmWork w;
+    w.Name = Lower(file.filename().string());
+    const auto lines = ItmLines(file, w.Name);
+    if (lines) ReadHeader(w, *lines);
+
+    ClientFilePrefix.clear();
+    ClearCurrentCase();
+    const TItmName name = SplitItmName(w.Name);
+    if (!lines || !name.Valid) {
+        if (lines) NameMessage(w.Name);
+        w.Refusal = lines ? "Dateiname außerhalb des Namensschemas" : "Datei nicht lesbar";
+        CurrentSurname = w.Header.Surname;
+        CurrentFirstName = w.Header.FirstName;
+        return LogLine(w, false);
+    }
+    Match(w, name, index);
+    ClearCurrentCase();
+
+    bool ageKnown = true;
+    if (w.Found) {
+        LoadCaseHeader(w.Target);
+        if (!ReadInterviewFileForImport(w.Target)) return LogLine(w, false);
+    } else {
+        NewCaseFromHeader(w);
+        ageKnown = w.AgeYears.has_value();
+    }
+
+    std::int32_t test = chosenTest;
+    if (test == 0) test = RecogniseItmTest(ItmRecognitionFigures(*lines));
+    if (test == 0) zv::ShowMessage("Kein passender Test identifiziert!");
+    if (test != 0 && WorkingTestCompletionPercent(test) < 50 && ReadItmAnswers(*lines, test, WorkingTestAnswers))
+        w.Test = w.Imported = true;
+
+    TDorakExtras extras{};
+    if (ReadItmExtras(*lines, extras)) w.Imported = true;
+    if (test == 1 || test == 2) {
+        ConvertStaxiFromItm(extras);
+        w.Imported = true;
+    }
+    if (test == 5 || test == 6) {
+        ConvertFamilyTestFromItm(extras);
+        w.FreiFam = w.Imported = true;
+    }
+
+    TDorakPersonal personal{};
+    if (ReadItmPersonal(*lines, personal)) w.PA = w.Imported = true;
+    ApplyPersonalDataFromItm(personal, ageKnown);
+
+    w.Questionnaires = ReadItmQuestionnaires(*lines);
+    if (w.Questionnaires.Any()) w.Imported = true;
+
+    const bool x = !w.Found && w.Target.front() == 'x';
+    ParseCaseFileName(x ? w.Target.substr(1) : w.Target);
+    if (CurrentSetting == "h") {
+        SetIfEmpty("F18", "2");
+        SetIfEmpty("KA01", "5");
+        SetIfEmpty("KH03", "1");
+    }
+    if (CurrentHeaderLines[1].empty()) {
+        CurrentFileName = w.Target;
+        BuildCaseHeaderLines();
+    }
+    const bool written = w.Imported && WriteCaseFile(w.Target);
+    std::string line = LogLine(w, written);
+    if (written) index.Refresh(w.Target);
+    return line;
+}
+
+} // namespace
+
+TImportDialogModel& ImportModel()
+{
+    static TImportDialogModel model = BuildModel();
+    return model;
+}
+
+void ResetImportDialogModel() { ImportModel() = BuildModel(); }
+
+std::int32_t CountItmFiles() { return static_cast<std::int32_t>(FindCaseFiles("*.itm").size()); }
+
+void PrepareImportDialog()
+{
+    TImportDialogModel& model = ImportModel();
+    model.ItmFileCount = CountItmFiles();
+    TFormModel& m = model.Controls;
+    m["Abbrechen"].Text = "Abbrechen";
+    m["OK"].Enabled = model.ItmFileCount > 0;
+    for (const TDesignedControl& c : DesignControls)
+        if (c.Kind != TControlKind::Button) m[c.Name].Text = c.Text;
+    m["RB_0"].Checked = true;
+    for (const char* other : {"RB_2", "RB_3", "RB_4"}) m[other].Checked = false;
+    m["Info_Anzeige"].Text = std::to_string(model.ItmFileCount) + " itm-Dateien in Zelvarion zu konvertieren!";
+    model.Progress = 0;
+}
+
+void OpenImportDialog()
+{
+    PrepareImportDialog();
+    Windows().ShowModal(TWindowId::DorakImport);
+}
+
+void ImportCancelled()
+{
+    CurrentFileName.clear();
+    ImportModel().Controls["OK"].Enabled = true;
+}
+
+void RunDorakImport(const std::function<void()>& repaint)
+{
+    TImportDialogModel& model = ImportModel();
+    TFormModel& m = model.Controls;
+    const std::int32_t test = ChosenTest();
+    const std::vector<fs::path> files = FindCaseFiles("*.itm");
+    if (files.empty()) return;
+    const std::int32_t count = model.ItmFileCount;
+    if (count > 0) m["Info_Anzeige"].Text = FilesToConvert(count);
+    if (repaint) repaint();
+
+    std::string log = "ZELVARION Protokoll: Import aus DORAK vom " + TodayText + "\r\n\r\n" +
+                      "Proband $ Zelvariondatei $ vom  $ - $ Dorakdatei $ vom $ Status\r\n";
+    const bool logWritable = WriteLog(log);
+
+    TCaseHeaderIndex index;
+    index.Build();
+    std::int32_t c = 0;
+    for (const fs::path& file : files) {
+        ++c;
+        if (count > 0) {
+            m["Info_Anzeige"].Text = FilesToConvert(count - c);
+            model.Progress = std::min(100, static_cast<std::int32_t>(std::nearbyint(c * 100.0 / count)));
+            if (repaint) repaint();
+        }
+        log += ImportFile(file, test, index) + "\r\n";
+    }
+    if (logWritable) WriteLog(log);
+
+    ClientFilePrefix.clear();
+    m["Abbrechen"].Text = "Beenden";
+    m["OK"].Enabled = false;
+    if (repaint) repaint();
+}

@@ -1,0 +1,48 @@
+// The import of DORAK interview files: every "*.itm" file of the case
+// folder becomes, or goes into, a ZELVARION case file.  For each file the
+// test is recognised (or taken from the dialog), the client and interview
+// are found by name, identity and date or a new case file is named, and the
+// answers, extra values, personal values and questionnaire results go into
+// the case without overwriting what it holds.  Every file gets a line in the
+// assignment log "Zuordnungsprotokoll.doc" of the folder.
+//
+// The import only reads the itm files and their companions "….pers.dat";
+// it writes case files under names of the name scheme only and never over a
+// case file the matching did not assign to the itm file.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "forms/form_model.h"
+
+inline constexpr std::int32_t ImportHelpTopic = 15;
+inline constexpr std::int32_t ImportHelpEntry = 2;
+inline constexpr const char* ImportLogName = "Zuordnungsprotokoll.doc";
+
+// The state of the dialog TImport: its controls by object name, the bar
+// (0..100) and the number of itm files counted when it opened.
+struct TImportDialogModel {
+    TFormModel Controls;
+    std::int32_t Progress = 0;
+    std::int32_t ItmFileCount = 0;
+};
+TImportDialogModel& ImportModel();
+void ResetImportDialogModel();
+
+// The files of CurrentFolder matching "*.itm".
+std::int32_t CountItmFiles();
+// The dialog before it is shown: the count, the captions, RB_0 checked,
+// "Start" enabled when there are files.
+void PrepareImportDialog();
+// The main menu's "Import" after its entry steps: prepared and shown
+// modally (TWindowId::DorakImport).
+void OpenImportDialog();
+
+// "Start": the run over every itm file of the folder.  `repaint` shows the
+// progress after every file without letting user input through.
+void RunDorakImport(const std::function<void()>& repaint = {});
+// "Abbrechen" before the form closes: the current file name emptied and
+// "Start" enabled again.
+void ImportCancelled();

@@ -1,0 +1,376 @@
+// The import of DORAK files into the case folder: the matching to a known
+// client's interview by date, the names of new case files, what goes into
+// the case and what the assignment log says, the files that give nothing,
+// and that the import changes none of the user's DORAK files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "casedata/casefile/case_service.h"
+#include "casedata/casefile/casefile_partial_readers.h"
+#include "casedata/casefile/casefile_reader.h"
+#include "casedata/model/open_case.h"
+#include "exchange/dorak_conversions.h"
+#include "exchange/dorak_import.h"
+#include "exchange/dorak_itm.h"
+#include "exchange/exchange_test_fixture.h"
+#include "exchange/export_run.h"
+
+namespace dorak_import_test {
+
+namespace fs = std::filesystem;
+using exchangetest::ExchangeTest;
+
+const std::string Sep = "õ";
+
+// Situation line s of a test, every answer `code`.
+std::string SituationLine(int s, int scales, int items, char code)
+{
+    std::string line = "$" + std::to_string(s) + " ";
+    for (int d = 1; d <= scales; ++d)
+        for (int i = 1; i <= items; ++i) line += (i == 1 ? Sep : " ") + std::string(1, code);
+    return line + Sep;
+}
+
+std::vector<std::string> KvSLines(char code)
+{
+    std::vector<std::string> lines;
+    for (int s = 1; s <= 6; ++s) lines.push_back(SituationLine(s, 17, 4, code));
+    return lines;
+}
+
+struct TItm {
+    std::string Surname = "Meier", FirstName = "Anna", BirthDate = "01.02.1980", TestDate = "03.04.2020";
+    std::vector<std::string> Body;
+};
+
+std::string ItmBytes(const std::string& name, const TItm& itm)
+{
+    std::vector<std::string> lines = {Sep + "1" + Sep + name + Sep + itm.Surname + ", " + itm.FirstName + Sep +
+                                          itm.BirthDate + Sep + itm.TestDate + Sep,
+                                      "Alter: 40;2"};
+    lines.insert(lines.end(), itm.Body.begin(), itm.Body.end());
+    std::string bytes;
+    for (const std::string& line : lines) bytes += zv::Utf8ToCp1252(line) + "\r\n";
+    return bytes;
+}
+
+class DorakImportTest : public ExchangeTest {
+protected:
+    DorakImportTest()
+    {
+        TodayText = "15.05.2024";
+        fs::create_directories(CurrentFolder);
+        ResetImportDialogModel();
+    }
+    ~DorakImportTest() override { ResetImportDialogModel(); }
+
+    void Itm(const std::string& name, const TItm& itm) { folder.WriteFile("Aktuell/" + name, ItmBytes(name, itm)); }
+
+    void Import(const char* button = "RB_0")
+    {
+        PrepareImportDialog();
+        ImportModel().Controls.SetChecked(button, true);
+        RunDorakImport();
+    }
+
+    std::vector<std::string> Log() const
+    {
+        const std::string bytes = zvtest::ReadWholeFile(CurrentFolder / ImportLogName);
+        std::vector<std::string> lines;
+        for (std::size_t start = 0; start < bytes.size();) {
+            const std::size_t end = bytes.find("\r\n", start);
+            lines.push_back(bytes.substr(start, end - start));
+            start = end == std::string::npos ? bytes.size() : end + 2;
+        }
+        return lines;
+    }
+    // The log line of the file (its first after the head lines that names it).
+    std::string LogOf(const std::string& itm) const
+    {
+        for (const std::string& line : Log())
+            if (line.find(" $ - $ " + itm + " $ ") != std::string::npos) return line;
+        return "(no line for " + itm + ")";
+    }
+
+    static bool Exists(const std::string& name) { return fs::exists(CurrentFolder / name); }
+
+    // The case file into the current case; its header and its working tables.
+    static void Open(const std::string& name)
+    {
+        LoadCaseHeader(name);
+        ASSERT_TRUE(ReadInterviewFileForImport(name));
+    }
+
+    // The header fields of a generated case file.
+    struct THeader {
+        std::string Surname, FirstName, BirthDate, InterviewDate;
+    };
+    static THeader HeaderOf(const std::string& name)
+    {
+        LoadCaseHeader(name);
+        THeader h{CurrentSurname, CurrentFirstName, CurrentBirthDate, CurrentInterviewDate};
+        ClearAllCaseData();
+        return h;
+    }
+    static std::string YearsLater(const std::string& date, int years)
+    {
+        return date.substr(0, 6) + std::to_string(std::stoi(date.substr(6)) + years);
+    }
+};
+
+TEST_F(DorakImportTest, AFileOfAKnownClientGoesToTheInterviewOfItsDate)
+{
+    const std::vector<std::string> names = Client(12, 2, 5, [](Befragung& r) {
+        if (r.InterviewNumber != 1) return;
+        ClearRecordAnswers(r);
+        ClearRecordTests(r);
+    });
+    const THeader second = HeaderOf(names[1]);
+    TItm itm{second.Surname, second.FirstName, second.BirthDate, second.InterviewDate, KvSLines('2')};
+    itm.Body.insert(itm.Body.end(), {"Pers”nliche Angaben:", "$$21 1", "", "Zusatzkriterien:", "Z1 2", "$$$$1 30 ", "$$$$2 24 "});
+    Itm("0012m7ebp.itm", itm);
+    Import();
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    const std::string line = LogOf("0012m7ebp.itm");
+    EXPECT_NE(line.find(" $ " + names[1] + " $ "), std::string::npos) << line;
+    EXPECT_NE(line.find("OK, Befragung zugeordnet: Test PA Staxi importiert"), std::string::npos) << line;
+    EXPECT_FALSE(Exists("0012m7ebp.ani"));
+
+    Open(names[1]);
+    EXPECT_EQ(WorkingTestAnswers[1][6][17][4], 2);
+    EXPECT_EQ(WorkingAnswer("X01"), "2");    // Z1 came first
+    EXPECT_EQ(WorkingAnswer("X02"), "10");
+    EXPECT_EQ(WorkingAnswer("KV02"), "1");
+}
+
+TEST_F(DorakImportTest, ATestDateBeforeTheFirstInterviewGoesToInterviewZero)
+{
+    const std::vector<std::string> names = Client(12, 2);
+    const THeader first = HeaderOf(names[0]);
+    Itm("0012m5ebp.itm", TItm{first.Surname, first.FirstName, first.BirthDate, YearsLater(first.InterviewDate, -3),
+                              {"$$21 1"}});
+    Import();
+    const std::string line = LogOf("0012m5ebp.itm");
+    EXPECT_NE(line.find(" $ " + names[0] + " $ "), std::string::npos) << line;
+    EXPECT_NE(line.find("OK, Befragung zugeordnet: PA importiert"), std::string::npos) << line;
+}
+
+TEST_F(DorakImportTest, AKnownClientWithoutAFittingInterviewGetsANameOfItsOwnAndNeverAnother)
+{
+    const std::vector<std::string> names = Client(12, 2);
+    const THeader first = HeaderOf(names[0]);
+    const std::string later = YearsLater(first.InterviewDate, 9);
+    const std::string before = zvtest::ReadWholeFile(CurrentFolder / names[1]);
+    // Found by identity: the client's prefix, whatever the itm name's sex letter.
+    const std::string own = names[0].substr(0, 5) + "5ebp.ani";
+    Itm("0012m5ebp.itm", TItm{first.Surname, first.FirstName, first.BirthDate, later, {"$$21 1"}});
+    // The name of the client's second interview, but a date of its own.
+    const std::string taken = names[1].substr(0, names[1].size() - 4) + ".itm";
+    Itm(taken, TItm{first.Surname, first.FirstName, first.BirthDate, later, {"$$21 1"}});
+    Import();
+    EXPECT_NE(LogOf("0012m5ebp.itm").find(" $ " + own + " $ " + later + " $ - $ "), std::string::npos)
+        << LogOf("0012m5ebp.itm");
+    EXPECT_NE(LogOf("0012m5ebp.itm").find("XX, Befragung nicht zugeordnet: PA importiert"), std::string::npos);
+    EXPECT_TRUE(Exists(own));
+    EXPECT_NE(LogOf(taken).find(" $ x" + names[1] + " $ "), std::string::npos) << LogOf(taken);
+    EXPECT_TRUE(Exists("x" + names[1]));
+    EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / names[1]), before);
+}
+
+TEST_F(DorakImportTest, AnUnknownClientNeverOverwritesTheCaseFileOfAnotherPerson)
+{
+    const std::vector<std::string> names = Client(13, 1);
+    const std::string before = zvtest::ReadWholeFile(CurrentFolder / names[0]);
+    const std::string itm = names[0].substr(0, names[0].size() - 4) + ".itm";
+    Itm(itm, TItm{"Zorn", "Eva", "09.09.1999", "01.01.2023", {"$$21 1"}});
+    Import();
+    EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / names[0]), before);
+    EXPECT_TRUE(Exists("x" + names[0]));
+    EXPECT_NE(LogOf(itm).find("neuer Fall: Zorn, Eva: PA importiert"), std::string::npos) << LogOf(itm);
+}
+
+TEST_F(DorakImportTest, ATestAnsweredToHalfTakesNoAnswersFromTheFile)
+{
+    const std::vector<std::string> names = Client(12, 1, 5, [](Befragung& r) {
+        for (int s = 1; s <= 6; ++s)
+            for (int d = 1; d <= 17; ++d)
+                for (int i = 1; i <= 4; ++i) r.TestAnswers[1][s][d][i] = s <= 3 ? 1 : 9;
+    });
+    const THeader h = HeaderOf(names[0]);
+    TItm itm{h.Surname, h.FirstName, h.BirthDate, h.InterviewDate, KvSLines('3')};
+    itm.Body.push_back("$$21 1");
+    Itm("0012m0ebp.itm", itm);
+    Import();
+    const std::string line = LogOf("0012m0ebp.itm");
+    EXPECT_NE(line.find("OK, Befragung zugeordnet: PA importiert"), std::string::npos) << line;
+    Open(names[0]);
+    EXPECT_EQ(WorkingTestAnswers[1][6][1][1], 9);
+    EXPECT_EQ(WorkingTestAnswers[1][1][1][1], 1);
+}
+
+TEST_F(DorakImportTest, NewCasesTheirNamesHeadersAndTheLog)
+{
+    // Three digits and four; one file with header lines only.
+    TItm meier;
+    meier.Body = {"$$21 1", "$$1 2"};
+    Itm("012m0ebp.itm", meier);
+    TItm zorn{"Zorn", "", "", "01.06.2021", {"Z7 1"}};   // no birth date: no age
+    Itm("0014m0ehp.itm", zorn);
+    Itm("0015m0ebp.itm", TItm{"Leer", "Lisa", "02.02.1990", "01.06.2021", {}});
+    Import();
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{"Kein passender Test identifiziert!", "Kein passender Test identifiziert!",
+                                                     "Kein passender Test identifiziert!"}));
+    const std::vector<std::string> log = Log();
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ(log[0], "ZELVARION Protokoll: Import aus DORAK vom 15.05.2024");
+    EXPECT_EQ(log[1], "");
+    EXPECT_EQ(log[2], "Proband $ Zelvariondatei $ vom  $ - $ Dorakdatei $ vom $ Status");
+    EXPECT_EQ(LogOf("012m0ebp.itm"),
+              "Meier, Anna $ 012m0ebp.ani $ 03.04.2020 $ - $ 012m0ebp.itm $ 03.04.2020 $ neuer Fall: Meier, Anna: PA "
+              "importiert");
+    EXPECT_EQ(LogOf("0014m0ehp.itm"),
+              "Zorn $ 0014m0ehp.ani $ 01.06.2021 $ - $ 0014m0ehp.itm $ 01.06.2021 $ neuer Fall: Zorn, : importiert");
+    EXPECT_EQ(LogOf("0015m0ebp.itm"), "Leer, Lisa $ 0015m0ebp.ani $ 01.06.2021 $ - $ 0015m0ebp.itm $ 01.06.2021 $ "
+                                      "neuer Fall: Leer, Lisa - nichts importiert");
+    EXPECT_FALSE(Exists("0015m0ebp.ani"));
+
+    Open("012m0ebp.ani");
+    EXPECT_NE(CurrentHeaderLines[1].find("$Anamnese$012m0ebp.ani$Meier, Anna$01.02.1980$03.04.2020$"),
+              std::string::npos)
+        << CurrentHeaderLines[1];
+    EXPECT_EQ(WorkingAnswer("P02"), "2");
+    EXPECT_EQ(WorkingAnswer("A03"), "40");
+    Open("0014m0ehp.ani");
+    EXPECT_EQ(WorkingAnswer("A03"), "");
+    // Inpatient: the presets.
+    EXPECT_EQ(WorkingAnswer("F18"), "2");
+    EXPECT_EQ(WorkingAnswer("KA01"), "5");
+    EXPECT_EQ(WorkingAnswer("KH03"), "1");
+}
+
+TEST_F(DorakImportTest, ACaseTheImportWroteIsFoundByTheFilesAfterIt)
+{
+    Itm("0016m0ebp.itm", TItm{"Korn", "Kai", "03.03.1970", "01.06.2019", {"$$21 1"}});
+    Itm("0016m1ebp.itm", TItm{"Korn", "Kai", "03.03.1970", "01.06.2021", {"$$21 2"}});
+    Import();
+    EXPECT_NE(LogOf("0016m0ebp.itm").find("neuer Fall: Korn, Kai"), std::string::npos);
+    EXPECT_NE(LogOf("0016m1ebp.itm").find(" $ 0016m1ebp.ani $ "), std::string::npos);
+    EXPECT_NE(LogOf("0016m1ebp.itm").find("XX, Befragung nicht zugeordnet: PA importiert"), std::string::npos)
+        << LogOf("0016m1ebp.itm");
+}
+
+TEST_F(DorakImportTest, ANameOutsideTheSchemeGivesNothingAndAMessageNamingIt)
+{
+    Itm("meier.itm", TItm{"Meier", "Anna", "01.02.1980", "03.04.2020", {"$$21 1"}});
+    Itm("0017m0ebp.itm", TItm{"Meier", "Anna", "01.02.1980", "03.04.2020", {"$$21 1"}});
+    Import();
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_NE(ui.messages[1].find("\"meier.itm\""), std::string::npos) << ui.messages[1];
+    EXPECT_EQ(LogOf("meier.itm").substr(LogOf("meier.itm").size() - 20), " - nichts importiert");
+    EXPECT_FALSE(Exists("meier.ani"));
+    EXPECT_TRUE(Exists("0017m0ebp.ani"));
+}
+
+TEST_F(DorakImportTest, ACaseFileThatCannotBeWrittenIsReportedAndTheLogSaysSo)
+{
+    fs::create_directories(CurrentFolder / "0018m0ebp.ani");   // a folder in the way
+    Itm("0018m0ebp.itm", TItm{"Meier", "Anna", "01.02.1980", "03.04.2020", {"$$21 1"}});
+    Import();
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_NE(ui.messages[1].find("0018m0ebp.ani"), std::string::npos) << ui.messages[1];
+    EXPECT_NE(LogOf("0018m0ebp.itm").find(": PA - nicht gespeichert"), std::string::npos) << LogOf("0018m0ebp.itm");
+}
+
+TEST_F(DorakImportTest, TheChosenOtherRatingTestIsReadWithItsOwnDimensions)
+{
+    // One situation of 4 scales of 6 items: recognised as "EFA (S)", read as "EFA (F)".
+    Itm("0019m0ebp.itm", TItm{"Meier", "Anna", "01.02.1980", "03.04.2020", {SituationLine(1, 4, 6, '2')}});
+    Import("RB_3");
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_NE(LogOf("0019m0ebp.itm").find("neuer Fall: Meier, Anna: Test importiert"), std::string::npos);
+    ASSERT_TRUE(ReadTestAnswersFromFile("0019m0ebp.ani"));
+    EXPECT_EQ(WorkingTestAnswers[13][1][4][6], 2);
+    EXPECT_EQ(WorkingTestAnswers[6][1][1][1], 9);
+}
+
+TEST_F(DorakImportTest, TheImportChangesNoDorakFileHoweverOftenItRuns)
+{
+    Itm("0020m0ebp.itm", TItm{"Meier", "Anna", "01.02.1980", "03.04.2020", {"Z1 2"}});
+    folder.WriteFile("Aktuell/0020pers.dat", "$$21 1\r\n$$1 2\r\n");
+    const std::string itm = zvtest::ReadWholeFile(CurrentFolder / "0020m0ebp.itm");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ui.Clear();
+        Import();
+        EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / "0020m0ebp.itm"), itm);
+        EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / "0020pers.dat"), "$$21 1\r\n$$1 2\r\n");
+        EXPECT_NE(LogOf("0020m0ebp.itm").find(": PA importiert"), std::string::npos) << LogOf("0020m0ebp.itm");
+    }
+    Open("0020m0ebp.ani");
+    EXPECT_EQ(WorkingAnswer("KV02"), "1");
+    EXPECT_EQ(WorkingAnswer("P02"), "2");
+}
+
+TEST_F(DorakImportTest, TheDialogBeforeAndAfterARun)
+{
+    PrepareImportDialog();
+    TFormModel& m = ImportModel().Controls;
+    EXPECT_FALSE(m["OK"].Enabled);
+    EXPECT_EQ(m["Info_Anzeige"].Text, "0 itm-Dateien in Zelvarion zu konvertieren!");
+    RunDorakImport();   // no file: nothing happens
+    EXPECT_FALSE(Exists(ImportLogName));
+    EXPECT_EQ(m["Abbrechen"].Text, "Abbrechen");
+
+    Itm("0021m0ebp.itm", TItm{});
+    Itm("0022m0ebp.itm", TItm{});
+    PrepareImportDialog();
+    EXPECT_TRUE(m["OK"].Enabled);
+    EXPECT_TRUE(m["RB_0"].Checked);
+    EXPECT_EQ(m["Prozentwert_Anzeige"].Text, "0%");
+    EXPECT_EQ(m["Info_Anzeige"].Text, "2 itm-Dateien in Zelvarion zu konvertieren!");
+    RunDorakImport();
+    EXPECT_EQ(m["Info_Anzeige"].Text, "0 itm-Dateien zu konvertieren!");
+    EXPECT_EQ(ImportModel().Progress, 100);
+    EXPECT_EQ(m["Abbrechen"].Text, "Beenden");
+    EXPECT_FALSE(m["OK"].Enabled);
+    EXPECT_TRUE(ClientFilePrefix.empty());
+    CurrentFileName = "0021m0ebp.ani";
+    ImportCancelled();
+    EXPECT_TRUE(CurrentFileName.empty());
+    EXPECT_TRUE(m["OK"].Enabled);
+}
+
+TEST_F(DorakImportTest, AnExportedInterviewComesBackWithItsTestAnswers)
+{
+    const std::vector<std::string> names = Client(12, 1, 5, [](Befragung& r) {
+        for (int s = 1; s <= 6; ++s)
+            for (int d = 1; d <= 17; ++d)
+                for (int i = 1; i <= 4; ++i) r.TestAnswers[1][s][d][i] = (s * d + i) % 4;
+    });
+    ASSERT_TRUE(ReadTestAnswersFromFile(names[0]));
+    const auto answers = std::make_unique<TTestAnswerCube>(WorkingTestAnswers);
+    Tick({"RB_Dorak", "RB_1", "CB_SBW"});
+    Range("0", "0");
+    RunExport();
+    const std::string itm = names[0].substr(0, names[0].size() - 3) + "itm";
+    ASSERT_TRUE(Exists("Dorak_KV_S/" + itm));
+
+    // Into a folder where the client is unknown.
+    CurrentFolder = folder / "Archiv";
+    fs::create_directories(CurrentFolder);
+    fs::copy_file(folder / "Aktuell/Dorak_KV_S" / itm, CurrentFolder / itm);
+    ui.Clear();
+    Import();
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    EXPECT_NE(LogOf(itm).find("neuer Fall: "), std::string::npos) << LogOf(itm);
+    ASSERT_TRUE(Exists(names[0]));
+    ClearAllCaseData();
+    ASSERT_TRUE(ReadTestAnswersFromFile(names[0]));
+    for (int s = 1; s <= 6; ++s)
+        for (int d = 1; d <= 17; ++d)
+            for (int i = 1; i <= 4; ++i) EXPECT_EQ(WorkingTestAnswers[1][s][d][i], (*answers)[1][s][d][i]);
+}
+
+} // namespace dorak_import_test
