@@ -1,102 +1,65 @@
-// The consistency check of the batch tools over a folder of case files: one
-// iteration checks one file, so the time per iteration is the time per file.
-// The full read of the same files stands beside it for comparison.
-//   build/bench/case_consistency --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// The consistency check of the batch tools over a folder of case files
+// (folder_pass_fixture.h): one pass checks every file of the folder, beside
+// the raw reading of the same folder in the same run.  The full read of
+// every file (ReadInterviewFile into one slot) stands beside it as the
+// pass that reads and derives everything.  Sizes 500, 2,000 and 8,000
+// files: the per-file cost (us_file) should be the same at every size.
+//   build/release/bench/case_consistency --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "casedata/casefile/case_service.h"
+#include "casedata/casefile/case_file_pass.h"
 #include "casedata/casefile/casefile_names.h"
-#include "casedata/catalogue/catalogue.h"
+#include "casedata/casefile/case_service.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
-#include "casedata/model/run_state.h"
-#include "casegen/case_generator.h"
 #include "casewindow/plausibility_checks.h"
+#include "folder_pass_fixture.h"
 #include "scoring/anamnesis_evaluation.h"
-#include "run_folder.h"
 
 namespace {
 
-constexpr int Clients = 1000;
-constexpr int InterviewsPerClient = 2;   // 2,000 case files
-
-struct CaseFolder {
-    CaseFolder()
-    {
-        path = MakeRunFolder("zv-bench-case-consistency");
-        CurrentFolder = path;
-        Places[1] = "meine Praxis";
-        PlaceCodes[1] = "p";
-        PlaceAmbulantFlags[1] = true;
-        Places[2] = "meine Station";
-        PlaceCodes[2] = "s";
-        InstallAnamnesisEvaluation();
-        InitCatalogue();
-        CriminalityOptionFlag = true;
-        casegen::Options options;
-        options.Seed = 11;
-        options.Interviews = InterviewsPerClient;
-        options.ProtocolEntries = 40;
-        casegen::WriteClients(Clients, options);
-        for (const auto& entry : std::filesystem::directory_iterator(path))
-            if (entry.is_regular_file()) files.push_back(entry.path().filename().string());
-        std::sort(files.begin(), files.end());
-    }
-    ~CaseFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-    std::vector<std::string> files;
-};
-
-CaseFolder& Folder()
+void CheckCaseConsistencyOverTheFolder(benchmark::State& state)
 {
-    static CaseFolder folder;
-    CurrentFolder = folder.path;
-    return folder;
-}
-
-void CheckCaseConsistencyPerFile(benchmark::State& state)
-{
-    const std::vector<std::string>& files = Folder().files;
-    std::size_t next = 0;
+    const auto& folder = benchfolder::Folder(static_cast<int>(state.range(0)));
+    InstallAnamnesisEvaluation();
+    CriminalityOptionFlag = true;
     long withNotes = 0;
-    for (auto _ : state) {
-        const std::string& name = files[next++ % files.size()];
-        ParseCaseFileName(name);
-        CurrentFileName = name;
-        CriminalityOptionFlag = true;
-        const std::string notes = CheckCaseConsistency();
-        if (!notes.empty()) ++withNotes;
-        benchmark::DoNotOptimize(notes.data());
-    }
-    state.counters["files"] = static_cast<double>(files.size());
+    benchfolder::RunBesideBaseline(state, folder, [&] {
+        withNotes = 0;
+        CaseFilePass pass(CurrentFolder);
+        for (const auto& path : pass.Files("*.ani")) {
+            pass.BeginFile();
+            const std::string name = path.filename().string();
+            ParseCaseFileName(name);
+            CurrentFileName = name;
+            if (!CheckCaseConsistency().empty()) ++withNotes;
+        }
+    });
     state.counters["with_notes"] = static_cast<double>(withNotes);
 }
 
-void ReadInterviewFilePerFile(benchmark::State& state)
+void ReadInterviewFileOverTheFolder(benchmark::State& state)
 {
-    const std::vector<std::string>& files = Folder().files;
-    std::size_t next = 0;
+    const auto& folder = benchfolder::Folder(static_cast<int>(state.range(0)));
+    InstallAnamnesisEvaluation();
     Befragung& slot = Interviews[0];
-    for (auto _ : state) {
-        slot.Loaded = false;
-        ReadInterviewFile(files[next++ % files.size()], slot);
-        benchmark::DoNotOptimize(slot.TopicCompleteness[0]);
-    }
+    benchfolder::RunBesideBaseline(state, folder, [&] {
+        CaseFilePass pass(CurrentFolder);
+        for (const auto& path : pass.Files("*.ani")) {
+            pass.BeginFile();
+            slot.Loaded = false;
+            ReadInterviewFile(path.filename().string(), slot);
+            benchmark::DoNotOptimize(slot.TopicCompleteness[0]);
+        }
+    });
     ClearAllCaseData();
 }
 
 } // namespace
 
-BENCHMARK(CheckCaseConsistencyPerFile)->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ReadInterviewFilePerFile)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckCaseConsistencyOverTheFolder)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadInterviewFileOverTheFolder)->Arg(2000)->Unit(benchmark::kMillisecond);

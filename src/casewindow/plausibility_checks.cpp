@@ -1,5 +1,6 @@
 #include "casewindow/plausibility_checks.h"
 
+#include "casedata/casefile/case_file_pass.h"
 #include "casedata/casefile/casefile_lines.h"
 #include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/casefile/casefile_reader.h"
@@ -200,9 +201,12 @@ std::string CaseConsistencyText(const TConsistencyCase& c, const TItemSource& it
 
 std::string CheckCaseConsistency()
 {
-    InitCatalogue();
-    CaseTextFile file;
-    if (!OpenCaseFile(CurrentFileName, file)) return {};
+    // Within a pass over the folder the catalogue is set up once and the
+    // file comes from the pass's reading when it holds it.
+    PrepareCatalogueForReading();
+    CaseFileLease lease;
+    if (!lease.Open(CurrentFileName)) return {};
+    CaseTextFile& file = lease.File();
     TConsistencyCase c;
     c.Setting = CurrentSetting;
     c.TherapyForm = CurrentTherapyForm;

@@ -4,9 +4,15 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 #include <utility>
 
+#include "casedata/casefile/case_file_pass.h"
+#include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/casefile_names.h"
+#include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/derive/scoring_hooks.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/evaluation_tables.h"
@@ -15,6 +21,8 @@
 #include "casedata/model/options_data.h"
 #include "casewindow/case_window_test_fixture.h"
 #include "casewindow/therapist_view.h"
+#include "casegen/case_generator.h"
+#include "scoring/anamnesis_evaluation.h"
 #include "shell/main_menu_targets.h"
 #include "shell/record_search.h"
 #include "zvtest/recording_window.h"
@@ -305,6 +313,49 @@ TEST_F(CaseFileCheck, AFileThatCannotBeReadGivesOneMessageAndNoNotes)
     CriminalityOptionFlag = true;
     EXPECT_EQ(CheckCaseConsistency(), "");
     EXPECT_EQ(ui.messages.size(), 1u);
+    CriminalityOptionFlag = false;
+}
+
+// A batch tool checks every file of the folder in one pass: each file gets
+// the notes of a check of that file alone (the catalogue set up once, the
+// items of the file before cleared by the pass, the file read once).
+TEST_F(CaseFileCheck, InOnePassOverTheFolderEveryFileGetsTheNotesOfItsOwnCheck)
+{
+    InstallAnamnesisEvaluation();
+    CriminalityOptionFlag = true;
+    casegen::Options options;
+    options.Seed = 5;
+    for (int client = 1; client <= 12; ++client) {
+        options.Interviews = client % 4 == 0 ? 6 : 3;
+        options.AnswerShare = client % 3 == 0 ? 0.4 : 0.9;
+        casegen::WriteClient(client, options);
+    }
+    ClearAllCaseData();
+    const auto check = [](const std::filesystem::path& path) {
+        const std::string name = path.filename().string();
+        ParseCaseFileName(name);
+        CurrentFileName = name;
+        return CheckCaseConsistency();
+    };
+    std::vector<std::string> alone, inPass;
+    for (const auto& path : FindCaseFiles("*.ani")) {
+        ClearAllCaseData();
+        alone.push_back(check(path));
+    }
+    ClearAllCaseData();
+    {
+        CaseFilePass pass(CurrentFolder);
+        for (const auto& path : pass.Files("*.ani")) {
+            pass.BeginFile();
+            // Another reader of the same tool before the check.
+            ReadItemFromFile(path.filename().string(), 21, 16);
+            inPass.push_back(check(path));
+        }
+    }
+    EXPECT_EQ(inPass, alone);
+    const std::set<std::string> texts(alone.begin(), alone.end());
+    EXPECT_GE(texts.size(), 3u) << "too few different notes to show anything";
+    EXPECT_TRUE(ui.messages.empty());
     CriminalityOptionFlag = false;
 }
 

@@ -39,16 +39,8 @@ void ForEachCriterion(Visit visit)
 void ClearCriteria()
 {
     for (int t = 1; t <= LastCriterionTopic; ++t)
-        for (int i = 1; i <= 60; ++i) {
-            if (!SynopsisItem[t][i]) continue;
-            WorkingAnswers[t][i].clear();
-            WorkingFactValues[t][i].clear();
-            WorkingFactRatings[t][i] = 0;
-            for (int k = 1; k <= 8; ++k) {
-                WorkingExtraFields[t][i][k].clear();
-                WorkingFactExtraFields[t][i][k].clear();
-            }
-        }
+        for (int i = 1; i <= 60; ++i)
+            if (SynopsisItem[t][i]) ClearWorkingItemAnswers(t, i);
 }
 
 // The flagged items of topics 1..last, the ones LoadFlaggedItemsOfInterview
@@ -109,7 +101,10 @@ long FillInterviewColumns(TGridModel& grid)
 
 bool LoadSynopsisItemsOfInterview(const std::string& fileName, std::int32_t slot)
 {
+    // The criteria not read below stay empty: the working data are cleared
+    // before the header, which the header reader itself no longer does.
     if (TInterviewSlots::InRange(slot) && Interviews[slot].Loaded) {
+        ClearCurrentCaseData();
         if (!ReadCaseHeader(fileName)) return false;
         return LoadFlaggedItemsOfInterview(fileName, slot);
     }
@@ -122,6 +117,7 @@ bool LoadSynopsisItemsOfInterview(const std::string& fileName, std::int32_t slot
         ClearMarkedItems(FlaggedUpTo(LastCriterionTopic));
         return false;
     }
+    ClearCurrentCaseData();
     ReadCaseHeaderFromText(fileName, file);
     InitCatalogue();
     ReadMarkedItemsFromText(file, FlaggedUpTo(CurrentTherapyForm == "z" ? TopicEnding : TopicCourse));

@@ -413,6 +413,7 @@ void PlanAddFactCheck(TBatchPlan& plan, TPlanProgress progress)
     for (const auto& path : files) {
         const std::string name = path.filename().string();
         CurrentFileName = name;
+        ClearCurrentCaseData();   // before the full read, as LoadCaseHeader clears
         const bool readable = ReadCaseHeader(name);
         SplitCurrentSurname();
         if (!readable || NotACaseFileFlag || !ReadInterviewFileForImport(name)) {

@@ -182,12 +182,18 @@ bool CaseHeaderCacheActive() { return Cache().Active; }
 bool ReadCaseHeaderOnce(const std::string& name)
 {
     THeaderCache& cache = Cache();
-    if (!cache.Active) return ReadCaseHeader(name);
+    // The header reader clears only the header; the working data are
+    // cleared here as a cached header leaves them.
+    if (!cache.Active) {
+        ClearCurrentCaseData();
+        return ReadCaseHeader(name);
+    }
     const std::string key = Lower(name);
     if (const auto found = cache.Headers.find(key); found != cache.Headers.end()) {
         found->second.Apply();
         return found->second.Readable;
     }
+    ClearCurrentCaseData();
     const bool readable = ReadCaseHeader(name);
     cache.Headers[key].Capture(readable);
     return readable;

@@ -45,6 +45,7 @@ void ReadFileValues(const std::string& name)
         return;
     }
     file.PrepareKeyIndex();
+    ClearCurrentCaseData();   // the header reader clears only the header
     ReadCaseHeaderFromText(name, file);
     SplitCurrentSurname();
     ReadCompletenessFromText(file);

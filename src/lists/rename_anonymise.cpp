@@ -217,6 +217,7 @@ namespace {
 bool BuildAnonymisedCopy(const std::string& name, std::string& content, std::string& reason)
 {
     CurrentFileName = name;
+    ClearCurrentCaseData();   // before the full read, as LoadCaseHeader clears
     ReadCaseHeader(name);
     SplitCurrentSurname();
     if (NotACaseFileFlag || !ReadInterviewFileForImport(name)) {

@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "casedata/casefile/case_folder.h"
+#include "casedata/casefile/case_service.h"
 #include "casedata/catalogue/label_tables.h"
 #include "casegen/case_generator.h"
 #include "groupstats/stat_record.h"
@@ -50,6 +51,33 @@ protected:
 
 // The groups of an interview by its first interview's offence letter and
 // sex, its own detention answers and the client's relapse criteria 2 to 4.
+// A walk clears at each new client what the files of the client before
+// filled, and on its first clearing also what was there before the walk:
+// no slot carries data over from another client.
+TEST_F(MeansRunTest, ANewClientFindsEverySlotClear)
+{
+    Edition(false);
+    WriteInterview("0031m0ebp.ani", "n", {Income(2)});
+    WriteInterview("0031m1zbp.ani", "n", {Income(3)});
+    WriteInterview("0032w0ebp.ani", "n", {Income(4)});
+    Interviews[5].FileName = "left from before";
+    ReloadClientFlag = true;
+    std::vector<std::string> seen;
+    WalkCaseFiles(3, {}, [&](const TWalkFile& file) {
+        EXPECT_TRUE(Interviews[5].FileName.empty()) << file.Name;
+        if (file.Name == "0032w0ebp.ani") {
+            EXPECT_FALSE(Interviews[0].Loaded);
+            EXPECT_FALSE(Interviews[1].Loaded);
+            EXPECT_TRUE(Interviews[1].FileName.empty());
+        }
+        const std::int32_t k = TakeInterviewSlot();
+        ASSERT_GE(k, 0);
+        ASSERT_TRUE(ReadInterviewFile(file.Name, file.Text, Interviews[k]));
+        seen.push_back(file.Name);
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"0031m0ebp.ani", "0031m1zbp.ani", "0032w0ebp.ani"}));
+}
+
 TEST_F(MeansRunTest, AnInterviewEntersEveryGroupWhoseRuleItMeets)
 {
     struct Case {

@@ -374,11 +374,8 @@ TEST_F(ProtocolFiguresTest, ContactTypesOfAPeriod)
 
 TEST_F(ProtocolFiguresTest, PersonalityRiskFlags)
 {
-    Befragung& rec = Interviews[0];
     // Clearing a case leaves the indicators as they are: they go back after the test.
-    const auto kept = std::make_unique<TPrognosisResults>(rec.PrognosisResults);
-    auto& sb = rec.PrognosisResults.PrognosisIndicatorsSB[2];
-    auto& fb = rec.PrognosisResults.PrognosisIndicatorsFB[2];
+    const auto kept = std::make_unique<TPrognosisResults>(Interviews[0].PrognosisResults);
     struct Case {
         const char* name;
         std::vector<Marks> protocols;
@@ -404,6 +401,10 @@ TEST_F(ProtocolFiguresTest, PersonalityRiskFlags)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearAllCaseData();
+        // The slot after the clearing (a reference from before it may not be written).
+        Befragung& rec = Interviews[0];
+        auto& sb = rec.PrognosisResults.PrognosisIndicatorsSB[2];
+        auto& fb = rec.PrognosisResults.PrognosisIndicatorsFB[2];
         TodayYear = 2026;
         CurrentInterviewIndex = 0;
         rec.InterviewYear = 2019;
@@ -417,7 +418,7 @@ TEST_F(ProtocolFiguresTest, PersonalityRiskFlags)
         EXPECT_EQ(PersonalityRiskFlags[3], c.f3);
         EXPECT_EQ(PersonalityRiskFlags[4], c.f4);
     }
-    rec.PrognosisResults = *kept;
+    Interviews[0].PrognosisResults = *kept;
 }
 
 TEST_F(ProtocolFiguresTest, TheCaseSummaryShowsTheFiguresOfTheOpenInterviewsPeriod)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "casedata/casefile/case_file_pass.h"
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/casefile_lines.h"
 #include "casedata/casefile/casefile_names.h"
@@ -232,11 +233,11 @@ void ClassOfSide(TIndicators& r, Byte group, Byte timePoint, std::int32_t (*tVal
 
 // The first file of the case matching the mask's rest, opened; false when
 // there is none or it cannot be read.
-bool OpenFirstMatch(const std::string& caseKey, const std::string& code, CaseTextFile& file)
+bool OpenFirstMatch(const std::string& caseKey, const std::string& code, CaseFileLease& file)
 {
     if (code.empty()) return false;
     const std::filesystem::path found = FindFirstCaseFile(LiteralMask(caseKey) + LiteralMask(code) + "*.ani");
-    return !found.empty() && file.Open(found);
+    return !found.empty() && file.OpenFound(found);
 }
 
 } // namespace
@@ -261,15 +262,15 @@ void ComputeCaseRiskLoad(const std::string& caseKey)
     }
     if (!IsCaseRiskLoadKey(caseKey)) return;
 
-    // The catalogue is set up once for all reads (it restores nothing when
-    // nothing wrote it since the last set-up).
-    InitCatalogue();
+    // The catalogue is set up once for all reads (within a pass over the
+    // folder once for the pass).
+    PrepareCatalogueForReading();
 
     // Indicators 1 to 9 from the first interview.
-    CaseTextFile first;
-    const bool haveFirst = OpenFirstMatch(caseKey, "0", first);
+    CaseFileLease firstFile;
+    const bool haveFirst = OpenFirstMatch(caseKey, "0", firstFile);
     if (haveFirst) {
-        ReadMarkedItemsFromText(first, FlaggedItemsA);
+        ReadMarkedItemsFromText(firstFile.File(), FlaggedItemsA);
         // KV08 counts its early convictions and takes its worst earlier
         // offence class from KV09 to KV19, which are read after it: once
         // they hold this file's answers it is evaluated again, so that
@@ -284,17 +285,18 @@ void ComputeCaseRiskLoad(const std::string& caseKey)
     const std::int32_t n = InterviewCount;
     ForgetItems(FlaggedItemsB);
     if (n == 0) {
-        if (haveFirst) ReadMarkedItemsFromText(first, FlaggedItemsB);
+        if (haveFirst) ReadMarkedItemsFromText(firstFile.File(), FlaggedItemsB);
     } else {
-        CaseTextFile latest;
-        if (OpenFirstMatch(caseKey, InterviewCodeFromNumber(n), latest)) ReadMarkedItemsFromText(latest, FlaggedItemsB);
+        CaseFileLease latest;
+        if (OpenFirstMatch(caseKey, InterviewCodeFromNumber(n), latest))
+            ReadMarkedItemsFromText(latest.File(), FlaggedItemsB);
     }
     SelfReportCourse(sb, n);
     TherapistCourse(fb, n);
 
     if (haveFirst && AnyCourseIndicatorMissing(sb, fb)) {
         ForgetItems(FlaggedItemsB);
-        ReadMarkedItemsFromText(first, FlaggedItemsB);
+        ReadMarkedItemsFromText(firstFile.File(), FlaggedItemsB);
         FirstInterviewFallback(sb, fb, n);
     }
 

@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <system_error>
 #include <vector>
 
+#include "casedata/casefile/case_file_pass.h"
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_names.h"
@@ -197,17 +199,15 @@ void HideDeleteQuestion()
 // The ticked letter filters, each on its own place in the name scheme
 // (number of 3 or 4 digits, sex, interview code, therapy form, setting,
 // place, ".ani"); a name off the scheme passes none of them.
-bool LetterFiltersPass(const std::string& lowerName)
+bool LetterFiltersPass(const std::string& lowerName, const std::vector<std::size_t>& letterBoxes)
 {
-    bool anyTicked = false;
-    for (const TFilterBox& box : kFilters) anyTicked = anyTicked || (box.Letter != 0 && Ticked(box.Name));
-    if (!anyTicked) return true;
+    if (letterBoxes.empty()) return true;
     ParseClientNumberAndGender(lowerName);
     const std::size_t sex = CurrentClientNumberLength;
     if ((sex != 3 && sex != 4) || lowerName.size() != sex + 9 || lowerName.compare(sex + 5, 4, ".ani") != 0)
         return false;
-    for (const TFilterBox& box : kFilters) {
-        if (box.Letter == 0 || !Ticked(box.Name)) continue;
+    for (const std::size_t k : letterBoxes) {
+        const TFilterBox& box = kFilters[k];
         const std::size_t at = box.Part == TNamePart::Sex ? sex : box.Part == TNamePart::TherapyForm ? sex + 2 : sex + 3;
         if (lowerName[at] != box.Letter) return false;
     }
@@ -564,6 +564,56 @@ std::string BuildSearchMask()
     return mask + ".ani";
 }
 
+TSearchRequest PrepareSearchRequest(const std::string& searchText)
+{
+    TSearchRequest request;
+    request.Text = LowerAscii(searchText);
+    std::int64_t number = 0;
+    request.NumberSearch = ParseWholeInteger(request.Text, number) && number < 10000;
+    for (std::size_t k = 0; k < std::size(kFilters); ++k)
+        if (kFilters[k].Letter != 0 && Ticked(kFilters[k].Name)) request.LetterBoxes.push_back(k);
+    if (Ticked("Auswahl_nach")) {
+        TControlState& field = M()["Auswahl_nach_num"];
+        field.Color = FormColorWhite;
+        std::int64_t wanted = -1;
+        if (ParseWholeInteger(field.Text, wanted) && wanted >= 0 && wanted <= 30)
+            request.WantedCode = InterviewCodeFromNumber(static_cast<std::int32_t>(wanted));
+        if (request.WantedCode.empty()) {
+            field.Color = FormColorRed;
+            zv::ShowMessage("Zahl zwischen 1 und " + std::to_string(HighestValidInterviewNumber) + " eingeben!");
+        }
+    }
+    return request;
+}
+
+bool SearchFileIsHit(const fs::path& path, const TSearchRequest& request)
+{
+    const std::string diskName = path.filename().string();
+    const std::string lowerName = LowerAscii(diskName);
+    if (!LetterFiltersPass(lowerName, request.LetterBoxes)) return false;
+    CurrentSurname.clear();
+    CurrentFileName = lowerName;
+
+    const std::string& text = request.Text;
+    if (request.NumberSearch) {
+        if (lowerName.compare(0, 3, text) != 0 && lowerName.compare(0, 4, text) != 0) return false;
+        ReadCaseHeader(diskName);
+        if (NotACaseFileFlag) return false;
+    } else if (!text.empty()) {
+        ReadCaseHeader(diskName);
+        if (NotACaseFileFlag || LowerAscii(CurrentSurname).find(text) == std::string::npos) return false;
+    }
+
+    ReadCaseHeader(diskName);
+    const std::string key = CurrentClientNumber + CurrentClientSex;
+    std::int32_t highest = 0;
+    if (ValidCaseKey(CurrentClientNumber, CurrentClientSex)) {
+        ScanClientInterviews(key);
+        highest = InterviewCount;
+    }
+    return HeaderItemAndRiskFiltersPass(diskName, highest, request.WantedCode, key);
+}
+
 void SearchInterviews(const std::string& searchText)
 {
     TFormModel& m = M();
@@ -574,53 +624,16 @@ void SearchInterviews(const std::string& searchText)
     SetActionButtons(false);
     ClearHitList();
 
-    const std::string text = LowerAscii(searchText);
-    std::int64_t number = 0;
-    const bool numberSearch = ParseWholeInteger(text, number) && number < 10000;
-
-    std::string wantedCode;
-    if (Ticked("Auswahl_nach")) {
-        TControlState& field = m["Auswahl_nach_num"];
-        field.Color = FormColorWhite;
-        std::int64_t wanted = -1;
-        if (ParseWholeInteger(field.Text, wanted) && wanted >= 0 && wanted <= 30)
-            wantedCode = InterviewCodeFromNumber(static_cast<std::int32_t>(wanted));
-        if (wantedCode.empty()) {
-            field.Color = FormColorRed;
-            zv::ShowMessage("Zahl zwischen 1 und " + std::to_string(HighestValidInterviewNumber) + " eingeben!");
-        }
-    }
-
-    // The search changes no file: one snapshot of the folder serves every
-    // listing made on the way (client scans, first interviews).
-    const CaseFolderSnapshot snapshot(CurrentFolder);
+    const TSearchRequest request = PrepareSearchRequest(searchText);
+    // The search changes no file: one pass over the folder serves every
+    // listing made on the way (client scans, first interviews) and reads
+    // each file once for its header, its items and the risk load of its case.
+    CaseFilePass pass(CurrentFolder);
     bool anyHit = false;
     bool tooMany = false;
-    for (const fs::path& path : FindCaseFiles(BuildSearchMask())) {
-        const std::string diskName = path.filename().string();
-        const std::string lowerName = LowerAscii(diskName);
-        if (!LetterFiltersPass(lowerName)) continue;
-        CurrentSurname.clear();
-        CurrentFileName = lowerName;
-
-        if (numberSearch) {
-            if (lowerName.compare(0, 3, text) != 0 && lowerName.compare(0, 4, text) != 0) continue;
-            ReadCaseHeader(diskName);
-            if (NotACaseFileFlag) continue;
-        } else if (!text.empty()) {
-            ReadCaseHeader(diskName);
-            if (NotACaseFileFlag || LowerAscii(CurrentSurname).find(text) == std::string::npos) continue;
-        }
-
-        ReadCaseHeader(diskName);
-        const std::string key = CurrentClientNumber + CurrentClientSex;
-        std::int32_t highest = 0;
-        if (ValidCaseKey(CurrentClientNumber, CurrentClientSex)) {
-            ScanClientInterviews(key);
-            highest = InterviewCount;
-        }
-        if (!HeaderItemAndRiskFiltersPass(diskName, highest, wantedCode, key)) continue;
-
+    for (const fs::path& path : pass.Files(BuildSearchMask())) {
+        pass.BeginFile();
+        if (!SearchFileIsHit(path, request)) continue;
         anyHit = true;
         if (++SearchHitCount > MaxSearchHits) {
             zv::ShowMessage("Zuviele Datensätze! Bitte spezifizieren Sie die Suchvorgabe!");
@@ -628,7 +641,7 @@ void SearchInterviews(const std::string& searchText)
             tooMany = true;
             break;
         }
-        if (numberSearch) ReadCaseHeader(diskName);
+        if (request.NumberSearch) ReadCaseHeader(path.filename().string());
         FillHitRow(SearchHitCount);
     }
 

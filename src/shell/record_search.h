@@ -10,8 +10,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "casedata/model/bounded.h"
 #include "forms/form_model.h"
@@ -84,6 +86,24 @@ void ApplySearchFilterCaptions();
 std::string BuildSearchMask();
 // Runs one search with the text and the ticked filters and shows page 1.
 void SearchInterviews(const std::string& searchText);
+
+// The parts of a search, for SearchInterviews and for whoever checks it.
+// What one search looks for: the lower-cased text, whether it is a number
+// search, and the interview code of the "Nr." filter ("" when the filter is
+// not ticked or its number is bad, which this reports as the search does).
+struct TSearchRequest {
+    std::string Text;
+    bool NumberSearch = false;
+    std::string WantedCode;
+    // The ticked boxes that ask for a letter of the file name, by their
+    // place among the search's filter boxes (read from the form once).
+    std::vector<std::size_t> LetterBoxes;
+};
+TSearchRequest PrepareSearchRequest(const std::string& searchText);
+// Whether one file found by the search mask is a hit (the file's tests of
+// the search: letters, name or number, filters); leaves its header in the
+// current case, which FillHitRow takes.
+bool SearchFileIsHit(const std::filesystem::path& file, const TSearchRequest& request);
 // Stores the file described by the current-case header as hit n.
 void FillHitRow(std::int32_t n);
 void ShowHitPage(std::int32_t page, std::int32_t hitCount);

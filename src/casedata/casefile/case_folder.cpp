@@ -56,12 +56,30 @@ struct FolderSnapshot {
     std::filesystem::path Folder;
     // Lower-cased name and the file as it is on disk, sorted by the former.
     std::vector<std::pair<std::string, std::filesystem::path>> Entries;
+    // The folder asked for last, as given, and whether it is this one: the
+    // look-ups of a pass all ask for the same folder.
+    std::filesystem::path::string_type LastAsked;
+    bool LastAskedIsThis = false;
 };
 
 FolderSnapshot& Snapshot()
 {
     static FolderSnapshot snapshot;
     return snapshot;
+}
+
+std::filesystem::path FolderOrDot(const std::filesystem::path& folder);
+
+// The active snapshot lists this folder.
+bool SnapshotLists(const std::filesystem::path& folder)
+{
+    FolderSnapshot& snapshot = Snapshot();
+    if (!snapshot.Active) return false;
+    if (folder.native() != snapshot.LastAsked) {
+        snapshot.LastAsked = folder.native();
+        snapshot.LastAskedIsThis = FolderOrDot(folder).lexically_normal() == snapshot.Folder;
+    }
+    return snapshot.LastAskedIsThis;
 }
 
 std::string LowerText(const std::string& text)
@@ -89,8 +107,13 @@ std::filesystem::path FolderOrDot(const std::filesystem::path& folder)
 
 void SortByName(std::vector<std::filesystem::path>& files)
 {
-    std::sort(files.begin(), files.end(),
-              [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
+    if (files.size() < 2) return;
+    // Each name taken once, not at every comparison.
+    std::vector<std::pair<std::string, std::filesystem::path>> named;
+    named.reserve(files.size());
+    for (std::filesystem::path& file : files) named.emplace_back(file.filename().string(), std::move(file));
+    std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t k = 0; k < files.size(); ++k) files[k] = std::move(named[k].second);
 }
 
 } // namespace
@@ -110,6 +133,8 @@ CaseFolderSnapshot::CaseFolderSnapshot(const std::filesystem::path& folder)
     std::sort(snapshot.Entries.begin(), snapshot.Entries.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     snapshot.Folder = FolderOrDot(folder).lexically_normal();
+    snapshot.LastAsked.clear();
+    snapshot.LastAskedIsThis = snapshot.Folder == FolderOrDot({}).lexically_normal();
     snapshot.Active = true;
     active = true;
 }
@@ -140,12 +165,13 @@ std::vector<std::filesystem::path> FindMatchingFiles(const std::filesystem::path
     std::vector<std::filesystem::path> found;
     const std::vector<MaskToken> tokens = Tokenize(mask);
     const FolderSnapshot& snapshot = Snapshot();
-    if (snapshot.Active && FolderOrDot(folder).lexically_normal() == snapshot.Folder) {
+    if (SnapshotLists(folder)) {
         const std::string prefix = LiteralPrefix(tokens);
         auto entry = std::lower_bound(snapshot.Entries.begin(), snapshot.Entries.end(), prefix,
                                       [](const auto& e, const std::string& p) { return e.first < p; });
+        // The match ignores case: the lower-cased name gives the same answer.
         for (; entry != snapshot.Entries.end() && entry->first.compare(0, prefix.size(), prefix) == 0; ++entry)
-            if (Match(entry->second.filename().string(), tokens)) found.push_back(entry->second);
+            if (Match(entry->first, tokens)) found.push_back(entry->second);
         SortByName(found);
         return found;
     }
@@ -187,10 +213,37 @@ std::filesystem::path ResolveCaseFilePath(const std::string& name)
 {
     if (!IsBareCaseFileName(name)) return {};
     const std::filesystem::path p = CurrentFolder.empty() ? std::filesystem::path(name) : CurrentFolder / name;
+    // During a snapshot of the folder the listing tells that the file is
+    // there, without asking the file system.
+    const FolderSnapshot& snapshot = Snapshot();
+    if (SnapshotLists(CurrentFolder)) {
+        const std::string lower = LowerText(name);
+        auto entry = std::lower_bound(snapshot.Entries.begin(), snapshot.Entries.end(), lower,
+                                      [](const auto& e, const std::string& key) { return e.first < key; });
+        for (; entry != snapshot.Entries.end() && entry->first == lower; ++entry)
+            if (entry->second.filename().native() == name) return p;
+    }
     std::error_code ec;
     if (std::filesystem::exists(p, ec)) return p;
     const auto matches = FindMatchingFiles(CurrentFolder, LiteralMask(name));
     return matches.empty() ? p : matches.front();
+}
+
+bool CaseFileExists(const std::string& name)
+{
+    if (name.empty()) return false;
+    const std::filesystem::path path = ResolveCaseFilePath(name);
+    if (path.empty()) return false;
+    // A file of the snapshot is there (the snapshot holds regular files).
+    const FolderSnapshot& snapshot = Snapshot();
+    if (SnapshotLists(path.parent_path())) {
+        const std::string lower = LowerText(path.filename().string());
+        const auto entry = std::lower_bound(snapshot.Entries.begin(), snapshot.Entries.end(), lower,
+                                            [](const auto& e, const std::string& key) { return e.first < key; });
+        if (entry != snapshot.Entries.end() && entry->first == lower) return true;
+    }
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
 }
 
 void ReportInvalidCaseFileName(const std::string& name)

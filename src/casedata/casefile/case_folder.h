@@ -55,5 +55,10 @@ bool IsBareCaseFileName(const std::string& name);
 // path, which every caller treats as a failure.
 std::filesystem::path ResolveCaseFilePath(const std::string& name);
 
+// True when the name resolves (ResolveCaseFilePath) to something that
+// exists; during a snapshot a file of the listing is taken as there without
+// asking the file system.
+bool CaseFileExists(const std::string& name);
+
 // The message for a name ResolveCaseFilePath refuses.
 void ReportInvalidCaseFileName(const std::string& name);

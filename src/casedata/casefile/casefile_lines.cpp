@@ -3,10 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -131,6 +139,87 @@ inline std::uint32_t TagOf(std::uint64_t hash, std::size_t group)
 
 // Word and bit of a hash in the presence bits (the word count is a power
 // of two).
+// Line starts that begin with one of up to four letters: the place after
+// the first line feed at or after `from` that is followed by one of them,
+// or npos.  Sixteen places at a time, or thirty-two where the processor
+// has the wider registers.
+constexpr std::size_t kNoPlace = static_cast<std::size_t>(-1);
+
+inline bool IsOneOf(char c, const char (&letters)[4])
+{
+    return c == letters[0] || c == letters[1] || c == letters[2] || c == letters[3];
+}
+
+std::size_t NextLineStartScalar(const char* data, std::size_t from, std::size_t length, const char (&letters)[4])
+{
+    for (std::size_t p = from; p + 1 < length; ++p)
+        if (data[p] == '\n' && IsOneOf(data[p + 1], letters)) return p + 1;
+    return kNoPlace;
+}
+
+#if defined(__SSE2__)
+std::size_t NextLineStartSse2(const char* data, std::size_t from, std::size_t length, const char (&letters)[4])
+{
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i l0 = _mm_set1_epi8(letters[0]), l1 = _mm_set1_epi8(letters[1]);
+    const __m128i l2 = _mm_set1_epi8(letters[2]), l3 = _mm_set1_epi8(letters[3]);
+    std::size_t i = from;
+    for (; i + 17 <= length; i += 16) {
+        const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
+        const __m128i letterAt = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b1, l0), _mm_cmpeq_epi8(b1, l1)),
+                                              _mm_or_si128(_mm_cmpeq_epi8(b1, l2), _mm_cmpeq_epi8(b1, l3)));
+        const unsigned mask =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(b0, lineFeed), letterAt)));
+        if (mask != 0) return i + static_cast<std::size_t>(std::countr_zero(mask)) + 1;
+    }
+    return NextLineStartScalar(data, i, length, letters);
+}
+#endif
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define ZV_LINE_SCAN_AVX2 1
+__attribute__((target("avx2"))) std::size_t NextLineStartAvx2(const char* data, std::size_t from, std::size_t length,
+                                                              const char (&letters)[4])
+{
+    const __m256i lineFeed = _mm256_set1_epi8('\n');
+    const __m256i l0 = _mm256_set1_epi8(letters[0]), l1 = _mm256_set1_epi8(letters[1]);
+    const __m256i l2 = _mm256_set1_epi8(letters[2]), l3 = _mm256_set1_epi8(letters[3]);
+    std::size_t i = from;
+    for (; i + 33 <= length; i += 32) {
+        const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
+        const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 1));
+        const __m256i letterAt =
+            _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(b1, l0), _mm256_cmpeq_epi8(b1, l1)),
+                            _mm256_or_si256(_mm256_cmpeq_epi8(b1, l2), _mm256_cmpeq_epi8(b1, l3)));
+        const auto mask = static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(b0, lineFeed), letterAt)));
+        if (mask != 0) return i + static_cast<std::size_t>(std::countr_zero(mask)) + 1;
+    }
+    return NextLineStartScalar(data, i, length, letters);
+}
+#endif
+
+using NextLineStartFunction = std::size_t (*)(const char*, std::size_t, std::size_t, const char (&)[4]);
+
+NextLineStartFunction ChooseNextLineStart()
+{
+#if defined(ZV_LINE_SCAN_AVX2)
+    if (__builtin_cpu_supports("avx2")) return &NextLineStartAvx2;
+#endif
+#if defined(__SSE2__)
+    return &NextLineStartSse2;
+#else
+    return &NextLineStartScalar;
+#endif
+}
+
+std::size_t NextLineStartWithLetter(const char* data, std::size_t from, std::size_t length, const char (&letters)[4])
+{
+    static const NextLineStartFunction next = ChooseNextLineStart();
+    return next(data, from, length, letters);
+}
+
 std::size_t PresenceWord(std::uint64_t hash, std::size_t words) { return (hash >> 40) & (words - 1); }
 std::uint64_t PresenceBit(std::uint64_t hash) { return std::uint64_t{1} << ((hash >> 20) & 63); }
 
@@ -189,8 +278,8 @@ CaseTextFile::CaseTextFile()
     if (!spare.filled) return;
     SwapBuffers(spare);
     spare.filled = false;
-    text.clear();
-    lines.clear();
+    length = 0;
+    Reset();
 }
 
 CaseTextFile::~CaseTextFile()
@@ -201,70 +290,171 @@ CaseTextFile::~CaseTextFile()
     spare.filled = true;
 }
 
+namespace {
+
+// Reads the whole file into the buffer, whose size is its capacity (grown
+// as needed and never shrunk, so that reading file after file neither
+// allocates nor clears memory); returns false when the file cannot be read
+// and sets `length` to the bytes read.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& buffer, std::size_t& length)
+{
+    length = 0;
+    if (buffer.size() < 4096) buffer.resize(1 << 16);
+    if constexpr (std::is_same_v<std::filesystem::path::value_type, char>) {
+        // Unbuffered, so that every read goes straight into the buffer.
+        std::FILE* in = std::fopen(path.c_str(), "rb");
+        if (in == nullptr) return false;
+        std::setvbuf(in, nullptr, _IONBF, 0);
+        bool ok = true;
+        for (;;) {
+            if (length == buffer.size()) buffer.resize(buffer.size() * 2);
+            const std::size_t got = std::fread(buffer.data() + length, 1, buffer.size() - length, in);
+            length += got;
+            if (got == 0 || std::feof(in) != 0 || std::ferror(in) != 0) {
+                ok = std::ferror(in) == 0;
+                break;
+            }
+        }
+        std::fclose(in);
+        return ok;
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return false;
+        for (;;) {
+            if (length == buffer.size()) buffer.resize(buffer.size() * 2);
+            in.read(buffer.data() + length, static_cast<std::streamsize>(buffer.size() - length));
+            length += static_cast<std::size_t>(in.gcount());
+            if (!in) return !in.bad();
+        }
+    }
+}
+
+} // namespace
+
 bool CaseTextFile::Open(const std::filesystem::path& path)
 {
+    const bool read = ReadWholeFile(path, text, length);
     // A file that cannot be read leaves no lines.
-    const auto fail = [&] {
-        text.clear();
-        Split();
-        return false;
-    };
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail();
-    // Read at once when the size is known; the loop below reads the rest
-    // (or everything when the size cannot be told).  The buffer keeps its
-    // size from the previous file, so only the part a longer file adds is
-    // filled before it is read over.
-    std::error_code ec;
-    const std::uintmax_t expected = std::filesystem::file_size(path, ec);
-    std::size_t got = 0;
-    if (!ec && expected > 0 && expected < (std::uintmax_t{1} << 31)) {
-        text.resize(static_cast<std::size_t>(expected));
-        in.read(text.data(), static_cast<std::streamsize>(expected));
-        got = static_cast<std::size_t>(in.gcount());
-        if (in.bad()) return fail();
-    }
-    text.resize(got);
-    if (in) {
-        char buffer[1 << 16];
-        while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-            text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (in.bad()) return fail();
-    }
-    Split();
-    return true;
+    if (!read) length = 0;
+    Reset();
+    return read;
 }
 
 void CaseTextFile::OpenText(std::string content)
 {
     text = std::move(content);
-    Split();
+    length = text.size();
+    Reset();
 }
 
-void CaseTextFile::Split()
+void CaseTextFile::Reset()
 {
     lines.clear();
+    splitTo = 0;
     position = afterLastHit = 0;
     indexReady = false;
+}
+
+void CaseTextFile::SplitUpTo(std::size_t lineCount) const
+{
+    if (splitTo >= length || lines.size() >= lineCount) return;
     // A first guess of the line count; the buffers keep their room from file
     // to file.
-    lines.reserve(text.size() / 24 + 16);
+    if (lines.empty()) lines.reserve(lineCount < 4096 ? lineCount : length / 24 + 16);
     const char* const data = text.data();
-    const std::size_t length = text.size();
-    std::size_t from = 0;
-    while (from < length) {
-        const void* newline = std::memchr(data + from, '\n', length - from);
-        const std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data) : length;
-        std::size_t stop = end;
+    std::size_t from = splitTo;   // where the next line begins
+    // A line ends at LF, without the CR before it.
+    const auto lineEndingAt = [&](std::size_t newline) {
+        std::size_t stop = newline;
         if (stop > from && data[stop - 1] == '\r') --stop;
         lines.emplace_back(data + from, stop - from);
-        from = newline ? end + 1 : length;
+        from = newline + 1;
+    };
+    std::size_t i = from;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a mask of the line feeds among them.
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; i + 16 <= length && lines.size() < lineCount; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lineFeed)));
+        for (; mask != 0 && lines.size() < lineCount; mask &= mask - 1)
+            lineEndingAt(i + static_cast<std::size_t>(std::countr_zero(mask)));
+        if (mask != 0) {   // enough lines: the next one begins after the last line feed taken
+            splitTo = from;
+            return;
+        }
     }
+#endif
+    while (lines.size() < lineCount) {
+        const void* newline = i < length ? std::memchr(data + i, '\n', length - i) : nullptr;
+        if (newline == nullptr) break;
+        i = static_cast<std::size_t>(static_cast<const char*>(newline) - data);
+        lineEndingAt(i++);
+    }
+    if (lines.size() >= lineCount) {
+        splitTo = from;
+        return;
+    }
+    // The last line needs no line feed.
+    if (from < length) {
+        std::size_t stop = length;
+        if (data[stop - 1] == '\r') --stop;
+        lines.emplace_back(data + from, stop - from);
+    }
+    splitTo = length;
+}
+
+std::string_view CaseTextFile::FindInUnsplitPart(std::string_view key) const
+{
+    const char* const data = text.data();
+    const auto lineAt = [&](std::size_t begin) {
+        const void* newline = std::memchr(data + begin, '\n', length - begin);
+        std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data) : length;
+        if (end > begin && data[end - 1] == '\r') --end;
+        return std::string_view(data + begin, end - begin);
+    };
+    // The key must lie within the line, not run into its CR.
+    const auto beginsLine = [&](std::size_t begin) {
+        return length - begin >= key.size() && std::memcmp(data + begin, key.data(), key.size()) == 0 &&
+               lineAt(begin).size() >= key.size();
+    };
+    std::size_t from = splitTo;
+    if (from >= length || key.empty()) return {};
+    if (beginsLine(from)) return lineAt(from);
+    // A line feed followed by the key's first two characters, sixteen
+    // places at a time; each candidate is compared whole.
+    std::size_t i = from;
+#if defined(__SSE2__)
+    if (key.size() >= 2) {
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        const __m128i first = _mm_set1_epi8(key[0]);
+        const __m128i second = _mm_set1_epi8(key[1]);
+        for (; i + 18 <= length; i += 16) {
+            const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
+            const __m128i b2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 2));
+            const __m128i hit = _mm_and_si128(_mm_cmpeq_epi8(b0, lineFeed),
+                                              _mm_and_si128(_mm_cmpeq_epi8(b1, first), _mm_cmpeq_epi8(b2, second)));
+            for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask != 0; mask &= mask - 1) {
+                const std::size_t begin = i + static_cast<std::size_t>(std::countr_zero(mask)) + 1;
+                if (beginsLine(begin)) return lineAt(begin);
+            }
+        }
+    }
+#endif
+    for (; i < length; ++i) {
+        const void* newline = std::memchr(data + i, '\n', length - i);
+        if (newline == nullptr) break;
+        i = static_cast<std::size_t>(static_cast<const char*>(newline) - data);
+        if (i + 1 < length && beginsLine(i + 1)) return lineAt(i + 1);
+    }
+    return {};
 }
 
 void CaseTextFile::PrepareKeyIndex() const
 {
     if (indexReady) return;
+    SplitAll();
     indexReady = true;
     // At most every line has a head; the table stays at most half full.
     const std::size_t count = lines.size();
@@ -357,6 +547,7 @@ bool CaseTextFile::IsSoleLineOfKey(std::size_t line, std::string_view key) const
 
 std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
 {
+    SplitAll();
     // A file written in the readers' order has the next key right here.
     if (position < lines.size() && !key.empty() && StartsWith(lines[position], key)) return TakeLine(position);
     // After a miss the search starts over from the top; the line after the
@@ -388,6 +579,7 @@ std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
 
 std::string_view CaseTextFile::FindLineWithPrefixAt(std::string_view key, std::size_t column)
 {
+    SplitAll();
     for (int pass = 0; pass < 2; ++pass) {
         for (; position < lines.size(); ++position) {
             const std::string_view line = lines[position];
@@ -408,9 +600,17 @@ std::string_view CaseTextFile::FindFromTop(std::string_view key) const
     // on.  Either way the result is the first line of the file that begins
     // with the key.
     constexpr std::size_t kTopLines = 64;
+    SplitUpTo(kTopLines);
     const std::size_t top = std::min(lines.size(), kTopLines);
     for (std::size_t i = 0; i < top; ++i)
         if (StartsWith(lines[i], key)) return lines[i];
+    // In a file not split to its end, the lines split and then the text
+    // itself are searched.
+    if (splitTo < length) {
+        for (std::size_t i = top; i < lines.size(); ++i)
+            if (StartsWith(lines[i], key)) return lines[i];
+        return FindInUnsplitPart(key);
+    }
     const std::string_view head = HeadOfKey(key);
     if (head.size() >= 2 && lines.size() > top && indexReady) {
         const std::size_t group = GroupOf(head);
@@ -424,6 +624,102 @@ std::string_view CaseTextFile::FindFromTop(std::string_view key) const
     for (std::size_t i = top; i < lines.size(); ++i)
         if (StartsWith(lines[i], key)) return lines[i];
     return {};
+}
+
+void CaseTextFile::FindFromTop(std::span<const std::string_view> keys, std::span<std::string_view> found) const
+{
+    for (std::string_view& line : found) line = {};
+    const std::size_t count = std::min(keys.size(), found.size());
+    if (splitTo >= length) {
+        for (std::size_t k = 0; k < count; ++k) found[k] = FindFromTop(keys[k]);
+        return;
+    }
+    // The keys still open.  A line is looked at only when its first two
+    // characters (or its first, for a key of one) are those of an open key,
+    // as a small table of their hashes tells.
+    constexpr std::size_t kTable = 1024;
+    const auto hashOf = [](unsigned char first, unsigned char second) {
+        return (static_cast<std::size_t>(first) * 67 + second) % kTable;
+    };
+    bool pairOfSome[kTable] = {};
+    bool singleOfSome[256] = {};
+    std::size_t open = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string_view key = keys[k];
+        if (key.empty()) {
+            found[k] = Line(0);
+            continue;
+        }
+        if (key.size() == 1) singleOfSome[static_cast<unsigned char>(key[0])] = true;
+        else pairOfSome[hashOf(static_cast<unsigned char>(key[0]), static_cast<unsigned char>(key[1]))] = true;
+        ++open;
+    }
+    // A line (cut out before its line end) checked against the open keys.
+    const auto take = [&](std::string_view line) {
+        for (std::size_t k = 0; k < count; ++k)
+            if (found[k].data() == nullptr && !keys[k].empty() && StartsWith(line, keys[k])) {
+                found[k] = line;
+                --open;
+            }
+    };
+    const auto candidate = [&](const char* begin, std::size_t room) {
+        if (room == 0) return false;
+        const auto first = static_cast<unsigned char>(begin[0]);
+        return singleOfSome[first] ||
+               (room >= 2 && pairOfSome[hashOf(first, static_cast<unsigned char>(begin[1]))]);
+    };
+    // The header keys stand among the first lines: those are split and
+    // looked at first.
+    SplitUpTo(32);
+    for (std::size_t i = 0; i < lines.size() && open > 0; ++i)
+        if (candidate(lines[i].data(), lines[i].size())) take(lines[i]);
+    if (open == 0) return;
+    // The text not split yet: every line start, its line cut out only for a
+    // candidate.
+    const char* const data = text.data();
+    const auto atLineStart = [&](std::size_t begin) {
+        if (begin >= length || !candidate(data + begin, length - begin)) return;
+        const void* newline = std::memchr(data + begin, '\n', length - begin);
+        std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data) : length;
+        if (end > begin && data[end - 1] == '\r') --end;
+        take(std::string_view(data + begin, end - begin));
+    };
+    atLineStart(splitTo);
+    // The first characters of the open keys, each once.  When there are
+    // few, only the line starts that begin with one of them are looked at
+    // (the header keys that a file lacks are looked for through its whole
+    // text, and few lines of the items begin with one of their letters);
+    // else every line start is.
+    char firsts[4] = {};
+    std::size_t firstCount = 0;
+    bool fewFirsts = true;
+    for (std::size_t k = 0; k < count && fewFirsts; ++k) {
+        if (found[k].data() != nullptr || keys[k].empty()) continue;
+        const char first = keys[k][0];
+        if (std::find(firsts, firsts + firstCount, first) != firsts + firstCount) continue;
+        if (firstCount == std::size(firsts)) fewFirsts = false;
+        else firsts[firstCount++] = first;
+    }
+    if (fewFirsts && firstCount > 0) {
+        // Unused places repeat the first letter.
+        for (std::size_t f = firstCount; f < std::size(firsts); ++f) firsts[f] = firsts[0];
+        for (std::size_t begin = NextLineStartWithLetter(data, splitTo, length, firsts); begin != kNoPlace && open > 0;
+             begin = NextLineStartWithLetter(data, begin, length, firsts))
+            atLineStart(begin);
+        return;
+    }
+    std::size_t i = splitTo;
+#if defined(__SSE2__)
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; i + 16 <= length && open > 0; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lineFeed))); mask != 0;
+             mask &= mask - 1)
+            atLineStart(i + static_cast<std::size_t>(std::countr_zero(mask)) + 1);
+    }
+#endif
+    for (; i < length && open > 0; ++i)
+        if (data[i] == '\n') atLineStart(i + 1);
 }
 
 std::string ValueAfterKey(std::string_view line, std::string_view key)

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +30,14 @@ public:
     // Takes the text itself (for tests and the fuzz target).
     void OpenText(std::string text);
 
-    std::size_t LineCount() const { return lines.size(); }
+    std::size_t LineCount() const
+    {
+        SplitAll();
+        return lines.size();
+    }
     std::string_view Line(std::size_t index) const
     {
+        if (index >= lines.size()) SplitUpTo(index + 1);
         return index < lines.size() ? lines[index] : std::string_view();
     }
     std::size_t Position() const { return position; }
@@ -48,10 +54,14 @@ public:
     // The first line of the whole file that begins with the key, leaving the
     // read position alone (the header reader's search).
     std::string_view FindFromTop(std::string_view key) const;
+    // The same for many keys in one pass over the file: found[k] is the
+    // first line that begins with keys[k], empty where none does.
+    void FindFromTop(std::span<const std::string_view> keys, std::span<std::string_view> found) const;
     // Moves the read position as a search that found this line does, and
     // returns the line (a reader that knows where its key stands).
     std::string_view TakeLine(std::size_t index)
     {
+        SplitAll();
         if (index >= lines.size()) {
             MoveToEnd();
             return {};
@@ -60,7 +70,11 @@ public:
         return lines[index];
     }
     // Moves the read position as a search that found nothing does.
-    void MoveToEnd() { position = lines.size(); }
+    void MoveToEnd()
+    {
+        SplitAll();
+        position = lines.size();
+    }
     // Sets up the key index (its groups are indexed as searches need them);
     // the first keyed search does it anyway.  A reader that searches many
     // keys calls it before its header keys, so that a missing header key is
@@ -68,8 +82,13 @@ public:
     void PrepareKeyIndex() const;
 
 private:
-    std::string text;
-    std::vector<std::string_view> lines;   // into text
+    std::string text;                      // the bytes of the file, then unused room
+    std::size_t length = 0;                // the bytes of the file
+    // The lines into text, split as far as a reader needed them (the header
+    // reader needs only the first few): `splitTo` is where the next line
+    // begins.
+    mutable std::vector<std::string_view> lines;
+    mutable std::size_t splitTo = 0;
     std::size_t position = 0;
     std::size_t afterLastHit = 0;          // the line after the previous hit
 
@@ -119,7 +138,15 @@ private:
     struct Storage;
     static Storage& SpareStorage();
     void SwapBuffers(Storage& other);
-    void Split();
+    // Takes a new text: no line is split yet.
+    void Reset();
+    void SplitUpTo(std::size_t lineCount) const;
+    void SplitAll() const
+    {
+        if (splitTo < length) SplitUpTo(static_cast<std::size_t>(-1));
+    }
+    // The first line of the part not split yet that begins with the key.
+    std::string_view FindInUnsplitPart(std::string_view key) const;
     // The first line of a head whose group is indexed, or kNoLine.
     std::uint32_t FirstOfHead(std::string_view head) const;
     // False when no line has a head of this hash.

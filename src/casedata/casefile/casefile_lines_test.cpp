@@ -83,6 +83,9 @@ TEST(KeySearch, GivesTheSameLinesAsAScanOfEveryLine)
                                             "Bericht_0:",    "C_1_Fakt:",     "T01_Variable:", ":"};
     const std::vector<std::string> tails = {"", " ", " 1", "1", " a:b", ": x", " Müller"};
     const std::vector<std::string> plain = {"", "A01", "TERM1_1", "Vollständigkeit", "a:b", "- 3 Fakten"};
+    // Lines that stand only far below the top, where the header search
+    // looks into the text itself until something splits the whole file.
+    const std::vector<std::string> late = {"G_Ther: n", "G_Prob:", "Verstorben: 1999", "Ge", "\r"};
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         std::mt19937 random(seed);
         const auto pick = [&](const std::vector<std::string>& from) {
@@ -97,10 +100,11 @@ TEST(KeySearch, GivesTheSameLinesAsAScanOfEveryLine)
         // Files longer than the top lines that the header search scans first.
         const int lineCount = std::uniform_int_distribution<int>(0, seed % 3 == 0 ? 300 : 40)(random);
         for (int n = 0; n < lineCount; ++n) {
-            lines.push_back(chance(20) ? pick(plain) : pick(used) + pick(tails));
-            text += lines.back() + (chance(50) ? "\r\n" : "\n");
+            lines.push_back(n >= 70 && chance(5) ? pick(late) : chance(20) ? pick(plain) : pick(used) + pick(tails));
+            // A line that ends in CR keeps it only before CR LF.
+            text += lines.back() + (chance(50) || lines.back().ends_with('\r') ? "\r\n" : "\n");
         }
-        if (!lines.empty() && !lines.back().empty() && chance(30)) {
+        if (!lines.empty() && !lines.back().empty() && !lines.back().ends_with('\r') && chance(30)) {
             // No line end after the last line.
             text.pop_back();
             if (text.back() == '\r') text.pop_back();
@@ -110,6 +114,28 @@ TEST(KeySearch, GivesTheSameLinesAsAScanOfEveryLine)
         file.OpenText(text);
         if (seed % 2 == 0) file.PrepareKeyIndex();
         ScannedLines scan(lines);
+        // The header search on a file whose lines are not split yet, now
+        // and then after a look at a single line further down.
+        for (int step = 0; seed % 4 == 1 && step < 30; ++step) {
+            const std::string key = chance(40) ? pick(late) : chance(50) ? pick(heads) + " " : pick(plain);
+            if (chance(20)) {
+                const auto at = static_cast<std::size_t>(step * 5);
+                ASSERT_EQ(file.Line(at), at < lines.size() ? lines[at] : "");
+            }
+            ASSERT_EQ(file.FindFromTop(key), scan.FromTop(key)) << "seed " << seed << " key " << key;
+            if (chance(30)) {
+                // Many keys in one pass, some of them twice.
+                std::vector<std::string> keys;
+                for (int k = std::uniform_int_distribution<int>(0, 8)(random); k > 0; --k)
+                    keys.push_back(chance(30) ? pick(late) : chance(50) ? pick(heads) + " " : pick(plain));
+                if (!keys.empty() && chance(30)) keys.push_back(keys.front());
+                const std::vector<std::string_view> views(keys.begin(), keys.end());
+                std::vector<std::string_view> found(keys.size(), "not looked up");
+                file.FindFromTop(views, found);
+                for (std::size_t k = 0; k < keys.size(); ++k)
+                    ASSERT_EQ(found[k], scan.FromTop(keys[k])) << "seed " << seed << " key " << keys[k];
+            }
+        }
         ASSERT_EQ(file.LineCount(), lines.size()) << "seed " << seed;
         for (int step = 0; step < 120; ++step) {
             std::string key;

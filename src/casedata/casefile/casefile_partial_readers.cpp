@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "casedata/casefile/case_file_pass.h"
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/casefile_lines.h"
 #include "casedata/casefile/casefile_names.h"
@@ -59,11 +61,11 @@ void LoadCaseHeader(const std::string& path)
 
 bool ReadCompletenessFromFile(const std::string& path)
 {
-    InitCatalogue();
+    PrepareCatalogueForReading();
     FillAll(WorkingTopicCompleteness, 0);
-    CaseTextFile file;
-    if (!OpenCaseFile(path, file)) return false;
-    ReadCompletenessFromText(file);
+    CaseFileLease file;
+    if (!file.Open(path)) return false;
+    ReadCompletenessFromText(file.File());
     return true;
 }
 
@@ -117,6 +119,7 @@ void ClearWorkingItem(std::int32_t t, std::int32_t i)
 
 void ReadAndEvaluateItem(CaseTextFile& file, std::int32_t t, std::int32_t i)
 {
+    NoteWorkingItemRead(t, i);
     ReadItemLines(file, t, i, WorkingAnswers, WorkingExtraFields, WorkingFactRatings, WorkingFactValues,
                   WorkingFactExtraFields);
     if (auto evaluate = ScoringServices().EvaluateWorkingItem) evaluate(t, i);
@@ -126,12 +129,12 @@ void ReadAndEvaluateItem(CaseTextFile& file, std::int32_t t, std::int32_t i)
 
 bool ReadItemFromFile(const std::string& path, std::int32_t t, std::int32_t i)
 {
-    InitCatalogue();
+    PrepareCatalogueForReading();
     if (t < 1 || t > 30 || i < 1 || i > 60) return false;
     ClearWorkingItem(t, i);
-    CaseTextFile file;
-    if (!OpenCaseFile(path, file)) return false;
-    ReadAndEvaluateItem(file, t, i);
+    CaseFileLease file;
+    if (!file.Open(path)) return false;
+    ReadAndEvaluateItem(file.File(), t, i);
     return true;
 }
 
@@ -147,11 +150,12 @@ bool LoadFlaggedItemsOfInterview(const std::string& path, std::int32_t slot)
 {
     ParseCaseFileName(path);
     const int lastTopic = CurrentTherapyForm == "z" ? 24 : 21;
-    if (TInterviewSlots::InRange(slot) && Interviews[slot].Loaded) {
-        const Befragung& r = Interviews[slot];
+    if (TInterviewSlots::InRange(slot) && std::as_const(Interviews)[slot].Loaded) {
+        const Befragung& r = std::as_const(Interviews)[slot];
         for (int t = 1; t <= lastTopic; ++t)
             for (int i = 1; i <= 60; ++i) {
                 if (!SynopsisItem[t][i]) continue;
+                NoteWorkingItemRead(t, i);
                 WorkingAnswers[t][i] = r.Answers[t][i];
                 WorkingFactValues[t][i] = r.FactValues[t][i];
                 WorkingFactRatings[t][i] = r.FactRatings[t][i];
@@ -192,13 +196,13 @@ namespace {
 // (InitCatalogue restores nothing when nothing wrote it since).
 bool ReadMarkedItemsOfFile(const std::string& path, const TItemBytes& marks)
 {
-    InitCatalogue();
-    CaseTextFile file;
-    if (!OpenCaseFile(path, file)) {
+    PrepareCatalogueForReading();
+    CaseFileLease file;
+    if (!file.Open(path)) {
         ClearMarkedItems(marks);
         return false;
     }
-    ReadMarkedItemsFromText(file, marks);
+    ReadMarkedItemsFromText(file.File(), marks);
     return true;
 }
 
@@ -210,12 +214,12 @@ bool ReadFlaggedItemsB(const std::string& path) { return ReadMarkedItemsOfFile(p
 
 bool ReadAppointmentLines(const std::string& path)
 {
-    InitCatalogue();
+    PrepareCatalogueForReading();
     for (int c = 0; c <= 43; ++c)
         for (int e = 1; e <= 1000; ++e) ScannedAppointmentProtocols[c][e].clear();
-    CaseTextFile file;
-    if (!OpenCaseFile(path, file)) return false;
-    ScannedProtocolCount = ReadProtocolEntries(file, ScannedAppointmentProtocols);
+    CaseFileLease lease;
+    if (!lease.Open(path)) return false;
+    ScannedProtocolCount = ReadProtocolEntries(lease.File(), ScannedAppointmentProtocols);
     for (int e = 1; e <= ScannedProtocolCount; ++e) {
         const std::int32_t sessions = ParseIntOrMissing(ScannedAppointmentProtocols[9][e]);
         if (!IsMissing(sessions) && sessions > 1) ScannedAppointmentProtocols[4][e] = "I";
@@ -229,13 +233,13 @@ void ReadPlanAndAppointmentCounts(const std::string& fileMask)
     ScannedProtocolCount = 0;
     const auto found = FindFirstCaseFile(fileMask);
     if (found.empty()) return;
-    InitCatalogue();
-    CaseTextFile file;
-    if (!file.Open(found)) {
+    PrepareCatalogueForReading();
+    CaseFileLease lease;
+    if (!lease.OpenFound(found)) {
         ReportUnreadableFile(found.filename().string());
         return;
     }
-    ReadPlanAndAppointmentCountsFromText(file);
+    ReadPlanAndAppointmentCountsFromText(lease.File());
 }
 
 void ReadPlanAndAppointmentCountsFromText(CaseTextFile& file)

@@ -1,7 +1,10 @@
 // Readers that pick only a few values out of a case file, for scans over
 // many files: the case header, completeness percents, single items, the synopsis and risk-load
 // items, the appointment protocols, and the plan and protocol counts.  They
-// fill the working tables of the current case or the second table set.
+// fill the working tables of the current case or the second table set, and
+// each clears only what it writes.  Within a CaseFilePass
+// (case_file_pass.h) they share one reading of each file and one set-up of
+// the catalogue, and the items they take are cleared at the next BeginFile.
 #pragma once
 
 #include <cstdint>
@@ -12,15 +15,17 @@
 
 class CaseTextFile;
 
-// ClearCurrentCaseData, ReadCaseHeader, then "Name, Vorname" split into
-// CurrentSurname and CurrentFirstName.
+// ClearCurrentCaseData (header and working tables), ReadCaseHeader, then
+// "Name, Vorname" split into CurrentSurname and CurrentFirstName.  A scan
+// that needs only the header calls ReadCaseHeader, which clears only it.
 void LoadCaseHeader(const std::string& path);
 
 bool ReadCompletenessFromFile(const std::string& path);
 bool ReadItemFromFile(const std::string& path, std::int32_t topic, std::int32_t item);
 // The same two readers on a file already read (OpenCaseFile), for a check
 // that takes many items of one file: no catalogue set-up and no new reading
-// per item.  The caller runs InitCatalogue once before.
+// per item.  The caller runs InitCatalogue (or PrepareCatalogueForReading)
+// once before.
 void ReadCompletenessFromText(CaseTextFile& file);
 bool ReadItemFromText(CaseTextFile& file, std::int32_t topic, std::int32_t item);
 bool LoadFlaggedItemsOfInterview(const std::string& path, std::int32_t slot);

@@ -4,9 +4,11 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
+#include "casedata/casefile/case_file_pass.h"
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/casefile_lines.h"
 #include "casedata/casefile/casefile_names.h"
@@ -57,14 +59,35 @@ void ReadValue(CaseTextFile& file, std::string_view key, std::string& cell)
     else if (!cell.empty()) cell.clear();
 }
 
-// Value of a header key searched from the top, with its blank: the rest of
-// the line after the key; `found` tells whether the line exists.
-std::string HeaderValue(const CaseTextFile& file, const std::string& key, bool& found)
-{
-    const std::string_view line = file.FindFromTop(key);
-    found = !line.empty();
-    return found ? std::string(line.substr(key.size())) : std::string();
-}
+// The header keys, with their blank, each searched from the top.
+constexpr std::string_view kHeaderKeys[] = {
+    "Geburtsort: ", "Verstorben: ", "Anschrift: ", "Tel.: ",  "eMail: ",  "Delikt: ",
+    "Vortermine: ", "Bearbeiter: ", "Gender: ",    "G_Ther: ", "G_Prob: ", "Fallstatistik: ",
+    "Fallbesprechungen: "};
+constexpr std::size_t kHeaderKeyCount = std::size(kHeaderKeys);
+
+// The first line of each header key, found in one pass over the file; a
+// key of an older version (read only where the file lacks the key of
+// today) is searched when it is asked for.
+class HeaderLines {
+public:
+    explicit HeaderLines(const CaseTextFile& text) : file(text) { text.FindFromTop(kHeaderKeys, lines); }
+    // The rest of the key's line after the key; `found` tells whether the
+    // line exists.
+    std::string Value(std::string_view key, bool& found) const
+    {
+        std::string_view line;
+        const auto known = std::find(std::begin(kHeaderKeys), std::end(kHeaderKeys), key);
+        if (known != std::end(kHeaderKeys)) line = lines[known - std::begin(kHeaderKeys)];
+        else line = file.FindFromTop(key);
+        found = !line.empty();
+        return found ? std::string(line.substr(key.size())) : std::string();
+    }
+
+private:
+    const CaseTextFile& file;
+    std::string_view lines[kHeaderKeyCount];
+};
 
 // The running number of the interview among the client's interviews of the
 // same setting (0 for the first).
@@ -504,7 +527,9 @@ void ReadTestBlock(CaseTextFile& file, TTestAnswerCube& cube, LegacyTestKeys leg
 
 void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file)
 {
-    ClearCurrentCaseData();
+    // Only what this reader fills; the readers that load a whole case clear
+    // the working tables themselves.
+    ClearCurrentCaseHeader();
     const bool scrambled = SecondDollarField(file.Line(0)) != "Anamnese";
     const auto personal = [&](const std::string& value) { return scrambled ? UnscramblePersonalText(value) : value; };
 
@@ -537,10 +562,11 @@ void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file)
     const TDateNumbers birth = DateNumbersOrMissing(CurrentBirthDate);
     CurrentBirthYear = ToWord(birth.Year);
 
+    const HeaderLines header(file);
     bool found = false;
-    std::string value = HeaderValue(file, "Geburtsort: ", found);
+    std::string value = header.Value("Geburtsort: ", found);
     if (found) CurrentBirthPlace = personal(value);
-    value = HeaderValue(file, "Verstorben: ", found);
+    value = header.Value("Verstorben: ", found);
     if (found) CurrentDeathText = (scrambled && !value.empty()) ? UnscramblePersonalText(value) : value;
     CurrentDeathYear = ToWord(ParseIntOrMissing(CurrentDeathText));
 
@@ -569,28 +595,28 @@ void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file)
     if (CurrentBirthYear < 1920)
         zv::ShowMessage(CurrentFileName + ": fehlerhaftes Geburtsjahr! (" + CurrentBirthDate + ")");
 
-    value = HeaderValue(file, "Anschrift: ", found);
+    value = header.Value("Anschrift: ", found);
     if (found) CurrentAddress = personal(value);
-    value = HeaderValue(file, "Tel.: ", found);
+    value = header.Value("Tel.: ", found);
     if (found) CurrentPhone = personal(value);
-    value = HeaderValue(file, "eMail: ", found);
+    value = header.Value("eMail: ", found);
     if (found) CurrentEMail = personal(value);
-    value = HeaderValue(file, "Delikt: ", found);
+    value = header.Value("Delikt: ", found);
     if (found) CurrentDelict = personal(value);
-    value = HeaderValue(file, "Vortermine: ", found);
+    value = header.Value("Vortermine: ", found);
     if (found) CurrentPreliminaryTalksText = value;
-    value = HeaderValue(file, "Bearbeiter: ", found);
+    value = header.Value("Bearbeiter: ", found);
     if (found) CurrentTherapist = value;
-    value = HeaderValue(file, "Gender: ", found);
+    value = header.Value("Gender: ", found);
     if (found) CurrentTherapistSex = value.substr(0, 1);
-    value = HeaderValue(file, "G_Ther: ", found);
+    value = header.Value("G_Ther: ", found);
     if (found) CurrentTherapistGenderQualifier = value.substr(0, 1);
-    value = HeaderValue(file, "G_Prob: ", found);
+    value = header.Value("G_Prob: ", found);
     if (found) CurrentClientGenderQualifier = value.substr(0, 1);
-    value = HeaderValue(file, "Fallstatistik: ", found);
-    if (!found) value = HeaderValue(file, "Aufnahme in Fallstatistik: ", found);
+    value = header.Value("Fallstatistik: ", found);
+    if (!found) value = header.Value("Aufnahme in Fallstatistik: ", found);
     if (found) CurrentInYearStatistics = value.compare(0, 2, "ja") == 0;
-    value = HeaderValue(file, "Fallbesprechungen: ", found);
+    value = header.Value("Fallbesprechungen: ", found);
     if (found) CurrentCaseConferences = ParseIntOrMissing(value);
 
     if (SecondDollarField(CurrentHeaderLines[1]) != "Anamnese") {
@@ -610,13 +636,13 @@ void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file)
 
 bool ReadCaseHeader(const std::string& path)
 {
-    CaseTextFile file;
-    if (!OpenCaseFile(path, file)) {
-        ClearCurrentCaseData();
+    CaseFileLease file;
+    if (!file.Open(path)) {
+        ClearCurrentCaseHeader();
         NotACaseFileFlag = true;
         return false;
     }
-    ReadCaseHeaderFromText(path, file);
+    ReadCaseHeaderFromText(path, file.File());
     return true;
 }
 
@@ -628,7 +654,8 @@ void ReadInterviewFromText(const std::string& path, CaseTextFile& file, Befragun
     ClearCaseRecordHeader(r);
     ClearRecordAnswers(r);
     file.PrepareKeyIndex();
-    ReadCaseHeaderFromText(path, file);   // clears the current case first
+    ClearCurrentCaseData();
+    ReadCaseHeaderFromText(path, file);
     SplitCurrentSurname();
     StoreCurrentClientIntoRecord(r);
     InitCatalogue();
@@ -663,12 +690,12 @@ bool ReadInterviewRecord(const std::string& path, Befragung& r)
         if (auto show = CaseReaderServices().ShowMasterDataOfRecord) show(r);
         InitCatalogue();
     } else {
-        CaseTextFile file;
-        if (!OpenCaseFile(path, file)) {
+        CaseFileLease file;
+        if (!file.Open(path)) {
             ClearCaseRecord(r);
             return false;
         }
-        ReadInterviewFromText(path, file, r);
+        ReadInterviewFromText(path, file.File(), r);
     }
     FinishRecordRead(r);
     return true;
@@ -692,8 +719,9 @@ bool ReadImportRecord(const std::string& path)
         for (int e = 1; e <= 1000; ++e) ScannedAppointmentProtocols[c][e].clear();
     FillAll(ScannedReportCounters, 0);
 
-    CaseTextFile file;
-    if (!OpenCaseFile(path, file)) return false;
+    CaseFileLease lease;
+    if (!lease.Open(path)) return false;
+    CaseTextFile& file = lease.File();
     ReadAllItems(file, WorkingAnswers, WorkingExtraFields, WorkingFactRatings, WorkingFactValues,
                  WorkingFactExtraFields);
     ReadTestBlock(file, WorkingTestAnswers, LegacyTestKeys::ImportReader);
@@ -708,9 +736,9 @@ bool ReadImportRecord(const std::string& path)
 
 bool ReadTestAnswersFromFile(const std::string& path)
 {
-    InitCatalogue();
-    CaseTextFile file;
-    if (!OpenCaseFile(path, file)) return false;
-    ReadTestBlock(file, WorkingTestAnswers, LegacyTestKeys::AllReaders);
+    PrepareCatalogueForReading();
+    CaseFileLease file;
+    if (!file.Open(path)) return false;
+    ReadTestBlock(file.File(), WorkingTestAnswers, LegacyTestKeys::AllReaders);
     return true;
 }

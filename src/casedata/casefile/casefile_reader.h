@@ -28,6 +28,10 @@ struct CaseReaderHooks {
 };
 CaseReaderHooks& CaseReaderServices();
 
+// The header and master data of the file into the header globals of the
+// current case.  It clears only those (ClearCurrentCaseHeader), not the
+// working tables: a scan that reads many headers pays for a header each.
+// Within a CaseFilePass the file comes from the pass's reading.
 bool ReadCaseHeader(const std::string& path);
 // ReadInterviewFile up to the defaults of older files, without the interview
 // count and the recompute.

@@ -18,12 +18,7 @@ constexpr int TopicKA = 8, TopicVF = 21, TopicT = 24, TopicN = 25;
 
 std::string Mask(const std::string& prefix, const std::string& rest) { return LiteralMask(prefix) + rest; }
 
-bool Exists(const std::string& path)
-{
-    if (path.empty()) return false;
-    std::error_code ec;
-    return std::filesystem::exists(ResolveCaseFilePath(path), ec);
-}
+bool Exists(const std::string& path) { return CaseFileExists(path); }
 
 bool Known(double v) { return !IsMissing(v); }
 

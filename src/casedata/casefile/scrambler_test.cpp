@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
+
 #include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/casefile/header_lines.h"
+#include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 
@@ -46,6 +52,39 @@ TEST(Scrambler, ReadsValuesWrittenWithTheFrozenConstants)
     // A group without its closing separator is ignored; garbage never fails.
     EXPECT_EQ(UnscramblePersonalText("KC.mb.qq"), "A");
     EXPECT_NO_THROW(UnscramblePersonalText("Müller: plain text . 99999999999999999999."));
+}
+
+// Any text reads as the numbers its decoded digits give between the points:
+// the same bytes as reading the decoded text piece by piece.
+TEST(Scrambler, ReadsAnyTextAsTheNumbersOfItsDecodedPieces)
+{
+    const auto byPieces = [](const std::string& text) {
+        if (text.size() <= 3) return std::string();
+        const std::int64_t r = static_cast<unsigned char>(text[1]) - ScrambleOffsetBase;
+        const std::string digits = DecodeScrambleDigits(text.substr(3));
+        std::string out;
+        std::int64_t k = 1;
+        std::size_t from = 0;
+        for (std::size_t dot = digits.find('.'); dot != std::string::npos; dot = digits.find('.', from)) {
+            const std::int64_t n = ParseIntOrMissing(std::string_view(digits).substr(from, dot - from));
+            out += static_cast<char>(((n - k * ScramblePositionStep - r) % 256 + 256) % 256);
+            ++k;
+            from = dot + 1;
+        }
+        return out;
+    };
+    const std::string pieces[] = {"", "K", "qRv", "mbX", "tttttttt", "ttttttttt", "qKKKKKKKKK", "ZZZZZZZZZZZZ",
+                                  " qR", "-mb", "+Zb", "q R", "7", "q7", "\xc3\xbc", "Fq-", "KKKKKKKKKKKKKKKKKKKKK"};
+    std::mt19937 random(5);
+    for (int n = 0; n < 400; ++n) {
+        std::string text = n % 3 == 0 ? "tC." : "KF.";
+        const int count = std::uniform_int_distribution<int>(0, 8)(random);
+        for (int p = 0; p < count; ++p) {
+            text += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)];
+            if (p + 1 < count || n % 2 == 0) text += '.';
+        }
+        EXPECT_EQ(UnscramblePersonalText(text), byPieces(text)) << text;
+    }
 }
 
 using HeaderLines = CaseFileTest;

@@ -178,6 +178,14 @@ void OnLiveAndImage(F f)
 
 } // namespace
 
+namespace {
+std::uint64_t catalogueChanges = 0;
+} // namespace
+
+std::uint64_t CatalogueChangeCount() { return catalogueChanges; }
+
+void zv::catalogue::NoteCatalogueChange() { ++catalogueChanges; }
+
 std::int32_t ConditionsSupplementCount(const std::string& answer)
 {
     const std::int32_t n = ParseIntOrMissing(answer);
@@ -186,6 +194,7 @@ std::int32_t ConditionsSupplementCount(const std::string& answer)
 
 void MarkCatalogueChanged()
 {
+    zv::catalogue::NoteCatalogueChange();
     Image().Changed = true;
     MarkTestCatalogueChanged();
     MarkLabelTablesChanged();
@@ -193,6 +202,7 @@ void MarkCatalogueChanged()
 
 void zv::catalogue::MarkCatalogueCellChanged(const void* cell, CellRestore restore)
 {
+    NoteCatalogueChange();
     CatalogueImage& image = Image();
     const auto at = reinterpret_cast<std::uintptr_t>(cell);
     const auto begin = reinterpret_cast<std::uintptr_t>(&ItemCatalogue);

@@ -175,6 +175,15 @@ std::int32_t ConditionsSupplementCount(const std::string& answer);
 // Declares that a catalogue table was written outside InitCatalogue.
 void MarkCatalogueChanged();
 
+// Grows with every declaration of a change (MarkCatalogueChanged, its
+// single-cell form, MarkTestCatalogueChanged, MarkLabelTablesChanged,
+// SetLabelCell): a reader that set the catalogue up once for many files sees
+// by it whether the catalogue may have left its built state since.
+std::uint64_t CatalogueChangeCount();
+namespace zv::catalogue {
+void NoteCatalogueChange();
+} // namespace zv::catalogue
+
 // Declares that only the label tables of other subsystems (label_tables.h,
 // e.g. SynopsisLabels) were written: the next InitCatalogue fills those
 // again and leaves the item and test catalogues as they are.

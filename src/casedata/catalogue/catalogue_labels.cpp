@@ -684,6 +684,7 @@ void TakeLabelTables(LabelTablesCopy& copy)
 
 void MarkLabelTablesChanged()
 {
+    zv::catalogue::NoteCatalogueChange();
     zv::catalogue::Memo().Built = false;
     zv::catalogue::Memo().ChangedCells.clear();
     zv::catalogue::Memo().ChangedFlags.clear();
@@ -711,6 +712,7 @@ void RememberLabelCell(std::vector<std::pair<T*, T>>& changed, T& cell)
 void SetLabelCell(std::string& cell, const std::string& text)
 {
     if (cell == text) return;
+    zv::catalogue::NoteCatalogueChange();
     RememberLabelCell(zv::catalogue::Memo().ChangedCells, cell);
     cell = text;
 }
@@ -718,6 +720,7 @@ void SetLabelCell(std::string& cell, const std::string& text)
 void SetLabelCell(Byte& cell, Byte value)
 {
     if (cell == value) return;
+    zv::catalogue::NoteCatalogueChange();
     RememberLabelCell(zv::catalogue::Memo().ChangedFlags, cell);
     cell = value;
 }

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/prognosis_catalogue.h"
 #include "casedata/catalogue/test_texts/test_texts.h"
 
@@ -217,7 +218,11 @@ void BuildPrognosisTablesAndLabels(const BaseImage& image, TPrognosisScaleCatalo
 }
 } // namespace
 
-void MarkTestCatalogueChanged() { testTablesChanged = true; }
+void MarkTestCatalogueChanged()
+{
+    zv::catalogue::NoteCatalogueChange();
+    testTablesChanged = true;
+}
 
 void InitTestCatalogue()
 {

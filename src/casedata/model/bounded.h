@@ -70,6 +70,17 @@ struct Bounded {
 };
 
 namespace zv::detail {
+// Checked builds count the writes of the fill and clear routines, so that a
+// caller can tell whether a clearing found anything to clear.
+#if defined(ZV_BOUNDS_CHECK)
+inline thread_local std::size_t fillWrites = 0;
+inline void NoteFillWrite() noexcept { ++fillWrites; }
+inline std::size_t FillWriteCount() noexcept { return fillWrites; }
+#else
+inline void NoteFillWrite() noexcept {}
+inline std::size_t FillWriteCount() noexcept { return 0; }
+#endif
+
 // The innermost element type of a nested Bounded array.
 template <class T>
 struct InnermostOf {
@@ -93,11 +104,17 @@ inline void FillNumberBytes(unsigned char* data, std::size_t size, const void* v
     const std::size_t first = size < kChunk ? size : kChunk;
     for (std::size_t at = 0; at < first; at += kBlock) {
         const std::size_t n = first - at < kBlock ? first - at : kBlock;
-        if (std::memcmp(data + at, pattern, n) != 0) std::memcpy(data + at, pattern, n);
+        if (std::memcmp(data + at, pattern, n) != 0) {
+            std::memcpy(data + at, pattern, n);
+            NoteFillWrite();
+        }
     }
     for (std::size_t at = first; at < size; at += kChunk) {
         const std::size_t n = size - at < kChunk ? size - at : kChunk;
-        if (std::memcmp(data + at, data, n) != 0) std::memcpy(data + at, data, n);
+        if (std::memcmp(data + at, data, n) != 0) {
+            std::memcpy(data + at, data, n);
+            NoteFillWrite();
+        }
     }
 }
 
@@ -108,6 +125,7 @@ void FillNumbers(T& target, E wanted)
         for (auto& element : target.items) FillNumbers(element, wanted);
     } else if (std::memcmp(&target, &wanted, sizeof(E)) != 0) {
         target = wanted;
+        NoteFillWrite();
     }
 }
 
@@ -118,6 +136,7 @@ void ClearTexts(T& target)
         for (auto& element : target.items) ClearTexts(element);
     } else if (!target.empty()) {
         target.clear();
+        NoteFillWrite();
     }
 }
 
@@ -128,6 +147,7 @@ void FillTexts(T& target, const std::string& wanted)
         for (auto& element : target.items) FillTexts(element, wanted);
     } else if (target != wanted) {
         target = wanted;
+        NoteFillWrite();
     }
 }
 
@@ -136,8 +156,14 @@ void FillOthers(T& target, const V& value)
 {
     if constexpr (requires { target.items; }) {
         for (auto& element : target.items) FillOthers(element, value);
+    } else if constexpr (requires { target == value; }) {
+        if (!(target == value)) {
+            target = value;
+            NoteFillWrite();
+        }
     } else {
         target = value;
+        NoteFillWrite();
     }
 }
 

@@ -1,12 +1,38 @@
 #include "casedata/model/clearing.h"
 
+#include <utility>
+
+#if defined(ZV_BOUNDS_CHECK)
+#include <cstdio>
+#include <cstdlib>
+#endif
+
 #include "casedata/model/case_tables.h"
 #include "casedata/model/evaluation_tables.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
+#include "casedata/model/slot_clearing.h"
 #include "casedata/model/types.h"
 
 namespace {
+
+// Sets a field to its cleared value, writing only when it differs.
+template <class T, class V>
+void Reset(T& field, const V& value)
+{
+    if (!(field == value)) {
+        field = value;
+        zv::detail::NoteFillWrite();
+    }
+}
+
+void Reset(std::string& text)
+{
+    if (!text.empty()) {
+        text.clear();
+        zv::detail::NoteFillWrite();
+    }
+}
 
 void ResetCube(TTestAnswerCube& cube, std::int32_t test)
 {
@@ -44,30 +70,30 @@ void ResetWorkingAnswers(std::int32_t test) { ResetCube(WorkingTestAnswers, test
 
 void ClearCaseRecordHeader(Befragung& r)
 {
-    r.Loaded = false;
+    Reset(r.Loaded, false);
     for (std::string* s : {&r.FileName, &r.Surname, &r.FirstName, &r.BirthDate, &r.DeathText, &r.BirthPlace,
                            &r.Address, &r.Phone, &r.EMail, &r.ClientSex, &r.ClientGenderQualifier,
                            &r.TherapistSex, &r.TherapistGenderQualifier, &r.ClientNumber, &r.InterviewNumberText,
                            &r.AmbulantNumberText, &r.StationaryNumberText, &r.TherapyForm, &r.Setting,
                            &r.InterviewDate, &r.Therapist, &r.Delict, &r.PlaceCode, &r.PlaceName,
                            &r.PreliminaryTalksText})
-        s->clear();
-    r.InterviewNumber = -1;
-    r.AmbulantNumber = -1;
-    r.StationaryNumber = -1;
-    r.InterviewYear = MissingValue;
-    r.InterviewMonth = MissingValue;
-    r.InterviewDay = MissingValue;
-    r.DeathYear = MissingValue;
-    r.CaseConferences = MissingValue;
-    r.CaseConferencesAttended = MissingValue;
-    r.BirthYear = 0;
-    r.AgeMonths = 0;
-    r.AgeYears = 0;
-    r.PreliminaryTalks = 0;
-    r.HeaderLines[1].clear();
-    r.HeaderLines[2].clear();
-    r.InYearStatistics = false;
+        Reset(*s);
+    Reset(r.InterviewNumber, -1);
+    Reset(r.AmbulantNumber, -1);
+    Reset(r.StationaryNumber, -1);
+    Reset(r.InterviewYear, MissingValue);
+    Reset(r.InterviewMonth, MissingValue);
+    Reset(r.InterviewDay, MissingValue);
+    Reset(r.DeathYear, MissingValue);
+    Reset(r.CaseConferences, MissingValue);
+    Reset(r.CaseConferencesAttended, MissingValue);
+    Reset(r.BirthYear, 0);
+    Reset(r.AgeMonths, 0);
+    Reset(r.AgeYears, 0);
+    Reset(r.PreliminaryTalks, 0);
+    Reset(r.HeaderLines[1]);
+    Reset(r.HeaderLines[2]);
+    Reset(r.InYearStatistics, false);
 }
 
 void ClearRecordAnswers(Befragung& r)
@@ -94,14 +120,16 @@ void ClearRecordNumericData(Befragung& r)
         for (int test = 1; test <= 20; ++test) FillAll(r.TestScores[a][test], MissingValueD);
     auto& p = r.PrognosisResults;
     for (int s = 1; s <= 11; ++s) {
-        p.PrognosisPresentSB[s] = p.PrognosisPresentFB[s] = MissingValue;
-        p.PrognosisClassSB[s] = p.PrognosisClassFB[s] = MissingValue;
-        p.PrognosisMissingSB[s] = p.PrognosisMissingFB[s] = MissingValue;
-        p.PrognosisFlaggedCount[s] = MissingValue;
-        p.PrognosisShareSB[s] = p.PrognosisShareFB[s] = MissingValueD;
-        p.PrognosisCompletenessSB[s] = p.PrognosisCompletenessFB[s] = 0;
-        p.PrognosisClassWordSB[s].clear();
-        p.PrognosisClassWordFB[s].clear();
+        for (std::int32_t* v : {&p.PrognosisPresentSB[s], &p.PrognosisPresentFB[s], &p.PrognosisClassSB[s],
+                                &p.PrognosisClassFB[s], &p.PrognosisMissingSB[s], &p.PrognosisMissingFB[s],
+                                &p.PrognosisFlaggedCount[s]})
+            Reset(*v, MissingValue);
+        Reset(p.PrognosisShareSB[s], MissingValueD);
+        Reset(p.PrognosisShareFB[s], MissingValueD);
+        Reset(p.PrognosisCompletenessSB[s], 0);
+        Reset(p.PrognosisCompletenessFB[s], 0);
+        Reset(p.PrognosisClassWordSB[s]);
+        Reset(p.PrognosisClassWordFB[s]);
     }
     FillAll(r.SynopsisValues, MissingValueD);
     FillAll(r.SexualPreferenceTable, MissingValue);
@@ -117,10 +145,25 @@ void ClearCaseRecord(Befragung& r)
 
 void ClearAllCaseRecords()
 {
-    for (int k = 0; k <= 26; ++k) ClearCaseRecord(Interviews[k]);
+    for (int k = TInterviewSlots::Low; k <= TInterviewSlots::High; ++k) {
+        if (Interviews.Marked(k)) {
+            ClearCaseRecord(Interviews.Unmarked(k));
+            Interviews.Unmark(k);
+            continue;
+        }
+#if defined(ZV_BOUNDS_CHECK)
+        // A slot nobody indexed since the last clearing must be clear still.
+        const std::size_t writes = zv::detail::FillWriteCount();
+        ClearCaseRecord(Interviews.Unmarked(k));
+        if (zv::detail::FillWriteCount() != writes) {
+            std::fprintf(stderr, "Interview slot %d was written through a reference kept across the clearing.\n", k);
+            std::abort();
+        }
+#endif
+    }
 }
 
-void ClearCurrentCaseData()
+void ClearCurrentCaseHeader()
 {
     for (std::string* s : {&CurrentFileName, &CurrentSurname, &CurrentFirstName, &CurrentBirthDate,
                            &CurrentDeathText, &CurrentBirthPlace, &CurrentAddress, &CurrentPhone, &CurrentEMail,
@@ -146,7 +189,11 @@ void ClearCurrentCaseData()
     CurrentHeaderLines[2].clear();
     CurrentInterviewDateDecimal = static_cast<Single>(MissingValue);
     CurrentInYearStatistics = false;
+}
 
+void ClearCurrentCaseData()
+{
+    ClearCurrentCaseHeader();
     ClearCurrentAnswers();
     for (int test = 1; test <= 20; ++test) ResetWorkingAnswers(test);
     FillAll(WorkingItemClasses, MissingValue);
@@ -164,13 +211,26 @@ void ClearCurrentCase()
     ClearSecondTableSet();
 }
 
+void ClearWorkingItemAnswers(std::int32_t t, std::int32_t i)
+{
+    WorkingAnswers[t][i].clear();
+    WorkingFactValues[t][i].clear();
+    WorkingFactRatings[t][i] = 0;
+    for (int k = 1; k <= 8; ++k) {
+        WorkingExtraFields[t][i][k].clear();
+        WorkingFactExtraFields[t][i][k].clear();
+    }
+}
+
 void ClearCurrentAnswers()
 {
     ClearAnswerTables(WorkingAnswers, WorkingExtraFields, WorkingFactRatings, WorkingFactValues,
                       WorkingFactExtraFields);
 }
 
-void ClearAllCaseData()
+void ClearAllCaseData() { ClearCaseDataOfSlots(AllInterviewSlots); }
+
+void ClearCaseDataOfSlots(std::uint32_t slots)
 {
     ClearCurrentCase();
     ClientFilePrefix.clear();
@@ -182,7 +242,8 @@ void ClearAllCaseData()
     LastStationaryInterview = 0;
     LastAmbulantInterview = 0;
     PreviousInterviewIndex = MissingValue;
-    ClearAllCaseRecords();
+    for (int k = 0; k <= 26; ++k)
+        if ((slots & (std::uint32_t{1} << k)) != 0) ClearCaseRecord(Interviews[k]);
 
     TherapyPlanRowCount = 0;
     for (int c = 1; c <= 6; ++c)
@@ -322,7 +383,7 @@ void StoreCurrentClientIntoRecord(Befragung& r)
     r.StationaryNumber = CurrentStationaryNumber;
 
     // The master data of the first interview win.
-    const Befragung& first = Interviews[0];
+    const Befragung& first = std::as_const(Interviews)[0];   // read only: leaves the slot unmarked
     if (&first == &r) return;
     for (auto [from, to] : {std::pair{&first.Surname, &r.Surname}, std::pair{&first.FirstName, &r.FirstName},
                             std::pair{&first.BirthDate, &r.BirthDate}, std::pair{&first.DeathText, &r.DeathText},

@@ -14,9 +14,16 @@ void ClearRecordNumericData(Befragung& record);
 void ClearCaseRecord(Befragung& record);
 void ClearAllCaseRecords();
 
+// The header globals of the current case alone (what the header reader
+// fills), to their cleared values.
+void ClearCurrentCaseHeader();
+// The header globals, the working answers and tests and the working
+// evaluation arrays.
 void ClearCurrentCaseData();
 void ClearCurrentCase();
 void ClearCurrentAnswers();
+// The working answer of one item, its supplements and its fact check.
+void ClearWorkingItemAnswers(std::int32_t topic, std::int32_t item);
 void ClearAllCaseData();
 
 // Every cell of the test (all 20 x 20 x 20) to open.

@@ -171,7 +171,45 @@ private:
 void CopyInterviewRecord(Befragung& target, const Befragung& source);
 
 // The 27 interview slots; slot k holds interview number k of the open client.
-using TInterviewSlots = Bounded<Befragung, 0, 26>;
+//
+// Each slot remembers whether anything may have been put into it since all
+// records were last cleared: indexing a slot for writing marks it, and
+// ClearAllCaseRecords clears only the marked slots (a record is several MB,
+// and the slots of a closed client are clear already, so closing a client
+// that was closed, as every record search does, costs nothing).  A reference
+// to a slot must therefore not be kept across ClearAllCaseRecords and written
+// through afterwards; checked builds (ZV_BOUNDS_CHECK) abort when a slot that
+// was not marked is found holding data.
+class TInterviewSlots {
+public:
+    static constexpr int Low = 0;
+    static constexpr int High = 26;
+    static constexpr bool InRange(long i) noexcept { return i >= Low && i <= High; }
+
+    Befragung& operator[](long i) noexcept
+    {
+        marks[i] = true;
+        return records[i];
+    }
+    const Befragung& operator[](long i) const noexcept { return records[i]; }
+
+    // For the clearing: the slot without marking it, whether it is marked,
+    // and the mark taken off after the slot was cleared.
+    Befragung& Unmarked(long i) noexcept { return records[i]; }
+    bool Marked(long i) const noexcept { return marks[i]; }
+    void Unmark(long i) noexcept { marks[i] = false; }
+
+private:
+    Bounded<Befragung, 0, 26> records;   // not "slots": Qt reserves that word
+    Bounded<bool, 0, 26> marks = AllMarked();   // default records hold the cleared values, but be safe
+
+    static Bounded<bool, 0, 26> AllMarked()
+    {
+        Bounded<bool, 0, 26> all{};
+        all.Fill(true);
+        return all;
+    }
+};
 extern TInterviewSlots& Interviews;
 
 // Slot bookkeeping and the results of the client scan.
