@@ -34,12 +34,15 @@ TEST(ReferenceLoading, ResetAndLoadLeaveEmptyElementsAndLoadTwiceIsIdentical)
 
     // Every element not filled by a loader holds 56789 / 56789 / 0: every
     // element outside the outpatient time points of groups 1 to 3 and
-    // outside the offender groups 4 to 6 and the forensic group 7.
+    // outside the offender groups 4 to 8 and the filled elements of group 9.
     auto blank = std::make_unique<TNormRecord>();
     auto blankCounts = std::make_unique<TNormRecord>();
     SetNormRecordMissing(*blank);
     ClearNormRecord(*blankCounts);
-    const auto builtIn = [](int g, int k) { return (g <= 3 && k >= 4 && k <= 6 && !(g == 2 && k == 5)) || (g >= 4 && g <= 7); };
+    const auto builtIn = [](int g, int k) {
+        return (g <= 3 && k >= 4 && k <= 6 && !(g == 2 && k == 5)) || (g >= 4 && g <= 8) ||
+               (g == 9 && (k == 1 || k == 2 || k == 4 || k == 7));
+    };
     for (int g = 1; g <= 9; ++g)
         for (int k = 1; k <= 7; ++k) {
             if (builtIn(g, k)) continue;

@@ -36,6 +36,8 @@ from elements_g4 import group4  # noqa: E402
 from elements_g5 import group5  # noqa: E402
 from elements_g6 import group6  # noqa: E402
 from elements_g7 import group7  # noqa: E402
+from elements_g8 import group8  # noqa: E402
+from elements_g9 import group9  # noqa: E402
 from emit import element_path, render_element, write_element  # noqa: E402
 from model import Filler  # noqa: E402
 from rules import RuleFiller  # noqa: E402
@@ -53,9 +55,14 @@ def describe():
     offenders, violent, sexual = group4(), group5(), group6()
     # the violent and the sexual offenders are disjoint parts of the
     # offender total sample, which holds further offenders beside them
+    # the offenders without a relapse are a second set of parts of it, which
+    # the offenders with a relapse complete
+    no_relapse, relapse = group8(), group9()
     for whole in offenders:
         whole.add_parts([p for p in violent + sexual if p.k == whole.k], outside=True)
-    return [e24, e14, g1_k5(), g1_k6(), g2_k6(), g3_k4(), g3_k5(), g3_k6()] + offenders + violent + sexual + group7()
+        whole.add_parts([p for p in no_relapse + relapse if p.k == whole.k], outside=True)
+    return ([e24, e14, g1_k5(), g1_k6(), g2_k6(), g3_k4(), g3_k5(), g3_k6()] + offenders + violent + sexual
+            + group7() + no_relapse + relapse)
 
 
 def fill_order(elements):

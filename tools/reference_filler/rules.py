@@ -275,11 +275,45 @@ class RuleFiller:
                 lc = last.cells[key]
                 alone = sum(1 for p in parts if key in p.cells) == 1
                 same = alone and lc.mean_fixed and lc.sd_fixed and (lc.mean, lc.sd) == (wc.mean, wc.sd)
+                if given and not same:
+                    same = self.given_parts_pool(wc, parts, key) or self.completes_given(parts, key)
                 if (given and (lc.mean_fixed or lc.sd_fixed) and not same
                         or outside and any(parts is o for o in w.outside_sets)):
                     room -= 1
                 cap = min(cap, room)
         return cap
+
+    @staticmethod
+    def given_parts_pool(wc, parts, key):
+        """Whether the parts' triplets at key pool to the whole's given one: a
+        constant whole whose parts take its constant, or given (or already
+        filled) triplets with counts adding up to the whole's and mean and
+        deviation pooling to it within the rounding of three decimals."""
+        present = [p.cells[key] for p in parts if key in p.cells]
+        if not present:
+            return False
+        if wc.sd == 0:
+            # the parts take the whole's constant (fill_values), which pools
+            # to it at any counts; a part given something else does not
+            return all((c.mean if c.mean_fixed else wc.mean, c.sd if c.sd_fixed else 0) == (wc.mean, 0)
+                       for c in present)
+        known = [p.cells[key] for p in parts if key in p.cells and (getattr(p, "filled", False) or (
+            p.cells[key].n_fixed and p.cells[key].mean_fixed and p.cells[key].sd_fixed))]
+        if len(known) != len(present):
+            return False
+        if sum(c.n for c in present) != wc.n:
+            return False
+        m, sd = pooled([(c.mean, c.sd, c.n) for c in present])
+        return abs(m - wc.mean) <= 0.0015 and abs(sd - wc.sd) <= 0.002
+
+    def completes_given(self, parts, key):
+        """Whether this part, free at key, completes its whole's given triplet
+        from its siblings' given ones (take_from_wholes)."""
+        own = self.e.cells[key]
+        if own.mean_fixed or own.sd_fixed:
+            return False
+        others = [p.cells[key] for p in parts if p is not self.e and key in p.cells]
+        return bool(others) and all(c.n_fixed and c.mean_fixed and c.sd_fixed for c in others)
 
     @staticmethod
     def siblings_count(parts, key, without):
@@ -375,6 +409,8 @@ class RuleFiller:
                     if key not in others_of:
                         others_of[key] = self.siblings_count(parts, key, (e,))
                     return others_of[key]
+                beside = [ps for ps in w.part_sets
+                          if ps is not parts and all(getattr(p, "filled", False) for p in ps)]
                 for keys, values, label in whole_requirements(w):
                     used = set()
                     for v in values:
@@ -382,7 +418,17 @@ class RuleFiller:
                         for key in keys:
                             if key in used:
                                 continue
-                            room = v - others(key)
+                            # a cell where another part set already counts more
+                            # cannot hold the whole's count
+                            taken = [self.siblings_count(ps, key, ()) for ps in beside]
+                            if any(n > v for n in taken):
+                                continue
+                            # where another set counts exactly v the whole pools
+                            # that set, so this one stays below
+                            wc = w.cells.get(key)
+                            agreed = (wc is not None and wc.n_fixed and wc.mean_fixed and wc.sd_fixed
+                                      and key in e.cells and self.given_parts_pool(wc, parts, key))
+                            room = v - others(key) - int(v in taken and not agreed)
                             if key not in e.cells:
                                 if room >= 0:
                                     done = key
@@ -403,6 +449,12 @@ class RuleFiller:
                         _, key, g, room = next((x for x in cand if not steals(*x[1:])), cand[0])
                         g.domain = d_clip(g.domain, 10, room)
                         used.add(key)
+
+    def tied_part_sets(self, key):
+        """True where two part sets that hold key reach the same largest sum."""
+        sums = [sum(p.cells[key].n for p in parts if key in p.cells)
+                for parts in self.e.part_sets if any(key in p.cells for p in parts)]
+        return len(sums) > 1 and sums.count(max(sums)) > 1
 
     def parts_sum(self, key):
         best = 0
@@ -428,6 +480,10 @@ class RuleFiller:
                     d = d_clip(d, 10, self.whole_caps(key, True)) or d_clip(d, 10, self.whole_caps(key))
                 if self.e.part_sets:
                     d = d_clip(d, self.parts_sum(key), INF)
+                    if self.tied_part_sets(key):
+                        # two part sets with the same sum: the whole cannot
+                        # hold both pooled triplets, so it counts one more
+                        d = d_clip(d, self.parts_sum(key) + 1, INF) or d
             if not d:
                 self.fail(f"{g}: no count allowed")
             g.domain = d
@@ -605,6 +661,22 @@ class RuleFiller:
                     return True
         return False
 
+    def pools_out_of_bounds(self, g, value):
+        """Whether the count value would make g hold the pooled triplet of a
+        filled part set that lies outside g's own bounds."""
+        for parts in self.e.part_sets:
+            for c, sign in g.members:
+                key = (c.field, c.idx)
+                present = [p.cells[key] for p in parts if key in p.cells]
+                if not present or sum(pc.n for pc in present) != value or any(pc.mean is None for pc in present):
+                    continue
+                m, sd = pooled([(pc.mean, pc.sd, pc.n) for pc in present])
+                mlo, mhi = self.member_bounds(c, "mean")
+                slo, shi = self.member_bounds(c, "sd")
+                if not (mlo - 5e-4 <= sign * m <= mhi + 5e-4 and slo - 5e-4 <= sd <= shi + 5e-4):
+                    return True
+        return False
+
     def draw_count(self, g):
         d = self.feasible(g)
         if not d:
@@ -614,6 +686,10 @@ class RuleFiller:
             self.fail(f"{g}: no count bound")
         top = max(lo, hi - int((hi - lo) * 0.03))       # most cells lie near the top of their range
         choices = [v for a, b in d_clip(d, top, hi) for v in range(a, b + 1) if v not in g.excl]
+        if self.e.part_sets and choices:
+            # a count that would make the whole hold a pooled triplet outside
+            # its own bounds is taken only if nothing else is left
+            choices = [v for v in choices if not self.pools_out_of_bounds(g, v)] or choices
         if not choices:
             choices = [v for a, b in reversed(d) for v in range(b, a - 1, -1) if v not in g.excl][:1]
         if not choices:
@@ -733,13 +809,15 @@ class RuleFiller:
                         continue
                     others = [p.cells[key] for p in parts if p is not self.e and key in p.cells]
                     later = [p for p in parts if p is not self.e and key in p.cells and not getattr(p, "filled", False)]
+                    if later and self.completes_given(parts, key):
+                        later = []      # the siblings' given triplets are known already
                     if later:
                         left = wc.n - self.group_of[key].n - sum(o.n for o in others if o.n is not None)
                         if len(later) == 1 and d_has(count_domains(later[0])[key], left):
                             self.near_whole(key, wc)
                         continue
                     g = self.group_of[key]
-                    if g.n + sum(o.n for o in others) != wc.n:
+                    if g.n + sum(o.n for o in others) != wc.n or self.given_parts_pool(wc, parts, key):
                         continue
                     s = dict((id(c), s) for c, s in g.members)[id(self.e.cells[key])]
                     n = g.n
@@ -783,6 +861,9 @@ class RuleFiller:
                     if not present or g.n != sum(p.n for p in present):
                         continue
                     m, sd = pooled([(p.mean, p.sd, p.n) for p in present])
+                    if (g.mean_given and g.sd_given and abs(s * m - g.mean) <= 0.0015
+                            and abs(sd - g.sd) <= 0.002):
+                        break           # a given triplet that the given parts pool to
                     self.set_mean(g, s * r3(m), False, " (pooled from the parts)")
                     self.set_sd(g, r3(sd), False, " (pooled from the parts)")
                     g.pinned = g.ruled = True
@@ -794,6 +875,19 @@ class RuleFiller:
                 pc = p.cells.get(key)
                 if pc is not None and (pc.sd != 0 or pc.mean != mean):
                     return False
+        return True
+
+    def agrees_with_other_sets(self, key, mean):
+        """True where no filled part of another part set of a whole of this
+        element holds key with a deviation other than 0 or another mean."""
+        for w in self.e.wholes:
+            for parts in w.part_sets:
+                if self.e in parts:
+                    continue
+                for p in parts:
+                    pc = p.cells.get(key)
+                    if getattr(p, "filled", False) and pc is not None and (pc.sd != 0 or pc.mean != mean):
+                        return False
         return True
 
     def choose_sd0(self):
@@ -808,7 +902,18 @@ class RuleFiller:
                     options.append((idx, mean))
             if len(options) < k:
                 self.fail(f"{field}: {k} deviation-0 cells wanted, {len(options)} allowed")
-            for idx, mean in self.rng.sample(options, k):
+            # a part of a whole with a second part set takes the cells that the
+            # filled parts of that set have with deviation 0 first, so that the
+            # whole can choose among them too
+            agreed = [o for o in options if self.agrees_with_other_sets((field, o[0]), o[1])]
+            if len(agreed) >= k:
+                chosen = self.rng.sample(agreed, k)
+            elif len(agreed) < len(options):
+                rest = [o for o in options if o not in agreed]
+                chosen = agreed + self.rng.sample(rest, k - len(agreed))
+            else:
+                chosen = self.rng.sample(options, k)
+            for idx, mean in chosen:
                 g = self.group_of[(field, idx)]
                 s = dict((c.idx, s) for c, s in g.members if c.field == field)[idx]
                 self.set_sd(g, 0.0)

@@ -403,3 +403,54 @@ class ChangeRelations(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class TwoPartSets(unittest.TestCase):
+    def test_a_whole_with_two_part_sets_keeps_room_and_constant_cells_for_both(self):
+        # the violent and the sexual offenders, and beside them the offenders
+        # without a relapse: the whole must still reach 40 somewhere and
+        # choose three constant cells that every part has constant too
+        cand = [(1,), (2,), (3,), (4,), (5,)]
+        whole, violent, sexual, no_relapse = small(4, 5, "0-9"), small(5, 5, "0-9"), small(6, 5, "0-9"), \
+            small(8, 5, "0-9")
+        whole.add_parts([violent, sexual], outside=True)
+        whole.add_parts([no_relapse], outside=True)
+        whole.bound("Anam_RDQ", n=(40, 95))
+        violent.bound("Anam_RDQ", n=(20, 60), pin=False)
+        sexual.bound("Anam_RDQ", n=(15, 30), pin=False)
+        no_relapse.bound("Anam_RDQ", n=(30, 80), pin=False)
+        for e, k in ((violent, 3), (sexual, 5), (no_relapse, 3), (whole, 3)):
+            e.sd0_among("Anam_RDQ", k, cand)
+        elements, failed = frv.build([whole, violent, sexual, no_relapse])
+        self.assertFalse(failed)
+        self.assertEqual(min(c.n for c in whole.cells.values()), 40)
+        for key, c in whole.cells.items():
+            a = violent.cells[key].n + sexual.cells[key].n
+            b = no_relapse.cells[key].n
+            self.assertGreaterEqual(c.n, max(a, b), key)
+            self.assertFalse(c.n == a == b, key)       # the pooled triplets of two sets would disagree
+        self.assertEqual(sum(1 for c in whole.cells.values() if c.sd == 0), 3)
+        for e in (whole, violent, sexual, no_relapse):
+            self.assertEqual(errors_of(e), [])
+
+    def test_given_triplets_that_pool_to_the_given_whole_are_kept(self):
+        # all three triplets of topic 0 are given and pool to within the
+        # rounding; topic 1 has a constant whole and constant parts
+        whole, no_relapse, relapse = small(4, 7, "0-3"), small(8, 7, "0-3"), small(9, 7, "0-3")
+        whole.add_parts([no_relapse, relapse], outside=True)
+        whole.tell("Anam_RDQ", (0,), 114.504, 17.68, 1261)
+        no_relapse.tell("Anam_RDQ", (0,), 117.997, 16.036, 906)
+        relapse.tell("Anam_RDQ", (0,), 105.592, 18.556, 355)
+        whole.tell("Anam_RDQ", (1,), 0, 0, 168)
+        relapse.tell("Anam_RDQ", (1,), 0, 0, 53)
+        no_relapse.value("Anam_RDQ", (1,), n=115)
+        for e, n in ((whole, (100, 1261)), (no_relapse, (50, 906)), (relapse, (20, 355))):
+            e.bound("Anam_RDQ", n=n, pin=False)
+        elements, failed = frv.build([whole, no_relapse, relapse])
+        self.assertFalse(failed)
+        self.assertEqual([(c.mean, c.sd, c.n) for c in (whole.cell("Anam_RDQ", 0), no_relapse.cell("Anam_RDQ", 0),
+                                                        relapse.cell("Anam_RDQ", 0))],
+                         [(114.504, 17.68, 1261), (117.997, 16.036, 906), (105.592, 18.556, 355)])
+        self.assertEqual((no_relapse.cell("Anam_RDQ", 1).mean, no_relapse.cell("Anam_RDQ", 1).sd), (0, 0))
+        for e in (whole, no_relapse, relapse):
+            self.assertEqual(errors_of(e), [])

@@ -1,0 +1,569 @@
+// The built-in reference values of comparison group 9, the offenders with
+// a relapse, and the checks across the offender total sample and its two
+// parts by relapse (groups 4, 8 and 9).
+//
+// The expected numbers are written down from the description of the
+// reference sample, independently of the tool that wrote the tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "casedata/catalogue/norm_tables.h"
+#include "casedata/model/types.h"
+#include "reference/reference_test_support.h"
+#include "reference/t_msn.h"
+
+namespace reference_group9_test {
+
+using enum NormField;
+using zvtest::CellName;
+using zvtest::CountAll;
+using zvtest::CountCells;
+using zvtest::CountRange;
+using zvtest::ExpectCell;
+using zvtest::ExpectUnset;
+using zvtest::ForEachPosition;
+using zvtest::Quoted;
+using zvtest::Situations;
+
+constexpr int kGroup = 9;
+// The time points whose elements are built in so far.
+const std::map<int, int> kTotals = {{1, 1882}, {2, 3429}, {4, 3596}, {7, 3311}};
+
+double Mean(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_MEA[kGroup][k], f, a, b, c); }
+double Sd(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_DEV[kGroup][k], f, a, b, c); }
+double N(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_NNN[kGroup][k], f, a, b, c); }
+std::string Where(int k, NormField f, int a = 0, int b = 0, int c = 0) { return CellName(kGroup, k, f, a, b, c); }
+
+// The stated range of a field: mean, deviation and count, each end reached.
+using FieldRange = std::tuple<NormField, double, double, double, double, int, int>;
+
+void ExpectFieldRanges(int k, const std::vector<FieldRange>& bounds)
+{
+    for (const auto& [f, mLo, mHi, sLo, sHi, nLo, nHi] : bounds) {
+        double a0 = 1e12, a1 = -1e12, s0 = 1e12, s1 = -1e12;
+        ForEachPosition(f, [&](int a, int b, int c) {
+            if (N(k, f, a, b, c) == 0) return;
+            a0 = std::min(a0, Mean(k, f, a, b, c));
+            a1 = std::max(a1, Mean(k, f, a, b, c));
+            s0 = std::min(s0, Sd(k, f, a, b, c));
+            s1 = std::max(s1, Sd(k, f, a, b, c));
+        });
+        EXPECT_EQ(std::make_tuple(a0, a1, s0, s1), std::make_tuple(mLo, mHi, sLo, sHi)) << Where(k, f);
+        EXPECT_EQ(CountRange(kGroup, k, f), std::make_pair(nLo, nHi)) << Where(k, f);
+    }
+}
+
+class Group9ReferenceValues : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ResetNormTables();
+        T_Werte_laden();
+    }
+    static void TearDownTestSuite() { ResetNormTables(); }
+};
+
+TEST_F(Group9ReferenceValues, CellsPerElementAndField)
+{
+    // Anam RDQ, RDQ korr, DIFF RDQ, DIFF RDQ korr, Test_Res, Test_RDQ row 0,
+    // Test_RDQ column 0, Test_SSW, Diff_Res, Diff_RDQ row 0, Diff_RDQ
+    // column 0, Diff_SSW, the four prognosis fields, Syn_Var, Syn_Diff, MSI.
+    const std::map<int, std::array<int, 19>> fields = {
+        {1, {24, 23, 0, 0, 849, 111, 25, 630, 0, 0, 0, 0, 11, 11, 0, 0, 159, 0, 39}},
+        {2, {24, 23, 22, 20, 825, 108, 24, 614, 790, 108, 24, 585, 11, 11, 11, 11, 91, 88, 39}},
+        {4, {24, 23, 24, 23, 849, 111, 25, 630, 779, 108, 23, 573, 11, 11, 11, 11, 162, 158, 40}},
+        {7, {26, 25, 24, 23, 838, 111, 24, 618, 644, 96, 16, 458, 11, 11, 11, 11, 162, 162, 40}}};
+    for (const auto& [k, expected] : fields) {
+        EXPECT_EQ(zvtest::CountSections(kGroup, k), expected) << "[9," << k << "]";
+        EXPECT_EQ(CountAll(kGroup, k), kTotals.at(k)) << "[9," << k << "]";
+    }
+}
+
+TEST_F(Group9ReferenceValues, CellsPerTestOfTheFirstInpatientElement)
+{
+    const std::array<std::array<int, 3>, 15> perTest = {{{0, 0, 0},
+                                                         {180, 23, 144},
+                                                         {90, 18, 53},
+                                                         {90, 18, 53},
+                                                         {66, 12, 51},
+                                                         {99, 13, 84},
+                                                         {32, 5, 25},
+                                                         {41, 8, 31},
+                                                         {29, 4, 23},
+                                                         {28, 5, 18},
+                                                         {24, 4, 16},
+                                                         {31, 1, 25},
+                                                         {66, 12, 51},
+                                                         {32, 5, 25},
+                                                         {41, 8, 31}}};
+    for (int t = 1; t <= 15; ++t) {
+        const std::array<int, 3> expected = t == 15 ? std::array<int, 3>{0, 0, 0} : perTest[static_cast<std::size_t>(t)];
+        const std::array<int, 3> got = {CountCells(kGroup, 1, Test_Res, t), CountCells(kGroup, 1, Test_RDQ, t),
+                                        CountCells(kGroup, 1, Test_SSW, t)};
+        EXPECT_EQ(got, expected) << "test " << t;
+    }
+    // the elements not built in yet stay empty
+    for (int k = 2; k <= 7; ++k)
+        if (!kTotals.contains(k)) {
+            EXPECT_EQ(CountAll(kGroup, k), 0) << k;
+        }
+}
+
+TEST_F(Group9ReferenceValues, QuotedAndUnsetCellsOfTheFirstInpatientElement)
+{
+    const std::vector<Quoted> rows = {
+        {9, 1, Anam_RDQ, 0, 0, 0, 96.382, 16.442, 149},   {9, 1, Anam_RDQ, 23, 0, 0, 61.12, 20.555, 25},
+        {9, 1, Test_Res, 1, 0, 0, 118.872, 17.67, 133},   {9, 1, Test_Res, 1, 7, 0, 118.872, 17.67, 133},
+        {9, 1, Test_Res, 2, 2, 4, 45, 0, 61},             {9, 1, Test_Res, 12, 0, 2, -23.435, 43.027, 62},
+        {9, 1, Test_RDQ, 1, 0, 1, 88.657, 31.793, 134},   {9, 1, Test_RDQ, 10, 0, 2, 169, 40.491, 10},
+        {9, 1, Test_SSW, 1, 7, 4, 192.416, 35.087, 134},  {9, 1, prognose_vergleich_s, 8, 0, 0, 42, 8.992, 145},
+        {9, 1, prognose_vergleich_s, 10, 0, 0, 61.006, 15.924, 148},
+        {9, 1, prognose_vergleich_f, 10, 0, 0, 52.889, 14.41, 149},
+        {9, 1, Syn_Var, 9, 2, 0, 68548.924, 276085.393, 105},
+        {9, 1, Syn_Var, 16, 10, 0, 1, 1.435, 68},         {9, 1, MSI, 7, 0, 0, 16, 3.611, 28},
+        {9, 1, Anam_RDQ, 20, 0, 0, 129.825, 27.977, 40},  {9, 1, Syn_Var, 3, 6, 0, 0, 0, 149}};
+    for (const Quoted& q : rows) ExpectCell(q);
+    EXPECT_EQ(Mean(1, Syn_Var, 17, 4), -5513.592);
+    EXPECT_EQ(Sd(1, Syn_Var, 17, 4), 17046.789);
+    for (const auto& [f, a, b, c] : std::vector<std::tuple<NormField, int, int, int>>{
+             {Test_RDQ, 1, 0, 0}, {Anam_RDQ_korr, 20, 0, 0}, {Anam_RDQ, 24, 0, 0}, {Syn_Var, 19, 1, 0},
+             {MSI, 8, 1, 0}, {Anam_Diff_RDQ, 0, 0, 0}, {Diff_Res, 1, 0, 0}, {Syn_Var, 12, 2, 0}})
+        ExpectUnset(kGroup, 1, f, a, b, c);
+}
+
+TEST_F(Group9ReferenceValues, ProfileOfTheFirstInpatientElement)
+{
+    // counts: 10 at exactly six cells of scale 2 of test 10, 149 the largest
+    std::set<std::tuple<NormField, int, int, int>> tens;
+    int ones = 0, sd0 = 0, sd0mean0 = 0;
+    zvtest::ForEachSetCell(kGroup, 1, [&](NormField f, int a, int b, int c) {
+        if (N(1, f, a, b, c) == 10) tens.insert({f, a, b, c});
+        if (Mean(1, f, a, b, c) == 1) ++ones;
+        if (Sd(1, f, a, b, c) == 0) {
+            ++sd0;
+            if (Mean(1, f, a, b, c) == 0) ++sd0mean0;
+        }
+    });
+    const std::set<std::tuple<NormField, int, int, int>> expectedTens = {
+        {Test_Res, 10, 0, 2}, {Test_Res, 10, 1, 2}, {Test_Res, 10, 4, 2},
+        {Test_RDQ, 10, 0, 2}, {Test_SSW, 10, 0, 2}, {Test_SSW, 10, 1, 2}};
+    EXPECT_EQ(tens, expectedTens);
+    EXPECT_EQ(ones, 2);
+    EXPECT_EQ(Mean(1, Test_Res, 7, 1, 1), 1);
+    EXPECT_EQ(sd0, 109);
+    EXPECT_EQ(sd0mean0, 91);   // the 89 zero places and the two synopsis cells
+    int constantItems = 0;
+    ForEachPosition(Test_Res, [&](int t, int r, int c) {
+        if (N(1, Test_Res, t, r, c) == 0 || Sd(1, Test_Res, t, r, c) != 0 || Mean(1, Test_Res, t, r, c) == 0) return;
+        ++constantItems;
+        EXPECT_EQ(r, Situations(t) + 1);
+        EXPECT_EQ(Mean(1, Test_Res, t, r, c), zvtest::FullTestItemCount(t, c)) << Where(1, Test_Res, t, r, c);
+    });
+    EXPECT_EQ(constantItems, 18);
+    const std::vector<FieldRange> bounds = {
+        {Anam_RDQ, 51.48, 149.126, 16.442, 62.993, 25, 149},
+        {Anam_RDQ_korr, 51.329, 150.113, 17.282, 64.536, 25, 146},
+        {Test_Res, -23.435, 252.321, 0, 50.488, 10, 149},
+        {Test_RDQ, 55.421, 187.82, 17.455, 66.844, 10, 134},
+        {Test_SSW, -48.337, 192.416, 0.136, 36.921, 10, 148},
+        {prognose_vergleich_s, 8.078, 61.006, 8.992, 22.836, 76, 149},
+        {prognose_vergleich_f, 25.489, 64.223, 9.945, 25.491, 96, 149},
+        {Syn_Var, -5513.592, 68548.924, 0, 276085.393, 33, 149},
+        {MSI, 0.312, 24.63, 0.693, 9.534, 27, 32}};
+    ExpectFieldRanges(1, bounds);
+    EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, 1, false), 50);
+}
+
+// ---------------------------------------------------------------------------
+// [9,2]: the middle of the inpatient treatment
+
+TEST_F(Group9ReferenceValues, CellsPerTestOfTheInpatientMiddleElement)
+{
+    const std::map<int, std::array<int, 6>> perTest = {
+        {1, {180, 23, 144, 180, 23, 144}}, {2, {90, 18, 53, 90, 18, 53}}, {3, {90, 18, 53, 90, 18, 53}},
+        {4, {66, 12, 51, 66, 12, 51}},     {5, {99, 13, 84, 99, 13, 84}}, {6, {32, 5, 25, 25, 5, 19}},
+        {7, {41, 8, 31, 40, 8, 31}},       {8, {29, 4, 23, 20, 4, 15}},   {9, {28, 5, 18, 25, 5, 15}},
+        {10, {0, 0, 0, 0, 0, 0}},          {11, {31, 1, 25, 24, 1, 19}},  {12, {66, 12, 51, 66, 12, 51}},
+        {13, {32, 5, 25, 25, 5, 19}},      {14, {41, 8, 31, 40, 8, 31}},  {15, {0, 0, 0, 0, 0, 0}}};
+    for (const auto& [t, expected] : perTest) {
+        const std::array<int, 6> got = {CountCells(kGroup, 2, Test_Res, t), CountCells(kGroup, 2, Test_RDQ, t),
+                                        CountCells(kGroup, 2, Test_SSW, t), CountCells(kGroup, 2, Diff_Res, t),
+                                        CountCells(kGroup, 2, Diff_RDQ, t), CountCells(kGroup, 2, Diff_SSW, t)};
+        EXPECT_EQ(got, expected) << "test " << t;
+    }
+    for (const auto& [f, a, b, c] : std::vector<std::tuple<NormField, int, int, int>>{
+             {Test_RDQ, 1, 0, 0}, {Anam_Diff_RDQ, 23, 0, 0}, {Anam_Diff_RDQ_korr, 12, 0, 0}, {Syn_Var, 16, 1, 0},
+             {Syn_Diff, 2, 6, 0}, {MSI, 8, 1, 0}, {Test_Res, 10, 0, 2}, {Anam_RDQ_korr, 20, 0, 0}})
+        ExpectUnset(kGroup, 2, f, a, b, c);
+    EXPECT_GT(N(2, Syn_Var, 2, 6), 0);
+}
+
+TEST_F(Group9ReferenceValues, QuotedCellsAndRangesOfTheInpatientMiddleElement)
+{
+    const std::vector<Quoted> rows = {
+        {9, 2, Anam_RDQ, 0, 0, 0, 104.493, 16.981, 75},
+        {9, 2, Anam_Diff_RDQ, 22, 0, 0, 0, 0, 13},
+        {9, 2, Anam_Diff_RDQ_korr, 22, 0, 0, 0, 0, 13},
+        {9, 2, Test_Res, 1, 0, 0, 128.632, 17.056, 68},
+        {9, 2, Test_Res, 1, 7, 0, 128.632, 17.056, 68},
+        {9, 2, Test_Res, 2, 2, 3, 23, 0, 33},
+        {9, 2, Test_Res, 12, 1, 0, 34.364, 10.81, 11},
+        {9, 2, Test_RDQ, 1, 0, 1, 86.309, 34.439, 68},
+        {9, 2, Test_SSW, 11, 2, 4, -51.77, 31.316, 75},
+        {9, 2, Diff_Res, 11, 4, 0, 0, 0, 75},
+        {9, 2, Diff_Res, 12, 1, 0, -0.4, 8.154, 10},
+        {9, 2, Diff_RDQ, 1, 0, 1, -8.303, 33.814, 66},
+        {9, 2, prognose_vergleich_s, 8, 0, 0, 38.919, 7.839, 74},
+        {9, 2, prognose_vergleich_s, 10, 0, 0, 56.586, 14.346, 75},
+        {9, 2, prognose_vergleich_f, 10, 0, 0, 57.036, 13.864, 75},
+        {9, 2, diff_prognose_vergleich_s, 10, 0, 0, -5.928, 10.554, 75},
+        {9, 2, Syn_Var, 6, 1, 0, 2, 0, 75},
+        {9, 2, Syn_Var, 9, 2, 0, 128129, 406080.712, 47},
+        {9, 2, Syn_Diff, 9, 2, 0, -38913.043, 265432.714, 46},
+        {9, 2, MSI, 7, 0, 0, 15.667, 3.792, 15}};
+    for (const Quoted& q : rows) ExpectCell(q);
+    for (int t = 21; t <= 23; ++t) {
+        EXPECT_EQ(std::make_tuple(Mean(2, Anam_RDQ_korr, t), Sd(2, Anam_RDQ_korr, t), N(2, Anam_RDQ_korr, t)),
+                  std::make_tuple(Mean(2, Anam_RDQ, t), Sd(2, Anam_RDQ, t), N(2, Anam_RDQ, t)))
+            << t;
+    }
+    const std::vector<FieldRange> bounds = {
+        {Anam_RDQ, 50, 156.484, 15.297, 70.076, 16, 75},
+        {Anam_RDQ_korr, 50, 157.625, 15.297, 70.074, 16, 75},
+        {Anam_Diff_RDQ, -3.956, 80.907, 0, 75.506, 13, 75},
+        {Anam_Diff_RDQ_korr, -3.121, 80.233, 0, 75.871, 13, 73},
+        {Test_Res, -11.417, 254.118, 0, 53.192, 11, 75},
+        {Test_RDQ, 43.735, 194.163, 13.153, 76.924, 11, 68},
+        {Test_SSW, -51.77, 188.959, 0.155, 44.355, 11, 75},
+        {Diff_Res, -15.652, 23.13, 0, 52.68, 10, 75},
+        {Diff_RDQ, -30.704, 26.609, 14.122, 78.548, 10, 66},
+        {Diff_SSW, -15.562, 13.387, 0.116, 49.82, 10, 75},
+        {prognose_vergleich_s, 7.22, 58.628, 7.839, 24.595, 43, 75},
+        {prognose_vergleich_f, 23.623, 67.264, 9.908, 27.21, 38, 75},
+        {diff_prognose_vergleich_s, -5.928, 3.81, 4.407, 11.777, 34, 75},
+        {diff_prognose_vergleich_f, -7.476, 3.282, 4.861, 27.334, 31, 75},
+        {Syn_Var, -46.053, 128129, 0, 406080.712, 23, 75},
+        {Syn_Diff, -38913.043, 43.821, 0, 265432.714, 20, 75},
+        {MSI, 0.125, 20.533, 0.479, 10.85, 15, 17}};
+    ExpectFieldRanges(2, bounds);
+    // the smallest counts lie in the situation rows of test 12
+    EXPECT_EQ(CountRange(kGroup, 2, Test_Res, 12).first, 11);
+    for (NormField f : {Diff_Res, Diff_RDQ, Diff_SSW}) EXPECT_EQ(CountRange(kGroup, 2, f, 12).first, 10) << Where(2, f);
+}
+
+TEST_F(Group9ReferenceValues, DeviationZeroAndMeansOfOneInTheInpatientMiddleElement)
+{
+    std::map<NormField, int> sd0;
+    std::set<std::tuple<NormField, int, int, int>> ones;
+    int testMean0 = 0;
+    zvtest::ForEachSetCell(kGroup, 2, [&](NormField f, int a, int b, int c) {
+        if (Mean(2, f, a, b, c) == 1) ones.insert({f, a, b, c});
+        if (Sd(2, f, a, b, c) != 0) return;
+        ++sd0[f];
+        if (f == Test_Res || f == Diff_Res) {
+            EXPECT_GT(b, Situations(a)) << Where(2, f, a, b, c);
+            EXPECT_LE(b, Situations(a) + 3) << Where(2, f, a, b, c);
+        }
+        if (f == Test_Res && Mean(2, f, a, b, c) == 0) ++testMean0;
+        if (f == Test_Res && Mean(2, f, a, b, c) != 0) {
+            EXPECT_EQ(b, Situations(a) + 1) << Where(2, f, a, b, c);
+            EXPECT_EQ(Mean(2, f, a, b, c), zvtest::FullTestItemCount(a, c)) << Where(2, f, a, b, c);
+        }
+        if (f == Diff_Res || f == Syn_Diff) {
+            EXPECT_EQ(Mean(2, f, a, b, c), 0) << Where(2, f, a, b, c);
+        }
+    });
+    const std::map<NormField, int> expected = {{Anam_Diff_RDQ, 1}, {Anam_Diff_RDQ_korr, 1}, {Test_Res, 105},
+                                               {Diff_Res, 104},     {Syn_Var, 2},            {Syn_Diff, 10}};
+    EXPECT_EQ(sd0, expected);
+    EXPECT_EQ(testMean0, 85);
+    const std::set<std::tuple<NormField, int, int, int>> expectedOnes = {
+        {Test_Res, 7, 3, 8}, {Test_Res, 13, 2, 1}, {Test_Res, 14, 1, 4}, {Diff_Res, 1, 0, 14}, {Diff_Res, 4, 1, 7}};
+    EXPECT_EQ(ones, expectedOnes);
+    // the constant cells that the offender total sample shows here
+    for (const auto& [t, r, c] : std::vector<std::array<int, 3>>{
+             {4, 3, 7}, {12, 3, 7}, {7, 2, 3}, {7, 2, 4}, {7, 2, 7}, {14, 2, 3}, {14, 2, 4}, {14, 2, 7}, {8, 2, 3},
+             {8, 2, 4}, {8, 2, 7}})
+        EXPECT_EQ(Sd(2, Test_Res, t, r, c), 0) << Where(2, Test_Res, t, r, c);
+    for (const auto& [a, b] : std::vector<std::pair<int, int>>{
+             {1, 2}, {1, 3}, {1, 4}, {3, 6}, {13, 1}, {13, 2}, {13, 3}, {15, 1}, {15, 2}})
+        EXPECT_EQ(Sd(2, Syn_Diff, a, b), 0) << Where(2, Syn_Diff, a, b);
+    EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, 2, true), 50);
+}
+
+// ---------------------------------------------------------------------------
+// [9,4]: the outpatient element
+
+TEST_F(Group9ReferenceValues, CellsPerTestOfTheOutpatientElement)
+{
+    // test 10 has value cells only, test 12 fewer change cells
+    EXPECT_EQ(CountCells(kGroup, 4, Diff_Res, 10) + CountCells(kGroup, 4, Diff_RDQ, 10) +
+                  CountCells(kGroup, 4, Diff_SSW, 10), 0);
+    EXPECT_GT(CountCells(kGroup, 4, Test_Res, 10), 0);
+    EXPECT_EQ(std::make_tuple(CountCells(kGroup, 4, Diff_Res, 12), CountCells(kGroup, 4, Diff_RDQ, 12),
+                              CountCells(kGroup, 4, Diff_SSW, 12)),
+              std::make_tuple(55, 11, 39));
+    for (const auto& [f, a, b, c] : std::vector<std::tuple<NormField, int, int, int>>{
+             {Diff_Res, 12, 1, 0}, {Diff_RDQ, 12, 1, 0}, {Diff_SSW, 12, 2, 0}, {Anam_RDQ_korr, 20, 0, 0},
+             {Syn_Diff, 12, 2, 0}, {Syn_Diff, 16, 9, 0}, {Test_Res, 15, 0, 0}, {Anam_RDQ, 24, 0, 0}})
+        ExpectUnset(kGroup, 4, f, a, b, c);
+    EXPECT_EQ(CountRange(kGroup, 4, Anam_RDQ), std::make_pair(56, 191));
+    int largest = 0, changeLargest = 0;
+    zvtest::ForEachSetCell(kGroup, 4, [&](NormField f, int a, int b, int c) {
+        const int n = static_cast<int>(N(4, f, a, b, c));
+        largest = std::max(largest, n);
+        if (zvtest::IsChangeField(f)) changeLargest = std::max(changeLargest, n);
+    });
+    EXPECT_EQ(largest, 193);
+    EXPECT_EQ(changeLargest, 84);
+}
+
+TEST_F(Group9ReferenceValues, QuotedCellsOfTheOutpatientElement)
+{
+    const std::vector<Quoted> rows = {
+        {9, 4, Anam_RDQ, 0, 0, 0, 103.602, 16.813, 191},
+        {9, 4, Anam_RDQ, 23, 0, 0, 83.107, 17.095, 56},
+        {9, 4, Anam_RDQ_korr, 19, 0, 0, 105.803, 33.132, 132},
+        {9, 4, Anam_Diff_RDQ, 18, 0, 0, -11.412, 33.944, 68},
+        {9, 4, Anam_Diff_RDQ, 22, 0, 0, 0, 0, 17},
+        {9, 4, Anam_Diff_RDQ_korr, 12, 0, 0, -11.154, 75.886, 13},
+        {9, 4, Test_Res, 1, 0, 0, 123.105, 20.512, 162},
+        {9, 4, Test_Res, 10, 0, 0, 158.674, 31.862, 46},
+        {9, 4, Test_Res, 12, 0, 2, -20.959, 45.965, 97},
+        {9, 4, Test_Res, 12, 1, 0, 32.884, 13.836, 69},
+        {9, 4, Test_Res, 14, 1, 7, 1, 1.031, 176},
+        {9, 4, Test_Res, 2, 2, 4, 45, 0, 116},
+        {9, 4, Test_Res, 6, 4, 0, 0, 0, 63},
+        {9, 4, Test_Res, 11, 2, 3, 3.057, 2.444, 193},
+        {9, 4, Test_RDQ, 1, 0, 1, 89.031, 37.07, 162},
+        {9, 4, Test_RDQ, 10, 0, 2, 164.618, 36.242, 34},
+        {9, 4, Test_RDQ, 12, 1, 0, 112.594, 33.637, 69},
+        {9, 4, Test_SSW, 1, 0, 0, -12.404, 12.1, 162},
+        {9, 4, Test_SSW, 1, 7, 4, 197.077, 28.804, 162},
+        {9, 4, Test_SSW, 11, 2, 3, -25.782, 10.417, 191},
+        {9, 4, Diff_Res, 1, 0, 0, 7.492, 20.398, 65},
+        {9, 4, Diff_Res, 1, 9, 0, 0, 0, 66},
+        {9, 4, Diff_Res, 12, 0, 8, 29.059, 43.698, 34},
+        {9, 4, Diff_RDQ, 1, 0, 1, -1.333, 38.505, 66},
+        {9, 4, Diff_RDQ, 3, 0, 5, 0.615, 83.284, 65},
+        {9, 4, Diff_SSW, 1, 0, 0, -0.554, 11.778, 65},
+        {9, 4, Diff_SSW, 4, 1, 0, 2.375, 2.837, 12},
+        {9, 4, prognose_vergleich_s, 10, 0, 0, 52.408, 16.807, 192},
+        {9, 4, prognose_vergleich_f, 10, 0, 0, 53.318, 14.492, 192},
+        {9, 4, diff_prognose_vergleich_s, 10, 0, 0, -10.159, 9.583, 84},
+        {9, 4, diff_prognose_vergleich_f, 10, 0, 0, 1.246, 10.58, 83},
+        {9, 4, Syn_Var, 9, 2, 0, 37189.937, 172576.726, 143},
+        {9, 4, Syn_Var, 3, 6, 0, 0, 0, 193},
+        {9, 4, Syn_Var, 16, 9, 0, 0, 3.352, 48},
+        {9, 4, Syn_Diff, 17, 4, 0, -14197.036, 25038.698, 28},
+        {9, 4, MSI, 1, 0, 0, 3.481, 2.397, 52},
+        {9, 4, MSI, 8, 1, 0, 1.684, 6.634, 19}};
+    for (const Quoted& q : rows) ExpectCell(q);
+}
+
+TEST_F(Group9ReferenceValues, ProfileOfTheOutpatientElement)
+{
+    std::map<NormField, int> sd0, mean0;
+    int ones = 0, allSd0 = 0, allMean0 = 0;
+    zvtest::ForEachSetCell(kGroup, 4, [&](NormField f, int a, int b, int c) {
+        if (Sd(4, f, a, b, c) == 0) ++sd0[f], ++allSd0;
+        if (Mean(4, f, a, b, c) == 0) ++mean0[f], ++allMean0;
+        if (Mean(4, f, a, b, c) == 1) {
+            ++ones;
+            EXPECT_EQ(Where(4, f, a, b, c), Where(4, Test_Res, 14, 1, 7));
+        }
+        // the deviation-0 cells of the change fields lie in the rows after the situations
+        if (f == Diff_Res && Sd(4, f, a, b, c) == 0) {
+            EXPECT_EQ(Mean(4, f, a, b, c), 0) << Where(4, f, a, b, c);
+            EXPECT_GT(b, Situations(a)) << Where(4, f, a, b, c);
+        }
+        if (f == Test_Res && Mean(4, f, a, b, c) == 0) {
+            EXPECT_EQ(Sd(4, f, a, b, c), 0) << Where(4, f, a, b, c);
+        }
+    });
+    const std::map<NormField, int> expectedSd0 = {{Anam_Diff_RDQ, 1}, {Anam_Diff_RDQ_korr, 1}, {Test_Res, 106},
+                                                  {Diff_Res, 100},     {Syn_Var, 2},            {Syn_Diff, 11}};
+    EXPECT_EQ(sd0, expectedSd0);
+    EXPECT_EQ(mean0[Diff_Res], 102);
+    EXPECT_EQ(mean0[Diff_RDQ], 1);
+    EXPECT_EQ(mean0[Syn_Var], 3);
+    EXPECT_EQ(mean0[Syn_Diff], 13);
+    EXPECT_EQ(mean0[Test_Res], 89);
+    EXPECT_EQ(allSd0, 221);
+    EXPECT_EQ(allMean0, 210);
+    EXPECT_EQ(ones, 1);
+    // the item-count cells with deviation 0 shared with the offender total sample
+    for (const auto& [t, r, c] : std::vector<std::array<int, 3>>{{8, 2, 4}, {14, 2, 3}, {14, 2, 4}, {14, 2, 7}}) {
+        EXPECT_EQ(Sd(4, Test_Res, t, r, c), 0) << Where(4, Test_Res, t, r, c);
+        EXPECT_EQ(Mean(4, Test_Res, t, r, c), zvtest::FullTestItemCount(t, c)) << Where(4, Test_Res, t, r, c);
+    }
+    for (const auto& [a, b] : std::vector<std::pair<int, int>>{{3, 6}, {16, 8}})
+        EXPECT_EQ(std::make_pair(Mean(4, Syn_Var, a, b), Sd(4, Syn_Var, a, b)), std::make_pair(0.0, 0.0));
+    EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, 4, false), 50);
+}
+
+// ---------------------------------------------------------------------------
+// [9,7]: the follow-up element
+
+TEST_F(Group9ReferenceValues, CellsPerTestOfTheFollowUpElement)
+{
+    // cells per test: {Test_Res, Test_RDQ, Test_SSW, Diff_Res, Diff_RDQ, Diff_SSW}
+    const std::map<int, std::array<int, 6>> perTest = {
+        {1, {180, 23, 144, 180, 23, 144}}, {2, {90, 18, 53, 90, 18, 53}}, {3, {90, 18, 53, 90, 18, 53}},
+        {4, {66, 12, 51, 55, 11, 39}},     {5, {99, 13, 84, 0, 0, 0}},    {6, {32, 5, 25, 0, 0, 0}},
+        {7, {41, 8, 31, 40, 8, 31}},       {8, {29, 4, 23, 20, 4, 15}},   {9, {28, 5, 18, 25, 5, 15}},
+        {10, {24, 4, 16, 0, 0, 0}},        {11, {31, 1, 25, 24, 1, 19}},  {12, {55, 11, 39, 55, 11, 39}},
+        {13, {32, 5, 25, 25, 5, 19}},      {14, {41, 8, 31, 40, 8, 31}},  {15, {0, 0, 0, 0, 0, 0}}};
+    for (const auto& [t, expected] : perTest) {
+        const std::array<int, 6> got = {CountCells(kGroup, 7, Test_Res, t), CountCells(kGroup, 7, Test_RDQ, t),
+                                        CountCells(kGroup, 7, Test_SSW, t), CountCells(kGroup, 7, Diff_Res, t),
+                                        CountCells(kGroup, 7, Diff_RDQ, t), CountCells(kGroup, 7, Diff_SSW, t)};
+        EXPECT_EQ(got, expected) << "test " << t;
+    }
+    for (const auto& [f, a, b, c] : std::vector<std::tuple<NormField, int, int, int>>{
+             {Anam_RDQ_korr, 20, 0, 0}, {Test_RDQ, 1, 0, 0}, {Test_RDQ, 11, 0, 1}, {Diff_RDQ, 11, 0, 1},
+             {Test_Res, 12, 1, 0}, {Diff_Res, 4, 1, 0}, {Diff_SSW, 4, 2, 0}, {Diff_SSW, 12, 2, 0},
+             {Test_SSW, 12, 2, 0}, {MSI, 7, 1, 0}})
+        ExpectUnset(kGroup, 7, f, a, b, c);
+    EXPECT_GT(N(7, Test_RDQ, 11, 1, 0), 0);
+    EXPECT_GT(N(7, Diff_RDQ, 11, 1, 0), 0);
+}
+
+TEST_F(Group9ReferenceValues, QuotedCellsAndCountsOfTheFollowUpElement)
+{
+    const std::vector<Quoted> rows = {
+        {9, 7, Anam_RDQ, 0, 0, 0, 105.592, 18.556, 355},
+        {9, 7, Anam_RDQ, 1, 0, 0, 86.69, 33.858, 336},
+        {9, 7, Test_Res, 1, 0, 0, 130.49, 20.217, 53},
+        {9, 7, Test_Res, 1, 7, 10, 0, 0, 53},
+        {9, 7, Test_RDQ, 1, 0, 1, 92.868, 34.961, 53},
+        {9, 7, Test_SSW, 1, 0, 0, -10.018, 10.843, 53},
+        {9, 7, Diff_Res, 1, 0, 0, 10.286, 20.81, 49},
+        {9, 7, prognose_vergleich_s, 10, 0, 0, 54.968, 15.902, 355},
+        {9, 7, prognose_vergleich_f, 10, 0, 0, 59.951, 16.076, 355},
+        {9, 7, diff_prognose_vergleich_s, 10, 0, 0, -5.369, 11.107, 354},
+        {9, 7, Syn_Var, 1, 1, 0, 5.701, 3.114, 355},
+        {9, 7, MSI, 1, 0, 0, 4.355, 2.164, 76},
+        {9, 7, MSI, 8, 1, 0, 4.485, 8.5, 33}};
+    for (const Quoted& q : rows) ExpectCell(q);
+    EXPECT_EQ(CountRange(kGroup, 7, Anam_RDQ), std::make_pair(80, 355));
+    EXPECT_EQ(CountRange(kGroup, 7, MSI), std::make_pair(33, 80));
+    EXPECT_EQ(CountRange(kGroup, 7, Test_Res, 1), std::make_pair(38, 53));
+    for (NormField f : {Diff_Res, Diff_RDQ, Diff_SSW}) EXPECT_EQ(CountRange(kGroup, 7, f, 8), std::make_pair(11, 11));
+    int lo = 1000, hi = 0;
+    zvtest::ForEachSetCell(kGroup, 7, [&](NormField f, int a, int b, int c) {
+        const int n = static_cast<int>(N(7, f, a, b, c));
+        lo = std::min(lo, n);
+        hi = std::max(hi, n);
+        EXPECT_NE(Mean(7, f, a, b, c), 56789) << Where(7, f, a, b, c);
+        EXPECT_NE(Sd(7, f, a, b, c), 56789) << Where(7, f, a, b, c);
+    });
+    EXPECT_EQ(std::make_pair(lo, hi), std::make_pair(11, 355));
+}
+
+TEST_F(Group9ReferenceValues, DeviationZeroOfTheFollowUpElement)
+{
+    std::map<NormField, int> sd0;
+    int all = 0, testMean0 = 0;
+    zvtest::ForEachSetCell(kGroup, 7, [&](NormField f, int a, int b, int c) {
+        const double sd = Sd(7, f, a, b, c);
+        EXPECT_GE(sd, 0) << Where(7, f, a, b, c);
+        if (sd != 0) return;
+        ++sd0[f], ++all;
+        if (f == Test_Res || f == Diff_Res) {
+            EXPECT_GT(b, Situations(a)) << Where(7, f, a, b, c);
+            EXPECT_LE(b, Situations(a) + 3) << Where(7, f, a, b, c);
+            if (Mean(7, f, a, b, c) == 0) ++testMean0;
+        }
+        if (f == Diff_Res || f == Syn_Var || f == Syn_Diff) {
+            EXPECT_EQ(Mean(7, f, a, b, c), 0) << Where(7, f, a, b, c);
+        }
+    });
+    const std::map<NormField, int> expected = {{Test_Res, 111}, {Diff_Res, 96}, {Syn_Var, 3}, {Syn_Diff, 9}};
+    EXPECT_EQ(sd0, expected);
+    EXPECT_EQ(all, 219);
+    EXPECT_GT(testMean0, 207 / 2);      // most of them hold the mean 0
+    EXPECT_EQ(Sd(7, Syn_Var, 3, 6), 0);
+    EXPECT_EQ(Sd(7, Syn_Var, 16, 8), 0);
+    EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, 7, true), 50);
+}
+
+// ---------------------------------------------------------------------------
+// Groups 8 and 9 as a second set of parts of group 4
+
+TEST_F(Group9ReferenceValues, TheOffendersByRelapseAreDisjointPartsOfTheTotalSample)
+{
+    for (int k = 1; k <= 7; ++k) {
+        if (CountAll(4, k) == 0) continue;
+        for (int g : {8, 9})
+            zvtest::ForEachSetCell(g, k, [&](NormField f, int a, int b, int c) {
+                EXPECT_GT(NormElement(T_NNN[4][k], f, a, b, c), 0) << CellName(g, k, f, a, b, c);
+            });
+        zvtest::ForEachSetCell(4, k, [&](NormField f, int a, int b, int c) {
+            const double whole = NormElement(T_NNN[4][k], f, a, b, c);
+            const double parts = NormElement(T_NNN[8][k], f, a, b, c) + NormElement(T_NNN[9][k], f, a, b, c);
+            EXPECT_GE(whole, parts) << CellName(4, k, f, a, b, c);
+            if (whole == parts) {
+                // the whole holds the pooled mean and deviation of its parts
+                double sum = 0, squares = 0;
+                for (int g : {8, 9}) {
+                    const double n = NormElement(T_NNN[g][k], f, a, b, c);
+                    if (n == 0) continue;
+                    const double m = NormElement(T_MEA[g][k], f, a, b, c), s = NormElement(T_DEV[g][k], f, a, b, c);
+                    sum += n * m;
+                    squares += (n - 1) * s * s + n * m * m;
+                }
+                const double mean = sum / whole;
+                const double sd = std::sqrt(std::max(0.0, (squares - whole * mean * mean) / (whole - 1)));
+                EXPECT_NEAR(NormElement(T_MEA[4][k], f, a, b, c), mean, 0.0016 + 1e-7 * std::abs(mean))
+                    << CellName(4, k, f, a, b, c);
+                EXPECT_NEAR(NormElement(T_DEV[4][k], f, a, b, c), sd, 0.0021 + 1e-7 * sd) << CellName(4, k, f, a, b, c);
+            }
+            if (NormElement(T_DEV[4][k], f, a, b, c) != 0) return;
+            for (int g : {8, 9}) {
+                if (NormElement(T_NNN[g][k], f, a, b, c) == 0) continue;
+                EXPECT_EQ(NormElement(T_DEV[g][k], f, a, b, c), 0) << CellName(g, k, f, a, b, c);
+                EXPECT_EQ(NormElement(T_MEA[g][k], f, a, b, c), NormElement(T_MEA[4][k], f, a, b, c))
+                    << CellName(g, k, f, a, b, c);
+            }
+        });
+    }
+    // At the first inpatient interview the total sample counts more than
+    // both parts together.
+    EXPECT_EQ(NormElement(T_NNN[4][1], Anam_RDQ, 0), 1859);
+    EXPECT_EQ(NormElement(T_NNN[8][1], Anam_RDQ, 0) + N(1, Anam_RDQ, 0), 1664);
+    EXPECT_EQ(NormElement(T_NNN[4][4], Anam_RDQ, 0), 1115);
+    EXPECT_EQ(NormElement(T_NNN[8][4], Anam_RDQ, 0) + N(4, Anam_RDQ, 0), 967);
+    // At the middle of the inpatient treatment and at the follow-up the two
+    // parts are all of it.
+    EXPECT_EQ(NormElement(T_NNN[4][2], Anam_RDQ, 0), 750);
+    EXPECT_EQ(NormElement(T_NNN[8][2], Anam_RDQ, 0) + N(2, Anam_RDQ, 0), 750);
+    EXPECT_EQ(NormElement(T_NNN[4][7], Anam_RDQ, 0), 1261);
+    EXPECT_EQ(NormElement(T_NNN[8][7], Anam_RDQ, 0) + N(7, Anam_RDQ, 0), 1261);
+}
+
+TEST(Group9ReferenceLoading, EachProcedureWritesOnlyItsOwnElement)
+{
+    zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_1, kGroup, 1, 1882);
+    zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_2, kGroup, 2, 3429);
+    zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_4, kGroup, 4, 3596);
+    zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_7, kGroup, 7, 3311);
+    ResetNormTables();
+    T_Werte_laden_9();
+    for (int g = 1; g <= 9; ++g)
+        for (int k = 1; k <= 7; ++k) {
+            const int expected = g == kGroup && kTotals.contains(k) ? kTotals.at(k) : 0;
+            EXPECT_EQ(CountAll(g, k), expected) << g << "," << k;
+        }
+    ResetNormTables();
+}
+
+} // namespace reference_group9_test

@@ -1,0 +1,344 @@
+"""Group 9 ("Rückfalltäter"), time points 1 to 7.
+
+The offenders with a relapse complete the offenders without one (group 8)
+to a second set of disjoint parts of the offender total sample (group 4):
+fill_reference_values.py registers [8,k] and [9,k] together as parts of
+[4,k], so every cell here is a cell of group 4, the two groups' counts
+together stay within group 4's, and every cell with deviation 0 in group 4
+has deviation 0 and the same mean here.  Group 9 is the smaller of the two
+(at most a few hundred interviews), so its tests lose cells and whole tests
+more often.
+
+Counts follow the style of the reference sample as for group 8: one count
+per test in the value fields and one in the change fields, with the
+exceptions the sample shows; where only a field's range is given, the test
+counts inside it are the filler's own choice, kept within the room that
+groups 4 and 8 leave.
+"""
+
+from elements_g4 import (CHANGE, STATUS, SYN_DIFF_ZERO_OUTPATIENT, SYN_DIFF_ZERO_TP2, SYN_ROWS_TP1, TESTS_NO_15,
+                         element, item_counts_sd0, item_places, later_element, msi_counts, scaled, tell, test_counts,
+                         topic_counts)
+from elements_g8 import (TWO, TWO_D, c_cells, change_exceptions, field_bounds, per_test, shape_change_12,
+                         status_exceptions)
+from layouts import SYN_ALL_ROWS, drop_cells, item_count_mean, without_situation
+from layouts_g79 import msi, synopsis
+
+
+def g9_k1():
+    e = element(1, 1882, ("0-23", "0-19, 21-23", None, None), TESTS_NO_15, (), synopsis("12:2-4"), g=9,
+                msi=msi("8"))
+    tell(e, [
+        ("Anam_RDQ", (0,), 96.382, 16.442, 149), ("Anam_RDQ", (23,), 61.12, 20.555, 25),
+        ("Test_Res", (1, 0, 0), 118.872, 17.67, 133), ("Test_Res", (2, 2, 4), 45, 0, 61),
+        ("Test_Res", (12, 0, 2), -23.435, 43.027, 62), ("Test_RDQ", (1, 0, 1), 88.657, 31.793, 134),
+        ("Test_RDQ", (10, 0, 2), 169, 40.491, 10), ("Test_SSW", (1, 7, 4), 192.416, 35.087, 134),
+        ("prognose_vergleich_s", (8,), 42, 8.992, 145), ("prognose_vergleich_s", (10,), 61.006, 15.924, 148),
+        ("prognose_vergleich_f", (10,), 52.889, 14.41, 149), ("Syn_Var", (9, 2), 68548.924, 276085.393, 105),
+        ("Syn_Var", (16, 10), 1, 1.435, 68), ("MSI", (7, 0), 16, 3.611, 28),
+        ("Anam_RDQ", (20,), 129.825, 27.977, 40), ("Syn_Var", (3, 6), 0, 0, 149)])
+    e.value("Syn_Var", (17, 4), mean=-5513.592, sd=17046.789)
+    e.value("Test_Res", (7, 1, 1), mean=1)
+
+    e.n_range = (10, 149)
+    e.n_exactly(10, 6)                  # scale 2 of test 10, the smallest count
+    ex = status_exceptions(120, 100, 80, 10, 149, 148, 50, t1_quotient=133)
+    test_counts(e, STATUS, per_test(
+        {1: 134, 2: 61, 3: 85, 4: 30, 5: 40, 6: 40, 7: 60, 8: 50, 9: 55, 10: 25, 11: 100, 12: 62, 13: 45,
+         14: 110}, ex))
+    topic_counts(e, "Anam_RDQ", {"1-19, 21-22": (100, 149)})
+    topic_counts(e, "Anam_RDQ_korr", {"1-19": (100, 146)})
+    for field, top, low in (("prognose_vergleich_s", (130, 149), (76, 80)),
+                            ("prognose_vergleich_f", (130, 149), (96, 100))):
+        e.n_rule(e.matching(field, "1-10"), top, False, field)
+        e.n_rule(e.matching(field, "11"), low, False, f"{field} 11")
+    for where, band in {1: (51, 149), 2: (33, 60), 3: (60, 149), 4: (49, 128), 5: (33, 55), 6: (71, 149),
+                        7: (45, 131), 8: (127, 149), 9: (45, 127), 10: (57, 149), 11: (70, 149), 12: (40, 135),
+                        13: (61, 148), 14: (33, 56), 15: (33, 121), 16: (33, 70), 17: (36, 40),
+                        18: (33, 40)}.items():
+        e.n_rule(e.matching("Syn_Var", str(where)), band, True, f"Syn_Var row {where}")
+    e.n_rule(e.matching("MSI"), (27, 32), True, "MSI")
+    field_bounds(e, {
+        "Anam_RDQ": ((51.48, 149.126), (16.442, 62.993), (25, 149)),
+        "Anam_RDQ_korr": ((51.329, 150.113), (17.282, 64.536), (25, 146)),
+        "Test_Res": ((-23.435, 252.321), (0, 50.488), (10, 149)),
+        "Test_RDQ": ((55.421, 187.82), (17.455, 66.844), (10, 134)),
+        "Test_SSW": ((-48.337, 192.416), (0.136, 36.921), (10, 148)),
+        "prognose_vergleich_s": ((8.078, 61.006), (8.992, 22.836), (76, 149)),
+        "prognose_vergleich_f": ((25.489, 64.223), (9.945, 25.491), (96, 149)),
+        "Syn_Var": ((-5513.592, 68548.924), (0, 276085.393), (33, 149)),
+        "MSI": ((0.312, 24.63), (0.693, 9.534), (27, 32))})
+
+    # deviations 0: the zero places, the item counts that every interview of
+    # group 4 answered completely, the one given and eleven more
+    taken = [(8, 2, 3), (8, 2, 4), (8, 2, 7), (14, 2, 3), (14, 2, 4), (14, 2, 7), (2, 2, 4)]
+    item_counts_sd0(e, taken)
+    e.sd0_among("Test_Res", 11, c_cells(tests=TESTS_NO_15, without=taken), item_count_mean)
+    e.sd0("Syn_Var", [(16, 8)])
+    for r in (0, 1, 2):
+        e.sign("Test_Res", (12, r, 2), "neg")
+    e.sign("Syn_Var", (17, 4), "neg")
+    e.change_counts()
+    return e
+
+
+def g9_k4():
+    e = later_element(4, 3596, ("0-23", "0-19, 21-23", "0-23", "0-19, 21-23"),
+                      [t for t in TESTS_NO_15 if t != 10], SYN_ALL_ROWS, status_tests=TESTS_NO_15,
+                      syn_diff=synopsis("12:2-4; 16:9"), g=9, shape=shape_change_12)
+    tell(e, [
+        ("Anam_RDQ", (0,), 103.602, 16.813, 191), ("Anam_RDQ", (23,), 83.107, 17.095, 56),
+        ("Anam_RDQ_korr", (19,), 105.803, 33.132, 132), ("Anam_Diff_RDQ", (18,), -11.412, 33.944, 68),
+        ("Anam_Diff_RDQ", (22,), 0, 0, 17), ("Anam_Diff_RDQ_korr", (12,), -11.154, 75.886, 13),
+        ("Test_Res", (1, 0, 0), 123.105, 20.512, 162), ("Test_Res", (10, 0, 0), 158.674, 31.862, 46),
+        ("Test_Res", (12, 0, 2), -20.959, 45.965, 97), ("Test_Res", (12, 1, 0), 32.884, 13.836, 69),
+        ("Test_Res", (14, 1, 7), 1, 1.031, 176), ("Test_Res", (2, 2, 4), 45, 0, 116),
+        ("Test_Res", (6, 4, 0), 0, 0, 63), ("Test_Res", (11, 2, 3), 3.057, 2.444, 193),
+        ("Test_RDQ", (1, 0, 1), 89.031, 37.07, 162), ("Test_RDQ", (10, 0, 2), 164.618, 36.242, 34),
+        ("Test_RDQ", (12, 1, 0), 112.594, 33.637, 69), ("Test_SSW", (1, 0, 0), -12.404, 12.1, 162),
+        ("Test_SSW", (1, 7, 4), 197.077, 28.804, 162), ("Test_SSW", (11, 2, 3), -25.782, 10.417, 191),
+        ("Diff_Res", (1, 0, 0), 7.492, 20.398, 65), ("Diff_Res", (1, 9, 0), 0, 0, 66),
+        ("Diff_Res", (12, 0, 8), 29.059, 43.698, 34), ("Diff_RDQ", (1, 0, 1), -1.333, 38.505, 66),
+        ("Diff_RDQ", (3, 0, 5), 0.615, 83.284, 65), ("Diff_SSW", (1, 0, 0), -0.554, 11.778, 65),
+        ("Diff_SSW", (4, 1, 0), 2.375, 2.837, 12), ("prognose_vergleich_s", (10,), 52.408, 16.807, 192),
+        ("prognose_vergleich_f", (10,), 53.318, 14.492, 192),
+        ("diff_prognose_vergleich_s", (10,), -10.159, 9.583, 84),
+        ("diff_prognose_vergleich_f", (10,), 1.246, 10.58, 83),
+        ("Syn_Var", (9, 2), 37189.937, 172576.726, 143), ("Syn_Var", (3, 6), 0, 0, 193),
+        ("Syn_Var", (16, 9), 0, 3.352, 48), ("Syn_Diff", (17, 4), -14197.036, 25038.698, 28),
+        ("MSI", (1, 0), 3.481, 2.397, 52), ("MSI", (8, 1), 1.684, 6.634, 19)])
+
+    e.n_range = (11, 193)
+    e.change_counts()
+    two = {"Test_Res": "1", "Test_RDQ": "1:0", "Test_SSW": "1; 2:0"}
+    ex = status_exceptions(140, 140, 120, 34, 193, 191, 36, t1_quotient=None)
+    ex[4] = [({"Test_Res": "1", "Test_SSW": "1; 2:0"}, 34), ({"Test_RDQ": "1:0"}, 36)]
+    ex[12] = [(two, 69)]
+    test_counts(e, STATUS, per_test(
+        {1: 162, 2: 116, 3: 90, 4: 38, 5: 34, 6: 63, 7: 70, 8: 38, 9: 38, 10: 46, 11: 100, 12: 97, 13: 50,
+         14: 176}, ex))
+    ex = change_exceptions(60, 50, 40, None, 84, 82, 36)
+    ex[1] += [({"Diff_Res": "0:0; 7:0", "Diff_SSW": "0:0; 7:0"}, 65)]
+    ex[4] = [({"Diff_Res": "1", "Diff_RDQ": "1:0", "Diff_SSW": "1; 2:0"}, 12)]
+    test_counts(e, CHANGE, per_test(
+        {1: 66, 2: 14, 3: 65, 4: 30, 5: 25, 6: 20, 7: 70, 8: 38, 9: 30, 11: 50, 12: 34, 13: 25, 14: 60}, ex))
+    topic_counts(e, "Anam_RDQ", {"1-22": (150, 191)})
+    topic_counts(e, "Anam_RDQ_korr", {"1-18": (150, 186)})
+    topic_counts(e, "Anam_Diff_RDQ", {"0-17, 19, 21": (40, 83), "20": (11, 15), "23": (12, 20)})
+    topic_counts(e, "Anam_Diff_RDQ_korr", {"0-11, 13-19": (30, 69)})
+    for field, band in (("prognose_vergleich_s", (119, 193)), ("prognose_vergleich_f", (127, 193)),
+                        ("diff_prognose_vergleich_s", (44, 84)), ("diff_prognose_vergleich_f", (48, 84))):
+        e.n_rule(e.matching(field), band, False, field)
+    for field, rows in (("Syn_Var", {1: (80, 193), 2: (48, 90), 3: (100, 193), 4: (70, 193), 5: (48, 90),
+                                     6: (110, 193), 7: (60, 193), 8: (150, 193), 9: (60, 193), 10: (90, 193),
+                                     11: (100, 193), 12: (48, 160), 13: (90, 193), 14: (60, 120),
+                                     15: (48, 150), 16: (48, 50), 17: (48, 55), 18: (48, 90)}),
+                        ("Syn_Diff", {1: (40, 84), 2: (12, 30), 3: (40, 84), 4: (30, 84), 5: (12, 30),
+                                      6: (40, 84), 7: (30, 84), 8: (40, 84), 9: (30, 84), 10: (40, 84),
+                                      11: (40, 84), 12: (12, 84), 13: (40, 84), 14: (20, 40), 15: (12, 84),
+                                      16: (12, 16), 17: (12, 30), 18: (12, 30)})):
+        for where, band in rows.items():
+            e.n_rule(e.matching(field, str(where)), band, False, f"{field} row {where}")
+    e.n_rule(e.matching("MSI", "1-7"), (40, 57), False, "MSI items")
+    field_bounds(e, {
+        "Anam_RDQ": ((50.836, 147.402), (16.813, 63.183), (56, 191)),
+        "Anam_RDQ_korr": ((51.957, 149.906), (17.095, 62.75), (56, 186)),
+        "Anam_Diff_RDQ": ((-11.412, 96.349), (0, 62.715), (11, 83)),
+        "Anam_Diff_RDQ_korr": ((-11.154, 104.87), (0, 75.886), (12, 69)),
+        "Test_Res": ((-20.959, 250.71), (0, 53.456), (34, 193)),
+        "Test_RDQ": ((61.259, 188.316), (20.636, 71.059), (34, 176)),
+        "Test_SSW": ((-48.152, 197.077), (0.16, 41.635), (34, 191)),
+        "Diff_Res": ((-22.176, 29.059), (0, 55.619), (12, 84)),
+        "Diff_RDQ": ((-25.723, 34.059), (12.458, 83.284), (12, 70)),
+        "Diff_SSW": ((-15.614, 13.491), (0.19, 40.661), (12, 82)),
+        "prognose_vergleich_s": ((10.41, 57.955), (9.724, 25.348), (119, 193)),
+        "prognose_vergleich_f": ((29.068, 64.652), (11.378, 23.311), (127, 193)),
+        "diff_prognose_vergleich_s": ((-10.159, 2.458), (5.433, 14.037), (44, 84)),
+        "diff_prognose_vergleich_f": ((-8.547, 11), (6.365, 22.491), (48, 84)),
+        "Syn_Var": ((-11382.521, 37189.937), (0, 172576.726), (48, 193)),
+        "Syn_Diff": ((-14197.036, 1371.186), (0, 25038.698), (12, 84)),
+        "MSI": ((0.123, 22.17), (0.426, 9.32), (19, 57))})
+
+    item_counts_sd0(e, [(8, 2, 4), (14, 2, 3), (14, 2, 4), (14, 2, 7)])
+    e.sd0_among("Test_Res", 12, c_cells(tests=TESTS_NO_15, without=[(8, 2, 4), (14, 2, 3), (14, 2, 4), (14, 2, 7),
+                                                                     (2, 2, 4)]), item_count_mean)
+    item_counts_sd0(e, item_places([7, 8, 14]), "Diff_Res")
+    e.sd0_among("Diff_Res", 8, [c for c in item_places([1, 2, 3, 4, 5, 6, 9, 11, 12, 13]) if e.has("Diff_Res", *c)])
+    for idx in [(5, 0, 1), (13, 0, 2)]:
+        e.value("Diff_Res", idx, mean=0)
+    e.value("Diff_RDQ", (2, 0, 3), mean=0)
+    e.sd0("Syn_Var", [(16, 8)])
+    e.sd0("Syn_Diff", [c for c in SYN_DIFF_ZERO_TP2 if c != (16, 7)] + [(16, 7)])
+    e.value("Syn_Diff", (6, 1), mean=0)
+    e.value("Syn_Diff", (7, 2), mean=0)
+    e.sign("diff_prognose_vergleich_s", (11,), "pos")
+    return e
+
+# The constant item counts of the offender total sample in the middle of the
+# inpatient treatment, in its results and in its changes.
+WHOLE_ITEM_COUNTS_TP2 = [(4, 3, 7), (12, 3, 7), (7, 2, 3), (7, 2, 4), (7, 2, 7), (14, 2, 3), (14, 2, 4),
+                         (14, 2, 7), (8, 2, 3), (8, 2, 4), (8, 2, 7)]
+WHOLE_CHANGE_ITEM_COUNTS_TP2 = [(2, 2, 3), (2, 2, 4), (2, 2, 7), (6, 2, 3), (6, 2, 4), (7, 2, 3), (7, 2, 4),
+                                (7, 2, 7), (8, 2, 3), (14, 2, 3), (14, 2, 4), (14, 2, 7)]
+
+
+def g9_k2():
+    tests = [t for t in TESTS_NO_15 if t != 10]
+    syn = synopsis("12:2-4; 15:7-12; 16; 17; 18")
+    syn_diff = synopsis("2:6-7; 12:2-4; 15:3, 7-12; 16; 17; 18")
+    e = element(2, 3429, ("0-23", "0-19, 21-23", "0-19, 21, 22", "0-11, 14-19, 21, 22"), tests, tests, syn,
+                syn_diff, g=9, msi=msi("8"))
+    tell(e, [
+        ("Anam_RDQ", (0,), 104.493, 16.981, 75), ("Anam_Diff_RDQ", (22,), 0, 0, 13),
+        ("Test_Res", (1, 0, 0), 128.632, 17.056, 68), ("Test_Res", (2, 2, 3), 23, 0, 33),
+        ("Test_Res", (12, 1, 0), 34.364, 10.81, 11), ("Test_RDQ", (1, 0, 1), 86.309, 34.439, 68),
+        ("Test_SSW", (11, 2, 4), -51.77, 31.316, 75), ("Diff_Res", (11, 4, 0), 0, 0, 75),
+        ("Diff_Res", (12, 1, 0), -0.4, 8.154, 10), ("Diff_RDQ", (1, 0, 1), -8.303, 33.814, 66),
+        ("prognose_vergleich_s", (8,), 38.919, 7.839, 74), ("prognose_vergleich_s", (10,), 56.586, 14.346, 75),
+        ("prognose_vergleich_f", (10,), 57.036, 13.864, 75),
+        ("diff_prognose_vergleich_s", (10,), -5.928, 10.554, 75), ("Syn_Var", (6, 1), 2, 0, 75),
+        ("Syn_Var", (9, 2), 128129, 406080.712, 47), ("Syn_Diff", (9, 2), -38913.043, 265432.714, 46),
+        ("MSI", (7, 0), 15.667, 3.792, 15)])
+    for field, idx in (("Test_Res", (7, 3, 8)), ("Test_Res", (13, 2, 1)), ("Test_Res", (14, 1, 4)),
+                       ("Diff_Res", (1, 0, 14)), ("Diff_Res", (4, 1, 7))):
+        e.value(field, idx, mean=1)
+
+    e.n_range = (10, 75)
+    e.change_counts()
+    ex = status_exceptions(50, 53, 35, None, 75, 75, 17)
+    ex[1] += [({"Test_Res": "2-3", "Test_RDQ": "2-3:0", "Test_SSW": "2-3"}, 65),
+              ({"Test_Res": "7:4", "Test_RDQ": "0:2-17; 1:0; 4-5:0"}, 67)]
+    ex[4] = [(TWO, 12)]
+    ex[12] = [(TWO, 11), ({"Test_SSW": "3:8-9"}, 11)]
+    ex[14] = [({"Test_SSW": "0:0; 2:0-2,5-6; 3:0"}, 48)]
+    test_counts(e, STATUS, per_test(
+        {1: 68, 2: 33, 3: 33, 4: 11, 5: 12, 6: 14, 7: 18, 8: 15, 9: 13, 11: 52, 12: 12, 13: 12, 14: 51}, ex))
+    ex = change_exceptions(47, 42, 34, None, 75, 75, 14)
+    ex[1] += [({"Diff_Res": "0:0; 7:0", "Diff_SSW": "0:0; 7:0"}, 63),
+              ({"Diff_Res": "2-3", "Diff_RDQ": "2-3:0", "Diff_SSW": "2-3"}, 59),
+              ({"Diff_RDQ": "0:2-17; 1:0; 4-5:0"}, 65)]
+    ex[4] = [(TWO_D, 12)]
+    ex[12] = [(TWO_D, 10), ({"Diff_SSW": "3:8-9"}, 11)]
+    ex[14] = [({"Diff_SSW": "0:0; 2:0-2,5-6; 3:0"}, 48)]
+    test_counts(e, CHANGE, per_test(
+        {1: 66, 2: 18, 3: 33, 4: 10, 5: 12, 6: 13, 7: 15, 8: 11, 9: 11, 11: 43, 12: 11, 13: 11, 14: 50}, ex))
+    topic_counts(e, "Anam_RDQ", {"1-9, 11-22": (55, 75), "23": (16, 20), "10": (16, 25)})
+    topic_counts(e, "Anam_RDQ_korr", {"0-9, 11-19": (55, 75), "10": (16, 25)})
+    topic_counts(e, "Anam_Diff_RDQ", {"0-9, 11-19, 21": (40, 75), "10": (13, 25)})
+    topic_counts(e, "Anam_Diff_RDQ_korr", {"0-9, 11, 14-19": (40, 73), "10": (13, 25)})
+    for field, low in (("prognose_vergleich_s", (43, 50)), ("prognose_vergleich_f", (38, 45)),
+                       ("diff_prognose_vergleich_s", (34, 40)), ("diff_prognose_vergleich_f", (31, 38))):
+        e.n_rule(e.matching(field, "1-10"), (60, 75), False, field)
+        e.n_rule(e.matching(field, "11"), low, False, f"{field} 11")
+    for field, rows in (("Syn_Var", {1: (23, 75), 2: (23, 30), 3: (23, 75), 4: (23, 70), 5: (23, 27),
+                                     6: (23, 75), 7: (23, 28), 8: (70, 75), 9: (30, 70), 10: (23, 75),
+                                     11: (23, 75), 12: (23, 27), 13: (23, 75), 14: (23, 40), 15: (23, 70)}),
+                        ("Syn_Diff", {1: (20, 75), 2: (20, 30), 3: (20, 75), 4: (20, 70), 5: (20, 25),
+                                      6: (20, 75), 7: (20, 27), 8: (68, 75), 9: (28, 70), 10: (20, 75),
+                                      11: (20, 75), 12: (20, 24), 13: (20, 75), 14: (20, 24), 15: (20, 60)})):
+        for where, band in rows.items():
+            e.n_rule(e.matching(field, str(where)), band, False, f"{field} row {where}")
+    field_bounds(e, {
+        "Anam_RDQ": ((50, 156.484), (15.297, 70.076), (16, 75)),
+        "Anam_RDQ_korr": ((50, 157.625), (15.297, 70.074), (16, 75)),
+        "Anam_Diff_RDQ": ((-3.956, 80.907), (0, 75.506), (13, 75)),
+        "Anam_Diff_RDQ_korr": ((-3.121, 80.233), (0, 75.871), (13, 73)),
+        "Test_Res": ((-11.417, 254.118), (0, 53.192), (11, 75)),
+        "Test_RDQ": ((43.735, 194.163), (13.153, 76.924), (11, 68)),
+        "Test_SSW": ((-51.77, 188.959), (0.155, 44.355), (11, 75)),
+        "Diff_Res": ((-15.652, 23.13), (0, 52.68), (10, 75)),
+        "Diff_RDQ": ((-30.704, 26.609), (14.122, 78.548), (10, 66)),
+        "Diff_SSW": ((-15.562, 13.387), (0.116, 49.82), (10, 75)),
+        "prognose_vergleich_s": ((7.22, 58.628), (7.839, 24.595), (43, 75)),
+        "prognose_vergleich_f": ((23.623, 67.264), (9.908, 27.21), (38, 75)),
+        "diff_prognose_vergleich_s": ((-5.928, 3.81), (4.407, 11.777), (34, 75)),
+        "diff_prognose_vergleich_f": ((-7.476, 3.282), (4.861, 27.334), (31, 75)),
+        "Syn_Var": ((-46.053, 128129), (0, 406080.712), (23, 75)),
+        "Syn_Diff": ((-38913.043, 43.821), (0, 265432.714), (20, 75)),
+        "MSI": ((0.125, 20.533), (0.479, 10.85), (15, 17))})
+
+    # deviations 0: those of group 4, the given one and a few more
+    item_counts_sd0(e, WHOLE_ITEM_COUNTS_TP2)
+    e.sd0_among("Test_Res", 8, c_cells(tests=tests, without=WHOLE_ITEM_COUNTS_TP2 + [(2, 2, 3)]), item_count_mean)
+    item_counts_sd0(e, WHOLE_CHANGE_ITEM_COUNTS_TP2, "Diff_Res")
+    e.sd0_among("Diff_Res", 7, [c for c in item_places([1, 3, 4, 5, 9, 11, 12, 13])
+                                if e.has("Diff_Res", *c) and c not in WHOLE_CHANGE_ITEM_COUNTS_TP2])
+    e.sd0("Syn_Var", [(3, 6)])
+    e.sd0("Syn_Diff", [c for c in SYN_DIFF_ZERO_TP2 if c[0] != 16])
+    e.sign("Test_Res", (12, 0, 2), "neg")
+    e.sign("Syn_Var", (13, 4), "neg")
+    e.sign("Anam_Diff_RDQ_korr", (5,), "neg")
+    e.sign("diff_prognose_vergleich_s", (11,), "pos")
+    e.sd0_among("Syn_Diff", 1, [(11, 2), (11, 3), (12, 5)])
+    return e
+
+
+def shape_follow_up(e):
+    """Situation 1 of test 12 is never answered at the follow-up; situation 1
+    of test 4 has too few changes, so its change row goes, and with it the
+    remaining situation's deviation."""
+    without_situation(e, 12, 1)
+    drop_cells(e, CHANGE, 4, "1:0-10")
+    e.drop("Diff_SSW", (4, 2, 0))
+
+
+# The item counts that groups 4 and 8 show with deviation 0 at the follow-up.
+ITEM_COUNTS_FOLLOW_UP = [(2, 2, 3), (3, 2, 3), (2, 2, 4), (2, 2, 7), (3, 2, 4), (3, 2, 7), (8, 2, 3), (8, 2, 4),
+                         (8, 2, 7), (14, 2, 3), (14, 2, 4), (14, 2, 7), (12, 3, 7)]
+
+
+def g9_k7():
+    e = later_element(7, 3311, ("0-25", "0-19, 21-25", "0-23", "0-19, 21-23"),
+                      [t for t in TESTS_NO_15 if t not in (5, 6, 10)], SYN_ALL_ROWS,
+                      status_tests=TESTS_NO_15, g=9, shape=shape_follow_up)
+    tell(e, [
+        ("Anam_RDQ", (0,), 105.592, 18.556, 355), ("Anam_RDQ", (1,), 86.69, 33.858, 336),
+        ("Test_Res", (1, 0, 0), 130.49, 20.217, 53), ("Test_Res", (1, 7, 10), 0, 0, 53),
+        ("Test_RDQ", (1, 0, 1), 92.868, 34.961, 53), ("Test_SSW", (1, 0, 0), -10.018, 10.843, 53),
+        ("Diff_Res", (1, 0, 0), 10.286, 20.81, 49), ("prognose_vergleich_s", (10,), 54.968, 15.902, 355),
+        ("prognose_vergleich_f", (10,), 59.951, 16.076, 355),
+        ("diff_prognose_vergleich_s", (10,), -5.369, 11.107, 354), ("Syn_Var", (1, 1), 5.701, 3.114, 355),
+        ("MSI", (1, 0), 4.355, 2.164, 76), ("MSI", (8, 1), 4.485, 8.5, 33)])
+
+    e.n_range = (11, 355)
+    e.change_counts()
+    ex = status_exceptions(38, 28, 22, 11, 355, 260, 30)
+    ex[4] = [(TWO, 12)]
+    test_counts(e, STATUS, per_test(
+        {1: 53, 2: 150, 3: 35, 4: 16, 5: 18, 6: 40, 7: 18, 8: 18, 9: 18, 10: 18, 11: 250, 12: 18, 13: 14,
+         14: 38}, ex))
+    ex = change_exceptions(36, 26, 21, None, 355, 255, 28)
+    test_counts(e, CHANGE, per_test(
+        {1: 49, 2: 140, 3: 33, 4: 14, 7: 16, 8: 11, 9: 15, 11: 230, 12: 15, 13: 12, 14: 33}, ex))
+    topic_counts(e, "Anam_RDQ", {"1-9, 11-23": (290, 354), "24-25": (290, 354), "10": (80, 85)})
+    topic_counts(e, "Anam_RDQ_korr", {"1-9, 11-19": (290, 354), "10": (80, 85)})
+    topic_counts(e, "Anam_Diff_RDQ", {"1-9, 11-20": (250, 285), "21-22": (250, 285), "23": (11, 19),
+                                      "10": (60, 75)})
+    topic_counts(e, "Anam_Diff_RDQ_korr", {"1-9, 11-19": (250, 285), "10": (60, 75)})
+    for field, band in (("prognose_vergleich_s", (200, 355)), ("prognose_vergleich_f", (250, 355)),
+                        ("diff_prognose_vergleich_s", (150, 354)), ("diff_prognose_vergleich_f", (200, 354))):
+        e.n_rule(e.matching(field), band, False, field)
+    for field, factor in (("Syn_Var", 355), ("Syn_Diff", 340)):
+        for r, (lo, hi) in scaled(SYN_ROWS_TP1, factor / SYN_ROWS_TP1[1][1]).items():
+            where = "12:1,5-7" if r == 12 else str(r)
+            e.n_rule(e.matching(field, where), (max(lo // 3, 11), hi if r != 1 else 355), False, f"{field} row {r}")
+        e.n_rule(e.matching(field, "12:2-4"), (11, 18), False, f"{field} legal status")
+    msi_counts(e, (60, 80), 33)
+    e.bound("Anam_RDQ", n=(80, 355))
+    e.bound("MSI", n=(33, 80))
+
+    # deviations 0: the zero places, the item counts of groups 4 and 8 and
+    # nine more; the change fields' item places of the same tests and more
+    item_counts_sd0(e, ITEM_COUNTS_FOLLOW_UP)
+    e.sd0_among("Test_Res", 9, c_cells(tests=TESTS_NO_15, without=ITEM_COUNTS_FOLLOW_UP), item_count_mean)
+    same = [c for c in item_places([2, 3, 8, 12, 14]) if e.has("Diff_Res", *c)]
+    item_counts_sd0(e, same, "Diff_Res")
+    e.sd0_among("Diff_Res", 16 - len(same), [c for c in item_places([1, 4, 7, 9, 11, 13]) if e.has("Diff_Res", *c)])
+    e.sd0("Syn_Var", [(3, 6), (16, 8)])
+    e.sd0_among("Syn_Var", 1, [(16, 6), (16, 23)])
+    e.sd0("Syn_Diff", SYN_DIFF_ZERO_OUTPATIENT)
+    return e
+
+
+def group9():
+    return [g9_k1(), g9_k2(), g9_k4(), g9_k7()]
