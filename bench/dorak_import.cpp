@@ -33,6 +33,7 @@
 #include "platform/codepage.h"
 #include "platform/ui_services.h"
 #include "scoring/scoring_engine.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -72,8 +73,7 @@ class Folder {
 public:
     Folder(int itmFiles, int caseFiles)
     {
-        root = fs::temp_directory_path() / ("zv-bench-import-" + std::to_string(itmFiles) + "-" + std::to_string(caseFiles));
-        fs::remove_all(root);
+        root = MakeRunFolder("zv-bench-import-" + std::to_string(itmFiles) + "-" + std::to_string(caseFiles));
         fs::create_directories(Template());
         StartFolder = root;
         CurrentFolder = Template();

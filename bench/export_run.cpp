@@ -32,6 +32,7 @@
 #include "exchange/export_run.h"
 #include "platform/ui_services.h"
 #include "scoring/scoring_engine.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ class Folder {
 public:
     explicit Folder(int files)
     {
-        start = fs::temp_directory_path() / ("zv-bench-export-" + std::to_string(files));
-        fs::remove_all(start);
+        start = MakeRunFolder("zv-bench-export-" + std::to_string(files));
         fs::create_directories(start / "Aktuell");
         fs::create_directories(start / "Essential");
         Use();

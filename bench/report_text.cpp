@@ -20,6 +20,7 @@
 #include "scoring/interview_comparison.h"
 #include "scoring/scoring_engine.h"
 #include "scoring/t_value_classes.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ constexpr int kOpen = 5;
 struct Client {
     Client()
     {
-        path = std::filesystem::temp_directory_path() / "zv-bench-report-text";
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
+        path = MakeRunFolder("zv-bench-report-text");
         StartFolder = path;
         CurrentFolder = path;
         Places[1] = "meine Praxis";

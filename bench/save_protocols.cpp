@@ -21,6 +21,7 @@
 #include "documentation/protocol_save.h"
 #include "scoring/prognosis_evaluation.h"
 #include "scoring/scoring_engine.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ constexpr int kEntries = 1000;
 struct Client {
     Client()
     {
-        path = std::filesystem::temp_directory_path() / "zv-bench-save-protocols";
-        std::filesystem::create_directories(path);
+        path = MakeRunFolder("zv-bench-save-protocols");
         CurrentFolder = path;
         StartFolder = path;
         Places[1] = "meine Praxis";

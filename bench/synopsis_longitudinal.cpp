@@ -22,6 +22,7 @@
 #include "documentation/synopsis_longitudinal.h"
 #include "documentation/synopsis_window.h"
 #include "scoring/scoring_engine.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ constexpr int Last = 25;
 struct Client {
     Client()
     {
-        folder = std::filesystem::temp_directory_path() / "zv-bench-synopsis-longitudinal";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = MakeRunFolder("zv-bench-synopsis-longitudinal");
         CurrentFolder = folder;
         InstallScoringEngine();
         InitCatalogue();
