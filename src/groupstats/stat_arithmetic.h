@@ -47,6 +47,15 @@ void TwoSampleLevelsStatRecord(const TStatRecord& t, const TStatRecord& na, cons
 // s = the signed level of FisherZ(r) * sqrt(n - 3) with df = trunc(n - 2):
 // the significance of correlations r over n cases; missing where n < 3.
 void CorrelationSignificanceStatRecord(const TStatRecord& r, const TStatRecord& n, TStatRecord& s);
+// The correlations of one cell from its cross products, in one pass over the
+// records: leaves products and levels exactly as
+//   SubtractConstantStatRecord(n, 1.0, d); DivideStatRecords(products, d, products);
+//   DivideConstantStatRecord(products, sd, products);
+//   DivideStatRecords(products, deviations, products);
+//   CorrelationSignificanceStatRecord(products, n, levels);
+// would, where sd is the reference variable's deviation in the cell.
+void CorrelationsFromProducts(TStatRecord& products, const TStatRecord& n, double sd, const TStatRecord& deviations,
+                              TStatRecord& levels);
 
 // The degrees of freedom of a count element, cut toward zero.  A value that
 // is not a number gives 0 (no level); values beyond the int range saturate.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "groupstats/significance.h"
@@ -175,6 +176,50 @@ TEST(StatArithmetic, CorrelationSignificanceByFisherZ)
         auto n = StatRecordFilled(c.n);
         CorrelationSignificanceStatRecord(*r, *n, *r);   // result into an operand
         EXPECT_TRUE(ActivePartHolds(*r, c.level)) << c.r << " " << c.n;
+    }
+}
+
+
+// The one-pass finishing of a correlation cell against the operations it
+// stands for, bit for bit over the whole active part: counts that make the
+// divisors 0 or negative, missing and zero deviations, and products that
+// give correlations beyond 1.
+TEST(StatArithmetic, CorrelationsFromProductsEqualTheSteps)
+{
+    struct Case {
+        double products, n, sd, deviation;
+    };
+    const Case cases[] = {
+        {12.5, 30, 1.5, 2.0},  {-12.5, 30, 1.5, 2.0}, {0.0, 0, 1.5, 2.0},  {3.0, 1, 1.5, 2.0},
+        {3.0, 2, 1.5, 2.0},    {3.0, 3, 0.7, 2.0},    {3.0, 12, 0.7, 0.0}, {3.0, 12, 0.7, M},
+        {M, 12, 0.7, 2.0},     {3.0, M, 0.7, 2.0},    {900.0, 12, 0.5, 0.25}, {0.1, 1e6, 3.0, 0.01},
+    };
+    const auto sameBits = [](const TStatRecord& a, const TStatRecord& b) {
+        bool same = true;
+        ForEachActiveRun(
+            [&same](int count, const double* pa, const double* pb) {
+                if (std::memcmp(pa, pb, static_cast<std::size_t>(count) * sizeof(double)) != 0) same = false;
+            },
+            a, b);
+        return same;
+    };
+    for (const Case& c : cases) {
+        const auto n = StatRecordFilled(c.n);
+        const auto deviations = StatRecordFilled(c.deviation);
+        auto stepped = StatRecordFilled(c.products);
+        auto steppedLevels = StatRecordFilled(7.0);
+        auto divisor = StatRecordFilled(0.0);
+        SubtractConstantStatRecord(*n, 1.0, *divisor);
+        DivideStatRecords(*stepped, *divisor, *stepped);
+        DivideConstantStatRecord(*stepped, c.sd, *stepped);
+        DivideStatRecords(*stepped, *deviations, *stepped);
+        CorrelationSignificanceStatRecord(*stepped, *n, *steppedLevels);
+
+        auto fused = StatRecordFilled(c.products);
+        auto fusedLevels = StatRecordFilled(7.0);
+        CorrelationsFromProducts(*fused, *n, c.sd, *deviations, *fusedLevels);
+        EXPECT_TRUE(sameBits(*fused, *stepped)) << c.products << " " << c.n << " " << c.deviation;
+        EXPECT_TRUE(sameBits(*fusedLevels, *steppedLevels)) << c.products << " " << c.n << " " << c.deviation;
     }
 }
 

@@ -224,10 +224,8 @@ private:
     {
         for (int g = 1; g <= 9; ++g) {
             if (!Named(g)) continue;
-            for (int p = 1; p <= 7; ++p) {
-                ClearStatRecord(StatDerived[g][p]);
-                ClearStatRecord(StatScratch[g][p]);
-            }
+            // StatScratch is written whole by the finishing below.
+            for (int p = 1; p <= 7; ++p) ClearStatRecord(StatDerived[g][p]);
         }
         ClientFilePrefix.clear();
         walks.WalkPresent(
@@ -253,11 +251,7 @@ private:
                     SetStatRecordMissing(StatScratch[g][p]);
                     continue;
                 }
-                SubtractConstantStatRecord(StatCounts[g][p], 1.0, *divisor);
-                DivideStatRecords(derived, *divisor, derived);
-                DivideConstantStatRecord(derived, sd, derived);
-                DivideStatRecords(derived, StatDeviations[g][p], derived);
-                CorrelationSignificanceStatRecord(derived, StatCounts[g][p], StatScratch[g][p]);
+                CorrelationsFromProducts(derived, StatCounts[g][p], sd, StatDeviations[g][p], StatScratch[g][p]);
             }
         }
     }
