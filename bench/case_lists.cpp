@@ -40,72 +40,22 @@
 #include "scoring/prognosis_evaluation.h"
 #include "scoring/scoring_engine.h"
 
+#include "generated_case_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kClients = 667;
-
-// Messages go nowhere; every question is answered "yes".
-class QuietUi final : public zv::ForwardingUiServices {
-public:
-    void ShowMessage(const std::string&) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    void SetProgress(int, int) override {}
-    void ProcessPendingEvents() override {}
-};
-
-struct Folder {
-    Folder()
-    {
-        start = fs::temp_directory_path() / "zv-bench-case-lists";
-        fs::remove_all(start);
-        fs::create_directories(start / "Aktuell");
-        StartFolder = start;
-        CurrentFolder = start / "Aktuell";
-        Places[1] = "meine Praxis";
-        PlaceCodes[1] = "p";
-        PlaceAmbulantFlags[1] = true;
-        Places[2] = "meine Station";
-        PlaceCodes[2] = "s";
-        InstallScoringEngine();
-        InstallPrognosisEvaluation();
-        InitCatalogue();
-        casegen::Options options;
-        options.Seed = 5;
-        options.Interviews = 3;
-        casegen::WriteClients(kClients, options);
-        ClearAllCaseData();
-        FolderCaseFileCount = CountInterviewFiles();
-    }
-    ~Folder()
-    {
-        std::error_code ec;
-        fs::remove_all(start, ec);
-    }
-    fs::path start;
-    QuietUi ui;
-};
-
-Folder& TheFolder()
+benchfolder::GeneratedCaseFolder& TheFolder()
 {
-    static Folder folder;
+    static benchfolder::GeneratedCaseFolder folder("zv-bench-case-lists", false);
     return folder;
 }
 
 void RawRead(benchmark::State& state)
 {
     TheFolder();
-    for (auto _ : state) {
-        std::size_t bytes = 0;
-        for (const auto& path : FindCaseFiles("*.ani")) {
-            std::ifstream in(path, std::ios::binary);
-            std::ostringstream out;
-            out << in.rdbuf();
-            bytes += out.str().size();
-        }
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(benchfolder::ReadEveryCaseFile());
 }
 
 void ImportRead(benchmark::State& state)

@@ -2,7 +2,9 @@
 
 #include "lists/batch_conversions.h"
 #include "lists/batch_tools.h"
+#include "lists/case_statistics_window.h"
 #include "lists/rename_anonymise.h"
+#include "lists/task_planner.h"
 #include "shell/main_menu_targets.h"
 
 void LinkBatchTools()
@@ -26,4 +28,8 @@ void LinkBatchTools()
     t.RunAddFactCheck = &RunAddFactCheck;
     t.RunGeneralConversion = &RunGeneralConversion;
     t.RunTransferKvQuestionnaires = &RunTransferKvQuestionnaires;
+    t.ShowCaseStatistics = &ShowCaseStatistics;
+    t.OpenTaskPlanner = &OpenTaskPlanner;
+    t.OpenClientOverview = &OpenClientOverview;
+    t.OpenRiskLoadList = &OpenRiskLoadList;
 }

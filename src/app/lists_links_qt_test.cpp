@@ -4,10 +4,17 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "lists/batch_tool_form.h"
+#include "lists/case_statistics_form.h"
+#include "lists/case_statistics_window.h"
+#include "lists/statistics_documents.h"
+#include "lists/task_planner.h"
+#include "lists/task_planner_form.h"
 #include "lists/lists_test_fixture.h"
 #include "platform/qt_services_qt.h"
 #include "shell/main_menu_form.h"
@@ -80,6 +87,76 @@ TEST_F(BatchToolMenuTest, TheAssignmentCommandShowsItsCountsAndTheFollowUpListIt
     EXPECT_FALSE(FollowUpListModeFlag);   // ended with the window
     EXPECT_EQ(Text("Fortschritt_Anzeige"), QStringLiteral("2 Fälle"));
     EXPECT_TRUE(std::filesystem::exists(StartFolder / "Listen" / "ZV_Katamneseliste.doc"));
+}
+
+// The main menu with the statistics window and the task planner.
+class StatisticsMenuTest : public liststest::ListsTest {
+protected:
+    StatisticsMenuTest()
+    {
+        LinkBatchTools();
+        ResetFallstatModel();
+        ResetTerminplanerModel();
+        fallstat = &CreateRegisteredWindow<TFallstat>(TWindowId::CaseStatistics, &menu);
+        planner = &CreateRegisteredWindow<TTerminplaner>(TWindowId::TaskPlanner, &menu);
+        WriteFiles({{.Name = "0012m0ebp.ani", .Date = "10.06.2025", .Active = true},
+                    {.Name = "0012m1ebp.ani", .Date = "10.12.2025"},
+                    {.Name = "0020w0ebp.ani", .Surname = "Beispiel, Anna"}});
+    }
+    ~StatisticsMenuTest() override
+    {
+        zv::SetModalHook(nullptr);
+        ResetFallstatModel();
+        ResetTerminplanerModel();
+    }
+    template <class W>
+    static W* Find(QWidget* form, const char* name)
+    {
+        W* widget = form->findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    THauptM menu;
+    TFallstat* fallstat = nullptr;
+    TTerminplaner* planner = nullptr;
+};
+
+TEST_F(StatisticsMenuTest, TheStatisticsCommandOpensTheWindowModallyAndAllCasesFillTheGrid)
+{
+    EXPECT_EQ(menu.MenuJahresstat->text(), QStringLiteral("&Fall- und Jahresstatistik: Klienten, Kontakte"));
+    int shown = 0;
+    zv::SetModalHook([&](QDialog& dialog) {
+        EXPECT_EQ(&dialog, fallstat);
+        ++shown;
+        dialog.show();
+        Find<QCheckBox>(fallstat, "Basis_Jahr")->click();
+        Find<QCheckBox>(fallstat, "Basis_Alle")->click();
+        QTest::mouseClick(Find<QPushButton>(fallstat, "OK"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(fallstat, "Beenden"), Qt::LeftButton);
+        return dialog.isVisible() ? 1 : 0;
+    });
+    menu.MenuJahresstat->trigger();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(fallstat->isVisible());
+    EXPECT_EQ(fallstat->Grid()->item(0, 1)->text(), QStringLiteral("2"));
+    for (const auto document : {TStatisticsDocument::Statistics, TStatisticsDocument::ClientList,
+                                TStatisticsDocument::AppointmentList, TStatisticsDocument::ErrorProtocol})
+        EXPECT_TRUE(std::filesystem::exists(StatisticsDocumentPath(document))) << StatisticsDocumentName(document);
+}
+
+TEST_F(StatisticsMenuTest, TheClientOverviewCommandShowsThePlannerThatFillsItsFourteenColumns)
+{
+    menu.Klientenlist->trigger();
+    ASSERT_TRUE(planner->isVisible());
+    EXPECT_EQ(planner->windowTitle(), QStringLiteral("ZELVARION Aktuell: Klientenübersicht"));
+    QTest::mouseClick(Find<QPushButton>(planner, "Starten"), Qt::LeftButton);
+    EXPECT_EQ(planner->Grid()->columnCount(), 14);
+    EXPECT_EQ(planner->Grid()->rowCount(), 2);
+    EXPECT_EQ(planner->Grid()->item(0, 0)->text().isEmpty(), false);
+    EXPECT_TRUE(std::filesystem::exists(StartFolder / "Listen" / "ZV_Klientenliste.doc"));
+    QTest::mouseClick(Find<QPushButton>(planner, "Beenden"), Qt::LeftButton);
+    EXPECT_FALSE(planner->isVisible());
 }
 
 } // namespace lists_links_qt_test

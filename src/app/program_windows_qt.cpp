@@ -12,6 +12,8 @@
 #include "forms/dialog_qt.h"
 #include "interview/interview_form.h"
 #include "lists/batch_tool_form.h"
+#include "lists/case_statistics_form.h"
+#include "lists/task_planner_form.h"
 #include "research/groupstat_form.h"
 #include "shell/main_menu_form.h"
 #include "shell/master_data_form.h"
@@ -46,4 +48,6 @@ void CreateProgramWindows(THauptM& mainWindow)
     CreateRegisteredWindow<TGroupstat>(TWindowId::Groupstat, &mainWindow);
     CreateRegisteredWindow<TDatenexport>(TWindowId::DataExport, &mainWindow);
     CreateRegisteredWindow<TImport>(TWindowId::DorakImport, &mainWindow);
+    CreateRegisteredWindow<TFallstat>(TWindowId::CaseStatistics, &mainWindow);
+    CreateRegisteredWindow<TTerminplaner>(TWindowId::TaskPlanner, &mainWindow);
 }

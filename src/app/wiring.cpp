@@ -39,11 +39,12 @@ struct Slot {
 //    ClientGenderLetter and ApplyShortFormSelection fall back to the case
 //    data's own routine or the built-in rule; tests install stand-ins there.
 //  - MainMenuTargets(): every target but StartNewClient, ShowExportDialog,
-//    OpenImportDialog, the batch tools' targets and the four set-ups of the
+//    OpenImportDialog, the batch tools' targets, the four set-ups of the
 //    group statistics (OpenNormStatisticsDialog, OpenEvaluationDialog,
-//    OpenEffectSizeDialog, OpenCorrelationDialog) leads to a form that is not
-//    built yet; its command ends after its entry steps.  WriteItemList has
-//    the item-list writer as its default.
+//    OpenEffectSizeDialog, OpenCorrelationDialog), the case statistics and
+//    the three lists of the task planner leads to a form that is not built
+//    yet; its command ends after its entry steps.  WriteItemList has the
+//    item-list writer as its default.
 //  - EvaluationWindowHooks(): the comparisons default to the scoring
 //    engine's; EvaluationProtocolServices().ImpressionIndex too.
 std::vector<Slot> RequiredSlots()
@@ -122,6 +123,10 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(MainMenuTargets, RunAddFactCheck),
         ZV_SLOT(MainMenuTargets, RunGeneralConversion),
         ZV_SLOT(MainMenuTargets, RunTransferKvQuestionnaires),
+        ZV_SLOT(MainMenuTargets, ShowCaseStatistics),
+        ZV_SLOT(MainMenuTargets, OpenTaskPlanner),
+        ZV_SLOT(MainMenuTargets, OpenClientOverview),
+        ZV_SLOT(MainMenuTargets, OpenRiskLoadList),
         ZV_SLOT(RecordSearchServices, ComputeCaseRiskLoad),
         ZV_SLOT(CaseWindowLinks, SynopseClick),
     };
@@ -135,6 +140,7 @@ constexpr const char* WindowNames[] = {
     "Interview",  "TestChoice",    "TestRun",     "CaseWindow",   "TherapistView",
     "Evaluation", "Report",        "AppointmentProtocolWindow",   "Synopsis",
     "BatchTool",  "Groupstat",     "DataExport",  "DorakImport",
+    "CaseStatistics", "TaskPlanner",
 };
 static_assert(std::size(WindowNames) == static_cast<std::size_t>(TWindowId::Count));
 

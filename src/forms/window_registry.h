@@ -33,6 +33,8 @@ enum class TWindowId : std::size_t {
     Groupstat,       // TGroupstat
     DataExport,      // TDatenexport
     DorakImport,     // TImport
+    CaseStatistics,  // TFallstat
+    TaskPlanner,     // TTerminplaner
     Count
 };
 

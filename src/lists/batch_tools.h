@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "forms/form_model.h"
-#include "platform/ui_services.h"
+#include "lists/quiet_run.h"
 
 struct TBatchToolModel {
     TFormModel Controls;                 // every control by its object name
@@ -53,12 +53,10 @@ inline constexpr const char* BatchToolInitialCaption = "ZELVARION Vollständigke
 // click on Start) runs in the middle of a run; the run's mode flags are
 // put back when it ends (the readers' catalogue initialiser clears them);
 // the window shows the busy cursor.
-class TBatchRun : public zv::ForwardingUiServices {
+class TBatchRun : public TQuietRun {
 public:
     TBatchRun();
     ~TBatchRun() override;
-    void SetProgress(int, int) override {}
-    void ProcessPendingEvents() override {}
 
 private:
     bool followUpList = false;

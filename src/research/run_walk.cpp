@@ -13,7 +13,6 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
-#include "casedata/model/slot_clearing.h"
 #include "groupstats/stat_record.h"
 
 namespace {
@@ -51,9 +50,6 @@ std::int32_t WalkCaseFiles(std::int32_t total, const TWalkDisplay& display,
 {
     const CaseFolderSnapshot snapshot(CurrentFolder);
     std::int32_t position = 0;
-    // The slots that may hold data: all of them until the walk's first
-    // clearing, then those its files were read into (and any loaded one).
-    std::uint32_t filled = AllInterviewSlots;
     for (const std::filesystem::path& path : FindCaseFiles("*.ani")) {
         TWalkFile file;
         file.Position = ++position;
@@ -64,18 +60,13 @@ std::int32_t WalkCaseFiles(std::int32_t total, const TWalkDisplay& display,
         LoadHeaderOf(file);
         if (CurrentClientNumber + CurrentClientSex != ClientFilePrefix) ReloadClientFlag = true;
         if (ReloadClientFlag) {
-            ClearCaseDataOfSlots(filled);
-            filled = 0;
+            ClearAllCaseData();
             LoadHeaderOf(file);
             BuildClientFilePrefix();
             ReloadClientFlag = false;
             file.Reloaded = true;
         }
         visit(file);
-        if (CurrentInterviewNumber >= 0 && CurrentInterviewNumber <= 26)
-            filled |= std::uint32_t{1} << CurrentInterviewNumber;
-        for (int k = 0; k <= 26; ++k)
-            if (Interviews[k].Loaded) filled |= std::uint32_t{1} << k;
     }
     return position;
 }

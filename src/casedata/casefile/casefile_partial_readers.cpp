@@ -212,19 +212,39 @@ bool ReadFlaggedItemsA(const std::string& path) { return ReadMarkedItemsOfFile(p
 
 bool ReadFlaggedItemsB(const std::string& path) { return ReadMarkedItemsOfFile(path, FlaggedItemsB); }
 
-bool ReadAppointmentLines(const std::string& path)
+namespace {
+
+void ClearScannedProtocolEntries()
 {
-    PrepareCatalogueForReading();
     for (int c = 0; c <= 43; ++c)
         for (int e = 1; e <= 1000; ++e) ScannedAppointmentProtocols[c][e].clear();
-    CaseFileLease lease;
-    if (!lease.Open(path)) return false;
-    ScannedProtocolCount = ReadProtocolEntries(lease.File(), ScannedAppointmentProtocols);
+}
+
+void ReadScannedProtocolEntries(CaseTextFile& file)
+{
+    ScannedProtocolCount = ReadProtocolEntries(file, ScannedAppointmentProtocols);
     for (int e = 1; e <= ScannedProtocolCount; ++e) {
         const std::int32_t sessions = ParseIntOrMissing(ScannedAppointmentProtocols[9][e]);
         if (!IsMissing(sessions) && sessions > 1) ScannedAppointmentProtocols[4][e] = "I";
     }
+}
+
+} // namespace
+
+bool ReadAppointmentLines(const std::string& path)
+{
+    PrepareCatalogueForReading();
+    ClearScannedProtocolEntries();
+    CaseFileLease lease;
+    if (!lease.Open(path)) return false;
+    ReadScannedProtocolEntries(lease.File());
     return true;
+}
+
+void ReadAppointmentLinesFromText(CaseTextFile& file)
+{
+    ClearScannedProtocolEntries();
+    ReadScannedProtocolEntries(file);
 }
 
 void ReadPlanAndAppointmentCounts(const std::string& fileMask)

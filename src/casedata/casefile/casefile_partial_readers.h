@@ -43,6 +43,9 @@ bool ReadFlaggedItemsB(const std::string& path);
 void ReadMarkedItemsFromText(CaseTextFile& file, const Bounded<Bounded<Byte, 1, 60>, 1, 30>& marks);
 void ClearMarkedItems(const Bounded<Bounded<Byte, 1, 60>, 1, 30>& marks);
 bool ReadAppointmentLines(const std::string& path);
+// The same on a file already read (OpenCaseFile); the caller runs
+// InitCatalogue once before.
+void ReadAppointmentLinesFromText(CaseTextFile& file);
 // A mask without a matching file leaves both counts 0 and is no error.
 void ReadPlanAndAppointmentCounts(const std::string& fileMask);
 // The same on a file already read (OpenCaseFile); the caller runs

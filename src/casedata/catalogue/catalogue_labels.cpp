@@ -44,6 +44,10 @@ const char* Crim(const char* forensic, const char* general)
     return CriminalityOptionFlag ? forensic : general;
 }
 
+// The prognosis scale of the risk load: its indicators 1..12 name the
+// risk-load indicators, 13..15 the degrees of the subjective risk.
+constexpr long kRiskLoadScale = 10;
+
 // PersonalityRisk
 const LabelRow kPersonalityRisk[] = {
     {1, "Narzissmus"},
@@ -490,6 +494,8 @@ void FillLabelTablesOfOtherSubsystems()
     FillRows(AcuteCourseLabels, kAcuteCourse);
     FillRows(LifeEventCourseLabels, kLifeEventCourse);
     FillRows(ContactTypeNames, kContactType);
+    for (int k = 1; k <= 12; ++k) RiskLoadIndicatorNames[k] = PrognosisIndicatorLabels[kRiskLoadScale][k];
+    for (int k = 1; k <= 3; ++k) SubjectiveRiskWords[k] = PrognosisIndicatorLabels[kRiskLoadScale][12 + k];
 
     static const char* const kPlanColumns[6] = {"Beginn", "Thema", "Gewichtung", "Methode, Kommentar",
                                                 "Bearbeitungsstand", "Beendet"};
@@ -619,6 +625,7 @@ struct LabelInputs {
     std::string Region;
     Bounded<std::string, 1, 9> Icd11Domains{};
     Bounded<std::string, 1, 5> OffenceHistory{};
+    Bounded<std::string, 1, 15> RiskLoadIndicators{};
 
     friend bool operator==(const LabelInputs&, const LabelInputs&) = default;
 };
@@ -633,6 +640,7 @@ void TakeLabelInputs(LabelInputs& in)
     in.Region = RegionName;
     in.Icd11Domains = Icd11DomainLabels;
     in.OffenceHistory = OffenceHistoryLabels;
+    for (int k = 1; k <= 15; ++k) in.RiskLoadIndicators[k] = PrognosisIndicatorLabels[kRiskLoadScale][k];
 }
 
 struct LabelMemo {
@@ -657,6 +665,7 @@ LabelMemo& Memo()
 #define ZV_LABEL_TABLES(X)                                                                                   \
     X(ReportAddressees) X(PersonalityRiskLabels) X(ChildImageRatingLabels) X(ImpressionLabels)               \
     X(BehaviourPatternLabels) X(AcuteCourseLabels) X(LifeEventCourseLabels) X(ContactTypeNames)              \
+    X(RiskLoadIndicatorNames) X(SubjectiveRiskWords)                                                          \
     X(TherapyPlanColumnTitles) X(TherapyMethodLegend) X(AppointmentProtocolTitles) X(ProtocolValueLabels)     \
     X(SettingLegendText) X(RelapseHintCodes) X(ComparisonGroupNames) X(SynopsisLabels)                        \
     X(StatisticsGroupNames) X(StatisticsGroupCodes) X(StatisticsRelapseCriteria) X(PairedMatchingCriteria)    \

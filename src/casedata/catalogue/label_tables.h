@@ -19,6 +19,10 @@ inline Bounded<std::string, 1, 44> BehaviourPatternLabels{};
 inline Bounded<std::string, 1, 18> AcuteCourseLabels{};
 inline Bounded<std::string, 1, 24> LifeEventCourseLabels{};
 inline Bounded<std::string, 1, 5> ContactTypeNames{};
+// The risk-load list's names of the risk-load indicators 1..12 and its words
+// for the subjective risk 1..3 (the indicator labels of the risk-load scale).
+inline Bounded<std::string, 1, 12> RiskLoadIndicatorNames{};
+inline Bounded<std::string, 1, 3> SubjectiveRiskWords{};
 inline Bounded<std::string, 1, 6> TherapyPlanColumnTitles{};
 inline std::string TherapyMethodLegend;
 inline Bounded<std::string, 0, 43> AppointmentProtocolTitles{};

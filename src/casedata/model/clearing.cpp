@@ -11,7 +11,6 @@
 #include "casedata/model/evaluation_tables.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
-#include "casedata/model/slot_clearing.h"
 #include "casedata/model/types.h"
 
 namespace {
@@ -228,9 +227,10 @@ void ClearCurrentAnswers()
                       WorkingFactExtraFields);
 }
 
-void ClearAllCaseData() { ClearCaseDataOfSlots(AllInterviewSlots); }
+namespace {
 
-void ClearCaseDataOfSlots(std::uint32_t slots)
+// Everything ClearAllCaseData clears besides the interview records.
+void ClearCaseDataBesideRecords()
 {
     ClearCurrentCase();
     ClientFilePrefix.clear();
@@ -242,8 +242,6 @@ void ClearCaseDataOfSlots(std::uint32_t slots)
     LastStationaryInterview = 0;
     LastAmbulantInterview = 0;
     PreviousInterviewIndex = MissingValue;
-    for (int k = 0; k <= 26; ++k)
-        if ((slots & (std::uint32_t{1} << k)) != 0) ClearCaseRecord(Interviews[k]);
 
     TherapyPlanRowCount = 0;
     for (int c = 1; c <= 6; ++c)
@@ -255,6 +253,14 @@ void ClearCaseDataOfSlots(std::uint32_t slots)
     for (int c = 0; c <= 43; ++c)
         for (int e = 0; e <= 1000; ++e) AppointmentProtocols[c][e].clear();
     FillAll(ReportCounters, 0);
+}
+
+} // namespace
+
+void ClearAllCaseData()
+{
+    ClearCaseDataBesideRecords();
+    ClearAllCaseRecords();
 }
 
 void SplitCurrentSurname()

@@ -1,0 +1,126 @@
+#include "lists/task_planner_form.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "forms/form_model_qt.h"
+#include "help/help_form.h"
+#include "lists/busy_cursor_qt.h"
+#include "lists/grid_table_qt.h"
+#include "lists/task_planner.h"
+#include "platform/qt_services_qt.h"
+
+namespace {
+
+QString Q(const std::string& text) { return zv::ToQt(text); }
+
+} // namespace
+
+TTerminplaner* TerminplanerWindow() { return WindowAs<TTerminplaner>(TWindowId::TaskPlanner); }
+
+TTerminplaner::TTerminplaner(QWidget* parent) : TZvDialog(parent)
+{
+    setObjectName(QStringLiteral("Terminplaner"));
+    // The client area scrolls when the grid is larger than the window.
+    auto* scroll = new QScrollArea(this);
+    auto* area = new QWidget;
+    area->setMinimumSize(63 + 826 + 16, 56 + 688 + 16);
+    scroll->setWidget(area);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    auto* info = new QLabel(area);
+    info->setObjectName(QStringLiteral("Info"));
+    info->setGeometry(65, 20, 320, 21);
+    progress = new QProgressBar(area);
+    progress->setObjectName(QStringLiteral("ProgressBar"));
+    progress->setGeometry(392, 20, 143, 21);
+    progress->setRange(0, 100);
+    progress->setTextVisible(false);
+    progress->setCursor(Qt::WaitCursor);
+    const auto button = [area](const char* name, const char* caption, int left) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), area);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(left, 16, 75, 25);
+        return b;
+    };
+    button("B_Hilfe", "Hilfe", 640);
+    button("Starten", "Starten", 814);
+    button("Beenden", "Beenden", 814);
+
+    grid = new QTableWidget(area);
+    grid->setObjectName(QStringLiteral("Termine"));
+    grid->setGeometry(63, 56, 826, 688);
+    grid->horizontalHeader()->setDefaultSectionSize(TaskPlannerColumnWidth);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid->horizontalHeader()->setSectionsClickable(true);
+    grid->verticalHeader()->setDefaultSectionSize(TaskPlannerRowHeight);
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    connect(grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        terminplaner::TermineSelection(column, row + 1);
+        SyncFromModel();
+    });
+    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        sortDescending = column == sortColumn ? !sortDescending : false;
+        sortColumn = column;
+        terminplaner::SortByColumn(column, sortDescending);
+        SyncFromModel();
+    });
+
+    TFormModelHandlers handlers;
+    handlers.Clicked = [this](const std::string& c) { Clicked(c); };
+    handlers.ContextHelp = [](const std::string& c) {
+        if (c == "Info") ShowHelpEntry(terminplaner::InfoHelpEntry.first, terminplaner::InfoHelpEntry.second);
+    };
+    ConnectModelWidgets(*this, TerminplanerModel().Controls, handlers);
+    SetEnterButton(nullptr);
+
+    resize(TaskPlannerClientWidth, TaskPlannerClientHeight);
+    SyncFromModel();
+}
+
+TTerminplaner::~TTerminplaner() = default;
+
+void TTerminplaner::SyncFromModel()
+{
+    const TTaskPlannerModel& m = TerminplanerModel();
+    SyncWidgetsFromModel(*this, m.Controls);
+    if (auto* info = findChild<QLabel*>(QStringLiteral("Info"))) info->adjustSize();
+    setWindowTitle(Q(m.Caption));
+    progress->setValue(m.Progress);
+    progress->setVisible(m.ProgressVisible);
+    SyncGrid();
+    busy.Set(m.BusyCursor);
+    if (isVisible()) {
+        progress->repaint();
+        findChild<QWidget*>(QStringLiteral("Info"))->repaint();
+    }
+}
+
+void TTerminplaner::SyncGrid() { SyncTableFromGrid(*grid, TerminplanerModel().Grid, sizedRequests); }
+
+void TTerminplaner::CancelClick() { terminplaner::BeendenClick(); }
+
+void TTerminplaner::Clicked(const std::string& control)
+{
+    if (control == "Starten") {
+        terminplaner::StartenClick();
+    } else if (control == "Beenden") {
+        CancelClick();
+        return;
+    } else if (control == "B_Hilfe") {
+        const auto entry = terminplaner::HelpEntry();
+        ShowHelpEntry(entry.first, entry.second);
+    }
+    SyncFromModel();
+}

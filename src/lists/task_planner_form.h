@@ -1,0 +1,45 @@
+// The task planner TTerminplaner.  Its rules and its model live in
+// task_planner.h; the form mirrors the model, passes the buttons and the
+// clicks on grid cells on to the handlers there, and sorts the grid's rows
+// by a click on a column title.
+#pragma once
+
+#include <string>
+
+#include "forms/dialog_qt.h"
+#include "lists/busy_cursor_qt.h"
+
+class QProgressBar;
+class QScrollArea;
+class QTableWidget;
+
+class TTerminplaner : public TZvDialog {
+    Q_OBJECT
+public:
+    explicit TTerminplaner(QWidget* parent = nullptr);
+    ~TTerminplaner() override;
+
+    // Brings the widgets in line with the model; the bar is painted at
+    // once, since a run lets no events through.
+    void SyncFromModel() override;
+
+    QTableWidget* Grid() const { return grid; }
+    QProgressBar* Progress() const { return progress; }
+
+protected:
+    void CancelClick() override;
+
+private:
+    void Clicked(const std::string& control);
+    void SyncGrid();
+
+    QTableWidget* grid = nullptr;
+    QProgressBar* progress = nullptr;
+    int sizedRequests = -1;
+    int sortColumn = -1;
+    bool sortDescending = false;
+    TBusyCursor busy;
+};
+
+// The window registered as TWindowId::TaskPlanner (nullptr before).
+TTerminplaner* TerminplanerWindow();
