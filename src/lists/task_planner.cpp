@@ -8,6 +8,7 @@
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/label_tables.h"
 #include "casedata/catalogue/prognosis_catalogue.h"
+#include "casedata/derive/scoring_hooks.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
@@ -232,6 +233,29 @@ void BuildClientOverview()
     if (FinishStatisticsDocuments()) zv::ShowMessage("Klientenliste im Ordner \"Listen\" gespeichert!");
 }
 
+namespace {
+
+// The risk load takes only the prognosis results of its readings.  The case
+// summary texts come last in a reading, after the prognosis, and feed
+// nothing the prognosis reads (of this interview or of the first one read
+// for it); the slots are cleared after each case, so the readings of the
+// list leave them out.
+class TReadingsWithoutSummaryTexts {
+public:
+    TReadingsWithoutSummaryTexts() : saved(ScoringServices().BuildCaseSummaryTexts)
+    {
+        ScoringServices().BuildCaseSummaryTexts = nullptr;
+    }
+    ~TReadingsWithoutSummaryTexts() { ScoringServices().BuildCaseSummaryTexts = saved; }
+    TReadingsWithoutSummaryTexts(const TReadingsWithoutSummaryTexts&) = delete;
+    TReadingsWithoutSummaryTexts& operator=(const TReadingsWithoutSummaryTexts&) = delete;
+
+private:
+    void (*saved)(Befragung&);
+};
+
+} // namespace
+
 void BuildRiskLoadList()
 {
     TTaskPlannerModel& m = TerminplanerModel();
@@ -247,6 +271,7 @@ void BuildRiskLoadList()
         // Each case reads its latest interview (and the scoring perhaps its
         // first) into a cleared set of slots and clears what it read.
         ClearAllCaseData();
+        const TReadingsWithoutSummaryTexts withoutTexts;
         for (std::int32_t k = 1; k <= CaseCount; ++k) {
             const std::string key = CaseKeys[k];
             const std::string client = CaseClientNames[k];
