@@ -2,7 +2,7 @@
 // the case files of the working folder go out, in which of three formats and
 // for which range of interview numbers.  The form lives for the whole run of
 // the program, so the choices of one opening stay for the next; only the
-// specification boxes are hidden again when the dialog is prepared.
+// detail boxes are hidden again when the dialog is prepared.
 //
 // The run behind "Start" is in export_run.h.
 #pragma once
@@ -28,7 +28,7 @@ inline constexpr int ExportReferenceTestCount = 14;   // RB_1 .. RB_14
 inline constexpr int ExportTopicBoxCount = 28;        // CB_1 .. CB_28
 
 // The state of the form: every control by its object name (panels, labels,
-// boxes, radios, edits, buttons; the tops of the specification boxes in
+// boxes, radios, edits, buttons; the tops of the detail boxes in
 // Top), the form's height and the position of its progress bar (0..100).
 struct TExportDialogModel {
     TFormModel Controls;
@@ -37,7 +37,7 @@ struct TExportDialogModel {
 };
 TExportDialogModel& DatenexportModel();
 // The model as designed: nothing ticked, no format, empty number edits,
-// both specification boxes hidden.
+// both detail boxes hidden.
 void ResetExportDialogModel();
 
 // The topic choice of the run: [1..25] and [29] the topics whose items go
@@ -50,14 +50,14 @@ inline bool ExportRelapseFlag = false;
 std::string ReferenceTestButton(int k);
 std::string TopicBox(int k);
 
-// The dialog before it is shown: both specification boxes hidden at height
+// The dialog before it is shown: both detail boxes hidden at height
 // 244, "0 von " and the number of case files in Info, the bar at 0, the
 // reference tests and topics as captions.  No choice is reset.
 void PrepareExportDialog();
 // The main menu's "Export" after its entry steps: the dialog prepared and
 // shown modally (TWindowId::DataExport).
 void ShowExportDialog();
-// The layout rule of CB_ItemChange and RB_DorakChange: which specification
+// The layout rule of CB_ItemChange and RB_DorakChange: which detail
 // boxes show, where the topic box stands and how high the form is.
 void ApplyExportLayout();
 // The topic boxes into ExportTopicChoice and ExportRelapseFlag.

@@ -78,7 +78,7 @@ TDatenexport::TDatenexport(QWidget* parent) : TZvDialog(parent)
     progressBar->setTextVisible(false);
     Control<QLabel>(*this, "Info", 494, 198, 100, 17);
 
-    // The specification boxes below.
+    // The detail boxes below.
     QGroupBox* reference = Group(*this, "Spezifikation_1", BoxLeft, 244, BoxWidth, 80);
     for (int k = 1; k <= ExportReferenceTestCount; ++k)
         Control<QRadioButton>(*reference, ReferenceTestButton(k), 10 + 79 * ((k - 1) % 7), 20 + 26 * ((k - 1) / 7), 78,

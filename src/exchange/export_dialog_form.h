@@ -14,7 +14,7 @@ public:
     explicit TDatenexport(QWidget* parent = nullptr);
     ~TDatenexport() override;
 
-    // Captions, ticks, edits, the visible specification boxes with the top
+    // Captions, ticks, edits, the visible detail boxes with the top
     // of the topic box, the form's height, the bar and Info.
     void SyncFromModel() override;
 
