@@ -42,6 +42,13 @@ double Sd(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(
 double N(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_NNN[kGroup][k], f, a, b, c); }
 std::string Where(int k, NormField f, int a = 0, int b = 0, int c = 0) { return CellName(kGroup, k, f, a, b, c); }
 
+// The cells of test t in [9,k]: {Test_Res, Test_RDQ, Test_SSW, Diff_Res, Diff_RDQ, Diff_SSW}.
+std::array<int, 6> CellsPerTest(int k, int t)
+{
+    return {CountCells(kGroup, k, Test_Res, t), CountCells(kGroup, k, Test_RDQ, t), CountCells(kGroup, k, Test_SSW, t),
+            CountCells(kGroup, k, Diff_Res, t), CountCells(kGroup, k, Diff_RDQ, t), CountCells(kGroup, k, Diff_SSW, t)};
+}
+
 // The stated range of a field: mean, deviation and count, each end reached.
 using FieldRange = std::tuple<NormField, double, double, double, double, int, int>;
 
@@ -195,10 +202,7 @@ TEST_F(Group9ReferenceValues, CellsPerTestOfTheInpatientMiddleElement)
         {10, {0, 0, 0, 0, 0, 0}},          {11, {31, 1, 25, 24, 1, 19}},  {12, {66, 12, 51, 66, 12, 51}},
         {13, {32, 5, 25, 25, 5, 19}},      {14, {41, 8, 31, 40, 8, 31}},  {15, {0, 0, 0, 0, 0, 0}}};
     for (const auto& [t, expected] : perTest) {
-        const std::array<int, 6> got = {CountCells(kGroup, 2, Test_Res, t), CountCells(kGroup, 2, Test_RDQ, t),
-                                        CountCells(kGroup, 2, Test_SSW, t), CountCells(kGroup, 2, Diff_Res, t),
-                                        CountCells(kGroup, 2, Diff_RDQ, t), CountCells(kGroup, 2, Diff_SSW, t)};
-        EXPECT_EQ(got, expected) << "test " << t;
+        EXPECT_EQ(CellsPerTest(2, t), expected) << "test " << t;
     }
     for (const auto& [f, a, b, c] : std::vector<std::tuple<NormField, int, int, int>>{
              {Test_RDQ, 1, 0, 0}, {Anam_Diff_RDQ, 23, 0, 0}, {Anam_Diff_RDQ_korr, 12, 0, 0}, {Syn_Var, 16, 1, 0},
@@ -313,10 +317,7 @@ TEST_F(Group9ReferenceValues, CellsPerTestOfTheInpatientEndElement)
         {10, {0, 0, 0, 0, 0, 0}},          {11, {31, 1, 25, 24, 1, 19}},  {12, {55, 11, 39, 66, 12, 49}},
         {13, {32, 5, 25, 25, 5, 19}},      {14, {41, 8, 31, 40, 8, 31}},  {15, {0, 0, 0, 0, 0, 0}}};
     for (const auto& [t, expected] : perTest) {
-        const std::array<int, 6> got = {CountCells(kGroup, 3, Test_Res, t), CountCells(kGroup, 3, Test_RDQ, t),
-                                        CountCells(kGroup, 3, Test_SSW, t), CountCells(kGroup, 3, Diff_Res, t),
-                                        CountCells(kGroup, 3, Diff_RDQ, t), CountCells(kGroup, 3, Diff_SSW, t)};
-        EXPECT_EQ(got, expected) << "test " << t;
+        EXPECT_EQ(CellsPerTest(3, t), expected) << "test " << t;
     }
     for (const auto& [f, a, b, c] : std::vector<std::tuple<NormField, int, int, int>>{
              {Anam_RDQ, 25, 0, 0}, {Anam_RDQ_korr, 20, 0, 0}, {Anam_Diff_RDQ, 22, 0, 0}, {Anam_Diff_RDQ_korr, 13, 0, 0},
@@ -566,10 +567,7 @@ TEST_F(Group9ReferenceValues, CellsPerTestOfTheFollowUpElement)
         {10, {24, 4, 16, 0, 0, 0}},        {11, {31, 1, 25, 24, 1, 19}},  {12, {55, 11, 39, 55, 11, 39}},
         {13, {32, 5, 25, 25, 5, 19}},      {14, {41, 8, 31, 40, 8, 31}},  {15, {0, 0, 0, 0, 0, 0}}};
     for (const auto& [t, expected] : perTest) {
-        const std::array<int, 6> got = {CountCells(kGroup, 7, Test_Res, t), CountCells(kGroup, 7, Test_RDQ, t),
-                                        CountCells(kGroup, 7, Test_SSW, t), CountCells(kGroup, 7, Diff_Res, t),
-                                        CountCells(kGroup, 7, Diff_RDQ, t), CountCells(kGroup, 7, Diff_SSW, t)};
-        EXPECT_EQ(got, expected) << "test " << t;
+        EXPECT_EQ(CellsPerTest(7, t), expected) << "test " << t;
     }
     for (const auto& [f, a, b, c] : std::vector<std::tuple<NormField, int, int, int>>{
              {Anam_RDQ_korr, 20, 0, 0}, {Test_RDQ, 1, 0, 0}, {Test_RDQ, 11, 0, 1}, {Diff_RDQ, 11, 0, 1},
