@@ -35,12 +35,19 @@ using zvtest::Situations;
 
 constexpr int kGroup = 9;
 // The time points whose elements are built in so far.
-const std::map<int, int> kTotals = {{1, 1882}, {2, 3429}, {4, 3596}, {7, 3311}};
+const std::map<int, int> kTotals = {{1, 1882}, {2, 3429}, {3, 3522}, {4, 3596}, {7, 3311}};
 
 double Mean(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_MEA[kGroup][k], f, a, b, c); }
 double Sd(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_DEV[kGroup][k], f, a, b, c); }
 double N(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_NNN[kGroup][k], f, a, b, c); }
 std::string Where(int k, NormField f, int a = 0, int b = 0, int c = 0) { return CellName(kGroup, k, f, a, b, c); }
+
+// The cells of test t in [9,k]: {Test_Res, Test_RDQ, Test_SSW, Diff_Res, Diff_RDQ, Diff_SSW}.
+std::array<int, 6> CellsPerTest(int k, int t)
+{
+    return {CountCells(kGroup, k, Test_Res, t), CountCells(kGroup, k, Test_RDQ, t), CountCells(kGroup, k, Test_SSW, t),
+            CountCells(kGroup, k, Diff_Res, t), CountCells(kGroup, k, Diff_RDQ, t), CountCells(kGroup, k, Diff_SSW, t)};
+}
 
 // The stated range of a field: mean, deviation and count, each end reached.
 using FieldRange = std::tuple<NormField, double, double, double, double, int, int>;
@@ -79,6 +86,7 @@ TEST_F(Group9ReferenceValues, CellsPerElementAndField)
     const std::map<int, std::array<int, 19>> fields = {
         {1, {24, 23, 0, 0, 849, 111, 25, 630, 0, 0, 0, 0, 11, 11, 0, 0, 159, 0, 39}},
         {2, {24, 23, 22, 20, 825, 108, 24, 614, 790, 108, 24, 585, 11, 11, 11, 11, 91, 88, 39}},
+        {3, {25, 24, 22, 20, 814, 108, 23, 602, 790, 108, 24, 583, 11, 11, 11, 11, 158, 158, 19}},
         {4, {24, 23, 24, 23, 849, 111, 25, 630, 779, 108, 23, 573, 11, 11, 11, 11, 162, 158, 40}},
         {7, {26, 25, 24, 23, 838, 111, 24, 618, 644, 96, 16, 458, 11, 11, 11, 11, 162, 162, 40}}};
     for (const auto& [k, expected] : fields) {
@@ -194,10 +202,7 @@ TEST_F(Group9ReferenceValues, CellsPerTestOfTheInpatientMiddleElement)
         {10, {0, 0, 0, 0, 0, 0}},          {11, {31, 1, 25, 24, 1, 19}},  {12, {66, 12, 51, 66, 12, 51}},
         {13, {32, 5, 25, 25, 5, 19}},      {14, {41, 8, 31, 40, 8, 31}},  {15, {0, 0, 0, 0, 0, 0}}};
     for (const auto& [t, expected] : perTest) {
-        const std::array<int, 6> got = {CountCells(kGroup, 2, Test_Res, t), CountCells(kGroup, 2, Test_RDQ, t),
-                                        CountCells(kGroup, 2, Test_SSW, t), CountCells(kGroup, 2, Diff_Res, t),
-                                        CountCells(kGroup, 2, Diff_RDQ, t), CountCells(kGroup, 2, Diff_SSW, t)};
-        EXPECT_EQ(got, expected) << "test " << t;
+        EXPECT_EQ(CellsPerTest(2, t), expected) << "test " << t;
     }
     for (const auto& [f, a, b, c] : std::vector<std::tuple<NormField, int, int, int>>{
              {Test_RDQ, 1, 0, 0}, {Anam_Diff_RDQ, 23, 0, 0}, {Anam_Diff_RDQ_korr, 12, 0, 0}, {Syn_Var, 16, 1, 0},
@@ -297,6 +302,145 @@ TEST_F(Group9ReferenceValues, DeviationZeroAndMeansOfOneInTheInpatientMiddleElem
              {1, 2}, {1, 3}, {1, 4}, {3, 6}, {13, 1}, {13, 2}, {13, 3}, {15, 1}, {15, 2}})
         EXPECT_EQ(Sd(2, Syn_Diff, a, b), 0) << Where(2, Syn_Diff, a, b);
     EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, 2, true), 50);
+}
+
+// ---------------------------------------------------------------------------
+// [9,3]: the end of the inpatient treatment
+
+TEST_F(Group9ReferenceValues, CellsPerTestOfTheInpatientEndElement)
+{
+    // cells per test: {Test_Res, Test_RDQ, Test_SSW, Diff_Res, Diff_RDQ, Diff_SSW}
+    const std::map<int, std::array<int, 6>> perTest = {
+        {1, {180, 23, 144, 180, 23, 144}}, {2, {90, 18, 53, 90, 18, 53}}, {3, {90, 18, 53, 90, 18, 53}},
+        {4, {66, 12, 51, 66, 12, 51}},     {5, {99, 13, 84, 99, 13, 84}}, {6, {32, 5, 25, 25, 5, 19}},
+        {7, {41, 8, 31, 40, 8, 31}},       {8, {29, 4, 23, 20, 4, 15}},   {9, {28, 5, 18, 25, 5, 15}},
+        {10, {0, 0, 0, 0, 0, 0}},          {11, {31, 1, 25, 24, 1, 19}},  {12, {55, 11, 39, 66, 12, 49}},
+        {13, {32, 5, 25, 25, 5, 19}},      {14, {41, 8, 31, 40, 8, 31}},  {15, {0, 0, 0, 0, 0, 0}}};
+    for (const auto& [t, expected] : perTest) {
+        EXPECT_EQ(CellsPerTest(3, t), expected) << "test " << t;
+    }
+    for (const auto& [f, a, b, c] : std::vector<std::tuple<NormField, int, int, int>>{
+             {Anam_RDQ, 25, 0, 0}, {Anam_RDQ_korr, 20, 0, 0}, {Anam_Diff_RDQ, 22, 0, 0}, {Anam_Diff_RDQ_korr, 13, 0, 0},
+             {Test_Res, 10, 0, 0}, {Test_Res, 12, 1, 0}, {Test_Res, 11, 4, 4}, {Diff_Res, 11, 4, 4},
+             {Test_RDQ, 1, 0, 0}, {Test_RDQ, 5, 0, 6}, {Diff_RDQ, 5, 0, 10}, {Test_RDQ, 12, 1, 0},
+             {Test_SSW, 1, 9, 0}, {Test_SSW, 12, 2, 0}, {Diff_SSW, 12, 1, 0}, {Diff_SSW, 12, 2, 0},
+             {Syn_Var, 12, 2, 0}, {Syn_Diff, 16, 9, 0}, {MSI, 1, 0, 0}, {MSI, 5, 0, 0}, {MSI, 2, 8, 0}})
+        ExpectUnset(kGroup, 3, f, a, b, c);
+    // the change of situation 1 of test 12 is stored without its result
+    EXPECT_GT(N(3, Diff_Res, 12, 1, 0), 0);
+    EXPECT_GT(N(3, Diff_RDQ, 12, 1, 0), 0);
+}
+
+TEST_F(Group9ReferenceValues, QuotedCellsAndRangesOfTheInpatientEndElement)
+{
+    const std::vector<Quoted> rows = {
+        {9, 3, Anam_RDQ, 0, 0, 0, 101.369, 15.072, 84},
+        {9, 3, Anam_RDQ, 22, 0, 0, 108.4, 45.152, 10},
+        {9, 3, Anam_RDQ, 24, 0, 0, 89.756, 36.923, 41},
+        {9, 3, Anam_RDQ_korr, 0, 0, 0, 106.815, 16.834, 81},
+        {9, 3, Anam_Diff_RDQ, 4, 0, 0, -5.587, 35.528, 75},
+        {9, 3, Anam_Diff_RDQ_korr, 12, 0, 0, 27.5, 71.151, 10},
+        {9, 3, Test_Res, 1, 0, 0, 123.78, 19.71, 59},
+        {9, 3, Test_Res, 1, 7, 4, 251.695, 26.581, 59},
+        {9, 3, Test_Res, 12, 0, 2, -11.68, 35.463, 25},
+        {9, 3, Test_Res, 5, 5, 10, 1, 1.696, 17},
+        {9, 3, Test_Res, 2, 2, 3, 23, 0, 30},
+        {9, 3, Test_Res, 3, 4, 0, 0, 0, 52},
+        {9, 3, Test_Res, 11, 2, 3, 2.195, 2.486, 87},
+        {9, 3, Test_RDQ, 1, 0, 1, 89.661, 38.276, 59},
+        {9, 3, Test_RDQ, 7, 0, 7, 191.25, 27.474, 40},
+        {9, 3, Test_RDQ, 11, 1, 0, 150.527, 34.298, 55},
+        {9, 3, Test_SSW, 1, 0, 0, -8.922, 10.188, 59},
+        {9, 3, Test_SSW, 7, 3, 5, 1, 1.504, 40},
+        {9, 3, Test_SSW, 12, 0, 2, -44.116, 25.532, 25},
+        {9, 3, Diff_Res, 1, 0, 0, 4.716, 15.67, 67},
+        {9, 3, Diff_Res, 1, 9, 0, 0, 0, 67},
+        {9, 3, Diff_Res, 12, 1, 0, -0.9, 4.654, 10},
+        {9, 3, Diff_Res, 7, 0, 7, 0, 29.295, 40},
+        {9, 3, Diff_RDQ, 1, 0, 1, -2.552, 35.024, 67},
+        {9, 3, Diff_RDQ, 12, 1, 0, 4.5, 11.385, 10},
+        {9, 3, Diff_SSW, 1, 0, 0, -0.811, 9.662, 67},
+        {9, 3, Diff_SSW, 9, 0, 4, 1, 20.517, 40},
+        {9, 3, prognose_vergleich_s, 10, 0, 0, 57.863, 15.82, 86},
+        {9, 3, prognose_vergleich_f, 10, 0, 0, 54.192, 14.154, 87},
+        {9, 3, diff_prognose_vergleich_s, 10, 0, 0, -2.985, 10.352, 86},
+        {9, 3, diff_prognose_vergleich_f, 10, 0, 0, 3.072, 10.297, 87},
+        {9, 3, Syn_Var, 9, 2, 0, 67573.302, 272544.98, 53},
+        {9, 3, Syn_Var, 3, 6, 0, 0, 0, 87},
+        {9, 3, Syn_Var, 12, 1, 0, 2018.414, 3.47, 56},
+        {9, 3, Syn_Diff, 17, 4, 0, -10648.625, 22892.037, 16},
+        {9, 3, MSI, 2, 0, 0, 11.9, 9.994, 10},
+        {9, 3, MSI, 4, 4, 0, 0.4, 0.843, 10}};
+    for (const Quoted& q : rows) ExpectCell(q);
+    const std::vector<FieldRange> bounds = {
+        {Anam_RDQ, 60.059, 152.957, 15.072, 63.811, 10, 85},
+        {Anam_RDQ_korr, 56.72, 150.91, 16.834, 64.51, 10, 81},
+        {Anam_Diff_RDQ, -5.587, 50.212, 10.709, 69.66, 16, 85},
+        {Anam_Diff_RDQ_korr, -5.892, 55.633, 12.767, 71.151, 10, 79},
+        {Test_Res, -11.68, 251.695, 0, 48.89, 15, 87},
+        {Test_RDQ, 56.797, 191.25, 17.055, 70.866, 15, 61},
+        {Test_SSW, -44.116, 186.948, 0.145, 39.329, 15, 83},
+        {Diff_Res, -20.053, 21.52, 0, 55.323, 10, 87},
+        {Diff_RDQ, -20.263, 23.64, 11.385, 67.782, 10, 67},
+        {Diff_SSW, -11.924, 13.498, 0.148, 44.709, 10, 83},
+        {prognose_vergleich_s, 6.429, 57.863, 8.342, 24, 44, 87},
+        {prognose_vergleich_f, 20.343, 64.074, 10.43, 28.406, 49, 87},
+        {diff_prognose_vergleich_s, -2.985, 1.887, 5.4, 10.352, 35, 87},
+        {diff_prognose_vergleich_f, -7.398, 3.072, 5.722, 25.511, 41, 87},
+        {Syn_Var, -10549.125, 67573.302, 0, 272544.98, 10, 87},
+        {Syn_Diff, -10648.625, 423.746, 0, 22892.037, 10, 87},
+        {MSI, 0.2, 11.9, 0.422, 9.994, 10, 10}};
+    ExpectFieldRanges(3, bounds);
+}
+
+TEST_F(Group9ReferenceValues, ProfileOfTheInpatientEndElement)
+{
+    std::map<NormField, int> sd0, mean0, ones;
+    int allSd0 = 0, allMean0 = 0;
+    zvtest::ForEachSetCell(kGroup, 3, [&](NormField f, int a, int b, int c) {
+        const double mean = Mean(3, f, a, b, c), sd = Sd(3, f, a, b, c);
+        if (sd == 0) ++sd0[f], ++allSd0;
+        if (mean == 0) ++mean0[f], ++allMean0;
+        if (mean == 1) ++ones[f];
+        if (f == Test_Res && sd == 0 && mean != 0) {
+            EXPECT_EQ(b, Situations(a) + 1) << Where(3, f, a, b, c);
+            EXPECT_EQ(mean, zvtest::FullTestItemCount(a, c)) << Where(3, f, a, b, c);
+        }
+        if (f == Test_Res && mean == 0) {
+            EXPECT_EQ(sd, 0) << Where(3, f, a, b, c);
+        }
+        if (f == Diff_Res && sd == 0) {
+            EXPECT_EQ(mean, 0) << Where(3, f, a, b, c);
+            EXPECT_GT(b, Situations(a)) << Where(3, f, a, b, c);
+            EXPECT_LE(b, Situations(a) + 3) << Where(3, f, a, b, c);
+        }
+        if (f == MSI) {
+            EXPECT_EQ(N(3, f, a, b, c), 10) << Where(3, f, a, b, c);
+        }
+    });
+    const std::map<NormField, int> expectedSd0 = {{Test_Res, 110}, {Diff_Res, 104}, {Syn_Var, 10}, {Syn_Diff, 15}};
+    const std::map<NormField, int> expectedMean0 = {{Test_Res, 85}, {Diff_Res, 113}, {Diff_RDQ, 1},
+                                                    {Diff_SSW, 1},  {Syn_Var, 10},   {Syn_Diff, 16}};
+    const std::map<NormField, int> expectedOnes = {{Test_Res, 1}, {Test_SSW, 1}, {Diff_SSW, 1}, {Syn_Var, 1}, {MSI, 2}};
+    EXPECT_EQ(sd0, expectedSd0);
+    EXPECT_EQ(mean0, expectedMean0);
+    EXPECT_EQ(ones, expectedOnes);
+    EXPECT_EQ(allSd0, 239);
+    EXPECT_EQ(allMean0, 226);
+    // the item counts that every interview of the offender total sample
+    // answered completely at the end of the inpatient treatment
+    for (const auto& [t, r, c] : std::vector<std::array<int, 3>>{
+             {7, 2, 3}, {7, 2, 4}, {7, 2, 7}, {14, 2, 3}, {14, 2, 4}, {14, 2, 7}, {8, 2, 3}, {8, 2, 4}, {8, 2, 7},
+             {9, 2, 3}, {9, 2, 4}, {9, 2, 7}})
+        EXPECT_EQ(std::make_pair(Mean(3, Test_Res, t, r, c), Sd(3, Test_Res, t, r, c)),
+                  std::make_pair(static_cast<double>(zvtest::FullTestItemCount(t, c)), 0.0))
+            << Where(3, Test_Res, t, r, c);
+    for (int t = 21; t <= 24; ++t) {
+        EXPECT_EQ(std::make_tuple(Mean(3, Anam_RDQ_korr, t), Sd(3, Anam_RDQ_korr, t), N(3, Anam_RDQ_korr, t)),
+                  std::make_tuple(Mean(3, Anam_RDQ, t), Sd(3, Anam_RDQ, t), N(3, Anam_RDQ, t)))
+            << t;
+    }
+    EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, 3, true), 50);
 }
 
 // ---------------------------------------------------------------------------
@@ -423,10 +567,7 @@ TEST_F(Group9ReferenceValues, CellsPerTestOfTheFollowUpElement)
         {10, {24, 4, 16, 0, 0, 0}},        {11, {31, 1, 25, 24, 1, 19}},  {12, {55, 11, 39, 55, 11, 39}},
         {13, {32, 5, 25, 25, 5, 19}},      {14, {41, 8, 31, 40, 8, 31}},  {15, {0, 0, 0, 0, 0, 0}}};
     for (const auto& [t, expected] : perTest) {
-        const std::array<int, 6> got = {CountCells(kGroup, 7, Test_Res, t), CountCells(kGroup, 7, Test_RDQ, t),
-                                        CountCells(kGroup, 7, Test_SSW, t), CountCells(kGroup, 7, Diff_Res, t),
-                                        CountCells(kGroup, 7, Diff_RDQ, t), CountCells(kGroup, 7, Diff_SSW, t)};
-        EXPECT_EQ(got, expected) << "test " << t;
+        EXPECT_EQ(CellsPerTest(7, t), expected) << "test " << t;
     }
     for (const auto& [f, a, b, c] : std::vector<std::tuple<NormField, int, int, int>>{
              {Anam_RDQ_korr, 20, 0, 0}, {Test_RDQ, 1, 0, 0}, {Test_RDQ, 11, 0, 1}, {Diff_RDQ, 11, 0, 1},
@@ -554,6 +695,7 @@ TEST(Group9ReferenceLoading, EachProcedureWritesOnlyItsOwnElement)
 {
     zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_1, kGroup, 1, 1882);
     zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_2, kGroup, 2, 3429);
+    zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_3, kGroup, 3, 3522);
     zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_4, kGroup, 4, 3596);
     zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_7, kGroup, 7, 3311);
     ResetNormTables();

@@ -16,11 +16,12 @@ counts inside it are the filler's own choice, kept within the room that
 groups 4 and 8 leave.
 """
 
-from elements_g4 import (CHANGE, STATUS, SYN_DIFF_ZERO_OUTPATIENT, SYN_DIFF_ZERO_TP2, SYN_ROWS_TP1, TESTS_NO_15,
-                         element, item_counts_sd0, item_places, later_element, msi_counts, scaled, tell, test_counts,
-                         topic_counts)
+from elements_g4 import (CHANGE, COMPLETE_AT_INPATIENT_END, STATUS, SYN_DIFF_ZERO_OUTPATIENT, SYN_DIFF_ZERO_TP2,
+                         SYN_ROWS_TP1, SYN_VAR_ZERO_TP2, TESTS_NO_15, element, item_counts_sd0, item_places,
+                         later_element, msi_counts, scaled, tell, test_counts, topic_counts)
+from elements_g7 import SYN_ZERO_CANDIDATES
 from elements_g8 import (TWO, TWO_D, c_cells, change_exceptions, field_bounds, per_test, shape_change_12,
-                         status_exceptions)
+                         status_exceptions, syn_counts)
 from layouts import SYN_ALL_ROWS, drop_cells, item_count_mean, without_situation
 from layouts_g79 import msi, synopsis
 
@@ -340,5 +341,114 @@ def g9_k7():
     return e
 
 
+def shape_inpatient_end(e):
+    """Situation 1 of test 12 has too few results at the end of the inpatient
+    treatment, though enough changes; scale 6 and 10 of test 5 and the
+    fifth subscale of test 11 give no quotient or no result."""
+    drop_cells(e, ("Test_Res", "Test_SSW"), 12, "1:0-10")
+    e.drop("Test_RDQ", (12, 1, 0))
+    for field in ("Test_SSW", "Diff_SSW"):
+        e.drop(field, (12, 2, 0))
+    e.drop("Diff_SSW", (12, 1, 0))
+    for field in ("Test_Res", "Diff_Res"):
+        e.drop(field, (11, 4, 4))
+    for field in ("Test_RDQ", "Diff_RDQ"):
+        for d in (6, 10):
+            e.drop(field, (5, 0, d))
+
+
+def g9_k3():
+    tests = [t for t in TESTS_NO_15 if t != 10]
+    syn = synopsis("12:2-4; 16:9")
+    e = element(3, 3522, ("0-24", "0-19, 21-24", "0-21", "0-12, 14-19, 21"), tests, tests, syn, syn, g=9,
+                msi=msi("1; 2:8; 5-8"), shape=shape_inpatient_end)
+    tell(e, [
+        ("Anam_RDQ", (0,), 101.369, 15.072, 84), ("Anam_RDQ", (22,), 108.4, 45.152, 10),
+        ("Anam_RDQ", (24,), 89.756, 36.923, 41), ("Anam_RDQ_korr", (0,), 106.815, 16.834, 81),
+        ("Anam_Diff_RDQ", (4,), -5.587, 35.528, 75), ("Anam_Diff_RDQ_korr", (12,), 27.5, 71.151, 10),
+        ("Test_Res", (1, 0, 0), 123.78, 19.71, 59), ("Test_Res", (1, 7, 4), 251.695, 26.581, 59),
+        ("Test_Res", (12, 0, 2), -11.68, 35.463, 25), ("Test_Res", (5, 5, 10), 1, 1.696, 17),
+        ("Test_Res", (2, 2, 3), 23, 0, 30), ("Test_Res", (3, 4, 0), 0, 0, 52),
+        ("Test_Res", (11, 2, 3), 2.195, 2.486, 87), ("Test_RDQ", (1, 0, 1), 89.661, 38.276, 59),
+        ("Test_RDQ", (7, 0, 7), 191.25, 27.474, 40), ("Test_RDQ", (11, 1, 0), 150.527, 34.298, 55),
+        ("Test_SSW", (1, 0, 0), -8.922, 10.188, 59), ("Test_SSW", (7, 3, 5), 1, 1.504, 40),
+        ("Test_SSW", (12, 0, 2), -44.116, 25.532, 25), ("Diff_Res", (1, 0, 0), 4.716, 15.67, 67),
+        ("Diff_Res", (1, 9, 0), 0, 0, 67), ("Diff_Res", (12, 1, 0), -0.9, 4.654, 10),
+        ("Diff_RDQ", (1, 0, 1), -2.552, 35.024, 67), ("Diff_RDQ", (12, 1, 0), 4.5, 11.385, 10),
+        ("Diff_SSW", (1, 0, 0), -0.811, 9.662, 67), ("Diff_SSW", (9, 0, 4), 1, 20.517, 40),
+        ("prognose_vergleich_s", (10,), 57.863, 15.82, 86), ("prognose_vergleich_f", (10,), 54.192, 14.154, 87),
+        ("diff_prognose_vergleich_s", (10,), -2.985, 10.352, 86),
+        ("diff_prognose_vergleich_f", (10,), 3.072, 10.297, 87),
+        ("Syn_Var", (9, 2), 67573.302, 272544.98, 53), ("Syn_Var", (3, 6), 0, 0, 87),
+        ("Syn_Var", (12, 1), 2018.414, 3.47, 56), ("Syn_Diff", (17, 4), -10648.625, 22892.037, 16),
+        ("MSI", (2, 0), 11.9, 9.994, 10), ("MSI", (4, 4), 0.4, 0.843, 10)])
+    e.value("Diff_Res", (7, 0, 7), mean=0, sd=29.295, n=40)
+    e.value("diff_prognose_vergleich_s", (3,), mean=1.887)
+
+    e.n_range = (10, 87)
+    # a termination interview takes the previous interview's test difference
+    e.change_counts(tests="free", others="le")
+    ex = status_exceptions(50, 38, 30, None, 87, 83, 15)
+    ex[1].append(({"Test_RDQ": "1:0"}, 54))
+    test_counts(e, STATUS, per_test(
+        {1: 59, 2: 30, 3: 52, 4: 15, 5: 17, 6: 18, 7: 40, 8: 15, 9: 15, 11: 55, 12: 25, 13: 15, 14: 61}, ex))
+    ex = change_exceptions(50, 38, 28, None, 87, 83, 12)
+    ex[12] = [(TWO_D, 10)]
+    test_counts(e, CHANGE, per_test(
+        {1: 67, 2: 20, 3: 40, 4: 12, 5: 17, 6: 15, 7: 40, 8: 12, 9: 40, 11: 40, 12: 12, 13: 14, 14: 55}, ex))
+    topic_counts(e, "Anam_RDQ", {"1-21, 23": (40, 85)})
+    topic_counts(e, "Anam_RDQ_korr", {"1-19": (40, 81)})
+    topic_counts(e, "Anam_Diff_RDQ", {"0-3, 5-21": (16, 85)})
+    topic_counts(e, "Anam_Diff_RDQ_korr", {"0-11, 14-19, 21": (30, 79)})
+    for field, band in (("prognose_vergleich_s", (44, 87)), ("prognose_vergleich_f", (49, 87)),
+                        ("diff_prognose_vergleich_s", (35, 87)), ("diff_prognose_vergleich_f", (41, 87))):
+        e.n_rule(e.matching(field), band, False, field)
+    syn_counts(e, "Syn_Var", 87 / SYN_ROWS_TP1[1][1], legal_status=None)
+    syn_counts(e, "Syn_Diff", 87 / SYN_ROWS_TP1[1][1], rows={17: (12, 23)})
+    e.n_rule(e.matching("MSI"), 10, True, "MSI")
+    field_bounds(e, {
+        "Anam_RDQ": ((60.059, 152.957), (15.072, 63.811), (10, 85)),
+        "Anam_RDQ_korr": ((56.72, 150.91), (16.834, 64.51), (10, 81)),
+        "Anam_Diff_RDQ": ((-5.587, 50.212), (10.709, 69.66), (16, 85)),
+        "Anam_Diff_RDQ_korr": ((-5.892, 55.633), (12.767, 71.151), (10, 79)),
+        "Test_Res": ((-11.68, 251.695), (0, 48.89), (15, 87)),
+        "Test_RDQ": ((56.797, 191.25), (17.055, 70.866), (15, 61)),
+        "Test_SSW": ((-44.116, 186.948), (0.145, 39.329), (15, 83)),
+        "Diff_Res": ((-20.053, 21.52), (0, 55.323), (10, 87)),
+        "Diff_RDQ": ((-20.263, 23.64), (11.385, 67.782), (10, 67)),
+        "Diff_SSW": ((-11.924, 13.498), (0.148, 44.709), (10, 83)),
+        "prognose_vergleich_s": ((6.429, 57.863), (8.342, 24), (44, 87)),
+        "prognose_vergleich_f": ((20.343, 64.074), (10.43, 28.406), (49, 87)),
+        "diff_prognose_vergleich_s": ((-2.985, 1.887), (5.4, 10.352), (35, 87)),
+        "diff_prognose_vergleich_f": ((-7.398, 3.072), (5.722, 25.511), (41, 87)),
+        "Syn_Var": ((-10549.125, 67573.302), (0, 272544.98), (10, 87)),
+        "Syn_Diff": ((-10648.625, 423.746), (0, 22892.037), (10, 87)),
+        "MSI": ((0.2, 11.9), (0.422, 9.994), (10, 10))})
+
+    # deviations 0: the zero places, the item counts that every interview of
+    # group 4 answered completely, the given one and twelve more of the 26;
+    # in the changes those of the same four tests and ten more
+    complete = [c for c in COMPLETE_AT_INPATIENT_END if c[0] != 15]
+    item_counts_sd0(e, complete)
+    e.sd0_among("Test_Res", 12, c_cells(tests=tests, without=complete + [(2, 2, 3)]), item_count_mean)
+    same = [c for c in item_places([7, 8, 9, 14]) if e.has("Diff_Res", *c)]
+    item_counts_sd0(e, same, "Diff_Res")
+    e.sd0_among("Diff_Res", 19 - len(same), [c for c in item_places([1, 2, 3, 4, 5, 6, 11, 12, 13])
+                                             if e.has("Diff_Res", *c)])
+    for idx in [(2, 0, 5), (3, 1, 4), (5, 2, 3), (6, 0, 2), (9, 0, 1), (11, 1, 2), (13, 0, 3), (14, 0, 5)]:
+        e.value("Diff_Res", idx, mean=0)
+    e.value("Diff_RDQ", (2, 0, 3), mean=0)
+    e.value("Diff_SSW", (3, 0, 2), mean=0)
+    e.sd0("Syn_Var", SYN_VAR_ZERO_TP2)
+    e.sd0_among("Syn_Var", 2, [c for c in SYN_ZERO_CANDIDATES if c not in SYN_VAR_ZERO_TP2])
+    e.value("Syn_Var", (16, 10), mean=1)
+    e.sd0("Syn_Diff", SYN_DIFF_ZERO_TP2)
+    e.sd0_among("Syn_Diff", 4, [c for c in SYN_ZERO_CANDIDATES if c not in SYN_DIFF_ZERO_TP2])
+    e.value("Syn_Diff", (6, 1), mean=0)
+    for idx in [(3, 2), (4, 1)]:
+        e.value("MSI", idx, mean=1)
+    return e
+
+
 def group9():
-    return [g9_k1(), g9_k2(), g9_k4(), g9_k7()]
+    return [g9_k1(), g9_k2(), g9_k3(), g9_k4(), g9_k7()]
