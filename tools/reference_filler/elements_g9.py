@@ -16,8 +16,8 @@ counts inside it are the filler's own choice, kept within the room that
 groups 4 and 8 leave.
 """
 
-from elements_g4 import (CHANGE, OFFENDER_TESTS, SYN_DIFF_ZERO_OUTPATIENT as _SDZO, COMPLETE_AT_INPATIENT_END, STATUS, SYN_DIFF_ZERO_OUTPATIENT, SYN_DIFF_ZERO_TP2,
-                         SYN_ROWS_TP1, SYN_VAR_ZERO_TP2, TESTS_NO_15, element, item_counts_sd0, item_places,
+from elements_g4 import (CHANGE, COMPLETE_AT_INPATIENT_END, OFFENDER_TESTS, STATUS, SYN_DIFF_ZERO_OUTPATIENT,
+                         SYN_DIFF_ZERO_TP2, SYN_ROWS_TP1, SYN_VAR_ZERO_TP2, TESTS_NO_15, element, item_counts_sd0, item_places,
                          later_element, msi_counts, scaled, tell, test_counts, topic_counts)
 from elements_g7 import SYN_ZERO_CANDIDATES
 from elements_g8 import (TWO, TWO_D, c_cells, change_exceptions, field_bounds, per_test, shape_change_12,
@@ -591,7 +591,7 @@ def g9_k6():
     item_counts_sd0(e, [(2, 2, 3), (2, 2, 4), (2, 2, 7), (3, 2, 3), (3, 2, 4), (3, 2, 7), (7, 2, 3), (7, 2, 4),
                         (7, 2, 7), (8, 2, 3), (10, 2, 3), (14, 2, 3), (14, 2, 4), (14, 2, 7)], "Diff_Res")
     e.sd0("Syn_Var", [(3, 6), (16, 8)])
-    e.sd0("Syn_Diff", _SDZO + [(16, 6)])
+    e.sd0("Syn_Diff", SYN_DIFF_ZERO_OUTPATIENT + [(16, 6)])
     e.sign("diff_prognose_vergleich_s", (11,), "pos")
     return e
 
