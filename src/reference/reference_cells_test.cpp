@@ -41,7 +41,7 @@ TEST(ReferenceLoading, ResetAndLoadLeaveEmptyElementsAndLoadTwiceIsIdentical)
     ClearNormRecord(*blankCounts);
     const auto builtIn = [](int g, int k) {
         return (g <= 3 && k >= 4 && k <= 6 && !(g == 2 && k == 5)) || (g >= 4 && g <= 8) ||
-               (g == 9 && k != 5 && k != 6);
+               (g == 9 && k != 5);
     };
     for (int g = 1; g <= 9; ++g)
         for (int k = 1; k <= 7; ++k) {

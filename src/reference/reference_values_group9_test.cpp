@@ -35,7 +35,7 @@ using zvtest::Situations;
 
 constexpr int kGroup = 9;
 // The time points whose elements are built in so far.
-const std::map<int, int> kTotals = {{1, 1882}, {2, 3429}, {3, 3522}, {4, 3596}, {7, 3311}};
+const std::map<int, int> kTotals = {{1, 1882}, {2, 3429}, {3, 3522}, {4, 3596}, {6, 3721}, {7, 3311}};
 
 double Mean(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_MEA[kGroup][k], f, a, b, c); }
 double Sd(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_DEV[kGroup][k], f, a, b, c); }
@@ -88,6 +88,7 @@ TEST_F(Group9ReferenceValues, CellsPerElementAndField)
         {2, {24, 23, 22, 20, 825, 108, 24, 614, 790, 108, 24, 585, 11, 11, 11, 11, 91, 88, 39}},
         {3, {25, 24, 22, 20, 814, 108, 23, 602, 790, 108, 24, 583, 11, 11, 11, 11, 158, 158, 19}},
         {4, {24, 23, 24, 23, 849, 111, 25, 630, 779, 108, 23, 573, 11, 11, 11, 11, 162, 158, 40}},
+        {6, {25, 24, 24, 23, 883, 111, 25, 655, 810, 111, 25, 597, 11, 11, 11, 11, 162, 162, 40}},
         {7, {26, 25, 24, 23, 838, 111, 24, 618, 644, 96, 16, 458, 11, 11, 11, 11, 162, 162, 40}}};
     for (const auto& [k, expected] : fields) {
         EXPECT_EQ(zvtest::CountSections(kGroup, k), expected) << "[9," << k << "]";
@@ -552,6 +553,233 @@ TEST_F(Group9ReferenceValues, ProfileOfTheOutpatientElement)
     for (const auto& [a, b] : std::vector<std::pair<int, int>>{{3, 6}, {16, 8}})
         EXPECT_EQ(std::make_pair(Mean(4, Syn_Var, a, b), Sd(4, Syn_Var, a, b)), std::make_pair(0.0, 0.0));
     EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, 4, false), 50);
+}
+
+// ---------------------------------------------------------------------------
+// [9,6]: the end of the outpatient treatment
+
+TEST_F(Group9ReferenceValues, CellsPerTestOfTheOutpatientEndElement)
+{
+    // value cells of all 15 tests, change cells of tests 1 to 14:
+    // {Test_Res, Test_RDQ, Test_SSW, Diff_Res, Diff_RDQ, Diff_SSW}
+    const std::array<std::array<int, 6>, 15> perTest = {{{180, 23, 144, 180, 23, 144},
+                                                         {90, 18, 53, 90, 18, 53},
+                                                         {90, 18, 53, 90, 18, 53},
+                                                         {66, 12, 51, 66, 12, 51},
+                                                         {99, 13, 84, 99, 13, 84},
+                                                         {32, 5, 25, 25, 5, 19},
+                                                         {41, 8, 31, 40, 8, 31},
+                                                         {29, 4, 23, 20, 4, 15},
+                                                         {28, 5, 18, 25, 5, 15},
+                                                         {24, 4, 16, 20, 4, 12},
+                                                         {31, 1, 25, 24, 1, 19},
+                                                         {66, 12, 51, 66, 12, 51},
+                                                         {32, 5, 25, 25, 5, 19},
+                                                         {41, 8, 31, 40, 8, 31},
+                                                         {34, 0, 25, 0, 0, 0}}};
+    for (int t = 1; t <= 15; ++t) {
+        EXPECT_EQ(CellsPerTest(6, t), perTest[static_cast<std::size_t>(t - 1)]) << "test " << t;
+    }
+    for (const auto& [f, a, b, c] : std::vector<std::tuple<NormField, int, int, int>>{
+             {Test_Res, 15, 0, 0}, {Test_Res, 15, 2, 0}, {Test_Res, 15, 2, 5}, {Test_Res, 15, 3, 7},
+             {Test_Res, 11, 4, 4}, {Test_Res, 1, 10, 0}, {Test_Res, 6, 2, 8}, {Diff_Res, 15, 1, 1},
+             {Diff_Res, 6, 2, 5}, {Diff_Res, 6, 2, 6}, {Diff_Res, 6, 2, 7}, {Diff_Res, 11, 4, 4},
+             {Diff_SSW, 9, 3, 1}, {Diff_SSW, 9, 3, 4}, {Anam_Diff_RDQ, 24, 0, 0}, {Anam_Diff_RDQ_korr, 24, 0, 0},
+             {Anam_RDQ_korr, 20, 0, 0}, {Anam_RDQ, 25, 0, 0}, {Syn_Var, 18, 17, 0}, {Syn_Var, 11, 7, 0},
+             {Syn_Diff, 11, 8, 0}, {MSI, 7, 1, 0}, {MSI, 5, 5, 0}, {MSI, 2, 8, 0}, {MSI, 8, 0, 0}})
+        ExpectUnset(kGroup, 6, f, a, b, c);
+}
+
+TEST_F(Group9ReferenceValues, QuotedCellsAndRangesOfTheOutpatientEndElement)
+{
+    const std::vector<Quoted> rows = {
+        {9, 6, Anam_RDQ, 0, 0, 0, 105.706, 18.137, 218},
+        {9, 6, Anam_RDQ_korr, 0, 0, 0, 104.72, 20.478, 218},
+        {9, 6, Anam_Diff_RDQ, 0, 0, 0, 6.569, 11.06, 218},
+        {9, 6, Anam_Diff_RDQ_korr, 0, 0, 0, 6.38, 12.092, 192},
+        {9, 6, Anam_RDQ, 8, 0, 0, 122.829, 61.182, 211},
+        {9, 6, Anam_RDQ_korr, 8, 0, 0, 121.908, 61.16, 217},
+        {9, 6, Anam_Diff_RDQ, 8, 0, 0, 64.033, 68.904, 211},
+        {9, 6, Anam_Diff_RDQ_korr, 8, 0, 0, 60.1, 65.497, 200},
+        {9, 6, Anam_RDQ, 22, 0, 0, 126.667, 34.653, 42},
+        {9, 6, Anam_RDQ_korr, 22, 0, 0, 126.667, 34.653, 42},
+        {9, 6, Anam_Diff_RDQ, 22, 0, 0, 0.875, 4.95, 32},
+        {9, 6, Anam_Diff_RDQ_korr, 22, 0, 0, 0.875, 4.95, 32},
+        {9, 6, Anam_RDQ, 24, 0, 0, 125.31, 31.138, 203},
+        {9, 6, Anam_RDQ_korr, 24, 0, 0, 125.31, 31.138, 203},
+        {9, 6, prognose_vergleich_s, 1, 0, 0, 44.184, 12.758, 216},
+        {9, 6, prognose_vergleich_s, 10, 0, 0, 51.975, 16.733, 217},
+        {9, 6, prognose_vergleich_f, 1, 0, 0, 44.69, 12.667, 217},
+        {9, 6, prognose_vergleich_f, 10, 0, 0, 58.82, 17.706, 218},
+        {9, 6, diff_prognose_vergleich_s, 7, 0, 0, -2.682, 11.026, 118},
+        {9, 6, diff_prognose_vergleich_f, 1, 0, 0, -3.266, 7.264, 217},
+        {9, 6, diff_prognose_vergleich_f, 10, 0, 0, 6.044, 12.166, 218},
+        {9, 6, Test_Res, 1, 7, 0, 130.116, 21.045, 95},
+        {9, 6, Test_Res, 1, 7, 1, 0.71, 0.3, 95},
+        {9, 6, Test_Res, 1, 7, 2, 0.824, 0.195, 95},
+        {9, 6, Test_Res, 1, 7, 3, 128.516, 12.495, 95},
+        {9, 6, Test_Res, 1, 7, 4, 251.547, 24.139, 95},
+        {9, 6, Test_Res, 1, 7, 5, 32.842, 10.613, 95},
+        {9, 6, Test_Res, 1, 7, 6, 19, 11.238, 95},
+        {9, 6, Test_Res, 1, 7, 7, 28.421, 21.822, 95},
+        {9, 6, Test_Res, 1, 7, 8, 19.505, 10.412, 95},
+        {9, 6, Test_Res, 1, 7, 9, 15.686, 5.96, 95},
+        {9, 6, Test_Res, 1, 7, 10, 0, 0, 95},
+        {9, 6, Test_Res, 11, 2, 0, 155.576, 35.185, 99},
+        {9, 6, Test_Res, 11, 2, 1, 0.89, 0.463, 99},
+        {9, 6, Test_Res, 11, 2, 2, 1.449, 0.954, 99},
+        {9, 6, Test_Res, 11, 2, 3, 1.582, 2.331, 218},
+        {9, 6, Test_Res, 11, 2, 4, 4.748, 6.993, 218},
+        {9, 6, Test_Res, 11, 2, 5, 65.414, 23.504, 99},
+        {9, 6, Test_Res, 11, 2, 6, 17.758, 19.16, 99},
+        {9, 6, Test_Res, 11, 2, 7, 4.748, 6.993, 218},
+        {9, 6, Test_Res, 11, 4, 0, 0, 0, 218},
+        {9, 6, Test_Res, 15, 0, 1, 24.083, 14.419, 12},
+        {9, 6, Test_Res, 6, 2, 3, 12, 0, 36},
+        {9, 6, Test_Res, 15, 3, 8, 1.833, 0.835, 12},
+        {9, 6, Test_Res, 15, 2, 4, 36, 0, 12},
+        {9, 6, Test_RDQ, 1, 0, 1, 88.032, 42.422, 95},
+        {9, 6, Test_RDQ, 1, 0, 13, 51.463, 48.526, 95},
+        {9, 6, Test_RDQ, 4, 0, 8, 197.509, 7.446, 55},
+        {9, 6, Test_RDQ, 4, 1, 0, 165.214, 27.904, 14},
+        {9, 6, Test_RDQ, 12, 1, 0, 106.077, 32.801, 13},
+        {9, 6, Test_RDQ, 12, 2, 0, 149.488, 29.18, 82},
+        {9, 6, Test_RDQ, 14, 0, 1, 102.306, 57.564, 193},
+        {9, 6, Test_SSW, 1, 0, 0, -12.987, 10.616, 95},
+        {9, 6, Test_SSW, 1, 1, 1, -0.033, 1.924, 95},
+        {9, 6, Test_SSW, 1, 7, 4, 198.771, 28.356, 95},
+        {9, 6, Test_SSW, 12, 0, 2, -46.544, 41.44, 82},
+        {9, 6, Test_SSW, 12, 1, 0, 6.538, 4.901, 13},
+        {9, 6, Test_SSW, 12, 2, 0, -6.538, 4.901, 13},
+        {9, 6, Test_SSW, 13, 1, 3, 1.015, 2.278, 60},
+        {9, 6, Test_SSW, 3, 1, 1, 0, 2.493, 92},
+        {9, 6, Diff_Res, 1, 0, 0, 7.578, 18.04, 147},
+        {9, 6, Diff_Res, 1, 0, 1, -4.309, 14.232, 149},
+        {9, 6, Diff_Res, 1, 0, 2, -4.369, 14.553, 149},
+        {9, 6, Diff_Res, 1, 0, 3, -4.584, 14.802, 149},
+        {9, 6, Diff_Res, 1, 0, 4, -4.342, 13.041, 149},
+        {9, 6, Diff_Res, 6, 2, 3, -0.143, 1, 49},
+        {9, 6, Diff_Res, 6, 2, 4, -0.143, 1, 49},
+        {9, 6, Diff_Res, 11, 2, 3, -1.628, 3.034, 218},
+        {9, 6, Diff_Res, 11, 4, 3, 0.39, 16.38, 100},
+        {9, 6, Diff_Res, 3, 2, 3, 0, 0, 141},
+        {9, 6, Diff_Res, 4, 1, 8, 0, 2, 20},
+        {9, 6, Diff_Res, 5, 3, 7, 0, 3.95, 46},
+        {9, 6, Diff_Res, 5, 5, 8, 0, 2.17, 46},
+        {9, 6, Diff_RDQ, 1, 0, 1, -3.872, 41.244, 149},
+        {9, 6, Diff_RDQ, 1, 0, 2, -5.349, 56.934, 149},
+        {9, 6, Diff_RDQ, 1, 0, 3, -7.141, 52.562, 149},
+        {9, 6, Diff_RDQ, 1, 0, 4, 2.181, 43.453, 149},
+        {9, 6, Diff_RDQ, 1, 1, 0, 6.75, 23.622, 148},
+        {9, 6, Diff_RDQ, 1, 2, 0, 7.306, 20.026, 147},
+        {9, 6, Diff_RDQ, 1, 3, 0, 8.808, 25.882, 146},
+        {9, 6, Diff_RDQ, 1, 4, 0, 4.903, 28.803, 144},
+        {9, 6, Diff_RDQ, 1, 5, 0, 8.166, 26.795, 145},
+        {9, 6, Diff_RDQ, 1, 6, 0, 6.333, 22.053, 84},
+        {9, 6, Diff_RDQ, 11, 1, 0, 10.252, 31.482, 143},
+        {9, 6, Diff_SSW, 3, 2, 0, -7.996, 26.409, 141},
+        {9, 6, Diff_SSW, 3, 2, 1, 0.027, 0.4, 141},
+        {9, 6, Diff_SSW, 3, 2, 2, 0, 0.268, 141},
+        {9, 6, Diff_SSW, 3, 2, 3, 3.511, 6.06, 141},
+        {9, 6, Diff_SSW, 3, 2, 4, 2.878, 10.55, 141},
+        {9, 6, Diff_SSW, 3, 2, 5, -3.422, 17.15, 141},
+        {9, 6, Diff_SSW, 3, 2, 6, 4.403, 15.165, 141},
+        {9, 6, Diff_SSW, 3, 2, 7, -0.354, 2.462, 141},
+        {9, 6, Diff_SSW, 3, 2, 8, -0.195, 6.561, 139},
+        {9, 6, Diff_SSW, 3, 2, 9, 0.857, 4.558, 139},
+        {9, 6, Diff_SSW, 4, 1, 0, 1.75, 4.865, 20},
+        {9, 6, Diff_SSW, 4, 2, 0, -1.75, 4.865, 20},
+        {9, 6, Syn_Var, 1, 1, 0, 2.582, 1.877, 218},
+        {9, 6, Syn_Diff, 1, 1, 0, 2.582, 1.877, 218},
+        {9, 6, Syn_Diff, 3, 1, 0, 2.582, 1.877, 218},
+        {9, 6, Syn_Var, 3, 6, 0, 0, 0, 218},
+        {9, 6, Syn_Var, 16, 8, 0, 0, 0, 92},
+        {9, 6, Syn_Var, 16, 23, 0, 0.206, 0.655, 92},
+        {9, 6, Syn_Var, 18, 16, 0, 61.653, 40.678, 106},
+        {9, 6, Syn_Diff, 18, 16, 0, 1.414, 23.038, 105},
+        {9, 6, Syn_Diff, 2, 6, 0, 0, 0.603, 67},
+        {9, 6, Syn_Diff, 12, 2, 0, 0, 0.286, 99},
+        {9, 6, MSI, 2, 0, 0, 10.619, 8, 42},
+        {9, 6, MSI, 8, 1, 0, 3.588, 9.579, 17}};
+    for (const Quoted& q : rows) ExpectCell(q);
+    const std::vector<FieldRange> bounds = {
+        {Anam_RDQ, 52.694, 143.53, 18.137, 63.424, 42, 218},
+        {Anam_RDQ_korr, 52.681, 144.356, 19.651, 64.24, 42, 218},
+        {Anam_Diff_RDQ, -7.317, 64.033, 4.95, 68.904, 32, 218},
+        {Anam_Diff_RDQ_korr, -7.201, 60.1, 4.95, 65.497, 32, 200},
+        {Test_Res, -7.927, 251.547, 0, 51.868, 12, 218},
+        {Test_RDQ, 51.463, 197.509, 7.446, 72.32, 13, 193},
+        {Test_SSW, -46.544, 198.771, 0.127, 41.44, 12, 203},
+        {Diff_Res, -22.854, 24.875, 0, 56.599, 18, 218},
+        {Diff_RDQ, -17.876, 28.405, 16.372, 83.47, 18, 197},
+        {Diff_SSW, -17.824, 22.168, 0.158, 39.104, 18, 213},
+        {prognose_vergleich_s, 11.198, 54.146, 9.322, 20.371, 152, 218},
+        {prognose_vergleich_f, 21.652, 61.71, 11.013, 23.732, 170, 218},
+        {diff_prognose_vergleich_s, -8.52, 1.904, 6.245, 16.042, 118, 218},
+        {diff_prognose_vergleich_f, -7.572, 6.044, 7.264, 23.847, 149, 218},
+        {Syn_Var, -28.514, 37066.959, 0, 162903.277, 38, 218},
+        {Syn_Diff, -1401.464, 198.13, 0, 17181.936, 37, 218},
+        {MSI, 0.095, 21.444, 0.37, 9.579, 17, 42}};
+    ExpectFieldRanges(6, bounds);
+}
+
+TEST_F(Group9ReferenceValues, ProfileOfTheOutpatientEndElement)
+{
+    std::map<NormField, int> sd0, mean0;
+    int allSd0 = 0, allMean0 = 0, mean0Sd0 = 0;
+    zvtest::ForEachSetCell(kGroup, 6, [&](NormField f, int a, int b, int c) {
+        const double mean = Mean(6, f, a, b, c), sd = Sd(6, f, a, b, c);
+        if (sd == 0) ++sd0[f], ++allSd0;
+        if (mean == 0) ++mean0[f], ++allMean0;
+        if (mean == 0 && sd == 0) ++mean0Sd0;
+        if (f == Test_Res && sd == 0 && mean != 0) {
+            EXPECT_EQ(b, Situations(a) + 1) << Where(6, f, a, b, c);
+            EXPECT_EQ(mean, zvtest::FullTestItemCount(a, c)) << Where(6, f, a, b, c);
+        }
+        if (f == Diff_Res && sd == 0) {
+            EXPECT_EQ(mean, 0) << Where(6, f, a, b, c);
+        }
+        if (f == Test_SSW) {
+            EXPECT_LE(N(6, f, a, b, c), N(6, Test_Res, a, b, c)) << Where(6, f, a, b, c);
+        }
+        if (f == Syn_Diff) {
+            EXPECT_LE(N(6, f, a, b, c), N(6, Syn_Var, a, b, c)) << Where(6, f, a, b, c);
+        }
+    });
+    const std::map<NormField, int> expectedSd0 = {{Test_Res, 115}, {Diff_Res, 103}, {Syn_Var, 2}, {Syn_Diff, 10}};
+    const std::map<NormField, int> expectedMean0 = {{Test_Res, 91}, {Test_SSW, 1}, {Diff_Res, 106},
+                                                    {Diff_SSW, 1},  {Syn_Var, 2},   {Syn_Diff, 12}};
+    EXPECT_EQ(sd0, expectedSd0);
+    EXPECT_EQ(mean0, expectedMean0);
+    EXPECT_EQ(allSd0, 230);
+    EXPECT_EQ(allMean0, 213);
+    EXPECT_EQ(mean0Sd0, 206);
+    // the fact-check fields repeat the plain ones from topic 21 up, and no
+    // change counts more than its plain topic
+    for (int t = 21; t <= 24; ++t) {
+        EXPECT_EQ(std::make_tuple(Mean(6, Anam_RDQ_korr, t), Sd(6, Anam_RDQ_korr, t), N(6, Anam_RDQ_korr, t)),
+                  std::make_tuple(Mean(6, Anam_RDQ, t), Sd(6, Anam_RDQ, t), N(6, Anam_RDQ, t)))
+            << t;
+    }
+    for (int t = 0; t <= 23; ++t) {
+        EXPECT_LE(N(6, Anam_Diff_RDQ, t), N(6, Anam_RDQ, t)) << t;
+    }
+    // at the end of the outpatient treatment changes often count more than
+    // their status cells; of the prognosis scales only the therapist side of
+    // scale 8 counts as many on both sides
+    int moreRdq = 0, moreSsw = 0;
+    zvtest::ForEachSetCell(kGroup, 6, [&](NormField f, int a, int b, int c) {
+        if (f == Diff_RDQ && N(6, f, a, b, c) > N(6, Test_RDQ, a, b, c)) ++moreRdq;
+        if (f == Diff_SSW && N(6, f, a, b, c) > N(6, Test_SSW, a, b, c)) ++moreSsw;
+    });
+    EXPECT_EQ(moreRdq, 132);
+    EXPECT_GT(moreSsw, 580);
+    for (int s = 1; s <= 11; ++s) {
+        EXPECT_EQ(N(6, prognose_vergleich_s, s) == N(6, prognose_vergleich_f, s), s == 8) << s;
+        EXPECT_LE(N(6, diff_prognose_vergleich_s, s), N(6, prognose_vergleich_s, s)) << s;
+        EXPECT_LE(N(6, diff_prognose_vergleich_f, s), N(6, prognose_vergleich_f, s)) << s;
+    }
+    EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, 6, true), 50);
 }
 
 // ---------------------------------------------------------------------------

@@ -16,8 +16,8 @@ counts inside it are the filler's own choice, kept within the room that
 groups 4 and 8 leave.
 """
 
-from elements_g4 import (CHANGE, COMPLETE_AT_INPATIENT_END, STATUS, SYN_DIFF_ZERO_OUTPATIENT, SYN_DIFF_ZERO_TP2,
-                         SYN_ROWS_TP1, SYN_VAR_ZERO_TP2, TESTS_NO_15, element, item_counts_sd0, item_places,
+from elements_g4 import (CHANGE, COMPLETE_AT_INPATIENT_END, OFFENDER_TESTS, STATUS, SYN_DIFF_ZERO_OUTPATIENT,
+                         SYN_DIFF_ZERO_TP2, SYN_ROWS_TP1, SYN_VAR_ZERO_TP2, TESTS_NO_15, element, item_counts_sd0, item_places,
                          later_element, msi_counts, scaled, tell, test_counts, topic_counts)
 from elements_g7 import SYN_ZERO_CANDIDATES
 from elements_g8 import (TWO, TWO_D, c_cells, change_exceptions, field_bounds, per_test, shape_change_12,
@@ -450,5 +450,151 @@ def g9_k3():
     return e
 
 
+def g9_k6():
+    e = later_element(6, 3721, ("0-24", "0-19, 21-24", "0-23", "0-19, 21-23"), TESTS_NO_15, SYN_ALL_ROWS,
+                      status_tests=OFFENDER_TESTS, g=9)
+    tell(e, [
+        ("Anam_RDQ", (0,), 105.706, 18.137, 218), ("Anam_RDQ_korr", (0,), 104.72, 20.478, 218),
+        ("Anam_Diff_RDQ", (0,), 6.569, 11.06, 218), ("Anam_Diff_RDQ_korr", (0,), 6.38, 12.092, 192),
+        ("Anam_RDQ", (8,), 122.829, 61.182, 211), ("Anam_RDQ_korr", (8,), 121.908, 61.16, 217),
+        ("Anam_Diff_RDQ", (8,), 64.033, 68.904, 211), ("Anam_Diff_RDQ_korr", (8,), 60.1, 65.497, 200),
+        ("Anam_RDQ", (22,), 126.667, 34.653, 42), ("Anam_RDQ_korr", (22,), 126.667, 34.653, 42),
+        ("Anam_Diff_RDQ", (22,), 0.875, 4.95, 32), ("Anam_Diff_RDQ_korr", (22,), 0.875, 4.95, 32),
+        ("Anam_RDQ", (24,), 125.31, 31.138, 203), ("Anam_RDQ_korr", (24,), 125.31, 31.138, 203),
+        ("prognose_vergleich_s", (1,), 44.184, 12.758, 216), ("prognose_vergleich_s", (10,), 51.975, 16.733, 217),
+        ("prognose_vergleich_f", (10,), 58.82, 17.706, 218), ("prognose_vergleich_f", (1,), 44.69, 12.667, 217),
+        ("diff_prognose_vergleich_s", (7,), -2.682, 11.026, 118),
+        ("diff_prognose_vergleich_f", (10,), 6.044, 12.166, 218),
+        ("diff_prognose_vergleich_f", (1,), -3.266, 7.264, 217),
+        ("Test_Res", (1, 7, 0), 130.116, 21.045, 95), ("Test_Res", (1, 7, 1), 0.71, 0.3, 95),
+        ("Test_Res", (1, 7, 2), 0.824, 0.195, 95), ("Test_Res", (1, 7, 3), 128.516, 12.495, 95),
+        ("Test_Res", (1, 7, 4), 251.547, 24.139, 95), ("Test_Res", (1, 7, 5), 32.842, 10.613, 95),
+        ("Test_Res", (1, 7, 6), 19, 11.238, 95), ("Test_Res", (1, 7, 7), 28.421, 21.822, 95),
+        ("Test_Res", (1, 7, 8), 19.505, 10.412, 95), ("Test_Res", (1, 7, 9), 15.686, 5.96, 95),
+        ("Test_Res", (1, 7, 10), 0, 0, 95),
+        ("Test_Res", (11, 2, 0), 155.576, 35.185, 99), ("Test_Res", (11, 2, 1), 0.89, 0.463, 99),
+        ("Test_Res", (11, 2, 2), 1.449, 0.954, 99), ("Test_Res", (11, 2, 3), 1.582, 2.331, 218),
+        ("Test_Res", (11, 2, 4), 4.748, 6.993, 218), ("Test_Res", (11, 2, 5), 65.414, 23.504, 99),
+        ("Test_Res", (11, 2, 6), 17.758, 19.16, 99), ("Test_Res", (11, 2, 7), 4.748, 6.993, 218),
+        ("Test_Res", (11, 4, 0), 0, 0, 218), ("Test_Res", (15, 0, 1), 24.083, 14.419, 12),
+        ("Test_Res", (6, 2, 3), 12, 0, 36), ("Test_Res", (15, 3, 8), 1.833, 0.835, 12),
+        ("Test_Res", (15, 2, 4), 36, 0, 12),
+        ("Test_RDQ", (1, 0, 1), 88.032, 42.422, 95), ("Test_RDQ", (1, 0, 13), 51.463, 48.526, 95),
+        ("Test_RDQ", (4, 0, 8), 197.509, 7.446, 55), ("Test_RDQ", (12, 1, 0), 106.077, 32.801, 13),
+        ("Test_RDQ", (12, 2, 0), 149.488, 29.18, 82), ("Test_RDQ", (14, 0, 1), 102.306, 57.564, 193),
+        ("Test_RDQ", (4, 1, 0), 165.214, 27.904, 14),
+        ("Test_SSW", (1, 0, 0), -12.987, 10.616, 95), ("Test_SSW", (1, 1, 1), -0.033, 1.924, 95),
+        ("Test_SSW", (1, 7, 4), 198.771, 28.356, 95), ("Test_SSW", (12, 0, 2), -46.544, 41.44, 82),
+        ("Test_SSW", (12, 1, 0), 6.538, 4.901, 13), ("Test_SSW", (12, 2, 0), -6.538, 4.901, 13),
+        ("Test_SSW", (13, 1, 3), 1.015, 2.278, 60), ("Test_SSW", (3, 1, 1), 0, 2.493, 92),
+        ("Diff_Res", (1, 0, 0), 7.578, 18.04, 147), ("Diff_Res", (1, 0, 1), -4.309, 14.232, 149),
+        ("Diff_Res", (1, 0, 2), -4.369, 14.553, 149), ("Diff_Res", (1, 0, 3), -4.584, 14.802, 149),
+        ("Diff_Res", (1, 0, 4), -4.342, 13.041, 149),
+        ("Diff_Res", (6, 2, 3), -0.143, 1, 49), ("Diff_Res", (6, 2, 4), -0.143, 1, 49),
+        ("Diff_Res", (11, 2, 3), -1.628, 3.034, 218), ("Diff_Res", (11, 4, 3), 0.39, 16.38, 100),
+        ("Diff_Res", (3, 2, 3), 0, 0, 141),
+        ("Diff_Res", (4, 1, 8), 0, 2, 20), ("Diff_Res", (5, 3, 7), 0, 3.95, 46), ("Diff_Res", (5, 5, 8), 0, 2.17, 46),
+        ("Diff_RDQ", (1, 0, 1), -3.872, 41.244, 149), ("Diff_RDQ", (1, 0, 2), -5.349, 56.934, 149),
+        ("Diff_RDQ", (1, 0, 3), -7.141, 52.562, 149), ("Diff_RDQ", (1, 0, 4), 2.181, 43.453, 149),
+        ("Diff_RDQ", (1, 1, 0), 6.75, 23.622, 148), ("Diff_RDQ", (1, 2, 0), 7.306, 20.026, 147),
+        ("Diff_RDQ", (1, 3, 0), 8.808, 25.882, 146), ("Diff_RDQ", (1, 4, 0), 4.903, 28.803, 144),
+        ("Diff_RDQ", (1, 5, 0), 8.166, 26.795, 145), ("Diff_RDQ", (1, 6, 0), 6.333, 22.053, 84),
+        ("Diff_RDQ", (11, 1, 0), 10.252, 31.482, 143),
+        ("Diff_SSW", (3, 2, 0), -7.996, 26.409, 141), ("Diff_SSW", (3, 2, 1), 0.027, 0.4, 141),
+        ("Diff_SSW", (3, 2, 2), 0, 0.268, 141), ("Diff_SSW", (3, 2, 3), 3.511, 6.06, 141),
+        ("Diff_SSW", (3, 2, 4), 2.878, 10.55, 141), ("Diff_SSW", (3, 2, 5), -3.422, 17.15, 141),
+        ("Diff_SSW", (3, 2, 6), 4.403, 15.165, 141), ("Diff_SSW", (3, 2, 7), -0.354, 2.462, 141),
+        ("Diff_SSW", (3, 2, 8), -0.195, 6.561, 139), ("Diff_SSW", (3, 2, 9), 0.857, 4.558, 139),
+        ("Diff_SSW", (4, 1, 0), 1.75, 4.865, 20), ("Diff_SSW", (4, 2, 0), -1.75, 4.865, 20),
+        ("Syn_Var", (1, 1), 2.582, 1.877, 218), ("Syn_Diff", (1, 1), 2.582, 1.877, 218),
+        ("Syn_Diff", (3, 1), 2.582, 1.877, 218), ("Syn_Var", (3, 6), 0, 0, 218), ("Syn_Var", (16, 8), 0, 0, 92),
+        ("Syn_Var", (18, 16), 61.653, 40.678, 106), ("Syn_Diff", (18, 16), 1.414, 23.038, 105),
+        ("Syn_Var", (16, 23), 0.206, 0.655, 92), ("Syn_Diff", (2, 6), 0, 0.603, 67),
+        ("Syn_Diff", (12, 2), 0, 0.286, 99),
+        ("MSI", (2, 0), 10.619, 8, 42), ("MSI", (8, 1), 3.588, 9.579, 17)])
+
+    e.n_range = (12, 218)
+    # a termination interview without a test of its own carries the last
+    # change over, so a change cell may count more than its status cell
+    e.change_counts(tests="free", others="le")
+    ex = status_exceptions(60, 93, 92, 33, 218, 203, 69)
+    ex[4] = [({"Test_Res": "1", "Test_RDQ": "1:0"}, 14), ({"Test_SSW": "1; 2:0"}, 13)]
+    ex[12] = [(TWO, 13)]
+    ex[3] = [({"Test_SSW": "*"}, (90, 92))]
+    ex[14] = [({"Test_SSW": "0:0; 2:0-2,5-6; 3:0"}, 146)]
+    test_counts(e, STATUS, per_test(
+        {1: (92, 95), 2: 69, 3: 92, 4: (54, 55), 5: (33, 34), 6: 36, 7: 71, 8: 68, 9: 55, 10: 37, 11: 99,
+         12: 82, 13: (57, 62), 14: 193, 15: 12}, ex))
+    ex = change_exceptions(84, 142, 142, 28, 218, 213, 100)
+    ex[4] = [(TWO_D, 20)]
+    ex[3] = [({"Diff_SSW": "*"}, (139, 141))]
+    ex[12] = [(TWO_D, 18), ({"Diff_SSW": "3:8-9"}, 70)]
+    ex[14] = [({"Diff_SSW": "*"}, (178, 197))]
+    test_counts(e, CHANGE, per_test(
+        {1: (142, 149), 2: 89, 3: 141, 4: (82, 84), 5: (46, 48), 6: (48, 49), 7: 101, 8: 81, 9: 82, 10: (28, 37),
+         11: 143, 12: (94, 96), 13: (66, 71), 14: 197}, ex))
+    topic_counts(e, "Anam_RDQ", {"1-7, 9, 11-21, 23": (150, 200), "10": (42, 90)})
+    topic_counts(e, "Anam_RDQ_korr", {"1-7, 9, 11-19, 21, 23": (150, 200), "10": (42, 90)})
+    topic_counts(e, "Anam_Diff_RDQ", {"1-7, 9, 11-21": (150, 200), "10": (32, 80), "23": (32, 40)})
+    topic_counts(e, "Anam_Diff_RDQ_korr", {"1-7, 9, 11-19, 21": (120, 190), "10": (32, 80), "23": (32, 40)})
+    for field in ("Syn_Var", "Syn_Diff"):
+        e.n_rule([c for c in e.matching(field) if c.idx in [(1, 1), (3, 1), (3, 6), (3, 7), (3, 8), (6, 1), (8, 1),
+                                                            (10, 4), (10, 5), (12, 5), (13, 4), (13, 5), (13, 6)]],
+                 218, True, f"{field} all interviews")
+    for field in ("Syn_Var", "Syn_Diff"):
+        for where, band in (("2", (38, 70)), ("4", (38, 60)), ("5", (38, 60)), ("7", (38, 80)), ("9", (38, 55)),
+                            ("12:1-4,6-7", (38, 110)), ("12:4", (38, 50)), ("13:1-3", (38, 200)), ("15:1-6", (38, 124)),
+                            ("17", (38, 50))):
+            e.n_rule(e.matching(field, where), band, False, f"{field} row {where}")
+    e.n_rule(e.matching("Syn_Diff", "16:9"), 37, True, "Syn_Diff [16,9]")
+    e.n_rule(e.matching("Syn_Var", "10:8-16"), 206, True, "Syn_Var ICD facets")
+    e.n_rule(e.matching("Syn_Var", "10:1-3"), 95, True, "Syn_Var row 10 first facets")
+    for where, n in (("14:1", 191), ("14:2-7", 185), ("14:8", 187), ("14:9-14", 179), ("15:7-12", 124),
+                     ("16:1-8,10-24", 92), ("16:9", 38), ("18:1-10,12-16", 106), ("18:11", 92)):
+        e.n_rule(e.matching("Syn_Var", where), n, True, f"Syn_Var {where}")
+    # the prognosis counts: the two sides agree on scale 8 only, no change
+    # counts more than its share
+    for field, counts in (("prognose_vergleich_s", (216, 218, 211, 205, 198, 190, 192, 209, 202, 217, 152)),
+                          ("prognose_vergleich_f", (217, 215, 170, 207, 200, 195, 193, 209, 204, 218, 172)),
+                          ("diff_prognose_vergleich_s", (210, 218, 200, 190, 180, 185, 118, 200, 190, 210, 119)),
+                          ("diff_prognose_vergleich_f", (217, 210, 165, 200, 190, 190, 185, 200, 195, 218, 149))):
+        for k, n in enumerate(counts, 1):
+            e.value(field, (k,), n=n)
+    msi_n = {"1": (35, 37), "2-5": 42, "6:0,4": 41, "6:1-3": 42, "7:0": 36, "8:1": 17}
+    for where, n in msi_n.items():
+        e.n_rule(e.matching("MSI", where), n, True, f"MSI {where}")
+    field_bounds(e, {
+        "Anam_RDQ": ((52.694, 143.53), (18.137, 63.424), (42, 218)),
+        "Anam_RDQ_korr": ((52.681, 144.356), (19.651, 64.24), (42, 218)),
+        "Anam_Diff_RDQ": ((-7.317, 64.033), (4.95, 68.904), (32, 218)),
+        "Anam_Diff_RDQ_korr": ((-7.201, 60.1), (4.95, 65.497), (32, 200)),
+        "Test_Res": ((-7.927, 251.547), (0, 51.868), (12, 218)),
+        "Test_RDQ": ((51.463, 197.509), (7.446, 72.32), (13, 193)),
+        "Test_SSW": ((-46.544, 198.771), (0.127, 41.44), (12, 203)),
+        "Diff_Res": ((-22.854, 24.875), (0, 56.599), (18, 218)),
+        "Diff_RDQ": ((-17.876, 28.405), (16.372, 83.47), (18, 197)),
+        "Diff_SSW": ((-17.824, 22.168), (0.158, 39.104), (18, 213)),
+        "prognose_vergleich_s": ((11.198, 54.146), (9.322, 20.371), (152, 218)),
+        "prognose_vergleich_f": ((21.652, 61.71), (11.013, 23.732), (170, 218)),
+        "diff_prognose_vergleich_s": ((-8.52, 1.904), (6.245, 16.042), (118, 218)),
+        "diff_prognose_vergleich_f": ((-7.572, 6.044), (7.264, 23.847), (149, 218)),
+        "Syn_Var": ((-28.514, 37066.959), (0, 162903.277), (38, 218)),
+        "Syn_Diff": ((-1401.464, 198.13), (0, 17181.936), (37, 218)),
+        "MSI": ((0.095, 21.444), (0.37, 9.579), (17, 42))})
+
+    # deviations 0: the items every interview answered completely, in the
+    # results and (as change 0) in the changes
+    item_counts_sd0(e, [(2, 2, 3), (3, 2, 3), (2, 2, 4), (2, 2, 7), (3, 2, 4), (3, 2, 7), (6, 2, 3), (6, 2, 4),
+                        (6, 2, 7), (7, 2, 3), (7, 2, 4), (7, 2, 7), (8, 2, 3), (8, 2, 4), (8, 2, 7), (9, 2, 3),
+                        (9, 2, 4), (9, 2, 7), (12, 3, 7), (14, 2, 3), (14, 2, 4), (14, 2, 7), (15, 2, 4),
+                        (15, 2, 7)])
+    item_counts_sd0(e, [(2, 2, 3), (2, 2, 4), (2, 2, 7), (3, 2, 3), (3, 2, 4), (3, 2, 7), (7, 2, 3), (7, 2, 4),
+                        (7, 2, 7), (8, 2, 3), (10, 2, 3), (14, 2, 3), (14, 2, 4), (14, 2, 7)], "Diff_Res")
+    e.sd0("Syn_Var", [(3, 6), (16, 8)])
+    e.sd0("Syn_Diff", SYN_DIFF_ZERO_OUTPATIENT + [(16, 6)])
+    e.sign("diff_prognose_vergleich_s", (11,), "pos")
+    return e
+
+
 def group9():
-    return [g9_k1(), g9_k2(), g9_k3(), g9_k4(), g9_k7()]
+    return [g9_k1(), g9_k2(), g9_k3(), g9_k4(), g9_k6(), g9_k7()]

@@ -82,7 +82,7 @@ constexpr ReferenceCell kCells[] = {
     {Anam_Diff_RDQ, {19}, 5.941, 7.972, 385, Synthetic},
     {Anam_Diff_RDQ, {20}, -2.384, 17.944, 386, Synthetic},
     {Anam_Diff_RDQ, {21}, -1.759, 9.652, 355, Synthetic},
-    {Anam_Diff_RDQ, {23}, -4.552, 24.642, 65, Synthetic},
+    {Anam_Diff_RDQ, {23}, -4.552, 24.642, 66, Synthetic},
     // Anam DIFF RDQ korr
     {Anam_Diff_RDQ_korr, {0}, -2.356, 7.124, 353, Synthetic},
     {Anam_Diff_RDQ_korr, {1}, -4.611, 20.96, 355, Synthetic},
@@ -105,7 +105,7 @@ constexpr ReferenceCell kCells[] = {
     {Anam_Diff_RDQ_korr, {18}, 9.52, 6.864, 355, Synthetic},
     {Anam_Diff_RDQ_korr, {19}, 10.454, 22.949, 355, Synthetic},
     {Anam_Diff_RDQ_korr, {21}, -1.759, 9.652, 355, Synthetic},
-    {Anam_Diff_RDQ_korr, {23}, -4.552, 24.642, 65, Synthetic},
+    {Anam_Diff_RDQ_korr, {23}, -4.552, 24.642, 66, Synthetic},
     // Tests RES
     {Test_Res, {1, 0, 0}, 127.092, 20.199, 153},
     {Test_Res, {1, 0, 1}, 59.231, 10.816, 153, Synthetic},
