@@ -41,9 +41,9 @@ constexpr TDesignedControl DesignControls[] = {
     {"Befr_min_str", TControlKind::Edit, "", ""},
     {"L_Befr_max", TControlKind::Label, "bis", ""},
     {"Befr_max_str", TControlKind::Edit, "", ""},
-    {"Spezifikation_1", TControlKind::Panel,
-     "Spezifikation: Wählen Sie einen Test als Referenz für den DORAK-Export aus:", ""},
-    {"Spezifikation_2", TControlKind::Panel, "Spezifikation: Wählen Sie Anamnese-Themen für den Export aus:", ""},
+    {ReferenceTestBoxName, TControlKind::Panel,
+     "Referenztest: Wählen Sie einen Test als Referenz für den DORAK-Export aus:", ""},
+    {ExportTopicsBoxName, TControlKind::Panel, "Anamnese-Themen: Wählen Sie die Themen für den Export aus:", ""},
     {"Abbrechen", TControlKind::Button, "Abbrechen", ""},
     {"Hilfe", TControlKind::Button, "Hilfe", ""},
     {"OK", TControlKind::Button, "Start", ""},
@@ -57,16 +57,16 @@ TExportDialogModel BuildModel()
     for (const TDesignedControl& c : DesignControls) {
         AddDesignedControl(m, c);
         // The reference tests and the topics follow their boxes.
-        if (std::string(c.Name) == "Spezifikation_1")
+        if (std::string(c.Name) == ReferenceTestBoxName)
             for (int k = 1; k <= ExportReferenceTestCount; ++k)
                 m.Add(ReferenceTestButton(k), TControlKind::RadioButton, "", "Referenztest");
-        if (std::string(c.Name) == "Spezifikation_2")
+        if (std::string(c.Name) == ExportTopicsBoxName)
             for (int k = 1; k <= ExportTopicBoxCount; ++k) m.Add(TopicBox(k), TControlKind::CheckBox);
     }
-    m["Spezifikation_1"].Visible = false;
-    m["Spezifikation_1"].Top = ReferenceBoxTop;
-    m["Spezifikation_2"].Visible = false;
-    m["Spezifikation_2"].Top = TopicBoxTopBelowReference;
+    m[ReferenceTestBoxName].Visible = false;
+    m[ReferenceTestBoxName].Top = ReferenceBoxTop;
+    m[ExportTopicsBoxName].Visible = false;
+    m[ExportTopicsBoxName].Top = TopicBoxTopBelowReference;
     return model;
 }
 
@@ -87,8 +87,8 @@ void PrepareExportDialog()
 {
     TExportDialogModel& model = DatenexportModel();
     TFormModel& m = model.Controls;
-    m["Spezifikation_1"].Visible = false;
-    m["Spezifikation_2"].Visible = false;
+    m[ReferenceTestBoxName].Visible = false;
+    m[ExportTopicsBoxName].Visible = false;
     model.Height = ClosedHeight;
     m["Info"].Text = "0 von " + std::to_string(CountInterviewFiles());
     model.Progress = 0;
@@ -125,16 +125,16 @@ void ApplyExportLayout()
     TFormModel& m = model.Controls;
     const bool dorak = m["RB_Dorak"].Checked;
     const bool items = ItemBoxTicked();
-    m["Spezifikation_1"].Visible = dorak;
-    m["Spezifikation_2"].Visible = items;
+    m[ReferenceTestBoxName].Visible = dorak;
+    m[ExportTopicsBoxName].Visible = items;
     if (dorak && items) {
-        m["Spezifikation_2"].Top = TopicBoxTopBelowReference;
+        m[ExportTopicsBoxName].Top = TopicBoxTopBelowReference;
         model.Height = 468;
     } else if (dorak) {
-        m["Spezifikation_2"].Top = TopicBoxTopBelowReference;
+        m[ExportTopicsBoxName].Top = TopicBoxTopBelowReference;
         model.Height = 330;
     } else if (items) {
-        m["Spezifikation_2"].Top = TopicBoxTopAlone;
+        m[ExportTopicsBoxName].Top = TopicBoxTopAlone;
         model.Height = 380;
     } else {
         model.Height = ClosedHeight;

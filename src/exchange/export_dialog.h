@@ -46,6 +46,12 @@ void ResetExportDialogModel();
 inline Bounded<Byte, 0, 30> ExportTopicChoice{};
 inline bool ExportRelapseFlag = false;
 
+// The two boxes below the choices, hidden until a choice needs them: the
+// reference test of the DORAK export and the anamnesis topics of the item
+// columns.
+inline constexpr const char* ReferenceTestBoxName = "GB_Referenztest";
+inline constexpr const char* ExportTopicsBoxName = "GB_Exportthemen";
+
 // The name of reference-test radio k (1..14) and of topic box k (1..28).
 std::string ReferenceTestButton(int k);
 std::string TopicBox(int k);

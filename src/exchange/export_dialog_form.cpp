@@ -79,11 +79,11 @@ TDatenexport::TDatenexport(QWidget* parent) : TZvDialog(parent)
     Control<QLabel>(*this, "Info", 494, 198, 100, 17);
 
     // The detail boxes below.
-    QGroupBox* reference = Group(*this, "Spezifikation_1", BoxLeft, 244, BoxWidth, 80);
+    QGroupBox* reference = Group(*this, ReferenceTestBoxName, BoxLeft, 244, BoxWidth, 80);
     for (int k = 1; k <= ExportReferenceTestCount; ++k)
         Control<QRadioButton>(*reference, ReferenceTestButton(k), 10 + 79 * ((k - 1) % 7), 20 + 26 * ((k - 1) / 7), 78,
                               21);
-    QGroupBox* topics = Group(*this, "Spezifikation_2", BoxLeft, 332, BoxWidth, 128);
+    QGroupBox* topics = Group(*this, ExportTopicsBoxName, BoxLeft, 332, BoxWidth, 128);
     for (int k = 1; k <= ExportTopicBoxCount; ++k)
         Control<QCheckBox>(*topics, TopicBox(k), 10 + 79 * ((k - 1) % 7), 20 + 26 * ((k - 1) / 7), 78, 21);
 
@@ -99,8 +99,8 @@ void TDatenexport::SyncFromModel()
 {
     const TExportDialogModel& model = DatenexportModel();
     SyncWidgetsFromModel(*this, model.Controls);
-    if (auto* topics = findChild<QWidget*>(QStringLiteral("Spezifikation_2")))
-        topics->move(topics->x(), model.Controls["Spezifikation_2"].Top);
+    if (auto* topics = findChild<QWidget*>(QString::fromLatin1(ExportTopicsBoxName)))
+        topics->move(topics->x(), model.Controls[ExportTopicsBoxName].Top);
     progressBar->setValue(model.Progress);
     dorakChosen = model.Controls["RB_Dorak"].Checked;
     setFixedSize(ExportDialogWidth, model.Height);

@@ -32,8 +32,8 @@ TEST_F(ExportDialogFormTest, TheLayoutFollowsTheFormatAndTheItemBoxes)
         EXPECT_EQ(form->width(), 618);
         EXPECT_EQ(Find<QLabel>("Info")->text(), "0 von 2");
         EXPECT_EQ(Find<QProgressBar>("ProgressBar")->value(), 0);
-        EXPECT_FALSE(Shown("Spezifikation_1"));
-        EXPECT_FALSE(Shown("Spezifikation_2"));
+        EXPECT_FALSE(Shown(ReferenceTestBoxName));
+        EXPECT_FALSE(Shown(ExportTopicsBoxName));
         for (int k = 1; k <= 14; ++k) EXPECT_EQ(Caption(ReferenceTestButton(k)), zv::ToQt(TestDisplayCodes[k]));
         for (int k = 1; k <= 25; ++k) EXPECT_EQ(Caption(TopicBox(k)), zv::ToQt(TopicCodes[k]));
         EXPECT_EQ(Caption("CB_26"), "FS");
@@ -43,16 +43,16 @@ TEST_F(ExportDialogFormTest, TheLayoutFollowsTheFormatAndTheItemBoxes)
 
         Click("RB_Dorak");
         EXPECT_EQ(form->height(), 330);
-        EXPECT_TRUE(Shown("Spezifikation_1"));
-        EXPECT_FALSE(Shown("Spezifikation_2"));
+        EXPECT_TRUE(Shown(ReferenceTestBoxName));
+        EXPECT_FALSE(Shown(ExportTopicsBoxName));
         Click("CB_Item");
         EXPECT_EQ(form->height(), 468);
-        EXPECT_TRUE(Shown("Spezifikation_2"));
-        EXPECT_EQ(Find("Spezifikation_2")->y(), 332);
+        EXPECT_TRUE(Shown(ExportTopicsBoxName));
+        EXPECT_EQ(Find(ExportTopicsBoxName)->y(), 332);
         Click("RB_Zeilen");
         EXPECT_EQ(form->height(), 380);
-        EXPECT_FALSE(Shown("Spezifikation_1"));
-        EXPECT_EQ(Find("Spezifikation_2")->y(), 244);
+        EXPECT_FALSE(Shown(ReferenceTestBoxName));
+        EXPECT_EQ(Find(ExportTopicsBoxName)->y(), 244);
         Click("CB_5");
         Click("CB_Item");
         EXPECT_EQ(form->height(), 244);
@@ -72,7 +72,7 @@ TEST_F(ExportDialogFormTest, TheLayoutFollowsTheFormatAndTheItemBoxes)
         EXPECT_EQ(form->height(), 244);
         Click("RB_Zeilen");
         EXPECT_EQ(form->height(), 244);
-        EXPECT_FALSE(Shown("Spezifikation_2"));
+        EXPECT_FALSE(Shown(ExportTopicsBoxName));
     });
 }
 
