@@ -26,6 +26,7 @@
 #include "lists/statistics_state.h"
 #include "lists/task_planner_risk.h"
 #include "platform/ui_services.h"
+#include "scoring/prognosis_evaluation.h"
 #include "shell/form_links.h"
 
 namespace {
@@ -272,6 +273,11 @@ void BuildRiskLoadList()
         // first) into a cleared set of slots and clears what it read.
         ClearAllCaseData();
         const TReadingsWithoutSummaryTexts withoutTexts;
+        // Every reading goes into slots and working tables that the clearing
+        // left clear, and of a first interview the list needs only what the
+        // prognosis carries over from it.
+        const TReadingsIntoClearedData intoClearedData;
+        const TFirstInterviewsForCarryOverOnly firstForCarryOver;
         for (std::int32_t k = 1; k <= CaseCount; ++k) {
             const std::string key = CaseKeys[k];
             const std::string client = CaseClientNames[k];
@@ -282,8 +288,9 @@ void BuildRiskLoadList()
             if (!file.empty() && TInterviewSlots::InRange(last)) {
                 SetPlannerProgress(static_cast<std::int32_t>(static_cast<std::int64_t>(k) * 90 / CaseCount + 10));
                 const bool terminated = !IsMissing(TerminationInterview);
+                // The slot is clear unless written since the last clearing.
+                if (Interviews.Marked(last)) ClearCaseRecord(Interviews[last]);
                 Befragung& record = Interviews[last];
-                ClearCaseRecord(record);
                 failed = !ReadInterviewFile(file.filename().string(), record);
                 if (!failed) {
                     rows.push_back(RiskLoadCaseCells(key, client, terminated, record.PrognosisResults));

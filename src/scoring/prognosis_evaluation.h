@@ -30,5 +30,22 @@ void EvaluatePrognosisScales(Befragung& record);
 // every scale with a present count on either side is evaluated again.
 void CarryOverPrognosisIndicators(Befragung& record, const Befragung& first);
 
+// Within its scope EvaluatePrognosisScales reads an empty slot 0 for the
+// carry-over only: the first interview's file with its item values
+// (ReadInterviewItemValues) and test scores, which is all the prognosis
+// takes of it; the rest of a full reading's recompute (the first
+// interview's own prognosis, which the carry-over derives anew, the
+// attendance count and the summary texts) is left out, so the slot holds
+// less than a full reading leaves.  For a loop that clears all case data
+// after each case and reads from every case only the prognosis of a later
+// interview.  Scopes do not nest.
+class TFirstInterviewsForCarryOverOnly {
+public:
+    TFirstInterviewsForCarryOverOnly();
+    ~TFirstInterviewsForCarryOverOnly();
+    TFirstInterviewsForCarryOverOnly(const TFirstInterviewsForCarryOverOnly&) = delete;
+    TFirstInterviewsForCarryOverOnly& operator=(const TFirstInterviewsForCarryOverOnly&) = delete;
+};
+
 // Installs EvaluatePrognosisScales into the recompute pipeline.
 void InstallPrognosisEvaluation();

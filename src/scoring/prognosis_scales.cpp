@@ -2,10 +2,12 @@
 #include <filesystem>
 #include <string>
 
+#include "casedata/casefile/case_file_pass.h"
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/case_service.h"
 #include "casedata/catalogue/prognosis_catalogue.h"
 #include "casedata/derive/scoring_hooks.h"
+#include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "scoring/first_interview.h"
@@ -69,6 +71,32 @@ struct CurrentHeader {
     }
 };
 
+bool firstInterviewsForCarryOverOnly = false;
+
+// No indicator of the record counted as carried over.
+void ClearCarriedOver(TPrognosisResults& p)
+{
+    for (std::int32_t k = 1; k <= 11; ++k) {
+        p.PrognosisCarriedOverCountSB[k] = p.PrognosisCarriedOverCountFB[k] = 0;
+        for (int i = 1; i <= IndicatorCount(k); ++i) p.PrognosisCarriedOverSB[k][i] = p.PrognosisCarriedOverFB[k][i] = 0;
+    }
+}
+
+// What the carry-over takes of a first interview: the reading with its item
+// values and its test scores.  As a full reading leaves it, the record counts
+// nothing as carried over (its prognosis is derived by the caller).
+void ReadFirstInterviewForCarryOver(const std::string& name, Befragung& first)
+{
+    CaseFileLease lease;
+    if (!lease.Open(name)) {
+        ClearCaseRecord(first);
+        return;
+    }
+    ReadInterviewItemValues(name, lease.File(), first);
+    if (auto score = ScoringServices().ScoreTests) score(first);
+    ClearCarriedOver(first.PrognosisResults);
+}
+
 // Slot 0 as the record's first interview: used when it holds the record's
 // client, read from the case folder when it is empty.  nullptr without one.
 Befragung* FirstInterviewOf(const Befragung& record)
@@ -81,7 +109,8 @@ Befragung* FirstInterviewOf(const Befragung& record)
         if (!file.empty()) {
             CurrentHeader header;
             header.Save();
-            ReadInterviewFile(file.filename().string(), first);
+            if (firstInterviewsForCarryOverOnly) ReadFirstInterviewForCarryOver(file.filename().string(), first);
+            else ReadInterviewFile(file.filename().string(), first);
             header.Restore();
         }
     }
@@ -115,13 +144,12 @@ void CarryOverPrognosisIndicators(Befragung& record, const Befragung& first)
     }
 }
 
+TFirstInterviewsForCarryOverOnly::TFirstInterviewsForCarryOverOnly() { firstInterviewsForCarryOverOnly = true; }
+TFirstInterviewsForCarryOverOnly::~TFirstInterviewsForCarryOverOnly() { firstInterviewsForCarryOverOnly = false; }
+
 void EvaluatePrognosisScales(Befragung& record)
 {
-    TPrognosisResults& p = record.PrognosisResults;
-    for (std::int32_t k = 1; k <= 11; ++k) {
-        p.PrognosisCarriedOverCountSB[k] = p.PrognosisCarriedOverCountFB[k] = 0;
-        for (int i = 1; i <= IndicatorCount(k); ++i) p.PrognosisCarriedOverSB[k][i] = p.PrognosisCarriedOverFB[k][i] = 0;
-    }
+    ClearCarriedOver(record.PrognosisResults);
     Befragung* first = FirstInterviewOf(record);
     if (first) DerivePrognosisIndicators(*first);
     if (record.InterviewNumberText == "0") return;   // a first interview only as slot 0

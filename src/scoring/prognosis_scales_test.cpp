@@ -379,4 +379,85 @@ TEST_F(PrognosisFirstInterviewFile, AnotherClientsFirstInterviewIsNeverRead)
     EXPECT_EQ(CurrentInterviewNumberText, "1");
 }
 
+// Every field of two prognosis results, each compared on its own so that a
+// failure names it.
+void ExpectSamePrognosis(const TPrognosisResults& a, const TPrognosisResults& b)
+{
+#define ZV_SAME(field) EXPECT_TRUE(a.field == b.field) << #field
+    ZV_SAME(PrognosisPresentSB); ZV_SAME(PrognosisPresentFB); ZV_SAME(PrognosisShareSB);
+    ZV_SAME(PrognosisShareFB); ZV_SAME(PrognosisClassSB); ZV_SAME(PrognosisClassFB);
+    ZV_SAME(PrognosisClassDiffSB); ZV_SAME(PrognosisClassDiffFB); ZV_SAME(PrognosisDiffShareSB);
+    ZV_SAME(PrognosisDiffShareFB); ZV_SAME(PrognosisMissingSB); ZV_SAME(PrognosisMissingFB);
+    ZV_SAME(PrognosisFlaggedCount); ZV_SAME(PrognosisClassWordSB); ZV_SAME(PrognosisClassWordFB);
+    ZV_SAME(PrognosisIndicatorsSB); ZV_SAME(PrognosisIndicatorsFB); ZV_SAME(PrognosisIndicatorFlags);
+    ZV_SAME(PrognosisCarriedOverSB); ZV_SAME(PrognosisCarriedOverFB); ZV_SAME(PrognosisCarriedOverCountSB);
+    ZV_SAME(PrognosisCarriedOverCountFB); ZV_SAME(PrognosisCompletenessSB); ZV_SAME(PrognosisCompletenessFB);
+#undef ZV_SAME
+}
+
+// What a reading of a later interview gives, for the comparison of the two
+// ways of reading its first interview.
+struct LaterReading {
+    std::unique_ptr<TPrognosisResults> prognosis;
+    std::unique_ptr<TItemValueTable> valuesSB, valuesFB;
+    std::unique_ptr<TItemClassTable> classesSB;
+    std::string fileName, interviewNumberText;
+
+    explicit LaterReading(const Befragung& r)
+        : prognosis(std::make_unique<TPrognosisResults>(r.PrognosisResults)),
+          valuesSB(std::make_unique<TItemValueTable>(r.ItemValuesSB)),
+          valuesFB(std::make_unique<TItemValueTable>(r.ItemValuesFB)),
+          classesSB(std::make_unique<TItemClassTable>(r.ItemClassesSB)), fileName(CurrentFileName),
+          interviewNumberText(CurrentInterviewNumberText)
+    {
+    }
+};
+
+TEST_F(PrognosisFirstInterviewFile, ReadingTheFirstInterviewForTheCarryOverOnlyGivesTheSamePrognosis)
+{
+    // Clients of three interviews with their appointment protocols, which
+    // feed the first interview's case descriptors; with the offender option
+    // every scale is evaluated.
+    struct OffenderOption {
+        bool saved = CriminalityOptionFlag;
+        OffenderOption() { CriminalityOptionFlag = true; }
+        ~OffenderOption() { CriminalityOptionFlag = saved; }
+    } offenderOption;
+    casegen::Options options;
+    options.Seed = 11;
+    options.Interviews = 3;
+    casegen::WriteClients(8, options);
+    int carried = 0;
+    for (int client = 1; client <= 8; ++client) {
+        for (const char code : {'1', '2'}) {
+            const std::string later = FileOf(client, code);
+            SCOPED_TRACE(later);
+            ASSERT_FALSE(later.empty());
+            const int slot = code - '0';
+            ClearAllCaseData();
+            ASSERT_TRUE(ReadInterviewFile(later, Interviews[slot]));
+            const LaterReading full(Interviews[slot]);
+            ClearAllCaseData();
+            {
+                const TReadingsIntoClearedData intoClearedData;
+                const TFirstInterviewsForCarryOverOnly forCarryOver;
+                ASSERT_TRUE(ReadInterviewFile(later, Interviews[slot]));
+            }
+            const LaterReading partial(Interviews[slot]);
+            EXPECT_TRUE(Interviews[0].Loaded);
+            ExpectSamePrognosis(*full.prognosis, *partial.prognosis);
+            EXPECT_TRUE(*full.valuesSB == *partial.valuesSB);
+            EXPECT_TRUE(*full.valuesFB == *partial.valuesFB);
+            EXPECT_TRUE(*full.classesSB == *partial.classesSB);
+            EXPECT_EQ(full.fileName, partial.fileName);
+            EXPECT_EQ(full.interviewNumberText, partial.interviewNumberText);
+            for (int k = 1; k <= 11; ++k)
+                carried += partial.prognosis->PrognosisCarriedOverCountSB[k] +
+                           partial.prognosis->PrognosisCarriedOverCountFB[k];
+        }
+    }
+    EXPECT_GT(carried, 0);   // the first interviews gave something to carry over
+    ClearAllCaseData();
+}
+
 } // namespace prognosis_scales_test

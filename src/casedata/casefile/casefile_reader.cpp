@@ -652,9 +652,10 @@ void ReadInterviewFromText(const std::string& path, CaseTextFile& file, Befragun
     // read, the test answers by the test block's reader, which sets every
     // cell of every test.
     ClearCaseRecordHeader(r);
-    ClearRecordAnswers(r);
+    ClearRecordAnswersForReading(r);
     file.PrepareKeyIndex();
-    ClearCurrentCaseData();
+    ClearCurrentCaseHeader();
+    ClearWorkingTablesForReading();
     ReadCaseHeaderFromText(path, file);
     SplitCurrentSurname();
     StoreCurrentClientIntoRecord(r);

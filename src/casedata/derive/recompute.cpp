@@ -52,7 +52,7 @@ std::string OffenceAnswer(const std::string& delict, const std::string& current)
 
 void EvaluateInterviewItems(Befragung& record)
 {
-    ClearRecordNumericData(record);
+    ClearRecordNumericDataForReading(record);
     ComputeRecordCompleteness(record);
     ComputeFactCheckStats(record);
     ComputeTestCompletionMeans(record);

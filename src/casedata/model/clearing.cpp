@@ -51,13 +51,11 @@ void ClearAnswerTables(TItemTexts& answers, TItemExtraTexts& extras, TFactRating
 void ClearSecondTableSet()
 {
     ScannedPlanRowCount = 0;
-    for (int c = 1; c <= 6; ++c)
-        for (int r = 0; r <= 200; ++r) ScannedTherapyPlan[c][r].clear();
+    FillAll(ScannedTherapyPlan, std::string());
     FillAll(ScannedPlanWeights, MissingValue);
     FillAll(ScannedPlanProgress, MissingValue);
     ScannedProtocolCount = 0;
-    for (int c = 0; c <= 43; ++c)
-        for (int e = 0; e <= 1000; ++e) ScannedAppointmentProtocols[c][e].clear();
+    FillAll(ScannedAppointmentProtocols, std::string());
     FillAll(ScannedReportCounters, 0);
 }
 
@@ -190,9 +188,11 @@ void ClearCurrentCaseHeader()
     CurrentInYearStatistics = false;
 }
 
-void ClearCurrentCaseData()
+namespace {
+
+// The working tables of ClearCurrentCaseData.
+void ClearWorkingTables()
 {
-    ClearCurrentCaseHeader();
     ClearCurrentAnswers();
     for (int test = 1; test <= 20; ++test) ResetWorkingAnswers(test);
     FillAll(WorkingItemClasses, MissingValue);
@@ -202,6 +202,53 @@ void ClearCurrentCaseData()
         FillRange(WorkingItemValuesSB[t], 1, 60, MissingValueD);
         FillRange(WorkingItemValuesFB[t], 1, 60, MissingValueD);
     }
+}
+
+bool readingsIntoClearedData = false;
+
+// Within a TReadingsIntoClearedData scope: the clearing left out, or in the
+// checked build run and required to find everything cleared already.
+template <class Clear>
+void ClearUnlessCleared(Clear clear, const char* what)
+{
+    if (!readingsIntoClearedData) {
+        clear();
+        return;
+    }
+#if defined(ZV_BOUNDS_CHECK)
+    const std::size_t writes = zv::detail::FillWriteCount();
+    clear();
+    if (zv::detail::FillWriteCount() != writes) {
+        std::fprintf(stderr, "A reading into cleared data found %s not cleared.\n", what);
+        std::abort();
+    }
+#else
+    (void)what;
+#endif
+}
+
+} // namespace
+
+void ClearCurrentCaseData()
+{
+    ClearCurrentCaseHeader();
+    ClearWorkingTables();
+}
+
+TReadingsIntoClearedData::TReadingsIntoClearedData() { readingsIntoClearedData = true; }
+TReadingsIntoClearedData::~TReadingsIntoClearedData() { readingsIntoClearedData = false; }
+bool TReadingsIntoClearedData::Active() { return readingsIntoClearedData; }
+
+void ClearWorkingTablesForReading() { ClearUnlessCleared([] { ClearWorkingTables(); }, "the working tables"); }
+
+void ClearRecordAnswersForReading(Befragung& r)
+{
+    ClearUnlessCleared([&r] { ClearRecordAnswers(r); }, "the answers of the record");
+}
+
+void ClearRecordNumericDataForReading(Befragung& r)
+{
+    ClearUnlessCleared([&r] { ClearRecordNumericData(r); }, "the derived values of the record");
 }
 
 void ClearCurrentCase()
@@ -232,7 +279,9 @@ namespace {
 // Everything ClearAllCaseData clears besides the interview records.
 void ClearCaseDataBesideRecords()
 {
-    ClearCurrentCase();
+    ClearCurrentCaseHeader();
+    ClearWorkingTablesForReading();
+    ClearUnlessCleared([] { ClearSecondTableSet(); }, "the second table set");
     ClientFilePrefix.clear();
     OpenInterviewNumberText.clear();
     NewClientFlag = false;
@@ -244,14 +293,12 @@ void ClearCaseDataBesideRecords()
     PreviousInterviewIndex = MissingValue;
 
     TherapyPlanRowCount = 0;
-    for (int c = 1; c <= 6; ++c)
-        for (int r = 0; r <= 200; ++r) TherapyPlan[c][r].clear();
+    FillAll(TherapyPlan, std::string());
     FillAll(TherapyPlanWeights, MissingValue);
     FillAll(TherapyPlanProgress, MissingValue);
     AppointmentProtocolCount = 0;
     SessionsAttended = SessionsMissed = SessionsUnexcused = 0;
-    for (int c = 0; c <= 43; ++c)
-        for (int e = 0; e <= 1000; ++e) AppointmentProtocols[c][e].clear();
+    FillAll(AppointmentProtocols, std::string());
     FillAll(ReportCounters, 0);
 }
 

@@ -26,6 +26,33 @@ void ClearCurrentAnswers();
 void ClearWorkingItemAnswers(std::int32_t topic, std::int32_t item);
 void ClearAllCaseData();
 
+// Within its scope the readings of case files take the working tables of the
+// open case and the answers and derived values of the record they read into
+// as cleared already: the reader and the recompute leave out clearing them
+// again (the header globals and the record's header they clear as always),
+// and ClearAllCaseData leaves out the working tables and the second table
+// set (of the import), which such readings neither write nor read.  For a
+// loop that runs ClearAllCaseData before each case and reads each file into a
+// slot that nothing wrote since.  The checked build clears them all the same
+// and stops when that changed anything.  Scopes do not nest.
+class TReadingsIntoClearedData {
+public:
+    TReadingsIntoClearedData();
+    ~TReadingsIntoClearedData();
+    TReadingsIntoClearedData(const TReadingsIntoClearedData&) = delete;
+    TReadingsIntoClearedData& operator=(const TReadingsIntoClearedData&) = delete;
+
+    static bool Active();
+};
+
+// What a reading clears before it reads: the working tables (as
+// ClearCurrentCaseData) and the record's answers (ClearRecordAnswers), or
+// within a TReadingsIntoClearedData scope nothing of them.
+void ClearWorkingTablesForReading();
+void ClearRecordAnswersForReading(Befragung& record);
+// The same for the recompute's ClearRecordNumericData.
+void ClearRecordNumericDataForReading(Befragung& record);
+
 // Every cell of the test (all 20 x 20 x 20) to open.
 void ResetRecordAnswers(std::int32_t test, Befragung& record);
 void ResetWorkingAnswers(std::int32_t test);

@@ -112,6 +112,68 @@ TEST_F(Clearing, ClearAllCaseDataClosesTheClient)
     EXPECT_EQ(WorkingTestAnswers[20][20][20][20], 9);
 }
 
+TEST_F(Clearing, ReadingsIntoClearedDataLeaveOutWhatTheyTakeAsCleared)
+{
+    // Outside the scope the readings' clearing is the whole one.
+    EXPECT_FALSE(TReadingsIntoClearedData::Active());
+    WorkingAnswers[2][3] = "1";
+    Interviews[2].ExtraFields[4][5][6] = "x";
+    Interviews[2].ItemValuesSB[1][1][0] = 1.0;
+    ClearWorkingTablesForReading();
+    ClearRecordAnswersForReading(Interviews[2]);
+    ClearRecordNumericDataForReading(Interviews[2]);
+    EXPECT_EQ(WorkingAnswers[2][3], "");
+    EXPECT_EQ(Interviews[2].ExtraFields[4][5][6], "");
+    EXPECT_EQ(Interviews[2].ItemValuesSB[1][1][0], MissingValueD);
+#if defined(ZV_BOUNDS_CHECK)
+    // The checked build clears all the same and stops at what it had to clear.
+    struct Case {
+        void (*write)();
+        const char* found;
+    };
+    const Case cases[] = {
+        {[] { WorkingTestAnswers[1][1][1][1] = 1; }, "the working tables not cleared"},
+        {[] { ScannedTherapyPlan[1][0] = "3"; }, "the second table set not cleared"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DEATH(
+            {
+                const TReadingsIntoClearedData scope;
+                c.write();
+                ClearAllCaseData();
+            },
+            c.found);
+    }
+    EXPECT_DEATH(
+        {
+            const TReadingsIntoClearedData scope;
+            Interviews[2].Answers[1][1] = "2";
+            ClearRecordAnswersForReading(Interviews[2]);
+        },
+        "the answers of the record not cleared");
+    EXPECT_DEATH(
+        {
+            const TReadingsIntoClearedData scope;
+            Interviews[2].TestScores[1][1][1][1] = 2.0;
+            ClearRecordNumericDataForReading(Interviews[2]);
+        },
+        "the derived values of the record not cleared");
+#else
+    {
+        const TReadingsIntoClearedData scope;
+        EXPECT_TRUE(TReadingsIntoClearedData::Active());
+        WorkingAnswers[2][3] = "1";
+        AppointmentProtocols[1][1] = "x";
+        ClearAllCaseData();
+        EXPECT_EQ(WorkingAnswers[2][3], "1");        // taken as cleared
+        EXPECT_EQ(AppointmentProtocols[1][1], "");   // cleared as always
+    }
+    ClearAllCaseData();
+    EXPECT_EQ(WorkingAnswers[2][3], "");
+#endif
+    EXPECT_FALSE(TReadingsIntoClearedData::Active());
+}
+
 TEST_F(Clearing, CopiesAnswersBetweenARecordAndTheWorkingTables)
 {
     Befragung& r = Interviews[1];
