@@ -1230,7 +1230,7 @@ TEST_F(Group9ReferenceValues, ProfileOfTheOutpatientEndElement)
         if (f == Diff_SSW && N(6, f, a, b, c) > N(6, Test_SSW, a, b, c)) ++moreSsw;
     });
     EXPECT_EQ(moreRdq, 132);
-    EXPECT_GT(moreSsw, 580);
+    EXPECT_EQ(moreSsw, 585);
     for (int s = 1; s <= 11; ++s) {
         EXPECT_EQ(N(6, prognose_vergleich_s, s) == N(6, prognose_vergleich_f, s), s == 8) << s;
         EXPECT_LE(N(6, diff_prognose_vergleich_s, s), N(6, prognose_vergleich_s, s)) << s;

@@ -832,6 +832,12 @@ def g9_k6():
         {1: (92, 95), 2: 69, 3: 92, 4: (54, 55), 5: (33, 34), 6: 36, 7: 71, 8: 68, 9: 55, 10: 37, 11: 99,
          12: 82, 13: (57, 62), 14: 193, 15: 12}, ex))
     ex = change_exceptions(84, 142, 142, 28, 218, 213, 100)
+    # scale 2 of test 10 counts fewer changes than the others, but its
+    # strengths and weaknesses, carried over like the rest, more than their
+    # status cells: only the changes of test 10 at the count of their status
+    # cells and the two summary comparisons of test 12 count no more
+    ex[10] = [({"Diff_Res": "0-1,4:2", "Diff_RDQ": "0:2"}, 28), ({"Diff_SSW": "0-1:2"}, (34, 37)),
+              ({"Diff_SSW": "0:0; 2:0"}, 28)]
     ex[4] = [(TWO_D, 20)]
     ex[3] = [({"Diff_SSW": "*"}, (139, 141))]
     ex[12] = [(TWO_D, 18), ({"Diff_SSW": "3:8-9"}, 70)]
