@@ -10,13 +10,16 @@
 #include <cmath>
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "casedata/catalogue/norm_tables.h"
+#include "casedata/model/interview_slots.h"
 #include "casedata/model/types.h"
+#include "groupstats/t_values.h"
 #include "reference/reference_test_support.h"
 #include "reference/t_msn.h"
 
@@ -881,6 +884,31 @@ TEST_F(Group9ReferenceValues, CountsOfTheOutpatientMiddleElement)
     for (int i = 2; i <= 6; ++i)
         for (int j = 0; j <= 4; ++j) EXPECT_EQ(N(5, MSI, i, j), i == 6 && (j == 0 || j == 4) ? 97 : 98) << i << "," << j;
     EXPECT_EQ(CountRange(kGroup, 5, MSI, 1), std::make_pair(81, 90));
+}
+
+TEST_F(Group9ReferenceValues, TValuesAgainstTheOutpatientMiddleAndEnd)
+{
+    const auto minimum = MinCompletenessForStatistics;
+    MinCompletenessForStatistics = 10;
+    Befragung& first = Interviews[0];
+    Befragung& r = Interviews[2];
+    FillAll(first.TopicCompleteness, 100);
+    FillAll(r.TopicCompleteness, 100);
+    FillAll(r.ItemClassesSB, MissingValue);
+    FillAll(r.ItemClassDiffs, MissingValue);
+    r.ItemClassDiffs[0][0][3] = 0;             // the whole anamnesis as in the first interview
+    r.TestScores[0][1][7][10] = 0;             // a constant: deviation 0 gives no T-value
+    auto t = std::make_unique<TNormRecord>();
+    for (const auto& [k, x, expected, change] : std::vector<std::tuple<int, int, double, double>>{
+             {5, 127, 60, 43}, {5, 98, 40, 43}, {6, 127, 62, 44}, {6, 88, 40, 44}}) {
+        r.ItemClassesSB[0][0][3] = x;
+        ComputeTValueRecord(kGroup, static_cast<Byte>(k), r, *t);
+        EXPECT_EQ(t->Anam_RDQ[0], expected) << "[9," << k << "] " << x;
+        EXPECT_EQ(t->Anam_Diff_RDQ[0], change) << "[9," << k << "]";
+        EXPECT_EQ(t->Test_Res[1][7][10], MissingValueD) << "[9," << k << "]";
+        EXPECT_EQ(t->Anam_RDQ[25], MissingValueD) << "[9," << k << "]";
+    }
+    MinCompletenessForStatistics = minimum;
 }
 
 TEST_F(Group9ReferenceValues, ProfileOfTheOutpatientMiddleElement)
