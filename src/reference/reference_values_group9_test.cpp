@@ -734,6 +734,29 @@ TEST_F(Group9ReferenceValues, QuotedCellsAndRangesOfTheOutpatientMiddleElement)
         {Syn_Diff, -53.06, 2712.648, 0, 20434.89, 41, 273},
         {MSI, 0.071, 22.778, 0.329, 9.028, 33, 98}};
     ExpectFieldRanges(5, bounds);
+    // the synopsis by groups of rows: {field, rows, lowest and highest mean,
+    // lowest and highest deviation}; rows 1 to 13 and 15 to 18 state only
+    // their largest deviation
+    for (const auto& [f, group, m0, m1, s0, s1] :
+         std::vector<std::tuple<NormField, std::set<int>, double, double, double, double>>{
+             {Syn_Var, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, -31.579, 61328.857, 0, 273241.316},
+             {Syn_Var, {14}, 60.025, 166.739, 35.379, 77.185},
+             {Syn_Var, {15, 16, 18}, -0.366, 175.372, 0, 769.245},
+             {Syn_Diff, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, -13.469, 2712.648, 0, 20434.89},
+             {Syn_Diff, {14}, -14.463, 45.881, 28.331, 87.876},
+             {Syn_Diff, {15, 16, 18}, -53.06, 36.332, 0, 56.045}}) {
+        double a0 = 1e12, a1 = -1e12, d0 = 1e12, d1 = -1e12;
+        for (int row : group)
+            for (int c = 1; c <= 30; ++c) {
+                if (N(5, f, row, c) == 0) continue;
+                a0 = std::min(a0, Mean(5, f, row, c)), a1 = std::max(a1, Mean(5, f, row, c));
+                d0 = std::min(d0, Sd(5, f, row, c)), d1 = std::max(d1, Sd(5, f, row, c));
+            }
+        EXPECT_EQ(std::make_tuple(a0, a1, d1), std::make_tuple(m0, m1, s1)) << Where(5, f, *group.begin());
+        if (s0 > 0) {
+            EXPECT_EQ(d0, s0) << Where(5, f, *group.begin());
+        }
+    }
 }
 
 // The mean range of some cells of [9,5], both ends reached.
