@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "casedata/catalogue/catalogue_hooks.h"
@@ -34,14 +36,13 @@ TEST(ReferenceLoading, ResetAndLoadLeaveEmptyElementsAndLoadTwiceIsIdentical)
 
     // Every element not filled by a loader holds 56789 / 56789 / 0: every
     // element outside the outpatient time points of groups 1 to 3 and
-    // outside the offender groups 4 to 8 and the filled elements of group 9.
+    // outside the offender groups 4 to 9.
     auto blank = std::make_unique<TNormRecord>();
     auto blankCounts = std::make_unique<TNormRecord>();
     SetNormRecordMissing(*blank);
     ClearNormRecord(*blankCounts);
     const auto builtIn = [](int g, int k) {
-        return (g <= 3 && k >= 4 && k <= 6 && !(g == 2 && k == 5)) || (g >= 4 && g <= 8) ||
-               (g == 9 && k != 5);
+        return (g <= 3 && k >= 4 && k <= 6 && !(g == 2 && k == 5)) || g >= 4;
     };
     for (int g = 1; g <= 9; ++g)
         for (int k = 1; k <= 7; ++k) {
@@ -56,6 +57,29 @@ TEST(ReferenceLoading, ResetAndLoadLeaveEmptyElementsAndLoadTwiceIsIdentical)
     ResetNormTables();
     T_Werte_laden();
     EXPECT_EQ(TableBytes(), first);
+}
+
+TEST(ReferenceLoading, TheWholeChainStoresEveryBuiltInCell)
+{
+    ResetNormTables();
+    T_Werte_laden();
+    // 140,347 cells (421,041 values), 6847 of them for groups 1 and 2;
+    // every element of the offender groups 4 to 9 holds cells, and only
+    // these 13 elements of groups 1 to 3 stay as the reset left them
+    const std::set<std::pair<int, int>> empty = {{1, 1}, {1, 2}, {1, 3}, {1, 7}, {2, 1}, {2, 2}, {2, 3},
+                                                 {2, 5}, {2, 7}, {3, 1}, {3, 2}, {3, 3}, {3, 7}};
+    int all = 0, firstGroups = 0;
+    for (int g = 1; g <= 9; ++g)
+        for (int k = 1; k <= 7; ++k) {
+            const int cells = zvtest::CountAll(g, k);
+            all += cells;
+            if (g <= 2) firstGroups += cells;
+            EXPECT_EQ(cells == 0, empty.contains({g, k})) << g << "," << k;
+        }
+    EXPECT_EQ(all, 140347);
+    EXPECT_EQ(3 * all, 421041);
+    EXPECT_EQ(firstGroups, 6847);
+    ResetNormTables();
 }
 
 TEST(ReferenceLoading, InstallSetsTheCatalogueHook)

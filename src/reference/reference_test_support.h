@@ -261,9 +261,10 @@ inline double FullTestItemCount(int t, int c)
 // [g,k] wherever both are set: the test's RDQ and deficit share in row S+1,
 // the situation cell of a one-situation test, the two situation comparisons
 // of a two-situation test (opposite means), the corrected anamnesis topics
-// from 21 on and, where synopsisTwin, Syn_Diff[1,1].  Returns the number of
-// pairs checked.
-inline int ExpectRepeatsByConstruction(int g, int k, bool synopsisTwin)
+// from 21 on and, where synopsisTwin, Syn_Diff[1,1]; the tests in
+// situationApart have a situation quotient of their own.  Returns the number
+// of pairs checked.
+inline int ExpectRepeatsByConstruction(int g, int k, bool synopsisTwin, const std::set<int>& situationApart = {})
 {
     const auto value = [&](const TNormTable& table, NormField f, int a, int b, int c) {
         return NormElement(table[g][k], f, a, b, c);
@@ -284,7 +285,7 @@ inline int ExpectRepeatsByConstruction(int g, int k, bool synopsisTwin)
             checked += same(f, t, 0, 0, f, t, s + 1, 0, 1);
             checked += same(f, t, s + 1, 6, f, t, s + 2, 0, 1);
         }
-        if (s == 1) {
+        if (s == 1 && !situationApart.contains(t)) {
             checked += same(Test_Res, t, 0, 0, Test_RDQ, t, 1, 0, 1);
             checked += same(Diff_Res, t, 0, 0, Diff_RDQ, t, 1, 0, 1);
         }

@@ -10,13 +10,16 @@
 #include <cmath>
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "casedata/catalogue/norm_tables.h"
+#include "casedata/model/interview_slots.h"
 #include "casedata/model/types.h"
+#include "groupstats/t_values.h"
 #include "reference/reference_test_support.h"
 #include "reference/t_msn.h"
 
@@ -34,8 +37,8 @@ using zvtest::Quoted;
 using zvtest::Situations;
 
 constexpr int kGroup = 9;
-// The time points whose elements are built in so far.
-const std::map<int, int> kTotals = {{1, 1882}, {2, 3429}, {3, 3522}, {4, 3596}, {6, 3721}, {7, 3311}};
+// The cells of the seven elements.
+const std::map<int, int> kTotals = {{1, 1882}, {2, 3429}, {3, 3522}, {4, 3596}, {5, 3719}, {6, 3721}, {7, 3311}};
 
 double Mean(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_MEA[kGroup][k], f, a, b, c); }
 double Sd(int k, NormField f, int a, int b = 0, int c = 0) { return NormElement(T_DEV[kGroup][k], f, a, b, c); }
@@ -88,6 +91,7 @@ TEST_F(Group9ReferenceValues, CellsPerElementAndField)
         {2, {24, 23, 22, 20, 825, 108, 24, 614, 790, 108, 24, 585, 11, 11, 11, 11, 91, 88, 39}},
         {3, {25, 24, 22, 20, 814, 108, 23, 602, 790, 108, 24, 583, 11, 11, 11, 11, 158, 158, 19}},
         {4, {24, 23, 24, 23, 849, 111, 25, 630, 779, 108, 23, 573, 11, 11, 11, 11, 162, 158, 40}},
+        {5, {24, 23, 24, 23, 883, 111, 25, 655, 810, 111, 25, 597, 11, 11, 11, 11, 162, 162, 40}},
         {6, {25, 24, 24, 23, 883, 111, 25, 655, 810, 111, 25, 597, 11, 11, 11, 11, 162, 162, 40}},
         {7, {26, 25, 24, 23, 838, 111, 24, 618, 644, 96, 16, 458, 11, 11, 11, 11, 162, 162, 40}}};
     for (const auto& [k, expected] : fields) {
@@ -556,11 +560,498 @@ TEST_F(Group9ReferenceValues, ProfileOfTheOutpatientElement)
 }
 
 // ---------------------------------------------------------------------------
+// [9,5]: the middle of the outpatient treatment
+
+TEST_F(Group9ReferenceValues, QuotedCellsAndRangesOfTheOutpatientMiddleElement)
+{
+    const std::vector<Quoted> rows = {
+        {9, 5, Anam_RDQ, 0, 0, 0, 112.72, 14.358, 272},
+        {9, 5, Anam_RDQ_korr, 0, 0, 0, 113.069, 15.466, 260},
+        {9, 5, Anam_Diff_RDQ, 0, 0, 0, 9.584, 13.181, 272},
+        {9, 5, Anam_Diff_RDQ_korr, 0, 0, 0, 12.418, 13.813, 237},
+        {9, 5, Anam_RDQ, 8, 0, 0, 128.974, 62.273, 266},
+        {9, 5, Anam_RDQ_korr, 8, 0, 0, 133.264, 61.242, 257},
+        {9, 5, Anam_Diff_RDQ, 8, 0, 0, 74.767, 71.812, 266},
+        {9, 5, Anam_Diff_RDQ_korr, 8, 0, 0, 78.61, 68.599, 223},
+        {9, 5, Anam_RDQ, 20, 0, 0, 139.028, 26.205, 245},
+        {9, 5, Anam_Diff_RDQ, 20, 0, 0, 3.095, 26.887, 95},
+        {9, 5, Anam_RDQ, 23, 0, 0, 87.221, 15.555, 86},
+        {9, 5, Anam_RDQ_korr, 23, 0, 0, 87.221, 15.555, 86},
+        {9, 5, Anam_Diff_RDQ, 23, 0, 0, 11.406, 23.118, 32},
+        {9, 5, Anam_Diff_RDQ_korr, 23, 0, 0, 11.406, 23.118, 32},
+        {9, 5, prognose_vergleich_s, 1, 0, 0, 39.838, 10.958, 273},
+        {9, 5, prognose_vergleich_s, 10, 0, 0, 49.667, 15.462, 273},
+        {9, 5, prognose_vergleich_f, 1, 0, 0, 39.835, 11.045, 270},
+        {9, 5, prognose_vergleich_f, 11, 0, 0, 66.143, 18.739, 269},
+        {9, 5, diff_prognose_vergleich_s, 5, 0, 0, -8.916, 17.753, 243},
+        {9, 5, diff_prognose_vergleich_f, 1, 0, 0, -4.346, 8.058, 273},
+        {9, 5, diff_prognose_vergleich_f, 5, 0, 0, -10.48, 17.232, 205},
+        {9, 5, MSI, 1, 1, 0, 22.778, 7.351, 90},
+        {9, 5, MSI, 2, 0, 0, 11.98, 9.028, 98},
+        {9, 5, MSI, 4, 4, 0, 0.071, 0.329, 98},
+        {9, 5, MSI, 8, 1, 0, 1.03, 5.04, 33},
+        {9, 5, MSI, 7, 0, 0, 14.91, 3.025, 89},
+        {9, 5, MSI, 3, 5, 0, 0.48, 0.828, 98},
+        {9, 5, Test_Res, 1, 7, 0, 125.838, 19.36, 247},
+        {9, 5, Test_Res, 1, 7, 1, 0.782, 0.356, 247},
+        {9, 5, Test_Res, 1, 7, 2, 0.801, 0.189, 247},
+        {9, 5, Test_Res, 1, 7, 3, 124.777, 12.646, 247},
+        {9, 5, Test_Res, 1, 7, 4, 244.13, 24.742, 247},
+        {9, 5, Test_Res, 1, 7, 5, 33.887, 11.329, 247},
+        {9, 5, Test_Res, 1, 7, 6, 22.048, 13.229, 247},
+        {9, 5, Test_Res, 1, 7, 7, 20.769, 22.479, 247},
+        {9, 5, Test_Res, 1, 7, 8, 21.529, 11.122, 247},
+        {9, 5, Test_Res, 1, 7, 9, 17.012, 5.652, 247},
+        {9, 5, Test_Res, 1, 7, 10, 0, 0, 247},
+        {9, 5, Test_Res, 1, 0, 0, 125.838, 19.36, 247},
+        {9, 5, Test_Res, 1, 8, 0, 22.048, 13.229, 247},
+        {9, 5, Test_Res, 6, 3, 0, 16.896, 13.042, 87},
+        {9, 5, Test_Res, 6, 3, 1, 17.552, 13.558, 87},
+        {9, 5, Test_Res, 6, 3, 2, 17.414, 13.37, 87},
+        {9, 5, Test_Res, 6, 3, 3, 19.908, 16.073, 87},
+        {9, 5, Test_Res, 6, 3, 4, 19.816, 16.784, 87},
+        {9, 5, Test_Res, 6, 3, 5, 19.713, 16.686, 87},
+        {9, 5, Test_Res, 6, 3, 6, 14.931, 12.268, 87},
+        {9, 5, Test_Res, 6, 3, 7, 19.966, 15.509, 87},
+        {9, 5, Test_Res, 6, 3, 8, 1.448, 1.469, 87},
+        {9, 5, Test_Res, 11, 2, 0, 155.428, 39.1, 250},
+        {9, 5, Test_Res, 11, 2, 1, 0.852, 0.377, 250},
+        {9, 5, Test_Res, 11, 2, 2, 1.3, 0.779, 250},
+        {9, 5, Test_Res, 11, 2, 3, 3.535, 2.28, 273},
+        {9, 5, Test_Res, 11, 2, 4, 10.604, 6.84, 273},
+        {9, 5, Test_Res, 11, 2, 5, 64.476, 23.635, 250},
+        {9, 5, Test_Res, 11, 2, 6, 16.388, 16.357, 250},
+        {9, 5, Test_Res, 11, 2, 7, 10.604, 6.84, 273},
+        {9, 5, Test_Res, 11, 4, 0, 0, 0, 273},
+        {9, 5, Test_Res, 11, 4, 3, 15.072, 17.272, 193},
+        {9, 5, Test_Res, 15, 0, 1, 27.928, 22.916, 14},
+        {9, 5, Test_Res, 2, 2, 3, 23, 0, 207},
+        {9, 5, Test_Res, 6, 2, 3, 11.804, 1.302, 87},
+        {9, 5, Test_Res, 9, 0, 0, 174.692, 28.763, 169},
+        {9, 5, Test_RDQ, 1, 0, 1, 88.611, 39.076, 247},
+        {9, 5, Test_RDQ, 1, 0, 13, 56.575, 47.839, 247},
+        {9, 5, Test_RDQ, 7, 0, 7, 192.741, 27.731, 193},
+        {9, 5, Test_RDQ, 12, 1, 0, 115.034, 24.533, 29},
+        {9, 5, Test_RDQ, 12, 2, 0, 154.521, 23.377, 165},
+        {9, 5, Test_RDQ, 11, 1, 0, 155.428, 39.1, 250},
+        {9, 5, Test_RDQ, 4, 1, 0, 149.476, 28.503, 63},
+        {9, 5, Test_RDQ, 5, 0, 5, 116.035, 22.649, 85},
+        {9, 5, Test_RDQ, 5, 0, 7, 120.329, 28.399, 85},
+        {9, 5, Test_RDQ, 9, 1, 0, 174.841, 28.744, 170},
+        {9, 5, Test_SSW, 1, 0, 0, -15.993, 9.538, 247},
+        {9, 5, Test_SSW, 1, 1, 1, -0.05, 2.063, 245},
+        {9, 5, Test_SSW, 1, 7, 4, 192.698, 27.879, 247},
+        {9, 5, Test_SSW, 12, 0, 2, -54.445, 44.659, 165},
+        {9, 5, Test_SSW, 4, 1, 0, 3.847, 5.487, 62},
+        {9, 5, Test_SSW, 4, 2, 0, -3.847, 5.487, 62},
+        {9, 5, Test_SSW, 15, 0, 1, 7.167, 16.5, 14},
+        {9, 5, Test_SSW, 9, 3, 0, -7.886, 12.429, 169},
+        {9, 5, Test_SSW, 2, 2, 8, -6.777, 4.247, 207},
+        {9, 5, Test_SSW, 13, 1, 3, 1, 1.998, 85},
+        {9, 5, Diff_Res, 1, 0, 0, 5.512, 15.801, 246},
+        {9, 5, Diff_Res, 1, 0, 1, -2.36, 14.576, 247},
+        {9, 5, Diff_Res, 1, 0, 2, -2.599, 13.573, 247},
+        {9, 5, Diff_Res, 1, 0, 3, -4.263, 13.727, 247},
+        {9, 5, Diff_Res, 1, 0, 4, -3.287, 13.88, 247},
+        {9, 5, Diff_Res, 1, 7, 10, 0, 0, 247},
+        {9, 5, Diff_Res, 11, 2, 3, 0.348, 2.531, 273},
+        {9, 5, Diff_Res, 13, 1, 2, 1, 3.916, 79},
+        {9, 5, Diff_Res, 11, 4, 3, -0.736, 17.858, 148},
+        {9, 5, Diff_Res, 9, 2, 2, 0, 0.388, 131},
+        {9, 5, Diff_Res, 12, 1, 10, 0, 2.16, 28},
+        {9, 5, Diff_RDQ, 1, 0, 1, -2.822, 40.011, 247},
+        {9, 5, Diff_RDQ, 1, 0, 2, -5.518, 50.415, 247},
+        {9, 5, Diff_RDQ, 1, 0, 3, -5.02, 45.987, 247},
+        {9, 5, Diff_RDQ, 1, 0, 4, 1.105, 46.054, 247},
+        {9, 5, Diff_RDQ, 1, 1, 0, 3.767, 21.683, 245},
+        {9, 5, Diff_RDQ, 1, 2, 0, 4.89, 20.445, 246},
+        {9, 5, Diff_RDQ, 1, 3, 0, 6.605, 26.557, 243},
+        {9, 5, Diff_RDQ, 1, 4, 0, 6.98, 20.349, 244},
+        {9, 5, Diff_RDQ, 1, 5, 0, 8.176, 23.069, 244},
+        {9, 5, Diff_RDQ, 1, 6, 0, 1.876, 22.013, 81},
+        {9, 5, Diff_RDQ, 11, 1, 0, 12.324, 35.149, 241},
+        {9, 5, Diff_SSW, 4, 3, 0, 2.49, 19.242, 176},
+        {9, 5, Diff_SSW, 4, 3, 1, -0.014, 0.237, 176},
+        {9, 5, Diff_SSW, 4, 3, 2, 0.018, 0.168, 176},
+        {9, 5, Diff_SSW, 4, 3, 3, -14.611, 13.408, 176},
+        {9, 5, Diff_SSW, 4, 3, 4, -15.111, 14.678, 176},
+        {9, 5, Diff_SSW, 4, 3, 5, -0.241, 13.216, 176},
+        {9, 5, Diff_SSW, 4, 3, 6, -1.81, 9.568, 176},
+        {9, 5, Diff_SSW, 4, 3, 7, -0.602, 3.792, 176},
+        {9, 5, Diff_SSW, 4, 3, 8, 1, 4.59, 176},
+        {9, 5, Diff_SSW, 4, 3, 9, 0.974, 2.817, 176},
+        {9, 5, Diff_SSW, 4, 1, 0, 1.905, 5.538, 58},
+        {9, 5, Diff_SSW, 4, 2, 0, -1.905, 5.538, 58},
+        {9, 5, Syn_Var, 1, 1, 0, 2.594, 1.72, 273},
+        {9, 5, Syn_Var, 3, 1, 0, 40.636, 11.3, 273},
+        {9, 5, Syn_Var, 9, 2, 0, 61328.857, 273241.316, 210},
+        {9, 5, Syn_Var, 10, 5, 0, -31.579, 18.776, 273},
+        {9, 5, Syn_Var, 14, 1, 0, 87.787, 60.514, 202},
+        {9, 5, Syn_Var, 14, 8, 0, 102.194, 57.973, 186},
+        {9, 5, Syn_Var, 16, 9, 0, -0.366, 3.176, 41},
+        {9, 5, Syn_Var, 11, 6, 0, 2.317, 0.755, 126},
+        {9, 5, Syn_Var, 3, 6, 0, 0, 0, 273},
+        {9, 5, Syn_Var, 16, 23, 0, 0, 0, 66},
+        {9, 5, Syn_Var, 18, 16, 0, 59.346, 39.532, 86},
+        {9, 5, Syn_Diff, 1, 1, 0, 2.594, 1.72, 273},
+        {9, 5, Syn_Diff, 3, 1, 0, 2.594, 1.72, 273},
+        {9, 5, Syn_Diff, 13, 1, 0, 0, 0, 268},
+        {9, 5, Syn_Diff, 14, 1, 0, 8.228, 59.343, 175},
+        {9, 5, Syn_Diff, 15, 7, 0, -53.06, 35.456, 83},
+        {9, 5, Syn_Diff, 3, 4, 0, 0, 0.362, 214},
+        {9, 5, Syn_Diff, 18, 16, 0, -7.16, 27.398, 86}};
+    for (const Quoted& q : rows) ExpectCell(q);
+    // the topics and cells that hold the ends of the ranges
+    EXPECT_EQ(Mean(5, Anam_RDQ, 17), 49.338);
+    EXPECT_EQ(Mean(5, Anam_RDQ, 5), 151.098);
+    EXPECT_EQ(Mean(5, Anam_Diff_RDQ, 12), -4.5);
+    EXPECT_EQ(Mean(5, Anam_Diff_RDQ_korr, 13), -4.185);
+    EXPECT_EQ(N(5, Anam_Diff_RDQ_korr, 13), 27);
+    EXPECT_EQ(N(5, Anam_Diff_RDQ_korr, 3), 240);
+    EXPECT_EQ(Mean(5, Test_Res, 12, 0, 2), -11.497);
+    EXPECT_EQ(Mean(5, Syn_Var, 18, 4), 175.372);
+    EXPECT_EQ(Sd(5, Syn_Var, 15, 2), 769.245);
+    EXPECT_EQ(std::make_pair(Mean(5, Syn_Diff, 9, 2), Sd(5, Syn_Diff, 9, 2)), std::make_pair(2712.648, 20434.89));
+    EXPECT_EQ(Mean(5, Syn_Diff, 10, 5), -13.469);
+    EXPECT_EQ(Mean(5, Syn_Diff, 18, 3), 36.332);
+    EXPECT_EQ(Sd(5, Syn_Diff, 16, 2), 56.045);
+    const std::vector<FieldRange> bounds = {
+        {Anam_RDQ, 49.338, 151.098, 14.358, 63.441, 86, 272},
+        {Anam_RDQ_korr, 50.158, 151.323, 15.466, 63.997, 86, 270},
+        {Anam_Diff_RDQ, -4.5, 74.767, 6.354, 71.812, 32, 272},
+        {Anam_Diff_RDQ_korr, -4.185, 78.61, 6.354, 68.599, 27, 240},
+        {Test_Res, -11.497, 244.13, 0, 52.129, 13, 273},
+        {Test_RDQ, 56.575, 192.741, 16.433, 65.261, 29, 250},
+        {Test_SSW, -54.445, 192.698, 0.137, 44.659, 13, 273},
+        {Diff_Res, -23.164, 29.329, 0, 57.185, 28, 273},
+        {Diff_RDQ, -18.78, 34.234, 16.264, 81.367, 28, 247},
+        {Diff_SSW, -16.351, 13.37, 0.134, 39.261, 28, 273},
+        {prognose_vergleich_s, 12.621, 61.406, 8.519, 22.349, 203, 273},
+        {prognose_vergleich_f, 19.709, 66.143, 10.009, 21.788, 183, 273},
+        {diff_prognose_vergleich_s, -8.916, 3.411, 6.207, 19.041, 146, 273},
+        {diff_prognose_vergleich_f, -10.48, 7.552, 7.918, 23.654, 150, 273},
+        {Syn_Var, -31.579, 61328.857, 0, 273241.316, 41, 273},
+        {Syn_Diff, -53.06, 2712.648, 0, 20434.89, 41, 273},
+        {MSI, 0.071, 22.778, 0.329, 9.028, 33, 98}};
+    ExpectFieldRanges(5, bounds);
+    // the synopsis by groups of rows: {field, rows, lowest and highest mean,
+    // lowest and highest deviation}; rows 1 to 13 and 15 to 18 state only
+    // their largest deviation
+    for (const auto& [f, group, m0, m1, s0, s1] :
+         std::vector<std::tuple<NormField, std::set<int>, double, double, double, double>>{
+             {Syn_Var, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, -31.579, 61328.857, 0, 273241.316},
+             {Syn_Var, {14}, 60.025, 166.739, 35.379, 77.185},
+             {Syn_Var, {15, 16, 18}, -0.366, 175.372, 0, 769.245},
+             {Syn_Diff, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, -13.469, 2712.648, 0, 20434.89},
+             {Syn_Diff, {14}, -14.463, 45.881, 28.331, 87.876},
+             {Syn_Diff, {15, 16, 18}, -53.06, 36.332, 0, 56.045}}) {
+        double a0 = 1e12, a1 = -1e12, d0 = 1e12, d1 = -1e12;
+        for (int row : group)
+            for (int c = 1; c <= 30; ++c) {
+                if (N(5, f, row, c) == 0) continue;
+                a0 = std::min(a0, Mean(5, f, row, c)), a1 = std::max(a1, Mean(5, f, row, c));
+                d0 = std::min(d0, Sd(5, f, row, c)), d1 = std::max(d1, Sd(5, f, row, c));
+            }
+        EXPECT_EQ(std::make_tuple(a0, a1, d1), std::make_tuple(m0, m1, s1)) << Where(5, f, *group.begin());
+        if (s0 > 0) {
+            EXPECT_EQ(d0, s0) << Where(5, f, *group.begin());
+        }
+    }
+}
+
+// The mean range of some cells of [9,5], both ends reached.
+void ExpectMeanRange(const std::string& what, NormField f, const std::vector<std::array<int, 3>>& cells, double lo,
+                     double hi)
+{
+    double a0 = 1e12, a1 = -1e12;
+    for (const auto& [a, b, c] : cells) {
+        a0 = std::min(a0, Mean(5, f, a, b, c));
+        a1 = std::max(a1, Mean(5, f, a, b, c));
+    }
+    EXPECT_EQ(std::make_pair(a0, a1), std::make_pair(lo, hi)) << what;
+}
+
+TEST_F(Group9ReferenceValues, TestMeansByKindInTheOutpatientMiddleElement)
+{
+    // Test_Res: the tableau's kinds of cells, each within its own range
+    const std::set<int> negated = {4, 6, 7, 8, 9, 10, 12, 13, 14};
+    std::map<std::string, std::vector<std::array<int, 3>>> res, ssw;
+    ForEachPosition(Test_Res, [&](int t, int r, int c) {
+        if (N(5, Test_Res, t, r, c) == 0) return;
+        const int s = Situations(t);
+        const bool neg = negated.contains(t);
+        std::string kind;
+        if (r == 0) kind = c == 0 ? "RDQ" : neg ? "scale, negated" : "scale";
+        else if (r <= s) kind = c == 0 ? "situation share" : neg ? "situation, negated" : "situation";
+        else if (r == s + 1 && c == 1) kind = "mean answer";
+        else if (r == s + 1 && c == 2) kind = "answer deviation";
+        else if (r == s + 1 && c == 5) kind = "resource share";
+        else if (r == s + 1 && c == 6) kind = "deficit share";
+        else if (r == s + 2 && t != 9 && t != 10 && c >= 1 && c <= 7) kind = "domain";
+        else if (r == s + 2 && t != 9 && t != 10 && c == 8) kind = "grade";
+        else if (r == s + 3 && c >= 1) kind = "scale deficit";
+        if (!kind.empty()) res[kind].push_back({t, r, c});
+    });
+    ForEachPosition(Test_SSW, [&](int t, int r, int c) {
+        if (N(5, Test_SSW, t, r, c) == 0) return;
+        const int s = Situations(t);
+        std::string kind;
+        if (r == 0 && c >= 1) kind = "scale";
+        else if (r >= 1 && r <= s) kind = c == 0 ? "situation share" : "situation";
+        else if (r == s + 1) kind = c == 3 || c == 4 ? "item counts" : "summary";
+        else if (r == s + 2 && c >= 1) kind = "domain";
+        if (!kind.empty()) ssw[kind].push_back({t, r, c});
+    });
+    for (const auto& [kind, lo, hi] : std::vector<std::tuple<std::string, double, double>>{
+             {"RDQ", 110.762, 179.358},         {"scale", 7.356, 64.824},       {"scale, negated", -11.497, 81.544},
+             {"situation share", 9.502, 33.724}, {"situation", 0.847, 9.668},    {"situation, negated", -2.586, 7.525},
+             {"mean answer", 0.616, 1.299},     {"answer deviation", 0.736, 1.3}, {"resource share", 30.908, 72.15},
+             {"deficit share", 9.502, 29.958},  {"domain", 7.971, 37.321},      {"grade", 0.752, 2.365},
+             {"scale deficit", 1.891, 69.164}})
+        ExpectMeanRange("Test_Res " + kind, Test_Res, res[kind], lo, hi);
+    for (const auto& [kind, lo, hi] : std::vector<std::tuple<std::string, double, double>>{
+             {"situation", -4.923, 5.406},       {"scale", -54.445, 36.039}, {"situation share", -5.259, 5.259},
+             {"domain", -12.028, 12.953},        {"item counts", -39.252, 192.698}, {"summary", -31.518, 33.6}})
+        ExpectMeanRange("Test_SSW " + kind, Test_SSW, ssw[kind], lo, hi);
+    // the situation quotients lie within the range of the test quotients
+    std::vector<std::array<int, 3>> situations;
+    for (int t = 1; t <= 14; ++t)
+        for (int r = 1; r <= Situations(t); ++r) situations.push_back({t, r, 0});
+    ExpectMeanRange("Test_RDQ situations", Test_RDQ, situations, 110.762, 179.358);
+}
+
+TEST_F(Group9ReferenceValues, CountsOfTheOutpatientMiddleElement)
+{
+    // the count range of each test in each test field, the cells apart
+    // included: {Test_Res, Test_RDQ, Test_SSW, Diff_Res, Diff_RDQ, Diff_SSW}
+    using R = std::pair<int, int>;
+    const std::map<int, std::array<R, 6>> perTest = {
+        {1, {R{114, 247}, R{114, 247}, R{114, 247}, R{81, 247}, R{81, 247}, R{81, 247}}},
+        {2, {R{207, 207}, R{207, 207}, R{207, 207}, R{200, 200}, R{200, 200}, R{200, 200}}},
+        {3, {R{239, 239}, R{239, 239}, R{238, 239}, R{230, 230}, R{230, 230}, R{229, 230}}},
+        {4, {R{63, 182}, R{63, 182}, R{62, 182}, R{59, 176}, R{59, 176}, R{58, 176}}},
+        {5, {R{83, 85}, R{83, 85}, R{83, 85}, R{71, 74}, R{71, 74}, R{71, 74}}},
+        {6, {R{85, 87}, R{85, 87}, R{85, 87}, R{74, 75}, R{74, 75}, R{74, 75}}},
+        {7, {R{193, 193}, R{193, 193}, R{193, 193}, R{153, 153}, R{153, 153}, R{153, 153}}},
+        {8, {R{182, 182}, R{182, 182}, R{182, 182}, R{107, 107}, R{107, 107}, R{107, 107}}},
+        {9, {R{169, 170}, R{169, 170}, R{169, 170}, R{130, 131}, R{130, 131}, R{130, 131}}},
+        {10, {R{68, 76}, R{68, 76}, R{68, 76}, R{33, 39}, R{33, 39}, R{33, 39}}},
+        {11, {R{193, 273}, R{250, 250}, R{250, 273}, R{148, 273}, R{241, 241}, R{241, 273}}},
+        {12, {R{29, 165}, R{29, 165}, R{29, 165}, R{28, 158}, R{28, 158}, R{28, 158}}},
+        {13, {R{85, 90}, R{85, 90}, R{85, 90}, R{78, 82}, R{78, 82}, R{78, 82}}},
+        {14, {R{246, 246}, R{246, 246}, R{242, 246}, R{244, 244}, R{244, 244}, R{240, 244}}},
+        {15, {R{13, 14}, R{0, 0}, R{13, 14}, R{0, 0}, R{0, 0}, R{0, 0}}}};
+    const std::array<NormField, 6> fields = {Test_Res, Test_RDQ, Test_SSW, Diff_Res, Diff_RDQ, Diff_SSW};
+    for (const auto& [t, expected] : perTest)
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const R got = CountCells(kGroup, 5, fields[i], t) == 0 ? R{0, 0} : CountRange(kGroup, 5, fields[i], t);
+            EXPECT_EQ(got, expected[i]) << Where(5, fields[i], t);
+        }
+    // the cells apart: situation 6 of test 1, the always-scored cells of
+    // test 11 and its subscales, the summary comparisons of test 14
+    for (int c = 0; c <= 17; ++c) EXPECT_EQ(N(5, Test_Res, 1, 6, c), 114) << c;
+    EXPECT_EQ(N(5, Test_RDQ, 1, 6, 0), 114);
+    EXPECT_EQ(N(5, Diff_RDQ, 1, 6, 0), 81);
+    for (const auto& [f, b, c, n] : std::vector<std::tuple<NormField, int, int, int>>{
+             {Test_Res, 2, 3, 273}, {Test_Res, 2, 4, 273}, {Test_Res, 2, 7, 273}, {Test_Res, 4, 0, 273},
+             {Test_Res, 4, 1, 193}, {Test_Res, 4, 2, 193}, {Test_Res, 4, 3, 193}, {Test_SSW, 2, 3, 273},
+             {Test_SSW, 2, 4, 273}, {Test_SSW, 2, 7, 273}, {Diff_Res, 2, 3, 273}, {Diff_Res, 2, 4, 273},
+             {Diff_Res, 4, 0, 273}, {Diff_Res, 4, 1, 148}, {Diff_Res, 4, 2, 148}, {Diff_Res, 4, 3, 148},
+             {Diff_SSW, 2, 3, 273}, {Diff_SSW, 2, 4, 273}})
+        EXPECT_EQ(N(5, f, 11, b, c), n) << Where(5, f, 11, b, c);
+    for (const auto& [b, c] : std::vector<std::pair<int, int>>{{0, 0}, {2, 0}, {2, 1}, {2, 2}, {2, 5}, {2, 6}, {3, 0}})
+        EXPECT_EQ(N(5, Test_SSW, 14, b, c), 242) << b << "," << c;
+    EXPECT_EQ(N(5, Test_Res, 11, 0, 0), 250);
+    EXPECT_EQ(N(5, Diff_SSW, 12, 3, 8), 146);
+    EXPECT_EQ(N(5, Diff_SSW, 12, 3, 9), 146);
+    for (int c = 0; c <= 10; ++c) {
+        EXPECT_EQ(N(5, Test_Res, 12, 1, c), 29) << c;
+        EXPECT_EQ(N(5, Diff_Res, 12, 1, c), 28) << c;
+    }
+    EXPECT_EQ(N(5, Test_SSW, 12, 2, 0), 29);
+    EXPECT_EQ(N(5, Diff_SSW, 12, 2, 0), 28);
+    // the prognosis counts: the two sides agree on scales 4 and 10 only
+    const std::map<int, std::pair<int, int>> sides = {{1, {273, 270}}, {3, {267, 243}}, {4, {273, 273}},
+                                                      {6, {225, 268}}, {10, {273, 273}}, {11, {0, 269}}};
+    for (int s = 1; s <= 11; ++s) {
+        EXPECT_EQ(N(5, prognose_vergleich_s, s) == N(5, prognose_vergleich_f, s), s == 4 || s == 10) << s;
+        if (sides.contains(s)) {
+            if (sides.at(s).first != 0) { EXPECT_EQ(N(5, prognose_vergleich_s, s), sides.at(s).first) << s; }
+            EXPECT_EQ(N(5, prognose_vergleich_f, s), sides.at(s).second) << s;
+        }
+        for (NormField f : {prognose_vergleich_s, prognose_vergleich_f, diff_prognose_vergleich_s,
+                            diff_prognose_vergleich_f})
+            EXPECT_GE(N(5, f, s), 146) << Where(5, f, s);
+    }
+    for (int s : {1, 2}) {
+        EXPECT_EQ(N(5, diff_prognose_vergleich_f, s), 273) << s;
+        EXPECT_EQ(N(5, prognose_vergleich_f, s), 270) << s;
+    }
+    // the synopsis counts in blocks, every interview at the listed facets
+    std::set<std::pair<int, int>> all = {{1, 1}, {3, 1}, {3, 6}, {3, 7}, {3, 8}, {6, 1}, {8, 1},
+                                         {10, 4}, {10, 5}, {12, 5}, {13, 4}, {13, 6}};
+    for (int c = 8; c <= 16; ++c) all.insert({10, c});
+    zvtest::ForEachSetCell(kGroup, 5, [&](NormField f, int a, int b, int) {
+        if (f != Syn_Var) return;
+        EXPECT_EQ(N(5, f, a, b) == 273, all.contains({a, b})) << Where(5, f, a, b);
+        int block = 0;
+        if (a == 14) block = b <= 7 ? -1 : -2;
+        else if (a == 15 && b >= 7) block = 83;
+        else if (a == 16) block = b == 9 ? 41 : 66;
+        else if (a == 18) block = b == 11 ? 78 : 86;
+        if (block > 0) { EXPECT_EQ(N(5, f, a, b), block) << Where(5, f, a, b); }
+        if (block == -1) { EXPECT_TRUE(N(5, f, a, b) == 202 || N(5, f, a, b) == 203) << Where(5, f, a, b); }
+        if (block == -2) { EXPECT_TRUE(N(5, f, a, b) >= 183 && N(5, f, a, b) <= 186) << Where(5, f, a, b); }
+    });
+    // MSI: 98 in rows 2 to 5 and in row 6 but its columns 0 and 4
+    for (int i = 2; i <= 6; ++i)
+        for (int j = 0; j <= 4; ++j) EXPECT_EQ(N(5, MSI, i, j), i == 6 && (j == 0 || j == 4) ? 97 : 98) << i << "," << j;
+    EXPECT_EQ(CountRange(kGroup, 5, MSI, 1), std::make_pair(81, 90));
+}
+
+TEST_F(Group9ReferenceValues, TValuesAgainstTheOutpatientMiddleAndEnd)
+{
+    const auto minimum = MinCompletenessForStatistics;
+    MinCompletenessForStatistics = 10;
+    Befragung& first = Interviews[0];
+    Befragung& r = Interviews[2];
+    FillAll(first.TopicCompleteness, 100);
+    FillAll(r.TopicCompleteness, 100);
+    FillAll(r.ItemClassesSB, MissingValue);
+    FillAll(r.ItemClassDiffs, MissingValue);
+    r.ItemClassDiffs[0][0][3] = 0;             // the whole anamnesis as in the first interview
+    r.TestScores[0][1][7][10] = 0;             // a constant: deviation 0 gives no T-value
+    auto t = std::make_unique<TNormRecord>();
+    for (const auto& [k, x, expected, change] : std::vector<std::tuple<int, int, double, double>>{
+             {5, 127, 60, 43}, {5, 98, 40, 43}, {6, 127, 62, 44}, {6, 88, 40, 44}}) {
+        r.ItemClassesSB[0][0][3] = x;
+        ComputeTValueRecord(kGroup, static_cast<Byte>(k), r, *t);
+        EXPECT_EQ(t->Anam_RDQ[0], expected) << "[9," << k << "] " << x;
+        EXPECT_EQ(t->Anam_Diff_RDQ[0], change) << "[9," << k << "]";
+        EXPECT_EQ(t->Test_Res[1][7][10], MissingValueD) << "[9," << k << "]";
+        EXPECT_EQ(t->Anam_RDQ[25], MissingValueD) << "[9," << k << "]";
+    }
+    MinCompletenessForStatistics = minimum;
+}
+
+TEST_F(Group9ReferenceValues, ProfileOfTheOutpatientMiddleElement)
+{
+    std::map<NormField, int> sd0, mean0;
+    std::set<std::tuple<NormField, int, int, int>> sd0Cells;
+    int allSd0 = 0, allMean0 = 0, mean0Sd0 = 0;
+    zvtest::ForEachSetCell(kGroup, 5, [&](NormField f, int a, int b, int c) {
+        const double mean = Mean(5, f, a, b, c), sd = Sd(5, f, a, b, c);
+        if (sd == 0) ++sd0[f], ++allSd0, sd0Cells.insert({f, a, b, c});
+        if (mean == 0) ++mean0[f], ++allMean0;
+        if (mean == 0 && sd == 0) ++mean0Sd0;
+        if ((f == Diff_Res || f == Syn_Var || f == Syn_Diff) && sd == 0) {
+            EXPECT_EQ(mean, 0) << Where(5, f, a, b, c);
+        }
+        // a strength-weakness value needs its tableau value, a change both
+        // its values: none counts more than the cell it is formed from
+        if (f == Test_SSW) {
+            EXPECT_LE(N(5, f, a, b, c), N(5, Test_Res, a, b, c)) << Where(5, f, a, b, c);
+        }
+        for (const auto& [change, status] : zvtest::kChangeTwins)
+            if (f == change && !(f == diff_prognose_vergleich_f && (a == 1 || a == 2))) {
+                EXPECT_LE(N(5, f, a, b, c), N(5, status, a, b, c)) << Where(5, f, a, b, c);
+            }
+    });
+    const std::map<NormField, int> expectedSd0 = {{Test_Res, 106}, {Diff_Res, 102}, {Syn_Var, 4}, {Syn_Diff, 10}};
+    const std::map<NormField, int> expectedMean0 = {{Test_Res, 91}, {Diff_Res, 104}, {Syn_Var, 4}, {Syn_Diff, 11}};
+    EXPECT_EQ(sd0, expectedSd0);
+    EXPECT_EQ(mean0, expectedMean0);
+    EXPECT_EQ(allSd0, 222);
+    EXPECT_EQ(allMean0, 210);
+    EXPECT_EQ(mean0Sd0, 207);
+    // the item counts that every interview answered completely
+    std::map<std::tuple<int, int, int>, double> items;
+    for (const auto& [idx, mean] : std::vector<std::pair<std::tuple<int, int, int>, double>>{
+             {{2, 2, 3}, 23}, {{2, 2, 4}, 45}, {{2, 2, 7}, 45}, {{3, 2, 4}, 45}, {{3, 2, 7}, 45}, {{7, 2, 3}, 7},
+             {{7, 2, 4}, 7},  {{7, 2, 7}, 7},  {{8, 2, 3}, 6},  {{8, 2, 4}, 6},  {{8, 2, 7}, 6},  {{12, 3, 7}, 30},
+             {{14, 2, 3}, 7}, {{14, 2, 4}, 7}, {{14, 2, 7}, 7}})
+        items[idx] = mean;
+    std::map<std::tuple<int, int, int>, double> constant;
+    int zeroPlaces = 0;
+    ForEachPosition(Test_Res, [&](int t, int r, int c) {
+        if (N(5, Test_Res, t, r, c) == 0 || Sd(5, Test_Res, t, r, c) != 0) return;
+        if (Mean(5, Test_Res, t, r, c) != 0) {
+            constant[{t, r, c}] = Mean(5, Test_Res, t, r, c);
+            return;
+        }
+        ++zeroPlaces;           // a zero place counts the largest count of its test
+        EXPECT_EQ(N(5, Test_Res, t, r, c), CountRange(kGroup, 5, Test_Res, t).second) << Where(5, Test_Res, t, r, c);
+    });
+    EXPECT_EQ(constant, items);
+    EXPECT_EQ(zeroPlaces, 91);
+    // the changes with deviation 0, as listed (row, columns)
+    std::set<std::tuple<NormField, int, int, int>> diffSd0;
+    const auto add = [&](int t, int r, std::initializer_list<std::pair<int, int>> spans) {
+        for (const auto& [c0, c1] : spans)
+            for (int c = c0; c <= c1; ++c) diffSd0.insert({Diff_Res, t, r, c});
+    };
+    add(1, 7, {{10, 17}}), add(1, 8, {{9, 17}}), add(1, 9, {{0, 0}});
+    add(2, 2, {{3, 4}, {7, 17}}), add(2, 3, {{9, 17}}), add(2, 4, {{0, 0}});
+    add(3, 2, {{4, 4}, {7, 17}}), add(3, 3, {{9, 17}}), add(3, 4, {{0, 0}});
+    add(4, 3, {{8, 10}}), add(4, 4, {{9, 10}}), add(4, 5, {{0, 0}});
+    add(5, 6, {{10, 10}}), add(5, 7, {{9, 10}}), add(5, 8, {{0, 0}});
+    add(6, 4, {{0, 0}}), add(7, 2, {{3, 4}, {7, 7}}), add(7, 4, {{0, 0}}), add(8, 2, {{3, 3}}), add(8, 4, {{0, 0}});
+    add(9, 3, {{1, 4}}), add(9, 4, {{0, 0}}), add(10, 2, {{3, 3}}), add(10, 3, {{1, 3}}), add(10, 4, {{0, 0}});
+    add(11, 4, {{0, 0}}), add(12, 3, {{8, 10}}), add(12, 4, {{9, 10}}), add(12, 5, {{0, 0}}), add(13, 4, {{0, 0}});
+    add(14, 2, {{3, 4}, {7, 7}}), add(14, 4, {{0, 0}});
+    EXPECT_EQ(diffSd0.size(), 102u);
+    for (const auto& [f, a, b, c] : sd0Cells)
+        if (f == Diff_Res) { EXPECT_TRUE(diffSd0.contains({f, a, b, c})) << Where(5, f, a, b, c); }
+    for (const auto& [f, a, b, c] : diffSd0) {
+        EXPECT_EQ(Sd(5, f, a, b, c), 0) << Where(5, f, a, b, c);
+        // a constant change counts the largest count of its test
+        EXPECT_EQ(N(5, f, a, b, c), CountRange(kGroup, 5, f, a).second) << Where(5, f, a, b, c);
+    }
+    for (const auto& [f, a, b] : std::vector<std::tuple<NormField, int, int>>{
+             {Syn_Var, 3, 6}, {Syn_Var, 16, 6}, {Syn_Var, 16, 8}, {Syn_Var, 16, 23}, {Syn_Diff, 1, 3},
+             {Syn_Diff, 1, 4}, {Syn_Diff, 3, 6}, {Syn_Diff, 13, 1}, {Syn_Diff, 13, 2}, {Syn_Diff, 13, 3},
+             {Syn_Diff, 15, 1}, {Syn_Diff, 15, 2}, {Syn_Diff, 16, 6}, {Syn_Diff, 16, 8}})
+        EXPECT_TRUE(sd0Cells.contains({f, a, b, 0})) << Where(5, f, a, b);
+    // the anamnesis: no deviation 0, no mean 0, the fact-check fields repeat
+    // the plain ones from topic 21 up
+    for (NormField f : {Anam_RDQ, Anam_RDQ_korr, Anam_Diff_RDQ, Anam_Diff_RDQ_korr})
+        for (int t = 0; t <= 25; ++t)
+            if (N(5, f, t) > 0) { EXPECT_TRUE(Sd(5, f, t) != 0 && Mean(5, f, t) != 0) << Where(5, f, t); }
+    for (int t = 21; t <= 23; ++t)
+        for (const auto& [plain, korr] : std::vector<std::pair<NormField, NormField>>{
+                 {Anam_RDQ, Anam_RDQ_korr}, {Anam_Diff_RDQ, Anam_Diff_RDQ_korr}})
+            EXPECT_EQ(std::make_tuple(Mean(5, korr, t), Sd(5, korr, t), N(5, korr, t)),
+                      std::make_tuple(Mean(5, plain, t), Sd(5, plain, t), N(5, plain, t)))
+                << t;
+    // the test identities: the repeats of every element (test 9's situation
+    // quotient counts one interview more than its test quotient here), the
+    // domains of tests 1 to 3 that gather one scale each, the rows of test 15
+    EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, 5, true, {9}), 50);
+    EXPECT_EQ(N(5, Test_RDQ, 9, 1, 0), N(5, Test_Res, 9, 0, 0) + 1);
+    const auto triplet = [](NormField f, int a, int b, int c) {
+        return std::make_tuple(Mean(5, f, a, b, c), Sd(5, f, a, b, c), N(5, f, a, b, c));
+    };
+    for (int t = 1; t <= 3; ++t) {
+        const int s = Situations(t);
+        for (const auto& [d, scale] : std::vector<std::pair<int, int>>{{3, 3}, {4, 5}, {5, 6}, {6, 12}, {7, 4}})
+            EXPECT_EQ(triplet(Test_Res, t, s + 2, d), triplet(Test_Res, t, s + 3, scale)) << t << "," << d;
+    }
+    for (int c = 1; c <= 6; ++c) {
+        EXPECT_EQ(triplet(Test_Res, 15, 3, c), triplet(Test_Res, 15, 0, c)) << c;
+        EXPECT_EQ(triplet(Test_Res, 15, 4, c), triplet(Test_Res, 15, 0, c)) << c;
+        EXPECT_EQ(triplet(Test_SSW, 15, 3, c), triplet(Test_SSW, 15, 0, c)) << c;
+    }
+    EXPECT_EQ(triplet(Syn_Diff, 3, 1, 0), triplet(Syn_Var, 1, 1, 0));
+    EXPECT_EQ(triplet(Syn_Diff, 1, 1, 0), triplet(Syn_Var, 1, 1, 0));
+}
+
+// ---------------------------------------------------------------------------
 // [9,6]: the end of the outpatient treatment
 
-TEST_F(Group9ReferenceValues, CellsPerTestOfTheOutpatientEndElement)
+TEST_F(Group9ReferenceValues, CellsPerTestOfTheOutpatientMiddleAndEndElements)
 {
-    // value cells of all 15 tests, change cells of tests 1 to 14:
+    // the same cells at both time points: value cells of all 15 tests,
+    // change cells of tests 1 to 14:
     // {Test_Res, Test_RDQ, Test_SSW, Diff_Res, Diff_RDQ, Diff_SSW}
     const std::array<std::array<int, 6>, 15> perTest = {{{180, 23, 144, 180, 23, 144},
                                                          {90, 18, 53, 90, 18, 53},
@@ -577,9 +1068,26 @@ TEST_F(Group9ReferenceValues, CellsPerTestOfTheOutpatientEndElement)
                                                          {32, 5, 25, 25, 5, 19},
                                                          {41, 8, 31, 40, 8, 31},
                                                          {34, 0, 25, 0, 0, 0}}};
-    for (int t = 1; t <= 15; ++t) {
-        EXPECT_EQ(CellsPerTest(6, t), perTest[static_cast<std::size_t>(t - 1)]) << "test " << t;
-    }
+    for (int k : {5, 6})
+        for (int t = 1; t <= 15; ++t) {
+            EXPECT_EQ(CellsPerTest(k, t), perTest[static_cast<std::size_t>(t - 1)]) << "[9," << k << "] test " << t;
+        }
+    const std::vector<std::tuple<NormField, int, int, int>> bothUnset = {
+        {Test_Res, 15, 0, 0}, {Test_Res, 15, 2, 0}, {Test_Res, 15, 2, 5}, {Test_Res, 15, 3, 7}, {Test_Res, 11, 4, 4},
+        {Test_Res, 1, 10, 0}, {Test_Res, 6, 2, 8},   {Test_Res, 9, 3, 5},   {Test_Res, 2, 5, 0},   {Diff_Res, 15, 1, 1},
+        {Diff_RDQ, 15, 0, 1}, {Diff_SSW, 15, 0, 1},  {Diff_Res, 6, 2, 5},   {Diff_Res, 6, 2, 6},   {Diff_Res, 6, 2, 7},
+        {Diff_Res, 11, 4, 4}, {Diff_SSW, 6, 2, 5},   {Diff_SSW, 9, 3, 1},   {Diff_SSW, 9, 3, 4},   {Diff_SSW, 10, 3, 1},
+        {Diff_RDQ, 1, 0, 0},  {Diff_RDQ, 11, 0, 1},  {Diff_RDQ, 5, 0, 6},   {Diff_RDQ, 5, 0, 10},  {Test_RDQ, 1, 0, 0},
+        {Test_RDQ, 11, 0, 1}, {Test_RDQ, 5, 0, 6},   {Test_RDQ, 5, 0, 10},  {Test_RDQ, 15, 1, 0},  {Test_SSW, 15, 0, 0},
+        {Test_SSW, 15, 2, 0}, {Test_SSW, 15, 2, 5},  {Test_SSW, 9, 3, 1},   {Test_SSW, 6, 2, 8},   {Test_SSW, 1, 9, 1},
+        {Anam_RDQ_korr, 20, 0, 0}, {Anam_RDQ, 25, 0, 0}, {Syn_Var, 18, 17, 0}, {Syn_Var, 11, 7, 0}, {Syn_Var, 19, 1, 0},
+        {Syn_Diff, 11, 8, 0}, {Syn_Diff, 20, 1, 0}, {MSI, 7, 1, 0}, {MSI, 5, 5, 0}, {MSI, 2, 8, 0}, {MSI, 8, 0, 0},
+        {MSI, 4, 5, 0}, {MSI, 6, 8, 0}};
+    for (int k : {5, 6})
+        for (const auto& [f, a, b, c] : bothUnset) ExpectUnset(kGroup, k, f, a, b, c);
+    for (const auto& [f, a, b, c] : std::vector<std::tuple<NormField, int, int, int>>{
+             {Anam_RDQ, 24, 0, 0}, {Anam_RDQ_korr, 24, 0, 0}, {Anam_Diff_RDQ, 24, 0, 0}, {Anam_Diff_RDQ_korr, 24, 0, 0}})
+        ExpectUnset(kGroup, 5, f, a, b, c);
     for (const auto& [f, a, b, c] : std::vector<std::tuple<NormField, int, int, int>>{
              {Test_Res, 15, 0, 0}, {Test_Res, 15, 2, 0}, {Test_Res, 15, 2, 5}, {Test_Res, 15, 3, 7},
              {Test_Res, 11, 4, 4}, {Test_Res, 1, 10, 0}, {Test_Res, 6, 2, 8}, {Diff_Res, 15, 1, 1},
@@ -773,7 +1281,7 @@ TEST_F(Group9ReferenceValues, ProfileOfTheOutpatientEndElement)
         if (f == Diff_SSW && N(6, f, a, b, c) > N(6, Test_SSW, a, b, c)) ++moreSsw;
     });
     EXPECT_EQ(moreRdq, 132);
-    EXPECT_GT(moreSsw, 580);
+    EXPECT_EQ(moreSsw, 585);
     for (int s = 1; s <= 11; ++s) {
         EXPECT_EQ(N(6, prognose_vergleich_s, s) == N(6, prognose_vergleich_f, s), s == 8) << s;
         EXPECT_LE(N(6, diff_prognose_vergleich_s, s), N(6, prognose_vergleich_s, s)) << s;
@@ -917,6 +1425,29 @@ TEST_F(Group9ReferenceValues, TheOffendersByRelapseAreDisjointPartsOfTheTotalSam
     EXPECT_EQ(NormElement(T_NNN[8][2], Anam_RDQ, 0) + N(2, Anam_RDQ, 0), 750);
     EXPECT_EQ(NormElement(T_NNN[4][7], Anam_RDQ, 0), 1261);
     EXPECT_EQ(NormElement(T_NNN[8][7], Anam_RDQ, 0) + N(7, Anam_RDQ, 0), 1261);
+    // In the middle of the outpatient treatment as well: the two parts hold
+    // the sample's whole anamnesis, its largest count and its smallest test
+    // quotient count, and its deviation-0 item counts are those both parts
+    // share.
+    for (const auto& [f, a, b, c, whole] : std::vector<std::tuple<NormField, int, int, int, int>>{
+             {Anam_RDQ, 0, 0, 0, 888}, {Test_Res, 11, 2, 3, 891}, {Test_RDQ, 12, 1, 0, 69}, {Test_RDQ, 11, 1, 0, 812},
+             {Test_Res, 1, 0, 0, 821}, {Test_Res, 2, 2, 4, 674}, {prognose_vergleich_s, 10, 0, 0, 889},
+             {MSI, 8, 1, 0, 101}}) {
+        EXPECT_EQ(NormElement(T_NNN[4][5], f, a, b, c), whole) << CellName(4, 5, f, a, b, c);
+        EXPECT_EQ(NormElement(T_NNN[8][5], f, a, b, c) + N(5, f, a, b, c), whole) << CellName(4, 5, f, a, b, c);
+    }
+    EXPECT_EQ(CountRange(4, 5, Test_RDQ).first, 69);
+    std::set<std::tuple<int, int, int>> whole, both;
+    ForEachPosition(Test_Res, [&](int t, int r, int c) {
+        const auto constant = [&](int g) {
+            return NormElement(T_NNN[g][5], Test_Res, t, r, c) > 0 && NormElement(T_DEV[g][5], Test_Res, t, r, c) == 0 &&
+                   NormElement(T_MEA[g][5], Test_Res, t, r, c) != 0;
+        };
+        if (constant(4)) whole.insert({t, r, c});
+        if (constant(8) && constant(9)) both.insert({t, r, c});
+    });
+    EXPECT_EQ(whole.size(), 11u);
+    EXPECT_EQ(whole, both);
 }
 
 TEST(Group9ReferenceLoading, EachProcedureWritesOnlyItsOwnElement)
@@ -925,6 +1456,8 @@ TEST(Group9ReferenceLoading, EachProcedureWritesOnlyItsOwnElement)
     zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_2, kGroup, 2, 3429);
     zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_3, kGroup, 3, 3522);
     zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_4, kGroup, 4, 3596);
+    zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_5, kGroup, 5, 3719);
+    zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_6, kGroup, 6, 3721);
     zvtest::ExpectWritesOnlyItsElement(&T_MSN_Werte_9_7, kGroup, 7, 3311);
     ResetNormTables();
     T_Werte_laden_9();

@@ -382,9 +382,15 @@ def g5_k5():
     topic_counts(e, "Anam_RDQ_korr", {"1-9, 11-19": (140, 156), "10": (31, 33)})
     topic_counts(e, "Anam_Diff_RDQ", {"1-9, 11-21": (130, 158), "10": (22, 24), "23": (40, 50)})
     topic_counts(e, "Anam_Diff_RDQ_korr", {"1-9, 11-19": (125, 145), "10": (22, 24)})
+    # scale 7 of the therapist side, and its change, count fewer here: the
+    # offender sample counts least there
     for field, low in (("prognose_vergleich_s", 105), ("prognose_vergleich_f", 86),
                        ("diff_prognose_vergleich_s", 80), ("diff_prognose_vergleich_f", 67)):
-        e.n_rule(e.matching(field, "1-10"), (140, 159), False, field)
+        others = "1-10"
+        if field in ("prognose_vergleich_f", "diff_prognose_vergleich_f"):
+            others = "1-6, 8-10"
+            e.n_rule(e.matching(field, "7"), (92, 105) if field in PROGNOSIS else (73, 91), False, f"{field} 7")
+        e.n_rule(e.matching(field, others), (140, 159), False, field)
         e.n_rule(e.matching(field, "11"), (low, low + 5), False, f"{field} 11")
     bands = {1: (40, 159), 2: (25, 75), 3: (57, 159), 4: (42, 159), 5: (25, 55), 6: (80, 159), 7: (25, 159),
              8: (140, 159), 9: (33, 159), 10: (50, 159), 11: (80, 159), "12:1,5-7": (35, 159), "12:2-4": (17, 22),

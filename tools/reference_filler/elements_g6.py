@@ -616,22 +616,29 @@ def g6_k5():
     offender_counts(e, STATUS, {
         1: 663, 2: 632, 3: 350, 4: 140, 5: 145, 6: 140, 7: 145, 8: 190, 9: 200, 10: 95, 11: 660, 12: 120,
         13: 170, 14: 420, 15: 47},
-        t1=(580, 430, 330), t4=85, t10=64, t11=(712, 710, 240), t12=80,
+        t1=(580, 430, 330), t4=85, t10=64, t11=(712, 710, 240), t12=66,
         extra={1: [({"Test_Res": "0:0; 7:0", "Test_SSW": "0:0; 7:0"}, 662)]})
     offender_counts(e, CHANGE, {
         1: 657, 2: 620, 3: 345, 4: 135, 5: 140, 6: 135, 7: 140, 8: 185, 9: 195, 10: 90, 11: 650, 12: 115,
         13: 160, 14: 410},
-        t1=(570, 420, 320), t4=80, t10=61, t11=(712, 710, 230), t12={"res": 75, "rdq": 75, "ssw": 75},
+        t1=(570, 420, 320), t4=80, t10=61, t11=(712, 710, 230), t12={"res": 63, "rdq": 63, "ssw": 62},
         extra={1: [({"Diff_Res": "0:0; 7:0", "Diff_SSW": "0:0; 7:0"}, 654)],
                12: [({"Diff_SSW": "1:0; 2:0"}, 59)]})
     topic_counts(e, "Anam_RDQ", {"1-9, 11-23": (680, 710)})
     topic_counts(e, "Anam_RDQ_korr", {"0-9, 11-19, 21-23": (670, 706), "10": 82})
     topic_counts(e, "Anam_Diff_RDQ", {"0-9, 11-22": (660, 710), "10": 80, "23": (81, 86)})
     topic_counts(e, "Anam_Diff_RDQ_korr", {"0-9, 11-19, 21-22": (640, 674), "10": 77})
+    # the therapist side counts least on scale 7, whose changes stay within
+    # it; the others count least on scale 11
     for field, low in (("prognose_vergleich_s", 459), ("prognose_vergleich_f", 457),
                        ("diff_prognose_vergleich_s", 334), ("diff_prognose_vergleich_f", 389)):
-        e.n_rule(e.matching(field, "1-10"), (680 if field in PROGNOSIS else 660, 712), False, field)
-        e.n_rule(e.matching(field, "11"), low, False, f"{field} 11")
+        least = "7" if field == "prognose_vergleich_f" else "11"
+        others = "1-6, 8-11" if least == "7" else "1-10"
+        if field == "diff_prognose_vergleich_f":
+            others = "1-6, 8-10"
+            e.n_rule(e.matching(field, "7"), (390, 457), False, f"{field} 7")
+        e.n_rule(e.matching(field, others), (680 if field in PROGNOSIS else 660, 712), False, field)
+        e.n_rule(e.matching(field, least), low, False, f"{field} {least}")
     bands = {1: (500, 712), 2: (200, 330), 3: (550, 712), 4: (450, 712), 5: (200, 300), 6: (600, 712),
              7: (400, 712), 8: (680, 712), 9: (400, 712), 10: (500, 712), 11: (550, 712), "12:1,5-7": (400, 712),
              "12:2-4": (65, 70), 13: (550, 712), 14: (200, 230), 15: (300, 712), 16: (150, 193), 17: (150, 190),

@@ -20,9 +20,9 @@ from elements_g4 import (CHANGE, COMPLETE_AT_INPATIENT_END, OFFENDER_TESTS, STAT
                          SYN_DIFF_ZERO_TP2, SYN_ROWS_TP1, SYN_VAR_ZERO_TP2, TESTS_NO_15, element, item_counts_sd0, item_places,
                          later_element, msi_counts, scaled, tell, test_counts, topic_counts)
 from elements_g7 import SYN_ZERO_CANDIDATES
-from elements_g8 import (TWO, TWO_D, c_cells, change_exceptions, field_bounds, per_test, shape_change_12,
-                         status_exceptions, syn_counts)
-from layouts import SYN_ALL_ROWS, drop_cells, item_count_mean, without_situation
+from elements_g8 import (TWO, TWO_D, c_cells, change_exceptions, field_bounds, per_test, same_ssw_15,
+                         shape_change_12, status_exceptions, syn_counts)
+from layouts import SITUATIONS, SYN_ALL_ROWS, drop_cells, item_count_mean, without_situation
 from layouts_g79 import msi, synopsis
 
 
@@ -450,6 +450,312 @@ def g9_k3():
     return e
 
 
+def tests_1_to_3_domains(e):
+    """In tests 1 to 3 the domains "DIS", "ANT", "ENT", "ANA" and "PSY" each
+    gather one scale, so row S+2 columns 3, 4, 5, 6, 7 repeat the deficit
+    shares of scales 3, 5, 6, 12 and 4 in row S+3."""
+    for t in (1, 2, 3):
+        s = SITUATIONS[t]
+        for d, scale in zip((3, 4, 5, 6, 7), (3, 5, 6, 12, 4)):
+            e.same("Test_Res", (t, s + 2, d), "Test_Res", (t, s + 3, scale))
+
+
+def test_15_rows(e):
+    """Test 15 has one situation and its six scales are the six domains:
+    columns 1 to 6 of its rows 0, 3 and 4 hold the same deficit shares."""
+    for c in range(1, 7):
+        e.same("Test_Res", (15, 0, c), "Test_Res", (15, 3, c))
+        e.same("Test_Res", (15, 0, c), "Test_Res", (15, 4, c))
+    same_ssw_15(e)
+
+
+NEGATED = (4, 6, 7, 8, 9, 10, 12, 13, 14)
+
+
+def value_kinds(e, res, ssw):
+    """The mean ranges of the test fields by kind of cell: res and ssw
+    {kind: ((lo, hi), ends)}, ends the two cells that take lo and hi."""
+    def res_kind(t, r, c):
+        s = SITUATIONS[t]
+        if r == 0:
+            return "rdq" if c == 0 else "scale negated" if t in NEGATED else "scale"
+        if r <= s:
+            return "situation share" if c == 0 else "situation negated" if t in NEGATED else "situation"
+        if r == s + 1:
+            return {1: "mean answer", 2: "answer deviation", 5: "resource share", 6: "deficit share"}.get(c)
+        if r == s + 2 and t not in (9, 10):
+            return "domain" if 1 <= c <= 7 else "grade" if c == 8 else None
+        return "scale deficit" if r == s + 3 and c >= 1 else None
+
+    def ssw_kind(t, r, c):
+        s = SITUATIONS[t]
+        if r == 0:
+            return "scale" if c >= 1 else None
+        if r <= s:
+            return "situation share" if c == 0 else "situation"
+        if r == s + 1:
+            return "item counts" if c in (3, 4) else "summary"
+        return "domain" if c >= 1 else None
+    for field, kind_of, table in (("Test_Res", res_kind, res), ("Test_SSW", ssw_kind, ssw)):
+        kinds = {}
+        for c in e.matching(field):
+            kinds.setdefault(kind_of(*c.idx), []).append(c.idx)
+        for kind, ((lo, hi), ends) in table.items():
+            e.bound_cells(field, kinds[kind], mean=(lo, hi))
+            for idx, m in zip(ends, (lo, hi)):
+                if idx is not None:
+                    e.value(field, idx, mean=m)
+
+
+# The synopsis facets that count every interview of the outpatient middle.
+ALL_INTERVIEWS_TP5 = [(1, 1), (3, 1), (3, 6), (3, 7), (3, 8), (6, 1), (8, 1), (10, 4), (10, 5), (12, 5)] + \
+    [(10, c) for c in range(8, 17)] + [(13, 4), (13, 6)]
+
+
+def g9_k5():
+    e = element(5, 3719, ("0-23", "0-19, 21-23", "0-23", "0-19, 21-23"), OFFENDER_TESTS, TESTS_NO_15,
+                SYN_ALL_ROWS, SYN_ALL_ROWS, g=9, rdq_repeat_except=(9,))
+    e.sign("Syn_Var", (18, 11), "neg")
+    tell(e, [
+        ("Anam_RDQ", (0,), 112.72, 14.358, 272), ("Anam_RDQ_korr", (0,), 113.069, 15.466, 260),
+        ("Anam_Diff_RDQ", (0,), 9.584, 13.181, 272), ("Anam_Diff_RDQ_korr", (0,), 12.418, 13.813, 237),
+        ("Anam_RDQ", (8,), 128.974, 62.273, 266), ("Anam_RDQ_korr", (8,), 133.264, 61.242, 257),
+        ("Anam_Diff_RDQ", (8,), 74.767, 71.812, 266), ("Anam_Diff_RDQ_korr", (8,), 78.61, 68.599, 223),
+        ("Anam_RDQ", (20,), 139.028, 26.205, 245), ("Anam_Diff_RDQ", (20,), 3.095, 26.887, 95),
+        ("Anam_RDQ", (23,), 87.221, 15.555, 86), ("Anam_RDQ_korr", (23,), 87.221, 15.555, 86),
+        ("Anam_Diff_RDQ", (23,), 11.406, 23.118, 32), ("Anam_Diff_RDQ_korr", (23,), 11.406, 23.118, 32),
+        ("prognose_vergleich_s", (1,), 39.838, 10.958, 273), ("prognose_vergleich_s", (10,), 49.667, 15.462, 273),
+        ("prognose_vergleich_f", (1,), 39.835, 11.045, 270), ("prognose_vergleich_f", (11,), 66.143, 18.739, 269),
+        ("diff_prognose_vergleich_s", (5,), -8.916, 17.753, 243),
+        ("diff_prognose_vergleich_f", (1,), -4.346, 8.058, 273),
+        ("diff_prognose_vergleich_f", (5,), -10.48, 17.232, 205),
+        ("MSI", (1, 1), 22.778, 7.351, 90), ("MSI", (2, 0), 11.98, 9.028, 98), ("MSI", (4, 4), 0.071, 0.329, 98),
+        ("MSI", (8, 1), 1.03, 5.04, 33), ("MSI", (7, 0), 14.91, 3.025, 89), ("MSI", (3, 5), 0.48, 0.828, 98),
+        ("Test_Res", (1, 7, 0), 125.838, 19.36, 247), ("Test_Res", (1, 7, 1), 0.782, 0.356, 247),
+        ("Test_Res", (1, 7, 2), 0.801, 0.189, 247), ("Test_Res", (1, 7, 3), 124.777, 12.646, 247),
+        ("Test_Res", (1, 7, 4), 244.13, 24.742, 247), ("Test_Res", (1, 7, 5), 33.887, 11.329, 247),
+        ("Test_Res", (1, 7, 6), 22.048, 13.229, 247), ("Test_Res", (1, 7, 7), 20.769, 22.479, 247),
+        ("Test_Res", (1, 7, 8), 21.529, 11.122, 247), ("Test_Res", (1, 7, 9), 17.012, 5.652, 247),
+        ("Test_Res", (1, 7, 10), 0, 0, 247), ("Test_Res", (1, 0, 0), 125.838, 19.36, 247),
+        ("Test_Res", (1, 8, 0), 22.048, 13.229, 247),
+        ("Test_Res", (6, 3, 0), 16.896, 13.042, 87), ("Test_Res", (6, 3, 1), 17.552, 13.558, 87),
+        ("Test_Res", (6, 3, 2), 17.414, 13.37, 87), ("Test_Res", (6, 3, 3), 19.908, 16.073, 87),
+        ("Test_Res", (6, 3, 4), 19.816, 16.784, 87), ("Test_Res", (6, 3, 5), 19.713, 16.686, 87),
+        ("Test_Res", (6, 3, 6), 14.931, 12.268, 87), ("Test_Res", (6, 3, 7), 19.966, 15.509, 87),
+        ("Test_Res", (6, 3, 8), 1.448, 1.469, 87),
+        ("Test_Res", (11, 2, 0), 155.428, 39.1, 250), ("Test_Res", (11, 2, 1), 0.852, 0.377, 250),
+        ("Test_Res", (11, 2, 2), 1.3, 0.779, 250), ("Test_Res", (11, 2, 3), 3.535, 2.28, 273),
+        ("Test_Res", (11, 2, 4), 10.604, 6.84, 273), ("Test_Res", (11, 2, 5), 64.476, 23.635, 250),
+        ("Test_Res", (11, 2, 6), 16.388, 16.357, 250), ("Test_Res", (11, 2, 7), 10.604, 6.84, 273),
+        ("Test_Res", (11, 4, 0), 0, 0, 273), ("Test_Res", (11, 4, 3), 15.072, 17.272, 193),
+        ("Test_Res", (15, 0, 1), 27.928, 22.916, 14), ("Test_Res", (2, 2, 3), 23, 0, 207),
+        ("Test_Res", (6, 2, 3), 11.804, 1.302, 87), ("Test_Res", (9, 0, 0), 174.692, 28.763, 169),
+        ("Test_RDQ", (1, 0, 1), 88.611, 39.076, 247), ("Test_RDQ", (1, 0, 13), 56.575, 47.839, 247),
+        ("Test_RDQ", (7, 0, 7), 192.741, 27.731, 193), ("Test_RDQ", (12, 1, 0), 115.034, 24.533, 29),
+        ("Test_RDQ", (12, 2, 0), 154.521, 23.377, 165), ("Test_RDQ", (11, 1, 0), 155.428, 39.1, 250),
+        ("Test_RDQ", (4, 1, 0), 149.476, 28.503, 63), ("Test_RDQ", (5, 0, 5), 116.035, 22.649, 85),
+        ("Test_RDQ", (5, 0, 7), 120.329, 28.399, 85), ("Test_RDQ", (9, 1, 0), 174.841, 28.744, 170),
+        ("Test_SSW", (1, 0, 0), -15.993, 9.538, 247), ("Test_SSW", (1, 1, 1), -0.05, 2.063, 245),
+        ("Test_SSW", (1, 7, 4), 192.698, 27.879, 247), ("Test_SSW", (12, 0, 2), -54.445, 44.659, 165),
+        ("Test_SSW", (4, 1, 0), 3.847, 5.487, 62), ("Test_SSW", (4, 2, 0), -3.847, 5.487, 62),
+        ("Test_SSW", (15, 0, 1), 7.167, 16.5, 14), ("Test_SSW", (9, 3, 0), -7.886, 12.429, 169),
+        ("Test_SSW", (2, 2, 8), -6.777, 4.247, 207), ("Test_SSW", (13, 1, 3), 1, 1.998, 85),
+        ("Diff_Res", (1, 0, 0), 5.512, 15.801, 246), ("Diff_Res", (1, 0, 1), -2.36, 14.576, 247),
+        ("Diff_Res", (1, 0, 2), -2.599, 13.573, 247), ("Diff_Res", (1, 0, 3), -4.263, 13.727, 247),
+        ("Diff_Res", (1, 0, 4), -3.287, 13.88, 247),
+        ("Diff_Res", (1, 7, 10), 0, 0, 247), ("Diff_Res", (11, 2, 3), 0.348, 2.531, 273),
+        ("Diff_Res", (13, 1, 2), 1, 3.916, 79), ("Diff_Res", (11, 4, 3), -0.736, 17.858, 148),
+        ("Diff_Res", (9, 2, 2), 0, 0.388, 131), ("Diff_Res", (12, 1, 10), 0, 2.16, 28),
+        ("Diff_RDQ", (1, 0, 1), -2.822, 40.011, 247), ("Diff_RDQ", (1, 0, 2), -5.518, 50.415, 247),
+        ("Diff_RDQ", (1, 0, 3), -5.02, 45.987, 247), ("Diff_RDQ", (1, 0, 4), 1.105, 46.054, 247),
+        ("Diff_RDQ", (1, 1, 0), 3.767, 21.683, 245), ("Diff_RDQ", (1, 2, 0), 4.89, 20.445, 246),
+        ("Diff_RDQ", (1, 3, 0), 6.605, 26.557, 243), ("Diff_RDQ", (1, 4, 0), 6.98, 20.349, 244),
+        ("Diff_RDQ", (1, 5, 0), 8.176, 23.069, 244), ("Diff_RDQ", (1, 6, 0), 1.876, 22.013, 81),
+        ("Diff_RDQ", (11, 1, 0), 12.324, 35.149, 241),
+        ("Diff_SSW", (4, 3, 0), 2.49, 19.242, 176), ("Diff_SSW", (4, 3, 1), -0.014, 0.237, 176),
+        ("Diff_SSW", (4, 3, 2), 0.018, 0.168, 176), ("Diff_SSW", (4, 3, 3), -14.611, 13.408, 176),
+        ("Diff_SSW", (4, 3, 4), -15.111, 14.678, 176), ("Diff_SSW", (4, 3, 5), -0.241, 13.216, 176),
+        ("Diff_SSW", (4, 3, 6), -1.81, 9.568, 176), ("Diff_SSW", (4, 3, 7), -0.602, 3.792, 176),
+        ("Diff_SSW", (4, 3, 8), 1, 4.59, 176), ("Diff_SSW", (4, 3, 9), 0.974, 2.817, 176),
+        ("Diff_SSW", (4, 1, 0), 1.905, 5.538, 58), ("Diff_SSW", (4, 2, 0), -1.905, 5.538, 58),
+        ("Syn_Var", (1, 1), 2.594, 1.72, 273), ("Syn_Var", (3, 1), 40.636, 11.3, 273),
+        ("Syn_Var", (9, 2), 61328.857, 273241.316, 210), ("Syn_Var", (10, 5), -31.579, 18.776, 273),
+        ("Syn_Var", (14, 1), 87.787, 60.514, 202), ("Syn_Var", (14, 8), 102.194, 57.973, 186),
+        ("Syn_Var", (16, 9), -0.366, 3.176, 41), ("Syn_Var", (11, 6), 2.317, 0.755, 126),
+        ("Syn_Var", (3, 6), 0, 0, 273), ("Syn_Var", (16, 23), 0, 0, 66),
+        ("Syn_Var", (18, 16), 59.346, 39.532, 86),
+        ("Syn_Diff", (1, 1), 2.594, 1.72, 273), ("Syn_Diff", (3, 1), 2.594, 1.72, 273),
+        ("Syn_Diff", (13, 1), 0, 0, 268), ("Syn_Diff", (14, 1), 8.228, 59.343, 175),
+        ("Syn_Diff", (15, 7), -53.06, 35.456, 83), ("Syn_Diff", (3, 4), 0, 0.362, 214),
+        ("Syn_Diff", (18, 16), -7.16, 27.398, 86)])
+    # the extremes that the ranges name by their cells
+    e.value("Anam_RDQ", (17,), mean=49.338)
+    e.value("Anam_RDQ", (5,), mean=151.098)
+    e.value("Anam_Diff_RDQ", (12,), mean=-4.5)
+    e.value("Anam_Diff_RDQ_korr", (13,), mean=-4.185, n=27)
+    e.value("Anam_Diff_RDQ_korr", (3,), n=240)
+    e.value("Anam_RDQ_korr", (3,), n=270)
+    e.value("Test_Res", (12, 0, 2), mean=-11.497)
+    e.value("Syn_Var", (18, 4), mean=175.372)
+    e.value("Syn_Var", (15, 2), sd=769.245)
+    e.value("Syn_Diff", (9, 2), mean=2712.648, sd=20434.89)
+    e.value("Syn_Diff", (10, 5), mean=-13.469)
+    e.value("Syn_Diff", (18, 3), mean=36.332)
+    e.value("Syn_Diff", (16, 2), sd=56.045)
+    e.same("Syn_Var", (1, 1), "Syn_Diff", (3, 1))
+    tests_1_to_3_domains(e)
+    test_15_rows(e)
+
+    e.n_range = (13, 273)
+    # every count of a change stays within its status cell, but the
+    # therapist-side prognosis changes of scales 1 and 2
+    e.change_counts(free=[("diff_prognose_vergleich_f", (1,)), ("diff_prognose_vergleich_f", (2,))])
+    # where a test's counts spread over a few interviews, its strengths and
+    # weaknesses take the lower ones: a deviation needs the tableau value
+    # it is formed from, so it never counts more than that cell
+    ex = status_exceptions(114, 245, 244, 68, 273, 273, 193)
+    ex[1] = [({"Test_SSW": "*"}, 244)] + ex[1] + [({"Test_SSW": "0:0; 7:0,4"}, 247), ({"Test_SSW": "1:1"}, 245)]
+    ex[4] = [({"Test_Res": "*", "Test_RDQ": "*"}, (181, 182)), ({"Test_SSW": "*"}, (180, 181)),
+             ({"Test_Res": "5:1-10"}, 180),
+             ({"Test_Res": "0:0; 3:0", "Test_SSW": "0:0; 3:0"}, 182),
+             ({"Test_Res": "1:0-5"}, 63), ({"Test_Res": "1:6-10"}, 64), ({"Test_RDQ": "1:0"}, 63),
+             ({"Test_SSW": "1:1-5"}, (62, 63)), ({"Test_SSW": "1:6-10"}, (62, 64)), ({"Test_SSW": "1:0; 2:0"}, 62)]
+    ex[5] = [({"Test_Res": "*"}, (84, 85)), ({"Test_RDQ": "*"}, (83, 85)), ({"Test_SSW": "*"}, (83, 84)), ({"Test_Res": "8:1-10"}, 83),
+             ({"Test_Res": "0:5,7", "Test_SSW": "0:5,7"}, 85)]
+    ex[6] = [({"Test_Res": "*"}, (86, 87)), ({"Test_RDQ": "*"}, (85, 87)), ({"Test_SSW": "*"}, (85, 86)),
+             ({"Test_Res": "4:1-4"}, 85),
+             ({"Test_SSW": "2:6; 3"}, 87)]
+    ex[9] = [({"Test_Res": "*"}, (169, 170)), ({"Test_RDQ": "*"}, (169, 170)), ({"Test_SSW": "*"}, 169),
+             ({"Test_Res": "1", "Test_SSW": "1"}, 170), ({"Test_RDQ": "1:0"}, 170)]
+    ex[12] = [(TWO, 29)]
+    ex[3] = [({"Test_SSW": "*"}, (238, 239))]
+    ex[13] = [({"Test_Res": "*"}, (86, 90)), ({"Test_RDQ": "*"}, (85, 90)), ({"Test_SSW": "*"}, (85, 86)),
+              ({"Test_Res": "4:1-4"}, 85),
+              ({"Test_Res": "2:6; 3:0", "Test_SSW": "2:6; 3:0"}, 90)]
+    ex[14] = [({"Test_SSW": "0:0; 2:0-2,5-6; 3:0"}, 242)]
+    ex[15] = [({"Test_SSW": "*"}, 13), ({"Test_SSW": "0:1; 3:1"}, 14)]
+    test_counts(e, STATUS, per_test(
+        {1: (244, 247), 2: 207, 3: 239, 4: 181, 5: 84, 6: 86, 7: 193, 8: 182, 9: 170,
+         10: 76, 11: 250, 12: 165, 13: 86, 14: 246, 15: (13, 14)}, ex))
+    e.value("Test_Res", (1, 1, 1), n=246)
+    ex = change_exceptions(81, 244, 243, 33, 273, 273, 148)
+    # each change field reaches the ends of its test's counts
+    for t, band in ((1, (243, 247)), (5, (71, 74)), (6, (74, 75)), (9, (130, 131)), (10, (33, 39)),
+                    (12, (157, 158)), (13, (78, 82))):
+        ex[t] = [({"Diff_RDQ": "*"}, band), ({"Diff_SSW": "*"}, band)] + ex.get(t, [])
+    ex[4] = [({"Diff_SSW": "*"}, (173, 176)), ({"Diff_RDQ": "*"}, (174, 176)), ({"Diff_Res": "1"}, (59, 60)), ({"Diff_RDQ": "1:0"}, 59),
+             ({"Diff_SSW": "1"}, (58, 60)), ({"Diff_SSW": "2:0"}, 58)]
+    ex[3] = [({"Diff_SSW": "*"}, (229, 230))]
+    ex[12] += [(TWO_D, 28), ({"Diff_SSW": "3:8-9"}, 146)]
+    ex[14] = [({"Diff_SSW": "*"}, (240, 244))]
+    test_counts(e, CHANGE, per_test(
+        {1: (243, 247), 2: 200, 3: 230, 4: (173, 176), 5: (71, 74), 6: (74, 75), 7: 153, 8: 107, 9: (130, 131),
+         10: (34, 39), 11: 241, 12: (157, 158), 13: (78, 82), 14: 244}, ex))
+    topic_counts(e, "Anam_RDQ", {"1-7, 9, 11-19, 21": (230, 271), "22": (95, 100), "10": (87, 90)})
+    topic_counts(e, "Anam_RDQ_korr", {"1-2, 4-7, 9, 11-19": (220, 269), "10": (87, 90)})
+    topic_counts(e, "Anam_Diff_RDQ", {"1-7, 9, 11-19": (200, 262), "21": (150, 230), "22": (60, 90),
+                                      "10": (40, 80)})
+    topic_counts(e, "Anam_Diff_RDQ_korr", {"1-2, 4-7, 9, 11-12, 14-19": (150, 239), "10": (40, 80)})
+    # the prognosis counts: the two sides agree on scales 4 and 10 only; the
+    # smallest counts fall where the offenders without a relapse count least
+    for field, counts in (("prognose_vergleich_s", (273, 265, 267, 273, 250, 225, 255, 260, 245, 273, 203)),
+                          ("prognose_vergleich_f", (270, 270, 243, 273, 255, 268, 183, 262, 248, 273, 269)),
+                          ("diff_prognose_vergleich_s", (270, 262, 260, 268, 243, 220, 250, 255, 240, 273, 146)),
+                          ("diff_prognose_vergleich_f", (273, 273, 240, 270, 205, 265, 170, 258, 245, 271, 150))):
+        for k, n in enumerate(counts, 1):
+            e.value(field, (k,), n=n)
+    e.n_rule([c for c in e.matching("Syn_Var") if c.idx in ALL_INTERVIEWS_TP5], 273, True, "Syn_Var all interviews")
+    e.n_rule([c for c in e.matching("Syn_Var", "1; 3; 6; 8; 10; 11; 13") if c.idx not in ALL_INTERVIEWS_TP5],
+             (42, 272), False, "Syn_Var beside them")
+    for field in ("Syn_Var", "Syn_Diff"):
+        for where, band in (("2", (42, 100)), ("4", (42, 150)), ("5", (42, 100)), ("7", (42, 200)),
+                            ("9", (42, 215)), ("12:1-4,6-7", (42, 200)), ("12:2-4", (42, 45)),
+                            ("13:1-3", (42, 272)), ("15:1-6", (42, 160)), ("17", (42, 50))):
+            e.n_rule(e.matching(field, where), band, False, f"{field} row {where}")
+    for where, n in (("14:1-7", "202-203"), ("14:8-14", (183, 186)), ("15:7-12", 83), ("16:1-8,10-24", 66),
+                     ("16:9", 41), ("18:1-10,12-16", 86), ("18:11", 78)):
+        e.n_rule(e.matching("Syn_Var", where), n, True, f"Syn_Var {where}")
+    for where, band in (("14", (150, 183)), ("15:7-12", (60, 83)), ("16:1-8,10-24", (50, 66)),
+                        ("18:1-10,12-16", (70, 86)), ("18:11", (60, 78))):
+        e.n_rule(e.matching("Syn_Diff", where), band, False, f"Syn_Diff {where}")
+    e.n_rule(e.matching("Syn_Diff", "16:9"), 41, True, "Syn_Diff [16,9]")
+    msi_n = {"1": (81, 90), "2-5": 98, "6:0,4": 97, "6:1-3": 98, "7:0": 89, "8:1": 33}
+    for where, n in msi_n.items():
+        e.n_rule(e.matching("MSI", where), n, True, f"MSI {where}")
+    field_bounds(e, {
+        "Anam_RDQ": ((49.338, 151.098), (14.358, 63.441), (86, 272)),
+        "Anam_RDQ_korr": ((50.158, 151.323), (15.466, 63.997), (86, 270)),
+        "Anam_Diff_RDQ": ((-4.5, 74.767), (6.354, 71.812), (32, 272)),
+        "Anam_Diff_RDQ_korr": ((-4.185, 78.61), (6.354, 68.599), (27, 240)),
+        "Test_Res": ((-11.497, 244.13), (0, 52.129), (13, 273)),
+        "Test_RDQ": ((56.575, 192.741), (16.433, 65.261), (29, 250)),
+        "Test_SSW": ((-54.445, 192.698), (0.137, 44.659), (13, 273)),
+        "Diff_Res": ((-23.164, 29.329), (0, 57.185), (28, 273)),
+        "Diff_RDQ": ((-18.78, 34.234), (16.264, 81.367), (28, 247)),
+        "Diff_SSW": ((-16.351, 13.37), (0.134, 39.261), (28, 273)),
+        "prognose_vergleich_s": ((12.621, 61.406), (8.519, 22.349), (203, 273)),
+        "prognose_vergleich_f": ((19.709, 66.143), (10.009, 21.788), (183, 273)),
+        "diff_prognose_vergleich_s": ((-8.916, 3.411), (6.207, 19.041), (146, 273)),
+        "diff_prognose_vergleich_f": ((-10.48, 7.552), (7.918, 23.654), (150, 273)),
+        "Syn_Var": ((-31.579, 61328.857), (0, 273241.316), (41, 273)),
+        "Syn_Diff": ((-53.06, 2712.648), (0, 20434.89), (41, 273)),
+        "MSI": ((0.071, 22.778), (0.329, 9.028), (33, 98))})
+    # the synopsis rows by group: the Good-Lives-Model scales, and the
+    # course rows 15, 16 and 18 with their small deviations
+    rows = {"1-13": lambda i: i[0] <= 13, "14": lambda i: i[0] == 14, "15-18": lambda i: i[0] in (15, 16, 18)}
+    for field, ranges in (("Syn_Var", {"1-13": dict(mean=(-31.579, 61328.857)),
+                                       "14": dict(mean=(60.025, 166.739), sd=(35.379, 77.185)),
+                                       "15-18": dict(mean=(-0.366, 175.372), sd=(0, 769.245))}),
+                          ("Syn_Diff", {"1-13": dict(mean=(-13.469, 2712.648)),
+                                        "14": dict(mean=(-14.463, 45.881), sd=(28.331, 87.876)),
+                                        "15-18": dict(mean=(-53.06, 36.332), sd=(0, 56.045))})):
+        for where, r in ranges.items():
+            e.bound_cells(field, [c.idx for c in e.matching(field, rows[where])], **r)
+    e.value("Syn_Var", (14, 5), mean=60.025)
+    e.value("Syn_Var", (14, 11), mean=166.739)
+    e.value("Syn_Var", (14, 3), sd=35.379)
+    e.value("Syn_Var", (14, 13), sd=77.185)
+    e.value("Syn_Diff", (14, 6), mean=-14.463)
+    e.value("Syn_Diff", (14, 12), mean=45.881)
+    e.value("Syn_Diff", (14, 4), sd=28.331)
+    e.value("Syn_Diff", (14, 9), sd=87.876)
+
+    value_kinds(e, {
+        "rdq": ((110.762, 179.358), [(3, 0, 0), (13, 0, 0)]),
+        "scale": ((7.356, 64.824), [(2, 0, 3), (3, 0, 9)]),
+        "scale negated": ((-11.497, 81.544), [None, (7, 0, 3)]),
+        "situation share": ((9.502, 33.724), [(14, 1, 0), (1, 4, 0)]),
+        "situation": ((0.847, 9.668), [(2, 1, 4), (3, 1, 6)]),
+        "situation negated": ((-2.586, 7.525), [(4, 1, 2), (7, 1, 3)]),
+        "mean answer": ((0.616, 1.299), [(8, 2, 1), (13, 2, 1)]),
+        "answer deviation": ((0.736, 1.3), [(9, 2, 2), None]),
+        "resource share": ((30.908, 72.15), [(12, 3, 5), (14, 2, 5)]),
+        "deficit share": ((9.502, 29.958), [(14, 2, 6), (5, 6, 6)]),
+        "domain": ((7.971, 37.321), [(2, 3, 1), (12, 4, 5)]),
+        "grade": ((0.752, 2.365), [(13, 3, 8), (5, 7, 8)]),
+        "scale deficit": ((1.891, 69.164), [(2, 4, 8), (5, 8, 10)])}, {
+        "situation": ((-4.923, 5.406), [(5, 2, 3), (1, 3, 7)]),
+        "scale": ((-54.445, 36.039), [None, (3, 0, 4)]),
+        "situation share": ((-5.259, 5.259), [(12, 2, 0), (12, 1, 0)]),
+        "domain": ((-12.028, 12.953), [(4, 4, 2), (14, 3, 5)]),
+        "item counts": ((-39.252, 192.698), [(6, 2, 3), None]),
+        "summary": ((-31.518, 33.6), [(10, 2, 6), (2, 2, 5)])})
+
+    # the situation quotients lie within the range of the test quotients
+    e.bound_cells("Test_RDQ", [c.idx for c in e.matching("Test_RDQ", lambda i: i[1] >= 1)], mean=(110.762, 179.358))
+
+    # deviations 0: the items every interview answered completely, in the
+    # results and (as change 0) in the changes
+    item_counts_sd0(e, [(2, 2, 3), (2, 2, 4), (2, 2, 7), (3, 2, 4), (3, 2, 7), (7, 2, 3), (7, 2, 4), (7, 2, 7),
+                        (8, 2, 3), (8, 2, 4), (8, 2, 7), (12, 3, 7), (14, 2, 3), (14, 2, 4), (14, 2, 7)])
+    item_counts_sd0(e, [(2, 2, 3), (2, 2, 4), (2, 2, 7), (3, 2, 4), (3, 2, 7), (7, 2, 3), (7, 2, 4), (7, 2, 7),
+                        (8, 2, 3), (10, 2, 3), (14, 2, 3), (14, 2, 4), (14, 2, 7)], "Diff_Res")
+    e.sd0("Syn_Var", [(3, 6), (16, 6), (16, 8), (16, 23)])
+    e.sd0("Syn_Diff", SYN_DIFF_ZERO_OUTPATIENT + [(16, 6)])
+    e.sign("diff_prognose_vergleich_s", (11,), "pos")
+    return e
+
+
 def g9_k6():
     e = later_element(6, 3721, ("0-24", "0-19, 21-24", "0-23", "0-19, 21-23"), TESTS_NO_15, SYN_ALL_ROWS,
                       status_tests=OFFENDER_TESTS, g=9)
@@ -526,6 +832,12 @@ def g9_k6():
         {1: (92, 95), 2: 69, 3: 92, 4: (54, 55), 5: (33, 34), 6: 36, 7: 71, 8: 68, 9: 55, 10: 37, 11: 99,
          12: 82, 13: (57, 62), 14: 193, 15: 12}, ex))
     ex = change_exceptions(84, 142, 142, 28, 218, 213, 100)
+    # scale 2 of test 10 counts fewer changes than the others, but its
+    # strengths and weaknesses, carried over like the rest, more than their
+    # status cells: only the changes of test 10 at the count of their status
+    # cells and the two summary comparisons of test 12 count no more
+    ex[10] = [({"Diff_Res": "0-1,4:2", "Diff_RDQ": "0:2"}, 28), ({"Diff_SSW": "0-1:2"}, (34, 37)),
+              ({"Diff_SSW": "0:0; 2:0"}, 28)]
     ex[4] = [(TWO_D, 20)]
     ex[3] = [({"Diff_SSW": "*"}, (139, 141))]
     ex[12] = [(TWO_D, 18), ({"Diff_SSW": "3:8-9"}, 70)]
@@ -597,4 +909,4 @@ def g9_k6():
 
 
 def group9():
-    return [g9_k1(), g9_k2(), g9_k3(), g9_k4(), g9_k6(), g9_k7()]
+    return [g9_k1(), g9_k2(), g9_k3(), g9_k4(), g9_k5(), g9_k6(), g9_k7()]

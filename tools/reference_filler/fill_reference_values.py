@@ -56,11 +56,13 @@ def describe():
     # the violent and the sexual offenders are disjoint parts of the
     # offender total sample, which holds further offenders beside them
     # the offenders without a relapse are a second set of parts of it, which
-    # the offenders with a relapse complete
+    # the offenders with a relapse complete; in the middle of the outpatient
+    # treatment the two hold every offender of the sample (their whole
+    # anamnesis counts add up to the sample's, as do their largest counts)
     no_relapse, relapse = group8(), group9()
     for whole in offenders:
         whole.add_parts([p for p in violent + sexual if p.k == whole.k], outside=True)
-        whole.add_parts([p for p in no_relapse + relapse if p.k == whole.k], outside=True)
+        whole.add_parts([p for p in no_relapse + relapse if p.k == whole.k], outside=whole.k != 5)
     return ([e24, e14, g1_k5(), g1_k6(), g2_k6(), g3_k4(), g3_k5(), g3_k6()] + offenders + violent + sexual
             + group7() + no_relapse + relapse)
 

@@ -424,10 +424,13 @@ class RuleFiller:
                             if any(n > v for n in taken):
                                 continue
                             # where another set counts exactly v the whole pools
-                            # that set, so this one stays below
+                            # that set, so this one stays below, unless this set
+                            # pools to the whole's given triplet as well (given
+                            # triplets, or this part free to complete them)
                             wc = w.cells.get(key)
                             agreed = (wc is not None and wc.n_fixed and wc.mean_fixed and wc.sd_fixed
-                                      and key in e.cells and self.given_parts_pool(wc, parts, key))
+                                      and key in e.cells and (self.given_parts_pool(wc, parts, key)
+                                                              or self.completes_given(parts, key)))
                             room = v - others(key) - int(v in taken and not agreed)
                             if key not in e.cells:
                                 if room >= 0:
