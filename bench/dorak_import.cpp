@@ -5,11 +5,14 @@
 // every case file read once and the imported case files written once (with
 // the bytes the import gives them, which the baseline checks), and the same
 // with the found interviews read whole as well.
-//   build/release/bench/dorak_import --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   build/rel/bench/dorak_import --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//       --benchmark_enable_random_interleaving=true
+// (interleaved, so that the import and its baselines meet the same state of
+// the file system and the machine; TMPDIR=/dev/shm leaves the disk out).
 // Arguments: itm files, case files.  Every run starts from the same folder
 // (not timed): the first from a copy of the template, each later one with
 // only the files the run before changed put back and the files it added
-// removed.  Deleting and copying the whole folder before every run would
+// moved aside.  Deleting and copying the whole folder before every run would
 // leave thousands of just-deleted inodes behind, and a file system without
 // a journal (ext4 here) steps over each of them for every file it creates
 // in the next minutes, so every write of the timed run (and more so of the
@@ -188,7 +191,10 @@ public:
         std::vector<fs::path> added;
         for (const fs::directory_entry& file : fs::directory_iterator(Work()))
             if (names.count(file.path().filename()) == 0) added.push_back(file.path());
-        for (const fs::path& file : added) fs::remove(file);
+        // Moved aside, not deleted, for the reason above; removed at the end.
+        fs::create_directories(Aside());
+        for (const fs::path& file : added)
+            fs::rename(file, Aside() / (std::to_string(++asideCount) + "-" + file.filename().string()));
     }
 
     // Loads the case the import writes under this name into the current
@@ -237,6 +243,8 @@ private:
     fs::path Template() const { return root / "Vorlage"; }
     fs::path Work() const { return root / "Aktuell"; }
     fs::path Result() const { return root / "Ergebnis"; }
+    fs::path Aside() const { return root / "Beiseite"; }
+    mutable int asideCount = 0;
     fs::path root;
 };
 
