@@ -2,18 +2,31 @@
 // files belong to interviews of clients the folder holds (found by name and
 // date, their case files read and written again), half to new clients
 // (written as new case files).  Beside it the baselines: the headers of
-// every case file read once and the imported case files written once, and
-// the same with the found interviews read whole as well.
-//   build/release/bench/dorak_import --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-// Arguments: itm files, case files.  Every run starts from a fresh copy of
-// the folder (not timed).
+// every case file read once and the imported case files written once (with
+// the bytes the import gives them, which the baseline checks), and the same
+// with the found interviews read whole as well.
+//   build/rel/bench/dorak_import --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//       --benchmark_enable_random_interleaving=true
+// (interleaved, so that the import and its baselines meet the same state of
+// the file system and the machine; TMPDIR=/dev/shm leaves the disk out).
+// Arguments: itm files, case files.  Every run starts from the same folder
+// (not timed): the first from a copy of the template, each later one with
+// only the files the run before changed put back and the files it added
+// moved aside.  Deleting and copying the whole folder before every run would
+// leave thousands of just-deleted inodes behind, and a file system without
+// a journal (ext4 here) steps over each of them for every file it creates
+// in the next minutes, so every write of the timed run (and more so of the
+// later benchmarks) would pay for the size of the folder deleted before it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,8 +34,10 @@
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_names.h"
 #include "casedata/casefile/casefile_partial_readers.h"
+#include "casedata/casefile/casefile_reader.h"
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/casefile/header_lines.h"
+#include "casedata/casefile/scrambler.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/open_case.h"
@@ -67,6 +82,39 @@ void WriteBytes(const fs::path& file, const std::string& bytes)
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// The file's bytes; empty for a file that is not there.
+std::string ReadBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Two case files with the same lines, a personal line of one (the field's
+// key and its scrambled value) matching the other's once both values are
+// unscrambled.
+bool SameCaseText(const std::string& a, const std::string& b)
+{
+    const std::vector<std::string> la = Lines(a), lb = Lines(b);
+    if (a.empty() || la.size() != lb.size()) return false;
+    for (std::size_t k = 0; k < la.size(); ++k) {
+        if (la[k] == lb[k]) continue;
+        const std::size_t key = la[k].find(": ");
+        const std::size_t cut = key == std::string::npos ? 0 : key + 2;
+        if (la[k].compare(0, cut, lb[k], 0, cut) != 0 ||
+            UnscramblePersonalText(la[k].substr(cut)) != UnscramblePersonalText(lb[k].substr(cut)))
+            return false;
+    }
+    return true;
+}
+
 // A template folder of case files and itm files, and the folder each run
 // works on.
 class Folder {
@@ -109,6 +157,14 @@ public:
         }
         ClearAllCaseData();
         found = known;
+
+        // What the import makes of them, for the baseline to write.
+        fs::copy(Template(), Result());
+        CurrentFolder = Result();
+        ResetImportDialogModel();
+        PrepareImportDialog();
+        RunDorakImport();
+        ClearAllCaseData();
     }
     ~Folder()
     {
@@ -116,13 +172,68 @@ public:
         fs::remove_all(root, ec);
     }
 
-    // A fresh copy of the template as the case folder.
+    // The template's files as the case folder, and no other file.
     void Fresh() const
     {
-        fs::remove_all(Work());
-        fs::copy(Template(), Work());
         StartFolder = root;
         CurrentFolder = Work();
+        if (!fs::exists(Work())) {
+            fs::copy(Template(), Work());
+            return;
+        }
+        std::set<fs::path> names;
+        for (const fs::directory_entry& file : fs::directory_iterator(Template())) {
+            const fs::path name = file.path().filename();
+            names.insert(name);
+            if (ReadBytes(Work() / name) != ReadBytes(file.path()))
+                fs::copy_file(file.path(), Work() / name, fs::copy_options::overwrite_existing);
+        }
+        std::vector<fs::path> added;
+        for (const fs::directory_entry& file : fs::directory_iterator(Work()))
+            if (names.count(file.path().filename()) == 0) added.push_back(file.path());
+        // Moved aside, not deleted, for the reason above; removed at the end.
+        fs::create_directories(Aside());
+        for (const fs::path& file : added)
+            fs::rename(file, Aside() / (std::to_string(++asideCount) + "-" + file.filename().string()));
+    }
+
+    // Loads the case the import writes under this name into the current
+    // case, from the import's result, as the import holds it before it
+    // writes it; the case folder stays as it was.
+    void LoadImported(const std::string& name) const
+    {
+        const fs::path work = CurrentFolder;
+        CurrentFolder = Result();
+        ClearCurrentCase();
+        LoadCaseHeader(name);
+        ReadInterviewFileForImport(name);
+        CurrentFolder = work;
+    }
+
+    // True when every case file written in the case folder holds what the
+    // import wrote into it at the first run: the same lines, the personal
+    // ones (scrambled with a key drawn afresh at every write) the same once
+    // unscrambled.
+    bool SameAsImport() const
+    {
+        for (const std::string& name : targets)
+            if (!SameCaseText(ReadBytes(Work() / name), ReadBytes(Result() / name))) return false;
+        return true;
+    }
+
+    // True when the case files written in the case folder are as large as
+    // the import's within 2 %.  A case read back from the import's result
+    // and written again is not quite the import's file: the reader puts in
+    // the defaults of the setting, counts the client's interviews into its
+    // field anew and the summary lines follow.
+    bool AsLargeAsImport() const
+    {
+        std::uintmax_t written = 0, imported = 0;
+        for (const std::string& name : targets) {
+            written += ReadBytes(Work() / name).size();
+            imported += ReadBytes(Result() / name).size();
+        }
+        return written <= imported + imported / 50 && imported <= written + written / 50;
     }
 
     std::vector<std::string> targets;   // the case files the import writes
@@ -131,6 +242,9 @@ public:
 private:
     fs::path Template() const { return root / "Vorlage"; }
     fs::path Work() const { return root / "Aktuell"; }
+    fs::path Result() const { return root / "Ergebnis"; }
+    fs::path Aside() const { return root / "Beiseite"; }
+    mutable int asideCount = 0;
     fs::path root;
 };
 
@@ -148,16 +262,25 @@ public:
     int messages = 0;
 };
 
-void Counters(benchmark::State& state)
+// The arguments, and the size of the case files the run wrote (so that the
+// baseline can be seen to write as much as the import).
+void Counters(benchmark::State& state, const Folder& folder)
 {
     state.counters["itm"] = static_cast<double>(state.range(0));
     state.counters["ani"] = static_cast<double>(state.range(1));
+    std::uintmax_t bytes = 0;
+    for (const std::string& name : folder.targets) {
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(CurrentFolder / name, ec);
+        if (!ec) bytes += size;
+    }
+    state.counters["written_kB"] = static_cast<double>(bytes / 1024);
 }
 
 void DorakImport(benchmark::State& state)
 {
-    const Folder& folder = FolderOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     Quiet quiet;
+    const Folder& folder = FolderOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
         folder.Fresh();
@@ -166,35 +289,36 @@ void DorakImport(benchmark::State& state)
         state.ResumeTiming();
         RunDorakImport();
     }
-    Counters(state);
+    Counters(state, folder);
     state.counters["messages"] = quiet.messages;
+    if (!folder.SameAsImport()) state.SkipWithError("the import wrote other bytes than at its first run");
 }
 
 // Every header once (as the import's index reads them), then every case
-// file the import writes, written once from its header.
+// file the import writes, written once with the content the import gives
+// it (loaded from the import's result, not timed).  Both under one snapshot
+// of the folder that the written files join, as in the import.
 void ReadHeaders(const Folder&)
 {
-    const CaseFolderSnapshot snapshot(CurrentFolder);
-    for (const fs::path& file : FindCaseFiles("*.ani")) LoadCaseHeader(file.filename().string());
+    for (const fs::path& file : FindCaseFiles("*.ani")) {
+        ReadCaseHeader(file.filename().string());
+        SplitCurrentSurname();
+    }
 }
 
-void WriteTargets(const Folder& folder, bool readFound)
+void WriteTargets(benchmark::State& state, const Folder& folder, bool readFound)
 {
     for (std::size_t k = 0; k < folder.targets.size(); ++k) {
         const std::string& name = folder.targets[k];
-        ClearCurrentCase();
-        if (static_cast<int>(k) < folder.found) {
+        if (readFound && static_cast<int>(k) < folder.found) {
+            ClearCurrentCase();
             LoadCaseHeader(name);
-            if (readFound) ReadInterviewFileForImport(name);
-        } else {
-            CurrentFileName = name;
-            CurrentSurname = "Neu";
-            CurrentBirthDate = "01.02.1980";
-            CurrentInterviewDate = "03.04.2020";
-            ParseCaseFileName(name);
-            BuildCaseHeaderLines();
+            ReadInterviewFileForImport(name);
         }
-        WriteCaseFile(name);
+        state.PauseTiming();
+        folder.LoadImported(name);
+        state.ResumeTiming();
+        if (WriteCaseFile(name)) CaseFolderSnapshot::Add(ResolveCaseFilePath(name));
     }
 }
 
@@ -202,16 +326,18 @@ void WriteTargets(const Folder& folder, bool readFound)
 template <bool readFound>
 void HeadersAndWrites(benchmark::State& state)
 {
-    const Folder& folder = FolderOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     Quiet quiet;
+    const Folder& folder = FolderOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
         folder.Fresh();
         state.ResumeTiming();
+        const CaseFolderSnapshot snapshot(CurrentFolder);
         ReadHeaders(folder);
-        WriteTargets(folder, readFound);
+        WriteTargets(state, folder, readFound);
     }
-    Counters(state);
+    Counters(state, folder);
+    if (!folder.AsLargeAsImport()) state.SkipWithError("the baseline wrote other case files than the import");
 }
 
 } // namespace

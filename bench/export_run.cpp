@@ -155,15 +155,22 @@ void PlainReadingPass(benchmark::State& state)
 {
     const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
     Quiet quiet;
+    int clients = 0;
     for (auto _ : state) {
         const CaseFolderSnapshot snapshot(CurrentFolder);
         std::string client;
+        clients = 0;
         for (const fs::path& file : FindCaseFiles("*.ani")) {
             const std::string name = file.filename().string();
             LoadCaseHeader(name);
             if (CurrentClientNumber + CurrentClientSex != client) {
-                ClearAllCaseData();
+                // Taken before the clearing empties it: taken after, it
+                // would be empty, every file would count as a new client's
+                // and its first interview would be read again for each of
+                // its later ones, which the run does not do.
                 client = CurrentClientNumber + CurrentClientSex;
+                ++clients;
+                ClearAllCaseData();
                 LoadCaseHeader(name);
                 BuildClientFilePrefix();
             }
@@ -174,6 +181,7 @@ void PlainReadingPass(benchmark::State& state)
         ClearAllCaseData();
     }
     Counters(state, folder.Files());
+    state.counters["clients"] = clients;   // a third of the files
 }
 
 // The bytes of every file, read whole, with one listing of the folder.

@@ -201,7 +201,7 @@ std::vector<std::string> DorakValueLines(const std::vector<TDorakCriterion>& cri
     for (std::size_t k = 0; k < criteria.size(); ++k) {
         const std::optional<double> v = ExportValue(criteria[k].Column, record);
         if (!v) continue;
-        lines[k] = "Z" + FormatNumber(0, static_cast<double>(k + 1)) + " " + FormatNumber(criteria[k].Whole ? 0 : 3, *v);
+        lines[k] = "Z" + std::to_string(k + 1) + " " + FormatNumber(criteria[k].Whole ? 0 : 3, *v);
     }
     return lines;
 }

@@ -13,6 +13,7 @@
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_names.h"
 #include "casedata/casefile/casefile_partial_readers.h"
+#include "casedata/casefile/casefile_reader.h"
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/casefile/header_lines.h"
 #include "casedata/derive/test_completion.h"
@@ -107,7 +108,7 @@ public:
 
     void Build()
     {
-        const CaseFolderSnapshot snapshot(CurrentFolder);
+        const CaseFolderSnapshot snapshot(CurrentFolder);   // the run's, when it holds one
         for (const fs::path& file : FindCaseFiles("*.ani")) {
             const std::string name = file.filename().string();
             names.insert(Lower(name));
@@ -166,7 +167,9 @@ private:
 
     void Read(const std::string& name)
     {
-        LoadCaseHeader(name);
+        // The header only: every itm file starts from a cleared case anyway.
+        ReadCaseHeader(name);
+        SplitCurrentSurname();
         TEntry e;
         e.Name = name;
         e.Surname = CurrentSurname;
@@ -371,12 +374,13 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TCaseHeade
         CurrentFirstName = w.Header.FirstName;
         return LogLine(w, false);
     }
-    Match(w, name, index);
-    ClearCurrentCase();
+    Match(w, name, index);   // changes nothing of the current case
 
     bool ageKnown = true;
     if (w.Found) {
-        LoadCaseHeader(w.Target);
+        // LoadCaseHeader on the case cleared above: the header alone.
+        ReadCaseHeader(w.Target);
+        SplitCurrentSurname();
         if (!ReadInterviewFileForImport(w.Target)) return LogLine(w, false);
     } else {
         NewCaseFromHeader(w);
@@ -420,7 +424,10 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TCaseHeade
     }
     const bool written = w.Imported && WriteCaseFile(w.Target);
     std::string line = LogLine(w, written);
-    if (written) index.Refresh(w.Target);
+    if (written) {
+        CaseFolderSnapshot::Add(ResolveCaseFilePath(w.Target));
+        index.Refresh(w.Target);
+    }
     return line;
 }
 
@@ -478,17 +485,24 @@ void RunDorakImport(const std::function<void()>& repaint)
                       "Proband $ Zelvariondatei $ vom  $ - $ Dorakdatei $ vom $ Status\r\n";
     const bool logWritable = WriteLog(log);
 
-    TCaseHeaderIndex index;
-    index.Build();
-    std::int32_t c = 0;
-    for (const fs::path& file : files) {
-        ++c;
-        if (count > 0) {
-            m["Info_Anzeige"].Text = FilesToConvert(count - c);
-            model.Progress = std::min(100, static_cast<std::int32_t>(std::nearbyint(c * 100.0 / count)));
-            if (repaint) repaint();
+    {
+        // One listing of the folder for the whole run, which every case file
+        // the run writes joins: the companion files, the client's interviews
+        // and the names of the files to write are looked up in it instead of
+        // listing the folder again for every itm file.
+        const CaseFolderSnapshot snapshot(CurrentFolder);
+        TCaseHeaderIndex index;
+        index.Build();
+        std::int32_t c = 0;
+        for (const fs::path& file : files) {
+            ++c;
+            if (count > 0) {
+                m["Info_Anzeige"].Text = FilesToConvert(count - c);
+                model.Progress = std::min(100, static_cast<std::int32_t>(std::nearbyint(c * 100.0 / count)));
+                if (repaint) repaint();
+            }
+            log += ImportFile(file, test, index) + "\r\n";
         }
-        log += ImportFile(file, test, index) + "\r\n";
     }
     if (logWritable) WriteLog(log);
 

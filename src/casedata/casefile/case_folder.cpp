@@ -54,6 +54,7 @@ bool Match(const std::string& name, const std::vector<MaskToken>& tokens)
 struct FolderSnapshot {
     bool Active = false;
     std::filesystem::path Folder;
+    std::filesystem::path Listed;   // the folder as its listing names it
     // Lower-cased name and the file as it is on disk, sorted by the former.
     std::vector<std::pair<std::string, std::filesystem::path>> Entries;
     // The folder asked for last, as given, and whether it is this one: the
@@ -133,6 +134,7 @@ CaseFolderSnapshot::CaseFolderSnapshot(const std::filesystem::path& folder)
     std::sort(snapshot.Entries.begin(), snapshot.Entries.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     snapshot.Folder = FolderOrDot(folder).lexically_normal();
+    snapshot.Listed = FolderOrDot(folder);
     snapshot.LastAsked.clear();
     snapshot.LastAskedIsThis = snapshot.Folder == FolderOrDot({}).lexically_normal();
     snapshot.Active = true;
@@ -146,6 +148,20 @@ CaseFolderSnapshot::~CaseFolderSnapshot()
     snapshot.Active = false;
     snapshot.Entries.clear();
     snapshot.Folder.clear();
+    snapshot.Listed.clear();
+}
+
+void CaseFolderSnapshot::Add(const std::filesystem::path& file)
+{
+    if (!SnapshotLists(file.parent_path())) return;
+    FolderSnapshot& snapshot = Snapshot();
+    const std::filesystem::path name = file.filename();
+    const std::string lower = LowerText(name.string());
+    auto entry = std::lower_bound(snapshot.Entries.begin(), snapshot.Entries.end(), lower,
+                                  [](const auto& e, const std::string& key) { return e.first < key; });
+    for (; entry != snapshot.Entries.end() && entry->first == lower; ++entry)
+        if (entry->second.filename() == name) return;
+    snapshot.Entries.emplace(entry, lower, snapshot.Listed / name);
 }
 
 std::string LiteralMask(const std::string& text)

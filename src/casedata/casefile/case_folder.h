@@ -32,10 +32,17 @@ std::int32_t CountInterviewFiles();
 // prefix.  For scans over many files that change none of them (a search):
 // every listing of the folder then costs a lookup instead of a pass over
 // the folder.  Snapshots do not nest; a second one is ignored.
+//
+// A run that writes files of the folder itself while it lists them keeps
+// the snapshot true by telling it of every file it has written (Add).
 class CaseFolderSnapshot {
 public:
     explicit CaseFolderSnapshot(const std::filesystem::path& folder);
     ~CaseFolderSnapshot();
+    // The file (as written: its folder and its name as on disk) joins the
+    // active snapshot when that lists its folder and does not hold it yet;
+    // without such a snapshot nothing happens.
+    static void Add(const std::filesystem::path& file);
     CaseFolderSnapshot(const CaseFolderSnapshot&) = delete;
     CaseFolderSnapshot& operator=(const CaseFolderSnapshot&) = delete;
 

@@ -8,6 +8,7 @@
 #include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/casefile/casefile_reader.h"
 #include "casedata/casefile/casefile_test_fixture.h"
+#include "casedata/casefile/client_scan.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/run_state.h"
 
@@ -106,6 +107,31 @@ TEST_F(CaseFolder, ASnapshotListsWhatTheFolderHeldWhenItWasTaken)
         EXPECT_EQ(FindFirstCaseFile("0012m*.ani").filename(), "0012M0EBP.ANI");
     }
     EXPECT_EQ(FindCaseFiles("0012m*.ani").size(), 3u);   // live again
+}
+
+// A run that writes while it holds a snapshot tells it of each file written:
+// the listings, the name resolution and the client scan then see the folder
+// as it is, as without a snapshot.
+TEST_F(CaseFolder, AFileAddedToTheSnapshotIsListedAsOnDisk)
+{
+    for (const char* name : {"0012m0ebp.ani", "0012M2EBP.ANI", "0013w0ebp.ani"}) PutCaseFile(name);
+    const CaseFolderSnapshot snapshot(CurrentFolder);
+    for (const char* name : {"0012m1ebp.ani", "0012m3ebp.ani"}) {
+        PutCaseFile(name);
+        CaseFolderSnapshot::Add(ResolveCaseFilePath(name));
+    }
+    CaseFolderSnapshot::Add(CurrentFolder / "0012m1ebp.ani");   // held already: once only
+    CaseFolderSnapshot::Add(CurrentFolder / "0012M2EBP.ANI");
+    CaseFolderSnapshot::Add(folder.Path() / "0012m4ebp.ani");   // another folder: not listed here
+    std::vector<std::string> names;
+    for (const auto& file : FindCaseFiles("0012m*.ani")) names.push_back(file.filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"0012M2EBP.ANI", "0012m0ebp.ani", "0012m1ebp.ani", "0012m3ebp.ani"}));
+    EXPECT_EQ(FindCaseFiles("0012m*.ani").front().parent_path(), CurrentFolder);
+    EXPECT_EQ(FindFirstCaseFile("0012m3*.ani").filename(), "0012m3ebp.ani");
+    EXPECT_TRUE(CaseFileExists("0012m3ebp.ani"));
+    EXPECT_EQ(ResolveCaseFilePath("0012M1EBP.ani"), CurrentFolder / "0012m1ebp.ani");
+    ScanClientInterviews("0012m");
+    EXPECT_EQ(InterviewCount, 3);
 }
 
 } // namespace
