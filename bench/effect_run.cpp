@@ -43,5 +43,6 @@ void EffectDocuments(benchmark::State& state)
 
 BENCHMARK(RawReading)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainReadingPass)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainPassWithFirstInterview)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
 BENCHMARK(EffectRun)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
 BENCHMARK(EffectDocuments)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);

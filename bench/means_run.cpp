@@ -20,7 +20,9 @@ namespace {
 using namespace researchbench;
 
 // Every file read whole into a slot and compared with the client's first
-// interview, in one snapshot of the folder.
+// interview, in one snapshot of the folder.  Slot 0 is never loaded here, so
+// the comparison finds no first interview and only resets the differences;
+// PlainPassWithFirstInterview (research_folder.h) compares as a run does.
 void PlainComparingPass(benchmark::State& state)
 {
     const ControlFolder& folder = FolderOf(state);
@@ -55,4 +57,5 @@ void MeansRun(benchmark::State& state)
 // Second argument: the offender option (all nine groups named).
 BENCHMARK(RawReading)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainComparingPass)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainPassWithFirstInterview)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
 BENCHMARK(MeansRun)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
-// The generated case folders of the group-statistics benchmarks, and the two
-// passes measured beside each run: the raw reading of the same files and a
+// The generated case folders of the group-statistics benchmarks, and the
+// passes measured beside each run: the raw reading of the same files, a
 // plain reading pass (every file read whole into a slot with
-// ReadInterviewFile, in one snapshot of the folder, as a walk reads it).
+// ReadInterviewFile, in one snapshot of the folder, as a walk reads it) and
+// the same pass with each client's first interview in slot 0 and the
+// comparison with it (PlainPassWithFirstInterview).
 //
 // A folder has three interviews per client and a third of the clients in
 // the control group; it is written once per size and edition and program
@@ -29,7 +31,9 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
+#include "research/run_walk.h"
 #include "run_folder.h"
+#include "scoring/interview_comparison.h"
 #include "scoring/scoring_engine.h"
 
 namespace researchbench {
@@ -148,6 +152,29 @@ inline void PlainReadingPass(benchmark::State& state)
             Interviews[1].Loaded = false;
             ReadInterviewFile(name.filename().string(), Interviews[1]);
         }
+    }
+    ClearAllCaseData();
+    PerFile(state, folder);
+}
+
+// The plain pass as a run meets it: every file read whole into the slot of
+// its interview number (ReadInterviewFile) and compared with the client's
+// first interview (CompareWithFirstInterview), in the walk of the runs
+// (run_walk.h: one snapshot, each file's header, the client's slots cleared
+// when a new client begins).  Unlike PlainReadingPass, slot 0 holds the
+// client's first interview when a later interview is compared, so the
+// comparison recomputes the interview and compares it, as in every run.
+inline void PlainPassWithFirstInterview(benchmark::State& state)
+{
+    const ControlFolder& folder = FolderOf(state);
+    for (auto _ : state) {
+        ReloadClientFlag = true;
+        WalkCaseFiles(folder.Files(), {TRunBar::MEA, false, false}, [](const TWalkFile& file) {
+            const std::int32_t slot = TakeInterviewSlot();
+            if (slot < 0) return;
+            Befragung& interview = Interviews[slot];
+            if (ReadInterviewFile(file.Name, file.Text, interview)) CompareWithFirstInterview(interview);
+        });
     }
     ClearAllCaseData();
     PerFile(state, folder);
