@@ -3,6 +3,8 @@
 // reading pass of the same files (research_folder.h), and the writing of its
 // ten documents after one run.  ZV_BENCH_FILES gives the number of files
 // (2000 by default).
+// EffectRunBesidePlainPasses gives the run as a multiple of both plain
+// passes measured in the same iteration (x_plain, x_first).
 //   build/release/bench/effect_run --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
@@ -28,6 +30,17 @@ void EffectRun(benchmark::State& state)
     PerFile(state, folder);
 }
 
+// The run beside both plain passes, each iteration measuring all three.
+void EffectRunBesidePlainPasses(benchmark::State& state)
+{
+    const ControlFolder& folder = FolderOf(state);
+    PairedMatchingFlag = false;
+    RunBesidePlainPasses(state, folder, [&folder] {
+        ReloadClientFlag = true;
+        benchmark::DoNotOptimize(RunEffectStatistics(folder.Files()));
+    });
+}
+
 // The ten documents from the tables of one run.
 void EffectDocuments(benchmark::State& state)
 {
@@ -43,5 +56,7 @@ void EffectDocuments(benchmark::State& state)
 
 BENCHMARK(RawReading)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainReadingPass)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainPassWithFirstInterview)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
 BENCHMARK(EffectRun)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
+BENCHMARK(EffectRunBesidePlainPasses)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
 BENCHMARK(EffectDocuments)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
-// The generated case folders of the group-statistics benchmarks, and the two
-// passes measured beside each run: the raw reading of the same files and a
+// The generated case folders of the group-statistics benchmarks, and the
+// passes measured beside each run: the raw reading of the same files, a
 // plain reading pass (every file read whole into a slot with
-// ReadInterviewFile, in one snapshot of the folder, as a walk reads it).
+// ReadInterviewFile, in one snapshot of the folder, as a walk reads it) and
+// the same pass with each client's first interview in slot 0 and the
+// comparison with it (PlainPassWithFirstInterview).
 //
 // A folder has three interviews per client and a third of the clients in
 // the control group; it is written once per size and edition and program
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -29,7 +33,9 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
+#include "research/run_walk.h"
 #include "run_folder.h"
+#include "scoring/interview_comparison.h"
 #include "scoring/scoring_engine.h"
 
 namespace researchbench {
@@ -151,6 +157,100 @@ inline void PlainReadingPass(benchmark::State& state)
     }
     ClearAllCaseData();
     PerFile(state, folder);
+}
+
+// The plain pass as a run meets it: every file read whole into the slot of
+// its interview number (ReadInterviewFile) and compared with the client's
+// first interview (CompareWithFirstInterview), in the walk of the runs
+// (run_walk.h: one snapshot, each file's header, the client's slots cleared
+// when a new client begins).  Unlike PlainReadingPass, slot 0 holds the
+// client's first interview when a later interview is compared, so the
+// comparison recomputes the interview and compares it, as in every run.
+inline void PlainPassWithFirstInterview(benchmark::State& state)
+{
+    const ControlFolder& folder = FolderOf(state);
+    for (auto _ : state) {
+        ReloadClientFlag = true;
+        WalkCaseFiles(folder.Files(), {TRunBar::MEA, false, false}, [](const TWalkFile& file) {
+            const std::int32_t slot = TakeInterviewSlot();
+            if (slot < 0) return;
+            Befragung& interview = Interviews[slot];
+            if (ReadInterviewFile(file.Name, file.Text, interview)) CompareWithFirstInterview(interview);
+        });
+    }
+    ClearAllCaseData();
+    PerFile(state, folder);
+}
+
+namespace detail {
+
+inline double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+inline double Median(std::vector<double> values)
+{
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
+}
+
+inline void PlainPass(const ControlFolder& folder)
+{
+    const CaseFolderSnapshot snapshot(CurrentFolder);
+    for (const fs::path& name : folder.Names()) {
+        Interviews[1].Loaded = false;
+        if (ReadInterviewFile(name.filename().string(), Interviews[1])) CompareWithFirstInterview(Interviews[1]);
+    }
+    ClearAllCaseData();
+}
+
+inline void PassWithFirstInterview(const ControlFolder& folder)
+{
+    ReloadClientFlag = true;
+    WalkCaseFiles(folder.Files(), {TRunBar::MEA, false, false}, [](const TWalkFile& file) {
+        const std::int32_t slot = TakeInterviewSlot();
+        if (slot < 0) return;
+        Befragung& interview = Interviews[slot];
+        if (ReadInterviewFile(file.Name, file.Text, interview)) CompareWithFirstInterview(interview);
+    });
+    ClearAllCaseData();
+}
+
+} // namespace detail
+
+// Runs `run` once per iteration and before it, outside the timed part, the
+// plain pass (every file read into slot 1 and compared, slot 0 never loaded)
+// and PlainPassWithFirstInterview's pass, so that the run is reported as a
+// multiple of both under the same load.  Counters (medians over the
+// iterations, process CPU time): ms, plain_ms, first_ms, x_plain = ms /
+// plain_ms, x_first = ms / first_ms, us_file.
+inline void RunBesidePlainPasses(benchmark::State& state, const ControlFolder& folder, const std::function<void()>& run)
+{
+    std::vector<double> runs, plains, firsts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        double t0 = detail::CpuSeconds();
+        detail::PlainPass(folder);
+        double t1 = detail::CpuSeconds();
+        detail::PassWithFirstInterview(folder);
+        double t2 = detail::CpuSeconds();
+        plains.push_back(t1 - t0);
+        firsts.push_back(t2 - t1);
+        state.ResumeTiming();
+        t0 = detail::CpuSeconds();
+        run();
+        runs.push_back(detail::CpuSeconds() - t0);
+    }
+    ClearAllCaseData();
+    const double ms = detail::Median(runs) * 1e3, plain = detail::Median(plains) * 1e3,
+                 first = detail::Median(firsts) * 1e3;
+    state.counters["files"] = folder.Files();
+    state.counters["ms"] = ms;
+    state.counters["plain_ms"] = plain;
+    state.counters["first_ms"] = first;
+    state.counters["x_plain"] = plain > 0 ? ms / plain : 0.0;
+    state.counters["x_first"] = first > 0 ? ms / first : 0.0;
+    state.counters["us_file"] = ms * 1e3 / folder.Files();
 }
 
 } // namespace researchbench

@@ -10,13 +10,23 @@
 
 namespace {
 
+// Runs that lie next to each other in the record are filled as one.
 void FillActive(TStatRecord& record, double value)
 {
+    double* start = nullptr;
+    std::size_t length = 0;
     ForEachActiveRun(
-        [value](int n, double* p) {
-            for (int i = 0; i < n; ++i) p[i] = value;
+        [&](int n, double* p) {
+            if (start != nullptr && p == start + length) {
+                length += static_cast<std::size_t>(n);
+                return;
+            }
+            if (start != nullptr) std::fill_n(start, length, value);
+            start = p;
+            length = static_cast<std::size_t>(n);
         },
         record);
+    if (start != nullptr) std::fill_n(start, length, value);
 }
 
 // The fields both layouts share, the test fields in their active rows.

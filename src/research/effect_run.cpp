@@ -96,8 +96,7 @@ bool RunEffectStatistics(std::int32_t fileCount)
     walks.WalkPresent({TRunBar::MEA, true, false}, select,
                       [&](std::size_t, const TCountedInterview& c, const TPresentFields& x) {
                           forEachGroup(c, [&x](int g, int ez) {
-                              CountPresent(StatCounts[g][ez], x);
-                              AccumulatePresent(StatMeans[g][ez], x);
+                              CountAndAccumulatePresent(StatCounts[g][ez], StatMeans[g][ez], x);
                           });
                       });
 

@@ -102,7 +102,7 @@ void RunNormStatistics(std::int32_t total)
             if (file.Reloaded || slot == 0) CollectRelapseCriteria(ClientFilePrefix, file.Name);
             if (t == 0) return false;
             Befragung& interview = Interviews[slot];
-            if (!ReadInterviewFile(file.Name, interview)) return false;
+            if (!ReadInterviewFile(file.Name, file.Text, interview)) return false;
             CompareWithFirstInterview(interview);
             StatRecordFromInterview(interview, walks.Record());
             counted.TimePoint = t;
@@ -117,8 +117,7 @@ void RunNormStatistics(std::int32_t total)
                               [](std::size_t, const TCountedInterview& c, const TPresentFields& x) {
                                   for (int g = 1; g <= ComparisonGroupCount; ++g) {
                                       if (!InGroup(c.Groups, g)) continue;
-                                      CountPresent(StatCounts[g][c.TimePoint], x);
-                                      AccumulatePresent(StatMeans[g][c.TimePoint], x);
+                                      CountAndAccumulatePresent(StatCounts[g][c.TimePoint], StatMeans[g][c.TimePoint], x);
                                   }
                               });
 

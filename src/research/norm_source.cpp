@@ -50,6 +50,7 @@ private:
     {
         Line("");
         Line("void T_MSN_Werte_" + std::to_string(g) + "_" + std::to_string(k) + "()");
+        cellPrefix = Index(g) + Index(k) + ".";
         Line("{");
         Topics("Anam RDQ", "Anam_RDQ", &TStatRecord::Anam_RDQ);
         Topics("Anam RDQ korr", "Anam_RDQ_korr", &TStatRecord::Anam_RDQ_korr);
@@ -84,10 +85,14 @@ private:
     {
         const double n = ValueOf(StatCounts[g][k], v);
         if (!(n > 9)) return;
-        const std::string element = Index(g) + Index(k) + "." + field + indexes + " = ";
-        text += "  T_MEA" + element + FormatNumberAligned(7, scratch, ValueOf(StatMeans[g][k], v)) + " ; ";
-        text += "T_DEV" + element + FormatNumberAligned(7, scratch, ValueOf(StatDeviations[g][k], v)) + " ; ";
-        text += "T_NNN" + element + FormatNumberAligned(7, scratch, n) + " ; \r\n";
+        element.assign(cellPrefix).append(field).append(indexes).append(" = ");
+        const auto assignment = [this](const char* table, double value, const char* end) {
+            FormatNumberAligned(7, scratch, value);
+            text.append(table).append(element).append(scratch).append(end);
+        };
+        assignment("  T_MEA", ValueOf(StatMeans[g][k], v), " ; ");
+        assignment("T_DEV", ValueOf(StatDeviations[g][k], v), " ; ");
+        assignment("T_NNN", n, " ; \r\n");
     }
 
     void Topics(const char* comment, const char* field, TTopicRdqValues TStatRecord::*member)
@@ -150,6 +155,8 @@ private:
     int k = 1;
     std::string text;
     std::string scratch;
+    std::string element;
+    std::string cellPrefix;   // "[g][k]." of the procedure being written
 };
 
 } // namespace

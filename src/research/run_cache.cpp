@@ -67,6 +67,27 @@ void Encode(const TStatRecord& record, std::string& out)
         record);
 }
 
+// The same entry from the present elements and their positions: a segment
+// for every series of adjacent positions (it may span runs of the walk,
+// which Decode follows element by element).
+void EncodePresent(const TPresentFields& x, std::string& out)
+{
+    out.clear();
+    const std::size_t n = x.Size();
+    std::uint32_t next = 0;   // the position after the last element written
+    std::size_t i = 0;
+    while (i < n) {
+        const std::uint32_t start = x.Position(i);
+        std::size_t j = i + 1;
+        while (j < n && x.Position(j) == x.Position(j - 1) + 1) ++j;
+        PutCount(out, start - next);
+        PutCount(out, static_cast<std::uint32_t>(j - i));
+        out.append(reinterpret_cast<const char*>(x.Values() + i), (j - i) * sizeof(double));
+        next = x.Position(j - 1) + 1;
+        i = j;
+    }
+}
+
 void Decode(const char* at, const char* end, TStatRecord& record)
 {
     SetStatRecordMissing(record);
@@ -115,7 +136,7 @@ void DecodePresent(const char* at, const char* end, const TActiveLayout& layout,
             double value;
             std::memcpy(&value, at, sizeof value);
             at += sizeof value;
-            present.Add(layout.Place(position), value);
+            present.Add(static_cast<std::uint32_t>(position), layout.Place(position), value);
         }
     }
 }
@@ -129,6 +150,19 @@ bool TRunCache::Add(const TStatRecord& record)
 {
     if (broken) return false;
     Encode(record, encoded);
+    return Keep();
+}
+
+bool TRunCache::Add(const TPresentFields& present)
+{
+    if (broken) return false;
+    if (!present.HasPositions()) throw std::logic_error("present elements without their positions");
+    EncodePresent(present, encoded);
+    return Keep();
+}
+
+bool TRunCache::Keep()
+{
     Entry entry;
     entry.size = encoded.size();
     if (memoryBytes + encoded.size() <= RunCacheMemoryBound) {

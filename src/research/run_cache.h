@@ -37,6 +37,9 @@ public:
     // (the temporary file could not be made or written): the cache is then
     // broken and keeps nothing more.
     bool Add(const TStatRecord& record);
+    // The same from the record's present elements, which must carry their
+    // positions (TPresentFields::From).
+    bool Add(const TPresentFields& present);
     std::size_t Count() const { return entries.size(); }
     bool Broken() const { return broken; }
     // Entry `index` into the record (its active part).
@@ -51,6 +54,8 @@ public:
 
 private:
     const std::string& Bytes(std::size_t index) const;
+    // Keeps `encoded` as the next entry.
+    bool Keep();
 
     struct Entry {
         std::string bytes;        // the encoded record, when it is kept in memory

@@ -50,12 +50,20 @@ protected:
     std::unique_ptr<TStatRecord> records[4];
 };
 
+// Each record kept whole or as its present elements (whose entries may run
+// across the runs of the walk).
 TEST_F(RunCacheTest, EveryRecordComesBackElementForElement)
 {
+    for (const bool fromPresent : {false, true})
     for (std::size_t bound : {std::size_t{256} << 20, std::size_t{1000}, std::size_t{0}}) {
+        SCOPED_TRACE(fromPresent ? "kept as present elements" : "kept whole");
         RunCacheMemoryBound = bound;
         TRunCache cache;
-        for (const auto& r : records) ASSERT_TRUE(cache.Add(*r));
+        TPresentFields kept;
+        for (const auto& r : records) {
+            kept.From(*r);
+            ASSERT_TRUE(fromPresent ? cache.Add(kept) : cache.Add(*r));
+        }
         ASSERT_EQ(cache.Count(), 4u);
         auto loaded = std::make_unique<TStatRecord>();
         const TActiveLayout layout;
@@ -68,8 +76,11 @@ TEST_F(RunCacheTest, EveryRecordComesBackElementForElement)
             cache.LoadPresent(i, layout, present);
             expected.From(*records[i]);
             ASSERT_EQ(present.Size(), expected.Size()) << "record " << i;
+            ASSERT_TRUE(present.HasPositions());
             for (std::size_t k = 0; k < present.Size(); ++k) {
                 EXPECT_EQ(present.Place(k), expected.Place(k));
+                EXPECT_EQ(present.Position(k), expected.Position(k));
+                EXPECT_EQ(layout.Place(present.Position(k)), present.Place(k));
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(present.Value(k)), std::bit_cast<std::uint64_t>(expected.Value(k)));
             }
         }

@@ -131,11 +131,24 @@ std::int32_t TStatisticsWalks::WalkPresent(const TWalkDisplay& display, const Se
             use(i, c, present);
         }))
         return filesWalked;
-    return Walk(
-        display, select,
-        [&](std::size_t i, const TCountedInterview& c, const TStatRecord& x) {
-            present.From(x);
-            use(i, c, present);
-        },
-        wanted);
+    // The file walk takes each record's present elements once, for the
+    // cache and for `use`.
+    const bool keep = first;
+    std::size_t n = 0;
+    const std::int32_t walked = WalkCaseFiles(total, display, [&](const TWalkFile& file) {
+        TCountedInterview c;
+        c.Position = file.Position;
+        if (!select(file, c)) return;
+        const bool kept = keep && RunCacheEnabled;
+        if (keep) counted.push_back(c);
+        const std::size_t index = n++;
+        const bool used = !wanted || wanted(index, c);
+        if (!kept && !used) return;
+        present.From(*record);
+        if (kept) cache.Add(present);
+        if (used) use(index, c, present);
+    });
+    if (first) filesWalked = walked;
+    first = false;
+    return walked;
 }

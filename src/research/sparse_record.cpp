@@ -32,11 +32,13 @@ void TPresentFields::From(const TStatRecord& record)
 {
     Clear();
     const double* base = Elements(record);
+    std::uint32_t position = 0;
     ForEachActiveRun(
         [&](int n, const double* p) {
             const auto first = static_cast<std::uint32_t>(p - base);
             for (int i = 0; i < n; ++i)
-                if (Present(p[i])) Add(first + static_cast<std::uint32_t>(i), p[i]);
+                if (Present(p[i])) Add(position + static_cast<std::uint32_t>(i), first + static_cast<std::uint32_t>(i), p[i]);
+            position += static_cast<std::uint32_t>(n);
         },
         record);
 }
@@ -63,6 +65,19 @@ void AccumulatePresent(TStatRecord& sum, const TPresentFields& x)
     double* s = Elements(sum);
     for (std::size_t i = 0; i < x.Size(); ++i) {
         double& at = s[x.Place(i)];
+        at = Present(at) ? at + x.Value(i) : x.Value(i);
+    }
+}
+
+void CountAndAccumulatePresent(TStatRecord& count, TStatRecord& sum, const TPresentFields& x)
+{
+    double* c = Elements(count);
+    double* s = Elements(sum);
+    count.Anam_Items[0][0][0] += 1.0;
+    for (std::size_t i = 0; i < x.Size(); ++i) {
+        const std::uint32_t place = x.Place(i);
+        c[place] += 1.0;
+        double& at = s[place];
         at = Present(at) ? at + x.Value(i) : x.Value(i);
     }
 }

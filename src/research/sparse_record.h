@@ -31,18 +31,26 @@ private:
 
 class TPresentFields {
 public:
-    // The present elements (not 56789) of the record's active part.
+    // The present elements (not 56789) of the record's active part, each
+    // with its position in the layout.
     void From(const TStatRecord& record);
     void Clear()
     {
         places.clear();
         values.clear();
+        positions.clear();
     }
-    // Appends one element (the cache loads its entries this way).
+    // Appends one element (the cache loads its entries this way); with its
+    // position in the layout when that is given.
     void Add(std::uint32_t place, double value)
     {
         places.push_back(place);
         values.push_back(value);
+    }
+    void Add(std::uint32_t position, std::uint32_t place, double value)
+    {
+        Add(place, value);
+        positions.push_back(position);
     }
 
     std::size_t Size() const { return places.size(); }
@@ -50,16 +58,24 @@ public:
     double Value(std::size_t i) const { return values[i]; }
     // The value at a place, 56789 when the element is not present.
     double At(std::uint32_t place) const;
+    // Whether every element came with its position; then the positions
+    // ascend.
+    bool HasPositions() const { return positions.size() == places.size(); }
+    std::uint32_t Position(std::size_t i) const { return positions[i]; }
+    const double* Values() const { return values.data(); }
 
 private:
     std::vector<std::uint32_t> places;   // ascending within each run of the walk
     std::vector<double> values;
+    std::vector<std::uint32_t> positions;   // in the layout, ascending
 };
 
 // CountStatRecord(count, x, count).
 void CountPresent(TStatRecord& count, const TPresentFields& x);
 // AccumulateStatRecord(sum, x, sum).
 void AccumulatePresent(TStatRecord& sum, const TPresentFields& x);
+// CountPresent(count, x) and AccumulatePresent(sum, x) in one pass.
+void CountAndAccumulatePresent(TStatRecord& count, TStatRecord& sum, const TPresentFields& x);
 // SquaredDifferenceStatRecords(mean, x, d); AccumulateStatRecord(deviations, d, deviations).
 void AccumulateSquaredDeviations(TStatRecord& deviations, const TStatRecord& mean, const TPresentFields& x);
 // SubtractStatRecords(x, mean, e); MultiplyConstantStatRecord(e, d, e);

@@ -96,6 +96,18 @@ TEST_F(SparseRecordTest, EachOperationMatchesItsWholeRecordForm)
             check(
                 "sum", [&](TStatRecord& r) { AccumulateStatRecord(r, *x, r); },
                 [&](TStatRecord& r) { AccumulatePresent(r, present); });
+            // Count and sum in one pass, the sum into a table of its own.
+            const auto sum = RandomRecord(random, tableMissing);
+            const auto sumWhole = std::make_unique<TStatRecord>();
+            CopyActive(*sum, *sumWhole);
+            check(
+                "count and sum",
+                [&](TStatRecord& r) {
+                    CountStatRecord(r, *x, r);
+                    AccumulateStatRecord(*sumWhole, *x, *sumWhole);
+                },
+                [&](TStatRecord& r) { CountAndAccumulatePresent(r, *sum, present); });
+            EXPECT_TRUE(Bits(*sumWhole) == Bits(*sum)) << "sum beside the count, x missing " << sparse;
             check(
                 "squared deviations",
                 [&](TStatRecord& r) {

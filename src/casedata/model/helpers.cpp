@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <utility>
@@ -95,6 +96,23 @@ std::int32_t ParseIntOrMissing(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
+namespace {
+
+// printf's "%.*f" of a finite value into buf (as std::to_chars writes it,
+// which the standard defines as printf's text in the "C" locale); the length.
+std::size_t FixedText(char (&buf)[512], double value, int decimals)
+{
+    const auto [end, error] = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed, decimals);
+    if (error == std::errc()) {
+        *end = '\0';
+        return static_cast<std::size_t>(end - buf);
+    }
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+    return std::strlen(buf);
+}
+
+} // namespace
+
 std::string FormatNumber(std::int32_t n, std::string& text, double value)
 {
     char buf[512];
@@ -104,8 +122,7 @@ std::string FormatNumber(std::int32_t n, std::string& text, double value)
     }
     if (n <= 0) {
         if (std::fabs(value) < 2147483647.0) {
-            std::snprintf(buf, sizeof buf, "%.0f", RoundHalfEven(value));
-            text = buf;
+            text.assign(buf, FixedText(buf, RoundHalfEven(value), 0));
             if (text == "-0") text = "0";
         } else {
             std::snprintf(buf, sizeof buf, "%.14E", value);
@@ -114,8 +131,7 @@ std::string FormatNumber(std::int32_t n, std::string& text, double value)
         return text;
     }
     if (value == std::trunc(value)) {
-        std::snprintf(buf, sizeof buf, "%.0f", value);
-        text = buf;
+        text.assign(buf, FixedText(buf, value, 0));
         if (text == "-0") text = "0";
         return text;
     }
@@ -125,8 +141,7 @@ std::string FormatNumber(std::int32_t n, std::string& text, double value)
     double t = std::trunc((value - whole) * scale * 10.0);
     t = RoundHalfEven(t / 10.0);
     const double f = whole + t / scale;
-    std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(n > 300 ? 300 : n), f);
-    std::string_view digits(buf);
+    std::string_view digits(buf, FixedText(buf, f, static_cast<int>(n > 300 ? 300 : n)));
     std::string_view sign;
     if (digits.front() == '-') {
         sign = "-";
