@@ -18,6 +18,19 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Rounds half to even (the default rounding mode, never changed here).
 double RoundHalfEven(double x) { return std::nearbyint(x); }
 
+// The text of printf's "%.*f" (decimals digits after the point, the exact
+// value rounded half to even) into buf, terminated; to_chars gives the same
+// digits without the cost of printf.
+void FixedText(char* buf, std::size_t size, int decimals, double value)
+{
+    const auto [end, ec] = std::to_chars(buf, buf + size - 1, value, std::chars_format::fixed, decimals);
+    if (ec == std::errc()) {
+        *end = '\0';
+        return;
+    }
+    std::snprintf(buf, size, "%.*f", decimals, value);
+}
+
 } // namespace
 
 std::string LowerAscii(std::string text)
@@ -104,7 +117,7 @@ std::string FormatNumber(std::int32_t n, std::string& text, double value)
     }
     if (n <= 0) {
         if (std::fabs(value) < 2147483647.0) {
-            std::snprintf(buf, sizeof buf, "%.0f", RoundHalfEven(value));
+            FixedText(buf, sizeof buf, 0, RoundHalfEven(value));
             text = buf;
             if (text == "-0") text = "0";
         } else {
@@ -114,7 +127,7 @@ std::string FormatNumber(std::int32_t n, std::string& text, double value)
         return text;
     }
     if (value == std::trunc(value)) {
-        std::snprintf(buf, sizeof buf, "%.0f", value);
+        FixedText(buf, sizeof buf, 0, value);
         text = buf;
         if (text == "-0") text = "0";
         return text;
@@ -125,7 +138,7 @@ std::string FormatNumber(std::int32_t n, std::string& text, double value)
     double t = std::trunc((value - whole) * scale * 10.0);
     t = RoundHalfEven(t / 10.0);
     const double f = whole + t / scale;
-    std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(n > 300 ? 300 : n), f);
+    FixedText(buf, sizeof buf, static_cast<int>(n > 300 ? 300 : n), f);
     std::string_view digits(buf);
     std::string_view sign;
     if (digits.front() == '-') {
