@@ -34,6 +34,15 @@ struct TCorrelationRow {
 // the variable alone (tests with one situation, synopsis row 15).
 std::vector<TCorrelationRow> CorrelationRows();
 
+// FormatNumber, with the texts of whole numbers kept once made.
+class TNumberTexts {
+public:
+    const std::string& Text(int decimals, double value, std::string& scratch);
+
+private:
+    std::vector<std::string> wholes[4];   // by decimals, value + 4096
+};
+
 class TCorrelationDocument {
 public:
     // The header of the criterion's document.
@@ -42,6 +51,8 @@ public:
     // One section from the finished tables: the heading with the reference
     // variable's label, the table header and the rows.
     void AppendSection(const std::string& referenceLabel);
+    // How many sections the document will hold (room is made for them).
+    void ExpectSections(int count) { expectedSections = count; }
 
     // Writes the document (a failure: the message shown, false).
     bool Save() const;
@@ -53,6 +64,10 @@ private:
     std::vector<TCorrelationRow> rows;
     std::vector<int> groups;          // the named comparison groups
     bool beginning, ending, followUp, shortForm;
+    TNumberTexts numbers;
+    std::vector<double> cellValues;   // a section's cells, in writing order
+    int sections = 0;
+    int expectedSections = 0;
 
     bool Passes(int family, int timePoint) const;
 };

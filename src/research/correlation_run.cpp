@@ -132,6 +132,10 @@ public:
             TCorrelationDocument document(CorrelationCriteria[c]);
             std::size_t end = next;
             while (end < references.size() && references[end].Criterion == c) ++end;
+            document.ExpectSections(static_cast<int>(
+                std::count_if(references.begin() + static_cast<std::ptrdiff_t>(next),
+                              references.begin() + static_cast<std::ptrdiff_t>(end),
+                              [](const TReferenceVariable& r) { return r.Collected; })));
             for (; next < end; ++next) {
                 const TReferenceVariable& reference = references[next];
                 SetRunText("Info", reference.ProgressText);

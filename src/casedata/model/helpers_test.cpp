@@ -75,11 +75,11 @@ TEST(FormatNumber, GivesTheDigitsOfPrintf)
         return state;
     };
     for (int k = 0; k < 200000; ++k) {
-        const int n = static_cast<int>(next() % 5);
+        const int n = static_cast<int>(next() % 7);
         const double unit = static_cast<double>(next() % 2000001) / 1000000.0 - 1.0;
         double value = unit;
         switch (k % 4) {
-        case 1: value = unit * 1000.0; break;
+        case 1: value = unit * (k % 8 == 1 ? 1000.0 : 2.0e7); break;
         case 2: value = std::nearbyint(unit * 2000.0) / 2000.0; break;   // halves at 3 decimals
         case 3: value = std::nextafter(std::nearbyint(unit * 200.0) / 200.0, k % 8 < 4 ? 2.0 : -2.0); break;
         default: break;
