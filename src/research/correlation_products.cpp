@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#endif
+
 #include "research/correlation_reports.h"
 #include "research/sparse_record.h"
 
@@ -13,32 +20,100 @@ constexpr std::size_t RecordElements = sizeof(TStatRecord) / sizeof(double);
 const double* Elements(const TStatRecord& r) { return reinterpret_cast<const double*>(&r); }
 
 // The rule of AccumulateProducts for one element of the interview in every
-// lane: a lane adds only when it is active and its product is present.
-void AddLanes(double* sums, double e, const double* deltas, const unsigned char* active, std::size_t n)
+// lane: a lane adds only when it is active (its mask all ones) and its
+// product is present.  The vector forms do the same steps, two or four
+// lanes at a time, without a fused multiply-add.
+void AddLanesScalar(double* sums, double e, const double* deltas, const std::uint64_t* active, std::size_t from,
+                    std::size_t n)
 {
-    for (std::size_t b = 0; b < n; ++b) {
+    for (std::size_t b = from; b < n; ++b) {
         const double product = e * deltas[b];
         const double at = sums[b];
-        const double sum = Present(at) ? at + product : product;
-        sums[b] = active[b] != 0 && Present(product) ? sum : at;
+        if (active[b] == 0 || !Present(product)) continue;
+        sums[b] = Present(at) ? at + product : product;
     }
+}
+
+#if defined(__SSE2__)
+void AddLanesSse2(double* sums, double e, const double* deltas, const std::uint64_t* active, std::size_t n)
+{
+    const __m128d missing = _mm_set1_pd(MissingValueD);
+    const __m128d factor = _mm_set1_pd(e);
+    std::size_t b = 0;
+    for (; b + 2 <= n; b += 2) {
+        const __m128d product = _mm_mul_pd(factor, _mm_loadu_pd(deltas + b));
+        const __m128d at = _mm_loadu_pd(sums + b);
+        const __m128d present = _mm_cmpneq_pd(at, missing);
+        const __m128d first = _mm_or_pd(_mm_and_pd(present, _mm_add_pd(at, product)), _mm_andnot_pd(present, product));
+        const __m128d adds = _mm_and_pd(_mm_castsi128_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(active + b))),
+                                        _mm_cmpneq_pd(product, missing));
+        _mm_storeu_pd(sums + b, _mm_or_pd(_mm_and_pd(adds, first), _mm_andnot_pd(adds, at)));
+    }
+    AddLanesScalar(sums, e, deltas, active, b, n);
+}
+#endif
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define ZV_PRODUCTS_AVX 1
+__attribute__((target("avx"))) void AddLanesAvx(double* sums, double e, const double* deltas,
+                                                const std::uint64_t* active, std::size_t n)
+{
+    const __m256d missing = _mm256_set1_pd(MissingValueD);
+    const __m256d factor = _mm256_set1_pd(e);
+    std::size_t b = 0;
+    for (; b + 4 <= n; b += 4) {
+        const __m256d product = _mm256_mul_pd(factor, _mm256_loadu_pd(deltas + b));
+        const __m256d at = _mm256_loadu_pd(sums + b);
+        const __m256d present = _mm256_cmp_pd(at, missing, _CMP_NEQ_UQ);
+        const __m256d first = _mm256_blendv_pd(product, _mm256_add_pd(at, product), present);
+        const __m256d adds =
+            _mm256_and_pd(_mm256_castsi256_pd(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(active + b))),
+                          _mm256_cmp_pd(product, missing, _CMP_NEQ_UQ));
+        _mm256_storeu_pd(sums + b, _mm256_blendv_pd(at, first, adds));
+    }
+    AddLanesScalar(sums, e, deltas, active, b, n);
+}
+#endif
+
+using TAddLanes = void (*)(double*, double, const double*, const std::uint64_t*, std::size_t);
+
+void AddLanesPlain(double* sums, double e, const double* deltas, const std::uint64_t* active, std::size_t n)
+{
+    AddLanesScalar(sums, e, deltas, active, 0, n);
+}
+
+TAddLanes ChooseAddLanes()
+{
+    const TLaneAdder adder = CorrelationLaneAdder;
+#if defined(ZV_PRODUCTS_AVX)
+    if (adder == TLaneAdder::Best && __builtin_cpu_supports("avx")) return &AddLanesAvx;
+#endif
+#if defined(__SSE2__)
+    if (adder != TLaneAdder::Scalar) return &AddLanesSse2;
+#endif
+    return &AddLanesPlain;
 }
 
 } // namespace
 
 void TPrintedCells::Build(std::uint32_t groups)
 {
+    // The row elements in the order of the record, so that the elements of
+    // an interview meet their slots one after the other.
     rowOf.assign(RecordElements, -1);
     rowPlaces.clear();
     for (const TCorrelationRow& row : CorrelationRows()) {
         const auto place = static_cast<std::uint32_t>(row.Variable.Offset / sizeof(double));
         if (rowOf[place] >= 0) continue;
-        rowOf[place] = static_cast<std::int32_t>(rowPlaces.size());
+        rowOf[place] = 0;
         rowPlaces.push_back(place);
     }
+    std::sort(rowPlaces.begin(), rowPlaces.end());
+    for (std::size_t d = 0; d < rowPlaces.size(); ++d) rowOf[rowPlaces[d]] = static_cast<std::int32_t>(d);
     const std::size_t rows = rowPlaces.size();
     slots.assign(CellCount * rows, -1);
     slotPlaces.clear();
+    slotMeans.clear();
     cellFirst.assign(CellCount + 1, 0);
     for (int g = 1; g <= 9; ++g)
         for (int p = 1; p <= 7; ++p) {
@@ -46,11 +121,13 @@ void TPrintedCells::Build(std::uint32_t groups)
             cellFirst[cell] = slotPlaces.size();
             if (((groups >> g) & 1u) == 0) continue;
             const double* counts = Elements(StatCounts[g][p]);
+            const double* means = Elements(StatMeans[g][p]);
             for (std::size_t d = 0; d < rows; ++d) {
                 const double n = counts[rowPlaces[d]];
                 if (!Present(n) || n <= 9) continue;
                 slots[cell * rows + d] = static_cast<std::int32_t>(slotPlaces.size());
                 slotPlaces.push_back(rowPlaces[d]);
+                slotMeans.push_back(means[rowPlaces[d]]);
             }
         }
     cellFirst[CellCount] = slotPlaces.size();
@@ -83,19 +160,22 @@ std::size_t TBlockProducts::LaneOf(std::size_t reference) const
     return static_cast<std::size_t>(std::lower_bound(lanes.begin(), lanes.end(), reference) - lanes.begin());
 }
 
-void TBlockProducts::Add(const TPrintedCells& cells, std::size_t cell, const TStatRecord& mean,
+void TBlockProducts::Add(const TPrintedCells& cells, std::size_t cell,
                          const std::vector<TPrintedCells::TElement>& elements, const double* deltas,
                          const unsigned char* active)
 {
     const std::size_t n = lanes.size();
-    const double* m = Elements(mean);
+    const TAddLanes addLanes = ChooseAddLanes();
+    masks.resize(n);
+    for (std::size_t b = 0; b < n; ++b) masks[b] = active[b] != 0 ? ~std::uint64_t{0} : 0;
     for (const TPrintedCells::TElement& x : elements) {
         const std::int32_t slot = cells.SlotOf(cell, x.Row);
         if (slot < 0) continue;
         // The steps of AccumulateProducts up to the product.
-        if (!Present(m[x.Place])) continue;
-        const double e = x.Value - m[x.Place];
+        const double m = cells.MeanOf(static_cast<std::size_t>(slot));
+        if (!Present(m)) continue;
+        const double e = x.Value - m;
         if (!Present(e)) continue;
-        AddLanes(sums.data() + static_cast<std::size_t>(slot) * n, e, deltas, active, n);
+        addLanes(sums.data() + static_cast<std::size_t>(slot) * n, e, deltas, masks.data(), n);
     }
 }

@@ -24,6 +24,11 @@ class TPresentFields;
 // The bound of the memory the sums of one block take (tests make it small).
 inline std::size_t CorrelationProductsBound = std::size_t{64} << 20;
 
+// How the lanes of a block add: the widest form the processor has (AVX,
+// else SSE2), or, for the tests, SSE2 or one lane at a time.
+enum class TLaneAdder : std::uint8_t { Best, Sse2, Scalar };
+inline TLaneAdder CorrelationLaneAdder = TLaneAdder::Best;
+
 class TPrintedCells {
 public:
     static constexpr std::size_t CellCount = 9 * 7;
@@ -31,7 +36,8 @@ public:
     static std::size_t CellOf(int g, int p) { return static_cast<std::size_t>((g - 1) * 7 + (p - 1)); }
 
     // The slots of the groups in `groups` (bit g for group g) by the rows of
-    // the documents and the counts of StatCounts.
+    // the documents and the counts of StatCounts, with the means of
+    // StatMeans.
     void Build(std::uint32_t groups);
     bool Built() const { return built; }
     std::size_t SlotCount() const { return slotPlaces.size(); }
@@ -47,6 +53,7 @@ public:
     // The slot of row element `row` in the cell, -1 when the cell does not
     // print it.
     std::int32_t SlotOf(std::size_t cell, std::uint32_t row) const { return slots[cell * rowPlaces.size() + row]; }
+    double MeanOf(std::size_t slot) const { return slotMeans[slot]; }
     // f(slot, place) for every slot of the cell.
     template <class F>
     void ForEachSlot(std::size_t cell, F&& f) const
@@ -60,6 +67,7 @@ private:
     std::vector<std::uint32_t> rowPlaces;     // the places of the row elements
     std::vector<std::int32_t> slots;          // [cell * row elements + row]
     std::vector<std::uint32_t> slotPlaces;    // the place of each slot, cell after cell
+    std::vector<double> slotMeans;            // the cell's mean at each slot
     std::vector<std::size_t> cellFirst;       // the first slot of each cell, and the end
 };
 
@@ -72,12 +80,14 @@ public:
     std::size_t LaneOf(std::size_t reference) const;
 
     // One interview in one cell: for each active lane b, as
-    // AccumulateProducts(products, mean, x, deltas[b]) over the cell's slots.
-    void Add(const TPrintedCells& cells, std::size_t cell, const TStatRecord& mean,
-             const std::vector<TPrintedCells::TElement>& elements, const double* deltas, const unsigned char* active);
+    // AccumulateProducts(products, the cell's mean, x, deltas[b]) over the
+    // cell's slots.
+    void Add(const TPrintedCells& cells, std::size_t cell, const std::vector<TPrintedCells::TElement>& elements,
+             const double* deltas, const unsigned char* active);
     double Sum(std::size_t slot, std::size_t lane) const { return sums[slot * lanes.size() + lane]; }
 
 private:
     std::vector<std::size_t> lanes;   // the reference variables, ascending
     std::vector<double> sums;         // [slot * lanes + lane]
+    std::vector<std::uint64_t> masks; // the active lanes of Add, all ones
 };

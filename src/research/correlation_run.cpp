@@ -296,7 +296,7 @@ private:
                     anyLane = anyLane || active[b];
                 }
                 if (anyLane)
-                    products.Add(cells, cell, StatMeans[g][c.TimePoint], elements, deltas.data(), active.data());
+                    products.Add(cells, cell, elements, deltas.data(), active.data());
             }
         }
         if (filesWalked > 0) ShowWalkProgress(display, filesWalked, fileCount);

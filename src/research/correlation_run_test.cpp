@@ -449,15 +449,20 @@ TEST_F(CorrelationRunTest, BlocksOfReferenceVariablesGiveTheDocumentsOfTheSingle
     ASSERT_GT(StatCounts[4][1].Anam_Items[0][0][0], 9);
 
     const std::size_t bound = CorrelationProductsBound;
-    for (std::size_t blockBound : {bound, std::size_t{0}}) {
-        RunCacheEnabled = true;
-        CorrelationProductsBound = blockBound;
-        Start();
-        EXPECT_TRUE(CorrelationTablesBits() == walked) << "bound " << blockBound;
-        for (const char* criterion : CorrelationCriteria)
-            EXPECT_TRUE(Document(criterion) == documents[criterion]) << criterion << ", bound " << blockBound;
-    }
+    for (std::size_t blockBound : {bound, std::size_t{0}})
+        for (TLaneAdder adder : {TLaneAdder::Best, TLaneAdder::Sse2, TLaneAdder::Scalar}) {
+            RunCacheEnabled = true;
+            CorrelationProductsBound = blockBound;
+            CorrelationLaneAdder = adder;
+            Start();
+            const std::string setting =
+                "bound " + std::to_string(blockBound) + ", adder " + std::to_string(static_cast<int>(adder));
+            EXPECT_TRUE(CorrelationTablesBits() == walked) << setting;
+            for (const char* criterion : CorrelationCriteria)
+                EXPECT_TRUE(Document(criterion) == documents[criterion]) << criterion << ", " << setting;
+        }
     CorrelationProductsBound = bound;
+    CorrelationLaneAdder = TLaneAdder::Best;
 }
 
 // Nothing saved: too few files, no criterion, no interviews chosen; a
