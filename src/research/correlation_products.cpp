@@ -100,9 +100,10 @@ void TPrintedCells::Build(std::uint32_t groups)
 {
     // The row elements in the order of the record, so that the elements of
     // an interview meet their slots one after the other.
+    const std::vector<TCorrelationRow> rows = CorrelationRows();
     rowOf.assign(RecordElements, -1);
     rowPlaces.clear();
-    for (const TCorrelationRow& row : CorrelationRows()) {
+    for (const TCorrelationRow& row : rows) {
         const auto place = static_cast<std::uint32_t>(row.Variable.Offset / sizeof(double));
         if (rowOf[place] >= 0) continue;
         rowOf[place] = 0;
@@ -110,28 +111,54 @@ void TPrintedCells::Build(std::uint32_t groups)
     }
     std::sort(rowPlaces.begin(), rowPlaces.end());
     for (std::size_t d = 0; d < rowPlaces.size(); ++d) rowOf[rowPlaces[d]] = static_cast<std::int32_t>(d);
-    const std::size_t rows = rowPlaces.size();
-    slots.assign(CellCount * rows, -1);
+    // The rows of each row element (a variable may stand in more than one row).
+    std::vector<std::vector<std::size_t>> rowsOf(rowPlaces.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        rowsOf[static_cast<std::size_t>(rowOf[rows[r].Variable.Offset / sizeof(double)])].push_back(r);
+
+    std::size_t columns = 0;
+    for (int g = 1; g <= 9; ++g) columns += (groups >> g) & 1u;
+    const std::size_t elements = rowPlaces.size();
+    slots.assign(CellCount * elements, -1);
     slotPlaces.clear();
     slotMeans.clear();
     cellFirst.assign(CellCount + 1, 0);
-    for (int g = 1; g <= 9; ++g)
+    positionFirst.assign(1, 0);
+    positions.clear();
+    cells.assign(rows.size() * 7 * columns * 3, MissingValueD);
+    std::size_t column = 0;
+    for (int g = 1; g <= 9; ++g) {
+        const bool named = ((groups >> g) & 1u) != 0;
         for (int p = 1; p <= 7; ++p) {
             const std::size_t cell = CellOf(g, p);
             cellFirst[cell] = slotPlaces.size();
-            if (((groups >> g) & 1u) == 0) continue;
+            if (!named) continue;
             const double* counts = Elements(StatCounts[g][p]);
             const double* means = Elements(StatMeans[g][p]);
-            for (std::size_t d = 0; d < rows; ++d) {
+            for (std::size_t r = 0; r < rows.size(); ++r)
+                cells[SectionCellIndex(r, p, column, columns)] = counts[rows[r].Variable.Offset / sizeof(double)];
+            for (std::size_t d = 0; d < elements; ++d) {
                 const double n = counts[rowPlaces[d]];
                 if (!Present(n) || n <= 9) continue;
-                slots[cell * rows + d] = static_cast<std::int32_t>(slotPlaces.size());
+                slots[cell * elements + d] = static_cast<std::int32_t>(slotPlaces.size());
                 slotPlaces.push_back(rowPlaces[d]);
                 slotMeans.push_back(means[rowPlaces[d]]);
+                for (std::size_t r : rowsOf[d]) positions.push_back(SectionCellIndex(r, p, column, columns));
+                positionFirst.push_back(positions.size());
             }
         }
+        if (named) ++column;
+    }
     cellFirst[CellCount] = slotPlaces.size();
     built = true;
+}
+
+void TPrintedCells::SetCorrelation(std::size_t slot, double k, double s)
+{
+    for (std::size_t i = positionFirst[slot]; i < positionFirst[slot + 1]; ++i) {
+        cells[positions[i] + 1] = k;
+        cells[positions[i] + 2] = s;
+    }
 }
 
 void TPrintedCells::PrintedElementsOf(const TPresentFields& x, std::vector<TElement>& out) const

@@ -54,6 +54,10 @@ public:
     // print it.
     std::int32_t SlotOf(std::size_t cell, std::uint32_t row) const { return slots[cell * rowPlaces.size() + row]; }
     double MeanOf(std::size_t slot) const { return slotMeans[slot]; }
+    // The cells of a section as SectionCellIndex places them: the counts of
+    // StatCounts, and the correlation and level of each slot as last set.
+    const std::vector<double>& SectionCells() const { return cells; }
+    void SetCorrelation(std::size_t slot, double k, double s);
     // f(slot, place) for every slot of the cell.
     template <class F>
     void ForEachSlot(std::size_t cell, F&& f) const
@@ -69,6 +73,9 @@ private:
     std::vector<std::uint32_t> slotPlaces;    // the place of each slot, cell after cell
     std::vector<double> slotMeans;            // the cell's mean at each slot
     std::vector<std::size_t> cellFirst;       // the first slot of each cell, and the end
+    std::vector<std::size_t> positionFirst;   // the first section cell of each slot, and the end
+    std::vector<std::size_t> positions;       // the section cells of the slots
+    std::vector<double> cells;                // the section cells
 };
 
 class TBlockProducts {

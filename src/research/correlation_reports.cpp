@@ -255,6 +255,29 @@ bool TCorrelationDocument::Passes(int family, int p) const
 
 void TCorrelationDocument::AppendSection(const std::string& referenceLabel)
 {
+    // The cells gathered record by record (the rows lie near each other in
+    // a record, the groups of a row far apart).
+    const std::size_t columns = groups.size();
+    cellValues.resize(rows.size() * 7 * columns * 3);
+    for (std::size_t gi = 0; gi < columns; ++gi) {
+        const int g = groups[gi];
+        for (int p = 1; p <= 7; ++p) {
+            const TStatRecord& counts = StatCounts[g][p];
+            const TStatRecord& derived = StatDerived[g][p];
+            const TStatRecord& levels = StatScratch[g][p];
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                double* cell = cellValues.data() + SectionCellIndex(r, p, gi, columns);
+                cell[0] = ValueOf(counts, rows[r].Variable);
+                cell[1] = ValueOf(derived, rows[r].Variable);
+                cell[2] = ValueOf(levels, rows[r].Variable);
+            }
+        }
+    }
+    AppendSection(referenceLabel, cellValues);
+}
+
+void TCorrelationDocument::AppendSection(const std::string& referenceLabel, const std::vector<double>& cells)
+{
     AppendLine(text, " $ Korrelation von " + criterion + " " + referenceLabel + " mit: ");
     std::string header = " BZ $ Variable $ ";
     for (int g : groups) {
@@ -267,25 +290,7 @@ void TCorrelationDocument::AppendSection(const std::string& referenceLabel)
     std::string timePoints[8];
     for (int p = 1; p <= 7; ++p) NumberToStrSpacePad(2, timePoints[p], p);
     const std::size_t before = text.size();
-    // The cells' counts, correlations and levels, gathered record by record
-    // (the rows lie near each other in a record, the groups of a row far
-    // apart): [(row * 7 + p - 1) * groups + group][N, K, S].
     const std::size_t columns = groups.size();
-    cellValues.resize(rows.size() * 7 * columns * 3);
-    for (std::size_t gi = 0; gi < columns; ++gi) {
-        const int g = groups[gi];
-        for (int p = 1; p <= 7; ++p) {
-            const TStatRecord& counts = StatCounts[g][p];
-            const TStatRecord& derived = StatDerived[g][p];
-            const TStatRecord& levels = StatScratch[g][p];
-            for (std::size_t r = 0; r < rows.size(); ++r) {
-                double* cell = cellValues.data() + ((r * 7 + static_cast<std::size_t>(p - 1)) * columns + gi) * 3;
-                cell[0] = ValueOf(counts, rows[r].Variable);
-                cell[1] = ValueOf(derived, rows[r].Variable);
-                cell[2] = ValueOf(levels, rows[r].Variable);
-            }
-        }
-    }
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const TCorrelationRow& row = rows[r];
         const TFamily& family = Families[row.Family];
@@ -299,7 +304,7 @@ void TCorrelationDocument::AppendSection(const std::string& referenceLabel)
             line += row.Label;
             line.append(Separator);
             bool flag = false;
-            const double* cell = cellValues.data() + (r * 7 + static_cast<std::size_t>(p - 1)) * columns * 3;
+            const double* cell = cells.data() + SectionCellIndex(r, p, 0, columns);
             for (std::size_t gi = 0; gi < columns; ++gi, cell += 3) {
                 const double n = cell[0];
                 if (IsMissing(n) || n <= 9) {

@@ -146,10 +146,11 @@ public:
                     if (!products.Holds(next)) CollectBlock(next, end);
                     PrintedCorrelations(next);
                     unfinished = next;
+                    document.AppendSection(reference.Label, cells.SectionCells());
                 } else {
                     Collect(next);
+                    document.AppendSection(reference.Label);
                 }
-                document.AppendSection(reference.Label);
             }
             // The tables end as the collection of the last reference variable
             // leaves them, also when its document cannot be written.
@@ -303,7 +304,7 @@ private:
     }
 
     // The correlations and levels of reference variable r in the printed
-    // cells of StatDerived and StatScratch, from its block's products.
+    // cells, from its block's products.
     void PrintedCorrelations(std::size_t r)
     {
         const std::size_t lane = products.LaneOf(r);
@@ -313,18 +314,17 @@ private:
                 const std::size_t cell = TPrintedCells::CellOf(g, p);
                 const double sd = ReferenceVariableDeviations[g][p];
                 const bool none = !CellEntered(g, p) || IsMissing(sd) || sd == 0.0;
-                double* derived = reinterpret_cast<double*>(&StatDerived[g][p]);
-                double* levels = reinterpret_cast<double*>(&StatScratch[g][p]);
                 const double* counts = reinterpret_cast<const double*>(&StatCounts[g][p]);
                 const double* deviations = reinterpret_cast<const double*>(&StatDeviations[g][p]);
                 cells.ForEachSlot(cell, [&](std::size_t slot, std::uint32_t place) {
                     if (none) {
-                        derived[place] = MissingValueD;
-                        levels[place] = MissingValueD;
+                        cells.SetCorrelation(slot, MissingValueD, MissingValueD);
                         return;
                     }
-                    derived[place] = CorrelationOfProducts(products.Sum(slot, lane), counts[place], sd,
-                                                           deviations[place], levels[place]);
+                    double level = MissingValueD;
+                    const double k =
+                        CorrelationOfProducts(products.Sum(slot, lane), counts[place], sd, deviations[place], level);
+                    cells.SetCorrelation(slot, k, level);
                 });
             }
         }
