@@ -286,7 +286,7 @@ void TCorrelationDocument::AppendSection(const std::string& referenceLabel, cons
     }
     AppendLine(text, header);
 
-    std::string line, number;
+    std::string number;
     std::string timePoints[8];
     for (int p = 1; p <= 7; ++p) NumberToStrSpacePad(2, timePoints[p], p);
     const std::size_t before = text.size();
@@ -299,38 +299,44 @@ void TCorrelationDocument::AppendSection(const std::string& referenceLabel, cons
         const int decimals = row.Family == 24 ? 3 : 2;
         for (int p = 1; p <= 7; ++p) {
             if (!Passes(row.Family, p)) continue;
-            line = timePoints[p];
-            line.append(Separator);
-            line += row.Label;
-            line.append(Separator);
+            // The line is written in place and taken back when it is not kept.
+            const std::size_t start = text.size();
+            text += timePoints[p];
+            text.append(Separator);
+            text += row.Label;
+            text.append(Separator);
             bool flag = false;
             const double* cell = cells.data() + SectionCellIndex(r, p, 0, columns);
             for (std::size_t gi = 0; gi < columns; ++gi, cell += 3) {
                 const double n = cell[0];
                 if (IsMissing(n) || n <= 9) {
-                    line.append(smallSample);
+                    text.append(smallSample);
                     continue;
                 }
                 if (FlagByCount(row.Family)) flag = true;
                 const double k = cell[1];
                 const double s = cell[2];
                 if (IsMissing(k)) {
-                    line.append(missingCell);
+                    text.append(missingCell);
                 } else {
-                    line += numbers.Text(decimals, k, number);
-                    line.append(Separator);
+                    text += numbers.Text(decimals, k, number);
+                    text.append(Separator);
                     flag = true;
                 }
                 if (IsMissing(s)) {
-                    line.append(missingCell);
+                    text.append(missingCell);
                 } else {
-                    line += numbers.Text(decimals, s, number);
-                    line.append(Separator);
+                    text += numbers.Text(decimals, s, number);
+                    text.append(Separator);
                 }
-                line += numbers.Text(0, n, number);
-                line.append(Separator);
+                text += numbers.Text(0, n, number);
+                text.append(Separator);
             }
-            if (flag) AppendLine(text, line);
+            if (flag) {
+                text.append("\r\n");
+            } else {
+                text.resize(start);
+            }
         }
     }
     // The sections of a document are of much the same length: room for the
