@@ -188,7 +188,13 @@ void CorrelationsFromProducts(TStatRecord& products, const TStatRecord& n, doubl
 {
     ForEachActiveRun(
         [sd](int count, double* pr, const double* pn, const double* pd, double* ps) {
-            for (int i = 0; i < count; ++i) pr[i] = CorrelationOfProducts(pr[i], pn[i], sd, pd[i], ps[i]);
+            for (int i = 0; i < count; ++i) {
+                // The correlation first and the level last, as the steps
+                // would leave them were products and levels one record.
+                double level = MissingValueD;
+                pr[i] = CorrelationOfProducts(pr[i], pn[i], sd, pd[i], level);
+                ps[i] = level;
+            }
         },
         products, n, deviations, levels);
 }
