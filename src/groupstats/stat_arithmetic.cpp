@@ -164,29 +164,36 @@ void CorrelationSignificanceStatRecord(const TStatRecord& r, const TStatRecord& 
     TTestLevelsStatRecord(z, m, s);
 }
 
-void CorrelationsFromProducts(TStatRecord& products, const TStatRecord& n, double sd, const TStatRecord& deviations,
-                              TStatRecord& levels)
+double CorrelationOfProducts(double products, double n, double sd, double deviation, double& level)
 {
     // Each step below is the element rule of the operation named beside it,
     // applied in the same order, so every intermediate value is the same.
+    const double c = n;
+    const double divisor = Present(c) ? c - 1.0 : MissingValueD;           // SubtractConstant
+    double r = products;
+    r = Present(r) && Present(divisor) && divisor != 0.0 ? r / divisor : MissingValueD;   // Divide
+    r = Present(r) && sd != 0.0 ? r / sd : MissingValueD;                   // DivideConstant
+    r = Present(r) && Present(deviation) && deviation != 0.0 ? r / deviation : MissingValueD;   // Divide
+    double z = Present(r) ? static_cast<double>(FisherZ(static_cast<Single>(r))) : MissingValueD;
+    double m = Present(c) ? c - 3.0 : MissingValueD;
+    m = Present(m) && m >= 0.0 ? std::sqrt(m) : MissingValueD;
+    z = Present(z) && Present(m) ? z * m : MissingValueD;
+    const double df = Present(c) ? c - 2.0 : MissingValueD;
+    level = Present(z) ? static_cast<double>(TTestSignificanceLevel(TruncatedDegreesOfFreedom(df), z)) : MissingValueD;
+    return r;
+}
+
+void CorrelationsFromProducts(TStatRecord& products, const TStatRecord& n, double sd, const TStatRecord& deviations,
+                              TStatRecord& levels)
+{
     ForEachActiveRun(
         [sd](int count, double* pr, const double* pn, const double* pd, double* ps) {
             for (int i = 0; i < count; ++i) {
-                const double c = pn[i];
-                const double divisor = Present(c) ? c - 1.0 : MissingValueD;           // SubtractConstant
-                double r = pr[i];
-                r = Present(r) && Present(divisor) && divisor != 0.0 ? r / divisor : MissingValueD;   // Divide
-                r = Present(r) && sd != 0.0 ? r / sd : MissingValueD;                   // DivideConstant
-                const double dev = pd[i];
-                r = Present(r) && Present(dev) && dev != 0.0 ? r / dev : MissingValueD;   // Divide
-                pr[i] = r;
-                double z = Present(r) ? static_cast<double>(FisherZ(static_cast<Single>(r))) : MissingValueD;
-                double m = Present(c) ? c - 3.0 : MissingValueD;
-                m = Present(m) && m >= 0.0 ? std::sqrt(m) : MissingValueD;
-                z = Present(z) && Present(m) ? z * m : MissingValueD;
-                const double df = Present(c) ? c - 2.0 : MissingValueD;
-                ps[i] = Present(z) ? static_cast<double>(TTestSignificanceLevel(TruncatedDegreesOfFreedom(df), z))
-                                   : MissingValueD;
+                // The correlation first and the level last, as the steps
+                // would leave them were products and levels one record.
+                double level = MissingValueD;
+                pr[i] = CorrelationOfProducts(pr[i], pn[i], sd, pd[i], level);
+                ps[i] = level;
             }
         },
         products, n, deviations, levels);

@@ -56,6 +56,9 @@ void CorrelationSignificanceStatRecord(const TStatRecord& r, const TStatRecord& 
 // would, where sd is the reference variable's deviation in the cell.
 void CorrelationsFromProducts(TStatRecord& products, const TStatRecord& n, double sd, const TStatRecord& deviations,
                               TStatRecord& levels);
+// The same for one element: the correlation from its cross products, count
+// and deviation; its level into `level`.
+double CorrelationOfProducts(double products, double n, double sd, double deviation, double& level);
 
 // The degrees of freedom of a count element, cut toward zero.  A value that
 // is not a number gives 0 (no level); values beyond the int range saturate.

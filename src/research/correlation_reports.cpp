@@ -1,5 +1,7 @@
 #include "research/correlation_reports.h"
 
+#include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "casedata/catalogue/label_tables.h"
@@ -39,6 +41,8 @@ constexpr TFamily Families[] = {
 static_assert(std::size(Families) == 30);
 
 bool ItemFamily(int family) { return family == 24 || family == 25; }
+
+constexpr std::string_view Separator = " $ ";
 // Families 24 to 29 write a row for a group with more than 9 values alone.
 bool FlagByCount(int family) { return family >= 24; }
 
@@ -166,6 +170,23 @@ private:
 
 } // namespace
 
+const std::string& TNumberTexts::Text(int decimals, double value, std::string& scratch)
+{
+    // Counts and levels are whole numbers of a small range: their texts are
+    // made once.
+    constexpr double Range = 4096.0;
+    if (decimals >= 0 && decimals < static_cast<int>(std::size(wholes)) && value == std::trunc(value) &&
+        std::fabs(value) <= Range && !(value == 0.0 && std::signbit(value))) {
+        std::vector<std::string>& texts = wholes[decimals];
+        if (texts.empty()) texts.resize(2 * static_cast<std::size_t>(Range) + 1);
+        std::string& text = texts[static_cast<std::size_t>(value + Range)];
+        if (text.empty()) FormatNumber(decimals, text, value);
+        return text;
+    }
+    FormatNumber(decimals, scratch, value);
+    return scratch;
+}
+
 std::string CorrelationDocumentName(const std::string& criterion)
 {
     return StatisticsFileName("ZV_Korrelationen_" + criterion, ".doc");
@@ -234,6 +255,29 @@ bool TCorrelationDocument::Passes(int family, int p) const
 
 void TCorrelationDocument::AppendSection(const std::string& referenceLabel)
 {
+    // The cells gathered record by record (the rows lie near each other in
+    // a record, the groups of a row far apart).
+    const std::size_t columns = groups.size();
+    cellValues.resize(rows.size() * 7 * columns * 3);
+    for (std::size_t gi = 0; gi < columns; ++gi) {
+        const int g = groups[gi];
+        for (int p = 1; p <= 7; ++p) {
+            const TStatRecord& counts = StatCounts[g][p];
+            const TStatRecord& derived = StatDerived[g][p];
+            const TStatRecord& levels = StatScratch[g][p];
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                double* cell = cellValues.data() + SectionCellIndex(r, p, gi, columns);
+                cell[0] = ValueOf(counts, rows[r].Variable);
+                cell[1] = ValueOf(derived, rows[r].Variable);
+                cell[2] = ValueOf(levels, rows[r].Variable);
+            }
+        }
+    }
+    AppendSection(referenceLabel, cellValues);
+}
+
+void TCorrelationDocument::AppendSection(const std::string& referenceLabel, const std::vector<double>& cells)
+{
     AppendLine(text, " $ Korrelation von " + criterion + " " + referenceLabel + " mit: ");
     std::string header = " BZ $ Variable $ ";
     for (int g : groups) {
@@ -242,46 +286,63 @@ void TCorrelationDocument::AppendSection(const std::string& referenceLabel)
     }
     AppendLine(text, header);
 
-    std::string line, number;
-    for (const TCorrelationRow& row : rows) {
+    std::string number;
+    std::string timePoints[8];
+    for (int p = 1; p <= 7; ++p) NumberToStrSpacePad(2, timePoints[p], p);
+    const std::size_t before = text.size();
+    const std::size_t columns = groups.size();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const TCorrelationRow& row = rows[r];
         const TFamily& family = Families[row.Family];
-        const char* missingCell = ItemFamily(row.Family) ? " $ " : " $  ";
+        const std::string_view smallSample = family.SmallSample;
+        const std::string_view missingCell = ItemFamily(row.Family) ? " $ " : " $  ";
         const int decimals = row.Family == 24 ? 3 : 2;
         for (int p = 1; p <= 7; ++p) {
             if (!Passes(row.Family, p)) continue;
-            line = NumberToStrSpacePad(2, number, p);
-            line += " $ ";
-            line += row.Label;
-            line += " $ ";
+            // The line is written in place and taken back when it is not kept.
+            const std::size_t start = text.size();
+            text += timePoints[p];
+            text.append(Separator);
+            text += row.Label;
+            text.append(Separator);
             bool flag = false;
-            for (int g : groups) {
-                const double n = ValueOf(StatCounts[g][p], row.Variable);
+            const double* cell = cells.data() + SectionCellIndex(r, p, 0, columns);
+            for (std::size_t gi = 0; gi < columns; ++gi, cell += 3) {
+                const double n = cell[0];
                 if (IsMissing(n) || n <= 9) {
-                    line += family.SmallSample;
+                    text.append(smallSample);
                     continue;
                 }
                 if (FlagByCount(row.Family)) flag = true;
-                const double k = ValueOf(StatDerived[g][p], row.Variable);
-                const double s = ValueOf(StatScratch[g][p], row.Variable);
+                const double k = cell[1];
+                const double s = cell[2];
                 if (IsMissing(k)) {
-                    line += missingCell;
+                    text.append(missingCell);
                 } else {
-                    line += FormatNumber(decimals, number, k);
-                    line += " $ ";
+                    text += numbers.Text(decimals, k, number);
+                    text.append(Separator);
                     flag = true;
                 }
                 if (IsMissing(s)) {
-                    line += missingCell;
+                    text.append(missingCell);
                 } else {
-                    line += FormatNumber(decimals, number, s);
-                    line += " $ ";
+                    text += numbers.Text(decimals, s, number);
+                    text.append(Separator);
                 }
-                line += FormatNumber(0, number, n);
-                line += " $ ";
+                text += numbers.Text(0, n, number);
+                text.append(Separator);
             }
-            if (flag) AppendLine(text, line);
+            if (flag) {
+                text.append("\r\n");
+            } else {
+                text.resize(start);
+            }
         }
     }
+    // The sections of a document are of much the same length: room for the
+    // rest at once rather than by doubling.
+    if (++sections == 1 && expectedSections > 1)
+        text.reserve(text.size() + (text.size() - before) / 20 * 21 * static_cast<std::size_t>(expectedSections - 1));
 }
 
 bool TCorrelationDocument::Save() const { return WriteStatisticsDocument(CorrelationDocumentName(criterion), text); }

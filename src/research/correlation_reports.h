@@ -34,6 +34,23 @@ struct TCorrelationRow {
 // the variable alone (tests with one situation, synopsis row 15).
 std::vector<TCorrelationRow> CorrelationRows();
 
+// The place of a cell among a section's cells: its row (index into
+// CorrelationRows()), time point p (1..7) and group (index among the named
+// groups, of `groups`); the cell holds N, K and S one after the other.
+inline std::size_t SectionCellIndex(std::size_t row, int p, std::size_t group, std::size_t groups)
+{
+    return ((row * 7 + static_cast<std::size_t>(p - 1)) * groups + group) * 3;
+}
+
+// FormatNumber, with the texts of whole numbers kept once made.
+class TNumberTexts {
+public:
+    const std::string& Text(int decimals, double value, std::string& scratch);
+
+private:
+    std::vector<std::string> wholes[4];   // by decimals, value + 4096
+};
+
 class TCorrelationDocument {
 public:
     // The header of the criterion's document.
@@ -42,6 +59,11 @@ public:
     // One section from the finished tables: the heading with the reference
     // variable's label, the table header and the rows.
     void AppendSection(const std::string& referenceLabel);
+    // The same from the cells as SectionCellIndex places them (K and S are
+    // read only where N is above 9).
+    void AppendSection(const std::string& referenceLabel, const std::vector<double>& cells);
+    // How many sections the document will hold (room is made for them).
+    void ExpectSections(int count) { expectedSections = count; }
 
     // Writes the document (a failure: the message shown, false).
     bool Save() const;
@@ -53,6 +75,10 @@ private:
     std::vector<TCorrelationRow> rows;
     std::vector<int> groups;          // the named comparison groups
     bool beginning, ending, followUp, shortForm;
+    TNumberTexts numbers;
+    std::vector<double> cellValues;   // a section's cells gathered from the tables
+    int sections = 0;
+    int expectedSections = 0;
 
     bool Passes(int family, int timePoint) const;
 };

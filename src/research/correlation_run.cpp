@@ -1,5 +1,6 @@
 #include "research/correlation_run.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "casedata/casefile/case_service.h"
@@ -12,6 +13,7 @@
 #include "groupstats/stat_arithmetic.h"
 #include "groupstats/stat_record.h"
 #include "groupstats/t_values.h"
+#include "research/correlation_products.h"
 #include "research/correlation_reports.h"
 #include "research/groupstat_window.h"
 #include "research/means_run.h"
@@ -71,6 +73,16 @@ constexpr const char* CriterionBoxes[] = {"Krit_1", "Krit_2", "Krit_3", "Krit_5"
 bool Ticked(const char* box) { return GroupstatModel()[box].Checked; }
 bool Named(int g) { return !ComparisonGroupNames[g].empty(); }
 
+std::uint32_t NamedGroups()
+{
+    std::uint32_t groups = 0;
+    for (int g = 1; g <= 9; ++g)
+        if (Named(g)) groups |= GroupBit(g);
+    return groups;
+}
+
+constexpr std::size_t NoReference = ~std::size_t{0};
+
 // The time point an interview enters at, 0 when it is not included.
 Byte IncludedTimePoint(const std::string& fileName, std::int32_t slot)
 {
@@ -118,16 +130,36 @@ public:
         for (int c = 0; c < static_cast<int>(std::size(CriterionBoxes)); ++c) {
             if (!Ticked(CriterionBoxes[c])) continue;
             TCorrelationDocument document(CorrelationCriteria[c]);
-            for (; next < references.size() && references[next].Criterion == c; ++next) {
+            std::size_t end = next;
+            while (end < references.size() && references[end].Criterion == c) ++end;
+            document.ExpectSections(static_cast<int>(
+                std::count_if(references.begin() + static_cast<std::ptrdiff_t>(next),
+                              references.begin() + static_cast<std::ptrdiff_t>(end),
+                              [](const TReferenceVariable& r) { return r.Collected; })));
+            for (; next < end; ++next) {
                 const TReferenceVariable& reference = references[next];
                 SetRunText("Info", reference.ProgressText);
                 ShowRunProgress(true);
                 TakeReferenceStatistics(reference.Variable);
                 if (!reference.Collected) continue;
-                Collect(next);
-                document.AppendSection(reference.Label);
+                if (Replayable()) {
+                    if (!products.Holds(next)) CollectBlock(next, end);
+                    PrintedCorrelations(next);
+                    unfinished = next;
+                    document.AppendSection(reference.Label, cells.SectionCells());
+                } else {
+                    Collect(next);
+                    document.AppendSection(reference.Label);
+                }
             }
-            if (!document.Save()) return TCorrelationOutcome::WriteFailed;
+            // The tables end as the collection of the last reference variable
+            // leaves them, also when its document cannot be written.
+            const bool last = next == references.size();
+            if (last) FinishTables();
+            if (!document.Save()) {
+                FinishTables();
+                return TCorrelationOutcome::WriteFailed;
+            }
         }
         return TCorrelationOutcome::Saved;
     }
@@ -139,6 +171,11 @@ private:
     std::vector<double> referenceValues;   // [counted interview * references + r]
     TPresentFields present;
     std::unique_ptr<TStatRecord> divisor = std::make_unique<TStatRecord>();
+    std::int32_t filesWalked = 0;
+    std::vector<TCountedInterview> included;   // the counted interviews of pass 1, in walk order
+    TPrintedCells cells;
+    TBlockProducts products;
+    std::size_t unfinished = NoReference;      // collected by blocks, its tables not yet whole
 
     bool Select(const TWalkFile& file, TCountedInterview& counted)
     {
@@ -164,8 +201,9 @@ private:
     void Means()
     {
         ClientFilePrefix.clear();
-        walks.Walk({TRunBar::MEA, true, true}, Selector(),
+        filesWalked = walks.Walk({TRunBar::MEA, true, true}, Selector(),
                    [this](std::size_t i, const TCountedInterview& c, const TStatRecord& x) {
+                       if (included.size() == i) included.push_back(c);
                        if (referenceValues.size() == i * references.size())
                            for (const TReferenceVariable& r : references) referenceValues.push_back(ValueOf(x, r.Variable));
                        present.From(x);
@@ -200,6 +238,111 @@ private:
                 SqrtStatRecord(deviations, deviations);
             }
         }
+    }
+
+    // Whether the collection walks can replay the kept records.
+    bool Replayable() const
+    {
+        const TRunCache& cache = walks.Cache();
+        return RunCacheEnabled && !cache.Broken() && cache.Count() == included.size() &&
+               walks.CountedCount() == included.size();
+    }
+
+    // The cross products of the printed cells for the collected reference
+    // variables from `from` on (up to `end`, as many as the bound allows),
+    // in one replay of the kept records.
+    void CollectBlock(std::size_t from, std::size_t end)
+    {
+        if (!cells.Built()) cells.Build(NamedGroups());
+        std::vector<std::size_t> lanes;
+        const std::size_t most = std::max<std::size_t>(
+            1, CorrelationProductsBound / std::max<std::size_t>(1, cells.SlotCount() * sizeof(double)));
+        for (std::size_t r = from; r < end && lanes.size() < most; ++r)
+            if (references[r].Collected) lanes.push_back(r);
+        products.Start(lanes, cells.SlotCount());
+
+        // The reference variable's mean in each cell, as the walks of the
+        // single variables take it.
+        const std::size_t n = lanes.size();
+        std::vector<double> laneMeans(TPrintedCells::CellCount * n, MissingValueD);
+        for (int g = 1; g <= 9; ++g) {
+            if (!Named(g)) continue;
+            for (int p = 1; p <= 7; ++p)
+                for (std::size_t b = 0; b < n; ++b)
+                    laneMeans[TPrintedCells::CellOf(g, p) * n + b] =
+                        ValueOf(StatMeans[g][p], references[lanes[b]].Variable);
+        }
+
+        const TWalkDisplay display{TRunBar::DEV, false, false};
+        std::vector<double> deltas(n);
+        std::vector<unsigned char> active(n);
+        std::vector<TPrintedCells::TElement> elements;
+        for (std::size_t i = 0; i < included.size(); ++i) {
+            const TCountedInterview& c = included[i];
+            ShowWalkProgress(display, c.Position, fileCount);
+            bool any = false;
+            for (std::size_t b = 0; b < n && !any; ++b) any = !IsMissing(ReferenceValue(i, lanes[b]));
+            if (!any) continue;
+            walks.Cache().LoadPresent(i, walks.Layout(), present);
+            cells.PrintedElementsOf(present, elements);
+            for (int g = 1; g <= 7; ++g) {
+                if (!InGroup(c.Groups, g) || !Named(g)) continue;
+                const std::size_t cell = TPrintedCells::CellOf(g, c.TimePoint);
+                bool anyLane = false;
+                for (std::size_t b = 0; b < n; ++b) {
+                    const double reference = ReferenceValue(i, lanes[b]);
+                    const double mean = laneMeans[cell * n + b];
+                    active[b] = !IsMissing(reference) && !IsMissing(mean);
+                    deltas[b] = active[b] ? reference - mean : 0.0;
+                    anyLane = anyLane || active[b];
+                }
+                if (anyLane)
+                    products.Add(cells, cell, elements, deltas.data(), active.data());
+            }
+        }
+        if (filesWalked > 0) ShowWalkProgress(display, filesWalked, fileCount);
+    }
+
+    // The correlations and levels of reference variable r in the printed
+    // cells, from its block's products.
+    void PrintedCorrelations(std::size_t r)
+    {
+        const std::size_t lane = products.LaneOf(r);
+        for (int g = 1; g <= 9; ++g) {
+            if (!Named(g)) continue;
+            for (int p = 1; p <= 7; ++p) {
+                const std::size_t cell = TPrintedCells::CellOf(g, p);
+                const double sd = ReferenceVariableDeviations[g][p];
+                const bool none = !CellEntered(g, p) || IsMissing(sd) || sd == 0.0;
+                const double* counts = reinterpret_cast<const double*>(&StatCounts[g][p]);
+                const double* deviations = reinterpret_cast<const double*>(&StatDeviations[g][p]);
+                cells.ForEachSlot(cell, [&](std::size_t slot, std::uint32_t place) {
+                    if (none) {
+                        cells.SetCorrelation(slot, MissingValueD, MissingValueD);
+                        return;
+                    }
+                    double level = MissingValueD;
+                    const double k =
+                        CorrelationOfProducts(products.Sum(slot, lane), counts[place], sd, deviations[place], level);
+                    cells.SetCorrelation(slot, k, level);
+                });
+            }
+        }
+    }
+
+    // The tables of the last reference variable collected by blocks, whole:
+    // its walk as the files would give it.
+    void FinishTables()
+    {
+        if (unfinished == NoReference) return;
+        const std::size_t r = unfinished;
+        unfinished = NoReference;
+        const Bounded<Bounded<double, 1, 7>, 1, 9> means = ReferenceVariableMeans;
+        const Bounded<Bounded<double, 1, 7>, 1, 9> deviations = ReferenceVariableDeviations;
+        TakeReferenceStatistics(references[r].Variable);
+        Collect(r);
+        ReferenceVariableMeans = means;
+        ReferenceVariableDeviations = deviations;
     }
 
     void TakeReferenceStatistics(TStatVariable v)

@@ -4,9 +4,13 @@
 // and count, one document per criterion (correlation_reports.h).
 //
 // The first walk reads, scores and compares each included interview once
-// and keeps its record and its reference values; the deviations walk and
-// the collection walk of every reference variable replay the kept records,
-// a collection walk only those whose reference value is present.
+// and keeps its record and its reference values; the deviations walk
+// replays the kept records, and so does the collection of the reference
+// variables: one replay adds up the cross products of a block of them (all
+// of a criterion as far as CorrelationProductsBound allows) in the cells
+// the documents print (correlation_products.h), and the tables end as the
+// single collection walk of the last one leaves them.  Without the cache
+// each reference variable has its own walk over the files.
 #pragma once
 
 #include <cstdint>

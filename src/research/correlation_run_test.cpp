@@ -16,6 +16,7 @@
 #include "casedata/model/open_case.h"
 #include "casegen/case_generator.h"
 #include "groupstats/stat_record.h"
+#include "research/correlation_products.h"
 #include "research/correlation_reports.h"
 #include "research/correlation_run.h"
 #include "research/research_test_fixture.h"
@@ -429,6 +430,39 @@ TEST_F(CorrelationRunTest, TheCacheGivesTheTablesAndDocumentsOfTheWalksOverTheFi
         EXPECT_TRUE(CorrelationTablesBits() == walked) << "bound " << bound;
         EXPECT_EQ(Document("Prognose FB"), walkedPrognosis);
     }
+}
+
+// The collection by blocks of reference variables, from the kept records,
+// prints every document and leaves every table as the walks of the single
+// variables over the files do, with one variable or with all of a
+// criterion per block (the tests' situations without sections among them).
+TEST_F(CorrelationRunTest, BlocksOfReferenceVariablesGiveTheDocumentsOfTheSingleWalks)
+{
+    WriteGeneratedFolder(40, true);
+    Tick({"Krit_10", "Krit_3", "Krit_6"});
+    RunCacheEnabled = false;
+    Start();
+    const std::vector<std::uint64_t> walked = CorrelationTablesBits();
+    std::map<std::string, std::string> documents;
+    for (const char* criterion : CorrelationCriteria) documents[criterion] = Document(criterion);
+    // Groups with more than 9 values, so that the sections print correlations.
+    ASSERT_GT(StatCounts[4][1].Anam_Items[0][0][0], 9);
+
+    const std::size_t bound = CorrelationProductsBound;
+    for (std::size_t blockBound : {bound, std::size_t{0}})
+        for (TLaneAdder adder : {TLaneAdder::Best, TLaneAdder::Sse2, TLaneAdder::Scalar}) {
+            RunCacheEnabled = true;
+            CorrelationProductsBound = blockBound;
+            CorrelationLaneAdder = adder;
+            Start();
+            const std::string setting =
+                "bound " + std::to_string(blockBound) + ", adder " + std::to_string(static_cast<int>(adder));
+            EXPECT_TRUE(CorrelationTablesBits() == walked) << setting;
+            for (const char* criterion : CorrelationCriteria)
+                EXPECT_TRUE(Document(criterion) == documents[criterion]) << criterion << ", " << setting;
+        }
+    CorrelationProductsBound = bound;
+    CorrelationLaneAdder = TLaneAdder::Best;
 }
 
 // Nothing saved: too few files, no criterion, no interviews chosen; a

@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <ostream>
 #include <utility>
@@ -18,6 +18,50 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Rounds half to even (the default rounding mode, never changed here).
 double RoundHalfEven(double x) { return std::nearbyint(x); }
+
+// The text of printf's "%.*f" (decimals digits after the point, the exact
+// value rounded half to even) into buf, terminated, without the cost of
+// printf: whole numbers by their integer digits, the rest by to_chars, which
+// gives the same digits.
+void FixedText(char* buf, std::size_t size, int decimals, double value)
+{
+    if (decimals == 0 && value == std::trunc(value) && std::fabs(value) < 9.0e15) {
+        char* at = buf;
+        if (std::signbit(value)) *at++ = '-';
+        const auto [end, ec] = std::to_chars(at, buf + size - 1, static_cast<std::int64_t>(std::fabs(value)));
+        if (ec == std::errc()) {
+            *end = '\0';
+            return;
+        }
+    }
+    const auto [end, ec] = std::to_chars(buf, buf + size - 1, value, std::chars_format::fixed, decimals);
+    if (ec == std::errc()) {
+        *end = '\0';
+        return;
+    }
+    std::snprintf(buf, size, "%.*f", decimals, value);
+}
+
+// The same for a value that lies within a few units of its last place of a
+// number with `decimals` (at most 4) places below 1e7: the digits are those
+// of value * 10^decimals rounded to a whole number, which no rounding error
+// can move across a half.
+void NearDecimalText(char* buf, int decimals, double scale, double value)
+{
+    auto units = static_cast<std::uint64_t>(std::nearbyint(std::fabs(value) * scale));
+    char digits[32];
+    int n = 0;
+    for (int k = 0; k < decimals; ++k, units /= 10) digits[n++] = static_cast<char>('0' + units % 10);
+    digits[n++] = '.';
+    do {
+        digits[n++] = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units != 0);
+    char* at = buf;
+    if (std::signbit(value)) *at++ = '-';
+    while (n > 0) *at++ = digits[--n];
+    *at = '\0';
+}
 
 } // namespace
 
@@ -96,23 +140,6 @@ std::int32_t ParseIntOrMissing(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-namespace {
-
-// printf's "%.*f" of a finite value into buf (as std::to_chars writes it,
-// which the standard defines as printf's text in the "C" locale); the length.
-std::size_t FixedText(char (&buf)[512], double value, int decimals)
-{
-    const auto [end, error] = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed, decimals);
-    if (error == std::errc()) {
-        *end = '\0';
-        return static_cast<std::size_t>(end - buf);
-    }
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    return std::strlen(buf);
-}
-
-} // namespace
-
 std::string FormatNumber(std::int32_t n, std::string& text, double value)
 {
     char buf[512];
@@ -122,7 +149,8 @@ std::string FormatNumber(std::int32_t n, std::string& text, double value)
     }
     if (n <= 0) {
         if (std::fabs(value) < 2147483647.0) {
-            text.assign(buf, FixedText(buf, RoundHalfEven(value), 0));
+            FixedText(buf, sizeof buf, 0, RoundHalfEven(value));
+            text = buf;
             if (text == "-0") text = "0";
         } else {
             std::snprintf(buf, sizeof buf, "%.14E", value);
@@ -131,7 +159,8 @@ std::string FormatNumber(std::int32_t n, std::string& text, double value)
         return text;
     }
     if (value == std::trunc(value)) {
-        text.assign(buf, FixedText(buf, value, 0));
+        FixedText(buf, sizeof buf, 0, value);
+        text = buf;
         if (text == "-0") text = "0";
         return text;
     }
@@ -141,7 +170,12 @@ std::string FormatNumber(std::int32_t n, std::string& text, double value)
     double t = std::trunc((value - whole) * scale * 10.0);
     t = RoundHalfEven(t / 10.0);
     const double f = whole + t / scale;
-    std::string_view digits(buf, FixedText(buf, f, static_cast<int>(n > 300 ? 300 : n)));
+    if (n <= 4 && std::fabs(f) < 1.0e7) {
+        NearDecimalText(buf, n, scale, f);   // f is whole + t / scale up to its rounding
+    } else {
+        FixedText(buf, sizeof buf, static_cast<int>(n > 300 ? 300 : n), f);
+    }
+    std::string_view digits(buf);
     std::string_view sign;
     if (digits.front() == '-') {
         sign = "-";

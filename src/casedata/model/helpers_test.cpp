@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 
 #include <sstream>
@@ -27,6 +29,63 @@ TEST(FormatNumber, KeepsNDecimalsWithTiesToEvenAndNoLeadingZero)
         std::string out;
         EXPECT_EQ(FormatNumber(c.n, out, c.value), c.text) << c.value << " with " << c.n;
         EXPECT_EQ(out, c.text);
+    }
+}
+
+// FormatNumber by printf, step by step, to check the faster digits against.
+std::string FormatNumberByPrintf(int n, double value)
+{
+    char buf[512];
+    if (n <= 0) {
+        std::snprintf(buf, sizeof buf, "%.0f", std::nearbyint(value));
+        return std::string(buf) == "-0" ? "0" : buf;
+    }
+    if (value == std::trunc(value)) {
+        std::snprintf(buf, sizeof buf, "%.0f", value);
+        return std::string(buf) == "-0" ? "0" : buf;
+    }
+    double scale = 1.0;
+    for (int k = 0; k < n; ++k) scale *= 10.0;
+    const double whole = std::trunc(value);
+    const double t = std::nearbyint(std::trunc((value - whole) * scale * 10.0) / 10.0);
+    std::snprintf(buf, sizeof buf, "%.*f", n, whole + t / scale);
+    std::string digits = buf, sign;
+    if (digits[0] == '-') {
+        sign = "-";
+        digits.erase(0, 1);
+    }
+    if (value > -1.0 && value < 1.0 && digits.rfind("0.", 0) == 0) digits.erase(0, 1);
+    if (digits.find('.') != std::string::npos) {
+        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+        if (!digits.empty() && digits.back() == '.') digits.pop_back();
+    }
+    const std::string result = sign + digits;
+    return result.empty() || result == "-" ? "0" : result;
+}
+
+TEST(FormatNumber, GivesTheDigitsOfPrintf)
+{
+    // Correlations, levels, counts and means as the statistics documents
+    // print them, with halves and values near the rounding edges.
+    std::uint64_t state = 88172645463325252u;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int k = 0; k < 200000; ++k) {
+        const int n = static_cast<int>(next() % 7);
+        const double unit = static_cast<double>(next() % 2000001) / 1000000.0 - 1.0;
+        double value = unit;
+        switch (k % 4) {
+        case 1: value = unit * (k % 8 == 1 ? 1000.0 : 2.0e7); break;
+        case 2: value = std::nearbyint(unit * 2000.0) / 2000.0; break;   // halves at 3 decimals
+        case 3: value = std::nextafter(std::nearbyint(unit * 200.0) / 200.0, k % 8 < 4 ? 2.0 : -2.0); break;
+        default: break;
+        }
+        std::string out;
+        ASSERT_EQ(FormatNumber(n, out, value), FormatNumberByPrintf(n, value)) << value << " with " << n;
     }
 }
 
