@@ -7,6 +7,7 @@
 #include "casedata/casefile/casefile_names.h"
 #include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/model/case_tables.h"
+#include "casedata/model/clearing.h"
 #include "casedata/model/evaluation_tables.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
@@ -169,8 +170,42 @@ double TherapyYearsToLastInterview() { return YearsFromFirstInterview(true); }
 
 double TherapyYearsToInterview() { return YearsFromFirstInterview(false); }
 
+namespace {
+
+// The working items and the appointment entries the relapse criteria were
+// read from, cleared again: within readings into cleared data the working
+// tables and the second table set stay as the scope takes them.
+void ClearRelapseReadings()
+{
+    constexpr int items[][2] = {{TopicKA, 1}, {TopicKA, 2}, {TopicVF, 16}, {TopicT, 7}, {TopicN, 2}, {TopicN, 3}};
+    for (const auto& [t, i] : items) {
+        ClearWorkingItemAnswers(t, i);
+        for (int c = 0; c <= 8; ++c) {
+            WorkingItemValuesSB[t][i][c] = MissingValueD;
+            WorkingItemValuesFB[t][i][c] = MissingValueD;
+            WorkingItemClasses[t][i][c] = MissingValue;
+            WorkingItemClassesFacts[t][i][c] = MissingValue;
+            WorkingItemClassesChecked[t][i][c] = MissingValue;
+        }
+    }
+    const std::int32_t entries = IsMissing(ScannedProtocolCount) ? 0 : std::min(ScannedProtocolCount, 1000);
+    for (int f = 0; f <= 43; ++f)
+        for (int e = 1; e <= entries; ++e) ScannedAppointmentProtocols[f][e].clear();
+    ScannedProtocolCount = 0;
+}
+
+} // namespace
+
 void CollectRelapseCriteria(const std::string& prefix, const std::string& fileName)
 {
+    struct ClearAfter {
+        bool active = TReadingsIntoClearedData::Active();
+        ~ClearAfter()
+        {
+            if (active) ClearRelapseReadings();
+        }
+    } clearAfter;
+
     Bounded<bool, 1, 9> hasData{};
     FillAll(CurrentRelapseCriteria, 0);
     Bounded<std::int32_t, 1, 5> counters{};

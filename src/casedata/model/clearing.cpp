@@ -239,6 +239,12 @@ TReadingsIntoClearedData::TReadingsIntoClearedData() { readingsIntoClearedData =
 TReadingsIntoClearedData::~TReadingsIntoClearedData() { readingsIntoClearedData = false; }
 bool TReadingsIntoClearedData::Active() { return readingsIntoClearedData; }
 
+TClearingAsUsual::TClearingAsUsual() : suspended(readingsIntoClearedData) { readingsIntoClearedData = false; }
+TClearingAsUsual::~TClearingAsUsual()
+{
+    if (suspended) readingsIntoClearedData = true;
+}
+
 void ClearWorkingTablesForReading() { ClearUnlessCleared([] { ClearWorkingTables(); }, "the working tables"); }
 
 void ClearRecordAnswersForReading(Befragung& r)

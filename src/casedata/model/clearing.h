@@ -45,6 +45,21 @@ public:
     static bool Active();
 };
 
+// Within a TReadingsIntoClearedData scope, a stretch that clears as outside
+// it, for a step that writes what the scope takes as cleared (a record read
+// already and recomputed again, a partial reader's working items); the scope
+// holds again at its end.  Outside a scope it does nothing.
+class TClearingAsUsual {
+public:
+    TClearingAsUsual();
+    ~TClearingAsUsual();
+    TClearingAsUsual(const TClearingAsUsual&) = delete;
+    TClearingAsUsual& operator=(const TClearingAsUsual&) = delete;
+
+private:
+    bool suspended;
+};
+
 // What a reading clears before it reads: the working tables (as
 // ClearCurrentCaseData) and the record's answers (ClearRecordAnswers), or
 // within a TReadingsIntoClearedData scope nothing of them.
