@@ -257,6 +257,16 @@ void ClearRecordNumericDataForReading(Befragung& r)
     ClearUnlessCleared([&r] { ClearRecordNumericData(r); }, "the derived values of the record");
 }
 
+void ClearScannedProtocolEntriesForReading()
+{
+    ClearUnlessCleared(
+        [] {
+            for (int c = 0; c <= 43; ++c)
+                for (int e = 1; e <= 1000; ++e) Reset(ScannedAppointmentProtocols[c][e]);
+        },
+        "the appointment entries of the second table set");
+}
+
 void ClearCurrentCase()
 {
     ClearCurrentCaseData();

@@ -67,6 +67,10 @@ void ClearWorkingTablesForReading();
 void ClearRecordAnswersForReading(Befragung& record);
 // The same for the recompute's ClearRecordNumericData.
 void ClearRecordNumericDataForReading(Befragung& record);
+// The appointment entries of the second table set (every field of entries 1
+// to 1000), as the appointment readers clear them before they read, or
+// within a TReadingsIntoClearedData scope nothing of them.
+void ClearScannedProtocolEntriesForReading();
 
 // Every cell of the test (all 20 x 20 x 20) to open.
 void ResetRecordAnswers(std::int32_t test, Befragung& record);
