@@ -257,6 +257,11 @@ void ClearRecordNumericDataForReading(Befragung& r)
     ClearUnlessCleared([&r] { ClearRecordNumericData(r); }, "the derived values of the record");
 }
 
+void ResetTestAnswersForReading(std::int32_t test, TTestAnswerCube& cube)
+{
+    ClearUnlessCleared([&] { ResetCube(cube, test); }, "the answers of a test");
+}
+
 void ClearScannedProtocolEntriesForReading()
 {
     ClearUnlessCleared(

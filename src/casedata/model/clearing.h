@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "casedata/model/types.h"
+
 struct Befragung;
 
 void ClearCaseRecordHeader(Befragung& record);
@@ -75,6 +77,9 @@ void ClearScannedProtocolEntriesForReading();
 // Every cell of the test (all 20 x 20 x 20) to open.
 void ResetRecordAnswers(std::int32_t test, Befragung& record);
 void ResetWorkingAnswers(std::int32_t test);
+// The same on a cube the test block's reader fills, or within a
+// TReadingsIntoClearedData scope nothing (the cube is open already).
+void ResetTestAnswersForReading(std::int32_t test, TTestAnswerCube& cube);
 
 // Splits CurrentSurname "Name, Vorname" into surname and first name.
 void SplitCurrentSurname();
