@@ -538,31 +538,28 @@ bool HasSexualOffenceClassOf(const TableSB& sb, const TableFB& fb)
     return false;
 }
 
-} // namespace
-
-namespace {
-
+// The record builder's view of its record.
 HintView RecordView(Befragung& record)
 {
     return HintView{kRecordSwitches,
-                        &record,
-                        record.Answers,
-                        record.ExtraFields,
-                        record.FactValues,
-                        record.FactExtraFields,
-                        record.ItemValuesSB,
-                        &record.ItemValuesFB,
-                        nullptr,
-                        record.ItemHints,
-                        record.ClientNumber,
-                        record.ClientSex,
-                        record.Setting,
-                        record.InterviewNumberText,
-                        record.TherapyForm,
-                        record.AgeYears,
-                        record.PreliminaryTalks,
-                        record.InterviewYear,
-                        record.InterviewMonth};
+                    &record,
+                    record.Answers,
+                    record.ExtraFields,
+                    record.FactValues,
+                    record.FactExtraFields,
+                    record.ItemValuesSB,
+                    &record.ItemValuesFB,
+                    nullptr,
+                    record.ItemHints,
+                    record.ClientNumber,
+                    record.ClientSex,
+                    record.Setting,
+                    record.InterviewNumberText,
+                    record.TherapyForm,
+                    record.AgeYears,
+                    record.PreliminaryTalks,
+                    record.InterviewYear,
+                    record.InterviewMonth};
 }
 
 } // namespace
