@@ -50,6 +50,8 @@ struct Slot {
 std::vector<Slot> RequiredSlots()
 {
     return {
+        ZV_SLOT(ScoringServices, LoadFirstInterview),
+        ZV_SLOT(ScoringServices, CompleteDerivedAnswers),
         ZV_SLOT(ScoringServices, EvaluateAnamnesisItems),
         ZV_SLOT(ScoringServices, ScoreTests),
         ZV_SLOT(ScoringServices, EvaluatePrognosisScales),

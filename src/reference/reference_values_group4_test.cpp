@@ -890,8 +890,16 @@ TEST_F(Group4ReferenceValues, ValueRangesAndSignsOfTheInpatientTables)
 
 TEST_F(Group4ReferenceValues, TheRepeatsByConstructionHoldInEveryElement)
 {
+    // In the middle of the outpatient treatment the offenders with a relapse
+    // count one interview more in the situation quotient of test 9 than in
+    // its test quotient, and the sample that holds them does too.
     for (int k = 1; k <= 7; ++k)   // the checks found their cells
-        EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, k, k != 1 && k != 4), 50) << "[4," << k << "]";
+        EXPECT_GT(zvtest::ExpectRepeatsByConstruction(kGroup, k, k != 1 && k != 4, k == 5 ? std::set<int>{9}
+                                                                                          : std::set<int>{}),
+                  50)
+            << "[4," << k << "]";
+    EXPECT_EQ(NormElement(T_NNN[kGroup][5], NormField::Test_RDQ, 9, 1, 0),
+              NormElement(T_NNN[kGroup][5], NormField::Test_Res, 9, 0, 0) + 1);
 }
 
 // ---------------------------------------------------------------------------

@@ -1378,6 +1378,7 @@ TEST_F(Group9ReferenceValues, DeviationZeroOfTheFollowUpElement)
 
 TEST_F(Group9ReferenceValues, TheOffendersByRelapseAreDisjointPartsOfTheTotalSample)
 {
+    int pooledAtMiddle = 0;
     for (int k = 1; k <= 7; ++k) {
         if (CountAll(4, k) == 0) continue;
         for (int g : {8, 9})
@@ -1388,6 +1389,12 @@ TEST_F(Group9ReferenceValues, TheOffendersByRelapseAreDisjointPartsOfTheTotalSam
             const double whole = NormElement(T_NNN[4][k], f, a, b, c);
             const double parts = NormElement(T_NNN[8][k], f, a, b, c) + NormElement(T_NNN[9][k], f, a, b, c);
             EXPECT_GE(whole, parts) << CellName(4, k, f, a, b, c);
+            // in the middle of the outpatient treatment the two parts hold
+            // every offender of the sample: it counts exactly their sum
+            if (k == 5) {
+                EXPECT_EQ(whole, parts) << CellName(4, k, f, a, b, c);
+                pooledAtMiddle += whole == parts;
+            }
             if (whole == parts) {
                 // the whole holds the pooled mean and deviation of its parts
                 double sum = 0, squares = 0;
@@ -1448,6 +1455,8 @@ TEST_F(Group9ReferenceValues, TheOffendersByRelapseAreDisjointPartsOfTheTotalSam
     });
     EXPECT_EQ(whole.size(), 11u);
     EXPECT_EQ(whole, both);
+    // every cell of the sample there is a pooled cell of the two parts
+    EXPECT_EQ(pooledAtMiddle, 3719);
 }
 
 TEST(Group9ReferenceLoading, EachProcedureWritesOnlyItsOwnElement)

@@ -188,6 +188,16 @@ void AnamnesisEvaluation::Run()
     if (switches_.caseDescriptors) SetCaseDescriptors();
 }
 
+void AnamnesisEvaluation::CompleteAnswers()
+{
+    // The follow-up answers first: the fact ratings they set decide which
+    // facts are taken over.
+    if (switches_.derivedAnswers && record_ != nullptr && header_.therapyForm == "n") DeriveDefaultAnswers(*record_);
+    for (int t = 1; t <= kLastTopic; ++t)
+        for (int i = 1; i <= kLastItem; ++i) TakeOverConsistentFacts(t, i);
+    if (switches_.victimAgeTexts) FillVictimAgeSupplements();
+}
+
 void AnamnesisEvaluation::RunSingle(int topic, int item)
 {
     ResetItem(topic, item);

@@ -101,6 +101,10 @@ public:
     void Run();
     // The single-item evaluation of (topic, item).
     void RunSingle(int topic, int item);
+    // Only the texts that Run fills from other texts, as a run leaves them:
+    // the derived follow-up answers, the fact values of consistent items, the
+    // victim-age supplements.  A run that follows changes none of them.
+    void CompleteAnswers();
 
     EvaluationKind Kind() const { return kind_; }
     const EvaluationSwitches& Switches() const { return switches_; }

@@ -6,6 +6,7 @@
 #include "casedata/model/open_case.h"
 #include "scoring/anamnesis_engine.h"
 #include "scoring/appointment_attendance.h"
+#include "scoring/item_hints.h"
 
 namespace {
 
@@ -91,6 +92,12 @@ void EvaluateAnamnesisItems(Befragung& record)
     AnamnesisEvaluation(EvaluationKind::Record, RecordTables(record), RecordHeader(record), &record).Run();
 }
 
+void CompleteDerivedAnswers(Befragung& record)
+{
+    AnamnesisEvaluation(EvaluationKind::Record, RecordTables(record), RecordHeader(record), &record).CompleteAnswers();
+    FillTerminationAnswers(record);
+}
+
 void EvaluateWorkingAnamnesis()
 {
     AnamnesisEvaluation(EvaluationKind::WorkingAnamnesis, WorkingTables(), CurrentHeader(), nullptr).Run();
@@ -112,6 +119,7 @@ void InstallAnamnesisEvaluation()
 {
     ScoringHooks& hooks = ScoringServices();
     hooks.EvaluateAnamnesisItems = &EvaluateAnamnesisItems;
+    hooks.CompleteDerivedAnswers = &CompleteDerivedAnswers;
     hooks.EvaluateWorkingItem = &EvaluateWorkingItem;
     hooks.CountAppointmentAttendance = &CountAppointmentAttendance;
 }

@@ -20,6 +20,12 @@ struct Befragung;
 // catalogue on the way.  A non-numeric answer shows one message per item.
 void EvaluateAnamnesisItems(Befragung& record);
 
+// The answers, supplements and fact values that the evaluation of the
+// record fills from other answers and the case data (the follow-up answers,
+// the consistent facts, the victim-age supplements, T01 and T02 of a
+// termination), filled as the evaluation fills them; nothing is computed.
+void CompleteDerivedAnswers(Befragung& record);
+
 // The same on the current case's working tables (the batch completion of the
 // fact check uses it); the plan numbers come from the scanned plan.
 void EvaluateWorkingAnamnesis();

@@ -107,6 +107,9 @@ public:
     explicit HintRules(const HintView& v) : v_(v), sw_(v.sw) {}
 
     void Run();
+    // T01 and T02 of a termination interview that are empty, from the case
+    // data; with `values` their self-report values too.
+    void FillTerminationAnswers(bool values);
 
 private:
     double SB(int t, int i, int c) const { return v_.valuesSB[t][i][c]; }
@@ -457,6 +460,12 @@ void HintRules::FirstInterviewKeys()
 
 void HintRules::Termination()
 {
+    FillTerminationAnswers(true);
+    if (PresentAbove(SB(T, 8, 0), 5)) Hint(T, 8, "Achtung! Prüfen Sie, ob eine akute Gefährdung vorliegt!");
+}
+
+void HintRules::FillTerminationAnswers(bool values)
+{
     const Befragung& first = FirstInterview();
     if (v_.therapyForm == "z" && Answer(T, 1).empty()) {
         // The appointment protocols in memory are those of the client only
@@ -468,7 +477,7 @@ void HintRules::Termination()
                 !IsMissing(SessionsUnexcused)) {
                 const std::int32_t sessions =
                     v_.preliminaryTalks + AppointmentProtocolCount - SessionsMissed - SessionsUnexcused;
-                v_.valuesSB[T][1][0] = sessions;
+                if (values) v_.valuesSB[T][1][0] = sessions;
                 v_.answers[T][1] = std::to_string(sessions);
             }
         }
@@ -477,10 +486,9 @@ void HintRules::Termination()
         !IsMissing(first.InterviewMonth) && !IsMissing(v_.interviewYear) && !IsMissing(v_.interviewMonth)) {
         const double years = MonthsBetween(v_.interviewYear, v_.interviewMonth, first.InterviewYear,
                                            first.InterviewMonth) / 12.0;
-        v_.valuesSB[T][2][0] = years;
+        if (values) v_.valuesSB[T][2][0] = years;
         v_.answers[T][2] = FormatRealWithComma(years);
     }
-    if (PresentAbove(SB(T, 8, 0), 5)) Hint(T, 8, "Achtung! Prüfen Sie, ob eine akute Gefährdung vorliegt!");
 }
 
 void HintRules::FollowUp(bool abuse)
@@ -530,31 +538,35 @@ bool HasSexualOffenceClassOf(const TableSB& sb, const TableFB& fb)
     return false;
 }
 
+// The record builder's view of its record.
+HintView RecordView(Befragung& record)
+{
+    return HintView{kRecordSwitches,
+                    &record,
+                    record.Answers,
+                    record.ExtraFields,
+                    record.FactValues,
+                    record.FactExtraFields,
+                    record.ItemValuesSB,
+                    &record.ItemValuesFB,
+                    nullptr,
+                    record.ItemHints,
+                    record.ClientNumber,
+                    record.ClientSex,
+                    record.Setting,
+                    record.InterviewNumberText,
+                    record.TherapyForm,
+                    record.AgeYears,
+                    record.PreliminaryTalks,
+                    record.InterviewYear,
+                    record.InterviewMonth};
+}
+
 } // namespace
 
-void BuildItemHints(Befragung& record)
-{
-    const HintView view{kRecordSwitches,
-                        &record,
-                        record.Answers,
-                        record.ExtraFields,
-                        record.FactValues,
-                        record.FactExtraFields,
-                        record.ItemValuesSB,
-                        &record.ItemValuesFB,
-                        nullptr,
-                        record.ItemHints,
-                        record.ClientNumber,
-                        record.ClientSex,
-                        record.Setting,
-                        record.InterviewNumberText,
-                        record.TherapyForm,
-                        record.AgeYears,
-                        record.PreliminaryTalks,
-                        record.InterviewYear,
-                        record.InterviewMonth};
-    HintRules(view).Run();
-}
+void BuildItemHints(Befragung& record) { HintRules(RecordView(record)).Run(); }
+
+void FillTerminationAnswers(Befragung& record) { HintRules(RecordView(record)).FillTerminationAnswers(false); }
 
 void BuildWorkingItemHints()
 {

@@ -10,6 +10,10 @@ struct Befragung;
 
 // Hints of a record into its ItemHints; adapts keys from its values.
 void BuildItemHints(Befragung& record);
+// The number (T01) and the duration (T02) of therapy of a termination
+// interview, where they are empty, from the case data as the record's hints
+// fill them; the answers only.
+void FillTerminationAnswers(Befragung& record);
 // Hints of the working tables into WorkingItemHints; adapts keys from the
 // working values and the header globals of the current case.
 void BuildWorkingItemHints();

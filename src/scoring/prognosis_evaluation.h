@@ -47,5 +47,10 @@ public:
     TFirstInterviewsForCarryOverOnly& operator=(const TFirstInterviewsForCarryOverOnly&) = delete;
 };
 
-// Installs EvaluatePrognosisScales into the recompute pipeline.
+// The client's first interview into slot 0 as EvaluatePrognosisScales reads
+// it, when the slot is empty; the recompute runs it before the evaluation.
+void LoadFirstInterviewOf(const Befragung& record);
+
+// Installs EvaluatePrognosisScales and LoadFirstInterviewOf into the
+// recompute pipeline.
 void InstallPrognosisEvaluation();

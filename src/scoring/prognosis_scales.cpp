@@ -157,4 +157,10 @@ void EvaluatePrognosisScales(Befragung& record)
     if (first && first != &record) CarryOverPrognosisIndicators(record, *first);
 }
 
-void InstallPrognosisEvaluation() { ScoringServices().EvaluatePrognosisScales = &EvaluatePrognosisScales; }
+void LoadFirstInterviewOf(const Befragung& record) { FirstInterviewOf(record); }
+
+void InstallPrognosisEvaluation()
+{
+    ScoringServices().EvaluatePrognosisScales = &EvaluatePrognosisScales;
+    ScoringServices().LoadFirstInterview = &LoadFirstInterviewOf;
+}

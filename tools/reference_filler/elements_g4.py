@@ -353,11 +353,12 @@ SYN_DIFF_ZERO_OUTPATIENT = [(1, 3), (1, 4), (3, 6), (13, 1), (13, 2), (13, 3), (
 
 
 def later_element(k, total, anam, diff_tests, syn, status_tests=OFFENDER_TESTS, syn_diff=None, g=4,
-                  msi=MSI_CELLS, shape=None):
+                  msi=MSI_CELLS, shape=None, rdq_repeat_except=()):
     """An element of time points 3 to 7: the status tests and the difference
     tests named, the synopsis layout syn for both fields (syn_diff, where
     Syn_Diff has fewer cells)."""
-    e = element(k, total, anam, status_tests, diff_tests, syn, syn_diff or syn, g=g, msi=msi, shape=shape)
+    e = element(k, total, anam, status_tests, diff_tests, syn, syn_diff or syn, rdq_repeat_except, g=g, msi=msi,
+                shape=shape)
     e.sign("Syn_Var", (18, 11), "neg")
     for r in (0, 1, 2):                 # the one scale of test 12 scored below 0
         if e.has("Test_Res", 12, r, 2):
@@ -476,7 +477,10 @@ def g4_k4():
 
 
 def g4_k5():
-    e = later_element(5, 3719, ("0-23", "0-19, 21-23", "0-23", "0-19, 21-23"), TESTS_NO_15, SYN_ALL_ROWS)
+    # the situation quotient of test 9 counts one interview of the offenders
+    # with a relapse more than the test quotient, so the two differ here
+    e = later_element(5, 3719, ("0-23", "0-19, 21-23", "0-23", "0-19, 21-23"), TESTS_NO_15, SYN_ALL_ROWS,
+                      rdq_repeat_except=(9,))
     tell(e, [
         ("Anam_RDQ", (0,), 116.169, 14.326, 888), ("Test_Res", (1, 0, 0), 128.496, 21.203, 821),
         ("Test_Res", (1, 7, 10), 0, 0, 822), ("Test_Res", (2, 2, 4), 45, 0, 674),
@@ -530,6 +534,12 @@ def g4_k5():
         13: (261, 265), 14: (690, 694)},
         t1=((705, 712), (701, 705), (605, 608)), t4=(136, 140), t10={"res": (72, 74), "rdq": 72, "ssw": (70, 72)},
         t11=(891, 889, (404, 407)), t12={"res": 66, "rdq": 66, "ssw": 64})
+    # the offenders with and without a relapse hold every offender here, so
+    # the sample counts their sum at every cell: the synthetic bands above
+    # only cap the two parts
+    for rule in e.n_rules:
+        if not rule.required:
+            rule.domain = [(10, rule.domain[-1][1])]
     return e
 
 

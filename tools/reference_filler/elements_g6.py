@@ -616,36 +616,48 @@ def g6_k5():
     offender_counts(e, STATUS, {
         1: 663, 2: 632, 3: 350, 4: 140, 5: 145, 6: 140, 7: 145, 8: 190, 9: 200, 10: 95, 11: 660, 12: 120,
         13: 170, 14: 420, 15: 47},
-        t1=(580, 430, 330), t4=85, t10=64, t11=(712, 710, 240), t12=66,
+        t1=(560, 430, 330), t4=85, t10=64, t11=(712, 710, 240), t12=66,
         extra={1: [({"Test_Res": "0:0; 7:0", "Test_SSW": "0:0; 7:0"}, 662)]})
     offender_counts(e, CHANGE, {
-        1: 657, 2: 620, 3: 345, 4: 135, 5: 140, 6: 135, 7: 140, 8: 185, 9: 195, 10: 90, 11: 650, 12: 115,
+        1: 657, 2: 600, 3: 345, 4: 135, 5: 140, 6: 135, 7: 140, 8: 185, 9: 195, 10: 90, 11: 650, 12: 115,
         13: 160, 14: 410},
-        t1=(570, 420, 320), t4=80, t10=61, t11=(712, 710, 230), t12={"res": 63, "rdq": 63, "ssw": 62},
+        t1=(525, 420, 320), t4=80, t10=61, t11=(712, 710, 230), t12={"res": 63, "rdq": 63, "ssw": 62},
         extra={1: [({"Diff_Res": "0:0; 7:0", "Diff_SSW": "0:0; 7:0"}, 654)],
                12: [({"Diff_SSW": "1:0; 2:0"}, 59)]})
-    topic_counts(e, "Anam_RDQ", {"1-9, 11-23": (680, 710)})
-    topic_counts(e, "Anam_RDQ_korr", {"0-9, 11-19, 21-23": (670, 706), "10": 82})
-    topic_counts(e, "Anam_Diff_RDQ", {"0-9, 11-22": (660, 710), "10": 80, "23": (81, 86)})
-    topic_counts(e, "Anam_Diff_RDQ_korr", {"0-9, 11-19, 21-22": (640, 674), "10": 77})
+    # topic 22 (the sex-offence inventory) and topic 23 count fewer: the
+    # offenders with and without a relapse together count no more there
+    topic_counts(e, "Anam_RDQ", {"1-9, 11-21": (680, 710), "22": (230, 240), "23": (520, 540)})
+    topic_counts(e, "Anam_RDQ_korr", {"0-9, 11-19, 21": (670, 706), "10": 82, "22": (225, 235), "23": (520, 540)})
+    topic_counts(e, "Anam_Diff_RDQ", {"0-9, 11-19, 21": (660, 710), "10": 80, "20": (540, 560), "22": (220, 230),
+                                      "23": (81, 86)})
+    topic_counts(e, "Anam_Diff_RDQ_korr", {"0-9, 11-12, 14-19, 21": (640, 674), "10": 77, "13": (440, 470),
+                                           "22": (215, 225)})
     # the therapist side counts least on scale 7, whose changes stay within
     # it; the others count least on scale 11
     for field, low in (("prognose_vergleich_s", 459), ("prognose_vergleich_f", 457),
                        ("diff_prognose_vergleich_s", 334), ("diff_prognose_vergleich_f", 389)):
         least = "7" if field == "prognose_vergleich_f" else "11"
-        others = "1-6, 8-11" if least == "7" else "1-10"
+        others = "1-6, 8, 10-11" if least == "7" else "1-10"
         if field == "diff_prognose_vergleich_f":
-            others = "1-6, 8-10"
+            others = "1-6, 8, 10"
             e.n_rule(e.matching(field, "7"), (390, 457), False, f"{field} 7")
+        if field.endswith("_f"):
+            # scale 9, where the offenders with a relapse count least
+            e.n_rule(e.matching(field, "9"), (640, 655) if field in PROGNOSIS else (620, 640), False, f"{field} 9")
         e.n_rule(e.matching(field, others), (680 if field in PROGNOSIS else 660, 712), False, field)
         e.n_rule(e.matching(field, least), low, False, f"{field} {least}")
-    bands = {1: (500, 712), 2: (200, 330), 3: (550, 712), 4: (450, 712), 5: (200, 300), 6: (600, 712),
-             7: (400, 712), 8: (680, 712), 9: (400, 712), 10: (500, 712), 11: (550, 712), "12:1,5-7": (400, 712),
-             "12:2-4": (65, 70), 13: (550, 712), 14: (200, 230), 15: (300, 712), 16: (150, 193), 17: (150, 190),
-             18: (150, 200)}
+    # the rows reach far down: the offenders with and without a relapse
+    # together count more at every cell
+    bands = {1: (100, 712), 2: (100, 330), 3: (100, 712), 4: (100, 712), 5: (100, 300), 6: (100, 712),
+             7: (100, 712), 8: (100, 680), 9: (100, 712), 10: (100, 712), 11: (100, 712), "12:1,5-7": (100, 712),
+             "12:2-4": (65, 70), 13: (100, 712), 14: (200, 230), 15: (100, 712), 16: (100, 193), 17: (100, 190),
+             18: (100, 200)}
     row_counts(e, "Syn_Var", bands, pin=False)
     row_counts(e, "Syn_Diff", {**bands, "12:2-4": (58, 62), 14: (180, 220)}, pin=False)
-    msi_counts(e, (260, 273), 101, pin=False)
+    # the treatment attitude (item 1) and the knowledge item 7 count fewer
+    for where, band in (("1", (235, 248)), ("2-5", (260, 273)), ("6", (220, 273)), ("7", (250, 265))):
+        e.n_rule(e.matching("MSI", where), band, False, f"MSI items {where}")
+    e.value("MSI", (8, 1), n=101)
     return e
 
 

@@ -413,13 +413,13 @@ def g8_k5():
     e.change_counts()
     # situation 1 of test 12 counts least: the offenders with a relapse
     # complete it to the smallest count of the offender sample
-    ex = status_exceptions(505, 470, 370, 40, 618, 616, 265, 38, t1_quotient=574)
+    ex = status_exceptions(575, 470, 370, 40, 618, 616, 265, t1_quotient=574)
     ex[4] = [(TWO, 78)]
     ex[12] = [({"Test_Res": "1", "Test_RDQ": "1:0"}, 40), ({"Test_SSW": "1; 2:0"}, 38)]
     test_counts(e, STATUS, per_test(
         {1: 575, 2: 467, 3: 380, 4: 135, 5: 160, 6: 155, 7: 230, 8: 212, 9: 220, 10: 105, 11: 562,
-         12: 295, 13: 185, 14: 460, 15: 45}, ex))
-    ex = change_exceptions(490, 455, 360, 38, 618, 616, 255)
+         12: 295, 13: 185, 14: 460, 15: 47}, ex))
+    ex = change_exceptions(567, 455, 360, 38, 618, 616, 255)
     ex[1] += [({"Diff_RDQ": "0:1-17"}, 567), ({"Diff_RDQ": "1:0"}, 560)]
     ex[10].append(({"Diff_SSW": "0-1:2"}, 36))
     ex[4] = [(TWO_D, 75)]
@@ -445,12 +445,12 @@ def g8_k5():
         "12:2-4": (14, 39), 13: (290, 618), 14: (230, 380), 15: (115, 610), 16: (90, 170), 17: (170, 225),
         18: (160, 225)})
     msi_counts(e, (140, 179), 68)
-    # the prognosis counts; the smallest fall on the scales where the
-    # offenders with a relapse count least as well
-    for field, counts in (("prognose_vergleich_s", (578, 616, 618, 615, 616, 618, 614, 612, 616, 616, 372)),
-                          ("prognose_vergleich_f", (618, 612, 612, 616, 616, 611, 364, 614, 618, 617, 611)),
-                          ("diff_prognose_vergleich_s", (421, 614, 618, 615, 607, 613, 614, 603, 608, 615, 276)),
-                          ("diff_prognose_vergleich_f", (618, 605, 605, 610, 607, 603, 340, 609, 611, 614, 314))):
+    # the prognosis counts; with those of the offenders with a relapse they
+    # add up to the offender sample's, its smallest and largest among them
+    for field, counts in (("prognose_vergleich_s", (578, 616, 618, 618, 616, 618, 614, 612, 618, 616, 372)),
+                          ("prognose_vergleich_f", (618, 612, 612, 618, 616, 611, 364, 614, 618, 617, 611)),
+                          ("diff_prognose_vergleich_s", (578, 614, 618, 618, 607, 613, 614, 603, 608, 615, 276)),
+                          ("diff_prognose_vergleich_f", (615, 605, 605, 618, 607, 603, 340, 609, 611, 614, 314))):
         for k, n in enumerate(counts, 1):
             e.value(field, (k,), n=n)
     field_bounds(e, {

@@ -651,25 +651,31 @@ def g9_k5():
     test_counts(e, CHANGE, per_test(
         {1: (243, 247), 2: 200, 3: 230, 4: (173, 176), 5: (71, 74), 6: (74, 75), 7: 153, 8: 107, 9: (130, 131),
          10: (34, 39), 11: 241, 12: (157, 158), 13: (78, 82), 14: 244}, ex))
-    topic_counts(e, "Anam_RDQ", {"1-7, 9, 11-19, 21": (230, 271), "22": (95, 100), "10": (87, 90)})
-    topic_counts(e, "Anam_RDQ_korr", {"1-2, 4-7, 9, 11-19": (220, 269), "10": (87, 90)})
+    # topic 10: with the few offenders without a relapse who fill it, the
+    # smallest counts of the offender sample
+    topic_counts(e, "Anam_RDQ", {"1-7, 9, 11-19, 21": (230, 271), "22": (95, 100), "10": (87, 100)})
+    topic_counts(e, "Anam_RDQ_korr", {"1-2, 4-7, 9, 11-19": (220, 269), "10": (87, 100)})
     topic_counts(e, "Anam_Diff_RDQ", {"1-7, 9, 11-19": (200, 262), "21": (150, 230), "22": (60, 90),
-                                      "10": (40, 80)})
-    topic_counts(e, "Anam_Diff_RDQ_korr", {"1-2, 4-7, 9, 11-12, 14-19": (150, 239), "10": (40, 80)})
-    # the prognosis counts: the two sides agree on scales 4 and 10 only; the
-    # smallest counts fall where the offenders without a relapse count least
-    for field, counts in (("prognose_vergleich_s", (273, 265, 267, 273, 250, 225, 255, 260, 245, 273, 203)),
-                          ("prognose_vergleich_f", (270, 270, 243, 273, 255, 268, 183, 262, 248, 273, 269)),
-                          ("diff_prognose_vergleich_s", (270, 262, 260, 268, 243, 220, 250, 255, 240, 273, 146)),
-                          ("diff_prognose_vergleich_f", (273, 273, 240, 270, 205, 265, 170, 258, 245, 271, 150))):
+                                      "10": (40, 100)})
+    topic_counts(e, "Anam_Diff_RDQ_korr", {"1-2, 4-7, 9, 11-12, 14-19": (150, 239), "10": (40, 100)})
+    # the prognosis counts: the two sides agree on scales 4 and 10 only; with
+    # those of the offenders without a relapse they add up to the offender
+    # sample's, its smallest and largest among them
+    for field, counts in (("prognose_vergleich_s", (273, 265, 267, 273, 250, 225, 255, 260, 203, 273, 210)),
+                          ("prognose_vergleich_f", (270, 270, 243, 273, 255, 268, 204, 262, 183, 273, 269)),
+                          ("diff_prognose_vergleich_s", (270, 262, 260, 273, 243, 220, 250, 255, 200, 273, 146)),
+                          ("diff_prognose_vergleich_f", (273, 273, 240, 273, 205, 265, 170, 258, 175, 271, 150))):
         for k, n in enumerate(counts, 1):
             e.value(field, (k,), n=n)
     e.n_rule([c for c in e.matching("Syn_Var") if c.idx in ALL_INTERVIEWS_TP5], 273, True, "Syn_Var all interviews")
     e.n_rule([c for c in e.matching("Syn_Var", "1; 3; 6; 8; 10; 11; 13") if c.idx not in ALL_INTERVIEWS_TP5],
              (42, 272), False, "Syn_Var beside them")
     for field in ("Syn_Var", "Syn_Diff"):
+        # the legal status (row 12 columns 2 to 4): the offenders with a
+        # relapse make up most of the offender sample's few counts there
+        legal = (42, 75) if field == "Syn_Var" else (42, 68)
         for where, band in (("2", (42, 100)), ("4", (42, 150)), ("5", (42, 100)), ("7", (42, 200)),
-                            ("9", (42, 215)), ("12:1-4,6-7", (42, 200)), ("12:2-4", (42, 45)),
+                            ("9", (42, 215)), ("12:1-4,6-7", (42, 200)), ("12:2-4", legal),
                             ("13:1-3", (42, 272)), ("15:1-6", (42, 160)), ("17", (42, 50))):
             e.n_rule(e.matching(field, where), band, False, f"{field} row {where}")
     for where, n in (("14:1-7", "202-203"), ("14:8-14", (183, 186)), ("15:7-12", 83), ("16:1-8,10-24", 66),

@@ -58,11 +58,18 @@ def describe():
     # the offenders without a relapse are a second set of parts of it, which
     # the offenders with a relapse complete; in the middle of the outpatient
     # treatment the two hold every offender of the sample (their whole
-    # anamnesis counts add up to the sample's, as do their largest counts)
+    # anamnesis counts add up to the sample's, as do their largest counts):
+    # there the sample counts exactly their sum at every cell
     no_relapse, relapse = group8(), group9()
     for whole in offenders:
+        relapse_parts = [p for p in no_relapse + relapse if p.k == whole.k]
+        if whole.k == 5:
+            # the covering set first: the violent and the sexual offenders
+            # then stay below its sums
+            whole.add_parts(relapse_parts, covering=True)
         whole.add_parts([p for p in violent + sexual if p.k == whole.k], outside=True)
-        whole.add_parts([p for p in no_relapse + relapse if p.k == whole.k], outside=whole.k != 5)
+        if whole.k != 5:
+            whole.add_parts(relapse_parts, outside=True)
     return ([e24, e14, g1_k5(), g1_k6(), g2_k6(), g3_k4(), g3_k5(), g3_k6()] + offenders + violent + sexual
             + group7() + no_relapse + relapse)
 

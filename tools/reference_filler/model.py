@@ -284,6 +284,7 @@ class Element:
         # the offender sample).  See add_parts.
         self.part_sets = []
         self.outside_sets = []  # the part sets beside which the whole has cases of its own
+        self.covering_sets = []  # the part sets that hold every case of the whole
         self.wholes = []        # the elements this one is a part of
         self.notes = []
         # What RuleFiller reads (rules.py); the landed Filler ignores them.
@@ -449,7 +450,7 @@ class Element:
 
 
     # ---- parts -------------------------------------------------------------
-    def add_parts(self, parts, outside=False):
+    def add_parts(self, parts, outside=False, covering=False):
         """Registers one set of disjoint parts of this element: every case of a
         part is a case of this element, and no case is in two parts of the set
         (the violent and the sexual offenders of the offender total sample at
@@ -471,11 +472,23 @@ class Element:
         cases beside the parts' (offenders who are neither violent nor sexual
         offenders): the parts then leave it at least one case more than
         their sum wherever their own counts allow, so that the whole keeps
-        a triplet of its own instead of the pooled one."""
+        a triplet of its own instead of the pooled one.
+
+        With covering, the parts hold every case of the whole (the offenders
+        with and without a relapse in the middle of the outpatient
+        treatment): at every cell that a part holds, the whole counts exactly
+        the parts' sum and holds their pooled triplet.  The parts then keep
+        their sum inside the whole's allowed counts (the part filled first
+        leaves the last one room above and below), reach the counts the
+        whole must show, and complete the whole's given triplets."""
+        if outside and covering:
+            raise ValueError(f"[{self.g},{self.k}]: a part set cannot both cover the whole and leave cases beside it")
         parts = list(parts)
         self.part_sets.append(parts)
         if outside:
             self.outside_sets.append(parts)
+        if covering:
+            self.covering_sets.append(parts)
         for p in parts:
             if p.k != self.k:
                 raise ValueError(f"[{p.g},{p.k}] cannot be a part of [{self.g},{self.k}]")

@@ -22,7 +22,12 @@ as the element's change-count rule says (Element.change_counts):
 Parts (Element.add_parts) are filled before their whole: a part's count is
 capped by the whole's largest allowed count less the other parts' smallest,
 and a part takes deviation 0 and the mean where the whole has them; the
-whole then counts from the sum of its parts upward.
+whole then counts from the sum of its parts upward.  A part set that covers
+its whole (Element.add_parts) fixes the whole's count at the parts' sum: its
+parts keep that sum inside the whole's allowed counts (whole_floor and the
+caps), reach the counts the whole must show (reserve_for_covered_wholes) and
+keep the pooled triplet clear of a mean of 0 or 1; the whole's other part
+sets stay below that sum (whole_top).
 """
 
 import math
@@ -139,7 +144,8 @@ def pooled(triplets):
 class Group:
     """Cells that share one triplet: members (Cell, sign of the mean)."""
     __slots__ = ("members", "change", "domain", "n", "excl", "mean", "sd", "mean_given", "sd_given",
-                 "n_given", "sign", "zero", "pinned", "ruled", "to_status", "to_change", "mean_dom", "sd_dom")
+                 "n_given", "sign", "zero", "pinned", "ruled", "pooled", "to_status", "to_change", "mean_dom",
+                 "sd_dom")
 
     def __init__(self, members):
         self.members = members
@@ -152,6 +158,7 @@ class Group:
         self.zero = False
         self.pinned = False     # set to a stated extreme or by a rule: not moved again
         self.ruled = False      # mean and deviation set by a rule of parts or a chosen deviation 0
+        self.pooled = False     # mean and deviation pooled from a set of parts
         self.to_status = []     # (status group, relation, ratio) for the change members
         self.to_change = []     # (change group, relation, ratio) for the status members
 
@@ -271,17 +278,29 @@ class RuleFiller:
                 for p in parts:
                     if p is not self.e and key in p.cells and not getattr(p, "filled", False):
                         last = p
-                room = wd[-1][1] - others
+                room = self.whole_top(w, key, parts) - others
                 lc = last.cells[key]
                 alone = sum(1 for p in parts if key in p.cells) == 1
                 same = alone and lc.mean_fixed and lc.sd_fixed and (lc.mean, lc.sd) == (wc.mean, wc.sd)
                 if given and not same:
                     same = self.given_parts_pool(wc, parts, key) or self.completes_given(parts, key)
-                if (given and (lc.mean_fixed or lc.sd_fixed) and not same
+                covered = any(parts is c for c in w.covering_sets)
+                if (given and (lc.mean_fixed or lc.sd_fixed) and not same and not covered
                         or outside and any(parts is o for o in w.outside_sets)):
                     room -= 1
                 cap = min(cap, room)
         return cap
+
+    def whole_top(self, w, key, parts):
+        """The largest count the whole w may take at key, as the part set
+        parts sees it: its largest allowed count, and no more than the
+        largest sum of a part set that covers it (where parts is another
+        set)."""
+        top = count_domains(w)[key][-1][1]
+        for cover in w.covering_sets:
+            if cover is not parts and any(key in p.cells for p in cover):
+                top = min(top, self.siblings_top(cover, key, ()))
+        return top
 
     @staticmethod
     def given_parts_pool(wc, parts, key):
@@ -326,6 +345,47 @@ class RuleFiller:
             n += p.cells[key].n if getattr(p, "filled", False) else count_domains(p)[key][0][0]
         return n
 
+    @staticmethod
+    def siblings_top(parts, key, without):
+        """The parts' largest counts at key but those of without: a filled
+        part's count, an unfilled part's largest allowed count."""
+        n = 0
+        for p in parts:
+            if p in without or key not in p.cells:
+                continue
+            if getattr(p, "filled", False):
+                n += p.cells[key].n
+                continue
+            d = count_domains(p)[key]
+            if not d:
+                raise ValueError(f"[{p.g},{p.k}] {key[0]}{list(key[1])}: no count allowed")
+            n += d[-1][1]
+        return n
+
+    def whole_floor(self, key):
+        """The smallest count this part may take at key so that the sum of a
+        part set covering a whole stays inside the whole's allowed counts:
+        the whole's smallest allowed count, or one more than a filled part
+        set with cases beside it counts (the count of a filled covering
+        one), less the other parts' largest counts."""
+        floor = 10
+        for w in self.e.wholes:
+            for parts in w.covering_sets:
+                if self.e not in parts:
+                    continue
+                low = count_domains(w)[key][0][0]
+                for other in w.part_sets:
+                    if other is parts or not any(key in p.cells for p in other) or not all(
+                            getattr(p, "filled", False) for p in other):
+                        continue
+                    n = self.siblings_count(other, key, ())
+                    wc = w.cells[key]
+                    # a given count of the whole that the other set holds alone
+                    beside = any(other is o for o in w.outside_sets) and not (wc.n_fixed and wc.n == n)
+                    low = max(low, n + int(beside))
+                floor = max(floor, low - self.siblings_top(parts, key, (self.e,)))
+        return floor
+
     def reserve_for_siblings(self):
         """Every count that an unfilled sibling part must show (the ends of
         its pinned ranges, its listed counts) needs a cell where the whole's
@@ -348,21 +408,21 @@ class RuleFiller:
                         used = set()
                         for v in reversed(values):
                             # the whole's own case beside the parts where it fits, else none
-                            key = self.sibling_room(parts, p, pdom, wdom, keys, used, v, slack)
+                            key = self.sibling_room(parts, p, pdom, wdom, keys, used, v, slack, w)
                             if key is None and slack:
-                                key = self.sibling_room(parts, p, pdom, wdom, keys, used, v, 0)
+                                key = self.sibling_room(parts, p, pdom, wdom, keys, used, v, 0, w)
                             if key is None:
                                 self.fail(f"no cell leaves the part [{p.g},{p.k}] room for its count {v} ({label})")
                             used.add(key)
 
-    def sibling_room(self, parts, p, pdom, wdom, keys, used, v, slack):
+    def sibling_room(self, parts, p, pdom, wdom, keys, used, v, slack, w):
         """The cell that leaves the sibling p room for its count v (its domain
         lowered if need be), or None."""
         best = None
         for key in keys:
             if key in used or key not in wdom or not d_has(pdom[key], v):
                 continue
-            room = wdom[key][-1][1] - v - self.siblings_count(parts, key, (self.e, p)) - slack
+            room = self.whole_top(w, key, parts) - v - self.siblings_count(parts, key, (self.e, p)) - slack
             if key not in self.e.cells:
                 if room >= 0:
                     return key
@@ -401,7 +461,7 @@ class RuleFiller:
             return False
         for w in e.wholes:
             for parts in w.part_sets:
-                if e not in parts:
+                if e not in parts or any(parts is c for c in w.covering_sets):
                     continue
                 others_of = {}
 
@@ -429,9 +489,14 @@ class RuleFiller:
                             # triplets, or this part free to complete them)
                             wc = w.cells.get(key)
                             agreed = (wc is not None and wc.n_fixed and wc.mean_fixed and wc.sd_fixed
-                                      and key in e.cells and (self.given_parts_pool(wc, parts, key)
-                                                              or self.completes_given(parts, key)))
-                            room = v - others(key) - int(v in taken and not agreed)
+                                      and (self.given_parts_pool(wc, parts, key)
+                                           or key in e.cells and self.completes_given(parts, key)))
+                            # a covering set beside this one reaches v alone, so
+                            # this set stays below it
+                            slack = int(bool(w.covering_sets) and any(parts is o for o in w.outside_sets)
+                                        and not (wc is not None and wc.n_fixed and wc.mean_fixed and wc.sd_fixed
+                                                 and self.given_parts_pool(wc, parts, key)))
+                            room = v - others(key) - max(int(v in taken and not agreed), slack)
                             if key not in e.cells:
                                 if room >= 0:
                                     done = key
@@ -452,6 +517,82 @@ class RuleFiller:
                         _, key, g, room = next((x for x in cand if not steals(*x[1:])), cand[0])
                         g.domain = d_clip(g.domain, 10, room)
                         used.add(key)
+
+    def reserve_for_covered_wholes(self):
+        """Every count that a whole must show, where a part set with this part
+        covers it, needs a cell where the parts' counts add up to it: this
+        part keeps its count at such a cell between that count less the
+        other parts' largest and less their smallest (the part filled last:
+        exactly what is left), the cell where that cuts least from the top
+        of its domain, a cell that alone can hold a count this part must
+        show itself only if no other cell will do."""
+        e = self.e
+        own = {}
+        for keys, values, _ in whole_requirements(e):
+            for key in keys:
+                own.setdefault(key, []).extend((keys, v) for v in values)
+
+        def steals(key, g, clipped):
+            for keys, v in own.get(key, ()):
+                if not d_has(clipped, v) and d_has(g.domain, v) and not any(
+                        self.group_of[k] is not g and d_has(self.group_of[k].domain, v) for k in keys):
+                    return True
+            return False
+        for w in e.wholes:
+            for parts in w.covering_sets:
+                if e not in parts:
+                    continue
+                beside = [ps for ps in w.part_sets
+                          if ps is not parts and all(getattr(p, "filled", False) for p in ps)]
+                for keys, values, label in whole_requirements(w):
+                    used = set()
+                    for v in values:
+                        done, cand = None, []
+                        for key in keys:
+                            if key in used or not any(key in p.cells for p in parts):
+                                continue
+                            # a part set beside with as many cases leaves the whole more
+                            wc = w.cells.get(key)
+                            given = wc is not None and wc.n_fixed and wc.mean_fixed and wc.sd_fixed
+                            if any(self.siblings_count(ps, key, ()) > v or self.siblings_count(ps, key, ()) == v
+                                   and not (given and self.given_parts_pool(wc, ps, key))
+                                   for ps in beside if any(key in p.cells for p in ps)):
+                                continue
+                            lo = v - self.siblings_top(parts, key, (e,))
+                            hi = v - self.siblings_count(parts, key, (e,))
+                            if key not in e.cells:
+                                if lo <= 0 <= hi:
+                                    done = key
+                                    break
+                                continue
+                            g = self.group_of[key]
+                            if lo <= g.domain[0][0] and g.domain[-1][1] <= hi:
+                                done = key
+                                break
+                            clipped = d_clip(g.domain, max(lo, 10), hi)
+                            if clipped:
+                                cand.append((g.domain[-1][1] - clipped[-1][1], g.rep.sort_key(), key, g, clipped))
+                        if done is not None:
+                            used.add(done)
+                            continue
+                        if not cand:
+                            self.fail(f"no cell lets the parts add up to the count {v} of the whole [{w.g},{w.k}] "
+                                      f"({label})")
+                        cand.sort(key=lambda x: x[:2])
+                        _, _, key, g, clipped = next((x for x in cand if not steals(*x[2:])), cand[0])
+                        g.domain = clipped
+                        used.add(key)
+
+    def covering_sum(self, key):
+        """The sum of a covering part set at key (None: no such set holds it)."""
+        for parts in self.e.covering_sets:
+            present = [p for p in parts if key in p.cells]
+            if present:
+                for p in present:
+                    if not getattr(p, "filled", False):
+                        self.fail(f"the part [{p.g},{p.k}] is not filled before its whole")
+                return sum(p.cells[key].n for p in present)
+        return None
 
     def tied_part_sets(self, key):
         """True where two part sets that hold key reach the same largest sum."""
@@ -480,10 +621,23 @@ class RuleFiller:
                 key = (c.field, c.idx)
                 d = d_and(d, doms[key])
                 if self.e.wholes:
+                    own = d
                     d = d_clip(d, 10, self.whole_caps(key, True)) or d_clip(d, 10, self.whole_caps(key))
+                    if not d:
+                        self.fail(f"{c}: its counts {fmt_domain(own)} lie above what its wholes leave "
+                                  f"({self.whole_caps(key)})")
+                    floor = self.whole_floor(key)
+                    if not d_clip(d, floor, INF):
+                        self.fail(f"{c}: no count from {floor} up, which the whole needs ({fmt_domain(d)})")
+                    d = d_clip(d, floor, INF)
                 if self.e.part_sets:
                     d = d_clip(d, self.parts_sum(key), INF)
-                    if self.tied_part_sets(key):
+                    cover = self.covering_sum(key)
+                    if cover is not None:
+                        if not d_has(d, cover):
+                            self.fail(f"{c}: the parts count {cover}, outside {fmt_domain(d)}")
+                        d = [(cover, cover)]
+                    elif self.tied_part_sets(key):
                         # two part sets with the same sum: the whole cannot
                         # hold both pooled triplets, so it counts one more
                         d = d_clip(d, self.parts_sum(key) + 1, INF) or d
@@ -546,6 +700,7 @@ class RuleFiller:
         e, rng = self.e, self.rng
         self.init_domains()
         self.reserve_for_wholes()
+        self.reserve_for_covered_wholes()
         self.reserve_for_siblings()
         all_keys = list(e.cells)
         # exact counts: (keys, value, count)
@@ -736,7 +891,7 @@ class RuleFiller:
                 if any(o.n is None or o.mean is None for o in others):
                     continue
                 total = n + sum(o.n for o in others)
-                if wd[-1][1] != total:
+                if wd[-1][1] != total and not any(parts is cs for cs in w.covering_sets):
                     continue
                 wlo, whi = self.member_bounds(w.cells[key], what, w)
                 if what == "sd":
@@ -870,6 +1025,7 @@ class RuleFiller:
                     self.set_mean(g, s * r3(m), False, " (pooled from the parts)")
                     self.set_sd(g, r3(sd), False, " (pooled from the parts)")
                     g.pinned = g.ruled = True
+                    g.pooled = any(parts is c for c in self.e.covering_sets)
                     break
 
     def allowed_by_parts(self, key, mean):
@@ -895,6 +1051,11 @@ class RuleFiller:
 
     def choose_sd0(self):
         for field, k, cand, means in self.e.sd0_choices:
+            # a pooled deviation 0 of the parts is one of the chosen cells
+            pooled0 = sum(1 for idx in cand if self.group_of[(field, idx)].pooled and self.group_of[(field, idx)].sd == 0)
+            if pooled0 > k:
+                self.fail(f"{field}: {pooled0} pooled deviations 0, {k} wanted")
+            k -= pooled0
             options = []
             for idx in cand:
                 mean = means(*idx) if callable(means) else means
@@ -998,10 +1159,29 @@ class RuleFiller:
                 return v
         raise ValueError(f"[{self.e.g},{self.e.k}] cannot draw in {lo}..{hi} ({sign})")
 
+    def pools_to_zero_or_one(self, g, mean, sd):
+        """Whether the triplet (mean, sd) of g, the part filled last of a set
+        covering a whole, would give the whole a pooled mean of 0 or 1 or a
+        pooled deviation of 1 (values the whole has only by a rule)."""
+        for c, s in g.members:
+            key = (c.field, c.idx)
+            for w in self.e.wholes:
+                for parts in w.covering_sets:
+                    if self.e not in parts:
+                        continue
+                    others = [p.cells[key] for p in parts if p is not self.e and key in p.cells]
+                    if not all(getattr(p, "filled", False) for p in parts if p is not self.e):
+                        continue
+                    m, d = pooled([(o.mean, o.sd, o.n) for o in others] + [(r3(s * mean), sd, g.n)])
+                    if r3(m) in (0.0, 1.0) or r3(d) == 1.0:
+                        return True
+        return False
+
     def draw_values(self, g):
         rep = g.rep
         typ_mean, typ_sd = typical(rep, offender=True)
         signs = {s for _, s in g.members}
+        sd_free, mean_free = g.sd is None, g.mean is None and not g.zero
         if g.sd is None:
             lo, hi = g.sd_dom
             g.sd = self.draw(max(lo, 0.001), hi, typ_sd, None, {0.0, 1.0})
@@ -1012,6 +1192,15 @@ class RuleFiller:
                 lo, hi = g.mean_dom
                 avoid = {0.0} | {float(s) for s in signs}      # no member mean of 0 or 1
                 g.mean = self.draw(lo, hi, typ_mean, g.sign, avoid)
+        # a whole covered by this part and its filled siblings keeps clear of
+        # a pooled mean of 0 or 1 and a pooled deviation of 1
+        for _ in range(50):
+            if not (sd_free or mean_free) or not self.pools_to_zero_or_one(g, g.mean, g.sd):
+                break
+            if mean_free:
+                g.mean = self.draw(*g.mean_dom, typ_mean, g.sign, {0.0} | {float(s) for s in signs})
+            else:
+                g.sd = self.draw(max(g.sd_dom[0], 0.001), g.sd_dom[1], typ_sd, None, {0.0, 1.0})
 
     def reach_extremes(self):
         """Every stated range of means and deviations is reached at both ends."""

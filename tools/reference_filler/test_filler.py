@@ -401,9 +401,6 @@ class ChangeRelations(unittest.TestCase):
         self.assertTrue(any("not below its status count" in err for err in errors_of(e)), errors_of(e))
 
 
-if __name__ == "__main__":
-    unittest.main()
-
 
 class TwoPartSets(unittest.TestCase):
     def test_a_whole_with_two_part_sets_keeps_room_and_constant_cells_for_both(self):
@@ -454,3 +451,37 @@ class TwoPartSets(unittest.TestCase):
         self.assertEqual((no_relapse.cell("Anam_RDQ", 1).mean, no_relapse.cell("Anam_RDQ", 1).sd), (0, 0))
         for e in (whole, no_relapse, relapse):
             self.assertEqual(errors_of(e), [])
+
+    def test_a_covering_part_set_fixes_the_whole_at_its_pooled_sum(self):
+        # the offenders with and without a relapse hold every case of the
+        # whole: it counts their sum everywhere and holds their pooled
+        # triplet, its given triplet and its count range come from them, and
+        # the violent and the sexual offenders stay below the sum
+        whole, violent, sexual, no_relapse, relapse = (small(g, 5, "0-9") for g in (4, 5, 6, 8, 9))
+        whole.add_parts([no_relapse, relapse], covering=True)
+        whole.add_parts([violent, sexual], outside=True)
+        whole.bound("Anam_RDQ", n=(60, 120))
+        whole.tell("Anam_RDQ", (0,), 100.0, 15.0, 110)
+        for e, n in ((no_relapse, (30, 80)), (relapse, (20, 50)), (violent, (10, 30)), (sexual, (20, 60))):
+            e.bound("Anam_RDQ", n=n, pin=False)
+        elements, failed = frv.build([whole, violent, sexual, no_relapse, relapse])
+        self.assertFalse(failed)
+        self.assertEqual(elements[-1], whole)
+        self.assertEqual(min(c.n for c in whole.cells.values()), 60)
+        self.assertEqual(max(c.n for c in whole.cells.values()), 120)
+        self.assertEqual(whole.cell("Anam_RDQ", 0).mean, 100.0)
+        for key, c in whole.cells.items():
+            a, b = no_relapse.cells[key], relapse.cells[key]
+            self.assertEqual(c.n, a.n + b.n, key)
+            m, sd = pooled([(a.mean, a.sd, a.n), (b.mean, b.sd, b.n)])
+            self.assertLessEqual(abs(m - c.mean), 0.0015, key)
+            self.assertLessEqual(abs(sd - c.sd), 0.002, key)
+            self.assertLess(violent.cells[key].n + sexual.cells[key].n, c.n, key)
+        for e in elements:
+            self.assertEqual(errors_of(e), [])
+        whole.cell("Anam_RDQ", 3).n += 1
+        self.assertTrue(any("which hold all of it" in err for err in errors_of(whole)), errors_of(whole))
+
+
+if __name__ == "__main__":
+    unittest.main()

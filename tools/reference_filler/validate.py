@@ -173,6 +173,8 @@ def check_parts(e, tag):
             total = sum(pc.n for pc in present)
             if c.n < total:
                 errors.append(f"{tag} {c}: count {c.n} below the parts' {total} ({names})")
+            elif c.n != total and any(parts is cs for cs in e.covering_sets):
+                errors.append(f"{tag} {c}: count {c.n} above the parts' {total}, which hold all of it ({names})")
             if c.sd == 0:
                 for p, pc in ((p, p.cells[key]) for p in parts if key in p.cells):
                     if pc.sd != 0 or pc.mean != c.mean:

@@ -52,6 +52,10 @@ std::string OffenceAnswer(const std::string& delict, const std::string& current)
 
 void EvaluateInterviewItems(Befragung& record)
 {
+    const ScoringHooks& hooks = ScoringServices();
+    // The answers the evaluation fills are filled before they are counted,
+    // so that one run gives what every later run gives.
+    if (hooks.CompleteDerivedAnswers) hooks.CompleteDerivedAnswers(record);
     ClearRecordNumericDataForReading(record);
     ComputeRecordCompleteness(record);
     ComputeFactCheckStats(record);
@@ -62,8 +66,11 @@ void EvaluateInterviewItems(Befragung& record)
 
 void RecomputeInterviewScores(Befragung& record)
 {
-    EvaluateInterviewItems(record);
     const ScoringHooks& scoring = ScoringServices();
+    // The prognosis step reads the first interview anyway; read before the
+    // evaluation, it is the same for every step of the run.
+    if (scoring.LoadFirstInterview && record.InterviewNumberText != "0") scoring.LoadFirstInterview(record);
+    EvaluateInterviewItems(record);
     if (scoring.ScoreTests) scoring.ScoreTests(record);
     if (scoring.EvaluatePrognosisScales) scoring.EvaluatePrognosisScales(record);
     if (scoring.CountAppointmentAttendance) scoring.CountAppointmentAttendance();

@@ -9,6 +9,11 @@
 struct Befragung;
 
 struct ScoringHooks {
+    // Before the completeness: the client's first interview into slot 0 for
+    // a later interview (the scoring of the record reads it), and the answers
+    // that the scoring fills from other answers and the case data.
+    void (*LoadFirstInterview)(const Befragung& record) = nullptr;
+    void (*CompleteDerivedAnswers)(Befragung& record) = nullptr;
     void (*EvaluateAnamnesisItems)(Befragung& record) = nullptr;
     void (*ScoreTests)(Befragung& record) = nullptr;
     void (*EvaluatePrognosisScales)(Befragung& record) = nullptr;
