@@ -4,7 +4,9 @@
 // (research_folder.h).  ZV_BENCH_FILES gives the number of files (2000 by
 // default).  The second argument of the run: 0 every criterion, 1 only
 // "Prognose SB" (9 reference variables), to show the growth with the
-// number of reference variables.
+// number of reference variables.  CorrelationRunBesidePlainPasses gives the
+// run with every criterion as a multiple of both plain passes measured in
+// the same iteration (x_plain, x_first).
 //   build/release/bench/correlation_run --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
@@ -16,14 +18,20 @@ namespace {
 
 using namespace researchbench;
 
-void CorrelationRun(benchmark::State& state)
+// Ticks the criteria of the run: all five, or only "Prognose SB"; "alle".
+void TickCriteria(bool all)
 {
-    const ControlFolder& folder = Folder(static_cast<int>(state.range(0)), true);
     TFormModel& m = GroupstatModel();
-    const bool all = state.range(1) == 0;
     for (const char* box : {"Krit_1", "Krit_2", "Krit_3", "Krit_6"}) m[box].Checked = all;
     m["Krit_5"].Checked = true;
     m["Krit_10"].Checked = true;
+}
+
+void CorrelationRun(benchmark::State& state)
+{
+    const ControlFolder& folder = Folder(static_cast<int>(state.range(0)), true);
+    const bool all = state.range(1) == 0;
+    TickCriteria(all);
     int references = 0;
     for (int c = 0; c < 5; ++c)
         if (all || c == 3)
@@ -32,6 +40,15 @@ void CorrelationRun(benchmark::State& state)
     state.counters["references"] = references;
     ClearAllCaseData();
     PerFile(state, folder);
+}
+
+// The run with every criterion beside both plain passes, each iteration
+// measuring all three.
+void CorrelationRunBesidePlainPasses(benchmark::State& state)
+{
+    const ControlFolder& folder = Folder(static_cast<int>(state.range(0)), true);
+    TickCriteria(true);
+    RunBesidePlainPasses(state, folder, [&folder] { benchmark::DoNotOptimize(RunCorrelations(folder.Files())); });
 }
 
 } // namespace
@@ -44,3 +61,4 @@ BENCHMARK(CorrelationRun)
         FileCounts(b, 1);
     })
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(CorrelationRunBesidePlainPasses)->Apply([](auto* b) { FileCounts(b, 0); })->Unit(benchmark::kMillisecond);

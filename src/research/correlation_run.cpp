@@ -185,7 +185,7 @@ private:
         if (p == 0) return false;
         Befragung& interview = Interviews[k];
         if (!ReadInterviewFile(file.Name, file.Text, interview)) return false;
-        CompareWithFirstInterview(interview);
+        CompareWithFirstInterviewInWalk(interview);
         StatRecordFromInterview(interview, walks.Record());
         counted.TimePoint = p;
         counted.Groups = CorrelationGroupsOf(interview);

@@ -83,7 +83,7 @@ bool RunEffectStatistics(std::int32_t fileCount)
         Befragung& interview = Interviews[k];
         if (!ReadInterviewFile(file.Name, file.Text, interview)) return false;
         counted.TimePoint = EvaluationTimePointOf(interview);
-        CompareWithFirstInterview(interview);
+        CompareWithFirstInterviewInWalk(interview);
         StatRecordFromInterview(interview, walks.Record());
         counted.Groups = EffectGroupsOf(interview);
         return true;

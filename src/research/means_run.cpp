@@ -103,7 +103,7 @@ void RunNormStatistics(std::int32_t total)
             if (t == 0) return false;
             Befragung& interview = Interviews[slot];
             if (!ReadInterviewFile(file.Name, file.Text, interview)) return false;
-            CompareWithFirstInterview(interview);
+            CompareWithFirstInterviewInWalk(interview);
             StatRecordFromInterview(interview, walks.Record());
             counted.TimePoint = t;
             counted.Groups = ComparisonGroupsOf(interview);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/casefile_lines.h"
@@ -14,6 +15,7 @@
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
 #include "groupstats/stat_record.h"
+#include "scoring/interview_comparison.h"
 
 namespace {
 
@@ -46,9 +48,12 @@ void ShowWalkProgress(const TWalkDisplay& display, std::int32_t position, std::i
 }
 
 std::int32_t WalkCaseFiles(std::int32_t total, const TWalkDisplay& display,
-                           const std::function<void(const TWalkFile&)>& visit)
+                           const std::function<void(const TWalkFile&)>& visit, bool intoClearedData)
 {
     const CaseFolderSnapshot snapshot(CurrentFolder);
+    // Taken at the first reload, which clears whatever the slots and the
+    // working tables held before the walk.
+    std::optional<TReadingsIntoClearedData> clearedData;
     std::int32_t position = 0;
     for (const std::filesystem::path& path : FindCaseFiles("*.ani")) {
         TWalkFile file;
@@ -65,10 +70,17 @@ std::int32_t WalkCaseFiles(std::int32_t total, const TWalkDisplay& display,
             BuildClientFilePrefix();
             ReloadClientFlag = false;
             file.Reloaded = true;
+            if (intoClearedData && !clearedData) clearedData.emplace();
         }
         visit(file);
     }
     return position;
+}
+
+void CompareWithFirstInterviewInWalk(Befragung& interview)
+{
+    const TClearingAsUsual asUsual;
+    CompareWithFirstInterview(interview);
 }
 
 std::int32_t TakeInterviewSlot()
@@ -117,7 +129,7 @@ std::int32_t TStatisticsWalks::Walk(const TWalkDisplay& display, const Select& s
         const std::size_t index = n++;
         if (wanted && !wanted(index, c)) return;
         use(index, c, *record);
-    });
+    }, true);
     if (first) filesWalked = walked;
     first = false;
     return walked;
@@ -147,7 +159,7 @@ std::int32_t TStatisticsWalks::WalkPresent(const TWalkDisplay& display, const Se
         present.From(*record);
         if (kept) cache.Add(present);
         if (used) use(index, c, present);
-    });
+    }, true);
     if (first) filesWalked = walked;
     first = false;
     return walked;

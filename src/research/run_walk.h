@@ -24,6 +24,7 @@
 #include "research/sparse_record.h"
 
 class CaseTextFile;
+struct Befragung;
 struct TStatRecord;
 
 struct TWalkDisplay {
@@ -44,8 +45,20 @@ void ShowWalkProgress(const TWalkDisplay& display, std::int32_t position, std::i
 
 // One walk over the case files; `visit` gets every file after the steps
 // above.  Returns the number of files walked.
+//
+// With intoClearedData, from the first client loaded afresh on the walk
+// holds a TReadingsIntoClearedData scope (casedata/model/clearing.h): each
+// file is read into a slot of a client that ClearAllCaseData cleared, so
+// the readers leave out clearing again what no step of the walk writes.  A
+// visit that recomputes a record read already compares it through
+// CompareWithFirstInterviewInWalk.
 std::int32_t WalkCaseFiles(std::int32_t total, const TWalkDisplay& display,
-                           const std::function<void(const TWalkFile&)>& visit);
+                           const std::function<void(const TWalkFile&)>& visit, bool intoClearedData = false);
+
+// CompareWithFirstInterview on the interview just read, clearing as usual
+// within the walk's scope: it recomputes the record, and what it fetches
+// goes into slots as outside the scope.
+void CompareWithFirstInterviewInWalk(Befragung& interview);
 
 // The slot of the interview whose header is current: OpenInterviewNumberText
 // and CurrentInterviewIndex are set from the header; -1 when the name gives

@@ -8,6 +8,7 @@
 #include "casedata/casefile/client_scan.h"
 #include "casedata/casefile/header_lines.h"
 #include "casedata/derive/recompute.h"
+#include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "platform/ui_services.h"
@@ -29,9 +30,17 @@ void CountInterviewsOfForm(Befragung& r)
 
 bool ReadInterviewFile(const std::string& path, Befragung& r)
 {
+    // A record loaded already is kept and recomputed: that is no reading
+    // into cleared data, so its derived values are cleared as usual.
+    const bool kept = r.Loaded;
     if (!ReadInterviewRecord(path, r)) return false;
     CountInterviewsOfForm(r);
-    RecomputeInterviewScores(r);
+    if (kept) {
+        const TClearingAsUsual asUsual;
+        RecomputeInterviewScores(r);
+    } else {
+        RecomputeInterviewScores(r);
+    }
     return true;
 }
 

@@ -214,12 +214,6 @@ bool ReadFlaggedItemsB(const std::string& path) { return ReadMarkedItemsOfFile(p
 
 namespace {
 
-void ClearScannedProtocolEntries()
-{
-    for (int c = 0; c <= 43; ++c)
-        for (int e = 1; e <= 1000; ++e) ScannedAppointmentProtocols[c][e].clear();
-}
-
 void ReadScannedProtocolEntries(CaseTextFile& file)
 {
     ScannedProtocolCount = ReadProtocolEntries(file, ScannedAppointmentProtocols);
@@ -234,7 +228,7 @@ void ReadScannedProtocolEntries(CaseTextFile& file)
 bool ReadAppointmentLines(const std::string& path)
 {
     PrepareCatalogueForReading();
-    ClearScannedProtocolEntries();
+    ClearScannedProtocolEntriesForReading();
     CaseFileLease lease;
     if (!lease.Open(path)) return false;
     ReadScannedProtocolEntries(lease.File());
@@ -243,7 +237,7 @@ bool ReadAppointmentLines(const std::string& path)
 
 void ReadAppointmentLinesFromText(CaseTextFile& file)
 {
-    ClearScannedProtocolEntries();
+    ClearScannedProtocolEntriesForReading();
     ReadScannedProtocolEntries(file);
 }
 

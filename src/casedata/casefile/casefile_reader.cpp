@@ -469,7 +469,7 @@ std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& 
 void ReadTestBlock(CaseTextFile& file, TTestAnswerCube& cube, LegacyTestKeys legacy)
 {
     for (int test = 1; test <= 20; ++test) {
-        FillAll(cube[test], OpenTestCell);
+        ResetTestAnswersForReading(test, cube);
         const std::string& code = TestDisplayCodes[test];
         if (code.empty()) continue;
         const int situations = std::clamp(TestSituationCounts[test], 0, 20);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "casedata/casefile/case_file_pass.h"
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/casefile_names.h"
 #include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/model/case_tables.h"
+#include "casedata/model/clearing.h"
 #include "casedata/model/evaluation_tables.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
@@ -169,8 +171,72 @@ double TherapyYearsToLastInterview() { return YearsFromFirstInterview(true); }
 
 double TherapyYearsToInterview() { return YearsFromFirstInterview(false); }
 
+namespace {
+
+// The working items and the appointment entries the relapse criteria were
+// read from, cleared again: within readings into cleared data the working
+// tables and the second table set stay as the scope takes them.
+void ClearRelapseReadings()
+{
+    constexpr int items[][2] = {{TopicKA, 1}, {TopicKA, 2}, {TopicVF, 16}, {TopicT, 7}, {TopicN, 2}, {TopicN, 3}};
+    for (const auto& [t, i] : items) {
+        ClearWorkingItemAnswers(t, i);
+        for (int c = 0; c <= 8; ++c) {
+            WorkingItemValuesSB[t][i][c] = MissingValueD;
+            WorkingItemValuesFB[t][i][c] = MissingValueD;
+            WorkingItemClasses[t][i][c] = MissingValue;
+            WorkingItemClassesFacts[t][i][c] = MissingValue;
+            WorkingItemClassesChecked[t][i][c] = MissingValue;
+        }
+    }
+    const std::int32_t entries = IsMissing(ScannedProtocolCount) ? 0 : std::min(ScannedProtocolCount, 1000);
+    for (int f = 0; f <= 43; ++f)
+        for (int e = 1; e <= entries; ++e) ScannedAppointmentProtocols[f][e].clear();
+    ScannedProtocolCount = 0;
+}
+
+// Items of one case file, each read as ReadItemFromFile reads it, from one
+// opening of the file; a file that cannot be opened is left to
+// ReadItemFromFile, item by item, with its messages.
+class TItemsOfFile {
+public:
+    explicit TItemsOfFile(const std::string& name) : path(name) {}
+
+    void Read(std::int32_t t, std::int32_t i)
+    {
+        if (!tried) {
+            tried = true;
+            const std::filesystem::path resolved = ResolveCaseFilePath(path);
+            readable = !resolved.empty() && lease.OpenFound(resolved);
+        }
+        if (!readable) {
+            ReadItemFromFile(path, t, i);
+            return;
+        }
+        PrepareCatalogueForReading();
+        lease.File().Rewind();
+        ReadItemFromText(lease.File(), t, i);
+    }
+
+private:
+    std::string path;
+    CaseFileLease lease;
+    bool tried = false;
+    bool readable = false;
+};
+
+} // namespace
+
 void CollectRelapseCriteria(const std::string& prefix, const std::string& fileName)
 {
+    struct ClearAfter {
+        bool active = TReadingsIntoClearedData::Active();
+        ~ClearAfter()
+        {
+            if (active) ClearRelapseReadings();
+        }
+    } clearAfter;
+
     Bounded<bool, 1, 9> hasData{};
     FillAll(CurrentRelapseCriteria, 0);
     Bounded<std::int32_t, 1, 5> counters{};
@@ -185,6 +251,7 @@ void CollectRelapseCriteria(const std::string& prefix, const std::string& fileNa
         const std::string path = file.filename().string();
         ParseCaseFileName(path);
         const std::string form = CurrentTherapyForm;
+        TItemsOfFile items(path);
         if (k == 0) {
             ReadAppointmentLines(path);
             if (ScannedProtocolCount > 0 && !IsMissing(ScannedProtocolCount)) {
@@ -199,8 +266,8 @@ void CollectRelapseCriteria(const std::string& prefix, const std::string& fileNa
                 for (int m = 5; m <= 9; ++m) c[m] = counters[m - 4];
             }
         } else if (form != "z" && form != "n") {
-            ReadItemFromFile(path, TopicKA, 1);
-            ReadItemFromFile(path, TopicKA, 2);
+            items.Read(TopicKA, 1);
+            items.Read(TopicKA, 2);
             const double sb1 = WorkingItemValuesSB[TopicKA][1][0], sb2 = WorkingItemValuesSB[TopicKA][2][0];
             const double fb1 = WorkingItemValuesFB[TopicKA][1][0], fb2 = WorkingItemValuesFB[TopicKA][2][0];
             if ((Known(sb1) && Known(sb2)) || (Known(fb1) && Known(fb2))) markSigns();
@@ -211,7 +278,7 @@ void CollectRelapseCriteria(const std::string& prefix, const std::string& fileNa
                 }
                 if (Known(v1) && Known(v2) && v1 == 5 && v2 > 3) c[3] = 2;
             }
-            ReadItemFromFile(path, TopicVF, 16);
+            items.Read(TopicVF, 16);
             const double vf16 = WorkingItemValuesSB[TopicVF][16][0];
             if (Known(vf16)) {
                 markSigns();
@@ -221,7 +288,7 @@ void CollectRelapseCriteria(const std::string& prefix, const std::string& fileNa
             }
         }
         if (form == "z") {
-            ReadItemFromFile(path, TopicT, 7);
+            items.Read(TopicT, 7);
             const double t07 = WorkingItemValuesSB[TopicT][7][0];
             if (Known(t07)) {
                 markSigns();
@@ -231,8 +298,8 @@ void CollectRelapseCriteria(const std::string& prefix, const std::string& fileNa
             }
         }
         if (form == "n") {
-            ReadItemFromFile(path, TopicN, 2);
-            ReadItemFromFile(path, TopicN, 3);
+            items.Read(TopicN, 2);
+            items.Read(TopicN, 3);
             const double n02 = WorkingItemValuesSB[TopicN][2][0];
             const double n03 = WorkingItemValuesSB[TopicN][3][0];
             const double n03a = WorkingItemValuesSB[TopicN][3][1];

@@ -239,6 +239,12 @@ TReadingsIntoClearedData::TReadingsIntoClearedData() { readingsIntoClearedData =
 TReadingsIntoClearedData::~TReadingsIntoClearedData() { readingsIntoClearedData = false; }
 bool TReadingsIntoClearedData::Active() { return readingsIntoClearedData; }
 
+TClearingAsUsual::TClearingAsUsual() : suspended(readingsIntoClearedData) { readingsIntoClearedData = false; }
+TClearingAsUsual::~TClearingAsUsual()
+{
+    if (suspended) readingsIntoClearedData = true;
+}
+
 void ClearWorkingTablesForReading() { ClearUnlessCleared([] { ClearWorkingTables(); }, "the working tables"); }
 
 void ClearRecordAnswersForReading(Befragung& r)
@@ -249,6 +255,21 @@ void ClearRecordAnswersForReading(Befragung& r)
 void ClearRecordNumericDataForReading(Befragung& r)
 {
     ClearUnlessCleared([&r] { ClearRecordNumericData(r); }, "the derived values of the record");
+}
+
+void ResetTestAnswersForReading(std::int32_t test, TTestAnswerCube& cube)
+{
+    ClearUnlessCleared([&] { ResetCube(cube, test); }, "the answers of a test");
+}
+
+void ClearScannedProtocolEntriesForReading()
+{
+    ClearUnlessCleared(
+        [] {
+            for (int c = 0; c <= 43; ++c)
+                for (int e = 1; e <= 1000; ++e) Reset(ScannedAppointmentProtocols[c][e]);
+        },
+        "the appointment entries of the second table set");
 }
 
 void ClearCurrentCase()

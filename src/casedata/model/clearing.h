@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "casedata/model/types.h"
+
 struct Befragung;
 
 void ClearCaseRecordHeader(Befragung& record);
@@ -45,6 +47,21 @@ public:
     static bool Active();
 };
 
+// Within a TReadingsIntoClearedData scope, a stretch that clears as outside
+// it, for a step that writes what the scope takes as cleared (a record read
+// already and recomputed again, a partial reader's working items); the scope
+// holds again at its end.  Outside a scope it does nothing.
+class TClearingAsUsual {
+public:
+    TClearingAsUsual();
+    ~TClearingAsUsual();
+    TClearingAsUsual(const TClearingAsUsual&) = delete;
+    TClearingAsUsual& operator=(const TClearingAsUsual&) = delete;
+
+private:
+    bool suspended;
+};
+
 // What a reading clears before it reads: the working tables (as
 // ClearCurrentCaseData) and the record's answers (ClearRecordAnswers), or
 // within a TReadingsIntoClearedData scope nothing of them.
@@ -52,10 +69,17 @@ void ClearWorkingTablesForReading();
 void ClearRecordAnswersForReading(Befragung& record);
 // The same for the recompute's ClearRecordNumericData.
 void ClearRecordNumericDataForReading(Befragung& record);
+// The appointment entries of the second table set (every field of entries 1
+// to 1000), as the appointment readers clear them before they read, or
+// within a TReadingsIntoClearedData scope nothing of them.
+void ClearScannedProtocolEntriesForReading();
 
 // Every cell of the test (all 20 x 20 x 20) to open.
 void ResetRecordAnswers(std::int32_t test, Befragung& record);
 void ResetWorkingAnswers(std::int32_t test);
+// The same on a cube the test block's reader fills, or within a
+// TReadingsIntoClearedData scope nothing (the cube is open already).
+void ResetTestAnswersForReading(std::int32_t test, TTestAnswerCube& cube);
 
 // Splits CurrentSurname "Name, Vorname" into surname and first name.
 void SplitCurrentSurname();

@@ -174,6 +174,49 @@ TEST_F(Clearing, ReadingsIntoClearedDataLeaveOutWhatTheyTakeAsCleared)
     EXPECT_FALSE(TReadingsIntoClearedData::Active());
 }
 
+TEST_F(Clearing, AStretchClearingAsUsualClearsWithinTheScopeAndGivesItBack)
+{
+    {
+        const TReadingsIntoClearedData scope;
+        Interviews[3].ItemValuesSB[2][2][0] = 4.0;
+        ScannedAppointmentProtocols[7][3] = "x";
+        Interviews[3].TestAnswers[5][1][1][1] = 2;
+        {
+            const TClearingAsUsual asUsual;
+            EXPECT_FALSE(TReadingsIntoClearedData::Active());
+            ClearRecordNumericDataForReading(Interviews[3]);
+            ClearScannedProtocolEntriesForReading();
+            ResetTestAnswersForReading(5, Interviews[3].TestAnswers);
+        }
+        EXPECT_TRUE(TReadingsIntoClearedData::Active());
+        EXPECT_EQ(Interviews[3].ItemValuesSB[2][2][0], MissingValueD);
+        EXPECT_EQ(ScannedAppointmentProtocols[7][3], "");
+        EXPECT_EQ(Interviews[3].TestAnswers[5][1][1][1], 9);
+#if defined(ZV_BOUNDS_CHECK)
+        // Within the scope a cube or an entry that is not clear stops the
+        // checked build.
+        EXPECT_DEATH(
+            {
+                Interviews[3].TestAnswers[5][2][2][2] = 1;
+                ResetTestAnswersForReading(5, Interviews[3].TestAnswers);
+            },
+            "the answers of a test not cleared");
+        EXPECT_DEATH(
+            {
+                ScannedAppointmentProtocols[0][1] = "01.02.2020";
+                ClearScannedProtocolEntriesForReading();
+            },
+            "the appointment entries of the second table set not cleared");
+#endif
+    }
+    {
+        // Outside a scope it changes nothing.
+        const TClearingAsUsual asUsual;
+        EXPECT_FALSE(TReadingsIntoClearedData::Active());
+    }
+    EXPECT_FALSE(TReadingsIntoClearedData::Active());
+}
+
 TEST_F(Clearing, CopiesAnswersBetweenARecordAndTheWorkingTables)
 {
     Befragung& r = Interviews[1];
