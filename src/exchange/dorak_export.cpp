@@ -258,8 +258,7 @@ std::vector<std::string> DorakValueLines(const std::vector<TDorakCriterion>& cri
     for (std::size_t k = 0; k < criteria.size(); ++k) {
         const std::optional<double> v = ExportValue(criteria[k].Column, record);
         if (!v) continue;
-        std::string& line = lines[k];
-        line.reserve(24);
+        std::string& line = lines[k];   // most lines fit into the text's own buffer
         line += 'Z';
         AppendWhole(line, static_cast<long long>(k + 1));
         line += ' ';
