@@ -1,5 +1,7 @@
 #include "exchange/dorak_export.h"
 
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 
 #include "casedata/catalogue/catalogue.h"
@@ -195,13 +197,72 @@ TDorakCriteria DorakExtraCriteria(const TExportData& data, bool relapse)
     return walk;
 }
 
+namespace {
+
+void AppendWhole(std::string& out, long long n)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+
+} // namespace
+
+void AppendDorakValue(std::string& out, std::int32_t decimals, double value)
+{
+    if (!(std::fabs(value) < 1e9) || (decimals != 0 && decimals != 3)) {
+        out += FormatNumber(decimals, value);
+        return;
+    }
+    // Whole numbers: the rounded value (0 decimals) or the value itself,
+    // "-0" written "0".
+    if (decimals == 0 || value == std::trunc(value)) {
+        AppendWhole(out, static_cast<long long>(decimals == 0 ? std::nearbyint(value) : value));
+        return;
+    }
+    // The thousandths as FormatNumber computes them (the fourth decimal
+    // cut off, then rounded half to even); the number they make has at most
+    // three decimals, and below 10^9 printing it with three decimals gives
+    // these digits exactly.
+    const double whole = std::trunc(value);
+    double t = std::trunc((value - whole) * 1000.0 * 10.0);
+    t = std::nearbyint(t / 10.0);
+    const long long thousandths =
+        static_cast<long long>(std::fabs(whole)) * 1000 + static_cast<long long>(std::fabs(t));
+    const long long integral = thousandths / 1000;
+    int fraction = static_cast<int>(thousandths % 1000);
+    const std::size_t start = out.size();
+    if (value < 0) out += '-';
+    // No zero before the point for values between -1 and 1.
+    if (integral != 0 || std::fabs(value) >= 1.0) AppendWhole(out, integral);
+    if (fraction != 0) {
+        int places = 3;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --places;
+        }
+        char text[4] = {'.', '0', '0', '0'};
+        for (int k = places; k >= 1; --k, fraction /= 10) text[k] = static_cast<char>('0' + fraction % 10);
+        out.append(text, static_cast<std::size_t>(places) + 1);
+    }
+    // Nothing but a sign, or nothing at all: zero.
+    if (out.size() == start || (out.size() == start + 1 && out[start] == '-')) {
+        out.resize(start);
+        out += '0';
+    }
+}
+
 std::vector<std::string> DorakValueLines(const std::vector<TDorakCriterion>& criteria, const Befragung& record)
 {
     std::vector<std::string> lines(criteria.size());
     for (std::size_t k = 0; k < criteria.size(); ++k) {
         const std::optional<double> v = ExportValue(criteria[k].Column, record);
         if (!v) continue;
-        lines[k] = "Z" + std::to_string(k + 1) + " " + FormatNumber(criteria[k].Whole ? 0 : 3, *v);
+        std::string& line = lines[k];   // most lines fit into the text's own buffer
+        line += 'Z';
+        AppendWhole(line, static_cast<long long>(k + 1));
+        line += ' ';
+        AppendDorakValue(line, criteria[k].Whole ? 0 : 3, *v);
     }
     return lines;
 }

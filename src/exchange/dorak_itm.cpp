@@ -1,6 +1,7 @@
 #include "exchange/dorak_itm.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -158,14 +159,23 @@ std::string DorakItmText(const Befragung& r, const std::string& fileName, std::i
     AppendLine(out, sep + "1" + sep + fileName + sep + r.Surname + ", " + r.FirstName + sep + r.BirthDate + sep +
                         r.InterviewDate + sep);
     AppendLine(out, "Alter: " + r.AgeText);
+    // The situation lines hold digits, blanks and separators only: they are
+    // written in code page 1252 directly.
+    const auto appendNumber = [&out](std::int32_t n) {
+        char digits[12];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    };
     for (std::int32_t s = 1; s <= TestSituationCounts[test]; ++s) {
-        std::string line = "$" + FormatNumber(0, s) + " ";
+        out += '$';
+        appendNumber(s);
+        out += ' ';
         for (std::int32_t d = 1; d <= TestScaleCounts[test]; ++d)
             for (std::int32_t i = 1; i <= TestItemCounts[test]; ++i) {
-                line += i == 1 ? sep : std::string(" ");
-                line += std::to_string(r.TestAnswers[test][s][d][i]);
+                out += i == 1 ? ItmSeparator : ' ';
+                appendNumber(r.TestAnswers[test][s][d][i]);
             }
-        AppendLine(out, line + sep);
+        out += ItmSeparator;
+        out += "\r\n";
     }
     AppendLine(out, "Pers\xE2\x80\x9Dnliche Angaben:");
     for (int k = 1; k <= 30; ++k)
