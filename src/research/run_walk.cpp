@@ -80,6 +80,7 @@ std::int32_t WalkCaseFiles(std::int32_t total, const TWalkDisplay& display,
 void CompareWithFirstInterviewInWalk(Befragung& interview)
 {
     const TClearingAsUsual asUsual;
+    const TComparingJustReadRecords justRead;
     CompareWithFirstInterview(interview);
 }
 

@@ -24,6 +24,8 @@
 
 namespace {
 
+int justReadRecords = 0;
+
 constexpr int kLastTopic = 30;
 constexpr int kLastItem = 60;
 constexpr int kLastComponent = 8;
@@ -429,10 +431,13 @@ void CompareWithFirstInterview(Befragung& record)
     if (!HaveFirstInterview(record)) return;
     const bool carryOver = !IsTermination(record) && n > 1;
     if (carryOver && !Interviews[n - 1].Loaded) FetchInterview(n - 1);
-    BringUpToDate(record);
+    if (justReadRecords == 0 || !record.Loaded) BringUpToDate(record);
     CompareRecords(record, Interviews[0]);
     if (carryOver) CarryOverTests(record, Interviews[n - 1], Interviews[0]);
 }
+
+TComparingJustReadRecords::TComparingJustReadRecords() { ++justReadRecords; }
+TComparingJustReadRecords::~TComparingJustReadRecords() { --justReadRecords; }
 
 void CompareWithPreviousInterview(Befragung& record)
 {

@@ -24,6 +24,17 @@ struct Befragung;
 // first interview itself; a missing first interview is reported.
 void CompareWithFirstInterview(Befragung& record);
 
+// While one lives, CompareWithFirstInterview takes its loaded record as
+// recomputed already (one recompute gives an interview's final values, so a
+// record read just before needs no second one); nesting is allowed.
+class TComparingJustReadRecords {
+public:
+    TComparingJustReadRecords();
+    ~TComparingJustReadRecords();
+    TComparingJustReadRecords(const TComparingJustReadRecords&) = delete;
+    TComparingJustReadRecords& operator=(const TComparingJustReadRecords&) = delete;
+};
+
 // The record minus the previous interview (slot n - 1); clears
 // BaselineDiffsValidFlag.  A missing previous interview is reported.
 void CompareWithPreviousInterview(Befragung& record);

@@ -21,6 +21,7 @@
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 #include "casegen/case_generator.h"
+#include "scoring/interview_comparison.h"
 #include "scoring/scoring_engine.h"
 
 namespace recompute_repeatable_test {
@@ -223,6 +224,46 @@ TEST_F(RecomputeRepeatable, ATerminationCountsTheDurationItFillsAtOnce)
         EXPECT_EQ(r.TopicCompleteness[TopicT], completeness);
         EXPECT_EQ(r.ItemClassesSB[TopicT][0][3], rdq);
     }
+}
+
+// The comparison with the first interview of a record read just before,
+// with and without recomputing it again: the same record, for every
+// interview of clients read in their order as the statistics walks read them.
+TEST_F(RecomputeRepeatable, TheComparisonOfARecordJustReadNeedsNoSecondRecompute)
+{
+    casegen::Options options;
+    options.Interviews = 4;
+    options.ProtocolEntries = 6;
+    options.AnswerShare = 0.5;
+    constexpr int clients = 6;
+    casegen::WriteClients(clients, options);
+    auto read = std::make_unique<Befragung>();
+    auto recomputed = std::make_unique<Befragung>();
+    int compared = 0;
+    for (int c = 1; c <= clients; ++c) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%04d", c);
+        ClearAllCaseData();
+        for (const auto& file : FindCaseFiles(LiteralMask(number) + "*.ani")) {
+            const std::string name = file.filename().string();
+            SCOPED_TRACE(name);
+            ParseCaseFileName(name);
+            Befragung& r = Interviews[CurrentInterviewNumber];
+            ASSERT_TRUE(ReadInterviewFile(name, r));
+            CopyInterviewRecord(*read, r);
+            CompareWithFirstInterview(r);
+            CopyInterviewRecord(*recomputed, r);
+            CopyInterviewRecord(r, *read);
+            {
+                const TComparingJustReadRecords justRead;
+                CompareWithFirstInterview(r);
+            }
+            const Differences d = Compare(*recomputed, r);
+            EXPECT_EQ(d.Count(), 0) << d.Text();
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, clients * 4);
 }
 
 } // namespace recompute_repeatable_test
