@@ -80,17 +80,7 @@ int EntryFor(const fs::path& path, bool& held)
     return free;
 }
 
-void ClearItem(std::int32_t t, std::int32_t i)
-{
-    ClearWorkingItemAnswers(t, i);
-    for (int c = 0; c <= 8; ++c) {
-        WorkingItemValuesSB[t][i][c] = MissingValueD;
-        WorkingItemValuesFB[t][i][c] = MissingValueD;
-        WorkingItemClasses[t][i][c] = MissingValue;
-        WorkingItemClassesFacts[t][i][c] = MissingValue;
-        WorkingItemClassesChecked[t][i][c] = MissingValue;
-    }
-}
+void ClearItem(std::int32_t t, std::int32_t i) { ClearWorkingItemAndValues(t, i); }
 
 } // namespace
 

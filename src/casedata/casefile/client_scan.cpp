@@ -180,14 +180,7 @@ void ClearRelapseReadings()
 {
     constexpr int items[][2] = {{TopicKA, 1}, {TopicKA, 2}, {TopicVF, 16}, {TopicT, 7}, {TopicN, 2}, {TopicN, 3}};
     for (const auto& [t, i] : items) {
-        ClearWorkingItemAnswers(t, i);
-        for (int c = 0; c <= 8; ++c) {
-            WorkingItemValuesSB[t][i][c] = MissingValueD;
-            WorkingItemValuesFB[t][i][c] = MissingValueD;
-            WorkingItemClasses[t][i][c] = MissingValue;
-            WorkingItemClassesFacts[t][i][c] = MissingValue;
-            WorkingItemClassesChecked[t][i][c] = MissingValue;
-        }
+        ClearWorkingItemAndValues(t, i);
     }
     const std::int32_t entries = IsMissing(ScannedProtocolCount) ? 0 : std::min(ScannedProtocolCount, 1000);
     for (int f = 0; f <= 43; ++f)

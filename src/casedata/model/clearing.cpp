@@ -289,6 +289,18 @@ void ClearWorkingItemAnswers(std::int32_t t, std::int32_t i)
     }
 }
 
+void ClearWorkingItemAndValues(std::int32_t t, std::int32_t i)
+{
+    ClearWorkingItemAnswers(t, i);
+    for (int c = 0; c <= 8; ++c) {
+        WorkingItemValuesSB[t][i][c] = MissingValueD;
+        WorkingItemValuesFB[t][i][c] = MissingValueD;
+        WorkingItemClasses[t][i][c] = MissingValue;
+        WorkingItemClassesFacts[t][i][c] = MissingValue;
+        WorkingItemClassesChecked[t][i][c] = MissingValue;
+    }
+}
+
 void ClearCurrentAnswers()
 {
     ClearAnswerTables(WorkingAnswers, WorkingExtraFields, WorkingFactRatings, WorkingFactValues,

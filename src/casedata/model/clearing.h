@@ -26,6 +26,8 @@ void ClearCurrentCase();
 void ClearCurrentAnswers();
 // The working answer of one item, its supplements and its fact check.
 void ClearWorkingItemAnswers(std::int32_t topic, std::int32_t item);
+// The same and the item's working values and classes.
+void ClearWorkingItemAndValues(std::int32_t topic, std::int32_t item);
 void ClearAllCaseData();
 
 // Within its scope the readings of case files take the working tables of the
