@@ -241,7 +241,7 @@ TEST_F(RecomputeRepeatable, TheComparisonOfARecordJustReadNeedsNoSecondRecompute
     auto recomputed = std::make_unique<Befragung>();
     int compared = 0;
     for (int c = 1; c <= clients; ++c) {
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "%04d", c);
         ClearAllCaseData();
         for (const auto& file : FindCaseFiles(LiteralMask(number) + "*.ani")) {
