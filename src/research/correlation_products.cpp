@@ -122,6 +122,7 @@ void TPrintedCells::Build(std::uint32_t groups)
     slots.assign(CellCount * elements, -1);
     slotPlaces.clear();
     slotMeans.clear();
+    slotTerms.clear();
     cellFirst.assign(CellCount + 1, 0);
     positionFirst.assign(1, 0);
     positions.clear();
@@ -143,6 +144,7 @@ void TPrintedCells::Build(std::uint32_t groups)
                 slots[cell * elements + d] = static_cast<std::int32_t>(slotPlaces.size());
                 slotPlaces.push_back(rowPlaces[d]);
                 slotMeans.push_back(means[rowPlaces[d]]);
+                slotTerms.push_back(CountTermsOf(n));
                 for (std::size_t r : rowsOf[d]) positions.push_back(SectionCellIndex(r, p, column, columns));
                 positionFirst.push_back(positions.size());
             }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "casedata/catalogue/statistics_tables.h"
+#include "groupstats/stat_arithmetic.h"
 
 class TPresentFields;
 
@@ -54,6 +55,8 @@ public:
     // print it.
     std::int32_t SlotOf(std::size_t cell, std::uint32_t row) const { return slots[cell * rowPlaces.size() + row]; }
     double MeanOf(std::size_t slot) const { return slotMeans[slot]; }
+    // The terms of the cell's count at each slot.
+    const TCountTerms& CountTermsAt(std::size_t slot) const { return slotTerms[slot]; }
     // The cells of a section as SectionCellIndex places them: the counts of
     // StatCounts, and the correlation and level of each slot as last set.
     const std::vector<double>& SectionCells() const { return cells; }
@@ -72,6 +75,7 @@ private:
     std::vector<std::int32_t> slots;          // [cell * row elements + row]
     std::vector<std::uint32_t> slotPlaces;    // the place of each slot, cell after cell
     std::vector<double> slotMeans;            // the cell's mean at each slot
+    std::vector<TCountTerms> slotTerms;       // the terms of the cell's count at each slot
     std::vector<std::size_t> cellFirst;       // the first slot of each cell, and the end
     std::vector<std::size_t> positionFirst;   // the first section cell of each slot, and the end
     std::vector<std::size_t> positions;       // the section cells of the slots

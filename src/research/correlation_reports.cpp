@@ -1,5 +1,6 @@
 #include "research/correlation_reports.h"
 
+#include <charconv>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -170,6 +171,64 @@ private:
 
 } // namespace
 
+namespace {
+
+void AppendWhole(std::string& out, long long n)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+
+} // namespace
+
+void AppendNumberText(std::string& out, int decimals, double value)
+{
+    if (!(std::fabs(value) < 1e9) || decimals < 0 || decimals > 3) {
+        std::string text;
+        out += FormatNumber(decimals, text, value);
+        return;
+    }
+    // Whole numbers: the rounded value (0 decimals) or the value itself,
+    // "-0" written "0".
+    if (decimals == 0 || value == std::trunc(value)) {
+        AppendWhole(out, static_cast<long long>(decimals == 0 ? std::nearbyint(value) : value));
+        return;
+    }
+    // The last places as FormatNumber computes them (the next decimal cut
+    // off, then rounded half to even); the number they make has at most
+    // `decimals` places, and below 10^9 printing it with that many places
+    // gives these digits exactly.
+    double scale = 1.0;
+    for (int k = 0; k < decimals; ++k) scale *= 10.0;
+    const double whole = std::trunc(value);
+    double t = std::trunc((value - whole) * scale * 10.0);
+    t = std::nearbyint(t / 10.0);
+    const auto unit = static_cast<long long>(scale);
+    const long long units = static_cast<long long>(std::fabs(whole)) * unit + static_cast<long long>(std::fabs(t));
+    const long long integral = units / unit;
+    int fraction = static_cast<int>(units % unit);
+    const std::size_t start = out.size();
+    if (value < 0) out += '-';
+    // No zero before the point for values between -1 and 1.
+    if (integral != 0 || std::fabs(value) >= 1.0) AppendWhole(out, integral);
+    if (fraction != 0) {
+        int places = decimals;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --places;
+        }
+        char text[4] = {'.', '0', '0', '0'};
+        for (int k = places; k >= 1; --k, fraction /= 10) text[k] = static_cast<char>('0' + fraction % 10);
+        out.append(text, static_cast<std::size_t>(places) + 1);
+    }
+    // Nothing but a sign, or nothing at all: zero.
+    if (out.size() == start || (out.size() == start + 1 && out[start] == '-')) {
+        out.resize(start);
+        out += '0';
+    }
+}
+
 const std::string& TNumberTexts::Text(int decimals, double value, std::string& scratch)
 {
     // Counts and levels are whole numbers of a small range: their texts are
@@ -319,7 +378,7 @@ void TCorrelationDocument::AppendSection(const std::string& referenceLabel, cons
                 if (IsMissing(k)) {
                     text.append(missingCell);
                 } else {
-                    text += numbers.Text(decimals, k, number);
+                    AppendNumberText(text, decimals, k);
                     text.append(Separator);
                     flag = true;
                 }
