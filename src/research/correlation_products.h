@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "casedata/catalogue/statistics_tables.h"
@@ -101,4 +102,5 @@ private:
     std::vector<std::size_t> lanes;   // the reference variables, ascending
     std::vector<double> sums;         // [slot * lanes + lane]
     std::vector<std::uint64_t> masks; // the active lanes of Add, all ones
+    std::vector<std::pair<std::size_t, double>> pending;   // Add: the first sum of each slot, its factor
 };
