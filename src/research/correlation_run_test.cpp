@@ -318,7 +318,7 @@ TEST_F(CorrelationSectionTest, TheFiltersOfTheFamilies)
 
 // Cells: K and S with two decimals (three in family 24), N whole; a group
 // with 9 values gives the family's small-sample text; a row no group can
-// fill is left out; missing cells have their text.
+// fill is left out; missing cells have their text; numbers of any size.
 TEST_F(CorrelationSectionTest, TheCellsOfARow)
 {
     const TStatVariable h = TopicVariable(&TStatRecord::Anam_RDQ, 1);
@@ -326,6 +326,9 @@ TEST_F(CorrelationSectionTest, TheCellsOfARow)
     ValueOf(StatCounts[2][1], h) = 9;
     ValueOf(StatScratch[3][1], h) = MissingValueD;
     ValueOf(StatDerived[3][1], h) = MissingValueD;
+    ValueOf(StatDerived[1][4], h) = 123456789012.345;
+    ValueOf(StatDerived[2][4], h) = -1e300;
+    ValueOf(StatScratch[3][4], h) = 2.5e12;
     const int v = 6;
     int item = 1;
     while (DerivedVariableLabels[v][item][0].empty()) ++item;
@@ -346,6 +349,11 @@ TEST_F(CorrelationSectionTest, TheCellsOfARow)
               " 1 $ Anam RDQ SB " + TopicCodes[1] + " $ .12 $ 1 $ 10 $  $  $  0 $  $   $  10 $ ");
     EXPECT_EQ(lineOf(" 2 $ Anam VAR " + DerivedVariableLabels[v][item][0] + " $ "),
               " 2 $ Anam VAR " + DerivedVariableLabels[v][item][0] + " $ .123 $ 1 $ 10 $  $ 1 $ 10 $ .5 $ 1 $ 10 $ ");
+    // Values the short way of the numbers does not take, one longer than
+    // the room it keeps for a number.
+    EXPECT_EQ(lineOf(" 4 $ Anam RDQ SB " + TopicCodes[1] + " $ "),
+              " 4 $ Anam RDQ SB " + TopicCodes[1] + " $ " + FormatNumber(2, 123456789012.345) + " $ 1 $ 10 $ " +
+                  FormatNumber(2, -1e300) + " $ 1 $ 10 $ .5 $ " + FormatNumber(2, 2.5e12) + " $ 10 $ ");
     EXPECT_EQ(lineOf(" 3 $ Anam RDQ SB " + TopicCodes[2] + " $ "), "");
     EXPECT_NE(lineOf(" 4 $ Anam RDQ SB " + TopicCodes[2] + " $ "), "");
 }
