@@ -98,6 +98,13 @@ TSignificanceLevel TTestSignificanceLevel(int df, double t)
     return SignedLevel(CriticalTRow(df), t);
 }
 
+TSignificanceLevel TTestSignificanceLevel(int df, const TCriticalRow& row, double t)
+{
+    if (IsMissing(t)) return MissingValue;
+    if (df < 1) return 0;
+    return SignedLevel(row, t);
+}
+
 void TTestSignificanceMatrix(const TTestScoreArray& source, TTestScoreArray& destination, int test, int df)
 {
     const auto block = source[test];   // private copy of the block, so source may be destination

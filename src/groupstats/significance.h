@@ -41,6 +41,9 @@ Single InterpolateCriticalValue(int x, int x0, int x1, Single y0, Single y1);
 // values reached by |t| (t = 0 counts as negative), with the sign of t.
 // A t of 56789 gives 56789; a df below 1 (no table row) gives 0.
 TSignificanceLevel TTestSignificanceLevel(int df, double t);
+// The same with the row of df's critical values made beforehand (ignored
+// for a df below 1).
+TSignificanceLevel TTestSignificanceLevel(int df, const TCriticalRow& row, double t);
 
 // Classifies all 441 cells of the test's block of source into destination
 // (56789 stays 56789).  Source and destination may be the same array.

@@ -164,10 +164,40 @@ void CorrelationSignificanceStatRecord(const TStatRecord& r, const TStatRecord& 
     TTestLevelsStatRecord(z, m, s);
 }
 
-double CorrelationOfProducts(double products, double n, double sd, double deviation, double& level)
+TCountTerms CountTermsOf(double n)
+{
+    TCountTerms terms{};
+    const double c = n;
+    terms.Count = c;
+    terms.Divisor = Present(c) ? c - 1.0 : MissingValueD;   // SubtractConstant
+    double m = Present(c) ? c - 3.0 : MissingValueD;
+    terms.Root = Present(m) && m >= 0.0 ? std::sqrt(m) : MissingValueD;
+    const double df = Present(c) ? c - 2.0 : MissingValueD;
+    terms.Df = TruncatedDegreesOfFreedom(df);
+    if (terms.Df >= 1) terms.Row = CriticalTRow(terms.Df);
+    return terms;
+}
+
+double CorrelationOfProducts(double products, const TCountTerms& n, double sd, double deviation, double& level)
 {
     // Each step below is the element rule of the operation named beside it,
     // applied in the same order, so every intermediate value is the same.
+    const double divisor = n.Divisor;
+    double r = products;
+    r = Present(r) && Present(divisor) && divisor != 0.0 ? r / divisor : MissingValueD;   // Divide
+    r = Present(r) && sd != 0.0 ? r / sd : MissingValueD;                   // DivideConstant
+    r = Present(r) && Present(deviation) && deviation != 0.0 ? r / deviation : MissingValueD;   // Divide
+    double z = Present(r) ? static_cast<double>(FisherZ(static_cast<Single>(r))) : MissingValueD;
+    const double m = n.Root;
+    z = Present(z) && Present(m) ? z * m : MissingValueD;
+    level = Present(z) ? static_cast<double>(TTestSignificanceLevel(n.Df, n.Row, z)) : MissingValueD;
+    return r;
+}
+
+double CorrelationOfProducts(double products, double n, double sd, double deviation, double& level)
+{
+    // The same steps with the count's terms made here (its critical values
+    // only where a level is looked up).
     const double c = n;
     const double divisor = Present(c) ? c - 1.0 : MissingValueD;           // SubtractConstant
     double r = products;

@@ -7,6 +7,7 @@
 // operands.
 #pragma once
 
+#include "groupstats/significance.h"
 #include "groupstats/stat_record.h"
 
 // r = a + b, a - b, a * b; missing when either is missing.
@@ -59,6 +60,16 @@ void CorrelationsFromProducts(TStatRecord& products, const TStatRecord& n, doubl
 // The same for one element: the correlation from its cross products, count
 // and deviation; its level into `level`.
 double CorrelationOfProducts(double products, double n, double sd, double deviation, double& level);
+// The terms of that which depend on the count alone, made once per count.
+struct TCountTerms {
+    double Count;
+    double Divisor;   // n - 1
+    double Root;      // the root of n - 3
+    int Df;           // n - 2, cut toward zero
+    TCriticalRow Row; // the critical values of Df (Df >= 1)
+};
+TCountTerms CountTermsOf(double n);
+double CorrelationOfProducts(double products, const TCountTerms& n, double sd, double deviation, double& level);
 
 // The degrees of freedom of a count element, cut toward zero.  A value that
 // is not a number gives 0 (no level); values beyond the int range saturate.

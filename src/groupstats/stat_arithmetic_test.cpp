@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "groupstats/significance.h"
 #include "groupstats/stat_test_support.h"
@@ -221,6 +223,30 @@ TEST(StatArithmetic, CorrelationsFromProductsEqualTheSteps)
         EXPECT_TRUE(sameBits(*fused, *stepped)) << c.products << " " << c.n << " " << c.deviation;
         EXPECT_TRUE(sameBits(*fusedLevels, *steppedLevels)) << c.products << " " << c.n << " " << c.deviation;
     }
+}
+
+// The correlation of one element with its count's terms made beforehand,
+// bit for bit against the element made with the count: counts from none to
+// beyond the interpolated rows of critical values, missing counts, and
+// products around every level.
+TEST(StatArithmetic, CountTermsGiveTheCorrelationOfTheCount)
+{
+    const auto bits = [](double v) {
+        std::uint64_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    std::vector<double> counts = {M, -1.0, 0.5, 2.5, 1e6};
+    for (int n = 0; n <= 130; ++n) counts.push_back(n);
+    for (const double n : counts)
+        for (const double products : {M, 0.0, 0.3, -0.3, 2.0, -7.5, 40.0, -400.0, 1e5})
+            for (const double deviation : {M, 0.0, 0.8, 3.0}) {
+                double level = 1.0, levelOfTerms = 2.0;
+                const double r = CorrelationOfProducts(products, n, 1.25, deviation, level);
+                const double rOfTerms = CorrelationOfProducts(products, CountTermsOf(n), 1.25, deviation, levelOfTerms);
+                EXPECT_EQ(bits(r), bits(rOfTerms)) << n << " " << products << " " << deviation;
+                EXPECT_EQ(bits(level), bits(levelOfTerms)) << n << " " << products << " " << deviation;
+            }
 }
 
 } // namespace stat_arithmetic_test

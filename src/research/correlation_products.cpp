@@ -122,6 +122,7 @@ void TPrintedCells::Build(std::uint32_t groups)
     slots.assign(CellCount * elements, -1);
     slotPlaces.clear();
     slotMeans.clear();
+    slotTerms.clear();
     cellFirst.assign(CellCount + 1, 0);
     positionFirst.assign(1, 0);
     positions.clear();
@@ -143,6 +144,7 @@ void TPrintedCells::Build(std::uint32_t groups)
                 slots[cell * elements + d] = static_cast<std::int32_t>(slotPlaces.size());
                 slotPlaces.push_back(rowPlaces[d]);
                 slotMeans.push_back(means[rowPlaces[d]]);
+                slotTerms.push_back(CountTermsOf(n));
                 for (std::size_t r : rowsOf[d]) positions.push_back(SectionCellIndex(r, p, column, columns));
                 positionFirst.push_back(positions.size());
             }
@@ -195,6 +197,10 @@ void TBlockProducts::Add(const TPrintedCells& cells, std::size_t cell,
     const TAddLanes addLanes = ChooseAddLanes();
     masks.resize(n);
     for (std::size_t b = 0; b < n; ++b) masks[b] = active[b] != 0 ? ~std::uint64_t{0} : 0;
+    // The slots the interview adds into first, so that the sums of the
+    // slots a few steps ahead can be fetched while the others add (each
+    // slot takes one product per lane, so the order among them is free).
+    pending.clear();
     for (const TPrintedCells::TElement& x : elements) {
         const std::int32_t slot = cells.SlotOf(cell, x.Row);
         if (slot < 0) continue;
@@ -203,6 +209,18 @@ void TBlockProducts::Add(const TPrintedCells& cells, std::size_t cell,
         if (!Present(m)) continue;
         const double e = x.Value - m;
         if (!Present(e)) continue;
-        addLanes(sums.data() + static_cast<std::size_t>(slot) * n, e, deltas, masks.data(), n);
+        pending.push_back({static_cast<std::size_t>(slot) * n, e});
+    }
+    constexpr std::size_t Ahead = 6;
+    const std::size_t rowBytes = n * sizeof(double);
+    for (std::size_t k = 0; k < pending.size(); ++k) {
+#if defined(__GNUC__)
+        if (k + Ahead < pending.size() && rowBytes > 0) {
+            const char* ahead = reinterpret_cast<const char*>(sums.data() + pending[k + Ahead].first);
+            for (std::size_t b = 0; b < rowBytes; b += 64) __builtin_prefetch(ahead + b, 1);
+            __builtin_prefetch(ahead + rowBytes - 1, 1);
+        }
+#endif
+        addLanes(sums.data() + pending[k].first, pending[k].second, deltas, masks.data(), n);
     }
 }

@@ -15,9 +15,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "casedata/catalogue/statistics_tables.h"
+#include "groupstats/stat_arithmetic.h"
 
 class TPresentFields;
 
@@ -54,6 +56,8 @@ public:
     // print it.
     std::int32_t SlotOf(std::size_t cell, std::uint32_t row) const { return slots[cell * rowPlaces.size() + row]; }
     double MeanOf(std::size_t slot) const { return slotMeans[slot]; }
+    // The terms of the cell's count at each slot.
+    const TCountTerms& CountTermsAt(std::size_t slot) const { return slotTerms[slot]; }
     // The cells of a section as SectionCellIndex places them: the counts of
     // StatCounts, and the correlation and level of each slot as last set.
     const std::vector<double>& SectionCells() const { return cells; }
@@ -72,6 +76,7 @@ private:
     std::vector<std::int32_t> slots;          // [cell * row elements + row]
     std::vector<std::uint32_t> slotPlaces;    // the place of each slot, cell after cell
     std::vector<double> slotMeans;            // the cell's mean at each slot
+    std::vector<TCountTerms> slotTerms;       // the terms of the cell's count at each slot
     std::vector<std::size_t> cellFirst;       // the first slot of each cell, and the end
     std::vector<std::size_t> positionFirst;   // the first section cell of each slot, and the end
     std::vector<std::size_t> positions;       // the section cells of the slots
@@ -97,4 +102,5 @@ private:
     std::vector<std::size_t> lanes;   // the reference variables, ascending
     std::vector<double> sums;         // [slot * lanes + lane]
     std::vector<std::uint64_t> masks; // the active lanes of Add, all ones
+    std::vector<std::pair<std::size_t, double>> pending;   // Add: the first sum of each slot, its factor
 };

@@ -1,6 +1,9 @@
 #include "research/correlation_reports.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -170,21 +173,109 @@ private:
 
 } // namespace
 
-const std::string& TNumberTexts::Text(int decimals, double value, std::string& scratch)
+namespace {
+
+char* PutWhole(char* at, long long n) { return std::to_chars(at, at + 24, n).ptr; }
+
+// The text of FormatNumber(decimals, value) at `at` (room for 32 bytes),
+// its end; nullptr for the values the short way does not take (more than 3
+// decimals, values of 10^9 and more, not a number).
+char* PutNumberText(char* at, int decimals, double value)
 {
-    // Counts and levels are whole numbers of a small range: their texts are
-    // made once.
-    constexpr double Range = 4096.0;
-    if (decimals >= 0 && decimals < static_cast<int>(std::size(wholes)) && value == std::trunc(value) &&
-        std::fabs(value) <= Range && !(value == 0.0 && std::signbit(value))) {
-        std::vector<std::string>& texts = wholes[decimals];
-        if (texts.empty()) texts.resize(2 * static_cast<std::size_t>(Range) + 1);
-        std::string& text = texts[static_cast<std::size_t>(value + Range)];
-        if (text.empty()) FormatNumber(decimals, text, value);
-        return text;
+    if (!(std::fabs(value) < 1e9) || decimals < 0 || decimals > 3) return nullptr;
+    // Whole numbers: the rounded value (0 decimals) or the value itself,
+    // "-0" written "0".
+    if (decimals == 0 || value == std::trunc(value))
+        return PutWhole(at, static_cast<long long>(decimals == 0 ? std::nearbyint(value) : value));
+    // The last places as FormatNumber computes them (the next decimal cut
+    // off, then rounded half to even); the number they make has at most
+    // `decimals` places, and below 10^9 printing it with that many places
+    // gives these digits exactly.
+    double scale = 1.0;
+    for (int k = 0; k < decimals; ++k) scale *= 10.0;
+    const double whole = std::trunc(value);
+    double t = std::trunc((value - whole) * scale * 10.0);
+    t = std::nearbyint(t / 10.0);
+    const auto unit = static_cast<long long>(scale);
+    const long long units = static_cast<long long>(std::fabs(whole)) * unit + static_cast<long long>(std::fabs(t));
+    const long long integral = units / unit;
+    int fraction = static_cast<int>(units % unit);
+    char* const start = at;
+    if (value < 0) *at++ = '-';
+    // No zero before the point for values between -1 and 1.
+    if (integral != 0 || std::fabs(value) >= 1.0) at = PutWhole(at, integral);
+    if (fraction != 0) {
+        int places = decimals;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --places;
+        }
+        *at = '.';
+        for (int k = places; k >= 1; --k, fraction /= 10) at[k] = static_cast<char>('0' + fraction % 10);
+        at += places + 1;
     }
-    FormatNumber(decimals, scratch, value);
-    return scratch;
+    // Nothing but a sign, or nothing at all: zero.
+    if (at == start || (at == start + 1 && *start == '-')) {
+        *start = '0';
+        at = start + 1;
+    }
+    return at;
+}
+
+// Writes a section's lines into a text that grows ahead of what is
+// written: `end` is the length written, room(n) makes room for n more.
+class TLineWriter {
+public:
+    explicit TLineWriter(std::string& t) : text(t), end(t.size()) {}
+    ~TLineWriter() { text.resize(end); }
+    TLineWriter(const TLineWriter&) = delete;
+    TLineWriter& operator=(const TLineWriter&) = delete;
+
+    void Room(std::size_t n)
+    {
+        if (text.size() - end < n) text.resize(end + n + (std::size_t{64} << 10));
+    }
+    // Only after Room for it.
+    void Put(std::string_view s)
+    {
+        std::memcpy(text.data() + end, s.data(), s.size());
+        end += s.size();
+    }
+    // After Room(NumberRoom).
+    void PutNumber(int decimals, double value, std::string& scratch)
+    {
+        if (char* at = PutNumberText(text.data() + end, decimals, value)) {
+            end = static_cast<std::size_t>(at - text.data());
+            return;
+        }
+        FormatNumber(decimals, scratch, value);
+        Room(scratch.size() + CellRoom);   // and what may follow in the cell
+        Put(scratch);
+    }
+    std::size_t End() const { return end; }
+    void CutBack(std::size_t at) { end = at; }
+
+    // A number of the short way (at most 15 bytes) with its room to spare,
+    // and a group's cell: three numbers or missing cells with separators.
+    static constexpr std::size_t NumberRoom = 32;
+    static constexpr std::size_t CellRoom = 3 * (NumberRoom + 4);
+
+private:
+    std::string& text;
+    std::size_t end;
+};
+
+} // namespace
+
+void AppendNumberText(std::string& out, int decimals, double value)
+{
+    char buf[32];
+    if (char* end = PutNumberText(buf, decimals, value)) {
+        out.append(buf, end);
+        return;
+    }
+    std::string text;
+    out += FormatNumber(decimals, text, value);
 }
 
 std::string CorrelationDocumentName(const std::string& criterion)
@@ -291,51 +382,60 @@ void TCorrelationDocument::AppendSection(const std::string& referenceLabel, cons
     for (int p = 1; p <= 7; ++p) NumberToStrSpacePad(2, timePoints[p], p);
     const std::size_t before = text.size();
     const std::size_t columns = groups.size();
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const TCorrelationRow& row = rows[r];
-        const TFamily& family = Families[row.Family];
-        const std::string_view smallSample = family.SmallSample;
-        const std::string_view missingCell = ItemFamily(row.Family) ? " $ " : " $  ";
-        const int decimals = row.Family == 24 ? 3 : 2;
-        for (int p = 1; p <= 7; ++p) {
-            if (!Passes(row.Family, p)) continue;
-            // The line is written in place and taken back when it is not kept.
-            const std::size_t start = text.size();
-            text += timePoints[p];
-            text.append(Separator);
-            text += row.Label;
-            text.append(Separator);
-            bool flag = false;
-            const double* cell = cells.data() + SectionCellIndex(r, p, 0, columns);
-            for (std::size_t gi = 0; gi < columns; ++gi, cell += 3) {
-                const double n = cell[0];
-                if (IsMissing(n) || n <= 9) {
-                    text.append(smallSample);
-                    continue;
+    {
+        TLineWriter line(text);
+        constexpr std::size_t CellRoom = TLineWriter::CellRoom;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const TCorrelationRow& row = rows[r];
+            const TFamily& family = Families[row.Family];
+            const std::string_view smallSample = family.SmallSample;
+            const std::string_view missingCell = ItemFamily(row.Family) ? " $ " : " $  ";
+            const int decimals = row.Family == 24 ? 3 : 2;
+            for (int p = 1; p <= 7; ++p) {
+                if (!Passes(row.Family, p)) continue;
+                // The line is written in place and taken back when it is not kept.
+                const std::size_t start = line.End();
+                line.Room(timePoints[p].size() + row.Label.size() + 2 * Separator.size() +
+                          columns * std::max(CellRoom, smallSample.size()) + 2);
+                line.Put(timePoints[p]);
+                line.Put(Separator);
+                line.Put(row.Label);
+                line.Put(Separator);
+                bool flag = false;
+                const double* cell = cells.data() + SectionCellIndex(r, p, 0, columns);
+                for (std::size_t gi = 0; gi < columns; ++gi, cell += 3) {
+                    const double n = cell[0];
+                    if (IsMissing(n) || n <= 9) {
+                        line.Room(smallSample.size());
+                        line.Put(smallSample);
+                        continue;
+                    }
+                    if (FlagByCount(row.Family)) flag = true;
+                    const double k = cell[1];
+                    const double s = cell[2];
+                    line.Room(CellRoom);
+                    if (IsMissing(k)) {
+                        line.Put(missingCell);
+                    } else {
+                        line.PutNumber(decimals, k, number);
+                        line.Put(Separator);
+                        flag = true;
+                    }
+                    if (IsMissing(s)) {
+                        line.Put(missingCell);
+                    } else {
+                        line.PutNumber(decimals, s, number);
+                        line.Put(Separator);
+                    }
+                    line.PutNumber(0, n, number);
+                    line.Put(Separator);
                 }
-                if (FlagByCount(row.Family)) flag = true;
-                const double k = cell[1];
-                const double s = cell[2];
-                if (IsMissing(k)) {
-                    text.append(missingCell);
+                if (flag) {
+                    line.Room(2);
+                    line.Put("\r\n");
                 } else {
-                    text += numbers.Text(decimals, k, number);
-                    text.append(Separator);
-                    flag = true;
+                    line.CutBack(start);
                 }
-                if (IsMissing(s)) {
-                    text.append(missingCell);
-                } else {
-                    text += numbers.Text(decimals, s, number);
-                    text.append(Separator);
-                }
-                text += numbers.Text(0, n, number);
-                text.append(Separator);
-            }
-            if (flag) {
-                text.append("\r\n");
-            } else {
-                text.resize(start);
             }
         }
     }

@@ -42,14 +42,9 @@ inline std::size_t SectionCellIndex(std::size_t row, int p, std::size_t group, s
     return ((row * 7 + static_cast<std::size_t>(p - 1)) * groups + group) * 3;
 }
 
-// FormatNumber, with the texts of whole numbers kept once made.
-class TNumberTexts {
-public:
-    const std::string& Text(int decimals, double value, std::string& scratch);
-
-private:
-    std::vector<std::string> wholes[4];   // by decimals, value + 4096
-};
+// Appends FormatNumber(decimals, value) to out, the same bytes without its
+// temporaries for up to 3 decimals and values below 10^9.
+void AppendNumberText(std::string& out, int decimals, double value);
 
 class TCorrelationDocument {
 public:
@@ -75,7 +70,6 @@ private:
     std::vector<TCorrelationRow> rows;
     std::vector<int> groups;          // the named comparison groups
     bool beginning, ending, followUp, shortForm;
-    TNumberTexts numbers;
     std::vector<double> cellValues;   // a section's cells gathered from the tables
     int sections = 0;
     int expectedSections = 0;

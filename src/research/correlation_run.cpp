@@ -314,7 +314,6 @@ private:
                 const std::size_t cell = TPrintedCells::CellOf(g, p);
                 const double sd = ReferenceVariableDeviations[g][p];
                 const bool none = !CellEntered(g, p) || IsMissing(sd) || sd == 0.0;
-                const double* counts = reinterpret_cast<const double*>(&StatCounts[g][p]);
                 const double* deviations = reinterpret_cast<const double*>(&StatDeviations[g][p]);
                 cells.ForEachSlot(cell, [&](std::size_t slot, std::uint32_t place) {
                     if (none) {
@@ -323,7 +322,7 @@ private:
                     }
                     double level = MissingValueD;
                     const double k =
-                        CorrelationOfProducts(products.Sum(slot, lane), counts[place], sd, deviations[place], level);
+                        CorrelationOfProducts(products.Sum(slot, lane), cells.CountTermsAt(slot), sd, deviations[place], level);
                     cells.SetCorrelation(slot, k, level);
                 });
             }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -13,6 +15,7 @@
 #include "casedata/casefile/case_folder.h"
 #include "casedata/catalogue/label_tables.h"
 #include "casedata/catalogue/test_catalogue.h"
+#include "casedata/model/helpers.h"
 #include "casedata/model/open_case.h"
 #include "casegen/case_generator.h"
 #include "groupstats/stat_record.h"
@@ -315,7 +318,7 @@ TEST_F(CorrelationSectionTest, TheFiltersOfTheFamilies)
 
 // Cells: K and S with two decimals (three in family 24), N whole; a group
 // with 9 values gives the family's small-sample text; a row no group can
-// fill is left out; missing cells have their text.
+// fill is left out; missing cells have their text; numbers of any size.
 TEST_F(CorrelationSectionTest, TheCellsOfARow)
 {
     const TStatVariable h = TopicVariable(&TStatRecord::Anam_RDQ, 1);
@@ -323,6 +326,9 @@ TEST_F(CorrelationSectionTest, TheCellsOfARow)
     ValueOf(StatCounts[2][1], h) = 9;
     ValueOf(StatScratch[3][1], h) = MissingValueD;
     ValueOf(StatDerived[3][1], h) = MissingValueD;
+    ValueOf(StatDerived[1][4], h) = 123456789012.345;
+    ValueOf(StatDerived[2][4], h) = -1e300;
+    ValueOf(StatScratch[3][4], h) = 2.5e12;
     const int v = 6;
     int item = 1;
     while (DerivedVariableLabels[v][item][0].empty()) ++item;
@@ -343,6 +349,11 @@ TEST_F(CorrelationSectionTest, TheCellsOfARow)
               " 1 $ Anam RDQ SB " + TopicCodes[1] + " $ .12 $ 1 $ 10 $  $  $  0 $  $   $  10 $ ");
     EXPECT_EQ(lineOf(" 2 $ Anam VAR " + DerivedVariableLabels[v][item][0] + " $ "),
               " 2 $ Anam VAR " + DerivedVariableLabels[v][item][0] + " $ .123 $ 1 $ 10 $  $ 1 $ 10 $ .5 $ 1 $ 10 $ ");
+    // Values the short way of the numbers does not take, one longer than
+    // the room it keeps for a number.
+    EXPECT_EQ(lineOf(" 4 $ Anam RDQ SB " + TopicCodes[1] + " $ "),
+              " 4 $ Anam RDQ SB " + TopicCodes[1] + " $ " + FormatNumber(2, 123456789012.345) + " $ 1 $ 10 $ " +
+                  FormatNumber(2, -1e300) + " $ 1 $ 10 $ .5 $ " + FormatNumber(2, 2.5e12) + " $ 10 $ ");
     EXPECT_EQ(lineOf(" 3 $ Anam RDQ SB " + TopicCodes[2] + " $ "), "");
     EXPECT_NE(lineOf(" 4 $ Anam RDQ SB " + TopicCodes[2] + " $ "), "");
 }
@@ -493,6 +504,39 @@ TEST_F(CorrelationRunTest, TheStartSaysWhyNothingWasSaved)
     EXPECT_NE(ui.messages[0].find(CorrelationDocumentName("Prognose SB")), std::string::npos);
     EXPECT_EQ(GroupstatModel()["Abbrechen"].Text, "Abbrechen");
     EXPECT_NE(GroupstatModel()["Info"].Text, "Ergebnisse im Ordner \"Statistiken\" gespeichert");
+}
+
+// The numbers of the cells are the texts of FormatNumber: signs, values
+// between -1 and 1, the next decimal cut off and the last rounded half to
+// even, carries into the whole part, whole numbers, and the values that go
+// through FormatNumber itself.
+TEST(CorrelationNumberText, IsTheTextOfFormatNumber)
+{
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 0.25, -0.25, 0.005, -0.005, 0.015, -0.015,
+                                  0.0004, -0.0004, 0.0005, 0.0015, 0.0025, 0.995, -0.995, 0.9996, -0.9996,
+                                  1.9999, -1.9999, 12.3456789, 999999999.9999, -999999999.9994, 1e9, -1e9,
+                                  2147483647.0, 1e-12, 0.1, 0.2, 0.3, 0.7, 1.1, 100.001, -100.001, 2.5, -2.5,
+                                  std::nan(""), HUGE_VAL, -HUGE_VAL};
+    // Seeded values of every size from 10^-4 to 10^10, both signs.
+    std::uint64_t state = 88172645463325252ull;
+    for (int k = 0; k < 20000; ++k) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        const double mantissa = static_cast<double>(state >> 11) / 9007199254740992.0;
+        const double v = mantissa * std::pow(10.0, static_cast<int>(state % 15) - 4);
+        values.push_back(state & 1 ? -v : v);
+        values.push_back(state & 2 ? -mantissa : mantissa);   // correlations
+        values.push_back(std::round(v * 100.0) / 100.0);      // two decimals exactly, nearly
+        values.push_back(std::round(v * 200.0) / 200.0);      // halves of the second place
+        values.push_back(std::round(v * 2000.0) / 2000.0);    // halves of the third place
+    }
+    for (const double v : values)
+        for (const int decimals : {0, 2, 3}) {
+            std::string text = " $ ";
+            AppendNumberText(text, decimals, v);
+            EXPECT_EQ(text, " $ " + FormatNumber(decimals, v)) << std::hexfloat << v << " with " << decimals;
+        }
 }
 
 } // namespace correlation_run_test
