@@ -208,49 +208,6 @@ void AppendWhole(std::string& out, long long n)
 
 } // namespace
 
-void AppendDorakValue(std::string& out, std::int32_t decimals, double value)
-{
-    if (!(std::fabs(value) < 1e9) || (decimals != 0 && decimals != 3)) {
-        out += FormatNumber(decimals, value);
-        return;
-    }
-    // Whole numbers: the rounded value (0 decimals) or the value itself,
-    // "-0" written "0".
-    if (decimals == 0 || value == std::trunc(value)) {
-        AppendWhole(out, static_cast<long long>(decimals == 0 ? std::nearbyint(value) : value));
-        return;
-    }
-    // The thousandths as FormatNumber computes them (the fourth decimal
-    // cut off, then rounded half to even); the number they make has at most
-    // three decimals, and below 10^9 printing it with three decimals gives
-    // these digits exactly.
-    const double whole = std::trunc(value);
-    double t = std::trunc((value - whole) * 1000.0 * 10.0);
-    t = std::nearbyint(t / 10.0);
-    const long long thousandths =
-        static_cast<long long>(std::fabs(whole)) * 1000 + static_cast<long long>(std::fabs(t));
-    const long long integral = thousandths / 1000;
-    int fraction = static_cast<int>(thousandths % 1000);
-    const std::size_t start = out.size();
-    if (value < 0) out += '-';
-    // No zero before the point for values between -1 and 1.
-    if (integral != 0 || std::fabs(value) >= 1.0) AppendWhole(out, integral);
-    if (fraction != 0) {
-        int places = 3;
-        while (fraction % 10 == 0) {
-            fraction /= 10;
-            --places;
-        }
-        char text[4] = {'.', '0', '0', '0'};
-        for (int k = places; k >= 1; --k, fraction /= 10) text[k] = static_cast<char>('0' + fraction % 10);
-        out.append(text, static_cast<std::size_t>(places) + 1);
-    }
-    // Nothing but a sign, or nothing at all: zero.
-    if (out.size() == start || (out.size() == start + 1 && out[start] == '-')) {
-        out.resize(start);
-        out += '0';
-    }
-}
 
 std::vector<std::string> DorakValueLines(const std::vector<TDorakCriterion>& criteria, const Befragung& record)
 {
@@ -262,7 +219,7 @@ std::vector<std::string> DorakValueLines(const std::vector<TDorakCriterion>& cri
         line += 'Z';
         AppendWhole(line, static_cast<long long>(k + 1));
         line += ' ';
-        AppendDorakValue(line, criteria[k].Whole ? 0 : 3, *v);
+        AppendFormattedNumber(line, criteria[k].Whole ? 0 : 3, *v);
     }
     return lines;
 }

@@ -32,10 +32,6 @@ struct TDorakCriteria {
 };
 TDorakCriteria DorakExtraCriteria(const TExportData& data, bool relapse);
 
-// Appends the text FormatNumber(decimals, value) gives, for 0 and 3
-// decimals without formatted printing (every other count, and values of
-// 10^9 and more, through FormatNumber itself).
-void AppendDorakValue(std::string& out, std::int32_t decimals, double value);
 
 // The value lines of a record: "Z" + position + " " + value, an empty entry
 // where the value is missing.

@@ -143,7 +143,7 @@ TEST(DorakValueText, IsTheTextOfFormatNumber)
     for (const double v : values)
         for (const int decimals : {0, 3, 2}) {
             std::string text = "Z7 ";
-            AppendDorakValue(text, decimals, v);
+            AppendFormattedNumber(text, decimals, v);
             EXPECT_EQ(text, "Z7 " + FormatNumber(decimals, v)) << std::hexfloat << v << " with " << decimals;
         }
 }

@@ -175,53 +175,6 @@ private:
 
 namespace {
 
-char* PutWhole(char* at, long long n) { return std::to_chars(at, at + 24, n).ptr; }
-
-// The text of FormatNumber(decimals, value) at `at` (room for 32 bytes),
-// its end; nullptr for the values the short way does not take (more than 3
-// decimals, values of 10^9 and more, not a number).
-char* PutNumberText(char* at, int decimals, double value)
-{
-    if (!(std::fabs(value) < 1e9) || decimals < 0 || decimals > 3) return nullptr;
-    // Whole numbers: the rounded value (0 decimals) or the value itself,
-    // "-0" written "0".
-    if (decimals == 0 || value == std::trunc(value))
-        return PutWhole(at, static_cast<long long>(decimals == 0 ? std::nearbyint(value) : value));
-    // The last places as FormatNumber computes them (the next decimal cut
-    // off, then rounded half to even); the number they make has at most
-    // `decimals` places, and below 10^9 printing it with that many places
-    // gives these digits exactly.
-    double scale = 1.0;
-    for (int k = 0; k < decimals; ++k) scale *= 10.0;
-    const double whole = std::trunc(value);
-    double t = std::trunc((value - whole) * scale * 10.0);
-    t = std::nearbyint(t / 10.0);
-    const auto unit = static_cast<long long>(scale);
-    const long long units = static_cast<long long>(std::fabs(whole)) * unit + static_cast<long long>(std::fabs(t));
-    const long long integral = units / unit;
-    int fraction = static_cast<int>(units % unit);
-    char* const start = at;
-    if (value < 0) *at++ = '-';
-    // No zero before the point for values between -1 and 1.
-    if (integral != 0 || std::fabs(value) >= 1.0) at = PutWhole(at, integral);
-    if (fraction != 0) {
-        int places = decimals;
-        while (fraction % 10 == 0) {
-            fraction /= 10;
-            --places;
-        }
-        *at = '.';
-        for (int k = places; k >= 1; --k, fraction /= 10) at[k] = static_cast<char>('0' + fraction % 10);
-        at += places + 1;
-    }
-    // Nothing but a sign, or nothing at all: zero.
-    if (at == start || (at == start + 1 && *start == '-')) {
-        *start = '0';
-        at = start + 1;
-    }
-    return at;
-}
-
 // Writes a section's lines into a text that grows ahead of what is
 // written: `end` is the length written, room(n) makes room for n more.
 class TLineWriter {
@@ -244,7 +197,7 @@ public:
     // After Room(NumberRoom).
     void PutNumber(int decimals, double value, std::string& scratch)
     {
-        if (char* at = PutNumberText(text.data() + end, decimals, value)) {
+        if (char* at = PutFormattedNumber(text.data() + end, decimals, value)) {
             end = static_cast<std::size_t>(at - text.data());
             return;
         }
@@ -266,17 +219,6 @@ private:
 };
 
 } // namespace
-
-void AppendNumberText(std::string& out, int decimals, double value)
-{
-    char buf[32];
-    if (char* end = PutNumberText(buf, decimals, value)) {
-        out.append(buf, end);
-        return;
-    }
-    std::string text;
-    out += FormatNumber(decimals, text, value);
-}
 
 std::string CorrelationDocumentName(const std::string& criterion)
 {

@@ -42,10 +42,6 @@ inline std::size_t SectionCellIndex(std::size_t row, int p, std::size_t group, s
     return ((row * 7 + static_cast<std::size_t>(p - 1)) * groups + group) * 3;
 }
 
-// Appends FormatNumber(decimals, value) to out, the same bytes without its
-// temporaries for up to 3 decimals and values below 10^9.
-void AppendNumberText(std::string& out, int decimals, double value);
-
 class TCorrelationDocument {
 public:
     // The header of the criterion's document.

@@ -534,7 +534,7 @@ TEST(CorrelationNumberText, IsTheTextOfFormatNumber)
     for (const double v : values)
         for (const int decimals : {0, 2, 3}) {
             std::string text = " $ ";
-            AppendNumberText(text, decimals, v);
+            AppendFormattedNumber(text, decimals, v);
             EXPECT_EQ(text, " $ " + FormatNumber(decimals, v)) << std::hexfloat << v << " with " << decimals;
         }
 }

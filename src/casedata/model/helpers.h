@@ -34,6 +34,13 @@ std::int32_t ParseIntOrMissing(std::string_view text);
 // The digit after the last kept one decides; an exact 5 goes to even.
 std::string FormatNumber(std::int32_t n, std::string& text, double value);
 inline std::string FormatNumber(std::int32_t n, double value) { std::string t; return FormatNumber(n, t, value); }
+// The text of FormatNumber(decimals, value) written at `at` (room for 32
+// bytes) without formatted printing, and its end; nullptr for the values
+// this short way does not take (more than 3 decimals, values of 10^9 and
+// more, not a number).
+char* PutFormattedNumber(char* at, int decimals, double value);
+// FormatNumber(decimals, value) appended to `out`, the short way where it can.
+void AppendFormattedNumber(std::string& out, int decimals, double value);
 // FormatNumber with 3 decimals, a zero before the point, blanks appended up
 // to the width.
 std::string FormatNumberAligned(int width, std::string& text, double value);
