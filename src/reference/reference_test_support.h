@@ -21,6 +21,7 @@
 
 #include "casedata/catalogue/norm_tables.h"
 #include "casedata/model/types.h"
+#include "reference/t_msn.h"
 
 namespace zvtest {
 
@@ -320,5 +321,17 @@ inline void ExpectWritesOnlyItsElement(void (*procedure)(), int g, int k, int ce
         }
     ResetNormTables();
 }
+
+// A suite over the built-in values: every table loaded once before its
+// first test, the tables reset after its last.
+class LoadedReferenceValues : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ResetNormTables();
+        T_Werte_laden();
+    }
+    static void TearDownTestSuite() { ResetNormTables(); }
+};
 
 } // namespace zvtest

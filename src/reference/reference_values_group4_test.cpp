@@ -58,15 +58,7 @@ void ForEachSetCell(int k, Visit visit)
     zvtest::ForEachSetCell(kGroup, k, visit);
 }
 
-class Group4ReferenceValues : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        ResetNormTables();
-        T_Werte_laden();
-    }
-    static void TearDownTestSuite() { ResetNormTables(); }
-};
+class Group4ReferenceValues : public zvtest::LoadedReferenceValues {};
 
 // ---------------------------------------------------------------------------
 // Which cells exist

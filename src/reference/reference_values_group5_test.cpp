@@ -71,15 +71,7 @@ Positions CellsWithCount(int k, double n)
     return out;
 }
 
-class Group5ReferenceValues : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        ResetNormTables();
-        T_Werte_laden();
-    }
-    static void TearDownTestSuite() { ResetNormTables(); }
-};
+class Group5ReferenceValues : public zvtest::LoadedReferenceValues {};
 
 // ---------------------------------------------------------------------------
 // Which cells exist

@@ -75,15 +75,7 @@ Positions ZeroPlacesPresent(int k, NormField f)
     return out;
 }
 
-class Group6ReferenceValues : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        ResetNormTables();
-        T_Werte_laden();
-    }
-    static void TearDownTestSuite() { ResetNormTables(); }
-};
+class Group6ReferenceValues : public zvtest::LoadedReferenceValues {};
 
 // ---------------------------------------------------------------------------
 // Which cells exist

@@ -62,15 +62,7 @@ bool IsTestField(NormField f)
     return f == Test_Res || f == Test_RDQ || f == Test_SSW || f == Diff_Res || f == Diff_RDQ || f == Diff_SSW;
 }
 
-class Group7ReferenceValues : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        ResetNormTables();
-        T_Werte_laden();
-    }
-    static void TearDownTestSuite() { ResetNormTables(); }
-};
+class Group7ReferenceValues : public zvtest::LoadedReferenceValues {};
 
 // ---------------------------------------------------------------------------
 // Which cells exist

@@ -69,15 +69,7 @@ std::pair<int, int> Constant(int k, NormField f)
     return {sd0, mean0};
 }
 
-class Group8ReferenceValues : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        ResetNormTables();
-        T_Werte_laden();
-    }
-    static void TearDownTestSuite() { ResetNormTables(); }
-};
+class Group8ReferenceValues : public zvtest::LoadedReferenceValues {};
 
 // ---------------------------------------------------------------------------
 // Which cells exist

@@ -71,15 +71,7 @@ void ExpectFieldRanges(int k, const std::vector<FieldRange>& bounds)
     }
 }
 
-class Group9ReferenceValues : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        ResetNormTables();
-        T_Werte_laden();
-    }
-    static void TearDownTestSuite() { ResetNormTables(); }
-};
+class Group9ReferenceValues : public zvtest::LoadedReferenceValues {};
 
 TEST_F(Group9ReferenceValues, CellsPerElementAndField)
 {
