@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "casedata/casefile/case_folder.h"
+#include "casedata/casefile/casefile_lines.h"
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_names.h"
 #include "casedata/casefile/casefile_partial_readers.h"
@@ -354,8 +355,14 @@ std::int32_t ChosenTest()
 
 std::string FilesToConvert(std::int32_t n) { return std::to_string(n) + " itm-Dateien zu konvertieren!"; }
 
-// One itm file, steps 2 to 16; returns its log line.
-std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TCaseHeaderIndex& index)
+// Every test: what a found interview's test block may fill.
+constexpr std::uint32_t AllTests = ~std::uint32_t{0};
+
+// One itm file, steps 2 to 16; returns its log line.  writtenTests: the
+// tests the case of the file before it holds answers of, to clear; then
+// those of this file's case.
+std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TCaseHeaderIndex& index,
+                       std::uint32_t& writtenTests)
 {
     CurrentHeaderLines[1].clear();
     CurrentHeaderLines[2].clear();
@@ -365,7 +372,8 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TCaseHeade
     if (lines) ReadHeader(w, *lines);
 
     ClientFilePrefix.clear();
-    ClearCurrentCase();
+    ClearImportedCase(writtenTests);
+    writtenTests = 0;
     const TItmName name = SplitItmName(w.Name);
     if (!lines || !name.Valid) {
         if (lines) NameMessage(w.Name);
@@ -378,10 +386,17 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TCaseHeade
 
     bool ageKnown = true;
     if (w.Found) {
-        // LoadCaseHeader on the case cleared above: the header alone.
-        ReadCaseHeader(w.Target);
+        // LoadCaseHeader on the case cleared above (the header alone), then
+        // the interview, both from one reading of the file.
+        writtenTests = AllTests;
+        CaseTextFile text;
+        if (!OpenCaseFile(w.Target, text)) {
+            NotACaseFileFlag = true;
+            return LogLine(w, false);
+        }
+        ReadCaseHeaderFromText(w.Target, text);
         SplitCurrentSurname();
-        if (!ReadInterviewFileForImport(w.Target)) return LogLine(w, false);
+        ReadInterviewFileForImport(text);
     } else {
         NewCaseFromHeader(w);
         ageKnown = w.AgeYears.has_value();
@@ -390,6 +405,7 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TCaseHeade
     std::int32_t test = chosenTest;
     if (test == 0) test = RecogniseItmTest(ItmRecognitionFigures(*lines));
     if (test == 0) zv::ShowMessage("Kein passender Test identifiziert!");
+    if (test >= 1 && test <= 20) writtenTests |= std::uint32_t{1} << test;
     if (test != 0 && WorkingTestCompletionPercent(test) < 50 && ReadItmAnswers(*lines, test, WorkingTestAnswers))
         w.Test = w.Imported = true;
 
@@ -493,6 +509,12 @@ void RunDorakImport(const std::function<void()>& repaint)
         const CaseFolderSnapshot snapshot(CurrentFolder);
         TCaseHeaderIndex index;
         index.Build();
+        // Whatever the open case held goes once; after that every itm file's
+        // case is cleared of what the one before it wrote, and the reader of
+        // a found interview reads into that cleared case.
+        ClearCurrentCase();
+        const TReadingsIntoClearedData intoClearedCase;
+        std::uint32_t writtenTests = 0;
         std::int32_t c = 0;
         for (const fs::path& file : files) {
             ++c;
@@ -501,7 +523,7 @@ void RunDorakImport(const std::function<void()>& repaint)
                 model.Progress = std::min(100, static_cast<std::int32_t>(std::nearbyint(c * 100.0 / count)));
                 if (repaint) repaint();
             }
-            log += ImportFile(file, test, index) + "\r\n";
+            log += ImportFile(file, test, index, writtenTests) + "\r\n";
         }
     }
     if (logWritable) WriteLog(log);

@@ -10,6 +10,7 @@
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/casefile/casefile_reader.h"
+#include "casedata/model/case_tables.h"
 #include "casedata/model/open_case.h"
 #include "exchange/dorak_conversions.h"
 #include "exchange/dorak_import.h"
@@ -155,6 +156,47 @@ TEST_F(DorakImportTest, ATestDateBeforeTheFirstInterviewGoesToInterviewZero)
     const std::string line = LogOf("0012m5ebp.itm");
     EXPECT_NE(line.find(" $ " + names[0] + " $ "), std::string::npos) << line;
     EXPECT_NE(line.find("OK, Befragung zugeordnet: PA importiert"), std::string::npos) << line;
+}
+
+// The tables of the current case that a case file fills when it is read
+// back, to compare what two runs made of the same itm file.
+struct TReadBack {
+    std::unique_ptr<TItemTexts> Answers = std::make_unique<TItemTexts>(WorkingAnswers);
+    std::unique_ptr<TItemExtraTexts> Extras = std::make_unique<TItemExtraTexts>(WorkingExtraFields);
+    std::unique_ptr<TTestAnswerCube> Tests = std::make_unique<TTestAnswerCube>(WorkingTestAnswers);
+    std::unique_ptr<TTherapyPlan> Plan = std::make_unique<TTherapyPlan>(ScannedTherapyPlan);
+    std::unique_ptr<TAppointmentProtocolTable> Entries =
+        std::make_unique<TAppointmentProtocolTable>(ScannedAppointmentProtocols);
+    std::int32_t EntryCount = ScannedProtocolCount;
+
+    bool operator==(const TReadBack& o) const
+    {
+        return *Answers == *o.Answers && *Extras == *o.Extras && *Tests == *o.Tests && *Plan == *o.Plan &&
+               *Entries == *o.Entries && EntryCount == o.EntryCount;
+    }
+};
+
+TEST_F(DorakImportTest, ACaseAfterAFoundFirstInterviewTakesNothingFromIt)
+{
+    Itm("0099w0ebp.itm", TItm{"Neu", "Nora", "05.06.1990", "03.04.2020", KvSLines('1')});
+    Import();
+    Open("0099w0ebp.ani");
+    const TReadBack alone;
+    ClearAllCaseData();
+    fs::remove(CurrentFolder / "0099w0ebp.ani");
+
+    // The same itm file again, imported right after a found first interview
+    // with answers, tests, a plan and appointment entries.
+    const std::vector<std::string> names = Client(12, 2);
+    const THeader first = HeaderOf(names[0]);
+    Itm("0012m5ebp.itm", TItm{first.Surname, first.FirstName, first.BirthDate, YearsLater(first.InterviewDate, -3),
+                              {"$$21 1"}});
+    Import();
+    ASSERT_NE(LogOf("0012m5ebp.itm").find(" $ " + names[0] + " $ "), std::string::npos) << LogOf("0012m5ebp.itm");
+    Open(names[0]);
+    ASSERT_EQ(ScannedProtocolCount, 6);
+    Open("0099w0ebp.ani");
+    EXPECT_TRUE(TReadBack() == alone);
 }
 
 TEST_F(DorakImportTest, AKnownClientWithoutAFittingInterviewGetsANameOfItsOwnAndNeverAnother)

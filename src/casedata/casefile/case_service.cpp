@@ -60,12 +60,27 @@ void ReadInterviewItemValues(const std::string& path, CaseTextFile& file, Befrag
     EvaluateInterviewItems(r);
 }
 
+namespace {
+
+void CountInterviewsOfCurrentCase()
+{
+    WorkingExtraFields[TopicVF][2][1] =
+        std::to_string(CountInterviewsUpTo(CurrentTherapyForm, CurrentSetting, CurrentInterviewNumber));
+}
+
+} // namespace
+
 bool ReadInterviewFileForImport(const std::string& path)
 {
     if (!ReadImportRecord(path)) return false;
-    WorkingExtraFields[TopicVF][2][1] =
-        std::to_string(CountInterviewsUpTo(CurrentTherapyForm, CurrentSetting, CurrentInterviewNumber));
+    CountInterviewsOfCurrentCase();
     return true;
+}
+
+void ReadInterviewFileForImport(CaseTextFile& file)
+{
+    ReadImportRecordFromText(file);
+    CountInterviewsOfCurrentCase();
 }
 
 bool PropagateMasterData(std::vector<std::string>* failedFiles)

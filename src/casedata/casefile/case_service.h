@@ -29,6 +29,9 @@ void ReadInterviewItemValues(const std::string& path, CaseTextFile& file, Befrag
 // Reads the case file into the working tables of the current case and the
 // second table set (the import), then the interview count as above.
 bool ReadInterviewFileForImport(const std::string& path);
+// The same on the case file's text already read (its header read from it):
+// the file is read from disk once.
+void ReadInterviewFileForImport(CaseTextFile& file);
 
 // Carries the master data of the first interview (slot 0) into every later
 // interview file of the open client.  False when a file could not be read or

@@ -709,20 +709,11 @@ void ReadInterviewRecordFromText(const std::string& path, CaseTextFile& file, Be
     FinishRecordRead(r);
 }
 
-bool ReadImportRecord(const std::string& path)
-{
-    InitCatalogue();
-    ClearCurrentAnswers();
-    ScannedPlanRowCount = 0;
-    for (int c = 1; c <= 6; ++c)
-        for (int row = 0; row <= 200; ++row) ScannedTherapyPlan[c][row].clear();
-    for (int c = 0; c <= 43; ++c)
-        for (int e = 1; e <= 1000; ++e) ScannedAppointmentProtocols[c][e].clear();
-    FillAll(ScannedReportCounters, 0);
+namespace {
 
-    CaseFileLease lease;
-    if (!lease.Open(path)) return false;
-    CaseTextFile& file = lease.File();
+// What the import reader takes from the file, into the tables it cleared.
+void ReadImportRecordBody(CaseTextFile& file)
+{
     ReadAllItems(file, WorkingAnswers, WorkingExtraFields, WorkingFactRatings, WorkingFactValues,
                  WorkingFactExtraFields);
     ReadTestBlock(file, WorkingTestAnswers, LegacyTestKeys::ImportReader);
@@ -732,7 +723,27 @@ bool ReadImportRecord(const std::string& path)
         ReadReports(file, ScannedReportCounters);
     }
     ApplyImportDefaults();
+}
+
+} // namespace
+
+bool ReadImportRecord(const std::string& path)
+{
+    InitCatalogue();
+    ClearImportTablesForReading();
+
+    CaseFileLease lease;
+    if (!lease.Open(path)) return false;
+    ReadImportRecordBody(lease.File());
     return true;
+}
+
+void ReadImportRecordFromText(CaseTextFile& file)
+{
+    InitCatalogue();
+    ClearImportTablesForReading();
+    file.Rewind();
+    ReadImportRecordBody(file);
 }
 
 bool ReadTestAnswersFromFile(const std::string& path)

@@ -38,6 +38,9 @@ bool ReadCaseHeader(const std::string& path);
 bool ReadInterviewRecord(const std::string& path, Befragung& record);
 // ReadInterviewFileForImport without the interview count.
 bool ReadImportRecord(const std::string& path);
+// The same on a file already open (read from its first line on), so that a
+// caller that read the header from it reads the file once.
+void ReadImportRecordFromText(CaseTextFile& file);
 bool ReadTestAnswersFromFile(const std::string& path);
 
 // The same readers on a file already held in memory (used by the fuzz

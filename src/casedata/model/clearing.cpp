@@ -1,5 +1,6 @@
 #include "casedata/model/clearing.h"
 
+#include <algorithm>
 #include <utility>
 
 #if defined(ZV_BOUNDS_CHECK)
@@ -276,6 +277,49 @@ void ClearCurrentCase()
 {
     ClearCurrentCaseData();
     ClearSecondTableSet();
+}
+
+void ClearImportTablesForReading()
+{
+    ClearUnlessCleared(
+        [] {
+            ClearCurrentAnswers();
+            ScannedPlanRowCount = 0;
+            for (int c = 1; c <= 6; ++c)
+                for (int row = 0; row <= 200; ++row) Reset(ScannedTherapyPlan[c][row]);
+            for (int c = 0; c <= 43; ++c)
+                for (int e = 1; e <= 1000; ++e) Reset(ScannedAppointmentProtocols[c][e]);
+            FillAll(ScannedReportCounters, 0);
+        },
+        "the tables of the import's reading");
+}
+
+void ClearImportedCase(std::uint32_t writtenTests)
+{
+    ClearCurrentCaseHeader();
+    ClearCurrentAnswers();
+    for (int test = 1; test <= 20; ++test)
+        if ((writtenTests >> test) & 1u) ResetWorkingAnswers(test);
+    // The entries the last reading filled, and the date cell after them,
+    // which the reader clears.
+    const std::int32_t entries =
+        IsMissing(ScannedProtocolCount) ? 1000 : std::clamp(ScannedProtocolCount + 1, 1, 1000);
+    for (int c = 0; c <= 43; ++c)
+        for (int e = 1; e <= entries; ++e) Reset(ScannedAppointmentProtocols[c][e]);
+    ScannedProtocolCount = 0;
+    ScannedPlanRowCount = 0;
+    FillAll(ScannedTherapyPlan, std::string());
+    FillAll(ScannedPlanWeights, MissingValue);
+    FillAll(ScannedPlanProgress, MissingValue);
+    FillAll(ScannedReportCounters, 0);
+#if defined(ZV_BOUNDS_CHECK)
+    const std::size_t writes = zv::detail::FillWriteCount();
+    ClearCurrentCase();
+    if (zv::detail::FillWriteCount() != writes) {
+        std::fprintf(stderr, "The clearing of an imported case left a table of the case not cleared.\n");
+        std::abort();
+    }
+#endif
 }
 
 void ClearWorkingItemAnswers(std::int32_t t, std::int32_t i)

@@ -37,7 +37,8 @@ void ClearAllCaseData();
 // and ClearAllCaseData leaves out the working tables and the second table
 // set (of the import), which such readings neither write nor read.  For a
 // loop that runs ClearAllCaseData before each case and reads each file into a
-// slot that nothing wrote since.  The checked build clears them all the same
+// slot that nothing wrote since, or (the import) ClearImportedCase before each
+// case it reads into the working tables.  The checked build clears them all the same
 // and stops when that changed anything.  Scopes do not nest.
 class TReadingsIntoClearedData {
 public:
@@ -75,6 +76,23 @@ void ClearRecordNumericDataForReading(Befragung& record);
 // to 1000), as the appointment readers clear them before they read, or
 // within a TReadingsIntoClearedData scope nothing of them.
 void ClearScannedProtocolEntriesForReading();
+
+// What the import's case reader clears before it reads (the working answers;
+// the plan, the appointment entries and the report counters of the second
+// table set), or within a TReadingsIntoClearedData scope nothing of them.
+void ClearImportTablesForReading();
+
+// The current case as ClearCurrentCase clears it, for a loop that builds one
+// case after another in the current case with the import's steps alone (the
+// import reader, the itm values, the header, the case-file writer), after a
+// full ClearCurrentCase before its first case.  Such steps write of the
+// appointment entries only those up to ScannedProtocolCount and the date of
+// the entry after them, none of the working values and classes, and of the
+// test answers only the tests the caller names (bit k of writtenTests for
+// test k); so only those entries and tests are cleared, and the values and
+// classes not at all.  The checked build clears everything all the same and
+// stops when that changed anything.
+void ClearImportedCase(std::uint32_t writtenTests);
 
 // Every cell of the test (all 20 x 20 x 20) to open.
 void ResetRecordAnswers(std::int32_t test, Befragung& record);
