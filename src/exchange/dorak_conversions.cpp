@@ -10,7 +10,6 @@
 #include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
-#include "scoring/anamnesis_evaluation.h"
 
 namespace {
 
@@ -308,12 +307,7 @@ TDorakPersonal DorakPersonalDataOf(const Befragung& r)
     return pa;
 }
 
-TDorakPersonal FillDorakPersonalData()
-{
-    Befragung& r = Interviews[CurrentInterviewIndex];
-    EvaluateAnamnesisItems(r);
-    return DorakPersonalDataOf(r);
-}
+TDorakPersonal FillDorakPersonalData() { return DorakPersonalDataOf(Interviews[CurrentInterviewIndex]); }
 
 void ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
 {

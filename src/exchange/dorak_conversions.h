@@ -20,7 +20,11 @@ using TDorakPersonal = Bounded<std::string, 1, 32>;   // pa_dorak: 1 .. 30 carry
 using TDorakExtras = Bounded<std::string, 1, 200>;    // zusatz_dorak
 
 // The personal values of the interview in the slot CurrentInterviewIndex,
-// after its anamnesis items were evaluated.
+// with the item values its reading evaluated.  The items are not evaluated
+// again: the answers they rest on stay as read, and a second evaluation
+// would reset what the reading derived after it (the values of the wishes
+// topic's last item that the prognosis writes, the hints that rest on the
+// synopsis), which the client's later interviews are computed from.
 TDorakPersonal FillDorakPersonalData();
 // The same for a record (its item values as they stand).
 TDorakPersonal DorakPersonalDataOf(const Befragung& record);

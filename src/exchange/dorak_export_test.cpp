@@ -93,6 +93,51 @@ TEST_F(DorakExportTest, SituationLoadsOfTheConflictTestGoOutAsSixNumberedCriteri
     EXPECT_EQ(RecogniseItmTest(ItmRecognitionFigures(SplitItmLines(zvtest::ReadWholeFile(Dorak() / itm)))), 1);
 }
 
+// The DORAK file of every interview of a client holds the values the row
+// table gives the interview, also where they rest on the client's earlier
+// interviews, which the run exported before.
+TEST_F(DorakExportTest, EveryInterviewGoesOutWithTheValuesTheRowTableGivesIt)
+{
+    const std::vector<std::string> names = Client(2, 3, 102);
+    Tick({"RB_Dorak", "RB_1", "CB_Risiko_SB"});
+    RunExport();
+    ASSERT_EQ(ui.messages, std::vector<std::string>{Saved});
+    const std::vector<std::string> options = LinesOf(Dorak() / "optio.dll");
+    const auto frei = [&](const std::string& label) {
+        for (const std::string& line : options)
+            if (line.rfind("Frei", 0) == 0 && line.size() > label.size() + 2 &&
+                line.compare(line.size() - label.size() - 2, std::string::npos, ": " + label) == 0)
+                return line.substr(4, line.size() - label.size() - 6);
+        return std::string();
+    };
+    const std::string position = frei("Risiko SB DRP");
+    ASSERT_FALSE(position.empty());
+
+    ResetExportDialogModel();
+    Tick({"RB_Zeilen", "CB_Risiko_SB"});
+    ReloadClientFlag = true;
+    RunExport();
+    const std::vector<std::string> rows = LinesOf(Export("ZV_Export_Z.csv"));
+    ASSERT_FALSE(rows.empty());
+    const std::vector<std::string> header = exchangetest::SplitCsv(rows[0]);
+    const std::size_t column = static_cast<std::size_t>(std::find(header.begin(), header.end(), "R_SB DRP") - header.begin());
+    ASSERT_LT(column, header.size());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::string inRow = "(none)";
+        for (const std::string& row : rows)
+            if (row.rfind(name, 0) == 0) inRow = exchangetest::SplitCsv(row).at(column);
+        std::replace(inRow.begin(), inRow.end(), ',', '.');
+        std::string inItm = "(none)";
+        const std::string base = name.substr(0, name.size() - 3) + "itm";
+        for (const std::string& file : DorakFiles())
+            if (file.rfind(base, 0) == 0)
+                for (const std::string& line : LinesOf(Dorak() / file))
+                    if (line.rfind("Z" + position + " ", 0) == 0) inItm = line.substr(position.size() + 2);
+        EXPECT_EQ(inItm, inRow);
+    }
+}
+
 TEST_F(DorakExportTest, AMissingValueKeepsItsPosition)
 {
     TExportData data;
