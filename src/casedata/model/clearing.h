@@ -38,8 +38,8 @@ void ClearAllCaseData();
 // set (of the import), which such readings neither write nor read.  For a
 // loop that runs ClearAllCaseData before each case and reads each file into a
 // slot that nothing wrote since, or (the import) ClearImportedCase before each
-// case it reads into the working tables.  The checked build clears them all the same
-// and stops when that changed anything.  Scopes do not nest.
+// case it reads into the working tables.  The checked build clears them all
+// the same and stops when that changed anything.  Scopes do not nest.
 class TReadingsIntoClearedData {
 public:
     TReadingsIntoClearedData();
