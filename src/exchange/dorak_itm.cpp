@@ -24,7 +24,12 @@ constexpr const char* Separator = "\xC3\xB5";
 
 void AppendLine(std::string& out, const std::string& utf8)
 {
-    out += zv::Utf8ToCp1252(utf8);
+    // Most lines (the value lines among them) are plain ASCII, which code
+    // page 1252 holds as it is.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        out += utf8;
+    else
+        out += zv::Utf8ToCp1252(utf8);
     out += "\r\n";
 }
 
