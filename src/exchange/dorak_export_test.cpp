@@ -120,7 +120,8 @@ TEST_F(DorakExportTest, EveryInterviewGoesOutWithTheValuesTheRowTableGivesIt)
     const std::vector<std::string> rows = LinesOf(Export("ZV_Export_Z.csv"));
     ASSERT_FALSE(rows.empty());
     const std::vector<std::string> header = exchangetest::SplitCsv(rows[0]);
-    const std::size_t column = static_cast<std::size_t>(std::find(header.begin(), header.end(), "R_SB DRP") - header.begin());
+    const std::size_t column =
+        static_cast<std::size_t>(std::find(header.begin(), header.end(), "R_SB DRP") - header.begin());
     ASSERT_LT(column, header.size());
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
