@@ -10,8 +10,8 @@
 #include <unordered_map>
 
 #include "casedata/casefile/case_folder.h"
-#include "casedata/casefile/casefile_lines.h"
 #include "casedata/casefile/case_service.h"
+#include "casedata/casefile/casefile_lines.h"
 #include "casedata/casefile/casefile_names.h"
 #include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/casefile/casefile_reader.h"
