@@ -163,37 +163,6 @@ TEST_F(DorakExportTest, AMissingValueKeepsItsPosition)
     ClearCaseRecord(r);
 }
 
-// The value texts of the lines are those of FormatNumber with 0 and 3
-// decimals: signs, values between -1 and 1, the fourth decimal cut off and
-// the third rounded half to even, carries into the whole part, whole
-// numbers, and the values that go through FormatNumber itself.
-TEST(DorakValueText, IsTheTextOfFormatNumber)
-{
-    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 0.25, -0.25, 1.23471, 0.0004, -0.0004, 0.0005,
-                                  0.0015, 0.0025, 2.0005, -2.0005, 0.9996, -0.9996, 1.9999, -1.9999, 12.3456789,
-                                  999999999.9999, -999999999.9994, 1e9, -1e9, 1e15 + 0.5, 2147483647.0, 1e-12,
-                                  56789.0, 0.1, 0.2, 0.3, 0.7, 1.1, 100.001, -100.001, 3.14159, 2.5, 3.5, -2.5,
-                                  std::nan(""), HUGE_VAL, -HUGE_VAL};
-    // Seeded values of every size from 10^-4 to 10^10, both signs.
-    std::uint64_t state = 88172645463325252ull;
-    for (int k = 0; k < 20000; ++k) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        const double mantissa = static_cast<double>(state >> 11) / 9007199254740992.0;
-        const double v = mantissa * std::pow(10.0, static_cast<int>(state % 15) - 4);
-        values.push_back(state & 1 ? -v : v);
-        values.push_back(std::round(v * 1000.0) / 1000.0);   // three decimals exactly, nearly
-        values.push_back(std::round(v * 2000.0) / 2000.0);   // halves of the last place
-    }
-    for (const double v : values)
-        for (const int decimals : {0, 3, 2}) {
-            std::string text = "Z7 ";
-            AppendFormattedNumber(text, decimals, v);
-            EXPECT_EQ(text, "Z7 " + FormatNumber(decimals, v)) << std::hexfloat << v << " with " << decimals;
-        }
-}
-
 TEST_F(DorakExportTest, TheLimitOfExtraCriteriaAndItsMessages)
 {
     struct Case {

@@ -9,6 +9,8 @@
 #include <optional>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "casedata/model/options_data.h"
 
@@ -87,6 +89,42 @@ TEST(FormatNumber, GivesTheDigitsOfPrintf)
         std::string out;
         ASSERT_EQ(FormatNumber(n, out, value), FormatNumberByPrintf(n, value)) << value << " with " << n;
     }
+}
+
+// The short way to FormatNumber's text, which the DORAK value lines and the
+// correlation documents write with, appended behind what the line holds:
+// signs, values between -1 and 1, correlations, the next decimal cut off and
+// the last rounded half to even, carries into the whole part, whole numbers,
+// and the values that go through FormatNumber itself.
+TEST(AppendFormattedNumber, GivesTheTextOfFormatNumber)
+{
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 0.25, -0.25, 0.005, -0.005, 0.015, -0.015,
+                                  0.0004, -0.0004, 0.0005, 0.0015, 0.0025, 0.995, -0.995, 0.9996, -0.9996,
+                                  1.9999, -1.9999, 2.0005, -2.0005, 1.23471, 12.3456789, 999999999.9999,
+                                  -999999999.9994, 1e9, -1e9, 1e15 + 0.5, 2147483647.0, 1e-12, 56789.0, 0.1, 0.2,
+                                  0.3, 0.7, 1.1, 100.001, -100.001, 3.14159, 2.5, 3.5, -2.5, std::nan(""),
+                                  HUGE_VAL, -HUGE_VAL};
+    // Seeded values of every size from 10^-4 to 10^10, both signs.
+    std::uint64_t state = 88172645463325252ull;
+    for (int k = 0; k < 20000; ++k) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        const double mantissa = static_cast<double>(state >> 11) / 9007199254740992.0;
+        const double v = mantissa * std::pow(10.0, static_cast<int>(state % 15) - 4);
+        values.push_back(state & 1 ? -v : v);
+        values.push_back(state & 2 ? -mantissa : mantissa);   // correlations
+        values.push_back(std::round(v * 100.0) / 100.0);      // two decimals exactly, nearly
+        values.push_back(std::round(v * 200.0) / 200.0);      // halves of the second place
+        values.push_back(std::round(v * 1000.0) / 1000.0);    // three decimals exactly, nearly
+        values.push_back(std::round(v * 2000.0) / 2000.0);    // halves of the third place
+    }
+    for (const double v : values)
+        for (const int decimals : {0, 2, 3}) {
+            std::string text = "Z7 ";
+            AppendFormattedNumber(text, decimals, v);
+            EXPECT_EQ(text, "Z7 " + FormatNumber(decimals, v)) << std::hexfloat << v << " with " << decimals;
+        }
 }
 
 TEST(FormatNumber, NeverFailsOnExtremeValues)
