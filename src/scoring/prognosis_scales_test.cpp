@@ -260,17 +260,6 @@ protected:
     }
     void TearDown() override { ScoringServices() = saved; }
 
-    // The file of interview `code` of the client, written by the generator.
-    static std::string FileOf(int client, char code)
-    {
-        char number[8];
-        std::snprintf(number, sizeof number, "%04d", client);
-        for (const auto& file : FindCaseFiles(LiteralMask(number) + "*.ani")) {
-            const std::string name = file.filename().string();
-            if (name.size() > 5 && name[5] == code) return name;
-        }
-        return {};
-    }
     ScoringHooks saved;
 };
 

@@ -113,18 +113,6 @@ protected:
     }
     void TearDown() override { ScoringServices() = saved; }
 
-    // The file of interview `code` of the client.
-    static std::string FileOf(int client, char code)
-    {
-        char number[8];
-        std::snprintf(number, sizeof number, "%04d", client);
-        for (const auto& file : FindCaseFiles(LiteralMask(number) + "*.ani")) {
-            const std::string name = file.filename().string();
-            if (name.size() > 6 && name[5] == code) return name;
-        }
-        return {};
-    }
-
     // Reads the file into its slot after clearing all case data; with
     // `firstLoaded` the client's first interview is read into slot 0 before.
     static Befragung& Read(const std::string& name, bool firstLoaded)

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "casedata/casefile/case_folder.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/options_data.h"
@@ -47,6 +49,19 @@ protected:
         folder.WriteFile("Aktuell/" + name, bytes);
     }
     std::string CaseFileText(const std::string& name) const { return folder.ReadFile("Aktuell/" + name); }
+
+    // The case file of interview `code` (the character after the client
+    // number and sex) of a generated client; empty when there is none.
+    static std::string FileOf(int client, char code)
+    {
+        char number[8];
+        std::snprintf(number, sizeof number, "%04d", client);
+        for (const auto& file : FindCaseFiles(LiteralMask(number) + "*.ani")) {
+            const std::string name = file.filename().string();
+            if (name.size() > 5 && name[5] == code) return name;
+        }
+        return {};
+    }
 
     zvtest::ScriptedUi ui;
     zvtest::FixedClock clock{2024, 5, 15};
