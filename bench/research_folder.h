@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <filesystem>
 #include <map>
@@ -33,6 +32,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
+#include "folder_pass_fixture.h"
 #include "research/run_walk.h"
 #include "run_folder.h"
 #include "scoring/interview_comparison.h"
@@ -159,40 +159,10 @@ inline void PlainReadingPass(benchmark::State& state)
     PerFile(state, folder);
 }
 
-// The plain pass as a run meets it: every file read whole into the slot of
-// its interview number (ReadInterviewFile) and compared with the client's
-// first interview (CompareWithFirstInterview), in the walk of the runs
-// (run_walk.h: one snapshot, each file's header, the client's slots cleared
-// when a new client begins).  Unlike PlainReadingPass, slot 0 holds the
-// client's first interview when a later interview is compared, so the
-// comparison recomputes the interview and compares it, as in every run.
-inline void PlainPassWithFirstInterview(benchmark::State& state)
-{
-    const ControlFolder& folder = FolderOf(state);
-    for (auto _ : state) {
-        ReloadClientFlag = true;
-        WalkCaseFiles(folder.Files(), {TRunBar::MEA, false, false}, [](const TWalkFile& file) {
-            const std::int32_t slot = TakeInterviewSlot();
-            if (slot < 0) return;
-            Befragung& interview = Interviews[slot];
-            if (ReadInterviewFile(file.Name, file.Text, interview)) CompareWithFirstInterview(interview);
-        });
-    }
-    ClearAllCaseData();
-    PerFile(state, folder);
-}
-
 namespace detail {
 
-inline double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
-inline double Median(std::vector<double> values)
-{
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
-}
+using benchfolder::CpuSeconds;
+using benchfolder::Median;
 
 inline void PlainPass(const ControlFolder& folder)
 {
@@ -217,6 +187,20 @@ inline void PassWithFirstInterview(const ControlFolder& folder)
 }
 
 } // namespace detail
+
+// The plain pass as a run meets it: every file read whole into the slot of
+// its interview number (ReadInterviewFile) and compared with the client's
+// first interview (CompareWithFirstInterview), in the walk of the runs
+// (run_walk.h: one snapshot, each file's header, the client's slots cleared
+// when a new client begins).  Unlike PlainReadingPass, slot 0 holds the
+// client's first interview when a later interview is compared, so the
+// comparison recomputes the interview and compares it, as in every run.
+inline void PlainPassWithFirstInterview(benchmark::State& state)
+{
+    const ControlFolder& folder = FolderOf(state);
+    for (auto _ : state) detail::PassWithFirstInterview(folder);
+    PerFile(state, folder);
+}
 
 // Runs `run` once per iteration and before it, outside the timed part, the
 // plain pass (every file read into slot 1 and compared, slot 0 never loaded)
