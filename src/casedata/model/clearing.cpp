@@ -49,14 +49,24 @@ void ClearAnswerTables(TItemTexts& answers, TItemExtraTexts& extras, TFactRating
     FillAll(factExtras, std::string());
 }
 
-void ClearSecondTableSet()
+// Every field of the appointment entries 1 to `entries` of the second set.
+void ClearScannedEntries(std::int32_t entries)
+{
+    for (int c = 0; c <= 43; ++c)
+        for (int e = 1; e <= entries; ++e) Reset(ScannedAppointmentProtocols[c][e]);
+}
+
+// The second table set; with `entries` below 1000 of the appointment
+// entries only those up to it, the others being clear.
+void ClearSecondTableSet(std::int32_t entries = 1000)
 {
     ScannedPlanRowCount = 0;
     FillAll(ScannedTherapyPlan, std::string());
     FillAll(ScannedPlanWeights, MissingValue);
     FillAll(ScannedPlanProgress, MissingValue);
     ScannedProtocolCount = 0;
-    FillAll(ScannedAppointmentProtocols, std::string());
+    if (entries >= 1000) FillAll(ScannedAppointmentProtocols, std::string());
+    else ClearScannedEntries(entries);
     FillAll(ScannedReportCounters, 0);
 }
 
@@ -265,12 +275,7 @@ void ResetTestAnswersForReading(std::int32_t test, TTestAnswerCube& cube)
 
 void ClearScannedProtocolEntriesForReading()
 {
-    ClearUnlessCleared(
-        [] {
-            for (int c = 0; c <= 43; ++c)
-                for (int e = 1; e <= 1000; ++e) Reset(ScannedAppointmentProtocols[c][e]);
-        },
-        "the appointment entries of the second table set");
+    ClearUnlessCleared([] { ClearScannedEntries(1000); }, "the appointment entries of the second table set");
 }
 
 void ClearCurrentCase()
@@ -285,10 +290,8 @@ void ClearImportTablesForReading()
         [] {
             ClearCurrentAnswers();
             ScannedPlanRowCount = 0;
-            for (int c = 1; c <= 6; ++c)
-                for (int row = 0; row <= 200; ++row) Reset(ScannedTherapyPlan[c][row]);
-            for (int c = 0; c <= 43; ++c)
-                for (int e = 1; e <= 1000; ++e) Reset(ScannedAppointmentProtocols[c][e]);
+            FillAll(ScannedTherapyPlan, std::string());
+            ClearScannedEntries(1000);
             FillAll(ScannedReportCounters, 0);
         },
         "the tables of the import's reading");
@@ -300,18 +303,9 @@ void ClearImportedCase(std::uint32_t writtenTests)
     ClearCurrentAnswers();
     for (int test = 1; test <= 20; ++test)
         if ((writtenTests >> test) & 1u) ResetWorkingAnswers(test);
-    // The entries the last reading filled, and the date cell after them,
-    // which the reader clears.
-    const std::int32_t entries =
-        IsMissing(ScannedProtocolCount) ? 1000 : std::clamp(ScannedProtocolCount + 1, 1, 1000);
-    for (int c = 0; c <= 43; ++c)
-        for (int e = 1; e <= entries; ++e) Reset(ScannedAppointmentProtocols[c][e]);
-    ScannedProtocolCount = 0;
-    ScannedPlanRowCount = 0;
-    FillAll(ScannedTherapyPlan, std::string());
-    FillAll(ScannedPlanWeights, MissingValue);
-    FillAll(ScannedPlanProgress, MissingValue);
-    FillAll(ScannedReportCounters, 0);
+    // Of the appointment entries those the last reading filled, and the
+    // date cell after them, which the reader clears.
+    ClearSecondTableSet(IsMissing(ScannedProtocolCount) ? 1000 : std::clamp(ScannedProtocolCount + 1, 1, 1000));
 #if defined(ZV_BOUNDS_CHECK)
     const std::size_t writes = zv::detail::FillWriteCount();
     ClearCurrentCase();
