@@ -80,8 +80,6 @@ int EntryFor(const fs::path& path, bool& held)
     return free;
 }
 
-void ClearItem(std::int32_t t, std::int32_t i) { ClearWorkingItemAndValues(t, i); }
-
 } // namespace
 
 CaseFilePass::CaseFilePass() : CaseFilePass(CurrentFolder) {}
@@ -120,7 +118,7 @@ void CaseFilePass::BeginFile()
     if (!active) return;
     PassState& s = State();
     for (const auto& [t, i] : s.readList) {
-        ClearItem(t, i);
+        ClearWorkingItemAndValues(t, i);
         s.readItems[t][i] = 0;
     }
     s.readList.clear();

@@ -182,15 +182,16 @@ void ClearRelapseReadings()
     for (const auto& [t, i] : items) {
         ClearWorkingItemAndValues(t, i);
     }
-    const std::int32_t entries = IsMissing(ScannedProtocolCount) ? 0 : std::min(ScannedProtocolCount, 1000);
-    for (int f = 0; f <= 43; ++f)
-        for (int e = 1; e <= entries; ++e) ScannedAppointmentProtocols[f][e].clear();
+    ClearScannedProtocolEntries(IsMissing(ScannedProtocolCount) ? 0 : std::min(ScannedProtocolCount, 1000));
     ScannedProtocolCount = 0;
 }
 
 // Items of one case file, each read as ReadItemFromFile reads it, from one
 // opening of the file; a file that cannot be opened is left to
-// ReadItemFromFile, item by item, with its messages.
+// ReadItemFromFile, item by item, with its messages.  The catalogue is set
+// up once for the file: reading and evaluating an item changes nothing the
+// catalogue is set up from (the options, the client's age, the children's
+// names), so setting it up again for the next item gives the same.
 class TItemsOfFile {
 public:
     explicit TItemsOfFile(const std::string& name) : path(name) {}
@@ -201,12 +202,12 @@ public:
             tried = true;
             const std::filesystem::path resolved = ResolveCaseFilePath(path);
             readable = !resolved.empty() && lease.OpenFound(resolved);
+            if (readable) PrepareCatalogueForReading();
         }
         if (!readable) {
             ReadItemFromFile(path, t, i);
             return;
         }
-        PrepareCatalogueForReading();
         lease.File().Rewind();
         ReadItemFromText(lease.File(), t, i);
     }

@@ -49,12 +49,15 @@ void ClearAnswerTables(TItemTexts& answers, TItemExtraTexts& extras, TFactRating
     FillAll(factExtras, std::string());
 }
 
-// Every field of the appointment entries 1 to `entries` of the second set.
-void ClearScannedEntries(std::int32_t entries)
+} // namespace
+
+void ClearScannedProtocolEntries(std::int32_t entries)
 {
     for (int c = 0; c <= 43; ++c)
         for (int e = 1; e <= entries; ++e) Reset(ScannedAppointmentProtocols[c][e]);
 }
+
+namespace {
 
 // The second table set; with `entries` below 1000 of the appointment
 // entries only those up to it, the others being clear.
@@ -66,7 +69,7 @@ void ClearSecondTableSet(std::int32_t entries = 1000)
     FillAll(ScannedPlanProgress, MissingValue);
     ScannedProtocolCount = 0;
     if (entries >= 1000) FillAll(ScannedAppointmentProtocols, std::string());
-    else ClearScannedEntries(entries);
+    else ClearScannedProtocolEntries(entries);
     FillAll(ScannedReportCounters, 0);
 }
 
@@ -275,7 +278,7 @@ void ResetTestAnswersForReading(std::int32_t test, TTestAnswerCube& cube)
 
 void ClearScannedProtocolEntriesForReading()
 {
-    ClearUnlessCleared([] { ClearScannedEntries(1000); }, "the appointment entries of the second table set");
+    ClearUnlessCleared([] { ClearScannedProtocolEntries(1000); }, "the appointment entries of the second table set");
 }
 
 void ClearCurrentCase()
@@ -291,7 +294,7 @@ void ClearImportTablesForReading()
             ClearCurrentAnswers();
             ScannedPlanRowCount = 0;
             FillAll(ScannedTherapyPlan, std::string());
-            ClearScannedEntries(1000);
+            ClearScannedProtocolEntries(1000);
             FillAll(ScannedReportCounters, 0);
         },
         "the tables of the import's reading");

@@ -77,6 +77,10 @@ void ClearRecordNumericDataForReading(Befragung& record);
 // within a TReadingsIntoClearedData scope nothing of them.
 void ClearScannedProtocolEntriesForReading();
 
+// Every field of the appointment entries 1 to `entries` of the second table
+// set.
+void ClearScannedProtocolEntries(std::int32_t entries);
+
 // What the import's case reader clears before it reads (the working answers;
 // the plan, the appointment entries and the report counters of the second
 // table set), or within a TReadingsIntoClearedData scope nothing of them.
