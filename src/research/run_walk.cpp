@@ -109,6 +109,26 @@ bool TStatisticsWalks::Replay(const TWalkDisplay& display, const Wanted& wanted,
     return true;
 }
 
+template <class Take>
+std::int32_t TStatisticsWalks::WalkFiles(const TWalkDisplay& display, const Select& select, const Wanted& wanted,
+                                         Take&& take)
+{
+    const bool count = first;
+    const bool keep = first && RunCacheEnabled;
+    std::size_t n = 0;
+    const std::int32_t walked = WalkCaseFiles(total, display, [&](const TWalkFile& file) {
+        TCountedInterview c;
+        c.Position = file.Position;
+        if (!select(file, c)) return;
+        if (count) counted.push_back(c);
+        const std::size_t index = n++;
+        take(index, c, keep, !wanted || wanted(index, c));
+    }, true);
+    if (first) filesWalked = walked;
+    first = false;
+    return walked;
+}
+
 std::int32_t TStatisticsWalks::Walk(const TWalkDisplay& display, const Select& select, const Use& use,
                                     const Wanted& wanted)
 {
@@ -117,23 +137,10 @@ std::int32_t TStatisticsWalks::Walk(const TWalkDisplay& display, const Select& s
             use(i, c, *record);
         }))
         return filesWalked;
-    const bool keep = first;
-    std::size_t n = 0;
-    const std::int32_t walked = WalkCaseFiles(total, display, [&](const TWalkFile& file) {
-        TCountedInterview c;
-        c.Position = file.Position;
-        if (!select(file, c)) return;
-        if (keep) {
-            counted.push_back(c);
-            if (RunCacheEnabled) cache.Add(*record);
-        }
-        const std::size_t index = n++;
-        if (wanted && !wanted(index, c)) return;
-        use(index, c, *record);
-    }, true);
-    if (first) filesWalked = walked;
-    first = false;
-    return walked;
+    return WalkFiles(display, select, wanted, [&](std::size_t i, const TCountedInterview& c, bool keep, bool used) {
+        if (keep) cache.Add(*record);
+        if (used) use(i, c, *record);
+    });
 }
 
 std::int32_t TStatisticsWalks::WalkPresent(const TWalkDisplay& display, const Select& select,
@@ -144,24 +151,12 @@ std::int32_t TStatisticsWalks::WalkPresent(const TWalkDisplay& display, const Se
             use(i, c, present);
         }))
         return filesWalked;
-    // The file walk takes each record's present elements once, for the
-    // cache and for `use`.
-    const bool keep = first;
-    std::size_t n = 0;
-    const std::int32_t walked = WalkCaseFiles(total, display, [&](const TWalkFile& file) {
-        TCountedInterview c;
-        c.Position = file.Position;
-        if (!select(file, c)) return;
-        const bool kept = keep && RunCacheEnabled;
-        if (keep) counted.push_back(c);
-        const std::size_t index = n++;
-        const bool used = !wanted || wanted(index, c);
-        if (!kept && !used) return;
+    // Each record's present elements are taken once, for the cache and for
+    // `use`.
+    return WalkFiles(display, select, wanted, [&](std::size_t i, const TCountedInterview& c, bool keep, bool used) {
+        if (!keep && !used) return;
         present.From(*record);
-        if (kept) cache.Add(present);
-        if (used) use(index, c, present);
-    }, true);
-    if (first) filesWalked = walked;
-    first = false;
-    return walked;
+        if (keep) cache.Add(present);
+        if (used) use(i, c, present);
+    });
 }

@@ -125,6 +125,11 @@ private:
     // it did (each wanted interview's index handed to `load`).
     template <class Load>
     bool Replay(const TWalkDisplay& display, const Wanted& wanted, Load&& load);
+    // The walk over the files: each selected interview counted at the first
+    // walk, then take(index, interview, keep, used), keep telling that the
+    // run cache is to hold the record and used that `wanted` wants it.
+    template <class Take>
+    std::int32_t WalkFiles(const TWalkDisplay& display, const Select& select, const Wanted& wanted, Take&& take);
 
     std::int32_t total;
     bool first = true;
