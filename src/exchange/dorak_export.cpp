@@ -1,6 +1,5 @@
 #include "exchange/dorak_export.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 
@@ -197,18 +196,6 @@ TDorakCriteria DorakExtraCriteria(const TExportData& data, bool relapse)
     return walk;
 }
 
-namespace {
-
-void AppendWhole(std::string& out, long long n)
-{
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    out.append(digits, end);
-}
-
-} // namespace
-
-
 std::vector<std::string> DorakValueLines(const std::vector<TDorakCriterion>& criteria, const Befragung& record)
 {
     std::vector<std::string> lines(criteria.size());
@@ -217,7 +204,7 @@ std::vector<std::string> DorakValueLines(const std::vector<TDorakCriterion>& cri
         if (!v) continue;
         std::string& line = lines[k];   // most lines fit into the text's own buffer
         line += 'Z';
-        AppendWhole(line, static_cast<long long>(k + 1));
+        AppendFormattedNumber(line, 0, static_cast<double>(k + 1));
         line += ' ';
         AppendFormattedNumber(line, criteria[k].Whole ? 0 : 3, *v);
     }
