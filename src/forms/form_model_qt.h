@@ -10,8 +10,9 @@
 class QWidget;
 
 // Copies the model's state onto the widgets: texts and captions, ticks,
-// enabled, visible, colours (kept in the "zvColor" property) and the top
-// position (kept in "zvTop").  No handler runs meanwhile.  A radio group is
+// enabled, visible, the background colour (kept in the "zvColor" property)
+// and the text colour ("zvTextColor") and the top position (kept in
+// "zvTop").  No handler runs meanwhile.  A radio group is
 // one Tab stop: its ticked button (or, with none ticked, its first one that
 // can take the focus).
 void SyncWidgetsFromModel(QWidget& form, const TFormModel& model);
