@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kColumns = 44;
+constexpr int kNumberColumn = 0;
 
 } // namespace
 
@@ -72,6 +73,12 @@ void SortProtocolEntries()
     }
 }
 
+void NumberProtocolEntriesByPlace()
+{
+    for (std::int32_t e = 1; e <= AppointmentProtocolCount && e <= ProtocolCapacity; ++e)
+        AppointmentProtocols[kNumberColumn][e] = std::to_string(e);
+}
+
 bool SaveProtocols()
 {
     // 1. The open interview, when it is a later one.
@@ -83,5 +90,6 @@ bool SaveProtocols()
 
     // 4.
     SortProtocolEntries();
+    NumberProtocolEntriesByPlace();
     return WriteInterviewFile(Interviews[0]) && written;
 }

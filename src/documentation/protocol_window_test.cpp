@@ -90,11 +90,15 @@ TEST_F(ProtocolWindowTest, SavingSortsByDateWhileAnEarlierEntryIsShown)
     terminprotokoll::WeiterClick();
     EXPECT_TRUE(ui.messages.empty());
     const std::string file = FirstFile();
-    EXPECT_TRUE(FileHas(file, "TERM0_1: 3"));
+    // The entries move whole and take their new places as numbers.
+    EXPECT_TRUE(FileHas(file, "TERM0_1: 1"));
     EXPECT_TRUE(FileHas(file, "TERM1_1: 10.01.2024"));
-    EXPECT_TRUE(FileHas(file, "TERM0_2: 1"));
+    EXPECT_TRUE(FileHas(file, "TERM11_1: Thema 3"));
+    EXPECT_TRUE(FileHas(file, "TERM0_2: 2"));
     EXPECT_TRUE(FileHas(file, "TERM1_2: 20.02.2024"));
-    EXPECT_TRUE(FileHas(file, "TERM0_3: 2"));
+    EXPECT_TRUE(FileHas(file, "TERM11_2: Thema 1"));
+    EXPECT_TRUE(FileHas(file, "TERM0_3: 3"));
+    EXPECT_TRUE(FileHas(file, "TERM11_3: Thema 2"));
     EXPECT_EQ(file.find("TERM1_3:"), std::string::npos);
     EXPECT_EQ(CurrentProtocolEntry, 2);
 }
@@ -121,6 +125,51 @@ TEST_F(ProtocolWindowTest, TheCursorStaysWhereItWasWhenItsEntryMoves)
     EXPECT_EQ(AppointmentProtocolCount, 6);
     EXPECT_TRUE(FileHas(FirstFile(), "TERM1_6: 01.06.2020"));
     EXPECT_TRUE(FileHas(FirstFile(), "TERM11_6: Neu"));
+}
+
+// After the date sort and after a delete every entry's number is its
+// place, in the file and in the export.
+TEST_F(ProtocolWindowTest, EveryEntryIsNumberedByItsPlaceAfterASortAndADelete)
+{
+    WriteClient({});
+    OpenProtocols();
+    for (int day = 14; day <= 18; ++day) {
+        FillCompleteEntry(DateText(day, 12, 2025), "Thema " + std::to_string(day));
+        terminprotokoll::WeiterClick();
+    }
+    // The sixth, dated before the others, ended with "Beenden": saved last.
+    FillCompleteEntry("10.12.2025", "Thema 10");
+    terminprotokoll::SpeichernClick();
+    ASSERT_EQ(AppointmentProtocolCount, 6);
+    ASSERT_TRUE(ui.messages.empty());
+
+    // Opened again, two steps back: the save sorts it in front.
+    OpenProtocols();
+    terminprotokoll::ZurueckClick();
+    terminprotokoll::ZurueckClick();
+    ASSERT_TRUE(ui.messages.empty());
+    const auto numbersInFile = [this](int count) {
+        const std::string file = FirstFile();
+        for (int e = 1; e <= count; ++e)
+            EXPECT_TRUE(FileHas(file, "TERM0_" + std::to_string(e) + ": " + std::to_string(e))) << e;
+        EXPECT_EQ(file.find("TERM0_" + std::to_string(count + 1) + ":"), std::string::npos);
+    };
+    EXPECT_TRUE(FileHas(FirstFile(), "TERM1_1: 10.12.2025"));
+    numbersInFile(6);
+    for (int e = 1; e <= 6; ++e) EXPECT_EQ(AppointmentProtocols[0][e], std::to_string(e)) << e;
+
+    terminprotokoll::ExportClick();
+    const std::string exported = folder.ReadFile("Termine/ZV_0042w_Terminprotokolle.doc");
+    for (const char* line : {"\r\n1$10.12.2025$", "\r\n2$14.12.2025$", "\r\n6$18.12.2025$"})
+        EXPECT_NE(exported.find(line), std::string::npos) << line;
+
+    // Deleting the second entry: the four after it move down and take
+    // their new places as numbers.
+    ShowEntry(2);
+    terminprotokoll::Loeschen_jaClick();
+    ASSERT_EQ(AppointmentProtocolCount, 5);
+    EXPECT_TRUE(FileHas(FirstFile(), "TERM1_2: 15.12.2025"));
+    numbersInFile(5);
 }
 
 TEST_F(ProtocolWindowTest, DeletingMovesTheLaterEntriesDown)
