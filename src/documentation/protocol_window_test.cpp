@@ -1,5 +1,6 @@
 #include "documentation/protocol_window.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "casedata/model/run_state.h"
@@ -170,6 +171,86 @@ TEST_F(ProtocolWindowTest, EveryEntryIsNumberedByItsPlaceAfterASortAndADelete)
     ASSERT_EQ(AppointmentProtocolCount, 5);
     EXPECT_TRUE(FileHas(FirstFile(), "TERM1_2: 15.12.2025"));
     numbersInFile(5);
+}
+
+// Everything the form shows, control by control, and its size and panel.
+std::vector<std::string> ShownForm()
+{
+    const TProtocolForm& form = TerminprotokollModel();
+    std::vector<std::string> lines{form.Caption, std::to_string(form.Width) + "x" + std::to_string(form.Height),
+                                   "panel at " + std::to_string(form.AcutePanelLeft)};
+    for (const std::string& name : form.Controls.Names()) {
+        const TControlState& c = form.Controls[name];
+        lines.push_back(name + " \"" + c.Text + "\"" + (c.Checked ? " ticked" : "") + (c.Enabled ? "" : " disabled") +
+                        (c.Visible ? "" : " hidden") + " colour " + std::to_string(c.Color) + "/" +
+                        std::to_string(c.TextColor));
+    }
+    return lines;
+}
+
+// The lines of the form shown that differ from those expected, with the
+// expected line beside each.
+std::vector<std::string> Differences(const std::vector<std::string>& shown, const std::vector<std::string>& expected)
+{
+    std::vector<std::string> differing;
+    for (std::size_t k = 0; k < std::max(shown.size(), expected.size()); ++k) {
+        const std::string a = k < shown.size() ? shown[k] : "";
+        const std::string b = k < expected.size() ? expected[k] : "";
+        if (a != b) differing.push_back(a + " instead of " + b);
+    }
+    return differing;
+}
+
+// Showing an entry starts from the design of the form: what the rules, the
+// check and the user did to the entry shown before (of this client or of
+// another) leaves no trace.
+TEST_F(ProtocolWindowTest, EveryEntryStartsFromTheDesignOfTheForm)
+{
+    SetOptions(false, true);
+    TCells inpatient = CompleteEntry("02.01.2024", "Klinik");
+    inpatient[2] = "h";
+    inpatient[3] = "Klinik Süd";
+    const std::vector<TCells> entries = {CompleteEntry("01.01.2024"), inpatient};
+    const auto shownOnAFreshForm = [&](const std::vector<TCells>& client, int n) {
+        WriteClient(client);
+        OpenProtocols();
+        ResetProtocolFormModel();
+        ShowEntry(n);
+        return ShownForm();
+    };
+    const auto leaveTraces = [] {
+        // The check of an empty new entry, a case conference, an ambulant
+        // setting, the panel laid over the entry and the delete question.
+        ShowEntry(AppointmentProtocolCount + 1);
+        terminprotokoll::WeiterClick();
+        Click("RB_Teilnahme_Klient_ja");
+        Click("RB_Art2");
+        Click("RB_ambulant");
+        Click("CB_sonstige");
+        Click("L_Eindruck_vorn");
+        terminprotokoll::LoeschClick();
+        ASSERT_EQ(Control("L_Interventionen").Text, "Quintessenz:");
+        ASSERT_EQ(Control("L_Kontaktart").Color, FormColorRed);
+        ASSERT_FALSE(Control("RB_Ort_2").Enabled);
+        ASSERT_EQ(Form().AcutePanelLeft, AcutePanelOverLeft);
+    };
+
+    const std::vector<std::string> second = shownOnAFreshForm(entries, 2);
+    OpenProtocols();
+    leaveTraces();
+    ShowEntry(2);
+    EXPECT_EQ(Differences(ShownForm(), second), std::vector<std::string>{});
+
+    // Another client's protocol after this one.
+    const std::vector<TCells> other = {CompleteEntry("05.05.2024", "Wohnen")};
+    const std::vector<std::string> othersFirst = shownOnAFreshForm(other, 1);
+    WriteClient(entries);
+    OpenProtocols();
+    leaveTraces();
+    terminprotokoll::FormClose();
+    WriteClient(other);
+    OpenProtocols();
+    EXPECT_EQ(Differences(ShownForm(), othersFirst), std::vector<std::string>{});
 }
 
 TEST_F(ProtocolWindowTest, DeletingMovesTheLaterEntriesDown)
