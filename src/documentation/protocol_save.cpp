@@ -9,7 +9,9 @@
 #include "casedata/model/case_tables.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
+#include "casewindow/case_window.h"
 #include "casewindow/first_interview.h"
+#include "forms/window_registry.h"
 #include "scoring/impression_indices.h"
 
 namespace {
@@ -91,5 +93,12 @@ bool SaveProtocols()
     // 4.
     SortProtocolEntries();
     NumberProtocolEntriesByPlace();
-    return WriteInterviewFile(Interviews[0]) && written;
+    if (!WriteInterviewFile(Interviews[0])) return false;
+    // The case window's status, its relapse light among it, follows the
+    // protocols as they are saved now.
+    if (ClientIsOpen()) {
+        RefreshCaseStatus(Interviews[CurrentInterviewIndex]);
+        Windows().Sync(TWindowId::CaseWindow);
+    }
+    return written;
 }

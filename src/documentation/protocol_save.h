@@ -17,6 +17,7 @@ void NumberProtocolEntriesByPlace();
 // Writes the open interview when it is not the first one, then the first
 // interview (read into slot 0 first, keeping the entries made meanwhile)
 // with the sorted protocol table, each entry numbered by its place.
-// Without a first-interview file a message tells so.  True only when the
-// first interview's file was written.
+// Without a first-interview file a message tells so.  Once the first
+// interview is written, the case window's status is refreshed from the
+// open interview.  True only when the first interview's file was written.
 bool SaveProtocols();

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "casedata/derive/scoring_hooks.h"
 #include "casedata/model/run_state.h"
 #include "casewindow/case_window.h"
 #include "documentation/protocol_save.h"
 #include "documentation/protocol_test_fixture.h"
 #include "casedata/model/helpers.h"
 #include "help/help_table.h"
+#include "scoring/appointment_protocol_figures.h"
+#include "scoring/case_summary.h"
 
 namespace {
 
@@ -251,6 +254,51 @@ TEST_F(ProtocolWindowTest, EveryEntryStartsFromTheDesignOfTheForm)
     WriteClient(other);
     OpenProtocols();
     EXPECT_EQ(Differences(ShownForm(), othersFirst), std::vector<std::string>{});
+}
+
+// The case window's relapse light follows the protocol as soon as it is
+// saved, not only when the case is opened again.
+TEST_F(ProtocolWindowTest, TheCaseWindowsRelapseLightFollowsEachSave)
+{
+    // The case summary and the relapse hints of the protocols in the
+    // recompute, for this test alone.
+    struct SummaryInRecompute {
+        SummaryInRecompute()
+        {
+            InstallCaseSummaryTexts();
+            InstallAppointmentProtocolFigures();
+        }
+        ~SummaryInRecompute()
+        {
+            ScoringServices().BuildCaseSummaryTexts = nullptr;
+            RelapseHintSource() = nullptr;
+            ProtocolFigureSource() = nullptr;
+        }
+    } summary;
+    SetOptions(true, false);
+    WriteClient({CompleteEntry("01.01.2024")});
+    OpenProtocols();
+    RefreshCaseStatus(Interviews[CurrentInterviewIndex]);   // as the opened case window shows it
+    // No life event reported yet: no relapse-hint level, the light is off.
+    const TControlState& light = Anam_bearbeitenModel()["Farbampel_1"];
+    ASSERT_FALSE(light.Visible);
+    const int redrawsBefore = redraws;
+
+    // A new entry with a suspected relapse.
+    ShowEntry(2);
+    FillCompleteEntry("02.01.2024");
+    Click("CB_Ereignis_0", false);
+    Click(EventBox(10));
+    terminprotokoll::WeiterClick();
+    ASSERT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(light.Visible);
+    EXPECT_EQ(light.Color, TrafficLightColours[1]);
+    EXPECT_GT(redraws, redrawsBefore);
+
+    // Deleting it puts the light out again.
+    ShowEntry(2);
+    terminprotokoll::Loeschen_jaClick();
+    EXPECT_FALSE(light.Visible);
 }
 
 TEST_F(ProtocolWindowTest, DeletingMovesTheLaterEntriesDown)
