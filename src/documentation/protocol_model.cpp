@@ -132,4 +132,5 @@ void RestoreProtocolFormDesign(TProtocolForm& form)
     form.Controls = design.Controls;
     form.Height = design.Height;
     form.AcutePanelLeft = design.AcutePanelLeft;
+    for (const std::string& control : form.HiddenForTheRun) form.Controls[control].Visible = false;
 }
