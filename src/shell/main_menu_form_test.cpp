@@ -386,7 +386,9 @@ TEST_F(MainMenuTest, CommandEntriesRunOnceTheMenusHaveClosedByKeysAndByMouse)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const std::string developerPrompt = "Passwort|Geben Sie das Passwort für den ZELVARION-Entwicklermodus ein!";
     zvtest::RealUi real;
-    auto boxes = [&real](std::size_t count) { return MenuUser::Until([&real, count] { return real.boxes.size() >= count; }); };
+    auto boxes = [&real](std::size_t count) {
+        return MenuUser::Until([&real, count] { return real.boxes.size() >= count; });
+    };
 
     // By keys: Alt+X, Up, Right; a wrong code, then the right one.
     for (const char* answer : {"falsch", "brunexol"}) {
