@@ -267,11 +267,14 @@ TEST_F(MasterDataFormTest, NewClientFromTheMainMenuIsSaved)
     // The same number and sex again: refused, nothing written.
     window.MenuDateiNeu->trigger();
     EnterNewClient("0011", "Prob_w");
+    EXPECT_EQ(Find<QLabel>("L_Dateiname")->text(), QStringLiteral("0011w0ebp.ani"));
     Press("Stammdaten_OK");
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Diese ZV-Nr. wurde bereits für einen aktuellen Fall vergeben!"});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Find<QLabel>("Label_Probandnr")->property("zvColor").toInt(), FormColorRed);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Aktuell"), fs::directory_iterator()), 1);
+    // The preview shows no name of the other client's file.
+    EXPECT_EQ(Find<QLabel>("L_Dateiname")->text(), QString());
 
     // The other sex letter makes another case.
     ui.Clear();
