@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -21,9 +22,35 @@ std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The window a box or a prompt belongs to (the window in front when it
+// opens).  When the box has closed, that window has the keyboard again, so
+// that the next key (an Escape) reaches it at once and is not lost to no
+// window or to one the open windows block.
+class BoxOwner {
+public:
+    BoxOwner() : window(QApplication::activeWindow() ? QApplication::activeWindow() : QApplication::activeModalWidget())
+    {
+    }
+    ~BoxOwner()
+    {
+        if (window && window->isVisible() && QApplication::activeWindow() != window) window->activateWindow();
+    }
+    BoxOwner(const BoxOwner&) = delete;
+    BoxOwner& operator=(const BoxOwner&) = delete;
+    QWidget* Window() const { return window; }
+
+private:
+    QPointer<QWidget> window;
+};
+
+} // namespace
+
 void QtUiServices::ShowMessage(const std::string& text)
 {
-    QMessageBox box(QApplication::activeWindow());
+    const BoxOwner owner;
+    QMessageBox box(owner.Window());
     box.setWindowTitle(QStringLiteral("ZELVARION"));
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQt(text));
@@ -33,7 +60,8 @@ void QtUiServices::ShowMessage(const std::string& text)
 
 bool QtUiServices::AskYesNo(const std::string& caption, const std::string& text)
 {
-    QMessageBox box(QApplication::activeWindow());
+    const BoxOwner owner;
+    QMessageBox box(owner.Window());
     box.setWindowTitle(ToQt(caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQt(text));
@@ -45,7 +73,8 @@ bool QtUiServices::AskYesNo(const std::string& caption, const std::string& text)
 
 TAnswer QtUiServices::AskYesNoCancel(const std::string& caption, const std::string& text)
 {
-    QMessageBox box(QApplication::activeWindow());
+    const BoxOwner owner;
+    QMessageBox box(owner.Window());
     box.setWindowTitle(ToQt(caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQt(text));
@@ -61,8 +90,9 @@ TAnswer QtUiServices::AskYesNoCancel(const std::string& caption, const std::stri
 
 std::string QtUiServices::AskPassword(const std::string& caption, const std::string& prompt)
 {
+    const BoxOwner owner;
     bool ok = false;
-    const QString answer = QInputDialog::getText(QApplication::activeWindow(), ToQt(caption), ToQt(prompt),
+    const QString answer = QInputDialog::getText(owner.Window(), ToQt(caption), ToQt(prompt),
                                                  QLineEdit::Password, QString(), &ok);
     return ok ? FromQt(answer) : std::string();
 }
@@ -70,8 +100,9 @@ std::string QtUiServices::AskPassword(const std::string& caption, const std::str
 std::string QtUiServices::AskText(const std::string& caption, const std::string& prompt,
                                   const std::string& defaultText)
 {
+    const BoxOwner owner;
     bool ok = false;
-    const QString answer = QInputDialog::getText(QApplication::activeWindow(), ToQt(caption), ToQt(prompt),
+    const QString answer = QInputDialog::getText(owner.Window(), ToQt(caption), ToQt(prompt),
                                                  QLineEdit::Normal, ToQt(defaultText), &ok);
     return ok ? FromQt(answer) : defaultText;
 }
