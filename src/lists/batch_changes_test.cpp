@@ -269,4 +269,79 @@ TEST_F(BatchChangesTest, TheStartAfterAnInterruptedRunRenamesHalfDoneClientsBack
     }
 }
 
+TEST_F(BatchChangesTest, TheJournalTakesOnlyCaseFileNamesOfItsFolder)
+{
+    const std::string head = std::string("ZELVARION Umbenennung\r\n") + "Konvertierung\r\n";
+    struct TCase {
+        std::string Text;
+        TRenameJournalRead Result;
+    };
+    const TCase cases[] = {
+        {head + "1$0012m0ebp.ani$K10M0EBP.ANI\r\n2$012w1ebp.ani$k11w1ebp.ani\r\n", TRenameJournalRead::Read},
+        {head, TRenameJournalRead::Read},
+        {"ZELVARION\r\nKonvertierung\r\n", TRenameJournalRead::Unreadable},
+        {head + "1$../0012m0ebp.ani$k10m0ebp.ani\r\n", TRenameJournalRead::Refused},
+        {head + "1$0012m0ebp.ani$/tmp/k10m0ebp.ani\r\n", TRenameJournalRead::Refused},
+        {head + "1$0012m0ebp.ani$..\\k10m.ani\r\n", TRenameJournalRead::Refused},
+        {head + "1$0012m0ebp.ani$k10m0ebp.ani$\r\n", TRenameJournalRead::Refused},
+        {head + "1$0012m0ebp.ani\r\n", TRenameJournalRead::Refused},
+        {head + "-1$0012m0ebp.ani$k10m0ebp.ani\r\n", TRenameJournalRead::Refused},
+        {head + "1$0012x0ebp.ani$k10m0ebp.ani\r\n", TRenameJournalRead::Refused},   // no sex letter
+        {head + "1$0012m0ebp.txt$k10m0ebp.ani\r\n", TRenameJournalRead::Refused},
+        {head + "1$0012m0ebp.ani$k10m0ebp.ani\r\n\r\n", TRenameJournalRead::Refused},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        TRenameJournal journal;
+        EXPECT_EQ(ParseRenameJournal(c.Text, journal), c.Result);
+        if (c.Result != TRenameJournalRead::Read) {
+            EXPECT_TRUE(journal.Renames.empty());
+            continue;
+        }
+        EXPECT_EQ(RenameJournalText(journal), c.Text);
+    }
+
+    // What the reader refuses is never written.
+    std::string error;
+    EXPECT_FALSE(WriteRenameJournal(Folder(), {TRenameJournalKind::Renaming, {{1, "0012m0ebp.ani", "../k10m0ebp.ani"}}},
+                                    error));
+    EXPECT_EQ(error.rfind("Die Datei \"../k10m0ebp.ani\" trägt keinen Namen nach dem Schema", 0), 0u) << error;
+    EXPECT_FALSE(RenameJournalExists(Folder()));
+}
+
+TEST_F(BatchChangesTest, AJournalNamingAFileOutsideItsFolderMovesNothing)
+{
+    const fs::path outside = folder.Path() / "draussen";
+    fs::create_directories(outside);
+    std::ofstream(outside / "9999m0ebp.ani", std::ios::binary) << "draussen";
+    // Each journal has one group whose second rename looks done and whose
+    // first does not, so that the start would rename the second back.
+    const std::string head = std::string("ZELVARION Umbenennung\r\n") + "Konvertierung\r\n" +
+                             "1$0012m1ebp.ani$k10m1ebp.ani\r\n";
+    const std::string journals[] = {
+        head + "1$" + (outside / "0012m0ebp.ani").string() + "$0012m0ebp.ani\r\n",   // a case file taken out
+        head + "1$0031m0ebp.ani$../draussen/9999m0ebp.ani\r\n",                      // a file brought in
+        head + "1$0031m0ebp.ani$" + (outside / "9999m0ebp.ani").string() + "\r\n",
+        head + "1$0031m0ebp.ani$..\\draussen\\9999m0ebp.ani\r\n",
+    };
+    const std::vector<std::string> inside = Names();
+    for (const std::string& text : journals) {
+        SCOPED_TRACE(text);
+        ui.Clear();
+        Put(RenameJournalName, text);
+        EXPECT_FALSE(RecoverInterruptedRenames(Folder()));
+        EXPECT_TRUE(RenameJournalExists(Folder()));
+        RemoveRenameJournal(Folder());
+        EXPECT_EQ(Names(), inside);
+        EXPECT_EQ(Names("draussen"), std::vector<std::string>{"9999m0ebp.ani"});
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].rfind("Die Datei \"ZV_Umbenennung.txt\" im Verzeichnis \"" + Folder().string() +
+                                           "\" beschreibt eine unterbrochene Umbenennung, enthält aber Zeilen, die "
+                                           "keine Namen von Fallakten",
+                                       0),
+                  0u)
+            << ui.messages[0];
+    }
+}
+
 } // namespace batch_changes_test
