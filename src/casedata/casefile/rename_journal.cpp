@@ -72,14 +72,7 @@ TRenameJournalRead ParseRenameJournal(std::string_view text, TRenameJournal& jou
     journal = {};
     TRenameJournal read;
     std::string_view line;
-    const auto next = [&] {
-        if (text.empty()) return false;
-        const std::size_t end = text.find('\n');
-        line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        return true;
-    };
+    const auto next = [&] { return TakeTextLine(text, line); };
     if (!next() || line != Title) return TRenameJournalRead::Unreadable;
     if (!next()) return TRenameJournalRead::Unreadable;
     if (line == "Umbenennen") read.Kind = TRenameJournalKind::Renaming;
