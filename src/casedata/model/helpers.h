@@ -109,3 +109,13 @@ void AgeYearsMonths(Word birthMonth, Word birthYear, Word month, Word year, std:
 
 // "dd.mm.yyyy".
 std::string DateText(int day, int month, int year);
+
+// The appointment entries 1..count dated in the year whose method is "i"
+// (case conferences), and those of them the client took part in
+// (participation "1").  A year that is the missing value counts none.
+struct TCaseConferenceCount {
+    std::int32_t Held = 0;
+    std::int32_t Attended = 0;
+};
+TCaseConferenceCount CountCaseConferences(const TAppointmentProtocolTable& protocols, std::int32_t count,
+                                          std::int32_t year);
