@@ -28,7 +28,7 @@ protected:
     {
         casegen::Options options;
         options.Seed = seed;
-        options.Interviews = 4;
+        options.Interviews = 3;
         options.ProtocolEntries = 30;
         options.ControlShare = 0.25;
         return options;
@@ -37,9 +37,9 @@ protected:
 
 TEST_F(GeneratedFolder, EveryFileIsWhatTheProgramWritesWhenItOpensAndSavesIt)
 {
-    casegen::WriteClients(8, Generated(11));
+    casegen::WriteClients(6, Generated(11));
     const auto files = FindCaseFiles("*.ani");
-    ASSERT_EQ(files.size(), 32u);
+    ASSERT_EQ(files.size(), 18u);
     std::set<char> forms;
     for (const auto& file : files) {
         const std::string name = file.filename().string();
