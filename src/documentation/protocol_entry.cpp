@@ -175,6 +175,10 @@ void ShowProtocolEntry()
     const std::int32_t count = AppointmentProtocolCount;
     const auto& labels = ProtocolValueLabels;
 
+    // Nothing of the entry shown before (captions, colours, what is
+    // enabled or visible, the panels) carries over.
+    RestoreProtocolFormDesign(form);
+
     // 1. Colours back.
     C("Datum").Color = FormColorWhite;
     for (const char* label : {"L_Setting", "L_Form", "L_Klienten", "L_Profis", "L_Themen", "L_Therapieplan_aufrufen",

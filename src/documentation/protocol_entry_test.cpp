@@ -214,7 +214,7 @@ TEST_F(ProtocolEntryTest, NoValueOfTheEntryShownBeforeSurvives)
 TEST_F(ProtocolEntryTest, ChoicesFollowTheirLabelsAndTheEdition)
 {
     // Place 4 has no name: hidden.  A label emptied later hides its button
-    // for the rest of the run; the places are looked at afresh each time.
+    // until the label is back: each entry starts from the design.
     Show(1);
     EXPECT_TRUE(Control("RB_Ort_3").Visible);
     EXPECT_FALSE(Control("RB_Ort_4").Visible);
@@ -230,7 +230,7 @@ TEST_F(ProtocolEntryTest, ChoicesFollowTheirLabelsAndTheEdition)
     EXPECT_FALSE(Control("RB_Ort_3").Visible);
     InitCatalogue();
     Show(1);
-    EXPECT_FALSE(Control("RB_Kunst").Visible);
+    EXPECT_TRUE(Control("RB_Kunst").Visible);
     EXPECT_TRUE(Control("RB_Ort_3").Visible);
 
     SetOptions(true, true);

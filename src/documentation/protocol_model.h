@@ -43,6 +43,11 @@ struct TProtocolForm {
 TProtocolForm& TerminprotokollModel();
 // The model in its first state, with the captions of the design.
 void ResetProtocolFormModel();
+// Every control, the height and the place of the acute-mode panel as the
+// design has them, so that showing an entry keeps nothing of the one shown
+// before; the caption, the width and what the form remembers of the shown
+// entry stay.
+void RestoreProtocolFormDesign(TProtocolForm& form);
 
 // A button of a group that stands for one code of a protocol column.
 struct TCodeControl {

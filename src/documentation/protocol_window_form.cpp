@@ -175,8 +175,11 @@ TTerminprotokoll::TTerminprotokoll(QWidget* parent) : TZvDialog(parent)
     font.setPixelSize(12);
     setFont(font);
     const TFormModel& m = TerminprotokollModel().Controls;
+    // The form grows and shrinks with the acute-mode panel and the delete
+    // question; on a smaller screen its scroll bars show the rest.
+    content = &AddDesignSizeContent(*this, ProtocolFormWidth, ProtocolFormHeight);
     const auto inPanel = [this](const char* panel) -> QWidget* {
-        if (panel == nullptr) return this;
+        if (panel == nullptr) return content;
         return findChild<QWidget*>(QString::fromLatin1(panel));
     };
     for (const TPlace& place : Layout()) {
@@ -224,7 +227,7 @@ void TTerminprotokoll::SyncFromModel()
     const TProtocolForm& form = TerminprotokollModel();
     SyncWidgetsFromModel(*this, form.Controls);
     setWindowTitle(zv::ToQt(form.Caption));
-    setFixedSize(form.Width, form.Height);
+    FitDesignSizeContent(*this, *content, form.Width, form.Height);
     findChild<QWidget*>(QStringLiteral("P_Akutmodus"))
         ->setGeometry(form.AcutePanelLeft, AcutePanelTop, AcutePanelWidth, AcutePanelHeight);
 }
@@ -233,6 +236,14 @@ void TTerminprotokoll::BeforeShow(bool)
 {
     // Not the date: entering it fills in today's date.
     findChild<QPushButton*>(QStringLiteral("Weiter"))->setFocus();
+}
+
+void TTerminprotokoll::showEvent(QShowEvent* event)
+{
+    TZvDialog::showEvent(event);
+    // On screen the window knows its frame and place, and fits them.
+    const TProtocolForm& form = TerminprotokollModel();
+    FitDesignSizeContent(*this, *content, form.Width, form.Height);
 }
 
 void TTerminprotokoll::CancelClick()

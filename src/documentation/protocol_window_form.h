@@ -2,7 +2,9 @@
 // plain model live in protocol_window.h, protocol_entry.h and
 // protocol_model.h; the window mirrors the model (controls, caption, size,
 // the place of the acute-mode panel) and passes the user's clicks, edits
-// and right clicks on to the rules.
+// and right clicks on to the rules.  The model's size is that of the
+// controls' area; the window shows it within the screen it is on and
+// scrolls when the screen is smaller.
 #pragma once
 
 #include <string>
@@ -27,12 +29,15 @@ protected:
     void CancelClick() override;
     void BeforeShow(bool modal) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Clicked(const std::string& control);
     void EditingDone(const std::string& control);
     void Entered(const std::string& control);
     void ContextPopup(const std::string& control);
+
+    QWidget* content = nullptr;   // the form's controls at the model's size
 };
 
 // The window registered as TWindowId::AppointmentProtocolWindow (nullptr

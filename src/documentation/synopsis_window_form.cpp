@@ -8,7 +8,6 @@
 #include <QTableWidget>
 
 #include "documentation/synopsis_window.h"
-#include "forms/colours_qt.h"
 #include "forms/form_model_qt.h"
 #include "platform/qt_services_qt.h"
 
@@ -65,7 +64,6 @@ TSynopse::TSynopse(QWidget* parent) : TZvDialog(parent)
     QFont infoFont = info->font();
     infoFont.setPointSize(SynopsisInfoFontSize);
     info->setFont(infoFont);
-    zv::SetTextColorBgr(*info, SynopsisInfoColour);
     info->setGeometry(770, 20, 40, 22);
 
     for (const TPlace& place : kButtons) {
