@@ -205,8 +205,11 @@ void FillProtocolEntry(Random& rnd, int n, const std::string& date, const std::s
     } else if (method == "f") {
         clients += rnd.Between(1, 3);
     } else if (method == "i") {
+        // A conference of two functions at least; the services of the
+        // justice system (2 to 4) only in the edition that shows them.
         static const char* const conferences[] = {"03", "02", "013", "05", "0134"};
-        functions = conferences[rnd.Between(0, 4)];
+        static const char* const generalConferences[] = {"01", "05", "015", "05", "01"};
+        functions = (CriminalityOptionFlag ? conferences : generalConferences)[rnd.Between(0, 4)];
     }
     const int professionals = static_cast<int>(functions.size());
 
