@@ -3,6 +3,7 @@
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/label_tables.h"
 #include "casedata/model/helpers.h"
+#include "casegen/case_generator.h"
 #include "documentation/protocol_test_fixture.h"
 #include "evaluation/cell_colours.h"
 
@@ -443,6 +444,32 @@ protected:
         FillCompleteEntry();
     }
 };
+
+// The generator writes its entries as the form stores them: in either
+// edition every one passes the check, and showing and storing it changes no
+// cell.
+TEST_F(ProtocolCheckTest, EveryGeneratedEntryPassesTheCheckAndIsStoredAsItWasWritten)
+{
+    casegen::Options options;
+    options.Seed = 5;
+    options.Interviews = 2;
+    options.ProtocolEntries = 80;
+    for (const bool criminality : {false, true}) {
+        SCOPED_TRACE(criminality ? "with the offender questions" : "general edition");
+        SetOptions(criminality, false);
+        const std::string first = casegen::WriteClient(criminality ? 8 : 7, options);
+        OpenProtocols(first);
+        ASSERT_EQ(AppointmentProtocolCount, 80);
+        std::vector<std::vector<std::string>> written;
+        for (int n = 1; n <= AppointmentProtocolCount; ++n) written.push_back(CellsOf(n));
+        for (int n = 1; n <= AppointmentProtocolCount; ++n) {
+            SCOPED_TRACE(n);
+            Show(n);
+            EXPECT_TRUE(CheckProtocolEntry(n)) << testing::PrintToString(Red());
+            EXPECT_EQ(CellsOf(n), written[static_cast<std::size_t>(n - 1)]);
+        }
+    }
+}
 
 TEST_F(ProtocolCheckTest, AnEmptyNewEntryFailsEveryRequiredField)
 {

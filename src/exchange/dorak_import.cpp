@@ -438,6 +438,7 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TCaseHeade
         CurrentFileName = w.Target;
         BuildCaseHeaderLines();
     }
+    if (w.Imported) CompleteCurrentCaseForWriting(w.Target);
     const bool written = w.Imported && WriteCaseFile(w.Target);
     std::string line = LogLine(w, written);
     if (written) {

@@ -415,4 +415,45 @@ TEST_F(DorakImportTest, AnExportedInterviewComesBackWithItsTestAnswers)
             for (int i = 1; i <= 4; ++i) EXPECT_EQ(WorkingTestAnswers[1][s][d][i], (*answers)[1][s][d][i]);
 }
 
+
+// What the import writes is the file that opening it and saving it
+// unchanged writes: its defaults, counts and summary follow from the case
+// alone, not from which step ran last or which case was open before.
+TEST_F(DorakImportTest, EveryFileTheImportWritesIsTheFileSavedUnchangedAfterReadingIt)
+{
+    const std::vector<std::string> known = Client(12, 3);
+    const THeader first = HeaderOf(known[0]), second = HeaderOf(known[1]);
+    const std::vector<std::string> other = Client(15, 2);
+    const auto itm = [](const std::string& surname, const std::string& firstName, const std::string& birthDate,
+                        const std::string& testDate) {
+        TItm t{surname, firstName, birthDate, testDate, KvSLines('2')};
+        t.Body.insert(t.Body.end(), {"Pers”nliche Angaben:", "$$21 1", "$$1 2"});
+        return t;
+    };
+    // New cases: ambulant, inpatient and a later interview of a client the
+    // folder does not know.
+    Itm("0031m0ebp.itm", itm("Neu", "Nora", "05.06.1990", "03.04.2020"));
+    Itm("0032w0ehs.itm", itm("Stern", "Ida", "07.08.1985", "01.02.2021"));
+    Itm("0033d2ebp.itm", itm("Wolf", "Tom", "09.10.1975", "11.12.2022"));
+    // The known client's first and second interview, found by their dates.
+    Itm("0012m5ebp.itm", itm(first.Surname, first.FirstName, first.BirthDate, first.InterviewDate));
+    Itm("0012m6ebp.itm", itm(second.Surname, second.FirstName, second.BirthDate, second.InterviewDate));
+    // Another client's case is open when the import starts.
+    ReadInterviewFile(other[0], Interviews[0]);
+    ASSERT_TRUE(Interviews[0].Loaded);
+
+    Import();
+    EXPECT_NE(LogOf("0012m5ebp.itm").find(" $ " + known[0] + " $ "), std::string::npos) << LogOf("0012m5ebp.itm");
+    EXPECT_NE(LogOf("0012m6ebp.itm").find(" $ " + known[1] + " $ "), std::string::npos) << LogOf("0012m6ebp.itm");
+    ClearAllCaseData();
+    for (const std::string& name : {std::string("0031m0ebp.ani"), std::string("0032w0ehs.ani"),
+                                    std::string("0033d2ebp.ani"), known[0], known[1]}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Exists(name));
+        const std::string saved = casegen::WithPersonalFieldsDecoded(casegen::TextSavedUnchanged(name));
+        ASSERT_FALSE(saved.empty());
+        EXPECT_EQ(casegen::WithPersonalFieldsDecoded(zvtest::ReadWholeFile(CurrentFolder / name)), saved);
+    }
+}
+
 } // namespace dorak_import_test

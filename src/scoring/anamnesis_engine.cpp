@@ -244,10 +244,8 @@ void AnamnesisEvaluation::ResetAll()
 // answer on both sides.
 void AnamnesisEvaluation::TakeOverConsistentFacts(int topic, int item)
 {
-    if (!FactCheckable[topic][item] || (*tables_.ratings)[topic][item] != 1) return;
-    (*tables_.factValues)[topic][item] = (*tables_.answers)[topic][item];
-    for (int k = 1; k <= kLastSupplement; ++k)
-        (*tables_.factExtras)[topic][item][k] = (*tables_.extras)[topic][item][k];
+    TakeOverConsistentFact(topic, item, *tables_.answers, *tables_.extras, *tables_.ratings, *tables_.factValues,
+                           *tables_.factExtras);
 }
 
 // Case conferences (method "i") in the interview's year, and those the
@@ -255,19 +253,10 @@ void AnamnesisEvaluation::TakeOverConsistentFacts(int topic, int item)
 void AnamnesisEvaluation::CountCaseConferences()
 {
     if (record_ == nullptr) return;
-    constexpr int kDate = 1, kMethod = 4, kParticipation = 6, kLastEntry = 1000;
-    std::int32_t count = 0, attended = 0;
-    const int last = std::min<int>(AppointmentProtocolCount, kLastEntry);
-    for (int n = 1; n <= last; ++n) {
-        const std::int32_t year = DateNumbersOrMissing(AppointmentProtocols[kDate][n]).Year;
-        if (!IsMissing(year) && !IsMissing(header_.interviewYear) && year == header_.interviewYear &&
-            AppointmentProtocols[kMethod][n] == "i") {
-            ++count;
-            if (AppointmentProtocols[kParticipation][n] == "1") ++attended;
-        }
-    }
-    record_->CaseConferences = count;
-    record_->CaseConferencesAttended = attended;
+    const TCaseConferenceCount count =
+        ::CountCaseConferences(AppointmentProtocols, AppointmentProtocolCount, header_.interviewYear);
+    record_->CaseConferences = count.Held;
+    record_->CaseConferencesAttended = count.Attended;
 }
 
 // KA07: a victim-age supplement left empty takes the answer's age.

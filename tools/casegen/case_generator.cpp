@@ -3,17 +3,27 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
-#include "casedata/catalogue/catalogue.h"
+#include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_names.h"
+#include "casedata/casefile/casefile_reader.h"
 #include "casedata/casefile/casefile_writer.h"
+#include "casedata/casefile/client_scan.h"
+#include "casedata/casefile/header_lines.h"
+#include "casedata/casefile/scrambler.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/test_catalogue.h"
+#include "casedata/derive/recompute.h"
 #include "casedata/model/case_tables.h"
 #include "casedata/model/clearing.h"
-#include "casedata/casefile/header_lines.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/options_data.h"
-#include "casedata/catalogue/test_catalogue.h"
+#include "casedata/model/run_state.h"
+#include "interview/german_wording.h"
+#include "scoring/anamnesis_evaluation.h"
 
 namespace casegen {
 
@@ -129,7 +139,116 @@ void FillTests(Befragung& r, Random& rnd, const Options& o)
     }
 }
 
-void FillFirstInterviewTables(Random& rnd, const Options& o, int year)
+// Days since 1 March of the year 0 and back (the proleptic Gregorian
+// calendar), for dates spread over a period.
+int DayNumber(int day, int month, int year)
+{
+    const int y = month <= 2 ? year - 1 : year;
+    const int m = month <= 2 ? month + 9 : month - 3;
+    return 365 * y + y / 4 - y / 100 + y / 400 + (153 * m + 2) / 5 + day - 1;
+}
+
+std::string DateOfDayNumber(int n)
+{
+    int y = static_cast<int>((10000LL * n + 14780) / 3652425);
+    int d = n - (365 * y + y / 4 - y / 100 + y / 400);
+    if (d < 0) {
+        --y;
+        d = n - (365 * y + y / 4 - y / 100 + y / 400);
+    }
+    const int m = (100 * d + 52) / 3060;
+    const int month = (m + 2) % 12 + 1;
+    const int year = y + (m + 2) / 12;
+    const int day = d - (m * 306 + 5) / 10 + 1;
+    return Two(day) + "." + Two(month) + "." + std::to_string(year);
+}
+
+int DayNumberOf(const std::string& date)
+{
+    const TDateNumbers d = DateNumbersOrMissing(date);
+    return DayNumber(d.Day, d.Month, d.Year);
+}
+
+// What one interview of the client is, decided before any file is written
+// (the first interview's protocols lie in the period of all of them).
+struct TInterviewPlan {
+    std::string Form, Setting, Date;
+};
+
+// The impression pair code: mostly the first pole, now and then the other,
+// both or none.
+std::string PairCode(Random& rnd)
+{
+    static const char* const codes[] = {"1", "1", "1", "1", "1", "-1", "-1", "0", "", ""};
+    return codes[rnd.Between(0, 9)];
+}
+
+// One appointment as the protocol form stores it: the counts, functions and
+// kind of contact agree with the method and the participation the way the
+// form's own rules keep them.
+void FillProtocolEntry(Random& rnd, int n, const std::string& date, const std::string& caseSetting)
+{
+    TAppointmentProtocolTable& p = AppointmentProtocols;
+    const std::string setting = caseSetting == "b" && rnd.Chance(0.15) ? "a" : caseSetting;
+    static const char* const methods[] = {"e", "e", "e", "e", "e", "e", "g", "a", "f", "t", "i", "i"};
+    std::string method = methods[rnd.Between(0, 11)];
+    if (setting == "a" && (method == "g" || method == "a")) method = "e";   // no groups in outreach work
+    static const char* const participations[] = {"1", "1", "1", "1", "1", "1", "1", "1", "0", "-1"};
+    const std::string participation = participations[rnd.Between(0, 9)];
+    const bool present = participation == "1";
+
+    int clients = present ? 1 : 0;
+    std::string functions = "0";
+    if (method == "g" || method == "a" || method == "t") {
+        clients += rnd.Between(2, 6);
+        if (rnd.Chance(0.3)) functions = "01";
+    } else if (method == "f") {
+        clients += rnd.Between(1, 3);
+    } else if (method == "i") {
+        // A conference of two functions at least; the services of the
+        // justice system (2 to 4) only in the edition that shows them.
+        static const char* const conferences[] = {"03", "02", "013", "05", "0134"};
+        static const char* const generalConferences[] = {"01", "05", "015", "05", "01"};
+        functions = (CriminalityOptionFlag ? conferences : generalConferences)[rnd.Between(0, 4)];
+    }
+    const int professionals = static_cast<int>(functions.size());
+
+    p[0][n] = std::to_string(n);
+    p[1][n] = date;
+    p[2][n] = setting;
+    p[3][n] = Places[setting == "h" ? 2 : 1];
+    p[4][n] = method;
+    p[5][n] = std::to_string(clients);
+    p[6][n] = participation;
+    if (clients > (present ? 1 : 0)) p[7][n] = Phrase(rnd);
+    p[8][n] = std::to_string(professionals);
+    p[9][n] = functions;
+    if (professionals > 1) p[10][n] = Phrase(rnd);
+    const int themes = rnd.Between(1, 3);
+    for (int k = 0; k < themes; ++k) {
+        p[11 + k][n] = Phrase(rnd);
+        p[14 + k][n] = Phrase(rnd);
+    }
+    p[17][n] = rnd.Chance(0.3) ? "1" : "0";
+    for (int f = 18; f <= 24; ++f) p[f][n] = PairCode(rnd);
+    for (int f = 29; f <= 43; ++f) p[f][n] = PairCode(rnd);
+    if (rnd.Chance(0.7)) {
+        p[25][n] = "0";
+    } else {
+        for (int event = 1; event <= 15; ++event)
+            if (rnd.Chance(0.15)) p[25][n] += " " + InterviewCodeFromNumber(event);
+        if (p[25][n].empty()) p[25][n] = " " + InterviewCodeFromNumber(rnd.Between(1, 15));
+        if (p[25][n].find('f') != std::string::npos) {
+            p[27][n] = Phrase(rnd);
+            p[28][n] = rnd.Chance(0.5) ? "1" : "0";
+        }
+    }
+    // "kein Kontakt" exactly when fewer than two people met.
+    static const char* const kinds[] = {"2", "2", "2", "2", "3", "4", "5"};
+    p[26][n] = clients + professionals < 2 ? "1" : kinds[rnd.Between(0, 6)];
+}
+
+void FillFirstInterviewTables(Random& rnd, const Options& o, int year, const std::vector<TInterviewPlan>& plan)
 {
     const int rows = std::clamp(o.PlanRows, 0, 200);
     TherapyPlan[1][0] = Date(rnd, year);
@@ -142,19 +261,70 @@ void FillFirstInterviewTables(Random& rnd, const Options& o, int year)
         TherapyPlan[5][row] = std::to_string(rnd.Between(0, 100));
         TherapyPlan[6][row] = rnd.Chance(0.5) ? "offen" : "erreicht";
     }
+    // The appointments lie between the first and the last interview (a
+    // year after the first when there is no later one), in date order.
     AppointmentProtocolCount = std::clamp(o.ProtocolEntries, 0, 1000);
-    for (int n = 1; n <= AppointmentProtocolCount; ++n) {
-        AppointmentProtocols[0][n] = Date(rnd, year + n / 40);
-        AppointmentProtocols[1][n] = Two(rnd.Between(8, 18)) + ":00";
-        AppointmentProtocols[3][n] = Places[rnd.Chance(0.5) ? 1 : 2];
-        AppointmentProtocols[4][n] = rnd.Chance(0.8) ? "e" : "g";
-        AppointmentProtocols[6][n] = std::to_string(rnd.Between(-1, 1));
-        AppointmentProtocols[9][n] = std::to_string(rnd.Between(1, 2));
-        for (int f = 10; f <= 43; ++f)
-            if (rnd.Chance(0.5)) AppointmentProtocols[f][n] = Phrase(rnd);
-    }
+    const int first = DayNumberOf(plan.front().Date);
+    int last = first;
+    for (const TInterviewPlan& p : plan) last = std::max(last, DayNumberOf(p.Date));
+    if (last - first < 30) last = first + 365;
+    std::vector<int> days(static_cast<std::size_t>(AppointmentProtocolCount));
+    for (int& day : days) day = rnd.Between(first, last);
+    std::sort(days.begin(), days.end());
+    for (int n = 1; n <= AppointmentProtocolCount; ++n)
+        FillProtocolEntry(rnd, n, DateOfDayNumber(days[static_cast<std::size_t>(n - 1)]), plan.front().Setting);
     ReportCounters[0] = rnd.Between(0, 5);
     for (int i = 1; i <= 5; ++i) ReportCounters[i] = rnd.Between(0, 2);
+}
+
+constexpr int TopicVF = 21;
+
+// The steps that reading the file gives the record (the follow-up answers,
+// the defaults of the master data, the offence age as a number), the
+// interview count of VF02 and the case conferences of the interview's year,
+// which the reader and the evaluation derive.
+void ApplyReadingSteps(Befragung& r, const std::vector<TInterviewPlan>& plan, int k)
+{
+    DeriveDefaultAnswers(r);
+    ApplyRecordDefaults(r);
+    MoveWordsOutOfOffenceAge(r.ExtraFields, r.FactExtraFields);
+    // The evaluation's answers (the consistent facts, a termination's
+    // sessions and years) with the first interview open, as the program
+    // opens a case.
+    const bool opened = Interviews[0].Loaded;
+    Interviews[0].Loaded = true;
+    CompleteDerivedAnswers(r);
+    Interviews[0].Loaded = opened;
+    int sameForm = k;
+    if (k > 1) {
+        sameForm = 0;
+        for (int j = 1; j <= k; ++j)
+            sameForm += plan[static_cast<std::size_t>(j)].Form == r.TherapyForm &&
+                        plan[static_cast<std::size_t>(j)].Setting == r.Setting;
+    }
+    r.ExtraFields[TopicVF][2][1] = std::to_string(sameForm);
+    const std::int32_t year = DateNumbersOrMissing(r.InterviewDate).Year;
+    r.CaseConferences = CountCaseConferences(AppointmentProtocols, AppointmentProtocolCount, year).Held;
+}
+
+// The rules of the interview over the whole record (every topic chosen, no
+// item shown), as the interview form runs them at every step.
+void ApplyInterviewRules(Befragung& r, int k)
+{
+    const auto topics = TopicSelected;
+    const auto items = ItemSelected;
+    const std::int32_t index = CurrentInterviewIndex, topic = CurrentTopic, item = CurrentItem;
+    FillAll(TopicSelected, Byte{1});
+    CurrentInterviewIndex = k;
+    CurrentTopic = 0;
+    CurrentItem = 0;
+    AdaptGermanItemTexts(r);
+    DeriveDefaultAnswers(r);
+    TopicSelected = topics;
+    ItemSelected = items;
+    CurrentInterviewIndex = index;
+    CurrentTopic = topic;
+    CurrentItem = item;
 }
 
 } // namespace
@@ -179,54 +349,127 @@ std::string WriteClient(int clientNumber, const Options& o)
     const std::string birthDate = Date(rnd, birthYear);
     const int firstYear = rnd.Between(2015, 2022);
     const std::string number = Two(clientNumber / 100) + Two(clientNumber % 100);
-    std::string firstName0;
+    // The master data every interview of the client shares.
+    const std::string birthPlace = rnd.Chance(0.8) ? "Köln" : "";
+    const std::string preliminaryTalks = std::to_string(rnd.Between(0, 4));
+    const bool inYearStatistics = rnd.Chance(0.8);
 
+    std::vector<TInterviewPlan> plan(static_cast<std::size_t>(interviews));
     for (int k = 0; k < interviews; ++k) {
-        Befragung& r = Interviews[k];
+        TInterviewPlan& p = plan[static_cast<std::size_t>(k)];
         const bool last = k == interviews - 1 && k > 0;
-        std::string form = k == 0 ? std::string(1, "egaf"[rnd.Between(0, 3)])
-                           : last ? (rnd.Chance(0.5) ? "n" : "z")
-                                  : std::string(1, "egaft"[rnd.Between(0, 4)]);
-        if (control && !last) form = "k";
-        const std::string setting = rnd.Chance(0.5) ? "b" : "h";
-        const std::string place = setting == "b" ? PlaceCodes[1] : PlaceCodes[2];
-        r.FileName = number + sex + InterviewCodeFromNumber(k) + form + setting + (place.empty() ? "p" : place) + ".ani";
+        p.Form = k == 0 ? std::string(1, "egaf"[rnd.Between(0, 3)])
+                 : last ? (rnd.Chance(0.5) ? "n" : "z")
+                        : std::string(1, "egaft"[rnd.Between(0, 4)]);
+        if (control && !last) p.Form = "k";
+        p.Setting = rnd.Chance(0.5) ? "b" : "h";
+        p.Date = Date(rnd, std::min(firstYear + k, 2024));
+    }
+
+    std::string firstFile;
+    for (int k = 0; k < interviews; ++k) {
+        const TInterviewPlan& p = plan[static_cast<std::size_t>(k)];
+        Befragung& r = Interviews[k];
+        const std::string place = p.Setting == "b" ? PlaceCodes[1] : PlaceCodes[2];
+        r.FileName = number + sex + InterviewCodeFromNumber(k) + p.Form + p.Setting + (place.empty() ? "p" : place) +
+                     ".ani";
         r.ClientNumber = number;
         r.ClientSex = std::string(1, sex);
         r.InterviewNumberText = InterviewCodeFromNumber(k);
         r.InterviewNumber = k;
-        r.TherapyForm = form;
-        r.Setting = setting;
+        r.TherapyForm = p.Form;
+        r.Setting = p.Setting;
         r.Surname = surname;
         r.FirstName = firstName;
         r.BirthDate = birthDate;
-        r.BirthPlace = rnd.Chance(0.8) ? "Köln" : "";
+        r.BirthPlace = birthPlace;
         r.Address = "Lindenweg " + std::to_string(rnd.Between(1, 99)) + ", 50667 Köln";
         r.Phone = "0221 " + std::to_string(rnd.Between(100000, 999999));
         r.EMail = "klient" + number + "@example.org";
         r.Delict = delict;
-        r.PreliminaryTalksText = std::to_string(rnd.Between(0, 4));
+        r.PreliminaryTalksText = preliminaryTalks;
         r.Therapist = "Therapeut " + std::to_string(rnd.Between(1, 5));
         r.TherapistSex = std::string(1, "mwd"[rnd.Between(0, 2)]);
-        r.InYearStatistics = rnd.Chance(0.8);
-        const int year = firstYear + k;
-        r.InterviewDate = Date(rnd, std::min(year, 2024));
-        r.AgeText = std::to_string(std::min(year, 2024) - birthYear) + ";" + std::to_string(rnd.Between(0, 11));
+        r.InYearStatistics = inYearStatistics;
+        r.InterviewDate = p.Date;
+        // The numbers the header reader takes from the texts, which the
+        // derived answers read.
+        const TDateNumbers date = DateNumbersOrMissing(p.Date);
+        r.InterviewYear = static_cast<Word>(date.Year);
+        r.InterviewMonth = static_cast<Word>(date.Month);
+        r.InterviewDay = static_cast<Word>(date.Day);
+        r.PreliminaryTalks = ParseIntOrMissing(preliminaryTalks);
+        r.AgeText = std::to_string(std::min(firstYear + k, 2024) - birthYear) + ";" + std::to_string(rnd.Between(0, 11));
         BuildRecordHeaderLines(r);
         FillItems(r, rnd, o);
         FillTests(r, rnd, o);
         if (k == 0) {
-            FillFirstInterviewTables(rnd, o, firstYear);
-            firstName0 = r.FileName;
+            FillFirstInterviewTables(rnd, o, firstYear, plan);
+            firstFile = r.FileName;
         }
+        // What the program does when it opens and saves the interview: the
+        // reading's steps, the interview's rules, and the reading's steps of
+        // the next opening.
+        ApplyReadingSteps(r, plan, k);
+        ApplyInterviewRules(r, k);
+        ApplyReadingSteps(r, plan, k);
         WriteInterviewFile(r);
     }
-    return firstName0;
+    return firstFile;
 }
 
 void WriteClients(int clients, const Options& options)
 {
     for (int c = 1; c <= clients; ++c) WriteClient(c, options);
+}
+
+namespace {
+
+// The lines of a case file whose values the writer scrambles: the two header
+// lines whole, these by their value.
+constexpr const char* ScrambledKeys[] = {"Geburtsort: ", "Verstorben: ", "Anschrift: ", "Tel.: ", "eMail: ", "Delikt: "};
+
+} // namespace
+
+std::string WithPersonalFieldsDecoded(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    for (int line = 0; from < text.size(); ++line) {
+        std::size_t end = text.find("\r\n", from);
+        if (end == std::string::npos) end = text.size();
+        std::string value = text.substr(from, end - from);
+        if (line < 2) {
+            value = UnscramblePersonalText(value);
+        } else {
+            for (const char* key : ScrambledKeys)
+                if (value.rfind(key, 0) == 0) value = key + UnscramblePersonalText(value.substr(std::strlen(key)));
+        }
+        out += value;
+        out += "\r\n";
+        from = end + 2;
+    }
+    return out;
+}
+
+std::string TextSavedUnchanged(const std::string& name, bool interviewRules)
+{
+    std::size_t digits = 0;
+    while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
+    const std::string prefix = name.substr(0, digits + 1);
+    const std::int32_t number = InterviewNumberFromCode(name.substr(digits + 1, 1));
+    if (number < 0 || number > 25) return {};
+    // Opening: the client's first interview, then the interview itself.
+    ClearAllCaseData();
+    CurrentInterviewIndex = 0;
+    const std::filesystem::path first = FileOfInterview(prefix, 0);
+    if (!first.empty() && !ReadInterviewFile(first.filename().string(), Interviews[0])) return {};
+    CurrentInterviewIndex = number;
+    Befragung& record = Interviews[number];
+    if (!record.Loaded && !ReadInterviewFile(name, record)) return {};
+    if (interviewRules) ApplyInterviewRules(record, number);
+    return BuildInterviewFileText(record, nullptr);
 }
 
 } // namespace casegen

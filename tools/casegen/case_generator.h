@@ -1,10 +1,14 @@
-#include "casedata/model/interview_slots.h"
 // A seeded, deterministic generator of plausible case files, written with
 // the system's own writer: answers within each item's options and bounds,
 // fact ratings, tests partly answered, therapy plan and appointment
-// protocols for first interviews, several interviews per client.  The same
-// seed always gives the same files (apart from the scrambled personal
-// fields, which the writer draws anew on every write).
+// protocols for first interviews, several interviews per client with the
+// same master data.  Each file is what the program writes when it opens the
+// interview and saves it unchanged: the steps of the reading and the
+// interview's rules have run over the answers, and the protocol entries are
+// stored by their columns as the protocol form stores them, dated between
+// the first and the last interview.  The same seed always gives the same
+// files (apart from the scrambled personal fields, which the writer draws
+// anew on every write).
 #pragma once
 
 #include <cstdint>
@@ -20,7 +24,7 @@ struct Options {
     int PlanRows = 8;                // therapy-plan rows of the first interview (0..200)
     double AnswerShare = 0.85;       // share of items answered
     double TestShare = 0.6;          // share of tests taken; taken tests are mostly answered
-    bool AllAnswered = false;        // every item and every test cell answered
+    bool AllAnswered = false;        // every item and every test cell answered (but what the rules empty)
     // Share of control-group clients (therapy form "k" in every interview
     // but a last termination or follow-up), spread evenly over the client
     // numbers: with 1/3 the clients 3, 6, 9, ...  The other files stay as
@@ -48,5 +52,15 @@ std::string WriteClient(int clientNumber, const Options& options);
 
 // Writes `clients` clients numbered from 1 into CurrentFolder.
 void WriteClients(int clients, const Options& options);
+
+// The text the program writes for the case file of CurrentFolder when it
+// opens the interview (the client's first interview read first) and saves
+// it unchanged; with `interviewRules` after the interview's rules ran over
+// it as at every step of the interview.  Empty when a file cannot be read.
+// It leaves the case open.
+std::string TextSavedUnchanged(const std::string& name, bool interviewRules = false);
+// A case file's text with its scrambled personal fields decoded: two writes
+// of the same case give the same text (the writer scrambles anew each time).
+std::string WithPersonalFieldsDecoded(const std::string& text);
 
 } // namespace casegen

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "casedata/casefile/case_file_pass.h"
 #include "casedata/casefile/casefile_names.h"
 #include "casedata/casefile/casefile_reader.h"
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/casefile/client_scan.h"
 #include "casedata/casefile/header_lines.h"
 #include "casedata/derive/recompute.h"
+#include "casedata/model/case_tables.h"
 #include "casedata/model/clearing.h"
+#include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "platform/ui_services.h"
@@ -81,6 +84,35 @@ void ReadInterviewFileForImport(CaseTextFile& file)
 {
     ReadImportRecordFromText(file);
     CountInterviewsOfCurrentCase();
+}
+
+void CompleteCurrentCaseForWriting(const std::string& target)
+{
+    DeriveDefaultAnswers(CurrentTherapyForm, CurrentDelict, {WorkingAnswers, WorkingExtraFields, WorkingFactRatings});
+    ApplyRecordDefaults(CurrentSetting, CurrentTherapyForm, CurrentInterviewNumberText, WorkingAnswers);
+    MoveWordsOutOfOffenceAge(WorkingExtraFields, WorkingFactExtraFields);
+    for (int t = 1; t <= 30; ++t)
+        for (int i = 1; i <= 60; ++i)
+            TakeOverConsistentFact(t, i, WorkingAnswers, WorkingExtraFields, WorkingFactRatings, WorkingFactValues,
+                                   WorkingFactExtraFields);
+    const std::string prefix = CurrentClientNumber + CurrentClientSex;
+    WorkingExtraFields[TopicVF][2][1] = std::to_string(
+        CountInterviewsOfClientUpTo(prefix, CurrentTherapyForm, CurrentSetting, CurrentInterviewNumber, target));
+
+    // The conferences are counted in the protocols of the client's first
+    // interview: those the file gets when it is the first, else those of
+    // the first interview's file.
+    const std::int32_t year = DateNumbersOrMissing(CurrentInterviewDate).Year;
+    if (CurrentInterviewNumberText == "0") {
+        CurrentCaseConferences = CountCaseConferences(ScannedAppointmentProtocols, ScannedProtocolCount, year).Held;
+        return;
+    }
+    thread_local TAppointmentProtocolTable firstProtocols;
+    std::int32_t count = 0;
+    const std::filesystem::path first = FileOfInterview(prefix, 0);
+    CaseFileLease lease;
+    if (!first.empty() && lease.OpenFound(first)) count = ReadProtocolEntries(lease.File(), firstProtocols);
+    CurrentCaseConferences = CountCaseConferences(firstProtocols, count, year).Held;
 }
 
 bool PropagateMasterData(std::vector<std::string>* failedFiles)

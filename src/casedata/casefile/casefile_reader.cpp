@@ -318,27 +318,35 @@ private:
 
 } // namespace
 
-void ApplyRecordDefaults(Befragung& r)
+void ApplyRecordDefaults(Befragung& r) { ApplyRecordDefaults(r.Setting, r.TherapyForm, r.InterviewNumberText, r.Answers); }
+
+void ApplyRecordDefaults(const std::string& setting, const std::string& form, const std::string& interviewCode,
+                         TItemTexts& a)
 {
-    auto& a = r.Answers;
-    if (r.Setting == "h") {
+    if (setting == "h") {
         SetIfEmpty(a[TopicF][18], "2");
         SetIfEmpty(a[TopicKA][1], "5");
         SetIfEmpty(a[TopicKH][3], "1");
         SetIfEmpty(a[TopicVF][3], "0");
     }
-    if (r.Setting == "b") {
+    if (setting == "b") {
         SetIfEmpty(a[TopicF][18], "7");
         SetIfEmpty(a[TopicKH][3], "0");
-        if (r.InterviewNumberText != "0") SetIfEmpty(a[TopicVF][3], "2");
+        if (interviewCode != "0") SetIfEmpty(a[TopicVF][3], "2");
     }
-    if (r.InterviewNumberText != "0") {
-        if (r.TherapyForm == "e") SetIfEmpty(a[TopicVF][2], "1");
-        if (r.TherapyForm == "g") SetIfEmpty(a[TopicVF][2], "2");
-        if (r.TherapyForm == "a") SetIfEmpty(a[TopicVF][2], "3");
-        if (r.TherapyForm == "f") SetIfEmpty(a[TopicVF][2], "4");
+    if (interviewCode != "0") {
+        if (form == "e") SetIfEmpty(a[TopicVF][2], "1");
+        if (form == "g") SetIfEmpty(a[TopicVF][2], "2");
+        if (form == "a") SetIfEmpty(a[TopicVF][2], "3");
+        if (form == "f") SetIfEmpty(a[TopicVF][2], "4");
     }
-    if (r.TherapyForm == "t") SetIfEmpty(a[TopicVF][5], "1");
+    if (form == "t") SetIfEmpty(a[TopicVF][5], "1");
+}
+
+void MoveWordsOutOfOffenceAge(TItemExtraTexts& extras, TItemExtraTexts& factExtras)
+{
+    MoveWordsOutOfOffenceAge(extras[TopicKA][2]);
+    MoveWordsOutOfOffenceAge(factExtras[TopicKA][2]);
 }
 
 bool OpenCaseFile(const std::string& path, CaseTextFile& file)
@@ -678,8 +686,7 @@ namespace {
 void FinishRecordRead(Befragung& r)
 {
     ApplyRecordDefaults(r);
-    MoveWordsOutOfOffenceAge(r.ExtraFields[TopicKA][2]);
-    MoveWordsOutOfOffenceAge(r.FactExtraFields[TopicKA][2]);
+    MoveWordsOutOfOffenceAge(r.ExtraFields, r.FactExtraFields);
 }
 
 } // namespace

@@ -55,6 +55,14 @@ void ReadInterviewRecordFromText(const std::string& path, CaseTextFile& file, Be
 // form, interview number), each filled only while it is empty; the reader
 // gives them to every record it reads.
 void ApplyRecordDefaults(Befragung& record);
+// The same on the answers of an interview of that setting, therapy form and
+// interview code.
+void ApplyRecordDefaults(const std::string& setting, const std::string& therapyForm,
+                         const std::string& interviewCode, TItemTexts& answers);
+// The age at the offence (third supplement of KA02) must be a number: the
+// reader moves words beside it to the motives (second supplement), in the
+// client's supplements and in the corrected ones.
+void MoveWordsOutOfOffenceAge(TItemExtraTexts& extras, TItemExtraTexts& factExtras);
 
 // The answers, supplements, fact ratings and corrected values of one item.
 void ReadItemLines(CaseTextFile& file, int topic, int item, TItemTexts& answers, TItemExtraTexts& extras,

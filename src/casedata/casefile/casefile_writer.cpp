@@ -53,8 +53,6 @@ struct Source {
     const TTopicCounts& withoutEvidence;
     std::int32_t checkedPercentCriminality;
     std::int32_t checkedPercentOther;
-    const char* clientLabel;
-    const char* therapistLabel;
 
     // Answers
     const TItemTexts& answers;
@@ -150,10 +148,10 @@ void WriteSummary(Lines& out, const Source& s)
 {
     out.Add("Vollständigkeit Anamnese insgesamt: " + N(s.topicCompleteness[0]) + "% (" + N(s.answered) + " von " +
             N(s.applicable) + "),  Tests & Checks: " + N(s.testCompletionMean) + "%");
-    out.Add(std::string(s.clientLabel) + N(s.clientCompleteness) + "%, Tests & Checks: " +
-            N(s.selfRatingCompleteness) + "%");
-    out.Add(std::string(s.therapistLabel) + N(s.therapistCompleteness) + "%, Fremdbilder: " +
-            N(s.otherRatingCompleteness) + "%");
+    // Both writers write the same words, so that a file reads the same
+    // whichever of them wrote it last.
+    out.Add("- Klient: " + N(s.clientCompleteness) + "%, Tests & Checks: " + N(s.selfRatingCompleteness) + "%");
+    out.Add("- Therapeut: " + N(s.therapistCompleteness) + "%, Fremdbilder: " + N(s.otherRatingCompleteness) + "%");
     out.Empty();
     out.Add("Fehlercheck: " + N(s.checked[0]) + " von " + N(s.checkable[0]) +
             " Fakten geprüft (Fakten zur Kriminalität: " + N(s.checkedPercentCriminality) +
@@ -292,9 +290,9 @@ Source RecordSource(const Befragung& r)
                   r.TestCompletionMean, r.ClientCompleteness, r.SelfRatingCompleteness, r.TherapistCompleteness,
                   r.OtherRatingCompleteness, f.FactCheckableCount, f.FactCheckedCount, f.FactConsistentCount,
                   f.FactInconsistentCount, f.FactWithoutEvidenceCount, f.FactCheckedPercentCriminality,
-                  f.FactCheckedPercentOther, "- Klient: ", "- Therapeut: ", r.Answers, r.ExtraFields, r.FactRatings,
-                  r.FactValues, r.FactExtraFields, r.TestAnswers, TherapyPlan, AppointmentProtocols,
-                  AppointmentProtocolCount, ReportCounters};
+                  f.FactCheckedPercentOther, r.Answers, r.ExtraFields, r.FactRatings, r.FactValues,
+                  r.FactExtraFields, r.TestAnswers, TherapyPlan, AppointmentProtocols, AppointmentProtocolCount,
+                  ReportCounters};
 }
 
 Source CurrentCaseSource()
@@ -306,10 +304,9 @@ Source CurrentCaseSource()
                   WorkingTestCompletionMean, WorkingClientCompleteness, WorkingSelfRatingCompleteness,
                   WorkingTherapistCompleteness, WorkingOtherRatingCompleteness, WorkingFactCheckable,
                   WorkingFactChecked, WorkingFactConsistent, WorkingFactInconsistent, WorkingFactWithoutEvidence,
-                  WorkingFactCheckedPercentCriminality, WorkingFactCheckedPercentOther, "- SB: ", "- FB: ",
-                  WorkingAnswers, WorkingExtraFields, WorkingFactRatings, WorkingFactValues, WorkingFactExtraFields,
-                  WorkingTestAnswers, ScannedTherapyPlan, ScannedAppointmentProtocols, ScannedProtocolCount,
-                  ScannedReportCounters};
+                  WorkingFactCheckedPercentCriminality, WorkingFactCheckedPercentOther, WorkingAnswers,
+                  WorkingExtraFields, WorkingFactRatings, WorkingFactValues, WorkingFactExtraFields, WorkingTestAnswers,
+                  ScannedTherapyPlan, ScannedAppointmentProtocols, ScannedProtocolCount, ScannedReportCounters};
 }
 
 } // namespace

@@ -167,7 +167,7 @@ TEST_F(CaseFileWriter, TheTestBlockHoldsOnlyAnsweredTests)
               "PSY (S)_1: .2 9.9 9.9 9.9 9.9 9.9 9.9 9.\r\n");
 }
 
-TEST_F(CaseFileWriter, TheCurrentCaseWriterNamesTheSelfAndOtherRatings)
+TEST_F(CaseFileWriter, TheCurrentCaseWriterWritesTheSummaryWordsOfTheRecordWriter)
 {
     CurrentFileName = "0012m1ebp.ani";
     CurrentInterviewNumberText = "1";
@@ -175,9 +175,10 @@ TEST_F(CaseFileWriter, TheCurrentCaseWriterNamesTheSelfAndOtherRatings)
     WorkingAnswers[1][1] = "1";
     ASSERT_TRUE(WriteCaseFile("0012m1ebp.ani"));
     const std::string text = CaseFileText("0012m1ebp.ani");
-    EXPECT_NE(text.find("\r\n- SB: "), std::string::npos);
-    EXPECT_NE(text.find("\r\n- FB: "), std::string::npos);
-    EXPECT_EQ(text.find("- Klient: "), std::string::npos);
+    EXPECT_NE(text.find("\r\n- Klient: "), std::string::npos);
+    EXPECT_NE(text.find("\r\n- Therapeut: "), std::string::npos);
+    EXPECT_EQ(text.find("- SB: "), std::string::npos);
+    EXPECT_EQ(text.find("- FB: "), std::string::npos);
     EXPECT_NE(text.find("\r\nH01_Variable: 1\r\n"), std::string::npos);
     EXPECT_EQ(text.find("Therapieplan:"), std::string::npos);
 }

@@ -122,18 +122,26 @@ std::int32_t CountInterviewsUpTo(const std::string& therapyForm, const std::stri
 std::int32_t CountClientInterviewsUpTo(const std::string& therapyForm, const std::string& setting,
                                        std::int32_t number)
 {
-    if (number <= 1) return number;
     const Befragung& first = Interviews[0];
     const std::string prefix =
         first.Loaded ? first.ClientNumber + first.ClientSex : CurrentClientNumber + CurrentClientSex;
+    return CountInterviewsOfClientUpTo(prefix, therapyForm, setting, number);
+}
+
+std::int32_t CountInterviewsOfClientUpTo(const std::string& prefix, const std::string& therapyForm,
+                                         const std::string& setting, std::int32_t number,
+                                         const std::string& besides)
+{
+    if (number <= 1) return number;
     std::int32_t count = 0;
+    const std::string other = LowerAscii(besides);
     for (const auto& file : FindCaseFiles(Mask(prefix, "?") + LiteralMask(therapyForm + setting) + "*.ani")) {
         const std::string name = file.filename().string();
-        if (name.size() <= prefix.size()) continue;
+        if (name.size() <= prefix.size() || (!other.empty() && LowerAscii(name) == other)) continue;
         const std::int32_t n = InterviewNumberFromCode(name.substr(prefix.size(), 1));
         if (n >= 1 && n <= number && n <= HighestValidInterviewNumber) ++count;
     }
-    return count;
+    return other.empty() ? count : count + 1;
 }
 
 namespace {

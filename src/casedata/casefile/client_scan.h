@@ -36,6 +36,13 @@ std::int32_t CountInterviewsUpTo(const std::string& therapyForm, const std::stri
 // (a name whose interview code is invalid is not counted).
 std::int32_t CountClientInterviewsUpTo(const std::string& therapyForm, const std::string& setting,
                                        std::int32_t number);
+// The same for the client of the file prefix (number and sex letter).  With
+// `besides`, the file of that name counts as one of them whether it exists
+// or not, and no file of that name is counted from the folder: the count an
+// interview written under that name will read.
+std::int32_t CountInterviewsOfClientUpTo(const std::string& prefix, const std::string& therapyForm,
+                                         const std::string& setting, std::int32_t number,
+                                         const std::string& besides = {});
 double TherapyYearsToLastInterview();
 double TherapyYearsToInterview();
 void CollectRelapseCriteria(const std::string& prefix, const std::string& fileName);

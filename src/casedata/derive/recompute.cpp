@@ -1,5 +1,6 @@
 #include "casedata/derive/recompute.h"
 
+#include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/derive/completeness.h"
 #include "casedata/derive/fact_check_stats.h"
@@ -33,11 +34,11 @@ constexpr LegacyCell LegacySasMap[10][6] = {
 
 // Answer, the first `supplements` supplements and rating 1 from one item to
 // another.
-void CarryItem(Befragung& r, int fromTopic, int fromItem, int toTopic, int toItem, int supplements)
+void CarryItem(const TDerivedAnswerTables& r, int fromTopic, int fromItem, int toTopic, int toItem, int supplements)
 {
     r.Answers[toTopic][toItem] = r.Answers[fromTopic][fromItem];
-    for (int k = 1; k <= supplements; ++k) r.ExtraFields[toTopic][toItem][k] = r.ExtraFields[fromTopic][fromItem][k];
-    r.FactRatings[toTopic][toItem] = 1;
+    for (int k = 1; k <= supplements; ++k) r.Extras[toTopic][toItem][k] = r.Extras[fromTopic][fromItem][k];
+    r.Ratings[toTopic][toItem] = 1;
 }
 
 std::string OffenceAnswer(const std::string& delict, const std::string& current)
@@ -85,12 +86,17 @@ void RecomputeInterviewScores(Befragung& record)
 
 void DeriveDefaultAnswers(Befragung& r)
 {
-    if (r.TherapyForm != "n") return;
+    DeriveDefaultAnswers(r.TherapyForm, r.Delict, {r.Answers, r.ExtraFields, r.FactRatings});
+}
+
+void DeriveDefaultAnswers(const std::string& therapyForm, const std::string& delict, const TDerivedAnswerTables& r)
+{
+    if (therapyForm != "n") return;
     auto& a = r.Answers;
     const std::string n02 = a[TopicN][2];
 
     a[TopicVF][16] = n02;
-    r.ExtraFields[TopicVF][16][1] = r.ExtraFields[TopicN][2][1];
+    r.Extras[TopicVF][16][1] = r.Extras[TopicN][2][1];
 
     if (n02 == "0") {
         a[TopicKA][1] = "0";
@@ -100,14 +106,14 @@ void DeriveDefaultAnswers(Befragung& r)
         a[TopicKA][1] = a[TopicN][3] != "0" ? "5" : "1";
         a[TopicKA][2] = "23";
     } else if (n02 == "3") {
-        a[TopicKA][1] = r.ExtraFields[TopicN][3][1] != "0" ? "5" : "1";
-        a[TopicKA][2] = OffenceAnswer(r.Delict, a[TopicKA][2]);
+        a[TopicKA][1] = r.Extras[TopicN][3][1] != "0" ? "5" : "1";
+        a[TopicKA][2] = OffenceAnswer(delict, a[TopicKA][2]);
     } else if (n02 == "4") {
         a[TopicKA][1] = "5";
-        a[TopicKA][2] = OffenceAnswer(r.Delict, a[TopicKA][2]);
+        a[TopicKA][2] = OffenceAnswer(delict, a[TopicKA][2]);
         a[TopicKA][4] = "3";
     }
-    for (int i : {1, 2, 4}) r.FactRatings[TopicKA][i] = 1;
+    for (int i : {1, 2, 4}) r.Ratings[TopicKA][i] = 1;
 
     CarryItem(r, TopicN, 4, TopicF, 18, 0);
     CarryItem(r, TopicN, 5, TopicB, 9, 2);
@@ -116,6 +122,14 @@ void DeriveDefaultAnswers(Befragung& r)
     CarryItem(r, TopicN, 14, TopicG, 3, 0);
     for (int i = 1; i <= 4; ++i) CarryItem(r, TopicN, i + 14, TopicY, i, 3);
     CarryItem(r, TopicN, 19, TopicM, 1, 2);
+}
+
+void TakeOverConsistentFact(std::int32_t t, std::int32_t i, const TItemTexts& answers, const TItemExtraTexts& extras,
+                            const TFactRating& ratings, TItemTexts& factValues, TItemExtraTexts& factExtras)
+{
+    if (!FactCheckable[t][i] || ratings[t][i] != 1) return;
+    factValues[t][i] = answers[t][i];
+    for (int k = 1; k <= 8; ++k) factExtras[t][i][k] = extras[t][i][k];
 }
 
 void MapLegacySasCell(std::int32_t oldScale, std::int32_t oldItem, std::int32_t& newScale, std::int32_t& newItem,

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "casedata/model/types.h"
 
 struct Befragung;
 
@@ -25,6 +28,20 @@ void EvaluateInterviewItems(Befragung& record);
 // For a follow-up record (therapy form "n") copies the answers of topic N
 // into the items they stand for; other records stay unchanged.
 void DeriveDefaultAnswers(Befragung& record);
+// The same on the tables of the current case (or any other set of them).
+struct TDerivedAnswerTables {
+    TItemTexts& Answers;
+    TItemExtraTexts& Extras;
+    TFactRating& Ratings;
+};
+void DeriveDefaultAnswers(const std::string& therapyForm, const std::string& delict, const TDerivedAnswerTables& tables);
+
+// A fact-checkable item the therapist rated consistent (1) carries the
+// client's answer and supplements as its corrected values, as the
+// evaluation gives them; every other item stays.
+void TakeOverConsistentFact(std::int32_t topic, std::int32_t item, const TItemTexts& answers,
+                            const TItemExtraTexts& extras, const TFactRating& ratings, TItemTexts& factValues,
+                            TItemExtraTexts& factExtras);
 
 // The new place of an old KV-SAS cell (old scale 1..14, old item 1..8): new
 // scale 1..10 and item 1..6, both 0 when the cell has no counterpart.

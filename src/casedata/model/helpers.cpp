@@ -1,5 +1,6 @@
 #include "casedata/model/helpers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -445,4 +446,19 @@ std::string DateText(int day, int month, int year)
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", day, month, year);
     return buf;
+}
+
+TCaseConferenceCount CountCaseConferences(const TAppointmentProtocolTable& protocols, std::int32_t count,
+                                          std::int32_t year)
+{
+    constexpr int kDate = 1, kMethod = 4, kParticipation = 6, kLastEntry = 1000;
+    TCaseConferenceCount result;
+    if (IsMissing(year)) return result;
+    const int last = std::min<int>(count, kLastEntry);
+    for (int n = 1; n <= last; ++n) {
+        if (protocols[kMethod][n] != "i" || DateNumbersOrMissing(protocols[kDate][n]).Year != year) continue;
+        ++result.Held;
+        if (protocols[kParticipation][n] == "1") ++result.Attended;
+    }
+    return result;
 }

@@ -117,3 +117,13 @@ Single DecimalAge(std::int32_t years, std::int32_t months);
 
 // "dd.mm.yyyy".
 std::string DateText(int day, int month, int year);
+
+// The appointment entries 1..count dated in the year whose method is "i"
+// (case conferences), and those of them the client took part in
+// (participation "1").  A year that is the missing value counts none.
+struct TCaseConferenceCount {
+    std::int32_t Held = 0;
+    std::int32_t Attended = 0;
+};
+TCaseConferenceCount CountCaseConferences(const TAppointmentProtocolTable& protocols, std::int32_t count,
+                                          std::int32_t year);
