@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTableView>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -175,7 +176,14 @@ void RemoveCaptionFitting()
     delete Fitter().data();
 }
 
-int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns)
+void FitColumnTitles(QTableView& grid)
+{
+    QHeaderView& header = *grid.horizontalHeader();
+    for (int c = 0; c < header.count(); ++c)
+        if (header.sectionSize(c) < header.sectionSizeHint(c)) header.resizeSection(c, header.sectionSizeHint(c));
+}
+
+int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns, int reserve)
 {
     const char* const designLeft = "zvDesignLeft";
     int right = 0;
@@ -187,12 +195,10 @@ int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns)
                                    : first->property(designLeft).toInt();
         int width = 0;
         for (QWidget* widget : column) {
-            const int needed = CaptionWidth(*widget);
-            if (widget->width() < needed) widget->resize(needed, widget->height());
             widget->move(left, widget->y());
-            if (!widget->isHidden()) width = std::max(width, needed);
+            if (!widget->isHidden()) width = std::max(width, CaptionWidth(*widget));
         }
-        right = left + width;
+        right = left + width + reserve;
     }
     return right;
 }

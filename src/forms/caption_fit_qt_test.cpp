@@ -192,6 +192,7 @@ TEST(CaptionFit, CaptionsNotWholeNamesCutCoveredAndOutOfSightCaptions)
 
 TEST(CaptionFit, ColumnsSpreadWhereACaptionNeedsMoreRoomAndComeBack)
 {
+    const zv::ScopedCaptionFitting fitting;
     QWidget form;
     form.resize(700, 100);
     const char* texts[2][3] = {{"KV-S", "KV-SAS (S)", "KV-FAM"}, {"SOC", "STAXI", "KV-SAS (F)"}};
