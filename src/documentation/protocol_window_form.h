@@ -33,6 +33,8 @@ private:
     void EditingDone(const std::string& control);
     void Entered(const std::string& control);
     void ContextPopup(const std::string& control);
+    // Places the impressions' columns; the right edge of their captions.
+    int SpreadImpressionColumns();
 };
 
 // The window registered as TWindowId::AppointmentProtocolWindow (nullptr
