@@ -1,4 +1,5 @@
-# zv_subsystem(<name> [PARTS ...] [CORE_DEPS ...] [FORMS_DEPS ...])
+# zv_subsystem(<name> [PARTS ...] [CORE_DEPS ...] [FORMS_DEPS ...]
+#              [FORM_TEST_SCREEN <file>])
 #
 # Builds one folder under src/ by its file names:
 #   *_test.cpp                     unit tests of the core        -> zv_<name>_tests
@@ -10,6 +11,10 @@
 # subsystem's CMakeLists.txt builds where it needs them.  Core never links
 # Qt; the forms library links the core.
 #
+# FORM_TEST_SCREEN gives the offscreen tests of the forms the screen the
+# file describes (a configuration of the offscreen platform) instead of its
+# default one.
+#
 # PARTS names sub-folders, lowest first: the core of each becomes its own
 # library zv_<name>_<part>, which links the part before it (the first links
 # CORE_DEPS), so the parts depend one way.  zv_<name> then links them all.
@@ -18,7 +23,7 @@
 # The tests carry the labels "core" or "form" and the subsystem's name, so
 # that for example `ctest -L core` or `ctest -L shell` runs one group.
 function(zv_subsystem name)
-  cmake_parse_arguments(ZV "" "" "PARTS;CORE_DEPS;FORMS_DEPS" ${ARGN})
+  cmake_parse_arguments(ZV "" "FORM_TEST_SCREEN" "PARTS;CORE_DEPS;FORMS_DEPS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
        RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER all_sources EXCLUDE REGEX "(^|/)testdata/")
@@ -84,19 +89,20 @@ function(zv_subsystem name)
     set_target_properties(zv_${name}_form_tests PROPERTIES AUTOMOC ON)
     target_link_libraries(zv_${name}_form_tests PRIVATE zv_${name}_forms
                           zv_testsupport_qt_main Qt6::Test)
-    zv_test_program(zv_${name}_form_tests form ${name})
+    zv_test_program(zv_${name}_form_tests form ${name} SCREEN "${ZV_FORM_TEST_SCREEN}")
   endif()
 endfunction()
 
-# zv_test_program(<target> core|form <subsystem>)
+# zv_test_program(<target> core|form <subsystem> [SCREEN <file>])
 #
 # Registers the tests of a test program, once its link libraries are set: the
 # unity batches and compile options of the test programs, the precompiled
 # headers (GoogleTest, and for form tests QtWidgets and QtTest), the labels,
 # and the discovery of its tests when ctest starts (not after every link):
 # one ctest test per suite (ZV_CTEST_PER_SUITE) or per test.  Form tests run
-# offscreen.
+# offscreen, on the screen of the SCREEN file when one is given.
 function(zv_test_program target kind subsystem)
+  cmake_parse_arguments(ZV_TEST "" "SCREEN" "" ${ARGN})
   if(ZV_UNITY_TESTS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                           UNITY_BUILD_BATCH_SIZE ${ZV_UNITY_BATCH_SIZE})
@@ -106,7 +112,11 @@ function(zv_test_program target kind subsystem)
     # Qt Test defines the test's own folders (QT_TESTCASE_SOURCEDIR), so the
     # form tests of two folders never compile alike: each has its own.
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <QtWidgets> <QtTest>)
-    set(environment ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(ZV_TEST_SCREEN)
+      set(environment ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${ZV_TEST_SCREEN}")
+    else()
+      set(environment ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
   else()
     _zv_shared_precompiled_headers(${target} core_tests GTest::gtest <gtest/gtest.h>)
     set(environment)

@@ -2,6 +2,7 @@
 // shows the flag wherever it changed, the record search beneath the case
 // window shows no other client, and the program ends in client mode only
 // with the usage code.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -85,6 +87,31 @@ public:
         ClearCaseRecord(r);
         ClearCurrentCaseData();
     }
+
+    // Through the record search's own controls: every client listed, the
+    // first one chosen and opened (the case window shows from here).
+    static void OpenFirstClient(QDialog& search)
+    {
+        QLineEdit* edit = search.findChild<QLineEdit*>(QStringLiteral("Such_Name_Eingabe"));
+        edit->clear();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::mouseClick(search.findChild<QLabel*>(QStringLiteral("Name_Liste_1")), Qt::LeftButton);
+        search.findChild<QPushButton*>(QStringLiteral("Oeffnen"))->click();
+    }
+    // Shows every modal window and runs the step given for it by its name
+    // (none: nothing more), then closes it; records the names in order.
+    void OnModalWindows(std::map<std::string, std::function<void(QDialog&)>> steps)
+    {
+        zv::SetModalHook([this, steps = std::move(steps)](QDialog& dialog) {
+            const std::string name = dialog.objectName().toStdString();
+            shown.push_back(name);
+            dialog.show();
+            if (const auto step = steps.find(name); step != steps.end()) step->second(dialog);
+            dialog.hide();
+            return int(QDialog::Rejected);
+        });
+    }
+    std::vector<std::string> shown;
 
     // The client-mode box as the dialog shows it when it is next shown.
     template <class Dialog>
@@ -220,6 +247,215 @@ TEST_F(ProgramFormsTest, EndingTheProgramInClientModeAsksTheUsageCode)
     ui.QueuePassword("3917");
     EXPECT_TRUE(mainWindow->close());
     EXPECT_FALSE(ClientModeFlag);
+}
+
+// Behind the topic choice the case window hides the therapist's buttons as
+// soon as client mode goes on there, as the locked case window does.
+TEST_F(ProgramFormsTest, BehindTheTopicChoiceTheCaseWindowHidesTheTherapistsButtonsInClientMode)
+{
+    ClientModeForms forms;
+    ClientModeForms::WriteInterview("0051w0ebp.ani", "Ostner", "Olga");
+    const char* const buttons[] = {"Therapeutensicht_bearbeiten", "Synopse",            "Terminprotokoll_anlegen",
+                                   "Therapieplan",                "Protokoll_anlegen",  "Auswertung_starten",
+                                   "Berichte",                    "B_Hilfe"};
+    QDialog* caseWindow = nullptr;
+    auto shownButtons = [&] {
+        std::vector<std::string> names;
+        for (const char* name : buttons)
+            if (caseWindow->findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(caseWindow))
+                names.push_back(name);
+        return names;
+    };
+    std::vector<std::string> before, behind;
+    forms.OnModalWindows({
+        {"Datensatz_suchen", &ClientModeForms::OpenFirstClient},
+        {"Anam_bearbeiten",
+         [&](QDialog& dialog) {
+             caseWindow = &dialog;
+             before = shownButtons();
+             dialog.findChild<QPushButton*>(QStringLiteral("Themen_bearbeiten"))->click();
+         }},
+        {"Themenauswahl",
+         [&](QDialog& dialog) {
+             dialog.findChild<QCheckBox*>(QStringLiteral("Einstellung_Klientenmodus"))->click();
+             EXPECT_TRUE(ClientModeFlag);
+             behind = shownButtons();
+         }},
+    });
+    mainWindow->MenuAnamOffnen->trigger();
+    zv::SetModalHook(nullptr);
+    EXPECT_EQ(forms.shown, (std::vector<std::string>{"Datensatz_suchen", "Anam_bearbeiten", "Themenauswahl"}));
+    EXPECT_EQ(before, std::vector<std::string>(std::begin(buttons), std::end(buttons)));
+    EXPECT_EQ(behind, std::vector<std::string>{});
+}
+
+// The therapist's other-rating run offers no client mode, and the therapist
+// view's own "OK" asks the usage code while client mode is on.
+TEST_F(ProgramFormsTest, TheOtherRatingRunOffersNoClientModeAndTheTherapistViewsOkAsksTheUsageCode)
+{
+    ClientModeForms forms;
+    ClientModeForms::WriteInterview("0051w0ebp.ani", "Ostner", "Olga");
+    bool boxShown = true, boxTicked = true, boxShownAfterReset = true;
+    std::vector<std::string> asked;
+    forms.OnModalWindows({
+        {"Datensatz_suchen", &ClientModeForms::OpenFirstClient},
+        {"Anam_bearbeiten",
+         [](QDialog& dialog) {
+             dialog.findChild<QPushButton*>(QStringLiteral("Therapeutensicht_bearbeiten"))->click();
+         }},
+        {"Therapeut",
+         [&](QDialog& dialog) {
+             auto click = [&dialog](const char* name) {
+                 dialog.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+             };
+             click("Zuruecksetzen");
+             click("PSY_F");
+             click("Button_OK");   // the test choice
+             // Back in the therapist view with client mode on, however it
+             // came on: a wrong code starts nothing.
+             click("Zuruecksetzen");
+             click("Thema_VF");
+             ClientModeFlag = true;
+             ApplyClientModeLock();
+             ui.Clear();
+             ui.QueuePassword("falsch");
+             click("Button_OK");
+             asked = ui.questions;
+             EXPECT_TRUE(ClientModeFlag);
+             EXPECT_EQ(TopicSelected[21], 0);
+         }},
+        {"testauswahl",
+         [&](QDialog& dialog) {
+             auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("Einstellung_Klientenmodus"));
+             boxShown = box->isVisibleTo(&dialog);
+             boxTicked = box->isChecked();
+             dialog.findChild<QRadioButton*>(QStringLiteral("Bat_zurueck"))->click();
+             boxShownAfterReset = box->isVisibleTo(&dialog);
+         }},
+    });
+    for (int t = 1; t <= 30; ++t) TopicSelected[t] = 0;
+    mainWindow->MenuAnamOffnen->trigger();
+    zv::SetModalHook(nullptr);
+    EXPECT_EQ(forms.shown,
+              (std::vector<std::string>{"Datensatz_suchen", "Anam_bearbeiten", "Therapeut", "testauswahl"}));
+    EXPECT_FALSE(boxShown);
+    EXPECT_FALSE(boxTicked);
+    EXPECT_FALSE(boxShownAfterReset);
+    EXPECT_EQ(asked, std::vector<std::string>{UsagePrompt});
+    OtherRatingRunFlag = false;
+    TestsFirstFlag = false;
+}
+
+// The tools over the whole case folder that the main menu opens, each in
+// its mode: opened by the therapist, closed when client mode goes on; in
+// client mode opened again, through the menu or by any other way through
+// the registry, only with the usage code.
+TEST_F(ProgramFormsTest, InClientModeTheToolsOverTheCaseFolderAreClosedAndOpenOnlyWithTheUsageCode)
+{
+    ClientModeForms forms;
+    ClientModeForms::WriteInterview("0051w0ebp.ani", "Ostner", "Olga");
+    const std::string AdminPrompt = "Passwort|Geben Sie das Passwort für Administratoren von ZELVARION ein!";
+    struct Tool {
+        const char* what;
+        QAction* THauptM::* item;
+        TWindowId id;
+        bool modal;
+        bool developer;
+        // The codes the command asks in client mode, in order.
+        std::vector<std::string> codes;
+    };
+    const std::vector<std::string> usage{"3917"};
+    const Tool tools[] = {
+        {"Klientenübersicht", &THauptM::Klientenlist, TWindowId::TaskPlanner, false, false, usage},
+        {"Terminplaner", &THauptM::MenuTermine, TWindowId::TaskPlanner, false, false, usage},
+        {"Risikobelastung", &THauptM::Risikolist, TWindowId::TaskPlanner, false, false, usage},
+        {"Katamneseliste", &THauptM::Katamliste, TWindowId::BatchTool, true, false, usage},
+        {"Fallzuordnung prüfen", &THauptM::Faelle_im_Verzeichnis, TWindowId::BatchTool, true, false, usage},
+        {"Vollständigkeit prüfen", &THauptM::Vollstaendigkeit_im_Verzeichnis, TWindowId::BatchTool, true, false,
+         usage},
+        {"Anonymisieren", &THauptM::Anonymisieren, TWindowId::BatchTool, false, false, usage},
+        {"Umbenennen", &THauptM::Umbenennen, TWindowId::BatchTool, false, true, usage},
+        {"Fehlercheck_bestätigen", &THauptM::FC_bestaetigen, TWindowId::BatchTool, false, true, usage},
+        {"Evaluation", &THauptM::Eva_Summen, TWindowId::Groupstat, false, false, {"qorvu", "3917"}},
+        {"Differenzen und Effektstärken", &THauptM::Eva_Effekte, TWindowId::Groupstat, false, false,
+         {"qorvu", "3917"}},
+        {"Zusammenhänge", &THauptM::Korrelationen, TWindowId::Groupstat, false, false, {"qorvu", "3917"}},
+        {"Normwertetabelle erstellen", &THauptM::T_Werte, TWindowId::Groupstat, false, true, usage},
+        {"Fall- und Jahresstatistik", &THauptM::MenuJahresstat, TWindowId::CaseStatistics, true, false, usage},
+        {"Export", &THauptM::MenuExport, TWindowId::DataExport, true, false, {"3917", "qorvu"}},
+        {"Import", &THauptM::itm_to_ani, TWindowId::DorakImport, true, false, usage},
+    };
+    auto clientModeOn = [] {
+        ThemenauswahlWindow()->findChild<QCheckBox*>(QStringLiteral("Einstellung_Klientenmodus"))->click();
+    };
+    for (const Tool& tool : tools) {
+        SCOPED_TRACE(tool.what);
+        auto* window = dynamic_cast<QDialog*>(Windows().Find(tool.id));
+        ASSERT_NE(window, nullptr);
+        DeveloperModeFlag = tool.developer;
+        ClientModeFlag = false;
+        ApplyClientModeLock();
+        int shown = 0;
+        bool handOver = true;
+        bool closedByClientMode = false;
+        zv::SetModalHook([&](QDialog& dialog) {
+            EXPECT_EQ(&dialog, window) << dialog.objectName().toStdString();
+            ++shown;
+            dialog.show();
+            if (handOver) {
+                clientModeOn();
+                closedByClientMode = !dialog.isVisible();
+            }
+            dialog.hide();
+            return int(QDialog::Rejected);
+        });
+
+        // The therapist opens the tool; client mode goes on.
+        ui.Clear();
+        for (const std::string& code : tool.codes)
+            if (code != "3917" && !tool.developer) ui.QueuePassword(code);
+        (mainWindow.get()->*tool.item)->trigger();
+        if (tool.modal) {
+            EXPECT_EQ(shown, 1);
+            EXPECT_TRUE(closedByClientMode);
+        } else {
+            EXPECT_TRUE(window->isVisible());
+            clientModeOn();
+            EXPECT_FALSE(window->isVisible());
+        }
+        ASSERT_TRUE(ClientModeFlag);
+        handOver = false;
+
+        // In client mode, a wrong code keeps it shut, through the menu and
+        // through the registry.
+        ui.Clear();
+        shown = 0;
+        std::vector<std::string> prompts;
+        for (const std::string& code : tool.codes) {
+            prompts.push_back(code == "3917" ? UsagePrompt : AdminPrompt);
+            ui.QueuePassword(code == "3917" ? "falsch" : code);
+            if (code == "3917") break;
+        }
+        (mainWindow.get()->*tool.item)->trigger();
+        EXPECT_EQ(ui.questions, prompts);
+        ui.Clear();
+        ui.QueuePassword("falsch");
+        if (tool.modal) EXPECT_EQ(Windows().ShowModal(tool.id), 0);
+        else Windows().Show(tool.id);
+        EXPECT_EQ(ui.questions, std::vector<std::string>{UsagePrompt});
+        EXPECT_EQ(shown, 0);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(ClientModeFlag);
+
+        // The right code opens it and ends client mode.
+        for (const std::string& code : tool.codes) ui.QueuePassword(code);
+        (mainWindow.get()->*tool.item)->trigger();
+        EXPECT_FALSE(ClientModeFlag);
+        EXPECT_TRUE(tool.modal ? shown == 1 : window->isVisible());
+        Windows().Close(tool.id);
+        zv::SetModalHook(nullptr);
+    }
+    DeveloperModeFlag = false;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "casedata/derive/test_completion.h"
 #include "casedata/model/evaluation_tables.h"
 #include "casedata/model/interview_slots.h"
+#include "forms/window_registry.h"
 #include "interview/fact_check_wording.h"
 #include "interview/german_wording.h"
 #include "interview/interview_form.h"
@@ -70,6 +71,13 @@ void WireProgram()
     choice.SetClientModeTicked = [](bool ticked) { ShowTestChoiceBox("Einstellung_Klientenmodus", ticked); };
     static const int lockTarget = AddClientModeLockTarget(&ApplyTestChoiceClientModeLock);
     (void)lockTarget;
+    // Client mode closes the tools over the whole case folder; they open
+    // again only after the usage code.
+    Windows().SetClientModeGate(&OutsideClientMode);
+    static const int toolsLock = AddClientModeLockTarget([](bool clientMode) {
+        if (clientMode) Windows().CloseLockedWindows();
+    });
+    (void)toolsLock;
     LinkBatchTools();             // the batch-tool window behind the menu's lists, checks and conversions
     LinkExchange();               // the export and import dialogs behind the menu's "Export" and "Import"
     InterviewServices().ComputeTestCompletionMeans = &ComputeTestCompletionMeans;

@@ -663,5 +663,7 @@ void InstallCaseWindowLock()
                                  "Protokoll_anlegen", "Auswertung_starten", "Berichte", "B_Hilfe"})
             m[name].Visible = !clientMode;
         m["Fall_senden"].Visible = false;
+        // Shown beneath the topic choice, the window shows it at once.
+        if (Windows().IsShown(TWindowId::CaseWindow)) Windows().Sync(TWindowId::CaseWindow);
     });
 }

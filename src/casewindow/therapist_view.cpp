@@ -137,6 +137,8 @@ namespace therapeut {
 
 void Button_OKClick()
 {
+    // The therapist's own work: in client mode only after the usage code.
+    if (!OutsideClientMode()) return;
     // 1.-2. The catalogue's default selections, every mode off.
     InitCatalogue();
     FactCheckModeFlag = false;

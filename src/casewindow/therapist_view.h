@@ -2,9 +2,9 @@
 // therapist works on in the open interview from the therapist's side (the
 // therapist's own topics, the fact check, the Good-Lives-Model rating, the
 // other-rating tests, or an inspection of the whole anamnesis).  Its "OK"
-// turns the ticks into the interview modes and selections and starts the
-// interview form or the test choice; the dialog stays open until
-// "Abbrechen".
+// (in client mode only after the usage code) turns the ticks into the
+// interview modes and selections and starts the interview form or the test
+// choice; the dialog stays open until "Abbrechen".
 //
 // The dialog's model is the shell's TherapeutModel(), which the topic
 // choice's preparation presets; the form mirrors it.

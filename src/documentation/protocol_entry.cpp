@@ -49,11 +49,16 @@ void Tick(const std::string& name, bool on = true) { M().SetChecked(name, on); }
 std::string& Cell(int column, std::int32_t e) { return AppointmentProtocols[column][e]; }
 bool InTable(std::int32_t e) { return e >= 1 && e <= ProtocolCapacity; }
 
-// Caption from the label, or hidden for good while the label is empty.
-void CaptionOrHide(const std::string& control, const std::string& label)
+// Caption from the label, or hidden while the label is empty: for this entry
+// (the place buttons), or for the rest of the run (every other choice).
+void CaptionOrHide(const std::string& control, const std::string& label, bool forTheRun = true)
 {
-    if (label.empty()) C(control).Visible = false;
-    else C(control).Text = label;
+    if (!label.empty()) {
+        C(control).Text = label;
+        return;
+    }
+    C(control).Visible = false;
+    if (forTheRun) TerminprotokollModel().HiddenForTheRun.insert(control);
 }
 
 // The code of the last ticked button of a group; empty when none is ticked.
@@ -175,6 +180,10 @@ void ShowProtocolEntry()
     const std::int32_t count = AppointmentProtocolCount;
     const auto& labels = ProtocolValueLabels;
 
+    // Nothing of the entry shown before (captions, colours, what is
+    // enabled or visible, the panels) carries over.
+    RestoreProtocolFormDesign(form);
+
     // 1. Colours back.
     C("Datum").Color = FormColorWhite;
     for (const char* label : {"L_Setting", "L_Form", "L_Klienten", "L_Profis", "L_Themen", "L_Therapieplan_aufrufen",
@@ -194,7 +203,7 @@ void ShowProtocolEntry()
     // 4. Setting and places.
     for (int k = 1; k <= 15; ++k) C(PlaceButton(k)).Visible = true;
     for (int k = 1; k <= 3; ++k) CaptionOrHide(SettingButtons[k - 1].Control, labels[RowSetting][k]);
-    for (int k = 1; k <= 15; ++k) CaptionOrHide(PlaceButton(k), labels[RowPlace][k]);
+    for (int k = 1; k <= 15; ++k) CaptionOrHide(PlaceButton(k), labels[RowPlace][k], false);
     C("RB_stationaer").Text = CriminalityOptionFlag ? "stationär, intramural" : "stationär";
 
     // 5. Life events.

@@ -106,21 +106,31 @@ void Build(TProtocolForm& f)
     for (const TLabelRow& button : kButtons) m.Add(button.Name, K::Button, button.Caption);
 }
 
-} // namespace
-
-TProtocolForm& TerminprotokollModel()
+const TProtocolForm& DesignForm()
 {
-    static TProtocolForm form = [] {
+    static const TProtocolForm design = [] {
         TProtocolForm f;
         Build(f);
         return f;
     }();
+    return design;
+}
+
+} // namespace
+
+TProtocolForm& TerminprotokollModel()
+{
+    static TProtocolForm form = DesignForm();
     return form;
 }
 
-void ResetProtocolFormModel()
+void ResetProtocolFormModel() { TerminprotokollModel() = DesignForm(); }
+
+void RestoreProtocolFormDesign(TProtocolForm& form)
 {
-    TProtocolForm fresh;
-    Build(fresh);
-    TerminprotokollModel() = std::move(fresh);
+    const TProtocolForm& design = DesignForm();
+    form.Controls = design.Controls;
+    form.Height = design.Height;
+    form.AcutePanelLeft = design.AcutePanelLeft;
+    for (const std::string& control : form.HiddenForTheRun) form.Controls[control].Visible = false;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "forms/form_model.h"
@@ -38,11 +39,20 @@ struct TProtocolForm {
     // on an incomplete stored entry puts them back.
     std::int32_t ShownEntry = 0;
     std::array<std::string, 44> ShownCells{};
+    // The choices hidden because their label was empty: they stay hidden for
+    // the rest of the run, even once the label is filled (the place buttons
+    // are looked at afresh for each entry and never join).
+    std::set<std::string> HiddenForTheRun;
 };
 
 TProtocolForm& TerminprotokollModel();
 // The model in its first state, with the captions of the design.
 void ResetProtocolFormModel();
+// Every control, the height and the place of the acute-mode panel as the
+// design has them, so that showing an entry keeps nothing of the one shown
+// before; the caption, the width, what the form remembers of the shown
+// entry and the choices hidden for the rest of the run stay.
+void RestoreProtocolFormDesign(TProtocolForm& form);
 
 // A button of a group that stands for one code of a protocol column.
 struct TCodeControl {

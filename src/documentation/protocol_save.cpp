@@ -9,12 +9,15 @@
 #include "casedata/model/case_tables.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
+#include "casewindow/case_window.h"
 #include "casewindow/first_interview.h"
+#include "forms/window_registry.h"
 #include "scoring/impression_indices.h"
 
 namespace {
 
 constexpr int kColumns = 44;
+constexpr int kNumberColumn = 0;
 
 } // namespace
 
@@ -72,6 +75,12 @@ void SortProtocolEntries()
     }
 }
 
+void NumberProtocolEntriesByPlace()
+{
+    for (std::int32_t e = 1; e <= AppointmentProtocolCount && e <= ProtocolCapacity; ++e)
+        AppointmentProtocols[kNumberColumn][e] = std::to_string(e);
+}
+
 bool SaveProtocols()
 {
     // 1. The open interview, when it is a later one.
@@ -83,5 +92,13 @@ bool SaveProtocols()
 
     // 4.
     SortProtocolEntries();
-    return WriteInterviewFile(Interviews[0]) && written;
+    NumberProtocolEntriesByPlace();
+    if (!WriteInterviewFile(Interviews[0])) return false;
+    // The case window's status, its relapse light among it, follows the
+    // protocols as they are saved now.
+    if (ClientIsOpen()) {
+        RefreshCaseStatus(Interviews[CurrentInterviewIndex]);
+        Windows().Sync(TWindowId::CaseWindow);
+    }
+    return written;
 }

@@ -10,8 +10,14 @@
 // form shows the last stored entry or the new one.
 void SortProtocolEntries();
 
+// Column 0 of every stored entry := its place (1..count), so that the
+// numbers follow the entries when they move.
+void NumberProtocolEntriesByPlace();
+
 // Writes the open interview when it is not the first one, then the first
 // interview (read into slot 0 first, keeping the entries made meanwhile)
-// with the sorted protocol table.  Without a first-interview file a message
-// tells so.  True only when the first interview's file was written.
+// with the sorted protocol table, each entry numbered by its place.
+// Without a first-interview file a message tells so.  Once the first
+// interview is written, the case window's status is refreshed from the
+// open interview.  True only when the first interview's file was written.
 bool SaveProtocols();

@@ -229,6 +229,7 @@ void Loeschen_jaClick()
         for (int c = 0; c <= 43; ++c) AppointmentProtocols[c][k].clear();
     // 3. After the only entry the form shows the new entry 1.
     --count;
+    NumberProtocolEntriesByPlace();
     if (n > count) CurrentProtocolEntry = count > 0 ? count : 1;
     // 4.
     ShowProtocolEntry();

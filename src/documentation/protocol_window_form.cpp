@@ -181,8 +181,11 @@ TTerminprotokoll::TTerminprotokoll(QWidget* parent) : TZvDialog(parent)
     font.setPixelSize(12);
     setFont(font);
     const TFormModel& m = TerminprotokollModel().Controls;
+    // The form grows and shrinks with the acute-mode panel and the delete
+    // question; on a smaller screen its scroll bars show the rest.
+    content = &AddDesignSizeContent(*this, ProtocolFormWidth, ProtocolFormHeight);
     const auto inPanel = [this](const char* panel) -> QWidget* {
-        if (panel == nullptr) return this;
+        if (panel == nullptr) return content;
         return findChild<QWidget*>(QString::fromLatin1(panel));
     };
     for (const TPlace& place : Layout()) {
@@ -232,11 +235,17 @@ void TTerminprotokoll::SyncFromModel()
     setWindowTitle(zv::ToQt(form.Caption));
     // The acute panel is as wide as its columns of impressions need, and a
     // window that shows it beside or over the entry grows with it.
-    const int panelWidth = std::max(AcutePanelWidth, SpreadImpressionColumns() + AcutePanelPadding);
     findChild<QWidget*>(QStringLiteral("P_Akutmodus"))
-        ->setGeometry(form.AcutePanelLeft, AcutePanelTop, panelWidth, AcutePanelHeight);
-    const bool panelInWindow = form.AcutePanelLeft + AcutePanelWidth <= form.Width;
-    setFixedSize(form.Width + (panelInWindow ? panelWidth - AcutePanelWidth : 0), form.Height);
+        ->setGeometry(form.AcutePanelLeft, AcutePanelTop,
+                      std::max(AcutePanelWidth, SpreadImpressionColumns() + AcutePanelPadding), AcutePanelHeight);
+    FitDesignSizeContent(*this, *content, ContentWidth(), form.Height);
+}
+
+int TTerminprotokoll::ContentWidth() const
+{
+    const TProtocolForm& form = TerminprotokollModel();
+    const int growth = findChild<QWidget*>(QStringLiteral("P_Akutmodus"))->width() - AcutePanelWidth;
+    return form.Width + (form.AcutePanelLeft + AcutePanelWidth <= form.Width ? growth : 0);
 }
 
 int TTerminprotokoll::SpreadImpressionColumns()
@@ -256,6 +265,13 @@ void TTerminprotokoll::BeforeShow(bool)
 {
     // Not the date: entering it fills in today's date.
     findChild<QPushButton*>(QStringLiteral("Weiter"))->setFocus();
+}
+
+void TTerminprotokoll::showEvent(QShowEvent* event)
+{
+    TZvDialog::showEvent(event);
+    // On screen the window knows its frame and place, and fits them.
+    FitDesignSizeContent(*this, *content, ContentWidth(), TerminprotokollModel().Height);
 }
 
 void TTerminprotokoll::CancelClick()

@@ -2,7 +2,9 @@
 // plain model live in protocol_window.h, protocol_entry.h and
 // protocol_model.h; the window mirrors the model (controls, caption, size,
 // the place of the acute-mode panel) and passes the user's clicks, edits
-// and right clicks on to the rules.
+// and right clicks on to the rules.  The model's size is that of the
+// controls' area; the window shows it within the screen it is on and
+// scrolls when the screen is smaller.
 #pragma once
 
 #include <string>
@@ -27,6 +29,7 @@ protected:
     void CancelClick() override;
     void BeforeShow(bool modal) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Clicked(const std::string& control);
@@ -35,6 +38,10 @@ private:
     void ContextPopup(const std::string& control);
     // Places the impressions' columns; the right edge of their captions.
     int SpreadImpressionColumns();
+    // The model's width, and what the acute panel grew where it stands in it.
+    int ContentWidth() const;
+
+    QWidget* content = nullptr;   // the form's controls at the model's size
 };
 
 // The window registered as TWindowId::AppointmentProtocolWindow (nullptr

@@ -5,6 +5,9 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -150,7 +153,7 @@ TEST_F(ProtocolWindowFormTest, TheWidgetsFollowTheRulesAndTheAcutePanelSlides)
         // Met in person: the form widens to show the panel beside the entry.
         ClickOn("RB_Art2");
         EXPECT_TRUE(Checked("RB_Art2"));
-        EXPECT_EQ(form->width(), ProtocolFormWideWidth);
+        EXPECT_EQ(Find("ClientArea")->width(), ProtocolFormWideWidth);
 
         // One box gives the quick index, its advice and the light.
         EXPECT_FALSE(Shown("Farbampel"));
@@ -169,7 +172,7 @@ TEST_F(ProtocolWindowFormTest, TheWidgetsFollowTheRulesAndTheAcutePanelSlides)
         EXPECT_EQ(Text("L_Eindruck_vorn"), QStringLiteral(">>>"));
         ClickOn("L_Eindruck_vorn");
         EXPECT_EQ(Find("P_Akutmodus")->x(), AcutePanelRightLeft);
-        EXPECT_EQ(form->width(), ProtocolFormWideWidth);
+        EXPECT_EQ(Find("ClientArea")->width(), ProtocolFormWideWidth);
         EXPECT_EQ(Text("L_Eindruck_vorn"), QStringLiteral("<<<"));
 
         // Escape on the incomplete entry: the closing steps speak, nothing
@@ -179,6 +182,54 @@ TEST_F(ProtocolWindowFormTest, TheWidgetsFollowTheRulesAndTheAcutePanelSlides)
     EXPECT_TRUE(shownAndClosed);
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Eintrag ist unvollständig und wurde nicht gespeichert!"});
     EXPECT_EQ(AppointmentProtocolCount, 0);
+}
+
+// The acute-mode panel widens the form beyond the 1600 pixels of the
+// screen: the window stays on the screen, frame and close box included,
+// and scrolls to show the rest; narrower again, it shows all without.
+TEST_F(ProtocolWindowFormTest, TheGrownFormStaysOnItsScreen)
+{
+    SetOptions(false, true);
+    WriteClient({});
+    const bool shownAndClosed = RunTermine([&](QDialog& dialog) {
+        const QRect screen = form->screen()->availableGeometry();
+        ASSERT_EQ(screen.width(), 1600);
+        const auto onScreen = [&] { return screen.contains(form->frameGeometry()); };
+        form->move(screen.center().x() - form->frameGeometry().width() / 2, 100);
+        ASSERT_GT(form->x(), 300);
+        ASSERT_TRUE(onScreen());
+
+        ClickOn("RB_Teilnahme_Klient_ja");
+        ClickOn("RB_Art2");
+        EXPECT_TRUE(onScreen()) << form->frameGeometry().x() << "+" << form->frameGeometry().width();
+        EXPECT_EQ(form->frameGeometry().x(), screen.left());
+        EXPECT_EQ(Find("ClientArea")->width(), ProtocolFormWideWidth);
+        // The panel's right part is reached by scrolling.
+        auto* scroll = form->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        QScrollBar* bar = scroll->horizontalScrollBar();
+        ASSERT_TRUE(bar->isVisible());
+        bar->setValue(bar->maximum());
+        QWidget* panel = Find("P_Akutmodus");
+        const QPoint panelRight = panel->mapTo(form, QPoint(panel->width() - 1, 0));
+        EXPECT_TRUE(scroll->viewport()->geometry().contains(scroll->viewport()->mapFrom(form, panelRight)));
+
+        // The panel over the entry: narrow enough, no scroll bar.
+        ClickOn("L_Eindruck_vorn");
+        EXPECT_EQ(form->width(), 840);
+        EXPECT_FALSE(bar->isVisible());
+        EXPECT_TRUE(onScreen());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(shownAndClosed);
+
+    // An entry of a session in person opens the form wide at once.
+    WriteClient({CompleteEntry("10.01.2024")});
+    RunTermine([&](QDialog& dialog) {
+        EXPECT_EQ(Find("ClientArea")->width(), ProtocolFormWideWidth);
+        EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
 }
 
 TEST_F(ProtocolWindowFormTest, AnEntryTypedInCountsAndTheCloseBoxLeavesTheNewOneOut)
@@ -313,8 +364,9 @@ TEST_F(ProtocolWindowFormTest, TheMarksOfOpenPairsKeepTheImpressionBoxesInTheirC
             EXPECT_EQ(Find(ImpressionBox(k).c_str())->x(), Find(ImpressionBox(first).c_str())->x()) << k;
         }
         EXPECT_EQ(zv::CaptionsNotWhole(*Find("P_Akutmodus")), std::vector<std::string>{});
-        // The panel beside the entry shows whole in the window.
-        EXPECT_LE(Find("P_Akutmodus")->geometry().right(), form->width());
+        // The panel beside the entry lies whole on the window's content.
+        const QWidget* panel = Find("P_Akutmodus");
+        EXPECT_LT(panel->geometry().right(), panel->parentWidget()->width());
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
 }

@@ -1,13 +1,17 @@
 #include "documentation/protocol_window.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "casedata/derive/scoring_hooks.h"
 #include "casedata/model/run_state.h"
 #include "casewindow/case_window.h"
 #include "documentation/protocol_save.h"
 #include "documentation/protocol_test_fixture.h"
 #include "casedata/model/helpers.h"
 #include "help/help_table.h"
+#include "scoring/appointment_protocol_figures.h"
+#include "scoring/case_summary.h"
 
 namespace {
 
@@ -90,11 +94,15 @@ TEST_F(ProtocolWindowTest, SavingSortsByDateWhileAnEarlierEntryIsShown)
     terminprotokoll::WeiterClick();
     EXPECT_TRUE(ui.messages.empty());
     const std::string file = FirstFile();
-    EXPECT_TRUE(FileHas(file, "TERM0_1: 3"));
+    // The entries move whole and take their new places as numbers.
+    EXPECT_TRUE(FileHas(file, "TERM0_1: 1"));
     EXPECT_TRUE(FileHas(file, "TERM1_1: 10.01.2024"));
-    EXPECT_TRUE(FileHas(file, "TERM0_2: 1"));
+    EXPECT_TRUE(FileHas(file, "TERM11_1: Thema 3"));
+    EXPECT_TRUE(FileHas(file, "TERM0_2: 2"));
     EXPECT_TRUE(FileHas(file, "TERM1_2: 20.02.2024"));
-    EXPECT_TRUE(FileHas(file, "TERM0_3: 2"));
+    EXPECT_TRUE(FileHas(file, "TERM11_2: Thema 1"));
+    EXPECT_TRUE(FileHas(file, "TERM0_3: 3"));
+    EXPECT_TRUE(FileHas(file, "TERM11_3: Thema 2"));
     EXPECT_EQ(file.find("TERM1_3:"), std::string::npos);
     EXPECT_EQ(CurrentProtocolEntry, 2);
 }
@@ -121,6 +129,176 @@ TEST_F(ProtocolWindowTest, TheCursorStaysWhereItWasWhenItsEntryMoves)
     EXPECT_EQ(AppointmentProtocolCount, 6);
     EXPECT_TRUE(FileHas(FirstFile(), "TERM1_6: 01.06.2020"));
     EXPECT_TRUE(FileHas(FirstFile(), "TERM11_6: Neu"));
+}
+
+// After the date sort and after a delete every entry's number is its
+// place, in the file and in the export.
+TEST_F(ProtocolWindowTest, EveryEntryIsNumberedByItsPlaceAfterASortAndADelete)
+{
+    WriteClient({});
+    OpenProtocols();
+    for (int day = 14; day <= 18; ++day) {
+        FillCompleteEntry(DateText(day, 12, 2025), "Thema " + std::to_string(day));
+        terminprotokoll::WeiterClick();
+    }
+    // The sixth, dated before the others, ended with "Beenden": saved last.
+    FillCompleteEntry("10.12.2025", "Thema 10");
+    terminprotokoll::SpeichernClick();
+    ASSERT_EQ(AppointmentProtocolCount, 6);
+    ASSERT_TRUE(ui.messages.empty());
+
+    // Opened again, two steps back: the save sorts it in front.
+    OpenProtocols();
+    terminprotokoll::ZurueckClick();
+    terminprotokoll::ZurueckClick();
+    ASSERT_TRUE(ui.messages.empty());
+    const auto numbersInFile = [this](int count) {
+        const std::string file = FirstFile();
+        for (int e = 1; e <= count; ++e)
+            EXPECT_TRUE(FileHas(file, "TERM0_" + std::to_string(e) + ": " + std::to_string(e))) << e;
+        EXPECT_EQ(file.find("TERM0_" + std::to_string(count + 1) + ":"), std::string::npos);
+    };
+    EXPECT_TRUE(FileHas(FirstFile(), "TERM1_1: 10.12.2025"));
+    numbersInFile(6);
+    for (int e = 1; e <= 6; ++e) EXPECT_EQ(AppointmentProtocols[0][e], std::to_string(e)) << e;
+
+    terminprotokoll::ExportClick();
+    const std::string exported = folder.ReadFile("Termine/ZV_0042w_Terminprotokolle.doc");
+    for (const char* line : {"\r\n1$10.12.2025$", "\r\n2$14.12.2025$", "\r\n6$18.12.2025$"})
+        EXPECT_NE(exported.find(line), std::string::npos) << line;
+
+    // Deleting the second entry: the four after it move down and take
+    // their new places as numbers.
+    ShowEntry(2);
+    terminprotokoll::Loeschen_jaClick();
+    ASSERT_EQ(AppointmentProtocolCount, 5);
+    EXPECT_TRUE(FileHas(FirstFile(), "TERM1_2: 15.12.2025"));
+    numbersInFile(5);
+}
+
+// Everything the form shows, control by control, and its size and panel.
+std::vector<std::string> ShownForm()
+{
+    const TProtocolForm& form = TerminprotokollModel();
+    std::vector<std::string> lines{form.Caption, std::to_string(form.Width) + "x" + std::to_string(form.Height),
+                                   "panel at " + std::to_string(form.AcutePanelLeft)};
+    for (const std::string& name : form.Controls.Names()) {
+        const TControlState& c = form.Controls[name];
+        lines.push_back(name + " \"" + c.Text + "\"" + (c.Checked ? " ticked" : "") + (c.Enabled ? "" : " disabled") +
+                        (c.Visible ? "" : " hidden") + " colour " + std::to_string(c.Color) + "/" +
+                        std::to_string(c.TextColor));
+    }
+    return lines;
+}
+
+// The lines of the form shown that differ from those expected, with the
+// expected line beside each.
+std::vector<std::string> Differences(const std::vector<std::string>& shown, const std::vector<std::string>& expected)
+{
+    std::vector<std::string> differing;
+    for (std::size_t k = 0; k < std::max(shown.size(), expected.size()); ++k) {
+        const std::string a = k < shown.size() ? shown[k] : "";
+        const std::string b = k < expected.size() ? expected[k] : "";
+        if (a != b) differing.push_back(a + " instead of " + b);
+    }
+    return differing;
+}
+
+// Showing an entry starts from the design of the form: what the rules, the
+// check and the user did to the entry shown before (of this client or of
+// another) leaves no trace.
+TEST_F(ProtocolWindowTest, EveryEntryStartsFromTheDesignOfTheForm)
+{
+    SetOptions(false, true);
+    TCells inpatient = CompleteEntry("02.01.2024", "Klinik");
+    inpatient[2] = "h";
+    inpatient[3] = "Klinik Süd";
+    const std::vector<TCells> entries = {CompleteEntry("01.01.2024"), inpatient};
+    const auto shownOnAFreshForm = [&](const std::vector<TCells>& client, int n) {
+        WriteClient(client);
+        OpenProtocols();
+        ResetProtocolFormModel();
+        ShowEntry(n);
+        return ShownForm();
+    };
+    const auto leaveTraces = [] {
+        // The check of an empty new entry, a case conference, an ambulant
+        // setting, the panel laid over the entry and the delete question.
+        ShowEntry(AppointmentProtocolCount + 1);
+        terminprotokoll::WeiterClick();
+        Click("RB_Teilnahme_Klient_ja");
+        Click("RB_Art2");
+        Click("RB_ambulant");
+        Click("CB_sonstige");
+        Click("L_Eindruck_vorn");
+        terminprotokoll::LoeschClick();
+        ASSERT_EQ(Control("L_Interventionen").Text, "Quintessenz:");
+        ASSERT_EQ(Control("L_Kontaktart").Color, FormColorRed);
+        ASSERT_FALSE(Control("RB_Ort_2").Enabled);
+        ASSERT_EQ(Form().AcutePanelLeft, AcutePanelOverLeft);
+    };
+
+    const std::vector<std::string> second = shownOnAFreshForm(entries, 2);
+    OpenProtocols();
+    leaveTraces();
+    ShowEntry(2);
+    EXPECT_EQ(Differences(ShownForm(), second), std::vector<std::string>{});
+
+    // Another client's protocol after this one.
+    const std::vector<TCells> other = {CompleteEntry("05.05.2024", "Wohnen")};
+    const std::vector<std::string> othersFirst = shownOnAFreshForm(other, 1);
+    WriteClient(entries);
+    OpenProtocols();
+    leaveTraces();
+    terminprotokoll::FormClose();
+    WriteClient(other);
+    OpenProtocols();
+    EXPECT_EQ(Differences(ShownForm(), othersFirst), std::vector<std::string>{});
+}
+
+// The case window's relapse light follows the protocol as soon as it is
+// saved, not only when the case is opened again.
+TEST_F(ProtocolWindowTest, TheCaseWindowsRelapseLightFollowsEachSave)
+{
+    // The case summary and the relapse hints of the protocols in the
+    // recompute, for this test alone.
+    struct SummaryInRecompute {
+        SummaryInRecompute()
+        {
+            InstallCaseSummaryTexts();
+            InstallAppointmentProtocolFigures();
+        }
+        ~SummaryInRecompute()
+        {
+            ScoringServices().BuildCaseSummaryTexts = nullptr;
+            RelapseHintSource() = nullptr;
+            ProtocolFigureSource() = nullptr;
+        }
+    } summary;
+    SetOptions(true, false);
+    WriteClient({CompleteEntry("01.01.2024")});
+    OpenProtocols();
+    RefreshCaseStatus(Interviews[CurrentInterviewIndex]);   // as the opened case window shows it
+    // No life event reported yet: no relapse-hint level, the light is off.
+    const TControlState& light = Anam_bearbeitenModel()["Farbampel_1"];
+    ASSERT_FALSE(light.Visible);
+    const int redrawsBefore = redraws;
+
+    // A new entry with a suspected relapse.
+    ShowEntry(2);
+    FillCompleteEntry("02.01.2024");
+    Click("CB_Ereignis_0", false);
+    Click(EventBox(10));
+    terminprotokoll::WeiterClick();
+    ASSERT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(light.Visible);
+    EXPECT_EQ(light.Color, TrafficLightColours[1]);
+    EXPECT_GT(redraws, redrawsBefore);
+
+    // Deleting it puts the light out again.
+    ShowEntry(2);
+    terminprotokoll::Loeschen_jaClick();
+    EXPECT_FALSE(light.Visible);
 }
 
 TEST_F(ProtocolWindowTest, DeletingMovesTheLaterEntriesDown)

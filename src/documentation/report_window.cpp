@@ -36,10 +36,10 @@ TFormModel BuildModel()
     };
     add("Bericht_Anzeige", K::Edit, "", 33);
     add("L_Adressat", K::Label, "Adressat", 16);
-    m["L_Adressat"].Color = ReportWindowLabelColour;
+    m["L_Adressat"].TextColor = ReportWindowLabelColour;
     for (int k = 1; k <= 5; ++k) add(AddresseeName(k), K::RadioButton, "", kAddresseeTops[k - 1], kAddresseeGroup);
     add("L_Bausteine", K::Label, "Textbausteine", 176);
-    m["L_Bausteine"].Color = ReportWindowLabelColour;
+    m["L_Bausteine"].TextColor = ReportWindowLabelColour;
     for (int b = 0; b < ReportBlockCount; ++b) add(ReportBlockBoxes[b], K::CheckBox, kBlockCaptions[b], kBlockTops[b]);
     add("B_Hilfe", K::Button, "Hilfe", 424);
     add("Speichern", K::Button, "Speichern", 464);

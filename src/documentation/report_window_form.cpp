@@ -7,7 +7,6 @@
 #include <QRadioButton>
 
 #include "documentation/report_window.h"
-#include "forms/colours_qt.h"
 #include "forms/form_model_qt.h"
 #include "platform/qt_services_qt.h"
 
@@ -63,11 +62,8 @@ TBericht::TBericht(QWidget* parent) : TZvDialog(parent)
     memo->setGeometry(40, 33, 666, 498);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    for (const std::string& name : m.Names()) {
-        if (name == "Bericht_Anzeige") continue;
-        QWidget* widget = NewControl(*this, name, m[name]);
-        if (widget != nullptr && m[name].Kind == TControlKind::Label) zv::SetTextColorBgr(*widget, m[name].Color);
-    }
+    for (const std::string& name : m.Names())
+        if (name != "Bericht_Anzeige") NewControl(*this, name, m[name]);
 
     TFormModelHandlers handlers;
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };

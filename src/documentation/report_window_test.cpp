@@ -30,7 +30,9 @@ TEST_F(ReportWindowTest, FirstStateOfTheWindow)
     for (int k = 1; k <= 5; ++k) EXPECT_FALSE(m["RB_" + std::to_string(k)].Checked);
     for (const char* box : ReportBlockBoxes) EXPECT_FALSE(m[box].Checked) << box;
     EXPECT_EQ(m["L_Adressat"].Text, "Adressat");
-    EXPECT_EQ(m["L_Adressat"].Color, 128);
+    // Maroon type on the window's own background.
+    EXPECT_EQ(m["L_Adressat"].TextColor, 128);
+    EXPECT_EQ(m["L_Adressat"].Color, FormColorDefault);
     EXPECT_EQ(m["CB_Tests"].Text, "Tests und Checks");
     EXPECT_EQ(Top("RB_5"), 136);
     EXPECT_EQ(Top("Beenden"), 501);

@@ -28,7 +28,7 @@ TFormModel BuildControls()
     TFormModel m;
     for (const TSynopsisViewButton& b : SynopsisViewButtons) m.Add(b.Name, K::RadioButton, b.Caption, ViewGroup);
     m.Add("L_Synopse_Info", K::Label, "%");
-    m["L_Synopse_Info"].Color = SynopsisInfoColour;
+    m["L_Synopse_Info"].TextColor = SynopsisInfoColour;
     m.Add("B_Hilfe", K::Button, "Hilfe");
     m.Add("Speichern", K::Button, "Speichern");
     m.Add("Beenden", K::Button, "Beenden");

@@ -11,7 +11,6 @@
 
 #include "documentation/synopsis_window.h"
 #include "forms/caption_fit_qt.h"
-#include "forms/colours_qt.h"
 #include "forms/form_model_qt.h"
 #include "platform/qt_services_qt.h"
 
@@ -68,7 +67,6 @@ TSynopse::TSynopse(QWidget* parent) : TZvDialog(parent)
     QFont infoFont = info->font();
     infoFont.setPointSize(SynopsisInfoFontSize);
     info->setFont(infoFont);
-    zv::SetTextColorBgr(*info, SynopsisInfoColour);
     info->setGeometry(770, 20, 40, 22);
 
     for (const TPlace& place : kButtons) {

@@ -67,7 +67,8 @@ TEST_F(SynopsisWindowRules, TheWindowAsCreated)
         EXPECT_FALSE(c[b.Name].Checked) << b.Name;
     }
     EXPECT_EQ(c["L_Synopse_Info"].Text, "%");
-    EXPECT_EQ(c["L_Synopse_Info"].Color, 128);
+    EXPECT_EQ(c["L_Synopse_Info"].TextColor, 128);
+    EXPECT_EQ(c["L_Synopse_Info"].Color, FormColorDefault);
     EXPECT_EQ(c["Speichern"].Text, "Speichern");
 }
 

@@ -49,8 +49,8 @@ inline bool ExportRelapseFlag = false;
 // The two boxes below the choices, hidden until a choice needs them: the
 // reference test of the DORAK export and the anamnesis topics of the item
 // columns.
-inline constexpr const char* ReferenceTestBoxName = "GB_Referenztest";
-inline constexpr const char* ExportTopicsBoxName = "GB_Exportthemen";
+inline constexpr const char* ReferenceTestBoxName = "Spezifikation_1";
+inline constexpr const char* ExportTopicsBoxName = "Spezifikation_2";
 
 // The name of reference-test radio k (1..14) and of topic box k (1..28).
 std::string ReferenceTestButton(int k);

@@ -36,6 +36,11 @@ TEST_F(ExportDialogFormTest, TheLayoutFollowsTheFormatAndTheItemBoxes)
         EXPECT_EQ(Find<QProgressBar>("ProgressBar")->value(), 0);
         EXPECT_FALSE(Shown(ReferenceTestBoxName));
         EXPECT_FALSE(Shown(ExportTopicsBoxName));
+        // The two boxes by their names and titles.
+        EXPECT_EQ(Find<QGroupBox>("Spezifikation_1")->title(),
+                  "Spezifikation: Wählen Sie einen Test als Referenz für den DORAK-Export aus:");
+        EXPECT_EQ(Find<QGroupBox>("Spezifikation_2")->title(),
+                  "Spezifikation: Wählen Sie Anamnese-Themen für den Export aus:");
         for (int k = 1; k <= 14; ++k) EXPECT_EQ(Caption(ReferenceTestButton(k)), zv::ToQt(TestDisplayCodes[k]));
         for (int k = 1; k <= 25; ++k) EXPECT_EQ(Caption(TopicBox(k)), zv::ToQt(TopicCodes[k]));
         EXPECT_EQ(Caption("CB_26"), "FS");

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "forms/form_model.h"
+#include "forms/form_model_qt.h"
+
 namespace {
 
 TEST(FormColours, ColoursAreStoredBlueGreenRed)
@@ -36,6 +39,41 @@ TEST(FormColours, DisabledCaptionsStayReadableOnTheColour)
         EXPECT_EQ(back, zv::ColorFromBgr(bgr));
         EXPECT_GE(std::abs(text.lightness() - back.lightness()), 60) << text.name().toStdString();
     }
+}
+
+// The model's background and text colour are two properties of a control:
+// a maroon caption stays maroon on whatever background the rules give it,
+// and the background never takes the caption's colour.
+TEST(FormColours, TheModelsBackgroundAndTextColourAreTwoProperties)
+{
+    QWidget form;
+    auto* label = new QLabel(QStringLiteral("Adressat"), &form);
+    label->setObjectName(QStringLiteral("L_Adressat"));
+    TFormModel model;
+    model.Add("L_Adressat", TControlKind::Label, "Adressat");
+    const QColor standardText = label->palette().color(QPalette::WindowText);
+    const auto text = [label] { return label->palette().color(QPalette::WindowText); };
+    const auto background = [label] { return label->palette().color(QPalette::Window); };
+
+    model["L_Adressat"].TextColor = 128;
+    SyncWidgetsFromModel(form, model);
+    EXPECT_EQ(text(), QColor(128, 0, 0));
+    EXPECT_NE(background(), QColor(128, 0, 0));
+    EXPECT_FALSE(label->autoFillBackground());
+    EXPECT_EQ(label->property("zvTextColor").toInt(), 128);
+
+    for (const std::int32_t colour : {FormColorRed, FormColorMenu, FormColorDefault, FormColorWhite}) {
+        SCOPED_TRACE(colour);
+        model["L_Adressat"].Color = colour;
+        SyncWidgetsFromModel(form, model);
+        EXPECT_EQ(text(), QColor(128, 0, 0));
+    }
+    EXPECT_EQ(background(), QColor(255, 255, 255));
+
+    model["L_Adressat"].TextColor = FormColorDefault;
+    SyncWidgetsFromModel(form, model);
+    EXPECT_EQ(text(), standardText);
+    EXPECT_EQ(background(), QColor(255, 255, 255));
 }
 
 } // namespace

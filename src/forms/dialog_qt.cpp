@@ -9,8 +9,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <tuple>
 #include <vector>
@@ -260,4 +263,32 @@ QWidget& AddDesignSizeContent(QWidget& window, int width, int height, const QStr
     content->setFixedSize(width, height);
     scroll->setWidget(content);
     return *content;
+}
+
+void FitDesignSizeContent(QWidget& window, QWidget& content, int width, int height)
+{
+    content.setFixedSize(width, height);
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        window.setFixedSize(width, height);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
+    const int widest = area.width() - frame.left() - frame.right();
+    const int highest = area.height() - frame.top() - frame.bottom();
+    // A scroll bar takes room from the other side.
+    const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+    int w = width, h = height;
+    if (w > widest) h += bar;
+    if (h > highest && w <= widest) w += bar;
+    w = std::min(w, widest);
+    h = std::min(h, highest);
+    window.setFixedSize(w, h);
+    if (!window.isVisible()) return;
+    // The frame's outer edges stay inside the area.
+    const QRect outer = window.frameGeometry();
+    const int x = std::max(area.left(), std::min(outer.x(), area.right() + 1 - outer.width()));
+    const int y = std::max(area.top(), std::min(outer.y(), area.bottom() + 1 - outer.height()));
+    if (x != outer.x() || y != outer.y()) window.move(x, y);
 }

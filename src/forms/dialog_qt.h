@@ -100,6 +100,12 @@ private:
 QWidget& AddDesignSizeContent(QWidget& window, int width, int height,
                               const QString& name = QStringLiteral("ClientArea"));
 
+// Gives that content a new design size and the window the size to show
+// it, within the screen the window is on: never larger than the screen's
+// free area (the scroll bars show the rest), and a shown window that grows
+// past the area's edge moves back onto it, left or up.
+void FitDesignSizeContent(QWidget& window, QWidget& content, int width, int height);
+
 // The window registered under the id, as its class (nullptr when none is,
 // or another class).
 template <class T>

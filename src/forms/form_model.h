@@ -26,7 +26,8 @@ struct TControlState {
     bool Checked = false;
     bool Enabled = true;
     bool Visible = true;
-    std::int32_t Color = FormColorDefault;
+    std::int32_t Color = FormColorDefault;       // the background
+    std::int32_t TextColor = FormColorDefault;   // the colour of the text or caption
     std::int32_t Top = -1;     // vertical position where a rule moves the control; -1 = as laid out
     std::string Group;         // radio buttons: ticking one unticks the others of its group
 };

@@ -19,16 +19,41 @@
 
 namespace {
 
-void ApplyColour(QWidget& widget, std::int32_t colour)
+const char* const ModelTextColourProperty = "zvModelTextColor";
+
+// The background; true when the palette was set anew, so that a text colour
+// of the model has to be put on again.
+bool ApplyColour(QWidget& widget, std::int32_t colour)
 {
-    if (widget.property("zvColor").isValid() && widget.property("zvColor").toInt() == colour) return;
+    if (widget.property("zvColor").isValid() && widget.property("zvColor").toInt() == colour) return false;
     if (colour == FormColorMenu || colour == FormColorDefault) {
         widget.setPalette(QPalette());
         widget.setAutoFillBackground(colour == FormColorMenu && qobject_cast<QLabel*>(&widget) == nullptr);
         widget.setProperty("zvColor", colour);
-        return;
+        return true;
     }
     zv::SetBackgroundBgr(widget, colour);
+    return false;
+}
+
+// The text colour.  The default leaves a colour the form gave the widget
+// itself, unless the model had set one before: then the palette starts
+// again from the background alone.
+void ApplyTextColour(QWidget& widget, std::int32_t colour, std::int32_t background, bool paletteRenewed)
+{
+    const QVariant fromModel = widget.property(ModelTextColourProperty);
+    if (colour == FormColorDefault) {
+        if (!fromModel.isValid()) return;
+        widget.setProperty(ModelTextColourProperty, QVariant());
+        widget.setProperty("zvTextColor", QVariant());
+        widget.setProperty("zvColor", QVariant());
+        widget.setPalette(QPalette());
+        ApplyColour(widget, background);
+        return;
+    }
+    if (!paletteRenewed && fromModel.isValid() && fromModel.toInt() == colour) return;
+    zv::SetTextColorBgr(widget, colour);
+    widget.setProperty(ModelTextColourProperty, colour);
 }
 
 // Calls a function when the watched edit gets the focus.
@@ -117,7 +142,7 @@ void SyncWidgetsFromModel(QWidget& form, const TFormModel& model)
         }
         widget->setEnabled(state.Enabled);
         widget->setVisible(state.Visible);
-        ApplyColour(*widget, state.Color);
+        ApplyTextColour(*widget, state.TextColor, state.Color, ApplyColour(*widget, state.Color));
         widget->setProperty("zvTop", state.Top);
     }
     for (QButtonGroup* group : groups) {

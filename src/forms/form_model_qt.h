@@ -10,10 +10,11 @@
 class QWidget;
 
 // Copies the model's state onto the widgets: texts and captions, ticks,
-// enabled, visible, colours (kept in the "zvColor" property) and the top
-// position (kept in "zvTop").  No handler runs meanwhile.  A radio group is
-// one Tab stop: its ticked button (or, with none ticked, its first one that
-// can take the focus).
+// enabled, visible, the background and the text colour (kept in the
+// properties "zvColor" and "zvTextColor") and the top position (kept in
+// "zvTop").  No handler runs meanwhile.  A radio group is one Tab stop: its
+// ticked button (or, with none ticked, its first one that can take the
+// focus).
 void SyncWidgetsFromModel(QWidget& form, const TFormModel& model);
 
 // Puts the radio buttons of each model group (TControlState::Group) into one

@@ -8,15 +8,43 @@ void TWindowRegistry::Unregister(const TWindow& window)
         if (slot == &window) slot = nullptr;
 }
 
+bool TWindowRegistry::LockedInClientMode(TWindowId id)
+{
+    switch (id) {
+    case TWindowId::BatchTool:
+    case TWindowId::Groupstat:
+    case TWindowId::DataExport:
+    case TWindowId::DorakImport:
+    case TWindowId::CaseStatistics:
+    case TWindowId::TaskPlanner:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TWindowRegistry::MayOpen(TWindowId id) const
+{
+    return !LockedInClientMode(id) || !clientModeGate || clientModeGate();
+}
+
+void TWindowRegistry::CloseLockedWindows()
+{
+    for (std::size_t k = 0; k < windows.size(); ++k)
+        if (windows[k] != nullptr && LockedInClientMode(static_cast<TWindowId>(k)) && windows[k]->IsShown())
+            windows[k]->Close();
+}
+
 int TWindowRegistry::ShowModal(TWindowId id)
 {
     TWindow* window = Find(id);
-    return window ? window->ShowModal() : 0;
+    return window && MayOpen(id) ? window->ShowModal() : 0;
 }
 
 void TWindowRegistry::Show(TWindowId id)
 {
-    if (TWindow* window = Find(id)) window->Show();
+    TWindow* window = Find(id);
+    if (window && MayOpen(id)) window->Show();
 }
 
 void TWindowRegistry::Close(TWindowId id)

@@ -10,7 +10,9 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <utility>
 
 // One id per window.  A new window adds its id here (before Count) and its
 // registration in src/app/program_windows_qt.cpp.
@@ -76,9 +78,29 @@ public:
     void SetCaption(TWindowId id, const std::string& caption);
     bool IsShown(TWindowId id) const;
 
+    // Client mode.  The client at the computer reaches the interview, the
+    // tests and the case in hand, never a tool over the whole case folder,
+    // which shows or changes other clients' cases (LockedInClientMode).
+    // When client mode goes on, CloseLockedWindows closes every such tool
+    // that is open; while it is on, ShowModal and Show open one only when
+    // the gate lets it (the gate asks the usage code and ends client mode).
+    // Without a gate they open as any other window.
+    static bool LockedInClientMode(TWindowId id);
+    // The gate: true when a locked window may open now.
+    void SetClientModeGate(std::function<bool()> mayOpenLockedWindow)
+    {
+        clientModeGate = std::move(mayOpenLockedWindow);
+    }
+    void CloseLockedWindows();
+    // Whether the window may open now (the gate for a locked one).  A tool
+    // that starts its work over the case folder before its window shows
+    // asks first.
+    bool MayOpen(TWindowId id) const;
+
 private:
     static std::size_t Index(TWindowId id) { return static_cast<std::size_t>(id); }
     std::array<TWindow*, static_cast<std::size_t>(TWindowId::Count)> windows{};
+    std::function<bool()> clientModeGate;
 };
 
 // The one registry of the program.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,63 @@ TEST(WindowRegistryTest, ALaterRegistrationReplacesAndUnregisterEmptiesEveryIdOf
     EXPECT_EQ(registry.Find(TWindowId::MasterData), &second);
     registry.Clear();
     EXPECT_FALSE(registry.Has(TWindowId::MasterData));
+}
+
+// Client mode: the tools over the whole case folder close when it goes on
+// and open only through the gate; every other window is left as it is.
+TEST(WindowRegistryTest, TheToolsOverTheCaseFolderCloseInClientModeAndOpenOnlyThroughTheGate)
+{
+    const std::vector<TWindowId> locked{TWindowId::BatchTool,   TWindowId::Groupstat,      TWindowId::DataExport,
+                                        TWindowId::DorakImport, TWindowId::CaseStatistics, TWindowId::TaskPlanner};
+    const auto name = [](TWindowId id) { return std::to_string(static_cast<std::size_t>(id)); };
+    TWindowRegistry registry;
+    std::vector<std::string> calls;
+    std::vector<std::unique_ptr<RecordingWindow>> windows;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(TWindowId::Count); ++k) {
+        const auto id = static_cast<TWindowId>(k);
+        EXPECT_EQ(TWindowRegistry::LockedInClientMode(id),
+                  std::find(locked.begin(), locked.end(), id) != locked.end())
+            << k;
+        windows.push_back(std::make_unique<RecordingWindow>(calls, name(id)));
+        registry.Register(id, *windows.back());
+        registry.Show(id);
+    }
+    calls.clear();
+    registry.CloseLockedWindows();
+    std::vector<std::string> closed;
+    for (TWindowId id : locked) closed.push_back(name(id) + " close");
+    EXPECT_EQ(calls, closed);
+    for (std::size_t k = 0; k < windows.size(); ++k) {
+        const auto id = static_cast<TWindowId>(k);
+        EXPECT_EQ(registry.IsShown(id), !TWindowRegistry::LockedInClientMode(id)) << k;
+    }
+    // Nothing to close a second time.
+    calls.clear();
+    registry.CloseLockedWindows();
+    EXPECT_TRUE(calls.empty());
+
+    // The gate is asked for the locked windows only; refused, they stay shut.
+    int asked = 0;
+    bool open = false;
+    registry.SetClientModeGate([&] {
+        ++asked;
+        return open;
+    });
+    EXPECT_EQ(registry.ShowModal(TWindowId::DataExport), 0);
+    registry.Show(TWindowId::TaskPlanner);
+    registry.Show(TWindowId::Interview);
+    EXPECT_EQ(registry.ShowModal(TWindowId::CaseWindow), 7);
+    EXPECT_FALSE(registry.MayOpen(TWindowId::BatchTool));
+    EXPECT_TRUE(registry.MayOpen(TWindowId::TestRun));
+    EXPECT_EQ(asked, 3);
+    const std::vector<std::string> others{name(TWindowId::Interview) + " show", name(TWindowId::CaseWindow) + " modal"};
+    EXPECT_EQ(calls, others);
+    open = true;
+    EXPECT_EQ(registry.ShowModal(TWindowId::DataExport), 7);
+    registry.Show(TWindowId::TaskPlanner);
+    EXPECT_EQ(asked, 5);
+    EXPECT_EQ(calls, (std::vector<std::string>{others[0], others[1], name(TWindowId::DataExport) + " modal",
+                                               name(TWindowId::TaskPlanner) + " show"}));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
+#include "forms/window_registry.h"
 #include "lists/batch_tools.h"
 #include "platform/ui_services.h"
 #include "scoring/anamnesis_evaluation.h"
@@ -46,6 +47,8 @@ std::string UnreadableMessage(const std::string& name)
 // folder holds no case file.
 bool SetUpConversion(const char* caption)
 {
+    // The run starts at once: in client mode only with the usage code.
+    if (!Windows().MayOpen(TWindowId::BatchTool)) return false;
     InitCatalogue();
     FolderCaseFileCount = CountInterviewFiles();
     if (FolderCaseFileCount == 0) return false;

@@ -88,12 +88,14 @@ void LeaveClientMode()
     ApplyClientModeLock();
 }
 
-bool ProgramMayEnd()
+bool OutsideClientMode()
 {
     if (!ClientModeFlag) return true;
     LeaveClientMode();
     return !ClientModeFlag;
 }
+
+bool ProgramMayEnd() { return OutsideClientMode(); }
 
 namespace {
 std::map<int, std::function<void(bool)>>& LockTargets()

@@ -38,9 +38,12 @@ void AskAdminPassword();
 // While client mode is on, asks the usage code and ends client mode when it
 // is right; then, in every case, ApplyClientModeLock.
 void LeaveClientMode();
-// Whether the program may end now: outside client mode always; in client
-// mode only after the usage code (LeaveClientMode), as every other way out
-// of client mode.  A wrong code keeps the program running in client mode.
+// Whether the therapist's side may go on now: outside client mode at once;
+// in client mode only after the usage code (LeaveClientMode).  A wrong code
+// keeps client mode on.
+bool OutsideClientMode();
+// Whether the program may end now: as OutsideClientMode, as every other
+// way out of client mode.  A wrong code keeps the program running.
 bool ProgramMayEnd();
 
 // Brings every control that client mode hides, unticks or disables in line

@@ -1,6 +1,7 @@
 #include "shell/main_menu_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <filesystem>
+#include <vector>
 
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/catalogue/item_list.h"
@@ -171,7 +173,7 @@ THauptM::THauptM(QWidget* parent) : QMainWindow(parent)
                 connect(menu, &QMenu::aboutToShow, this, [this, row, menu] {
                     if (chosenMenu != menu) return;   // opened by pointing along the menus
                     chosenMenu = nullptr;
-                    Run(*row);
+                    RunOnceTheMenusClosed(*row);
                 });
                 (in ? static_cast<QWidget*>(in) : bar)->installEventFilter(this);
             }
@@ -260,7 +262,7 @@ bool THauptM::eventFilter(QObject* watched, QEvent* event)
         } else if (menu && action && action->menu() && chosenMenu == action->menu()) {
             chosenMenu = nullptr;
             for (const TCommand& command : Commands)
-                if (command.menu && this->*command.menu == action->menu()) Run(command);
+                if (command.menu && this->*command.menu == action->menu()) RunOnceTheMenusClosed(command);
         }
         break;
     }
@@ -378,6 +380,37 @@ void THauptM::Run(const TCommand& command)
     if (command.target) Call(MainMenuTargets().*command.target);
     if (command.work) (this->*command.work)();
     if (steps & AnonymiseMode) AnonymiseModeFlag = true;
+}
+
+void THauptM::RunOnceTheMenusClosed(const TCommand& command)
+{
+    // Run inside the menu's own handling of the key or click that chose it,
+    // a command's box would run its event loop under the open menu, which
+    // does not survive it.  The command runs from the event loop instead,
+    // after the menus have closed; then its sub-menu opens again, so that
+    // the user goes on where the choice was.
+    const TCommand* row = &command;
+    QMetaObject::invokeMethod(
+        this,
+        [this, row] {
+            while (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) open->close();
+            Run(*row);
+            if (row->menu && isVisible() && QApplication::activeModalWidget() == nullptr) OpenMenu(*(this->*row->menu));
+        },
+        Qt::QueuedConnection);
+}
+
+void THauptM::OpenMenu(QMenu& menu)
+{
+    // The menus from the menu bar down to this one, each opened from the one
+    // above it.
+    std::vector<QMenu*> chain{&menu};
+    while (auto* above = qobject_cast<QMenu*>(chain.front()->parentWidget())) chain.insert(chain.begin(), above);
+    for (const QMenu* item : chain)
+        if (!item->menuAction()->isVisible()) return;
+    menuBar()->setActiveAction(chain.front()->menuAction());
+    for (std::size_t k = 1; k < chain.size() && chain[k - 1]->isVisible(); ++k)
+        chain[k - 1]->setActiveAction(chain[k]->menuAction());
 }
 
 void THauptM::SetPlannerMode(PlannerMode mode)

@@ -1,7 +1,9 @@
 // The main window THauptM with the main menu.  Every menu command is a row
 // of one table (main_menu_form.cpp): the common steps it runs, the flags it
-// sets and its target.  A command runs when its action is triggered or, for
-// an item with a sub-menu, each time the sub-menu opens.
+// sets and its target.  A command runs when its action is triggered (the
+// menus have closed then) or, for an item with a sub-menu, each time the
+// user chooses it: once the menus have closed, after which its sub-menu
+// opens again.
 #pragma once
 
 #include <QMainWindow>
@@ -137,6 +139,10 @@ private:
     void NoteChosen(QAction* action);
 
     void Run(const TCommand& command);
+    // A command chosen in the menus: run from the event loop once the menus
+    // have closed; its sub-menu, if it has one, opens again afterwards.
+    void RunOnceTheMenusClosed(const TCommand& command);
+    void OpenMenu(QMenu& menu);
     void SetPlannerMode(PlannerMode mode);
 
     // The common entry steps of the commands.

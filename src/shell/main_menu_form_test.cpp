@@ -33,6 +33,7 @@
 #include "shell/options_form.h"
 #include "shell/shell_test_fixture.h"
 #include "shell/user_options.h"
+#include "zvtest/real_ui.h"
 #include "zvtest/recording_window.h"
 
 namespace {
@@ -41,7 +42,8 @@ using shelltest::ShellTest;
 namespace fs = std::filesystem;
 
 // Chooses a menu item that opens a sub-menu as the user does: a click on it
-// in the menu bar, or in its menu opened by pointing; then closes the menus.
+// in the menu bar, or in its menu opened by pointing; lets its command run
+// from the event loop, then closes the menus.
 void ChooseMenu(QMainWindow& window, QMenu& menu)
 {
     window.show();
@@ -60,6 +62,7 @@ void ChooseMenu(QMainWindow& window, QMenu& menu)
         QTest::mouseClick(holder, Qt::LeftButton, {}, holder->actionGeometry(item).center());
         QTest::qWait(50);   // the sub-menu opens after a delay, when it has items
     }
+    QCoreApplication::processEvents();
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
@@ -295,6 +298,203 @@ TEST_F(MainMenuTest, PointingAlongTheMenusRunsNothingAndAClickRunsTheCommand)
     // Chosen, "Datenqualität" runs its steps.
     ChooseMenu(window, *window.MenuQualitaet);
     EXPECT_EQ(zv::FromQt(window.windowTitle()), "ZELVARION Aktuell: Auswertungen");
+}
+
+// The user at the real menus: keys and clicks through the event loop, the
+// program's own boxes answered by a timer.
+class MenuUser {
+public:
+    explicit MenuUser(THauptM& mainWindow) : window(mainWindow) {}
+
+    // A key to the open menu, else to the menu bar while it has the keys,
+    // else to the main window (its menu bar's letters), active again after
+    // a box as the window system makes it; then what the key posted runs.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* to = QApplication::activePopupWidget();
+        if (to == nullptr) {
+            window.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+            to = window.menuBar()->hasFocus() ? static_cast<QWidget*>(window.menuBar()) : &window;
+        }
+        QTest::keyClick(to, key, modifiers);
+        QCoreApplication::processEvents();   // as the event loop between two keys
+    }
+    // A click on the item in the menu bar or in the menu open on top; then
+    // what the click posted runs.
+    void Click(QAction* item)
+    {
+        QMenuBar* bar = window.menuBar();
+        if (bar->actions().contains(item)) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+        } else {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << item->objectName().toStdString();
+            ASSERT_TRUE(menu->actions().contains(item)) << item->objectName().toStdString();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        }
+        QCoreApplication::processEvents();
+    }
+    // Runs the event loop until the condition holds (the menus open, the
+    // commands run and their boxes are answered).
+    static bool Until(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 2000); }
+    static bool Open(const QMenu* menu)
+    {
+        return Until([menu] { return menu->isVisible() && QApplication::activeModalWidget() == nullptr; });
+    }
+    // Escape until no menu is open and the menu bar has let the keys go.
+    void CloseMenus()
+    {
+        while (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+        if (window.menuBar()->hasFocus()) QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+    }
+
+private:
+    THauptM& window;
+};
+
+// Every menu entry that is itself a command runs from the event loop once
+// the menus have closed, chosen by keys or by mouse; its sub-menu is open
+// again afterwards.  So the developer sub-menu asks its code (a wrong one,
+// then the right one) and its commands can be reached, and the program
+// goes on.
+TEST_F(MainMenuTest, CommandEntriesRunOnceTheMenusHaveClosedByKeysAndByMouse)
+{
+    MenuUser user(window);
+    // A developer build: every run of the catalogue shows the sub-menu.
+    struct DeveloperBuild {
+        MenuUser& user;
+        void (*const updateMainMenu)() = CatalogueServices().UpdateMainMenu;
+        ~DeveloperBuild()
+        {
+            user.CloseMenus();
+            ClientModeFlag = false;
+            DeveloperModeFlag = false;
+            CatalogueServices().UpdateMainMenu = updateMainMenu;
+            InitCatalogue();
+        }
+    } developerBuild{user};
+    CatalogueServices().UpdateMainMenu = [] { DeveloperMenuVisible = true; };
+    DeveloperMenuVisible = true;
+    window.ApplyMenuVisibility();
+    TMainMenuTargets& targets = MainMenuTargets();
+    targets.ResetBatchToolLayout = [this] { calls.push_back("Layout"); };
+    targets.OpenRenameTool = [this] { calls.push_back("Umbenennen"); };
+    targets.OpenNormStatisticsDialog = [this] { calls.push_back("Normwerte"); };
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const std::string developerPrompt = "Passwort|Geben Sie das Passwort für den ZELVARION-Entwicklermodus ein!";
+    zvtest::RealUi real;
+    auto boxes = [&real](std::size_t count) {
+        return MenuUser::Until([&real, count] { return real.boxes.size() >= count; });
+    };
+
+    // By keys: Alt+X, Up, Right; a wrong code, then the right one.
+    for (const char* answer : {"falsch", "brunexol"}) {
+        SCOPED_TRACE(std::string("keys, code ") + answer);
+        real.boxes.clear();
+        real.QueueAnswer(answer);
+        user.Key(Qt::Key_X, Qt::AltModifier);
+        ASSERT_TRUE(MenuUser::Open(window.MenuItem6));
+        user.Key(Qt::Key_Up);
+        user.Key(Qt::Key_Right);
+        const bool right = std::string(answer) == "brunexol";
+        ASSERT_TRUE(boxes(right ? 1 : 2));
+        ASSERT_TRUE(MenuUser::Open(window.Entwicklerversion));
+        EXPECT_EQ(real.boxes, right ? std::vector<std::string>{developerPrompt}
+                                    : (std::vector<std::string>{developerPrompt, "Falsches Passwort!"}));
+        EXPECT_EQ(DeveloperModeFlag, right);
+        if (!right) user.CloseMenus();
+    }
+    // On to "Konvertierungen" (its steps) and "Umbenennen".
+    window.setWindowTitle(QStringLiteral("vorher"));
+    user.Key(Qt::Key_Down);
+    user.Key(Qt::Key_Right);
+    ASSERT_TRUE(MenuUser::Until([&] { return calls == std::vector<std::string>{"Layout"}; }));
+    ASSERT_TRUE(MenuUser::Open(window.Konvertierung));
+    EXPECT_EQ(zv::FromQt(window.windowTitle()), "ZELVARION Konvertierungen");
+    for (int k = 0; k < 3; ++k) user.Key(Qt::Key_Down);
+    user.Key(Qt::Key_Return);
+    EXPECT_TRUE(MenuUser::Until([&] { return calls.size() == 2; }));
+    user.CloseMenus();
+
+    // By mouse: the code asked again once developer mode ended, then
+    // "Normwertetabelle erstellen", "Konvertierungen" and "Umbenennen".
+    user.Click(window.MenuItem6->menuAction());
+    ASSERT_TRUE(MenuUser::Open(window.MenuItem6));
+    user.Click(window.Entwicklerversion->menuAction());
+    ASSERT_TRUE(MenuUser::Open(window.Entwicklerversion));
+    user.Click(window.Entwicklermodus_beenden);
+    ASSERT_TRUE(MenuUser::Until([] { return !DeveloperModeFlag; }));
+    real.boxes.clear();
+    real.QueueAnswer("brunexol");
+    user.Click(window.MenuItem6->menuAction());
+    ASSERT_TRUE(MenuUser::Open(window.MenuItem6));
+    user.Click(window.Entwicklerversion->menuAction());
+    ASSERT_TRUE(boxes(1));
+    ASSERT_TRUE(MenuUser::Open(window.Entwicklerversion));
+    EXPECT_EQ(real.boxes, std::vector<std::string>{developerPrompt});
+    EXPECT_TRUE(DeveloperModeFlag);
+    user.Click(window.T_Werte);
+    ASSERT_TRUE(MenuUser::Until([&] { return calls.size() == 3; }));
+    user.Click(window.MenuItem6->menuAction());
+    ASSERT_TRUE(MenuUser::Open(window.MenuItem6));
+    user.Click(window.Entwicklerversion->menuAction());
+    ASSERT_TRUE(MenuUser::Open(window.Entwicklerversion));
+    user.Click(window.Konvertierung->menuAction());
+    ASSERT_TRUE(MenuUser::Until([&] { return calls.size() == 4; }));
+    ASSERT_TRUE(MenuUser::Open(window.Konvertierung));
+    user.Click(window.Umbenennen);
+    ASSERT_TRUE(MenuUser::Until([&] { return calls.size() == 5; }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Layout", "Umbenennen", "Normwerte", "Layout", "Umbenennen"}));
+    EXPECT_EQ(real.boxes, std::vector<std::string>{developerPrompt});
+
+    // The other command entries, each by keys and by mouse: "Datenqualität"
+    // asks the usage code in client mode, "Einzelauswertung" and "Über
+    // ZELVARION" show their boxes; "Klienten" runs the catalogue.
+    struct Entry {
+        const char* name;
+        QAction* item;
+        QMenu* menu;                 // the sub-menu open again afterwards
+        std::vector<Qt::Key> keys;   // the first with Alt
+        bool clientMode;
+        std::vector<std::string> shown;
+    };
+    const std::string about = THauptM::AboutText();
+    const Entry entries[] = {
+        {"Klienten", window.menuAnam->menuAction(), window.menuAnam, {Qt::Key_K}, false, {}},
+        {"Datenqualität", window.MenuQualitaet->menuAction(), window.MenuQualitaet, {Qt::Key_D}, true,
+         {UsagePrompt, "Falsches Passwort!"}},
+        {"Einzelauswertung", window.menuAuswertung, nullptr, {Qt::Key_E}, false,
+         {"Wählen Sie zuerst eine Befragung aus!"}},
+        // From the first menu to the left: the last entry of the bar.
+        {"Über ZELVARION", window.Ueber_ZV, nullptr, {Qt::Key_K, Qt::Key_Left, Qt::Key_Return}, false, {about}},
+    };
+    for (const Entry& entry : entries) {
+        for (const bool byKeys : {true, false}) {
+            SCOPED_TRACE(std::string(entry.name) + (byKeys ? " by keys" : " by mouse"));
+            ClientModeFlag = entry.clientMode;
+            real.boxes.clear();
+            calls.clear();
+            if (byKeys) {
+                user.Key(entry.keys.front(), Qt::AltModifier);
+                for (std::size_t k = 1; k < entry.keys.size(); ++k) user.Key(entry.keys[k]);
+            } else {
+                user.Click(entry.item);
+            }
+            EXPECT_TRUE(boxes(entry.shown.size()));
+            if (entry.menu != nullptr) EXPECT_TRUE(MenuUser::Open(entry.menu));
+            else EXPECT_TRUE(MenuUser::Until([] { return QApplication::activeModalWidget() == nullptr; }));
+            EXPECT_EQ(real.boxes, entry.shown);
+            if (std::string(entry.name) == "Einzelauswertung") {
+                EXPECT_EQ(calls, std::vector<std::string>{"Suche"});
+            }
+            EXPECT_EQ(ClientModeFlag, entry.clientMode);
+            user.CloseMenus();
+        }
+    }
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(MainMenuTest, RiskListFollowsTheOffenderOption)

@@ -1165,7 +1165,7 @@ TMasterDataSaveResult Stammdaten_OKClick()
     if (age.Years >= 0) {
         CurrentAgeYears = static_cast<Word>(age.Years);
         CurrentAgeMonths = static_cast<Word>(age.Months);
-        CurrentAgeDecimal = static_cast<Single>(RoundTo(age.Years + (age.Months - 0.5) / 12.0, 2));
+        CurrentAgeDecimal = DecimalAge(age.Years, age.Months);
         CurrentAgeText = FormatNumber(0, age.Years) + ";" + FormatNumber(0, age.Months);
     }
 

@@ -908,6 +908,12 @@ TEST_F(NewClientTest, TheSavedRecordIsTheRecordItsFileReadsBackAs)
                     EXPECT_EQ(saved.ExtraFields[t][i][k], back->ExtraFields[t][i][k]) << t << "/" << i << "." << k;
             }
         for (int t = 0; t <= 30; ++t) EXPECT_EQ(saved.TopicCompleteness[t], back->TopicCompleteness[t]) << t;
+        // The age to the last digit: two interviews of one day compare equal
+        // whether one of them was just saved or both were read.
+        EXPECT_EQ(saved.AgeText, back->AgeText);
+        EXPECT_EQ(saved.AgeYears, back->AgeYears);
+        EXPECT_EQ(saved.AgeMonths, back->AgeMonths);
+        EXPECT_EQ(saved.AgeDecimal, back->AgeDecimal);
         std::filesystem::remove(folder / "Aktuell" / saved.FileName);
     }
 }

@@ -62,6 +62,9 @@ void Tick(const std::string& name, bool checked = true) { SetTestChoiceBox(name,
 void Untick(const std::string& name) { SetTestChoiceBox(name, false); }
 void Enable(const std::string& name, bool enabled = true) { C(name).Enabled = enabled; }
 void Show(const std::string& name, bool visible = true) { C(name).Visible = visible; }
+// The client-mode box shows, except in the therapist's other-rating run:
+// the therapist rates there and hands the computer to no client.
+void ShowClientModeBox() { Show("Einstellung_Klientenmodus", !OtherRatingRunFlag); }
 
 void BuildModel(TFormModel& m)
 {
@@ -203,6 +206,8 @@ void PrepareTestSelection(Befragung& record)
     if (OtherRatingRunFlag) {
         Show("Screening", false);
         Untick("Screening");
+        Show("Einstellung_Klientenmodus", false);
+        Untick("Einstellung_Klientenmodus");
         for (const char* battery : ClientBatteries) Enable(battery, false);
         Enable("P_Klient", false);
         Enable("Bat_Fremd");
@@ -261,7 +266,7 @@ void ReadTestSelection()
 void TickDefaultTests()
 {
     Show("Screening");
-    Show("Einstellung_Klientenmodus");
+    ShowClientModeBox();
     Tick("KV_S");
     for (int n = 1; n <= 6; ++n) Tick(KvS(n));
     for (const char* box : {"KV_S_Tat", "SOC", "PSY", "SUCHT", "SEM", "STAXI", "PID"}) Tick(box);
@@ -327,7 +332,7 @@ void PresetBatterySexOffenderWithChildren() { PresetClientBattery(true, true, tr
 void PresetBatteryOtherRating()
 {
     Show("Screening", false);
-    Show("Einstellung_Klientenmodus");
+    ShowClientModeBox();
     for (const char* box : SelfRatingBoxes) Untick(box);
     Enable("P_Klient", false);
     Tick("KV_SAS_F");
@@ -340,7 +345,7 @@ void PresetBatteryOtherRating()
 void ResetTestChoice()
 {
     Show("Screening");
-    Show("Einstellung_Klientenmodus");
+    ShowClientModeBox();
     for (const TTestBox& box : TestBoxes) Untick(box.Control);
     Enable("KV_SAS_F_1");
     Enable("KV_SAS_F_2");

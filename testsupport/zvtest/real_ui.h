@@ -40,6 +40,9 @@ public:
     // The caption of the button that answers the next box ("Ja", "Nein",
     // "Abbrechen", "OK"); without one the box is closed by Escape.
     void QueueButton(const char* caption) { buttons.emplace_back(caption); }
+    // The answer typed into the next prompt for a password or a text;
+    // without one the prompt is cancelled.
+    void QueueAnswer(std::string answer) { answers.push_back(std::move(answer)); }
 
     // The text of every box shown, in order ("caption|text" for a box with
     // its own caption and for a prompt, the text alone for a plain message).
@@ -48,12 +51,19 @@ public:
 private:
     void AnswerTheBoxOnTop()
     {
-        // A prompt for a password or a text is noted and cancelled.
+        // A prompt for a password or a text is noted and answered, or
+        // cancelled.
         if (auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             prompt != nullptr && prompt->isVisible() && !prompt->property("zvAnswered").toBool()) {
             prompt->setProperty("zvAnswered", true);
             boxes.push_back(zv::FromQt(prompt->windowTitle()) + "|" + zv::FromQt(prompt->labelText()));
-            prompt->reject();
+            if (answers.empty()) {
+                prompt->reject();
+                return;
+            }
+            prompt->setTextValue(zv::ToQt(answers.front()));
+            answers.pop_front();
+            prompt->accept();
             return;
         }
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -76,6 +86,7 @@ private:
     zv::UiServices* previous;
     QTimer timer;
     std::deque<std::string> buttons;
+    std::deque<std::string> answers;
 };
 
 } // namespace zvtest

@@ -588,7 +588,7 @@ void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file)
         CurrentAgeText = std::to_string(years) + ";" + std::to_string(months);
         CurrentAgeYears = ToWord(years);
         CurrentAgeMonths = ToWord(months);
-        CurrentAgeDecimal = static_cast<Single>(years + (months - 0.5) / 12.0);
+        CurrentAgeDecimal = DecimalAge(years, months);
         if (CurrentAgeDecimal < 13 || CurrentAgeDecimal > 120)
             zv::ShowMessage(CurrentFileName + ": fehlerhafte Altersangabe! (" + CurrentAgeText + ")");
     }

@@ -425,6 +425,11 @@ void AgeYearsMonths(Word birthMonth, Word birthYear, Word month, Word year, std:
     }
 }
 
+Single DecimalAge(std::int32_t years, std::int32_t months)
+{
+    return static_cast<Single>(years + (months - 0.5) / 12.0);
+}
+
 std::string DateText(int day, int month, int year)
 {
     char buf[32];

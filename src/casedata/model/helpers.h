@@ -106,6 +106,10 @@ std::int32_t DaysBetweenDateTexts(const std::string& date1, const std::string& d
 // as begun, so months lies in 0..12.
 void AgeYearsMonths(Word birthMonth, Word birthYear, Word month, Word year, std::int32_t& months,
                     std::int32_t& years);
+// That age as a decimal number of years, the month begun counted to its
+// middle: years + (months - 0.5) / 12.  Every interview's age is this
+// number, whether the interview was just saved or read from its file.
+Single DecimalAge(std::int32_t years, std::int32_t months);
 
 // "dd.mm.yyyy".
 std::string DateText(int day, int month, int year);
