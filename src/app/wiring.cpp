@@ -55,6 +55,7 @@ std::vector<Slot> RequiredSlots()
         ZV_SLOT(ScoringServices, EvaluateAnamnesisItems),
         ZV_SLOT(ScoringServices, ScoreTests),
         ZV_SLOT(ScoringServices, EvaluatePrognosisScales),
+        ZV_SLOT(ScoringServices, EvaluateItemsWithProblemCount),
         ZV_SLOT(ScoringServices, CountAppointmentAttendance),
         ZV_SLOT(ScoringServices, BuildCaseSummaryTexts),
         ZV_SLOT(ScoringServices, EvaluateWorkingItem),

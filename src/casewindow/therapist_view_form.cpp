@@ -49,6 +49,9 @@ TTherapeut::TTherapeut(QWidget* parent) : TZvDialog(parent)
         widget->setObjectName(QString::fromLatin1(place.Name));
         widget->setGeometry(place.Left, place.Top, place.Width, place.Height);
     }
+    // Tab goes down the therapist's column, then the column of the other
+    // ratings, then the buttons, in the order of the table above.
+    SetTabOrderOfTable(kPlaces);
     TFormModelHandlers handlers;
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     handlers.ContextHelp = [this](const std::string& c) { ContextPopup(c); };

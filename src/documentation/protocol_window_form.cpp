@@ -223,6 +223,8 @@ TTerminprotokoll::TTerminprotokoll(QWidget* parent) : TZvDialog(parent)
 
     // Tab runs through the acute-mode panel after the entry.
     SetTabStopsLast(*findChild<QWidget*>(QStringLiteral("P_Akutmodus")));
+    // The entry's texts keep Enter: it presses a button only after Tab.
+    KeepEnterInTexts();
     SyncFromModel();
 }
 

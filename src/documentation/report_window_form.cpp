@@ -69,6 +69,9 @@ TBericht::TBericht(QWidget* parent) : TZvDialog(parent)
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     handlers.ContextHelp = [this](const std::string& c) { ContextPopup(c); };
     ConnectModelWidgets(*this, BerichtModel(), handlers);
+    // The letter is the window's text: Enter breaks its lines and never
+    // files the report.
+    KeepEnterInTexts(memo);
 
     resize(ClientWidth, ClientHeight);
     SyncFromModel();

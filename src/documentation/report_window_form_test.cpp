@@ -5,8 +5,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "casedata/catalogue/label_tables.h"
@@ -155,6 +157,63 @@ TEST_F(ReportFormTest, ClicksRebuildTheTextAndSpeichernFilesIt)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].rfind("Im Ordner \"Berichte\" unter ", 0), 0u) << ui.messages[0];
     EXPECT_EQ(std::distance(fs::directory_iterator(StartFolder / "Berichte"), fs::directory_iterator()), 1);
+}
+
+// Enter stays in the letter: opened again after "Speichern" was clicked,
+// the window starts in the memo, and Enter files nothing and raises no
+// counter; a button reached with Tab takes Enter as anywhere.
+TEST_F(ReportFormTest, EnterStaysInTheLetterAndFilesNothing)
+{
+    Edition(true);
+    const auto reports = [this] {
+        return std::distance(fs::directory_iterator(StartFolder / "Berichte"), fs::directory_iterator());
+    };
+    const auto counters = [] {
+        std::vector<std::int32_t> values;
+        for (int k = 0; k <= 5; ++k) values.push_back(ReportCounters[k]);
+        return values;
+    };
+    OpenThroughCaseWindow([this] {
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+        ClickIndicator(Find<QRadioButton>("RB_1"));
+        QTest::mouseClick(Find<QPushButton>("Speichern"), Qt::LeftButton);
+        QTest::keyClick(form, Qt::Key_Escape);
+    });
+    ASSERT_EQ(reports(), 1);
+    const std::vector<std::int32_t> before = counters();
+    ui.Clear();
+
+    OpenThroughCaseWindow([&] {
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+        EXPECT_TRUE(Find<QRadioButton>("RB_1")->isChecked());
+        const std::string letter = MemoText();
+        EXPECT_EQ(QApplication::focusWidget(), Memo());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The letter with one more line break, where the cursor stood.
+        const auto withoutBreaks = [](std::string text) {
+            std::erase(text, '\n');
+            return text;
+        };
+        const std::string now = MemoText();
+        EXPECT_EQ(std::count(now.begin(), now.end(), '\n'), std::count(letter.begin(), letter.end(), '\n') + 1);
+        EXPECT_EQ(withoutBreaks(now), withoutBreaks(letter));
+        EXPECT_EQ(reports(), 1);
+        EXPECT_EQ(counters(), before);
+
+        // A click on a button leaves Enter to the text; Tab to it gives it.
+        Find<QPushButton>("Speichern")->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(reports(), 1);
+        Find<QPushButton>("B_Hilfe")->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>("Speichern"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(reports(), 2);
+        form->Close();
+    });
+    EXPECT_EQ(ui.messages.size(), 1u);   // the report filed through the button reached with Tab
 }
 
 TEST_F(ReportFormTest, EscapeTheCloseBoxAndBeendenDeleteTheText)

@@ -246,6 +246,12 @@ void TEinzelfallauswertung::Build()
     CreateEvaluationGrids(*area, w);
     // Over the tests and anamnesis areas, so created after them.
     if (QWidget* panel = CreateAcutePanel(*area)) panel->raise();
+    // Tab takes each area whole (its choice, then its grid) from the left,
+    // then the options, the comparison, the protocol and the buttons; the
+    // acute panel after them.
+    SetTabOrder({"P_Tests", "Tabelle_Tests", "P_Anam", "Tabelle_Anam", "P_Prognose", "Tabelle_Prognose",
+                 "P_Testoptionen", "P_BZ", "Tabelle_Vergleichsgruppen", "Auswertungshinweisfenster", "Beenden",
+                 "B_Hilfe", "Speichern", "Drucken"});
 
     TFormModelHandlers handlers;
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };

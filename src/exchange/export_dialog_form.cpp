@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "exchange/export_dialog.h"
@@ -92,6 +94,15 @@ TDatenexport::TDatenexport(QWidget* parent) : TZvDialog(parent)
     QGroupBox* topics = Group(*this, ExportTopicsBoxName, BoxLeft, 332, BoxWidth, 128);
     for (int k = 1; k <= ExportTopicBoxCount; ++k)
         Control<QCheckBox>(*topics, TopicBox(k), 10 + 79 * ((k - 1) % 7), 20 + 26 * ((k - 1) / 7), 78, 21);
+
+    // Tab goes down each column of the data, then through the format, the
+    // range and the two detail boxes; the buttons last.
+    std::vector<std::string> order(std::begin(tests), std::end(tests));
+    order.insert(order.end(), std::begin(anamnesis), std::end(anamnesis));
+    order.insert(order.end(), std::begin(prognosis), std::end(prognosis));
+    order.insert(order.end(), {"P_Exportformat", "P_Befrnum", ReferenceTestBoxName, ExportTopicsBoxName, "Abbrechen",
+                               "Hilfe", "OK"});
+    SetTabOrder(order);
 
     TFormModelHandlers handlers;
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };

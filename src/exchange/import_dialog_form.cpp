@@ -54,6 +54,8 @@ TImport::TImport(QWidget* parent) : TZvDialog(parent)
     TFormModelHandlers handlers;
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     ConnectModelWidgets(*this, ImportModel().Controls, handlers);
+    // The test, then "Start" before "Abbrechen" and "Hilfe".
+    SetTabOrder({"P_Test", "OK", "Abbrechen", "Hilfe"});
     setFixedSize(FormWidth, FormHeight);
     SyncFromModel();
 }

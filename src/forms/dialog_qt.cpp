@@ -5,17 +5,24 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
-#include <tuple>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/qt_services_qt.h"
@@ -69,6 +76,115 @@ bool IsPlainField(const QLineEdit& edit)
 {
     return qobject_cast<QAbstractSpinBox*>(edit.parent()) == nullptr &&
            qobject_cast<QComboBox*>(edit.parent()) == nullptr;
+}
+
+// Two neighbours may share this many pixels and still stand apart.
+constexpr int SharedPixels = 2;
+
+// A control that takes the focus, or a panel with the stops inside it in
+// their order, at its place in its parent.
+struct TPiece {
+    QRect Place;
+    std::vector<QWidget*> Stops;
+};
+
+// Splits the pieces into bands along one axis at every gap that no piece
+// crosses; false when they form one band.
+bool SplitIntoBands(std::vector<TPiece> pieces, int (*begin)(const QRect&), int (*end)(const QRect&),
+                    std::vector<std::vector<TPiece>>& bands)
+{
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [begin](const TPiece& a, const TPiece& b) { return begin(a.Place) < begin(b.Place); });
+    bands.clear();
+    int reach = 0;
+    for (TPiece& piece : pieces) {
+        if (bands.empty() || begin(piece.Place) > reach - SharedPixels) bands.emplace_back();
+        reach = bands.back().empty() ? end(piece.Place) : std::max(reach, end(piece.Place));
+        bands.back().push_back(std::move(piece));
+    }
+    return bands.size() > 1;
+}
+
+// The pieces as a reader meets them: the rows from the top, the columns of
+// a row from the left, and so on inside each; pieces that interlock by
+// their top, then their left.
+void AppendInReadingOrder(std::vector<TPiece> pieces, std::vector<QWidget*>& chain)
+{
+    std::vector<std::vector<TPiece>> bands;
+    if (pieces.size() > 1 &&
+        (SplitIntoBands(pieces, [](const QRect& r) { return r.top(); }, [](const QRect& r) { return r.bottom() + 1; },
+                        bands) ||
+         SplitIntoBands(pieces, [](const QRect& r) { return r.left(); }, [](const QRect& r) { return r.right() + 1; },
+                        bands))) {
+        for (std::vector<TPiece>& band : bands) AppendInReadingOrder(std::move(band), chain);
+        return;
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), [](const TPiece& a, const TPiece& b) {
+        return std::pair(a.Place.top(), a.Place.left()) < std::pair(b.Place.top(), b.Place.left());
+    });
+    for (const TPiece& piece : pieces) chain.insert(chain.end(), piece.Stops.begin(), piece.Stops.end());
+}
+
+// The widgets of a layout in its own order: the rows of a grid from the
+// top, each from the left; a box from its start; a layout inside another
+// at its place, whole.
+void AppendLayoutWidgets(QLayout& layout, std::vector<QWidget*>& widgets)
+{
+    std::vector<std::pair<std::pair<int, int>, QLayoutItem*>> items;
+    auto* grid = qobject_cast<QGridLayout*>(&layout);
+    auto* form = qobject_cast<QFormLayout*>(&layout);
+    for (int k = 0; k < layout.count(); ++k) {
+        int row = k, column = 0, rowSpan = 0, columnSpan = 0;
+        QFormLayout::ItemRole role = QFormLayout::LabelRole;
+        if (grid) grid->getItemPosition(k, &row, &column, &rowSpan, &columnSpan);
+        if (form) {
+            form->getItemPosition(k, &row, &role);
+            column = static_cast<int>(role);
+        }
+        items.push_back({{row, column}, layout.itemAt(k)});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (auto* box = qobject_cast<QBoxLayout*>(&layout);
+        box && (box->direction() == QBoxLayout::RightToLeft || box->direction() == QBoxLayout::BottomToTop))
+        std::reverse(items.begin(), items.end());
+    for (const auto& [at, item] : items) {
+        if (item == nullptr) continue;
+        if (QWidget* widget = item->widget()) widgets.push_back(widget);
+        else if (QLayout* inner = item->layout()) AppendLayoutWidgets(*inner, widgets);
+    }
+}
+
+// The stops inside the widget in reading order: the children its layout
+// manages in the layout's order, then the children it places itself as a
+// reader meets them; a child that holds stops gives its own in its place.
+std::vector<QWidget*> ReadingOrder(QWidget& parent, const std::set<QWidget*>& stops)
+{
+    std::vector<QWidget*> children;
+    for (QObject* object : parent.children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child == nullptr || child->isWindow()) continue;
+        const bool holdsStops = std::any_of(stops.begin(), stops.end(), [child](QWidget* stop) {
+            return stop == child || child->isAncestorOf(stop);
+        });
+        if (holdsStops) children.push_back(child);
+    }
+    const auto stopsOf = [&stops](QWidget* child) {
+        return stops.count(child) ? std::vector<QWidget*>{child} : ReadingOrder(*child, stops);
+    };
+    std::vector<QWidget*> chain;
+    std::vector<QWidget*> managed;
+    if (QLayout* layout = parent.layout()) AppendLayoutWidgets(*layout, managed);
+    for (QWidget* widget : managed)
+        if (std::find(children.begin(), children.end(), widget) != children.end()) {
+            const std::vector<QWidget*> inner = stopsOf(widget);
+            chain.insert(chain.end(), inner.begin(), inner.end());
+        }
+    std::vector<TPiece> placed;
+    for (QWidget* child : children)
+        if (std::find(managed.begin(), managed.end(), child) == managed.end())
+            placed.push_back({child->geometry(), stopsOf(child)});
+    AppendInReadingOrder(std::move(placed), chain);
+    return chain;
 }
 
 } // namespace
@@ -146,6 +262,19 @@ void TZvDialog::ApplyEnterPolicy()
     }
 }
 
+void TZvDialog::SetTabOrder(const std::vector<std::string>& names)
+{
+    tabOrder.clear();
+    for (const std::string& name : names) tabOrder.push_back(QString::fromStdString(name));
+}
+
+void TZvDialog::KeepEnterInTexts(QWidget* startText)
+{
+    textWindow = true;
+    mainText = startText;
+    SetEnterButton(nullptr);
+}
+
 void TZvDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -153,14 +282,20 @@ void TZvDialog::showEvent(QShowEvent* event)
     OrderTabChain();
     for (QLineEdit* field : findChildren<QLineEdit*>())
         if (IsPlainField(*field)) field->installEventFilter(this);
+    if (!textWindow) return;
+    for (QPushButton* button : findChildren<QPushButton*>()) button->installEventFilter(this);
+    // Every showing starts in the text, not on the button the last one
+    // left the focus on.
+    tabbedTo = nullptr;
+    if (!event->spontaneous() && mainText && mainText->isVisibleTo(this) && mainText->isEnabled())
+        mainText->setFocus(Qt::OtherFocusReason);
 }
 
 void TZvDialog::OrderTabChain()
 {
-    // Every control that can take the focus, by its place in the window: rows
-    // of 10 pixels from the top, left to right within a row.  (A radio button
-    // that is not its group's stop takes the focus on a click only; it keeps
-    // its place for when it is ticked.)
+    // Every control that can take the focus.  (A radio button that is not
+    // its group's stop takes the focus on a click only; it keeps its place
+    // for when it is ticked.)
     std::vector<QWidget*> controls;
     for (QWidget* widget : findChildren<QWidget*>()) {
         if (widget->isWindow() || widget->focusProxy() != nullptr || widget->focusPolicy() == Qt::NoFocus ||
@@ -171,16 +306,7 @@ void TZvDialog::OrderTabChain()
             continue;
         controls.push_back(widget);
     }
-    struct TStop {
-        QWidget* Widget;
-        int Panel, Row, Left;
-    };
-    const auto panelOf = [this](const QWidget* widget) {
-        for (std::size_t k = 0; k < tabLast.size(); ++k)
-            if (tabLast[k] && tabLast[k]->isAncestorOf(widget)) return static_cast<int>(k) + 1;
-        return 0;
-    };
-    std::vector<TStop> stops;
+    std::set<QWidget*> stops;
     for (QWidget* widget : controls) {
         // A scroll area around controls is no stop of its own.
         const bool holdsControls = std::any_of(controls.begin(), controls.end(), [widget](QWidget* other) {
@@ -192,13 +318,52 @@ void TZvDialog::OrderTabChain()
         }
         // A grid is one stop: Tab leaves it, the arrow keys move inside it.
         if (auto* grid = qobject_cast<QAbstractItemView*>(widget)) grid->setTabKeyNavigation(false);
-        const QPoint at = widget->mapTo(this, QPoint(0, 0));
-        stops.push_back({widget, panelOf(widget), at.y() / 10, at.x()});
+        // Tab leaves a text of many lines too, rather than typing a tab.
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) memo->setTabChangesFocus(true);
+        if (auto* memo = qobject_cast<QTextEdit*>(widget)) memo->setTabChangesFocus(true);
+        stops.insert(widget);
     }
-    std::stable_sort(stops.begin(), stops.end(), [](const TStop& a, const TStop& b) {
-        return std::tie(a.Panel, a.Row, a.Left) < std::tie(b.Panel, b.Row, b.Left);
-    });
-    for (std::size_t k = 1; k < stops.size(); ++k) setTabOrder(stops[k - 1].Widget, stops[k].Widget);
+
+    const std::vector<QWidget*> byPlace = ReadingOrder(*this, stops);
+    std::vector<QWidget*> chain = DeclaredOrder(byPlace);
+    // The panels that come last, in the order given.
+    const auto panelOf = [this](const QWidget* widget) {
+        for (std::size_t k = 0; k < tabLast.size(); ++k)
+            if (tabLast[k] && tabLast[k]->isAncestorOf(widget)) return static_cast<int>(k) + 1;
+        return 0;
+    };
+    std::stable_sort(chain.begin(), chain.end(),
+                     [&panelOf](QWidget* a, QWidget* b) { return panelOf(a) < panelOf(b); });
+    for (std::size_t k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+}
+
+std::vector<QWidget*> TZvDialog::DeclaredOrder(const std::vector<QWidget*>& byPlace) const
+{
+    if (tabOrder.empty()) return byPlace;
+    // A named control, the stops inside a named panel or the buttons of a
+    // named radio button's group, each at the place of its name; what is
+    // named alone keeps its own place, whatever panel it is in.
+    std::vector<QWidget*> named;
+    for (const QString& name : tabOrder)
+        if (QWidget* widget = findChild<QWidget*>(name)) named.push_back(widget);
+    const auto isNamed = [&named](QWidget* w) { return std::find(named.begin(), named.end(), w) != named.end(); };
+    std::vector<QWidget*> chain;
+    std::set<QWidget*> placed;
+    const auto place = [&](QWidget* stop) {
+        if (placed.insert(stop).second) chain.push_back(stop);
+    };
+    for (QWidget* widget : named) {
+        const auto* radio = qobject_cast<QAbstractButton*>(widget);
+        QButtonGroup* group = radio ? radio->group() : nullptr;
+        for (QWidget* stop : byPlace) {
+            const bool belongs = stop == widget || (widget->isAncestorOf(stop) && !isNamed(stop)) ||
+                                 (group && qobject_cast<QAbstractButton*>(stop) &&
+                                  static_cast<QAbstractButton*>(stop)->group() == group && !isNamed(stop));
+            if (belongs) place(stop);
+        }
+    }
+    for (QWidget* stop : byPlace) place(stop);
+    return chain;
 }
 
 void TZvDialog::PressEnterButton()
@@ -231,6 +396,11 @@ bool TZvDialog::EnterInField(QLineEdit& field, QEvent* event)
 
 bool TZvDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn && textWindow && qobject_cast<QPushButton*>(watched)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        tabbedTo = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ? static_cast<QWidget*>(watched)
+                                                                                      : nullptr;
+    }
     if (IsEnter(event)) {
         auto* field = qobject_cast<QLineEdit*>(watched);
         if (field && field->window() == this) return EnterInField(*field, event);
@@ -243,8 +413,13 @@ void TZvDialog::keyPressEvent(QKeyEvent* event)
     if (IsEnter(event)) {
         event->accept();
         auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        if (focused && focused->isVisible() && focused->isEnabled()) focused->click();
-        else PressEnterButton();
+        // A window of texts presses a button only when the user went to it
+        // with Tab, not one a click or an earlier showing left the focus on.
+        if (focused && focused->isVisible() && focused->isEnabled()) {
+            if (!textWindow || tabbedTo == focused) focused->click();
+        } else {
+            PressEnterButton();
+        }
         return;
     }
     QDialog::keyPressEvent(event);

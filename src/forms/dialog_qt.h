@@ -14,10 +14,12 @@
 //   the form's Enter button (SetEnterButton), else nothing.  An Enter that
 //   ends the editing of a field with a message, or that the form refused
 //   (RefuseEnter), presses nothing more, so one key never gives two message
-//   boxes.
-// - Tab runs through the controls as they are placed: row by row from the
-//   top, left to right within a row (so the grids come before the buttons
-//   beneath them).  A radio group is one stop (forms/form_model_qt.h).
+//   boxes.  In a window of texts (KeepEnterInTexts) Enter stays in the text.
+// - Tab runs through the controls in the order the form declares
+//   (SetTabOrder), the rest as a reader meets them: a panel's controls
+//   from the top, a row from the left, the panels and the columns of a
+//   layout in their order.  A radio group is one stop
+//   (forms/form_model_qt.h); a grid and a multi-line text are one stop each.
 // - It implements TWindow, so the app registers it in the window registry
 //   (forms/window_registry.h) and every layer opens it by its id.
 #pragma once
@@ -68,11 +70,28 @@ protected:
     // Enter in this field does the field's own work (its returnPressed) and
     // presses no button.
     void KeepEnterInField(QLineEdit* field);
+    // The window's main controls are texts (a letter, the fields of an
+    // entry): it has no Enter button, Enter stays in the text, and on a push
+    // button Enter presses it only when Tab brought the focus there.  With a
+    // start text, every showing puts the focus in it.
+    void KeepEnterInTexts(QWidget* startText = nullptr);
     // ShowModal and Show show the window maximised.
     void SetShownMaximised(bool maximised) { shownMaximised = maximised; }
     // Tab reaches the controls of this panel after all others (in their own
     // order by place); panels given later come later.
     void SetTabStopsLast(QWidget& panel) { tabLast.emplace_back(&panel); }
+    // The order of the Tab stops by the controls' names: a control, a panel
+    // (its stops by place) or a radio button (its whole group); what is not
+    // named follows by place.
+    void SetTabOrder(const std::vector<std::string>& names);
+    // The same by a table of the form's controls, in the table's order.
+    template <class Table>
+    void SetTabOrderOfTable(const Table& table)
+    {
+        std::vector<std::string> names;
+        for (const auto& row : table) names.emplace_back(row.Name);
+        SetTabOrder(names);
+    }
     // Called while a field ends its editing on Enter: the entry was refused,
     // so the Enter presses no button.
     void RefuseEnter() { enterRefused = true; }
@@ -84,12 +103,17 @@ protected:
 private:
     void ApplyEnterPolicy();
     void OrderTabChain();
+    std::vector<QWidget*> DeclaredOrder(const std::vector<QWidget*>& byPlace) const;
     void PressEnterButton();
     bool EnterInField(QLineEdit& field, QEvent* event);
 
     QPointer<QPushButton> enterButton;
+    QPointer<QWidget> mainText;
+    QPointer<QWidget> tabbedTo;
     std::vector<QPointer<QWidget>> tabLast;
+    std::vector<QString> tabOrder;
     bool shownMaximised = false;
+    bool textWindow = false;
     bool cancelling = false;
     bool enterRefused = false;
 };

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
@@ -145,6 +151,90 @@ TEST_F(DialogBaseTest, EnterPressesTheFocusedButtonOrTheEnterButtonAndNothingAft
         EXPECT_EQ(dialog->cancelRuns, 0);
         // No button presses Enter on its own behind the dialog's back.
         for (QPushButton* button : dialog->findChildren<QPushButton*>()) EXPECT_FALSE(button->autoDefault());
+    }
+}
+
+// Two columns side by side in a layout, a radio group in the second and a
+// row of buttons below: Tab takes each column whole, the group once; what
+// a form declares comes first, a named panel with its stops, the rest by
+// place.
+class ColumnsDialog final : public TZvDialog {
+public:
+    ColumnsDialog()
+    {
+        auto* top = new QVBoxLayout(this);
+        auto* columns = new QHBoxLayout;
+        top->addLayout(columns);
+        auto* left = new QVBoxLayout;
+        auto* right = new QVBoxLayout;
+        columns->addLayout(left);
+        columns->addLayout(right);
+        for (const char* name : {"A1", "A2"}) left->addWidget(Named(new QLineEdit(this), name));
+        auto* panel = Named(new QWidget(this), "Panel_B");
+        auto* inPanel = new QVBoxLayout(panel);
+        for (const char* name : {"B1", "B2"}) inPanel->addWidget(Named(new QLineEdit(panel), name));
+        right->addWidget(panel);
+        // A group of the form model: one button is its Tab stop.
+        auto* group = new QButtonGroup(this);
+        for (const char* name : {"R1", "R2"}) {
+            auto* radio = Named(new QRadioButton(QString::fromLatin1(name), this), name);
+            group->addButton(radio);
+            right->addWidget(radio);
+        }
+        findChild<QRadioButton*>(QStringLiteral("R2"))->setFocusPolicy(Qt::ClickFocus);
+        auto* buttons = new QHBoxLayout;
+        top->addLayout(buttons);
+        for (const char* name : {"OK", "Abbrechen"}) buttons->addWidget(Named(new QPushButton(this), name));
+        // A multi-line text placed by hand below everything.
+        auto* memo = Named(new QPlainTextEdit(this), "Memo");
+        top->addWidget(memo);
+    }
+    using TZvDialog::SetTabOrder;
+
+    // The stops Tab reaches from the first one.
+    std::vector<std::string> TabStops()
+    {
+        show();
+        std::vector<std::string> stops;
+        QWidget* first = findChild<QWidget*>(QStringLiteral("A1"));
+        QWidget* at = first;
+        first->setFocus(Qt::TabFocusReason);
+        do {
+            stops.push_back(at->objectName().toStdString());
+            QTest::keyClick(at, Qt::Key_Tab);
+            at = focusWidget();
+        } while (at != first && at != nullptr && stops.size() < 20);
+        hide();
+        return stops;
+    }
+
+private:
+    template <class W>
+    static W* Named(W* widget, const char* name)
+    {
+        widget->setObjectName(QString::fromLatin1(name));
+        return widget;
+    }
+};
+
+TEST_F(DialogBaseTest, TabTakesTheDeclaredOrderThenEachColumnWholeAndAGroupOnce)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> declared;
+        std::vector<std::string> stops;
+    };
+    const Case cases[] = {
+        {"by place", {}, {"A1", "A2", "B1", "B2", "R1", "OK", "Abbrechen", "Memo"}},
+        {"declared", {"A1", "Panel_B", "OK", "A2"}, {"A1", "B1", "B2", "OK", "A2", "R1", "Abbrechen", "Memo"}},
+        {"a button for its group, a control out of its panel", {"A1", "R2", "B2"},
+         {"A1", "R1", "B2", "A2", "B1", "OK", "Abbrechen", "Memo"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ColumnsDialog columns;
+        columns.SetTabOrder(c.declared);
+        EXPECT_EQ(columns.TabStops(), c.stops);
     }
 }
 

@@ -366,10 +366,18 @@ void TAnam_Eingabe::OnEditingFinished(int field)
     // The message box of a wrong entry takes the focus from the edit, which
     // reports the end of editing once more; that second report is ignored.
     if (syncing || validating || !ClientIsOpen()) return;
-    // Cancelling never runs the checks of the field it leaves: a click on
-    // "Abbrechen" takes the focus before it presses the button, and the
-    // closing form ends the editing once more.
-    if (Anam_EingabeModel().CloseRequested || QApplication::focusWidget() == Abbrechen) return;
+    // A button whose action does not need the field's value never runs the
+    // field's check first: a click takes the focus before it presses the
+    // button, and a message then would swallow the click.  Cancelling and
+    // help leave the item; the fact-check verdicts ("ja" and "weiß nicht"
+    // take the client's answer, "nein" asks for the right one) and a
+    // display language show it anew.  The closing form ends the editing
+    // once more.
+    auto* next = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    const bool needsNoValue = next != nullptr && (next == Abbrechen || next == B_Hilfe ||
+                                                  FaktGroup->buttons().contains(next) ||
+                                                  SprachauswahlGroup->buttons().contains(next));
+    if (Anam_EingabeModel().CloseRequested || needsNoValue) return;
     validating = true;
     QLineEdit* edit = field == 0 ? Antwort_offen : Zusatz[field];
     if (field == 0) Anam_EingabeModel().Antwort_offen.Text = FromQt(edit->text());

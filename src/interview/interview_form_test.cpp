@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
+#include <QWindow>
 
 #include "casedata/casefile/case_service.h"
 #include "casedata/model/interview_slots.h"
@@ -16,6 +19,7 @@
 #include "interview/interview_form_test_fixture.h"
 #include "interview/interview_test_fixture.h"
 #include "platform/qt_services_qt.h"
+#include "zvtest/real_ui.h"
 
 #include "casedata/casefile/casefile_reader.h"
 #include "casedata/model/clearing.h"
@@ -327,6 +331,86 @@ TEST_F(InterviewFormTest, AbbrechenClosesWithoutCheckingTheFieldItLeaves)
         EXPECT_TRUE(Anam_EingabeModel().CloseRequested);
         EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
         EXPECT_EQ(recorder.writes, 0);
+    }
+    FactCheckModeFlag = InspectionModeFlag = false;
+}
+
+// Escape after a refused entry closes the form at once, like "Abbrechen":
+// the program's own message box gives the keyboard back to the form, so
+// the key reaches it and is not lost to no window.
+TEST_F(InterviewFormTest, OneEscapeAfterARefusedEntryClosesTheForm)
+{
+    zvtest::RealUi real;
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        Tick(Child<QRadioButton>(form, "Einfach_1"));
+        auto* age = Child<QLineEdit>(form, "Zusatz1");
+        age->setFocus();
+        QTest::keyClicks(age, "121");
+        QTest::keyClick(age, Qt::Key_Return);
+        EXPECT_EQ(real.boxes, std::vector<std::string>{"Zahl zwischen 0 und 120!"});
+        // The key goes where the desktop sends it, after the events before
+        // it: to the window with the keyboard.
+        QApplication::processEvents();
+        QWindow* keyboard = QGuiApplication::focusWindow();
+        EXPECT_EQ(keyboard, form.windowHandle());
+        if (keyboard) QTest::keyClick(keyboard, Qt::Key_Escape);
+        EXPECT_FALSE(form.isVisible());
+        form.hide();
+        return 0;
+    });
+    Open(2, 1);
+    EXPECT_TRUE(Anam_EingabeModel().CloseRequested);
+    EXPECT_EQ(real.boxes.size(), 1u);
+    EXPECT_EQ(recorder.writes, 0);
+}
+
+// In the fact check, a verdict acts at the first click with the cursor in
+// the empty, untouched number field of an item the client left open: "ja"
+// and "weiß nicht" take the client's answer, "nein" asks for the right
+// one; none checks the field first.
+TEST_F(InterviewFormTest, AVerdictActsAtTheFirstClickFromAnEmptyNumberField)
+{
+    DisabledItems.erase({6, 2});
+    FactCheckModeFlag = InspectionModeFlag = true;
+    InitCatalogue();
+    struct Case {
+        const char* verdict;
+        bool takesAnswer;
+    };
+    for (const Case& c : {Case{"Fakt_unsicher", true}, Case{"Fakt_ja", true}, Case{"Fakt_nein", false}}) {
+        SCOPED_TRACE(c.verdict);
+        ui.Clear();
+        ResetInterviewFormState();
+        Befragung& r = Record0();
+        r.Answers[6][2].clear();
+        r.ExtraFields[6][2][1] = "300";
+        r.FactValues[6][2].clear();
+        r.FactExtraFields[6][2][1].clear();
+        r.FactRatings[6][2] = 0;
+        zv::SetModalHook([&](QDialog& form) {
+            form.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+            auto* number = Child<QLineEdit>(form, "Antwort_offen");
+            EXPECT_TRUE(number->isVisible());
+            EXPECT_TRUE(number->text().isEmpty());
+            EXPECT_EQ(FocusName(form), "Antwort_offen");
+            auto* verdict = Child<QRadioButton>(form, c.verdict);
+            Tick(verdict);
+            EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+            EXPECT_TRUE(verdict->isChecked());
+            if (c.takesAnswer) {
+                EXPECT_EQ(r.FactExtraFields[6][2][1], "300");
+            } else {
+                EXPECT_EQ(Child<QLabel>(form, "L_Legende")->text(),
+                          QStringLiteral("Bitte geben Sie die richtige Antwort ein!"));
+            }
+            form.hide();
+            return 0;
+        });
+        Open(6, 2);
     }
     FactCheckModeFlag = InspectionModeFlag = false;
 }

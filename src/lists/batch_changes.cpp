@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <system_error>
 
 #include "casedata/casefile/case_folder.h"
@@ -67,10 +70,39 @@ std::string ReasonOf(const std::error_code& error)
     return "Fehlernummer " + std::to_string(error.value());
 }
 
-// Makes one change; false and the reason when it could not be made.
-bool Make(TPlannedChange& change, TDiskNames& disk, std::string& reason)
+// What a file held before a change replaced it, so that the change can be
+// taken back: no bytes when there was no file.
+using TEarlierBytes = std::optional<std::string>;
+
+bool ReadBytes(const fs::path& path, std::string& bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return false;
+    bytes = text.str();
+    return true;
+}
+
+// Makes one change; false and the reason when it could not be made.  With
+// `earlier`, a change that replaces a file keeps the file's bytes there
+// first (and is not made when they cannot be read).
+bool Make(TPlannedChange& change, TDiskNames& disk, TEarlierBytes* earlier, std::string& reason)
 {
     if (change.Build && !change.Build(change.Content, reason)) return false;
+    const auto keepEarlier = [&](const fs::path& file) {
+        if (!earlier) return true;
+        std::error_code ec;
+        if (!fs::exists(file, ec)) return true;
+        std::string bytes;
+        if (!ReadBytes(file, bytes)) {
+            reason = "die bisherige Datei kann nicht gelesen werden";
+            return false;
+        }
+        *earlier = std::move(bytes);
+        return true;
+    };
     switch (change.Kind) {
     case TChangeKind::Rewrite: {
         const fs::path target = disk.Find(change.Name);
@@ -78,11 +110,13 @@ bool Make(TPlannedChange& change, TDiskNames& disk, std::string& reason)
             reason = "die Datei ist nicht mehr vorhanden";
             return false;
         }
+        if (!keepEarlier(target)) return false;
         const zv::WriteResult result = zv::WriteFileAtomically(target, change.Content);
         reason = zv::WriteFailureReason(result);
         return result.Ok();
     }
     case TChangeKind::Copy: {
+        if (!keepEarlier(InFolder(change.Name))) return false;
         const zv::WriteResult result = zv::WriteFileAtomically(InFolder(change.Name), change.Content);
         reason = zv::WriteFailureReason(result);
         if (result) disk.Added(change.Name);
@@ -136,23 +170,68 @@ bool Make(TPlannedChange& change, TDiskNames& disk, std::string& reason)
     return false;
 }
 
-// Renames the group's renames made so far back, the last first.
-void UndoRenamesOfGroup(std::vector<TPlannedChange>& changes, std::size_t failed, TDiskNames& disk,
-                        std::int32_t& done)
+// Takes one change back: a rename renamed back, a replaced file given its
+// earlier bytes again, a file the change made removed.
+bool Undo(const TPlannedChange& change, const TEarlierBytes& earlier, TDiskNames& disk)
 {
-    for (std::size_t k = failed; k-- > 0;) {
+    std::error_code ec;
+    switch (change.Kind) {
+    case TChangeKind::Rename: {
+        const fs::path now = disk.Find(change.NewName);
+        if (now.empty() || !zv::MoveFileNoReplace(now, InFolder(change.Name), ec)) return false;
+        disk.Removed(change.NewName);
+        disk.Added(change.Name);
+        return true;
+    }
+    case TChangeKind::Rewrite:
+    case TChangeKind::Copy: {
+        if (!earlier) break;   // a copy where there was none: removed below
+        const fs::path target = change.Kind == TChangeKind::Rewrite ? disk.Find(change.Name) : InFolder(change.Name);
+        return !target.empty() && zv::WriteFileAtomically(target, *earlier).Ok();
+    }
+    case TChangeKind::NewFile: break;
+    }
+    if (!fs::remove(InFolder(change.Name), ec)) return false;
+    disk.Removed(change.Name);
+    return true;
+}
+
+// Takes the changes of the failed change's group made so far back, the last
+// first.  False when one of them could not be taken back (it stays marked
+// done, its name in `left`).
+bool UndoGroup(std::vector<TPlannedChange>& changes, std::size_t failed,
+               const std::vector<TEarlierBytes>& earlier, std::size_t groupStart, TDiskNames& disk,
+               std::int32_t& done, std::vector<std::string>& left)
+{
+    bool whole = true;
+    for (std::size_t k = failed; k-- > groupStart;) {
         TPlannedChange& c = changes[k];
-        if (c.Group != changes[failed].Group) break;
-        if (c.Kind != TChangeKind::Rename || c.State != TChangeState::Done) continue;
-        std::error_code ec;
-        const fs::path now = disk.Find(c.NewName);
-        if (!now.empty() && zv::MoveFileNoReplace(now, InFolder(c.Name), ec)) {
-            disk.Removed(c.NewName);
-            disk.Added(c.Name);
+        if (c.State != TChangeState::Done) continue;
+        if (Undo(c, earlier[k - groupStart], disk)) {
             c.State = TChangeState::Undone;
             --done;
+        } else {
+            c.State = TChangeState::UndoFailed;
+            left.push_back(c.Kind == TChangeKind::Rename ? c.NewName : c.Name);
+            whole = false;
         }
     }
+    return whole;
+}
+
+std::string FailureMessage(const TPlannedChange& change, const std::string& reason, std::int32_t done,
+                           std::int32_t total, bool undone, const std::vector<std::string>& left)
+{
+    std::string message = change.Name + ": Die Änderung ist nicht möglich (" + reason +
+                          "). Der Lauf wurde abgebrochen; ausgeführt wurden " + std::to_string(done) + " von " +
+                          std::to_string(total) + " Änderungen, die übrigen Dateien sind unverändert.";
+    if (undone) message += " Die schon ausgeführten Änderungen derselben Gruppe wurden zurückgenommen.";
+    if (!left.empty()) {
+        message += " Nicht zurückgenommen werden konnten die Änderungen an";
+        for (std::size_t k = 0; k < left.size(); ++k) message += (k == 0 ? " \"" : ", \"") + left[k] + "\"";
+        message += "; bitte prüfen Sie diese Dateien.";
+    }
+    return message;
 }
 
 } // namespace
@@ -267,6 +346,7 @@ std::vector<std::string> BatchPlanLines(const TBatchPlan& plan)
             case TChangeState::Done: line += " - erledigt"; break;
             case TChangeState::Failed: line += " - fehlgeschlagen"; break;
             case TChangeState::Undone: line += " - zurückgenommen"; break;
+            case TChangeState::UndoFailed: line += " - erledigt, nicht zurückgenommen"; break;
             case TChangeState::Planned: line += " - nicht ausgeführt"; break;
             }
         }
@@ -311,17 +391,27 @@ TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
         }
     }
     const auto total = static_cast<std::int32_t>(changes.size());
+    // The bytes that the group's changes replaced, while its later changes
+    // may still fail; a change that ends its group needs none.
+    std::vector<TEarlierBytes> earlier;
+    std::size_t groupStart = 0;
+    bool undoneWhole = true;
     for (std::size_t k = 0; k < changes.size(); ++k) {
         TPlannedChange& change = changes[k];
+        if (k == 0 || change.Group != changes[k - 1].Group) {
+            groupStart = k;
+            earlier.clear();
+        }
+        const bool groupGoesOn = k + 1 < changes.size() && changes[k + 1].Group == change.Group;
+        TEarlierBytes& before = earlier.emplace_back();
         std::string reason;
-        if (!Make(change, disk, reason)) {
+        if (!Make(change, disk, groupGoesOn ? &before : nullptr, reason)) {
             change.State = TChangeState::Failed;
-            if (change.Kind == TChangeKind::Rename) UndoRenamesOfGroup(changes, k, disk, result.Done);
+            const std::int32_t madeInGroup = static_cast<std::int32_t>(k - groupStart);
+            std::vector<std::string> left;
+            undoneWhole = UndoGroup(changes, k, earlier, groupStart, disk, result.Done, left);
             result.Ok = false;
-            zv::ShowMessage(change.Name + ": Die Änderung ist nicht möglich (" + reason +
-                            "). Der Lauf wurde abgebrochen; ausgeführt wurden " + std::to_string(result.Done) +
-                            " von " + std::to_string(total) +
-                            " Änderungen, die übrigen Dateien sind unverändert.");
+            zv::ShowMessage(FailureMessage(change, reason, result.Done, total, undoneWhole && madeInGroup > 0, left));
             break;
         }
         change.State = TChangeState::Done;
@@ -332,8 +422,11 @@ TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
     }
     std::error_code ec;
     zv::SyncFolder(folder, ec);
-    // A finished run needs no journal; after a failure the renaming tool's
-    // journal stays, so that the remaining clients get the numbers planned.
-    if (journalled && (result.Ok || journalKind == TRenameJournalKind::Conversion)) RemoveRenameJournal(folder);
+    // A finished run needs no journal, nor a conversion whose failed group
+    // was wholly taken back; otherwise the next start sets the group's
+    // names right.  After a failure the renaming tool's journal stays, so
+    // that the remaining clients get the numbers planned.
+    const bool setRight = result.Ok || (journalKind == TRenameJournalKind::Conversion && undoneWhole);
+    if (journalled && setRight) RemoveRenameJournal(folder);
     return result;
 }

@@ -17,9 +17,13 @@
 //    zv::MoveFileNoReplace (never replacing, never deleting a file); a new
 //    case file is written under a temporary name and moved into place the
 //    same way.  Renames are journalled first (casefile/rename_journal.h).
-//    The first failure stops the run: the renames of its group are undone,
-//    the files not reached stay as they were, a German message names the
-//    file and the number of changes made, and the memo marks each change.
+//    The first failure stops the run: every change of its group made so far
+//    is taken back, the last first (renames renamed back, rewritten files
+//    and replaced copies given their earlier bytes, new files removed), the
+//    files not reached stay as they were, a German message names the file,
+//    the number of changes made and what could not be taken back, and the
+//    memo marks each change.  The earlier bytes of a group's files are kept
+//    in memory only while a later change of the group may still fail.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +40,9 @@ enum class TChangeKind {
     Copy,      // a file beside the case files ("*.ani.XY"), replacing an older copy
 };
 
-enum class TChangeState { Planned, Done, Failed, Undone };
+// UndoFailed: made, and still made after its group failed, since it could
+// not be taken back.
+enum class TChangeState { Planned, Done, Failed, Undone, UndoFailed };
 
 struct TPlannedChange {
     TChangeKind Kind = TChangeKind::Rewrite;
@@ -123,7 +129,8 @@ struct TApplyResult {
 
 // Step 4.  progress(done, total) after every change.  A plan with renames
 // writes its journal of that kind first and removes it once every change
-// is made.
+// is made; a conversion's journal also when its failed group was wholly
+// taken back (otherwise the next start renames that group back).
 TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
                             const std::function<void(std::int32_t, std::int32_t)>& progress = {});
 

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_names.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/test_catalogue.h"
 #include "casedata/derive/test_completion.h"
+#include "casedata/casefile/rename_journal.h"
 #include "casedata/model/run_state.h"
+#include "lists/batch_changes.h"
 #include "lists/lists_test_fixture.h"
 #include "shell/installation_settings.h"
 
@@ -180,6 +184,29 @@ TEST_F(TerminationTest, FinishedCasesGetATerminationInterviewAndControlClientsBe
     EXPECT_EQ(first.Therapist, "NN");
 
     EXPECT_NE(Model().Results.find("0050m: keine Beendigung angelegt"), std::string::npos) << Model().Results;
+}
+
+TEST_F(TerminationTest, AControlClientWhoseTerminationCannotBeWrittenKeepsItsFilesAsTheyWere)
+{
+    WriteFiles({{.Name = "0012m0kbp.ani", .Date = "10.01.2020"}, {.Name = "0012m1kbp.ani", .Date = "10.01.2021"}});
+    std::map<std::string, std::string> before;
+    for (const std::string& name : Names()) before[name] = CaseBytes(name);
+    // After the first change another program puts a file where the new
+    // termination interview goes.
+    BatchChangeHooks().AfterChange = [this](std::int32_t done) {
+        if (done == 1) std::ofstream(Folder() / "0012m2zbp.ani", std::ios::binary) << "fremd";
+    };
+    ui.QueueYesNo(true);
+    ConvertTerminations(2);
+    BatchChangeHooks() = {};
+    EXPECT_EQ(Names(), (std::vector<std::string>{"0012m0kbp.ani", "0012m1kbp.ani", "0012m2zbp.ani"}));
+    for (const auto& [name, bytes] : before) EXPECT_EQ(CaseBytes(name), bytes) << name;
+    EXPECT_EQ(CaseBytes("0012m2zbp.ani"), "fremd");
+    EXPECT_FALSE(RenameJournalExists(Folder()));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].rfind("0012m2zbp.ani: Die Änderung ist nicht möglich", 0), 0u) << ui.messages[0];
+    for (const char* line : {"0012m0kbp.ani -> 0012m0ebp.ani - zurückgenommen", "0012m2zbp.ani: neu - fehlgeschlagen"})
+        EXPECT_NE(Model().Results.find(line), std::string::npos) << Model().Results;
 }
 
 } // namespace batch_conversions_test

@@ -92,6 +92,10 @@ TFallstat::TFallstat(QWidget* parent) : TZvDialog(parent)
     handlers.ContextHelp = [](const std::string& c) { fallstat::ContextPopup(c); };
     ConnectModelWidgets(*this, FallstatModel().Controls, handlers);
     SetEnterButton(nullptr);
+    // The data basis comes first, then the grid beside it, then the column
+    // of buttons.
+    SetTabOrder({"Datenbasis", "StringGrid_Fallstat", "OK", "Fehler_Anzeigen", "KL_Anzeigen", "TL_Anzeigen",
+                 "FS_Anzeige", "B_Hilfe", "Beenden"});
 
     resize(CaseStatisticsClientWidth, CaseStatisticsClientHeight);
     SyncFromModel();

@@ -38,8 +38,6 @@ bool AllDigits(const std::string& text)
     return true;
 }
 
-std::string CaseFolderPathText() { return CurrentFolder.empty() ? std::string(".") : CurrentFolder.string(); }
-
 std::filesystem::path CaseFolderPath() { return CurrentFolder.empty() ? std::filesystem::path(".") : CurrentFolder; }
 
 void ApplyRenamePlan(TBatchPlan& plan, const std::string& heading)
@@ -58,11 +56,9 @@ void ResumeInterruptedRenaming()
 {
     const std::filesystem::path folder = CaseFolderPath();
     TRenameJournal journal;
-    if (!ReadRenameJournal(folder, journal)) {
-        zv::ShowMessage("Die Datei \"" + std::string(RenameJournalName) + "\" im Verzeichnis \"" +
-                        CaseFolderPathText() +
-                        "\" beschreibt eine unterbrochene Umbenennung, kann aber nicht gelesen werden. Bitte prüfen "
-                        "Sie die Dateinamen der Fälle und entfernen Sie die Datei danach.");
+    const TRenameJournalRead read = ReadRenameJournal(folder, journal);
+    if (read != TRenameJournalRead::Read) {
+        zv::ShowMessage(UnusableRenameJournalMessage(folder, read));
         return;
     }
     if (journal.Kind == TRenameJournalKind::Conversion) {

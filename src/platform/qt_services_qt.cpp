@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -48,11 +49,33 @@ void SetUpBox(QMessageBox& box, const std::string& caption, const std::string& t
                       grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// The window a box or a prompt belongs to (the window in front when it
+// opens).  When the box has closed, that window has the keyboard again, so
+// that the next key (an Escape) reaches it at once and is not lost to no
+// window or to one the open windows block.
+class BoxOwner {
+public:
+    BoxOwner() : window(QApplication::activeWindow() ? QApplication::activeWindow() : QApplication::activeModalWidget())
+    {
+    }
+    ~BoxOwner()
+    {
+        if (window && window->isVisible() && QApplication::activeWindow() != window) window->activateWindow();
+    }
+    BoxOwner(const BoxOwner&) = delete;
+    BoxOwner& operator=(const BoxOwner&) = delete;
+    QWidget* Window() const { return window; }
+
+private:
+    QPointer<QWidget> window;
+};
+
 } // namespace
 
 void QtUiServices::ShowMessage(const std::string& text)
 {
-    QMessageBox box(QApplication::activeWindow());
+    const BoxOwner owner;
+    QMessageBox box(owner.Window());
     SetUpBox(box, "ZELVARION", text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -60,7 +83,8 @@ void QtUiServices::ShowMessage(const std::string& text)
 
 bool QtUiServices::AskYesNo(const std::string& caption, const std::string& text)
 {
-    QMessageBox box(QApplication::activeWindow());
+    const BoxOwner owner;
+    QMessageBox box(owner.Window());
     SetUpBox(box, caption, text);
     QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
@@ -70,7 +94,8 @@ bool QtUiServices::AskYesNo(const std::string& caption, const std::string& text)
 
 TAnswer QtUiServices::AskYesNoCancel(const std::string& caption, const std::string& text)
 {
-    QMessageBox box(QApplication::activeWindow());
+    const BoxOwner owner;
+    QMessageBox box(owner.Window());
     SetUpBox(box, caption, text);
     QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
@@ -84,8 +109,9 @@ TAnswer QtUiServices::AskYesNoCancel(const std::string& caption, const std::stri
 
 std::string QtUiServices::AskPassword(const std::string& caption, const std::string& prompt)
 {
+    const BoxOwner owner;
     bool ok = false;
-    const QString answer = QInputDialog::getText(QApplication::activeWindow(), ToQt(caption), ToQt(prompt),
+    const QString answer = QInputDialog::getText(owner.Window(), ToQt(caption), ToQt(prompt),
                                                  QLineEdit::Password, QString(), &ok);
     return ok ? FromQt(answer) : std::string();
 }
@@ -93,8 +119,9 @@ std::string QtUiServices::AskPassword(const std::string& caption, const std::str
 std::string QtUiServices::AskText(const std::string& caption, const std::string& prompt,
                                   const std::string& defaultText)
 {
+    const BoxOwner owner;
     bool ok = false;
-    const QString answer = QInputDialog::getText(QApplication::activeWindow(), ToQt(caption), ToQt(prompt),
+    const QString answer = QInputDialog::getText(owner.Window(), ToQt(caption), ToQt(prompt),
                                                  QLineEdit::Normal, ToQt(defaultText), &ok);
     return ok ? FromQt(answer) : defaultText;
 }

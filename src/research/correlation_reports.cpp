@@ -89,7 +89,10 @@ public:
             {"DIFF PROG FB ", &R::diff_prognose_vergleich_f},
         };
         int family = 18;
-        for (const auto& [prefix, field] : prognoses) {
+        // Not a structured binding: a lambda may not capture one before clang 16.
+        for (const auto& prognosis : prognoses) {
+            const char* prefix = prognosis.first;
+            TPerScaleDouble R::*field = prognosis.second;
             ForEachCodedPrognosisScale(
                 [&](int k, const std::string& code) { Add(family, prefix + code, ScaleVariable(field, k)); });
             ++family;

@@ -120,6 +120,9 @@ TGroupstat::TGroupstat(QWidget* parent) : TZvDialog(parent)
     handlers.Clicked = [this](const std::string& control) { Clicked(control); };
     ConnectModelWidgets(*this, GroupstatModel(), handlers);
     SetEnterButton(nullptr);
+    // Tab in the order of the table: the criteria by their number, each
+    // column's two before the next column.
+    SetTabOrderOfTable(Places);
     SyncFromModel();
 }
 

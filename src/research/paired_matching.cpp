@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "casedata/casefile/case_folder.h"
@@ -31,14 +32,6 @@ namespace {
 
 // A byte that begins a UTF-8 character (or stands for itself).
 bool BeginsCharacter(unsigned char c) { return (c & 0xC0) != 0x80; }
-
-std::size_t CharacterCount(const std::string& text)
-{
-    std::size_t count = 0;
-    for (unsigned char c : text)
-        if (BeginsCharacter(c)) ++count;
-    return count;
-}
 
 // The first five characters of the text.
 std::string FirstFiveCharacters(const std::string& text)
@@ -305,6 +298,17 @@ bool RunPairedMatching(std::int32_t fileCount)
     return WriteResultFile(CurrentFolder / PairedMatchingListName, list);
 }
 
+void ReadPairedMatchingListText(std::string_view text)
+{
+    PairingList.Clear();
+    std::int32_t next = 1;
+    std::string_view line;
+    while (next <= TPairingList::Size && TakeTextLine(text, line)) {
+        const std::size_t length = CharacterCount(line);
+        if (length >= 1 && length <= 5) PairingList.Set(next++, std::string(line));
+    }
+}
+
 void ReadPairedMatchingList()
 {
     const std::filesystem::path path = CurrentFolder / PairedMatchingListName;
@@ -315,12 +319,7 @@ void ReadPairedMatchingList()
         zv::ShowMessage(PairedMatchingListMissingText);
         return;
     }
-    PairingList.Clear();
-    std::int32_t next = 1;
-    std::string line;
-    while (next <= TPairingList::Size && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::size_t length = CharacterCount(line);
-        if (length >= 1 && length <= 5) PairingList.Set(next++, line);
-    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    ReadPairedMatchingListText(text.str());
 }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "casedata/model/bounded.h"
@@ -65,6 +66,8 @@ bool RunPairedMatching(std::int32_t fileCount);
 // 1 to 5 characters, up to 12000.  Without the file the message
 // PairedMatchingListMissingText and the list unchanged.
 void ReadPairedMatchingList();
+// The same from the file's text.
+void ReadPairedMatchingListText(std::string_view text);
 
 inline constexpr const char* PairedMatchingListMissingText = "Keine Paired-Matching-Liste im Verzeichnis!";
 inline constexpr const char* PairedMatchingListName = "pm_list.txt";

@@ -106,6 +106,10 @@ public:
     // victim-age supplements.  A run that follows changes none of them.
     void CompleteAnswers();
 
+    // Leaves out the message on a non-numeric answer, for an evaluation that
+    // repeats one that reported it.
+    void WithoutMessages() { switches_.messageOnBadNumber = false; }
+
     EvaluationKind Kind() const { return kind_; }
     const EvaluationSwitches& Switches() const { return switches_; }
     const EvaluationHeader& Header() const { return header_; }

@@ -7,6 +7,8 @@
 #include "scoring/anamnesis_engine.h"
 #include "scoring/appointment_attendance.h"
 #include "scoring/item_hints.h"
+#include "scoring/mental_problem_flags.h"
+#include "scoring/prognosis_indicators.h"
 
 namespace {
 
@@ -85,11 +87,29 @@ EvaluationHeader CurrentHeader()
     return h;
 }
 
+// The record's evaluation.  The Good-Lives-Model scales that the prognosis
+// keeps in the values of W31 are derived after it: they stay as they stand,
+// and the evaluation runs without them as it does in a recompute.
+void EvaluateRecord(Befragung& record, bool messages)
+{
+    const zv::scoring::TGoodLivesScaleValues goodLives(record);
+    AnamnesisEvaluation evaluation(EvaluationKind::Record, RecordTables(record), RecordHeader(record), &record);
+    if (!messages) evaluation.WithoutMessages();
+    evaluation.Run();
+    goodLives.PutBack(record);
+}
+
 } // namespace
 
-void EvaluateAnamnesisItems(Befragung& record)
+void EvaluateAnamnesisItems(Befragung& record) { EvaluateRecord(record, true); }
+
+bool EvaluateItemsWithProblemCount(Befragung& record)
 {
-    AnamnesisEvaluation(EvaluationKind::Record, RecordTables(record), RecordHeader(record), &record).Run();
+    const std::int32_t count = CountMentalProblems(record);
+    if (!ProblemCountCallsForTreatment(count)) return false;
+    record.SynopsisValues[10][4] = count;
+    EvaluateRecord(record, false);
+    return true;
 }
 
 void CompleteDerivedAnswers(Befragung& record)
@@ -119,6 +139,7 @@ void InstallAnamnesisEvaluation()
 {
     ScoringHooks& hooks = ScoringServices();
     hooks.EvaluateAnamnesisItems = &EvaluateAnamnesisItems;
+    hooks.EvaluateItemsWithProblemCount = &EvaluateItemsWithProblemCount;
     hooks.CompleteDerivedAnswers = &CompleteDerivedAnswers;
     hooks.EvaluateWorkingItem = &EvaluateWorkingItem;
     hooks.CountAppointmentAttendance = &CountAppointmentAttendance;

@@ -18,7 +18,18 @@ struct Befragung;
 // tallies and quotients, the case descriptors (topic 0), CaseConferences and,
 // for a first interview, the therapy-plan numbers.  Re-initialises the
 // catalogue on the way.  A non-numeric answer shows one message per item.
+// The Good-Lives-Model scales that the prognosis keeps in the values of W31
+// stay as they stand, so a record evaluated in full stays as it is.
 void EvaluateAnamnesisItems(Befragung& record);
+
+// The hint of the help sought (Y06) and its keys weigh the count of the
+// record's psychological problems, which rests on its test scores and its
+// prognosis and so is known only after the evaluation.  Where the count
+// calls for treatment it is stored as the record's synopsis value, which the
+// hints read, and the items are evaluated again (without the messages of
+// the first evaluation); true then, and the prognosis, which reads the
+// classes, is to be derived again.  The count rests on no class it changes.
+bool EvaluateItemsWithProblemCount(Befragung& record);
 
 // The answers, supplements and fact values that the evaluation of the
 // record fills from other answers and the case data (the follow-up answers,

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -63,6 +64,9 @@ TEST(CaseSummaryGolden, FullFirstInterviewWithProtocolsAndPlan)
     InstallCaseSummaryTexts();
     InstallAppointmentProtocolFigures();
     InitCatalogue();
+    // A fresh slot: the clearing keeps the prognosis indicators that an
+    // earlier test derived, and this test derives none.
+    CopyInterviewRecord(Interviews[0], *std::make_unique<Befragung>());
     casegen::Options options;
     options.Seed = 11;
     options.Interviews = 1;

@@ -28,6 +28,9 @@ protected:
         InitCatalogue();
         CriminalityOptionFlag = true;
         ClearAllCaseData();
+        // The clearing keeps the prognosis indicators that an earlier test
+        // derived; the tests here set the few they read.
+        CopyInterviewRecord(Interviews[0], *std::make_unique<Befragung>());
         OpenInterviewNumberText = "0";
         AppointmentProtocolCount = 0;
         SessionsMissed = SessionsUnexcused = 0;

@@ -353,8 +353,7 @@ void HintRules::HelpSought()
     if (sw_.treatmentHintOnY06) {
         const std::int32_t r = SubstanceRating();
         substances = !IsMissing(r) && r >= 4;
-        const double count = v_.record->SynopsisValues[10][4];
-        problems = PresentAbove(count, 2);
+        problems = ProblemCountCallsForTreatment(v_.record->SynopsisValues[10][4]);
     } else {
         const std::int32_t count = WorkingCountMentalProblems();
         const std::int32_t r = SubstanceRating();
@@ -565,6 +564,8 @@ HintView RecordView(Befragung& record)
 } // namespace
 
 void BuildItemHints(Befragung& record) { HintRules(RecordView(record)).Run(); }
+
+bool ProblemCountCallsForTreatment(double count) { return PresentAbove(count, 2); }
 
 void FillTerminationAnswers(Befragung& record) { HintRules(RecordView(record)).FillTerminationAnswers(false); }
 

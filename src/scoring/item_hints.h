@@ -8,8 +8,12 @@
 
 struct Befragung;
 
-// Hints of a record into its ItemHints; adapts keys from its values.
+// Hints of a record into its ItemHints; adapts keys from its values and
+// from the count of its psychological problems, its synopsis value.
 void BuildItemHints(Befragung& record);
+// Whether a count of psychological problems calls for treatment in the hint
+// of the help sought (Y06) and in its keys: present and above 2.
+bool ProblemCountCallsForTreatment(double count);
 // The number (T01) and the duration (T02) of therapy of a termination
 // interview, where they are empty, from the case data as the record's hints
 // fill them; the answers only.

@@ -8,6 +8,7 @@
 // indicators of scale 9 missing, 56789) and then runs its rules.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 struct Befragung;
@@ -48,5 +49,17 @@ namespace zv::scoring {
 // and 1 for every other scale.
 void StartIndicatorsSB(Befragung& record, std::int32_t scale);
 void StartIndicatorsFB(Befragung& record, std::int32_t scale);
+
+// The seven Good-Lives-Model scales that the block keeps in the values of
+// W31 (components 1 to 7, self-report and therapist view), taken from a
+// record and put back into it after a step that resets the item values.
+class TGoodLivesScaleValues {
+public:
+    explicit TGoodLivesScaleValues(const Befragung& record);
+    void PutBack(Befragung& record) const;
+
+private:
+    std::array<double, 7> sb_{}, fb_{};
+};
 
 } // namespace zv::scoring

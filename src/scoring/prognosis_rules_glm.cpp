@@ -404,3 +404,27 @@ private:
 
 void DeriveGoodLivesIndicatorsSB(Befragung& r) { GoodLivesSide(r, false).Derive(); }
 void DeriveGoodLivesIndicatorsFB(Befragung& r) { GoodLivesSide(r, true).Derive(); }
+
+namespace zv::scoring {
+
+TGoodLivesScaleValues::TGoodLivesScaleValues(const Befragung& record)
+{
+    const ItemRef w31 = GlmKeys().w31;
+    if (w31.topic == 0) return;
+    for (int scale = kRdq; scale <= kGm; ++scale) {
+        sb_[static_cast<std::size_t>(scale - kRdq)] = record.ItemValuesSB[w31.topic][w31.item][scale];
+        fb_[static_cast<std::size_t>(scale - kRdq)] = record.ItemValuesFB[w31.topic][w31.item][scale];
+    }
+}
+
+void TGoodLivesScaleValues::PutBack(Befragung& record) const
+{
+    const ItemRef w31 = GlmKeys().w31;
+    if (w31.topic == 0) return;
+    for (int scale = kRdq; scale <= kGm; ++scale) {
+        record.ItemValuesSB[w31.topic][w31.item][scale] = sb_[static_cast<std::size_t>(scale - kRdq)];
+        record.ItemValuesFB[w31.topic][w31.item][scale] = fb_[static_cast<std::size_t>(scale - kRdq)];
+    }
+}
+
+} // namespace zv::scoring

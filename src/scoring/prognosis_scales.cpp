@@ -83,8 +83,10 @@ void ClearCarriedOver(TPrognosisResults& p)
 }
 
 // What the carry-over takes of a first interview: the reading with its item
-// values and its test scores.  As a full reading leaves it, the record counts
-// nothing as carried over (its prognosis is derived by the caller).
+// values and its test scores, and its items evaluated again where its
+// psychological problems, which its prognosis gives, change them, as the
+// full reading evaluates them.  As a full reading leaves it, the record
+// counts nothing as carried over (its prognosis is derived by the caller).
 void ReadFirstInterviewForCarryOver(const std::string& name, Befragung& first)
 {
     CaseFileLease lease;
@@ -93,7 +95,12 @@ void ReadFirstInterviewForCarryOver(const std::string& name, Befragung& first)
         return;
     }
     ReadInterviewItemValues(name, lease.File(), first);
-    if (auto score = ScoringServices().ScoreTests) score(first);
+    const ScoringHooks& scoring = ScoringServices();
+    if (scoring.ScoreTests) scoring.ScoreTests(first);
+    if (scoring.EvaluateItemsWithProblemCount) {
+        DerivePrognosisIndicators(first);
+        scoring.EvaluateItemsWithProblemCount(first);
+    }
     ClearCarriedOver(first.PrognosisResults);
 }
 

@@ -1,7 +1,9 @@
 // One recompute of an interview gives its final values: reading a generated
-// case file and recomputing it once more leaves every field of the record as
-// the reading left it, for first, middle, termination and follow-up
-// interviews, read with and without the client's first interview in slot 0.
+// case file and recomputing it once more, or evaluating its items once more,
+// leaves every field of the record as the reading left it, for first,
+// middle, termination and follow-up interviews, read with and without the
+// client's first interview in slot 0.  The hints of the help sought weigh
+// the psychological problems of the same interview.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/case_service.h"
@@ -21,12 +24,13 @@
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 #include "casegen/case_generator.h"
+#include "scoring/anamnesis_helpers.h"
 #include "scoring/interview_comparison.h"
 #include "scoring/scoring_engine.h"
 
 namespace recompute_repeatable_test {
 
-constexpr int TopicT = 24;
+constexpr int TopicH = 1, TopicS = 5, TopicY = 7, TopicT = 24;
 
 template <class T>
 struct IsBounded : std::false_type {};
@@ -171,6 +175,99 @@ TEST_F(RecomputeRepeatable, ASecondRecomputeChangesNothing)
             }
             EXPECT_GT(read, 0) << kind.name << " " << kind.code;
         }
+}
+
+// Evaluating the items of a record read just before: the evaluation keeps
+// what the steps after it derived (the Good-Lives-Model scales on W31) and
+// weighs the same psychological problems, so the record stays as it was.
+TEST_F(RecomputeRepeatable, ASecondEvaluationOfTheItemsChangesNothing)
+{
+    casegen::Options options;
+    options.Interviews = 4;
+    options.ProtocolEntries = 6;
+    options.AnswerShare = 0.5;
+    casegen::WriteClients(6, options);
+    auto once = std::make_unique<Befragung>();
+    int read = 0;
+    for (const auto& file : FindCaseFiles("*.ani")) {
+        const std::string name = file.filename().string();
+        for (bool firstLoaded : {false, true}) {
+            SCOPED_TRACE(name + (firstLoaded ? ", first interview loaded" : ""));
+            Befragung& r = Read(name, firstLoaded);
+            CopyInterviewRecord(*once, r);
+            ScoringServices().EvaluateAnamnesisItems(r);
+            const Differences d = Compare(*once, r);
+            EXPECT_EQ(d.Count(), 0) << d.Text();
+            ++read;
+        }
+    }
+    EXPECT_GE(read, 6 * 4 * 2);
+}
+
+// The class of a value under the three areas of a key: deficit area 1 below
+// its threshold, the resource area and deficit area 2 above theirs.
+std::int32_t ClassUnder(double value, double belowDeficit, double aboveResource, double aboveDeficit)
+{
+    if (IsMissing(value)) return MissingValue;
+    std::int32_t cls = 0;
+    if (value < belowDeficit) cls = -1;
+    if (value > aboveResource) cls = 1;
+    if (!IsMissing(aboveDeficit) && value > aboveDeficit) cls = -1;
+    return cls;
+}
+
+// A client whose screening test names three psychological problems: the
+// reading gives Y06 the hint of the problems (with the substance use where
+// that calls for treatment too) and classes the help sought by the keys
+// adapted to it.  Every second interview has no substance use answered.  The
+// items evaluated again for the problems report a non-numeric answer once.
+TEST_F(RecomputeRepeatable, TheHelpSoughtWeighsTheProblemsOfTheSameInterview)
+{
+    constexpr int kScreeningTest = 7;
+    casegen::Options options;
+    options.Interviews = 3;
+    options.ProtocolEntries = 6;
+    casegen::WriteClients(6, options);
+    int k = 0, problemsOnly = 0, both = 0;
+    for (const auto& file : FindCaseFiles("*.ani")) {
+        const std::string name = file.filename().string();
+        SCOPED_TRACE(name);
+        {
+            Befragung& r = Read(name, false);
+            for (int scale : {2, 3, 6}) r.TestAnswers[kScreeningTest][1][scale][1] = 2;   // "oft"
+            if (++k % 2 == 0)
+                for (int i = 1; i <= 60; ++i) {
+                    r.Answers[TopicS][i].clear();
+                    r.FactValues[TopicS][i].clear();
+                }
+            if (k == 1) r.Answers[TopicH][1] = "x";
+            ASSERT_TRUE(WriteInterviewFile(r));
+        }
+        ui.Clear();
+        Befragung& r = Read(name, false);
+        ASSERT_GE(r.SynopsisValues[10][4], 3);
+        if (k == 1) {
+            const std::string message =
+                name.substr(0, 6) + ": Angabe 1/1 ist keine Zahl (\"x\") - bitte korrigieren Sie die Eingabe!";
+            EXPECT_EQ(ui.messages, std::vector<std::string>{message});
+        }
+        const std::int32_t rating = SubstanceProblemRating(r);
+        const bool substances = !IsMissing(rating) && rating >= 4;
+        (substances ? both : problemsOnly) += 1;
+        EXPECT_EQ(r.ItemHints[TopicY][6], substances
+                                              ? "Suchtmittelkonsum und psychische Probleme --> Behandlungsbedarf! "
+                                              : "Massive psychische Probleme --> Behandlungsbedarf! ");
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_EQ(r.ItemClassesSB[TopicY][i][0], ClassUnder(r.ItemValuesSB[TopicY][i][0], 7, 11, 55)) << i;
+            EXPECT_EQ(r.ItemClassesFacts[TopicY][i][0], ClassUnder(r.ItemValuesFB[TopicY][i][0], 7, 11, 55)) << i;
+        }
+        for (int i = 3; i <= 4; ++i)
+            EXPECT_EQ(r.ItemClassesSB[TopicY][i][0], ClassUnder(r.ItemValuesSB[TopicY][i][0], 31, 89, 365)) << i;
+        EXPECT_EQ(r.ItemClassesSB[TopicY][5][1], ClassUnder(r.ItemValuesSB[TopicY][5][1], 28, 100, 420));
+        EXPECT_EQ(r.ItemClassesSB[TopicY][6][0], ClassUnder(r.ItemValuesSB[TopicY][6][0], 1, 1, MissingValueD));
+    }
+    EXPECT_GT(problemsOnly, 0);
+    EXPECT_GT(both, 0);
 }
 
 // A termination interview without any answer of its topic T: the reading

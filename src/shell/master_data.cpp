@@ -1120,6 +1120,9 @@ TMasterDataSaveResult Stammdaten_OKClick()
         CurrentInterviewNumberText.clear();
         interviewExists = true;
     }
+    // The preview keeps no name built from a number refused above (another
+    // client's file, or one that exists already).
+    UpdateFileNamePreview();
 
     // 6. The remaining fields.
     require(CurrentInterviewNumberText.empty(), "Label_Anamnum", false);

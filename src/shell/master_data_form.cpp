@@ -142,6 +142,13 @@ TStammData::TStammData(QWidget* parent) : TZvDialog(parent)
     // Enter presses "Übernehmen " once the field's own check has run; a
     // button that has the focus takes Enter itself.
     SetEnterButton(findChild<QPushButton*>(QStringLiteral("Stammdaten_OK")));
+    // Tab goes through the person, the interview and the treatment as the
+    // dialog's table lists them, whatever column a control stands in; a
+    // radio button stands for its group.
+    SetTabOrder({"Name_Proband", "Vorname", "Geburtstag", "Geburtsort", "Prob_m", "Proband_nr", "Prob_non",
+                 "Prob_trans", "Adresse_Proband", "Tel_Proband", "eMail_Proband", "Todesjahr", "Num_Vorgespraeche",
+                 "Num_Befr", "Datum", "P_Setting", "P_Ort", "P_Delikt", "P_Form", "Bearbeiter", "Ther_m", "Ther_n",
+                 "Ther_t", "Panel_Fallstatistik", "FS_Oeffnen", "Stammdaten_OK", "Abbrechen", "B_Hilfe"});
     SyncFromModel();
 }
 

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
+#include <vector>
 
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_reader.h"
@@ -223,6 +224,82 @@ TEST_F(MasterDataFormTest, OpensWithTheFocusInTheFirstFieldAndEnterSaves)
     EXPECT_EQ(Find<QLineEdit>("Name_Proband")->text(), QStringLiteral("Neu"));
 }
 
+// A new client typed by keys alone, as the dialog's table lists the
+// fields: Tab from field to field, the arrow keys inside a radio group,
+// Space to tick, Enter on "Übernehmen "; the case file holds what was typed.
+TEST_F(MasterDataFormTest, ANewClientTypedByKeysAloneIsSaved)
+{
+    window.MenuDateiNeu->trigger();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    const auto focus = [] {
+        QWidget* widget = QApplication::focusWidget();
+        return widget ? widget->objectName().toStdString() : std::string();
+    };
+    // At the control named: types the text (or presses the keys), then Tab.
+    struct Step {
+        const char* control;
+        const char* text;
+        std::vector<Qt::Key> keys;
+    };
+    const Step steps[] = {
+        {"Name_Proband", "Lange", {}},
+        {"Vorname", "Sabine", {}},
+        {"Geburtstag", "12.04.1985", {}},
+        {"Geburtsort", "Bamberg", {}},
+        {"Prob_m", nullptr, {Qt::Key_Right, Qt::Key_Space}},   // "w"
+        {"Proband_nr", "0042", {}},
+        {"Prob_non", nullptr, {}},
+        {"Prob_trans", nullptr, {}},
+        {"Adresse_Proband", "Hainstraße 3, Bamberg", {}},
+        {"Tel_Proband", "0951 123456", {}},
+        {"eMail_Proband", "s.lange@example.org", {}},
+        {"Todesjahr", nullptr, {}},
+        {"Num_Vorgespraeche", "2", {}},
+        {"Datum", nullptr, {}},   // today's date, put in on entering
+        {"RB_ambulant", nullptr, {Qt::Key_Space}},
+        {"RB_Ort_1", nullptr, {Qt::Key_Space}},
+        {"RB_Einzel", nullptr, {Qt::Key_Space}},
+        {"Bearbeiter", "Dr. Jonas Weber", {}},
+        {"Ther_m", nullptr, {Qt::Key_Right, Qt::Key_Space}},   // "w"
+        {"Ther_n", nullptr, {}},
+        {"Ther_t", nullptr, {}},
+        {"Fallstat_ja", nullptr, {}},
+        {"FS_Oeffnen", nullptr, {}},
+    };
+    for (const Step& step : steps) {
+        ASSERT_EQ(focus(), step.control);
+        if (step.text) QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(step.text));
+        for (const Qt::Key key : step.keys) QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(focus(), "Stammdaten_OK");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    ASSERT_TRUE(InAktuell("0042w0ebp.ani"));
+
+    Befragung& saved = Interviews[26];
+    ClearCaseRecord(saved);
+    ASSERT_TRUE(ReadInterviewFile("0042w0ebp.ani", saved));
+    EXPECT_EQ(saved.Surname, "Lange");
+    EXPECT_EQ(saved.FirstName, "Sabine");
+    EXPECT_EQ(saved.BirthDate, "12.04.1985");
+    EXPECT_EQ(saved.BirthPlace, "Bamberg");
+    EXPECT_EQ(saved.ClientSex, "w");
+    EXPECT_EQ(saved.ClientNumber, "0042");
+    EXPECT_EQ(saved.Address, "Hainstraße 3, Bamberg");
+    EXPECT_EQ(saved.Phone, "0951 123456");
+    EXPECT_EQ(saved.EMail, "s.lange@example.org");
+    EXPECT_EQ(saved.PreliminaryTalksText, "2");
+    EXPECT_EQ(saved.Setting, "b");
+    EXPECT_EQ(saved.PlaceName, "meine Praxis");
+    EXPECT_EQ(saved.TherapyForm, "e");
+    EXPECT_EQ(saved.Therapist, "Dr. Jonas Weber");
+    EXPECT_EQ(saved.TherapistSex, "w");
+    EXPECT_TRUE(saved.InYearStatistics);
+    ClearCaseRecord(saved);
+}
+
 TEST_F(MasterDataFormTest, EnterOnARefusedFieldShowsOneMessageAndSavesNothing)
 {
     window.MenuDateiNeu->trigger();
@@ -291,11 +368,14 @@ TEST_F(MasterDataFormTest, NewClientFromTheMainMenuIsSaved)
     // The same number and sex again: refused, nothing written.
     window.MenuDateiNeu->trigger();
     EnterNewClient("0011", "Prob_w");
+    EXPECT_EQ(Find<QLabel>("L_Dateiname")->text(), QStringLiteral("0011w0ebp.ani"));
     Press("Stammdaten_OK");
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Diese ZV-Nr. wurde bereits für einen aktuellen Fall vergeben!"});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Find<QLabel>("Label_Probandnr")->property("zvColor").toInt(), FormColorRed);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Aktuell"), fs::directory_iterator()), 1);
+    // The preview shows no name of the other client's file.
+    EXPECT_EQ(Find<QLabel>("L_Dateiname")->text(), QString());
 
     // The other sex letter makes another case.
     ui.Clear();

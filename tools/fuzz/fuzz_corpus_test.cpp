@@ -2,37 +2,17 @@
 // seeds, so the ordinary test run keeps them fixed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/test_catalogue.h"
 #include "casefile_fuzz_entry.h"
+#include "corpus_replay.h"
 #include "itm_fuzz_entry.h"
-#include "zvtest/temp_start_folder.h"
 
 namespace fuzz_corpus_test {
 
-// Every file of the corpus folder, in its bytes, handed to `exercise`.
-template <class F>
-void ReplayCorpus(const char* folder, F exercise)
-{
-    const auto corpus = zvtest::SourceDir() / folder;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(corpus))
-        if (entry.is_regular_file()) files.push_back(entry.path());
-    ASSERT_FALSE(files.empty());
-    for (const auto& file : files) {
-        SCOPED_TRACE(file.filename().string());
-        const std::string bytes = zvtest::ReadWholeFile(file);
-        exercise(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    }
-}
-
 TEST(FuzzCorpus, EveryStoredInputReadsWithoutFault)
 {
-    ReplayCorpus("tools/fuzz/corpus", [](const std::uint8_t* data, std::size_t size) {
+    fuzztest::ReplayCorpus("tools/fuzz/corpus", [](const std::uint8_t* data, std::size_t size) {
         ExerciseCaseFileReaders(data, size);
         InitCatalogue();
         EXPECT_EQ(TestScaleCounts[4], 10);
@@ -44,7 +24,7 @@ TEST(FuzzCorpus, EveryStoredInputReadsWithoutFault)
 // made the itm target fail.
 TEST(FuzzCorpus, EveryStoredItmInputReadsWithoutFault)
 {
-    ReplayCorpus("tools/fuzz/itm_corpus", [](const std::uint8_t* data, std::size_t size) {
+    fuzztest::ReplayCorpus("tools/fuzz/itm_corpus", [](const std::uint8_t* data, std::size_t size) {
         ExerciseItmReader(data, size);
         EXPECT_EQ(TopicCodes[27], "X");
     });

@@ -5,8 +5,10 @@
 #include <sstream>
 #include <system_error>
 
+#include "casedata/model/helpers.h"
 #include "platform/atomic_file.h"
 #include "platform/file_moves.h"
+#include "platform/ui_services.h"
 
 namespace fs = std::filesystem;
 
@@ -19,6 +21,11 @@ std::string Lower(std::string text)
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
+}
+
+bool IsAsciiLetterOrDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 // The file of that name as it is spelled on disk (names compared without
@@ -38,49 +45,97 @@ fs::path OnDisk(const fs::path& folder, const std::string& name)
 
 } // namespace
 
-bool WriteRenameJournal(const fs::path& folder, const TRenameJournal& journal, std::string& error)
+bool IsJournalCaseFileName(std::string_view name)
+{
+    constexpr std::string_view extension = ".ani";
+    if (name.size() != 12 && name.size() != 13) return false;
+    const std::size_t stem = name.size() - extension.size();
+    for (std::size_t k = 0; k < extension.size(); ++k)
+        if (LowerAscii(name[stem + k]) != extension[k]) return false;
+    for (std::size_t k = 0; k < stem; ++k)
+        if (!IsAsciiLetterOrDigit(name[k])) return false;
+    const char sex = LowerAscii(name[stem - 5]);   // after the number, before the four letters of the interview
+    return sex == 'm' || sex == 'w' || sex == 'd';
+}
+
+std::string RenameJournalText(const TRenameJournal& journal)
 {
     std::string text = std::string(Title) + "\r\n";
     text += journal.Kind == TRenameJournalKind::Renaming ? "Umbenennen\r\n" : "Konvertierung\r\n";
     for (const TJournalRename& r : journal.Renames)
         text += std::to_string(r.Group) + "$" + r.From + "$" + r.To + "\r\n";
-    const zv::WriteResult result = zv::WriteFileAtomically(folder / RenameJournalName, text);
+    return text;
+}
+
+TRenameJournalRead ParseRenameJournal(std::string_view text, TRenameJournal& journal)
+{
+    journal = {};
+    TRenameJournal read;
+    std::string_view line;
+    const auto next = [&] { return TakeTextLine(text, line); };
+    if (!next() || line != Title) return TRenameJournalRead::Unreadable;
+    if (!next()) return TRenameJournalRead::Unreadable;
+    if (line == "Umbenennen") read.Kind = TRenameJournalKind::Renaming;
+    else if (line == "Konvertierung") read.Kind = TRenameJournalKind::Conversion;
+    else return TRenameJournalRead::Unreadable;
+    while (next()) {
+        const std::size_t first = line.find('$');
+        const std::size_t second = first == std::string_view::npos ? first : line.find('$', first + 1);
+        if (second == std::string_view::npos) return TRenameJournalRead::Refused;
+        const std::string_view group = line.substr(0, first);
+        if (group.empty() || group.size() > 9) return TRenameJournalRead::Refused;
+        std::int32_t number = 0;
+        for (const char c : group) {
+            if (c < '0' || c > '9') return TRenameJournalRead::Refused;
+            number = number * 10 + (c - '0');
+        }
+        TJournalRename r{number, std::string(line.substr(first + 1, second - first - 1)),
+                         std::string(line.substr(second + 1))};
+        if (!IsJournalCaseFileName(r.From) || !IsJournalCaseFileName(r.To)) return TRenameJournalRead::Refused;
+        read.Renames.push_back(std::move(r));
+    }
+    journal = std::move(read);
+    return TRenameJournalRead::Read;
+}
+
+bool WriteRenameJournal(const fs::path& folder, const TRenameJournal& journal, std::string& error)
+{
+    for (const TJournalRename& r : journal.Renames) {
+        for (const std::string* name : {&r.From, &r.To}) {
+            if (IsJournalCaseFileName(*name)) continue;
+            error = "Die Datei \"" + *name +
+                    "\" trägt keinen Namen nach dem Schema der Fallakten und kann nicht sicher umbenannt werden.";
+            return false;
+        }
+    }
+    const zv::WriteResult result = zv::WriteFileAtomically(folder / RenameJournalName, RenameJournalText(journal));
     if (result) return true;
     error = zv::WriteFailureMessage(result);
     return false;
 }
 
-bool ReadRenameJournal(const fs::path& folder, TRenameJournal& journal)
+TRenameJournalRead ReadRenameJournal(const fs::path& folder, TRenameJournal& journal)
 {
     journal = {};
+    std::error_code ec;
+    if (!fs::exists(folder / RenameJournalName, ec)) return TRenameJournalRead::Missing;
     std::ifstream in(folder / RenameJournalName, std::ios::binary);
-    if (!in) return false;
-    std::string line;
-    const auto next = [&] {
-        if (!std::getline(in, line)) return false;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        return true;
-    };
-    if (!next() || line != Title) return false;
-    if (!next()) return false;
-    if (line == "Umbenennen") journal.Kind = TRenameJournalKind::Renaming;
-    else if (line == "Konvertierung") journal.Kind = TRenameJournalKind::Conversion;
-    else return false;
-    while (next()) {
-        const std::size_t first = line.find('$');
-        const std::size_t second = first == std::string::npos ? first : line.find('$', first + 1);
-        if (second == std::string::npos) continue;
-        TJournalRename r;
-        try {
-            r.Group = std::stoi(line.substr(0, first));
-        } catch (...) {
-            continue;
-        }
-        r.From = line.substr(first + 1, second - first - 1);
-        r.To = line.substr(second + 1);
-        if (!r.From.empty() && !r.To.empty()) journal.Renames.push_back(r);
-    }
-    return true;
+    if (!in) return TRenameJournalRead::Unreadable;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return TRenameJournalRead::Unreadable;
+    return ParseRenameJournal(text.str(), journal);
+}
+
+std::string UnusableRenameJournalMessage(const fs::path& folder, TRenameJournalRead why)
+{
+    const std::string problem = why == TRenameJournalRead::Refused
+                                    ? "enthält aber Zeilen, die keine Namen von Fallakten dieses Verzeichnisses "
+                                      "nennen. Es wurde nichts umbenannt."
+                                    : "kann aber nicht gelesen werden.";
+    return "Die Datei \"" + std::string(RenameJournalName) + "\" im Verzeichnis \"" + folder.string() +
+           "\" beschreibt eine unterbrochene Umbenennung, " + problem +
+           " Bitte prüfen Sie die Dateinamen der Fälle und entfernen Sie die Datei danach.";
 }
 
 void RemoveRenameJournal(const fs::path& folder)
@@ -108,7 +163,12 @@ TRenameState RenameStateOnDisk(const fs::path& folder, const TJournalRename& ren
 bool RecoverInterruptedRenames(const fs::path& folder, std::vector<std::string>* failed)
 {
     TRenameJournal journal;
-    if (!ReadRenameJournal(folder, journal)) return true;
+    const TRenameJournalRead read = ReadRenameJournal(folder, journal);
+    if (read == TRenameJournalRead::Missing) return true;
+    if (read != TRenameJournalRead::Read) {
+        zv::ShowMessage(UnusableRenameJournalMessage(folder, read));
+        return false;
+    }
     std::map<std::int32_t, std::vector<const TJournalRename*>> groups;
     for (const TJournalRename& r : journal.Renames) groups[r.Group].push_back(&r);
     bool ok = true;

@@ -12,12 +12,16 @@
 // with the numbers it had planned; a conversion's journal is removed.
 //
 // Renames never replace a file (zv::MoveFileNoReplace); nothing here
-// deletes a case file.
+// deletes a case file.  The journal is a file anyone may edit, so its names
+// are taken only as bare case file names of its own folder: one line with
+// anything else (a folder, a separator, "..", an absolute name) and the
+// whole journal is refused, nothing is renamed.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr const char* RenameJournalName = "ZV_Umbenennung.txt";
@@ -35,9 +39,32 @@ struct TRenameJournal {
     std::vector<TJournalRename> Renames;
 };
 
+// A name a journal line may carry: the bare name of a case file in the
+// shape of the name scheme, a client number of 3 or 4 letters or digits,
+// the sex letter ("m", "w", "d"), four letters or digits and ".ani" (in any
+// case).  Such a name has no folder, separator, drive or "..".
+bool IsJournalCaseFileName(std::string_view name);
+
+// The text of the journal: a title line, the kind, one line
+// "group$old name$new name" per rename, CRLF line ends.
+std::string RenameJournalText(const TRenameJournal& journal);
+
+enum class TRenameJournalRead {
+    Read,         // the journal, every line of it
+    Missing,      // no journal in the folder
+    Unreadable,   // not a journal of this program (title, kind) or not readable
+    Refused,      // a line that is not a group number and two journal names
+};
+// The journal from its text; only Read leaves renames in `journal`.
+TRenameJournalRead ParseRenameJournal(std::string_view text, TRenameJournal& journal);
+
+// False (and the German message in `error`) when the journal could not be
+// written or one of its names is no journal name; nothing is written then.
 bool WriteRenameJournal(const std::filesystem::path& folder, const TRenameJournal& journal, std::string& error);
-// False when there is no journal or it cannot be read.
-bool ReadRenameJournal(const std::filesystem::path& folder, TRenameJournal& journal);
+TRenameJournalRead ReadRenameJournal(const std::filesystem::path& folder, TRenameJournal& journal);
+// The German message for a journal that is there but is not read (the
+// Unreadable and Refused results).
+std::string UnusableRenameJournalMessage(const std::filesystem::path& folder, TRenameJournalRead why);
 void RemoveRenameJournal(const std::filesystem::path& folder);
 bool RenameJournalExists(const std::filesystem::path& folder);
 
@@ -49,5 +76,7 @@ TRenameState RenameStateOnDisk(const std::filesystem::path& folder, const TJourn
 // After an interrupted run: every group with some renames done and others
 // not is renamed back.  A conversion's journal is removed afterwards, a
 // renaming journal stays for the renaming tool.  False (and the names in
-// `failed`) when a file could not be renamed back.
+// `failed`) when a file could not be renamed back; false and the German
+// message shown, nothing renamed and the journal kept, when the journal is
+// there but is not read.
 bool RecoverInterruptedRenames(const std::filesystem::path& folder, std::vector<std::string>* failed = nullptr);

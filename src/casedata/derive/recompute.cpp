@@ -73,6 +73,12 @@ void RecomputeInterviewScores(Befragung& record)
     EvaluateInterviewItems(record);
     if (scoring.ScoreTests) scoring.ScoreTests(record);
     if (scoring.EvaluatePrognosisScales) scoring.EvaluatePrognosisScales(record);
+    // The hints of the help sought weigh the psychological problems that the
+    // test scores and the prognosis give; where they change the classes, the
+    // prognosis reads them again.
+    if (scoring.EvaluateItemsWithProblemCount && scoring.EvaluateItemsWithProblemCount(record) &&
+        scoring.EvaluatePrognosisScales)
+        scoring.EvaluatePrognosisScales(record);
     if (scoring.CountAppointmentAttendance) scoring.CountAppointmentAttendance();
     if (scoring.BuildCaseSummaryTexts) scoring.BuildCaseSummaryTexts(record);
 }

@@ -9,12 +9,17 @@
 struct Befragung;
 
 // Clears the derived values, then completeness, fact check, test completion
-// and the scoring steps, in this order.
+// and the scoring steps, in this order; the items are evaluated once more
+// after the prognosis where the count of psychological problems changes
+// their hints and keys.
 void RecomputeInterviewScores(Befragung& record);
 // The steps of RecomputeInterviewScores up to the item evaluation (derived
 // values cleared, completeness, fact check, test completion, anamnesis
-// items): every item value and class as the whole recompute leaves them,
-// without the test scores, prognoses and summary texts.
+// items): every item value as the whole recompute leaves them, without the
+// test scores, prognoses and summary texts.  The classes are those of the
+// whole recompute too, but for the help sought (topic Y and the tallies
+// over it), whose keys weigh the psychological problems that only the test
+// scores and the prognosis give.
 void EvaluateInterviewItems(Befragung& record);
 
 // For a follow-up record (therapy form "n") copies the answers of topic N

@@ -17,6 +17,9 @@ struct ScoringHooks {
     void (*EvaluateAnamnesisItems)(Befragung& record) = nullptr;
     void (*ScoreTests)(Befragung& record) = nullptr;
     void (*EvaluatePrognosisScales)(Befragung& record) = nullptr;
+    // After the prognosis: the items evaluated again with the count of
+    // psychological problems where it changes them; true when it did.
+    bool (*EvaluateItemsWithProblemCount)(Befragung& record) = nullptr;
     void (*CountAppointmentAttendance)() = nullptr;
     void (*BuildCaseSummaryTexts)(Befragung& record) = nullptr;
     void (*EvaluateWorkingItem)(std::int32_t topic, std::int32_t item) = nullptr;

@@ -311,6 +311,16 @@ std::size_t CharacterCount(std::string_view text)
     return n;
 }
 
+bool TakeTextLine(std::string_view& text, std::string_view& line)
+{
+    if (text.empty()) return false;
+    const std::size_t end = text.find('\n');
+    line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return true;
+}
+
 std::string PadRightText(const std::string& text, std::int32_t width, std::string& out)
 {
     out = text;

@@ -53,6 +53,10 @@ std::string GeneralNumberText(double value);
 
 // The number of characters (code points) of a UTF-8 text.
 std::size_t CharacterCount(std::string_view text);
+// Takes the next line off the front of a text: up to its "\n", one "\r"
+// before that dropped.  False when the text is used up; a text that ends in
+// "\n" has no empty line after it (as std::getline reads a file).
+bool TakeTextLine(std::string_view& text, std::string_view& line);
 // Blanks appended (right) or put in front (left) until the text has as many
 // characters as the width, so that columns of texts with umlauts line up;
 // longer texts stay as they are.
