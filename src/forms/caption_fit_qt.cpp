@@ -272,6 +272,13 @@ bool IsScrolledViewport(const QWidget& widget)
 
 // The control whose edge cuts the caption (rect in the control's
 // coordinates) on its way up to root; none inside a scrolled area.
+// A widget of root's window that shows when root does (not one of a box or
+// a dialog that belongs to it).
+bool ShownWith(const QWidget& widget, const QWidget& root)
+{
+    return widget.isVisibleTo(&root) && widget.window() == root.window();
+}
+
 const QWidget* CuttingEdge(const QWidget& widget, QRect rect, const QWidget& root)
 {
     if (&widget == &root) return nullptr;
@@ -341,7 +348,7 @@ std::vector<std::string> CaptionsNotWhole(const QWidget& root)
         faults.push_back("title: " + FromQt(root.windowTitle()) + " (" + std::to_string(root.width()) + " < " +
                          std::to_string(TitleBarWidth(root)) + ")");
     for (const QWidget* w : root.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&root) || w->isWindow()) continue;
+        if (!ShownWith(*w, root)) continue;
         if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
             CheckHeader(*header, faults);
             continue;
@@ -364,7 +371,7 @@ std::vector<std::string> NarrowCaptions(const QWidget& root)
 {
     std::vector<std::string> narrow;
     for (const QWidget* w : root.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&root)) continue;
+        if (!ShownWith(*w, root)) continue;
         const int needed = CaptionWidth(*w);
         if (needed <= w->width()) continue;
         const auto* button = qobject_cast<const QAbstractButton*>(w);
