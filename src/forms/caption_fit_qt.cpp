@@ -270,8 +270,6 @@ bool IsScrolledViewport(const QWidget& widget)
     return area != nullptr && area->viewport() == &widget;
 }
 
-// The control whose edge cuts the caption (rect in the control's
-// coordinates) on its way up to root; none inside a scrolled area.
 // A widget of root's window that shows when root does (not one of a box or
 // a dialog that belongs to it).
 bool ShownWith(const QWidget& widget, const QWidget& root)
@@ -279,6 +277,8 @@ bool ShownWith(const QWidget& widget, const QWidget& root)
     return widget.isVisibleTo(&root) && widget.window() == root.window();
 }
 
+// The control whose edge cuts the caption (rect in the control's
+// coordinates) on its way up to root; none inside a scrolled area.
 const QWidget* CuttingEdge(const QWidget& widget, QRect rect, const QWidget& root)
 {
     if (&widget == &root) return nullptr;
