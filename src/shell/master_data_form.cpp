@@ -1,5 +1,6 @@
 #include "shell/master_data_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -185,6 +186,13 @@ void TStammData::CancelClick() { Clicked("Abbrechen"); }
 
 void TStammData::EditingDone(const std::string& control)
 {
+    // A click on "Abbrechen" or "Hilfe" takes the focus before it presses the
+    // button: neither needs the field's value (saving reads every field
+    // again), so the field's check waits, and no message swallows the click.
+    if (const QWidget* next = QApplication::focusWidget();
+        next != nullptr && (next->objectName() == QLatin1String("Abbrechen") ||
+                            next->objectName() == QLatin1String("B_Hilfe")))
+        return;
     if (control == "Geburtstag") GeburtstagEditingDone();
     else if (control == "Datum") DatumEditingDone();
     else if (control == "Todesjahr") TodesjahrEditingDone();

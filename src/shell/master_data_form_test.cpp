@@ -344,6 +344,34 @@ TEST_F(MasterDataFormTest, WithARealMessageBoxEnterOnARefusedFieldShowsOneBox)
     EXPECT_EQ(dialog->focusWidget(), number);
 }
 
+// "Abbrechen" and "Hilfe" need no field's value: a click on them from a
+// refused entry runs no check first, so no message swallows the click.
+TEST_F(MasterDataFormTest, CancelAndHelpFromARefusedFieldActAtTheFirstClick)
+{
+    for (const char* button : {"B_Hilfe", "Abbrechen"}) {
+        SCOPED_TRACE(button);
+        window.MenuDateiNeu->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        QApplication::setActiveWindow(dialog);
+        QLineEdit* number = Find<QLineEdit>("Proband_nr");
+        number->setFocus();
+        ASSERT_TRUE(number->hasFocus());
+        QTest::keyClicks(number, QStringLiteral("12a"));
+        ui.Clear();
+        int helpShown = 0;
+        zv::SetModalHook([&helpShown](QDialog& shown) {
+            helpShown += shown.windowTitle().contains(QStringLiteral("Hilfe")) ? 1 : 0;
+            return QDialog::Rejected;
+        });
+        QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
+        zv::SetModalHook(nullptr);
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+        if (std::string(button) == "Abbrechen") EXPECT_FALSE(dialog->isVisible());
+        else EXPECT_EQ(helpShown, 1);
+    }
+    EXPECT_TRUE(fs::is_empty(folder / "Aktuell"));
+}
+
 TEST_F(MasterDataFormTest, NewClientFromTheMainMenuIsSaved)
 {
     ASSERT_NE(dialog, nullptr);
