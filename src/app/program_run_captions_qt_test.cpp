@@ -14,14 +14,9 @@
 #include <vector>
 
 #include "app/program_forms_test_fixture.h"
-#include "casedata/casefile/casefile_names.h"
-#include "casedata/casefile/casefile_writer.h"
-#include "casedata/casefile/header_lines.h"
 #include "casedata/casefile/rename_journal.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
-#include "casedata/model/interview_slots.h"
-#include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
 #include "casewindow/case_window_form.h"
 #include "exchange/export_dialog.h"
@@ -93,22 +88,7 @@ public:
 private:
     static void Write(const std::string& name, const std::string& surname, const std::string& firstName)
     {
-        Befragung& r = Interviews[26];
-        ClearCaseRecord(r);
-        ClearCurrentCaseData();
-        ParseCaseFileName(name);
-        StoreCurrentClientIntoRecord(r);
-        r.FileName = name;
-        r.Surname = surname;
-        r.FirstName = firstName;
-        r.BirthDate = "15.03.1980";
-        r.InterviewDate = "10.06.2020";
-        r.Therapist = "Dr. Jonas Weber";
-        r.Delict = "g";
-        BuildRecordHeaderLines(r);
-        EXPECT_TRUE(WriteInterviewFile(r)) << name;
-        ClearCaseRecord(r);
-        ClearCurrentCaseData();
+        WriteFolderInterview(name, surname, firstName, "Dr. Jonas Weber");
     }
 
     zvtest::TempStartFolder folder;
