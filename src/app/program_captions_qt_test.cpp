@@ -1,6 +1,7 @@
 // Every landed window, as the program creates it, shows its captions whole
 // in the fonts the program uses: no label, push button, check box or radio
-// button is narrower than its text.
+// button is narrower than its text, cut by the edge of what holds it or
+// covered by a control beside it, and no grid's title is out of sight.
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -22,12 +23,19 @@ namespace programtest {
 namespace {
 
 // Shows the window as it is, lets the events run and names what does not fit.
+// Two windows hold the controls of all their modes at once until a mode
+// opens them (the group statistics stack the start buttons of its four
+// modes, the appointment protocol keeps its acute panel outside the
+// window): of those only the widths of the captions count here, the
+// states of their modes are looked at where they open.
 std::vector<std::string> NarrowOnScreen(QWidget& window)
 {
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     QApplication::processEvents();
-    std::vector<std::string> narrow = zv::NarrowCaptions(window);
+    const bool allModes = window.objectName() == QStringLiteral("Groupstat") ||
+                          window.objectName() == QStringLiteral("Terminprotokoll");
+    std::vector<std::string> narrow = allModes ? zv::NarrowCaptions(window) : zv::CaptionsNotWhole(window);
     window.hide();
     return narrow;
 }
@@ -69,7 +77,7 @@ TEST_F(ProgramFormsTest, TheInterviewFormShowsEveryItemsCaptionsWhole)
                 ShowInterviewItem(t, i);
                 form.SyncFromModel();
                 QApplication::processEvents();
-                EXPECT_EQ(zv::NarrowCaptions(form), std::vector<std::string>{});
+                EXPECT_EQ(zv::CaptionsNotWhole(form), std::vector<std::string>{});
                 // A supplement's caption ends before its edit begins.
                 for (int k = 1; k <= 8; ++k) {
                     const auto* caption = form.findChild<QLabel*>(QStringLiteral("L_Zusatztext%1").arg(k));

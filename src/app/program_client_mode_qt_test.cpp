@@ -18,9 +18,6 @@
 #include <vector>
 
 #include "app/program_forms_test_fixture.h"
-#include "casedata/casefile/casefile_names.h"
-#include "casedata/casefile/casefile_writer.h"
-#include "casedata/casefile/header_lines.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
@@ -71,21 +68,7 @@ public:
     // One interview of a client in the working folder.
     static void WriteInterview(const std::string& name, const std::string& surname, const std::string& first)
     {
-        Befragung& r = Interviews[26];
-        ClearCaseRecord(r);
-        ClearCurrentCaseData();
-        ParseCaseFileName(name);
-        StoreCurrentClientIntoRecord(r);
-        r.FileName = name;
-        r.Surname = surname;
-        r.FirstName = first;
-        r.BirthDate = "15.03.1980";
-        r.InterviewDate = "10.06.2020";
-        r.Delict = "g";
-        BuildRecordHeaderLines(r);
-        EXPECT_TRUE(WriteInterviewFile(r)) << name;
-        ClearCaseRecord(r);
-        ClearCurrentCaseData();
+        WriteFolderInterview(name, surname, first);
     }
 
     // Through the record search's own controls: every client listed, the

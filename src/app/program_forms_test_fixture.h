@@ -10,8 +10,15 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "app/program_wiring_qt.h"
+#include "casedata/casefile/casefile_names.h"
+#include "casedata/casefile/casefile_writer.h"
+#include "casedata/casefile/header_lines.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
 #include "forms/caption_fit_qt.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_program_qt.h"
@@ -19,6 +26,29 @@
 #include "zvtest/scripted_ui.h"
 
 namespace programtest {
+
+// One interview of a client written into the working folder (the name
+// gives the case, the interview and its kind), dated 10.06.2020.
+inline void WriteFolderInterview(const std::string& name, const std::string& surname, const std::string& firstName,
+                                 const std::string& therapist = {})
+{
+    Befragung& r = Interviews[26];
+    ClearCaseRecord(r);
+    ClearCurrentCaseData();
+    ParseCaseFileName(name);
+    StoreCurrentClientIntoRecord(r);
+    r.FileName = name;
+    r.Surname = surname;
+    r.FirstName = firstName;
+    r.BirthDate = "15.03.1980";
+    r.InterviewDate = "10.06.2020";
+    r.Therapist = therapist;
+    r.Delict = "g";
+    BuildRecordHeaderLines(r);
+    EXPECT_TRUE(WriteInterviewFile(r)) << name;
+    ClearCaseRecord(r);
+    ClearCurrentCaseData();
+}
 
 class ProgramFormsTest : public ::testing::Test {
 protected:

@@ -7,9 +7,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "casewindow/case_window.h"
 #include "casewindow/therapy_plan_form.h"
+#include "forms/caption_fit_qt.h"
 #include "forms/colour_light_qt.h"
 #include "forms/colours_qt.h"
 #include "forms/form_model_qt.h"
@@ -20,6 +22,9 @@ namespace {
 
 constexpr int ClientWidth = 1006;
 constexpr int ClientHeight = 667;
+constexpr int PlanPanelLeft = 192;    // the panel at its design place ...
+constexpr int PlanPanelRight = 992;   // ... ends here
+constexpr int PlanPanelGap = 8;       // between a caption and the panel moved right of it
 
 QString Q(const std::string& text) { return zv::ToQt(text); }
 
@@ -68,7 +73,7 @@ TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : TZvDialog(parent)
     zv::SetBackgroundBgr(*this, CaseWindowColour);
 
     // The content at its design size; scroll bars when the window is smaller.
-    QWidget* content = &AddDesignSizeContent(*this, ClientWidth, ClientHeight);
+    content = &AddDesignSizeContent(*this, ClientWidth, ClientHeight);
     zv::SetBackgroundBgr(*content, CaseWindowColour);
     const TFormModel& m = Anam_bearbeitenModel();
 
@@ -120,7 +125,8 @@ TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : TZvDialog(parent)
     auto* plan = new QFrame(content);
     plan->setObjectName(QStringLiteral("P_Therapieplan"));
     plan->setFrameShape(QFrame::StyledPanel);
-    plan->setGeometry(192, 40, 800, 616);
+    plan->setGeometry(PlanPanelLeft, 40, 800, 616);
+    planFrame = plan;
 
     TFormModelHandlers handlers;
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
@@ -140,6 +146,22 @@ void TAnam_bearbeiten::SyncFromModel()
     setWindowTitle(Q(CaseWindowCaption));
     progress->setValue(CaseWindowProgress);
     if (planPanel) planPanel->SyncFromModel();
+    PlacePlanPanel();
+}
+
+void TAnam_bearbeiten::PlacePlanPanel()
+{
+    // A long therapist's name or setting does not run under the panel: the
+    // panel moves right of it, and the content grows with it.
+    int left = PlanPanelLeft;
+    for (const TPlace& place : kLabels) {
+        const QWidget* label = content->findChild<QWidget*>(QString::fromLatin1(place.Name));
+        if (label != nullptr && !label->isHidden())
+            left = std::max(left, label->x() + zv::CaptionWidth(*label) + PlanPanelGap);
+    }
+    planFrame->move(left, planFrame->y());
+    content->setFixedSize(std::max(ClientWidth, planFrame->geometry().right() + 1 + ClientWidth - PlanPanelRight),
+                          ClientHeight);
 }
 
 void TAnam_bearbeiten::CancelClick() { Clicked("Beenden"); }

@@ -28,7 +28,11 @@ protected:
 private:
     void Clicked(const std::string& control);
     void ContextPopup(const std::string& control);
+    // The plan panel right of the captions beside it.
+    void PlacePlanPanel();
 
+    QWidget* content = nullptr;
+    QWidget* planFrame = nullptr;
     QProgressBar* progress = nullptr;
     TTherapyPlanPanel* planPanel = nullptr;   // in P_Therapieplan, behind "Therapieplan"
 };

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "casedata/model/run_state.h"
 #include "casewindow/case_window.h"
 #include "casewindow/therapy_suggestions.h"
+#include "forms/caption_fit_qt.h"
 #include "forms/colours_qt.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
@@ -51,10 +53,7 @@ void SetCaptions(QTableWidget& table, std::initializer_list<const char*> caption
     QStringList labels;
     for (const char* caption : captions) labels << QString::fromUtf8(caption);
     table.setHorizontalHeaderLabels(labels);
-    // A column is at least as wide as its title.
-    QHeaderView& header = *table.horizontalHeader();
-    for (int c = 0; c < table.columnCount(); ++c)
-        if (header.sectionSize(c) < header.sectionSizeHint(c)) header.resizeSection(c, header.sectionSizeHint(c));
+    zv::FitColumnTitles(table);
 }
 
 // Data rows: the grid's RowCount less the header row.
@@ -307,6 +306,14 @@ void TTherapyPlanPanel::FillSuggestionGrid()
         SetCell(*suggestions, i - 1, 1, IsMissing(w) ? std::string("50") : std::to_string(w));
     }
     suggestions->resizeColumnsToContents();
+    // The weights stay in sight beside long topics: the topics' column
+    // gives up what the grid lacks (room kept for its scroll bar), down to
+    // its title's width.
+    QHeaderView& header = *suggestions->horizontalHeader();
+    const int inSight =
+        suggestions->maximumViewportSize().width() - suggestions->verticalScrollBar()->sizeHint().width();
+    const int lacking = header.sectionSize(0) + header.sectionSize(1) - inSight;
+    if (lacking > 0) header.resizeSection(0, std::max(header.sectionSizeHint(0), header.sectionSize(0) - lacking));
 }
 
 void TTherapyPlanPanel::Tabelle_1Selection(int column, int row)

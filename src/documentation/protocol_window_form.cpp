@@ -2,22 +2,28 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
 #include "documentation/protocol_model.h"
 #include "documentation/protocol_window.h"
+#include "forms/caption_fit_qt.h"
 #include "forms/colour_light_qt.h"
 #include "forms/form_model_qt.h"
 #include "platform/qt_services_qt.h"
 
 namespace {
+
+// Room between the impressions' widest column and the acute panel's edge.
+constexpr int AcutePanelPadding = 6;
 
 // A control by its name, inside the panel named (nullptr: the form), at its
 // place there.
@@ -229,9 +235,32 @@ void TTerminprotokoll::SyncFromModel()
     const TProtocolForm& form = TerminprotokollModel();
     SyncWidgetsFromModel(*this, form.Controls);
     setWindowTitle(zv::ToQt(form.Caption));
-    FitDesignSizeContent(*this, *content, form.Width, form.Height);
+    // The acute panel is as wide as its columns of impressions need, and a
+    // window that shows it beside or over the entry grows with it.
     findChild<QWidget*>(QStringLiteral("P_Akutmodus"))
-        ->setGeometry(form.AcutePanelLeft, AcutePanelTop, AcutePanelWidth, AcutePanelHeight);
+        ->setGeometry(form.AcutePanelLeft, AcutePanelTop,
+                      std::max(AcutePanelWidth, SpreadImpressionColumns() + AcutePanelPadding), AcutePanelHeight);
+    FitDesignSizeContent(*this, *content, ContentWidth(), form.Height);
+}
+
+int TTerminprotokoll::ContentWidth() const
+{
+    const TProtocolForm& form = TerminprotokollModel();
+    const int growth = findChild<QWidget*>(QStringLiteral("P_Akutmodus"))->width() - AcutePanelWidth;
+    return form.Width + (form.AcutePanelLeft + AcutePanelWidth <= form.Width ? growth : 0);
+}
+
+int TTerminprotokoll::SpreadImpressionColumns()
+{
+    // The four columns of impressions keep room for the "? " that the entry
+    // check puts before the boxes of an open pair, so a box never runs into
+    // the next column when it comes.
+    std::vector<std::vector<QWidget*>> columns(4);
+    for (int k = 1; k <= 44; ++k) {
+        const std::size_t column = k <= 14 ? 0 : static_cast<std::size_t>((k - 15) / 10 + 1);
+        columns[column].push_back(findChild<QWidget*>(zv::ToQt(ImpressionBox(k))));
+    }
+    return zv::SpreadColumns(columns, QFontMetrics(columns[0][0]->font()).horizontalAdvance(QStringLiteral("? ")));
 }
 
 void TTerminprotokoll::BeforeShow(bool)
@@ -244,8 +273,7 @@ void TTerminprotokoll::showEvent(QShowEvent* event)
 {
     TZvDialog::showEvent(event);
     // On screen the window knows its frame and place, and fits them.
-    const TProtocolForm& form = TerminprotokollModel();
-    FitDesignSizeContent(*this, *content, form.Width, form.Height);
+    FitDesignSizeContent(*this, *content, ContentWidth(), TerminprotokollModel().Height);
 }
 
 void TTerminprotokoll::CancelClick()

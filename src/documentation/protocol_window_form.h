@@ -36,6 +36,10 @@ private:
     void EditingDone(const std::string& control);
     void Entered(const std::string& control);
     void ContextPopup(const std::string& control);
+    // Places the impressions' columns; the right edge of their captions.
+    int SpreadImpressionColumns();
+    // The model's width, and what the acute panel grew where it stands in it.
+    int ContentWidth() const;
 
     QWidget* content = nullptr;   // the form's controls at the model's size
 };

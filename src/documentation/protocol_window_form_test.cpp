@@ -16,6 +16,7 @@
 #include "casewindow/case_window_form.h"
 #include "casewindow/case_window_form_test_fixture.h"
 #include "documentation/protocol_test_fixture.h"
+#include "forms/caption_fit_qt.h"
 #include "help/help_table.h"
 #include "platform/qt_services_qt.h"
 
@@ -342,6 +343,32 @@ TEST_F(ProtocolWindowFormTest, TabRunsThroughTheEntryByPlaceAndThenTheAcutePanel
             EXPECT_GT(k, at("Weiter")) << name;
         }
     }
+}
+
+// In acute mode the entry check puts "? " before the boxes of every open
+// pair: the boxes keep to their four columns and each caption of the panel
+// shows whole.
+TEST_F(ProtocolWindowFormTest, TheMarksOfOpenPairsKeepTheImpressionBoxesInTheirColumns)
+{
+    const zv::ScopedCaptionFitting fitting;
+    SetOptions(false, true);
+    WriteClient({});
+    RunTermine([&](QDialog& dialog) {
+        ClickOn("RB_Teilnahme_Klient_ja");
+        ClickOn("RB_Art2");
+        ClickOn("Speichern");   // the entry check
+        QApplication::processEvents();
+        ASSERT_TRUE(Text(ImpressionBox(1).c_str()).startsWith(QStringLiteral("? ")));
+        for (int k = 1; k <= 44; ++k) {
+            const int first = k <= 14 ? 1 : 15 + (k - 15) / 10 * 10;
+            EXPECT_EQ(Find(ImpressionBox(k).c_str())->x(), Find(ImpressionBox(first).c_str())->x()) << k;
+        }
+        EXPECT_EQ(zv::CaptionsNotWhole(*Find("P_Akutmodus")), std::vector<std::string>{});
+        // The panel beside the entry lies whole on the window's content.
+        const QWidget* panel = Find("P_Akutmodus");
+        EXPECT_LT(panel->geometry().right(), panel->parentWidget()->width());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
 }
 
 } // namespace

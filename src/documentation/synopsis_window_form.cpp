@@ -6,8 +6,11 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
+#include <vector>
 
 #include "documentation/synopsis_window.h"
+#include "forms/caption_fit_qt.h"
 #include "forms/form_model_qt.h"
 #include "platform/qt_services_qt.h"
 
@@ -71,6 +74,17 @@ TSynopse::TSynopse(QWidget* parent) : TZvDialog(parent)
         button->setObjectName(QString::fromLatin1(place.Name));
         button->setGeometry(place.Left, place.Top, place.Width, place.Height);
     }
+    // The view buttons and the percentage side by side, each caption whole;
+    // the buttons beside them move along, and the content grows with them.
+    std::vector<std::vector<QWidget*>> row;
+    for (const TSynopsisViewButton& b : SynopsisViewButtons)
+        row.push_back({content->findChild<QWidget*>(QString::fromLatin1(b.Name))});
+    row.push_back({info});
+    zv::SpreadColumns(row);
+    const int shift = std::max(0, info->geometry().right() + 1 - kButtons[0].Left);
+    for (const TPlace& place : kButtons)
+        content->findChild<QWidget*>(QString::fromLatin1(place.Name))->move(place.Left + shift, place.Top);
+    content->setFixedSize(SynopsisClientWidth + shift, SynopsisClientHeight);
 
     // The grid: row 0 of the model is the fixed header, no fixed column,
     // columns sized by the user, nothing edited.  It fills the client area

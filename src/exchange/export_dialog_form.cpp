@@ -7,12 +7,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "exchange/export_dialog.h"
 #include "exchange/export_run.h"
+#include "forms/caption_fit_qt.h"
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
 #include "platform/qt_services_qt.h"
@@ -21,6 +23,9 @@ namespace {
 
 constexpr int BoxLeft = 24;
 constexpr int BoxWidth = 568;
+constexpr int BesideDataLeft = 372;   // the format and range boxes
+constexpr int BoxGap = 12;            // between the data box and the boxes beside it
+constexpr int BoxPadding = 10;        // right of a box's last column
 
 QString Q(const std::string& text) { return zv::ToQt(text); }
 
@@ -115,7 +120,48 @@ void TDatenexport::SyncFromModel()
         topics->move(topics->x(), model.Controls[ExportTopicsBoxName].Top);
     progressBar->setValue(model.Progress);
     dorakChosen = model.Controls["RB_Dorak"].Checked;
-    setFixedSize(ExportDialogWidth, model.Height);
+    setFixedSize(ArrangeColumns(), model.Height);
+}
+
+QWidget* TDatenexport::Find(const std::string& name) const { return findChild<QWidget*>(Q(name)); }
+
+// The boxes' columns move aside for longer captions; a box grows with its
+// columns, the boxes beside the data move right, and the dialog is as wide
+// as its boxes need.
+int TDatenexport::ArrangeColumns()
+{
+    const auto grow = [](QWidget& box, int right) {
+        box.resize(std::max(box.property("zvDesignWidth").toInt(), right + BoxPadding), box.height());
+    };
+    for (const char* name : {"P_Exportdaten", ReferenceTestBoxName, ExportTopicsBoxName})
+        if (!Find(name)->property("zvDesignWidth").isValid()) Find(name)->setProperty("zvDesignWidth", Find(name)->width());
+
+    QWidget& dataBox = *Find("P_Exportdaten");
+    const std::vector<std::vector<QWidget*>> dataColumns = {
+        {Find("L_Tests"), Find("CB_RDQ_Tests"), Find("CB_SBW"), Find("CB_DIM"), Find("CB_SSW")},
+        {Find("L_Anam"), Find("CB_RDQ_Anam_SB"), Find("CB_RDQ_Anam_FB"), Find("CB_Item"), Find("CB_Item_RD"),
+         Find("CB_SYN")},
+        {Find("L_Prognose"), Find("CB_Risiko_SB"), Find("CB_Risiko_FB"), Find("CB_Risikoitems_SB"),
+         Find("CB_Risikoitems_FB")}};
+    grow(dataBox, zv::SpreadColumns(dataColumns));
+    const int besideLeft = std::max(BesideDataLeft, dataBox.geometry().right() + 1 + BoxGap);
+    for (const char* name : {"P_Exportformat", "P_Befrnum"}) Find(name)->move(besideLeft, Find(name)->y());
+    QWidget& format = *Find("P_Exportformat");
+    QWidget& ok = *Find("OK");
+    ok.move(format.geometry().right() + 1 - ok.width(), ok.y());
+
+    const auto gridColumns = [this](int count, std::string (*name)(int)) {
+        std::vector<std::vector<QWidget*>> columns(7);
+        for (int k = 1; k <= count; ++k) columns[static_cast<std::size_t>((k - 1) % 7)].push_back(Find(name(k)));
+        return columns;
+    };
+    grow(*Find(ReferenceTestBoxName), zv::SpreadColumns(gridColumns(ExportReferenceTestCount, &ReferenceTestButton)));
+    grow(*Find(ExportTopicsBoxName), zv::SpreadColumns(gridColumns(ExportTopicBoxCount, &TopicBox)));
+
+    int width = ExportDialogWidth;
+    for (const char* name : {"P_Exportformat", ReferenceTestBoxName, ExportTopicsBoxName})
+        width = std::max(width, Find(name)->geometry().right() + 1 + BoxLeft);
+    return width;
 }
 
 void TDatenexport::CancelClick() { Close(); }

@@ -28,6 +28,9 @@ protected:
 private:
     void Clicked(const std::string& control);
     void ShowProgressNow();
+    QWidget* Find(const std::string& name) const;
+    // Places the boxes' columns for their captions; the dialog's width.
+    int ArrangeColumns();
 
     QProgressBar* progressBar = nullptr;
     // RB_Dorak as the form saw it last, so that only a change of it applies

@@ -11,6 +11,7 @@
 #include "casedata/catalogue/test_catalogue.h"
 #include "exchange/exchange_form_test_fixture.h"
 #include "exchange/export_dialog.h"
+#include "forms/caption_fit_qt.h"
 #include "platform/qt_services_qt.h"
 
 namespace export_dialog_form_test {
@@ -29,7 +30,8 @@ TEST_F(ExportDialogFormTest, TheLayoutFollowsTheFormatAndTheItemBoxes)
     Open([&] {
         EXPECT_EQ(form->windowTitle(), "ZELVARION Datenexport");
         EXPECT_EQ(form->height(), 244);
-        EXPECT_EQ(form->width(), 618);
+        // The design width, or wider where the data boxes' captions need it.
+        EXPECT_GE(form->width(), 618);
         EXPECT_EQ(Find<QLabel>("Info")->text(), "0 von 2");
         EXPECT_EQ(Find<QProgressBar>("ProgressBar")->value(), 0);
         EXPECT_FALSE(Shown(ReferenceTestBoxName));
@@ -78,6 +80,21 @@ TEST_F(ExportDialogFormTest, TheLayoutFollowsTheFormatAndTheItemBoxes)
         Click("RB_Zeilen");
         EXPECT_EQ(form->height(), 244);
         EXPECT_FALSE(Shown(ExportTopicsBoxName));
+    });
+}
+
+TEST_F(ExportDialogFormTest, TheBoxesCaptionsStandWholeBesideEachOther)
+{
+    // Wide captions ("KV-SAS (S)") move the next column aside instead of
+    // running into its button; the boxes and the dialog grow with them.
+    const zv::ScopedCaptionFitting fitting;
+    Client(12, 2);
+    Open([&] {
+        Click("RB_Dorak");
+        Click("CB_Item");
+        ASSERT_TRUE(Shown(ReferenceTestBoxName));
+        ASSERT_TRUE(Shown(ExportTopicsBoxName));
+        EXPECT_EQ(zv::CaptionsNotWhole(*form), std::vector<std::string>{});
     });
 }
 

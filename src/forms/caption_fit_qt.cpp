@@ -1,26 +1,42 @@
 #include "forms/caption_fit_qt.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTableView>
 #include <QTextDocument>
+#include <algorithm>
+
+#include "platform/qt_services_qt.h"
 
 namespace zv {
 namespace {
 
-bool ShowsPlainText(const QLabel& label)
+// The room left between a caption that grew and the control after it.
+constexpr int CaptionGap = 3;
+
+// A message box wraps its text and sizes itself to it.
+bool InMessageBox(const QWidget& widget) { return qobject_cast<const QMessageBox*>(widget.window()) != nullptr; }
+
+// A label that shows a text, and as plain text.
+bool HasPlainText(const QLabel& label)
 {
-    if (label.wordWrap() || label.text().isEmpty() || !label.pixmap().isNull()) return false;
+    if (label.text().isEmpty() || !label.pixmap().isNull()) return false;
     const Qt::TextFormat format = label.textFormat();
     return format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(label.text()));
 }
+
+bool ShowsPlainText(const QLabel& label) { return !label.wordWrap() && HasPlainText(label); }
 
 int PushButtonWidth(const QPushButton& button)
 {
@@ -52,20 +68,23 @@ bool PlacedByLayout(const QWidget& widget)
 }
 
 // The controls in the row of one that grew to the right, which it now
-// covers, move right as far as it grew (and so the ones they then cover).
+// covers or comes too close to, move right (and so the ones they then
+// cover).  Hidden ones move too: a control shown later does not land on a
+// caption that grew while it was hidden.
 void MakeRoomToTheRight(const QWidget& grown, int formerRight)
 {
     const QWidget* parent = grown.parentWidget();
     if (parent == nullptr) return;
     const QRect place = grown.geometry();
+    const int freeFrom = place.right() + 1 + CaptionGap;
     for (QObject* object : parent->children()) {
         if (!object->isWidgetType() || object == &grown) continue;
         auto* sibling = static_cast<QWidget*>(object);
         const QRect other = sibling->geometry();
         const bool sameRow = other.top() <= place.bottom() && other.bottom() >= place.top();
-        if (sibling->isHidden() || !sameRow || other.left() <= formerRight || other.left() > place.right()) continue;
+        if (!sameRow || other.left() <= formerRight || other.left() >= freeFrom) continue;
         const int formerSiblingRight = other.right();
-        sibling->move(place.right() + 1, other.top());
+        sibling->move(freeFrom, other.top());
         MakeRoomToTheRight(*sibling, formerSiblingRight);
     }
 }
@@ -111,7 +130,7 @@ int CaptionWidth(const QWidget& widget)
 
 void FitCaption(QWidget& widget)
 {
-    if (widget.isWindow()) return;
+    if (widget.isWindow() || InMessageBox(widget)) return;
     const int needed = CaptionWidth(widget);
     if (needed <= widget.width()) return;
     if (widget.maximumWidth() < needed) widget.setMaximumWidth(needed);
@@ -157,11 +176,202 @@ void RemoveCaptionFitting()
     delete Fitter().data();
 }
 
+void FitColumnTitles(QTableView& grid)
+{
+    QHeaderView& header = *grid.horizontalHeader();
+    for (int c = 0; c < header.count(); ++c)
+        if (header.sectionSize(c) < header.sectionSizeHint(c)) header.resizeSection(c, header.sectionSizeHint(c));
+}
+
+int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns, int reserve)
+{
+    const char* const designLeft = "zvDesignLeft";
+    int right = 0;
+    for (const std::vector<QWidget*>& column : columns) {
+        if (column.empty()) continue;
+        QWidget* first = column.front();
+        if (!first->property(designLeft).isValid()) first->setProperty(designLeft, first->x());
+        const int left = right > 0 ? std::max(first->property(designLeft).toInt(), right + CaptionGap)
+                                   : first->property(designLeft).toInt();
+        int width = 0;
+        for (QWidget* widget : column) {
+            widget->move(left, widget->y());
+            if (!widget->isHidden()) width = std::max(width, CaptionWidth(*widget));
+        }
+        right = left + width + reserve;
+    }
+    return right;
+}
+
+namespace {
+
+std::string NameOf(const QWidget& widget)
+{
+    return widget.objectName().isEmpty() ? widget.metaObject()->className() : widget.objectName().toStdString();
+}
+
+std::string Describe(const QWidget& widget)
+{
+    std::string text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) text = FromQt(button->text());
+    else if (const auto* label = qobject_cast<const QLabel*>(&widget)) text = FromQt(label->text());
+    return NameOf(widget) + (text.empty() ? std::string() : ": " + text);
+}
+
+// Where a control draws its caption, in its own coordinates (a check box's
+// or radio button's with its indicator; a wrapped label's whole inside);
+// empty for a control that shows no plain caption.
+QRect CaptionRect(const QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        if (label->wordWrap() && HasPlainText(*label)) return label->contentsRect();
+        if (!ShowsPlainText(*label)) return {};
+        const QSize text = label->sizeHint();
+        const Qt::Alignment a = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        const int height = std::min(text.height(), label->height());
+        const int x = (a & Qt::AlignRight)     ? label->width() - text.width()
+                      : (a & Qt::AlignHCenter) ? (label->width() - text.width()) / 2
+                                               : 0;
+        const int y = (a & Qt::AlignTop)      ? 0
+                      : (a & Qt::AlignBottom) ? label->height() - height
+                                              : (label->height() - height) / 2;
+        return {x, y, text.width(), height};
+    }
+    const int needed = CaptionWidth(widget);
+    if (needed <= 0) return {};
+    if (qobject_cast<const QPushButton*>(&widget)) return {(widget.width() - needed) / 2, 0, needed, widget.height()};
+    // A check box or radio button: the indicator and the line of text,
+    // centred in the control's height.
+    const int indicator = widget.style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, &widget);
+    const int height = std::min(widget.height(), std::max(indicator, QFontMetrics(widget.font()).height()));
+    return {0, (widget.height() - height) / 2, needed, height};
+}
+
+// What a control stacked above a caption hides of it: its caption, or the
+// whole control for one that shows no caption; nothing for a plain
+// container that paints no background and for an empty label.
+QRect InkRect(const QWidget& widget)
+{
+    const QRect caption = CaptionRect(widget);
+    if (!caption.isEmpty()) return caption.translated(widget.pos());
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        if (label->text().isEmpty() && label->pixmap().isNull()) return {};
+    const bool plainContainer = std::string(widget.metaObject()->className()) == "QWidget" ||
+                                (qobject_cast<const QFrame*>(&widget) != nullptr &&
+                                 static_cast<const QFrame&>(widget).frameShape() == QFrame::NoFrame &&
+                                 std::string(widget.metaObject()->className()) == "QFrame");
+    if (plainContainer && !widget.autoFillBackground()) return {};
+    return widget.geometry();
+}
+
+bool IsScrolledViewport(const QWidget& widget)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
+    return area != nullptr && area->viewport() == &widget;
+}
+
+// A widget of root's window that shows when root does (not one of a box or
+// a dialog that belongs to it).
+bool ShownWith(const QWidget& widget, const QWidget& root)
+{
+    return widget.isVisibleTo(&root) && widget.window() == root.window();
+}
+
+// The control whose edge cuts the caption (rect in the control's
+// coordinates) on its way up to root; none inside a scrolled area.
+const QWidget* CuttingEdge(const QWidget& widget, QRect rect, const QWidget& root)
+{
+    if (&widget == &root) return nullptr;
+    const QWidget* child = &widget;
+    while (child != &root && child->parentWidget() != nullptr) {
+        const QWidget* parent = child->parentWidget();
+        if (IsScrolledViewport(*parent)) return nullptr;
+        rect.translate(child->pos());
+        if (!parent->rect().contains(rect)) return parent;
+        child = parent;
+    }
+    return nullptr;
+}
+
+// A control stacked above the caption (later among its siblings) that
+// covers it or touches its end.
+const QWidget* CoveringSibling(const QWidget& widget, const QRect& caption, const QWidget& root)
+{
+    constexpr int Touch = 3;
+    const QWidget* parent = widget.parentWidget();
+    if (parent == nullptr || &widget == &root) return nullptr;
+    const QRect place = caption.translated(widget.pos()).adjusted(0, 0, Touch, 0);
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(&widget)) + 1; i < siblings.size(); ++i) {
+        if (!siblings[i]->isWidgetType()) continue;
+        const auto* sibling = static_cast<const QWidget*>(siblings[i]);
+        if (sibling->isWindow() || !sibling->isVisibleTo(&root)) continue;
+        if (InkRect(*sibling).intersects(place)) return sibling;
+    }
+    return nullptr;
+}
+
+void CheckHeader(const QHeaderView& header, std::vector<std::string>& faults)
+{
+    const QAbstractItemModel* model = header.model();
+    if (model == nullptr || header.orientation() != Qt::Horizontal) return;
+    const QFontMetrics metrics(header.font());
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const int inSight = header.viewport()->width();
+    const std::string grid = header.parentWidget() ? NameOf(*header.parentWidget()) : NameOf(header);
+    for (int i = 0; i < header.count(); ++i) {
+        if (header.isSectionHidden(i)) continue;
+        const QString title = model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (title.isEmpty()) continue;
+        const int start = header.sectionViewportPosition(i);
+        const int size = header.sectionSize(i);
+        if (start >= inSight || start + size <= 0) continue;
+        const int needed = metrics.size(Qt::TextSingleLine, title).width() + 2 * margin;
+        const std::string name = grid + " column " + std::to_string(i) + ": " + FromQt(title);
+        if (size < needed) {
+            faults.push_back(name + " (" + std::to_string(size) + " < " + std::to_string(needed) + ")");
+            continue;
+        }
+        const QVariant aligned = model->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole);
+        const Qt::Alignment a = aligned.isValid() ? Qt::Alignment(aligned.toInt()) : header.defaultAlignment();
+        const int end = (a & Qt::AlignLeft) ? start + needed : (a & Qt::AlignRight) ? start + size : start + (size + needed) / 2;
+        if (start >= 0 && end > inSight) faults.push_back(name + " (out of sight)");
+    }
+}
+
+} // namespace
+
+std::vector<std::string> CaptionsNotWhole(const QWidget& root)
+{
+    std::vector<std::string> faults = NarrowCaptions(root);
+    if (qobject_cast<const QMessageBox*>(&root) != nullptr && root.width() < TitleBarWidth(root))
+        faults.push_back("title: " + FromQt(root.windowTitle()) + " (" + std::to_string(root.width()) + " < " +
+                         std::to_string(TitleBarWidth(root)) + ")");
+    for (const QWidget* w : root.findChildren<QWidget*>()) {
+        if (!ShownWith(*w, root)) continue;
+        if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
+            CheckHeader(*header, faults);
+            continue;
+        }
+        const QRect caption = CaptionRect(*w);
+        if (caption.isEmpty()) continue;
+        if (const auto* label = qobject_cast<const QLabel*>(w); label != nullptr && label->wordWrap() &&
+                                                                label->heightForWidth(label->width()) > label->height())
+            faults.push_back(Describe(*w) + " (wrapped, " + std::to_string(label->height()) + " < " +
+                             std::to_string(label->heightForWidth(label->width())) + " high)");
+        if (const QWidget* edge = CuttingEdge(*w, caption, root))
+            faults.push_back(Describe(*w) + " (cut by " + edge->objectName().toStdString() + ")");
+        if (const QWidget* cover = CoveringSibling(*w, caption, root))
+            faults.push_back(Describe(*w) + " (under " + cover->objectName().toStdString() + ")");
+    }
+    return faults;
+}
+
 std::vector<std::string> NarrowCaptions(const QWidget& root)
 {
     std::vector<std::string> narrow;
     for (const QWidget* w : root.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&root)) continue;
+        if (!ShownWith(*w, root)) continue;
         const int needed = CaptionWidth(*w);
         if (needed <= w->width()) continue;
         const auto* button = qobject_cast<const QAbstractButton*>(w);

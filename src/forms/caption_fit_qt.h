@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class QTableView;
 class QWidget;
 
 namespace zv {
@@ -39,8 +40,32 @@ struct ScopedCaptionFitting {
     ScopedCaptionFitting& operator=(const ScopedCaptionFitting&) = delete;
 };
 
+// Widens every column of the grid that is narrower than its title.
+void FitColumnTitles(QTableView& grid);
+
+// Controls placed by their position in columns (check boxes or radio
+// buttons side by side in rows), each column a list of its controls: a
+// column is as wide as the widest caption of its shown controls, and where
+// that is wider than the design gives, the columns right of it move right,
+// so that every caption ends at least a few pixels before the next column.
+// A column stands at its design place or right of it, whatever it showed
+// before (the caption fitting grows the controls themselves).  `reserve`
+// pixels are kept in every column for a mark its captions may get later,
+// so that the columns stay where they are when it comes.  The right edge of
+// the last column's captions is returned.
+int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns, int reserve = 0);
+
 // The shown controls below root whose width is less than their caption
 // needs: "objectName: text (width < needed)"; empty when all fit.
 std::vector<std::string> NarrowCaptions(const QWidget& root);
+
+// Every shown caption below root that does not show whole, one line each:
+// the narrow ones above; a caption that runs past the edge of a control it
+// stands in (a scrolled area's content excepted) or that a control stacked
+// above it covers or touches; a wrapped text taller than its label; the
+// column title of a grid that is narrower than its title or, for a column
+// whose start is in sight, does not end in sight; and a message box
+// narrower than its caption.  Empty when every caption shows whole.
+std::vector<std::string> CaptionsNotWhole(const QWidget& root);
 
 } // namespace zv

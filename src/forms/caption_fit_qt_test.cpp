@@ -3,11 +3,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
+
+#include "platform/qt_services_qt.h"
 
 namespace {
 
@@ -114,6 +121,129 @@ TEST(CaptionFit, ALayoutKeepsTheControlAtLeastAsWideAsItsText)
     EXPECT_GE(box->width(), QFontMetrics(box->font()).horizontalAdvance(box->text()));
     EXPECT_GE(box->width(), zv::CaptionWidth(*box));
     EXPECT_TRUE(zv::NarrowCaptions(form).empty());
+}
+
+TEST(CaptionFit, AControlShownLaterDoesNotLandOnACaptionThatGrew)
+{
+    const zv::ScopedCaptionFitting fitting;
+    QWidget form;
+    form.resize(600, 100);
+    auto* grown = new QCheckBox(QStringLiteral("Suchtmittelkonsum"), &form);
+    auto* later = new QCheckBox(QStringLiteral("Therapiemotivation"), &form);
+    grown->setGeometry(10, 10, 40, 21);
+    later->setGeometry(60, 10, 40, 21);
+    later->hide();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    later->show();
+    QApplication::processEvents();
+    EXPECT_GT(later->x(), grown->geometry().right() + 1);
+    EXPECT_EQ(zv::CaptionsNotWhole(form), std::vector<std::string>{});
+}
+
+// What the check over a window finds besides narrow captions: each kind of
+// fault once, and nothing on a form where every caption shows.
+TEST(CaptionFit, CaptionsNotWholeNamesCutCoveredAndOutOfSightCaptions)
+{
+    QWidget form;
+    form.resize(400, 300);
+    auto* panel = new QFrame(&form);
+    panel->setObjectName(QStringLiteral("Panel"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setGeometry(10, 10, 100, 40);
+    auto* cut = new QCheckBox(QStringLiteral("Risiko-Items SB"), panel);
+    cut->setObjectName(QStringLiteral("Cut"));
+    cut->setGeometry(40, 10, 200, 21);
+    auto* under = new QLabel(QStringLiteral("Zuständig: Dr. Jonas Weber"), &form);
+    under->setObjectName(QStringLiteral("Under"));
+    under->setGeometry(10, 60, 300, 20);
+    auto* cover = new QFrame(&form);
+    cover->setObjectName(QStringLiteral("Cover"));
+    cover->setFrameShape(QFrame::StyledPanel);
+    cover->setGeometry(80, 55, 200, 100);
+    auto* grid = new QTableWidget(1, 2, &form);
+    grid->setObjectName(QStringLiteral("Grid"));
+    grid->setGeometry(10, 160, 200, 100);
+    grid->setHorizontalHeaderLabels({QStringLiteral("Aus Anamnese & Tests"), QStringLiteral("Gewicht (10..99)")});
+    grid->horizontalHeader()->resizeSection(0, 150);
+    grid->horizontalHeader()->resizeSection(1, 120);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const std::vector<std::string> found = zv::CaptionsNotWhole(form);
+    const auto has = [&](const std::string& text) {
+        return std::any_of(found.begin(), found.end(), [&](const std::string& f) { return f.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("Cut: Risiko-Items SB (cut by Panel)"));
+    EXPECT_TRUE(has("Under: Zuständig: Dr. Jonas Weber (under Cover)"));
+    EXPECT_TRUE(has("Grid column 1: Gewicht (10..99) (out of sight)"));
+    EXPECT_EQ(found.size(), 3u) << ::testing::PrintToString(found);
+
+    cut->move(4, 10);
+    cut->resize(zv::CaptionWidth(*cut), 21);
+    panel->resize(zv::CaptionWidth(*cut) + 10, 40);
+    cover->move(320, 55);
+    cover->resize(60, 100);
+    grid->horizontalHeader()->resizeSection(0, 40);
+    grid->horizontalHeader()->resizeSection(1, grid->horizontalHeader()->sectionSizeHint(1));
+    const std::vector<std::string> left = zv::CaptionsNotWhole(form);
+    ASSERT_EQ(left.size(), 1u) << ::testing::PrintToString(left);
+    EXPECT_EQ(left[0].rfind("Grid column 0: Aus Anamnese & Tests (40 < ", 0), 0u);
+}
+
+TEST(CaptionFit, ColumnsSpreadWhereACaptionNeedsMoreRoomAndComeBack)
+{
+    const zv::ScopedCaptionFitting fitting;
+    QWidget form;
+    form.resize(700, 100);
+    const char* texts[2][3] = {{"KV-S", "KV-SAS (S)", "KV-FAM"}, {"SOC", "STAXI", "KV-SAS (F)"}};
+    std::vector<std::vector<QWidget*>> columns(3);
+    for (int row = 0; row < 2; ++row)
+        for (int c = 0; c < 3; ++c) {
+            auto* radio = new QRadioButton(QString::fromUtf8(texts[row][c]), &form);
+            radio->setGeometry(10 + 40 * c, 10 + 26 * row, 38, 21);
+            columns[static_cast<std::size_t>(c)].push_back(radio);
+        }
+    const int right = zv::SpreadColumns(columns);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(zv::CaptionsNotWhole(form), std::vector<std::string>{});
+    for (const auto& column : columns) EXPECT_EQ(column[0]->x(), column[1]->x());
+    EXPECT_EQ(right, columns[2][1]->x() + zv::CaptionWidth(*columns[2][1]));
+    // Short captions: the columns back at their design places.
+    for (const auto& column : columns)
+        for (QWidget* w : column) static_cast<QRadioButton*>(w)->setText(QStringLiteral("A"));
+    zv::SpreadColumns(columns);
+    EXPECT_EQ(columns[1][0]->x(), 50);
+    EXPECT_EQ(columns[2][0]->x(), 90);
+}
+
+// The program's message boxes: a long text wraps inside the box, a short
+// one leaves the box wide enough for its caption.
+TEST(CaptionFit, MessageBoxesWrapTheirTextAndShowTheirCaption)
+{
+    const zv::ScopedCaptionFitting fitting;
+    zv::QtUiServices ui;
+    std::vector<std::vector<std::string>> found;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        QApplication::processEvents();
+        found.push_back(zv::CaptionsNotWhole(*box));
+        box->reject();
+    });
+    timer.start();
+    std::string text;
+    for (int k = 0; k < 5; ++k)
+        text += "Ein Absatz, der weit länger ist als eine Zeile der Box, damit er umbrechen muss, und der dabei nichts "
+                "von seinem Ende verlieren darf.\r\n\r\n";
+    ui.ShowMessage(text);
+    ui.AskYesNo("ZELVARION Umbenennen", text.substr(0, 300));
+    ui.ShowMessage("Dateien umbenannt!");
+    timer.stop();
+    ASSERT_EQ(found.size(), 3u);
+    for (const auto& faults : found) EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 } // namespace

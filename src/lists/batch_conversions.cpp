@@ -52,9 +52,8 @@ bool SetUpConversion(const char* caption)
     InitCatalogue();
     FolderCaseFileCount = CountInterviewFiles();
     if (FolderCaseFileCount == 0) return false;
-    TBatchToolModel& m = VollstaendigkeitpruefenModel();
-    m.Caption = caption;
-    m.Controls["Fortschritt_Anzeige"].Text = "0%";
+    StartBatchToolMode();
+    VollstaendigkeitpruefenModel().Caption = caption;
     SetBatchInfo(std::to_string(FolderCaseFileCount) + " Dateien zu konvertieren!");
     ShowOnlyStartButton("");
     ShowBatchTool();
@@ -77,10 +76,12 @@ void RunConversion(std::int32_t n, TPlanner planner)
     const std::string heading = "Geplante Änderungen:";
     ShowBatchPlan(plan, heading);
     if (!plan.Refused() && plan.Empty()) {
+        SetBatchInfo("Keine Datei muss geändert werden.");
         SetBatchResults("Keine Datei muss geändert werden.");
     } else if (CheckBatchPlan(plan) && zv::Ui().AskYesNo(VollstaendigkeitpruefenModel().Caption, "Start!")) {
-        ApplyBatchPlan(plan, TRenameJournalKind::Conversion, &SetBatchProgress);
+        const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Conversion, &SetBatchProgress);
         ShowBatchPlan(plan, heading);
+        if (result.Ok) ShowBatchFilesDone(result.Done, "geändert");
     }
     BatchControl("Abbrechen").Text = "Beenden";
     ShowBatchToolState();

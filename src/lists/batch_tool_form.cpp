@@ -1,12 +1,15 @@
 #include "lists/batch_tool_form.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QWindow>
+#include <algorithm>
 
 #include "forms/colours_qt.h"
 #include "forms/form_model_qt.h"
@@ -17,6 +20,9 @@
 namespace {
 
 constexpr int Maroon = 128;   // blue-green-red
+constexpr int ColumnGap = 8;  // between a row's caption and its result
+constexpr int Margin = 32;    // right of the rightmost control, as at the left
+constexpr int MaxExposeWait = 500;   // ms until a shown window is on the screen
 
 QString Q(const std::string& text) { return zv::ToQt(text); }
 
@@ -83,14 +89,23 @@ void TVollstaendigkeitpruefen::SyncFromModel()
 {
     const TBatchToolModel& m = VollstaendigkeitpruefenModel();
     SyncWidgetsFromModel(*this, m.Controls);
-    // Labels sized to their text follow a new caption.
+    // Labels sized to their text follow a new caption; the results stand
+    // right of the widest row caption shown.
+    int resultsLeft = 0;
     for (const TBatchToolControl& c : BatchToolControls()) {
-        if (c.Width > 0) continue;
         QWidget* widget = findChild<QWidget*>(QString::fromLatin1(c.Name));
-        widget->resize(widget->sizeHint().width(), c.Height);
+        if (c.Width == 0) widget->resize(widget->sizeHint().width(), c.Height);
+        const std::string name = c.Name;
+        if (name.rfind("L_Info_", 0) == 0 && !widget->isHidden())
+            resultsLeft = std::max(resultsLeft, widget->geometry().right() + 1 + ColumnGap);
+        if (name.rfind("L_Erg_", 0) == 0) widget->move(std::max(c.Left, resultsLeft), c.Top);
     }
     setWindowTitle(Q(m.Caption));
-    if (width() != m.Width || height() != m.Height) setFixedSize(m.Width, m.Height);
+    // As wide as the mode's width, or as its shown controls need.
+    int width = m.Width;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden()) width = std::max(width, child->geometry().right() + 1 + Margin);
+    if (this->width() != width || height() != m.Height) setFixedSize(width, m.Height);
     const QString text = Q(m.Results);
     if (results->toPlainText() != text) results->setPlainText(text);
     progress->setValue(m.Progress);
@@ -100,6 +115,19 @@ void TVollstaendigkeitpruefen::SyncFromModel()
         findChild<QWidget*>(QStringLiteral("Info_Anzeige"))->repaint();
         findChild<QWidget*>(QStringLiteral("Fortschritt_Anzeige"))->repaint();
     }
+}
+
+void TVollstaendigkeitpruefen::Show()
+{
+    TZvDialog::Show();
+    // A tool may start its run as soon as the window is shown without
+    // waiting (the conversions), and a run lets no events through: the
+    // window is put on the screen and painted whole before.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() != nullptr && !windowHandle()->isExposed() && waited.elapsed() < MaxExposeWait)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
 }
 
 void TVollstaendigkeitpruefen::SetBusy(bool on)

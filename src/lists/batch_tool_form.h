@@ -21,6 +21,8 @@ public:
     // Brings the widgets in line with the model; the progress bar and the
     // info text are painted at once, since a run lets no events through.
     void SyncFromModel() override;
+    // Shown without waiting, and painted before the caller goes on.
+    void Show() override;
 
 protected:
     void CancelClick() override;

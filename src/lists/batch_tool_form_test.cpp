@@ -5,9 +5,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
+#include "lists/batch_conversions.h"
 #include "lists/batch_tools.h"
 #include "lists/lists_test_fixture.h"
 #include "platform/qt_services_qt.h"
@@ -113,6 +115,23 @@ TEST_F(BatchToolFormTest, TheFollowUpModeShowsTheNarrowWindow)
         EXPECT_TRUE(Find<QPlainTextEdit>("Ergebnisse")->isVisible());
         form->close();
     });
+}
+
+TEST_F(BatchToolFormTest, AConversionPutsItsWindowOnTheScreenBeforeItPlans)
+{
+    // A conversion runs as soon as its window is shown, letting no events
+    // through until its question: the window is on the screen and shows the
+    // planning's progress, not a blank area.
+    Write({.Name = "0012m0ebp.ani"});
+    CurrentFolder = Folder();
+    ui.QueueYesNo(false);
+    RunGeneralConversion();
+    ASSERT_EQ(ui.questions.size(), 1u);
+    ASSERT_NE(form->windowHandle(), nullptr);
+    EXPECT_TRUE(form->windowHandle()->isExposed());
+    EXPECT_EQ(Find<QProgressBar>("ProgressBar")->value(), 100);
+    EXPECT_EQ(Find<QLabel>("Fortschritt_Anzeige")->text(), QStringLiteral("100%"));
+    form->close();
 }
 
 } // namespace batch_tool_form_test

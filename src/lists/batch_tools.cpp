@@ -59,6 +59,8 @@ void InitialState(TBatchToolModel& m)
     m.Caption = BatchToolInitialCaption;
     for (const TBatchToolControl& c : BatchToolControls()) m.Controls.Add(c.Name, c.Kind, c.Caption);
     for (const char* edit : {"Startzeichen", "Startzahl"}) m.Controls[edit].Visible = false;
+    // Each mode shows its own start button.
+    for (const char* button : StartButtons) m.Controls[button].Visible = false;
     m.Results = "Ergebnisse";
 }
 
@@ -204,11 +206,31 @@ void SetBatchProgress(std::int32_t done, std::int32_t total)
     const std::int32_t percent =
         total > 0 ? static_cast<std::int32_t>(std::nearbyint(100.0 * done / total)) : 0;
     TBatchToolModel& m = VollstaendigkeitpruefenModel();
-    TControlState& info = m.Controls["Info_Anzeige"];
-    if (percent == m.Progress && info.Text == "%") return;
+    TControlState& progressText = m.Controls["Fortschritt_Anzeige"];
+    const bool showsPercent = !progressText.Text.empty() && progressText.Text.back() == '%';
+    const std::string text = showsPercent ? std::to_string(percent) + "%" : progressText.Text;
+    if (percent == m.Progress && progressText.Text == text) return;
     m.Progress = percent;
-    info.Text = "%";
+    progressText.Text = text;
     ShowBatchToolState();
+}
+
+void StartBatchToolMode()
+{
+    TBatchToolModel& m = VollstaendigkeitpruefenModel();
+    for (int r = 1; r <= 8; ++r) {
+        m.Controls[RowName("L_Info_", r)].Text = InitialInfoCaptions[r - 1];
+        m.Controls[RowName("L_Erg_", r)].Text = "--";
+    }
+    m.Progress = 0;
+    m.Controls["Fortschritt_Anzeige"].Text = "0%";
+    m.Results.clear();
+    m.Controls["Abbrechen"].Text = "Abbrechen";
+}
+
+void ShowBatchFilesDone(std::int32_t done, const char* what)
+{
+    SetBatchInfo(std::to_string(done) + " Dateien " + what + "!");
 }
 
 void ShowBatchToolState() { Windows().Sync(TWindowId::BatchTool); }

@@ -64,7 +64,9 @@ private:
 };
 
 // Progress of a run: ProgressBar := done / total x 100 to the nearest
-// integer (0 for total 0), Info_Anzeige "%", the bar painted at once.
+// integer (0 for total 0), painted at once; where Fortschritt_Anzeige shows
+// a percentage ("0%"), it follows the bar.  Info_Anzeige keeps what the run
+// says it does.
 void SetBatchProgress(std::int32_t done, std::int32_t total);
 // Puts the model on the window now (a no-op without a registered window).
 void ShowBatchToolState();
@@ -97,8 +99,16 @@ void Start_UmbenennenClick();
 void Start_AnonymisierenClick();
 } // namespace batchtool
 
+// The start of the set-up of a tool that sets only some controls (the
+// conversions, the renaming, the anonymising): the row captions and results
+// as the window was designed, the bar at 0 beside "0%", the memo emptied,
+// "Abbrechen", so that nothing of the tool that ran before stays.
+void StartBatchToolMode();
+
 // Helpers of the runs.
 TControlState& BatchControl(const std::string& name);
+// The end of a run that changed files: Info_Anzeige "<done> Dateien <what>!".
+void ShowBatchFilesDone(std::int32_t done, const char* what);
 void SetBatchInfo(const std::string& text);
 void SetBatchResults(const std::string& documentText);   // CR LF or LF lines
 // Shows exactly the given start button of the five and hides the others.

@@ -5,8 +5,10 @@
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
+#include "lists/batch_conversions.h"
 #include "lists/case_table.h"
 #include "lists/lists_test_fixture.h"
+#include "lists/rename_anonymise.h"
 
 namespace batch_tools_test {
 
@@ -138,16 +140,81 @@ TEST_F(BatchToolTest, ARunKeepsItsModeShowsProgressAndLetsNoEventsThrough)
     EXPECT_EQ(Control("Abbrechen").Text, "Beenden");
 }
 
-TEST(BatchToolProgress, RoundsToWholePercent)
+// The tools that set only some controls, each opened after a case check
+// (which left its rows, results and document): each starts from the
+// window's design, and after its run the percent beside the full bar and
+// the info line say what was done.
+TEST_F(BatchToolTest, EachToolStartsFromItsOwnLayoutAndEndsShowingWhatItDid)
+{
+    struct TCase {
+        const char* Tool;
+        void (*Run)();
+        const char* Info;
+    };
+    const TCase cases[] = {
+        {"Umbenennen",
+         [] {
+             OpenRenameTool();
+             EXPECT_EQ(Control("L_Info_1").Text, "Startzeichen:");
+             EXPECT_EQ(Control("L_Info_3").Text, "Fallstatistiken");
+             EXPECT_EQ(Control("L_Erg_3").Text, "--");
+             EXPECT_EQ(Model().Results, "");
+             EXPECT_EQ(Model().Progress, 0);
+             EXPECT_EQ(Control("Fortschritt_Anzeige").Text, "0%");
+             EXPECT_EQ(Control("Abbrechen").Text, "Abbrechen");
+             Control("Startzeichen").Text = "k";
+             Control("Startzahl").Text = "10";
+             RenameCaseFiles(FolderCaseFileCount);
+         },
+         "2 Dateien umbenannt!"},
+        {"Anonymisieren",
+         [] {
+             OpenAnonymiseTool();
+             EXPECT_EQ(Model().Progress, 0);
+             EXPECT_EQ(Model().Results, "");
+             AnonymiseCaseFiles(FolderCaseFileCount);
+         },
+         "2 Dateien anonymisiert!"},
+        {"FC ergänzen", [] { RunAddFactCheck(); }, "2 Dateien geändert!"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Tool);
+        fs::remove_all(Folder());
+        TwoFiles();
+        OpenMode(&SetupCaseAssignmentMode);
+        batchtool::Start_FallzuordnungClick();
+        ASSERT_EQ(Control("Abbrechen").Text, "Beenden");
+        ResetBatchToolLayout();
+        ui.QueueYesNo(true);
+        c.Run();
+        EXPECT_EQ(Model().Progress, 100);
+        EXPECT_EQ(Control("Fortschritt_Anzeige").Text, "100%");
+        EXPECT_EQ(Control("Info_Anzeige").Text, c.Info);
+        EXPECT_EQ(Model().Results.find("Mehrfach"), std::string::npos);
+        EXPECT_EQ(Control("L_Erg_2").Text, "--");
+    }
+}
+
+TEST(BatchToolProgress, RoundsToWholePercentAndThePercentBesideTheBarFollows)
 {
     ResetVollstaendigkeitpruefenModel();
+    TFormModel& c = VollstaendigkeitpruefenModel().Controls;
+    c["Fortschritt_Anzeige"].Text = "0%";
+    c["Info_Anzeige"].Text = "3 Dateien zu prüfen!";
     SetBatchProgress(1, 3);
     EXPECT_EQ(VollstaendigkeitpruefenModel().Progress, 33);
-    EXPECT_EQ(VollstaendigkeitpruefenModel().Controls["Info_Anzeige"].Text, "%");
+    EXPECT_EQ(c["Fortschritt_Anzeige"].Text, "33%");
+    EXPECT_EQ(c["Info_Anzeige"].Text, "3 Dateien zu prüfen!");
     SetBatchProgress(2, 3);
     EXPECT_EQ(VollstaendigkeitpruefenModel().Progress, 67);
+    SetBatchProgress(3, 3);
+    EXPECT_EQ(c["Fortschritt_Anzeige"].Text, "100%");
     SetBatchProgress(5, 0);
     EXPECT_EQ(VollstaendigkeitpruefenModel().Progress, 0);
+    // A progress text that counts cases stays.
+    c["Fortschritt_Anzeige"].Text = "0 Fälle";
+    SetBatchProgress(1, 2);
+    EXPECT_EQ(c["Fortschritt_Anzeige"].Text, "0 Fälle");
     ResetVollstaendigkeitpruefenModel();
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include "forms/caption_fit_qt.h"
 #include "forms/grid_model.h"
 #include "platform/qt_services_qt.h"
 
@@ -31,4 +32,5 @@ void SyncTableFromGrid(QTableWidget& table, const TGridModel& grid, int& sizedRe
         sizedRequests = grid.ColumnSizingRequests;
         table.resizeColumnsToContents();
     }
+    zv::FitColumnTitles(table);
 }

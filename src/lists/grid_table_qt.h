@@ -7,5 +7,5 @@ struct TGridModel;
 
 // Copies the cells onto the widget and sizes its columns to their contents
 // when the model asks for it anew (sizedRequests remembers the last
-// request seen).
+// request seen); a column is never narrower than its title.
 void SyncTableFromGrid(QTableWidget& table, const TGridModel& grid, int& sizedRequests);

@@ -44,7 +44,10 @@ void ApplyRenamePlan(TBatchPlan& plan, const std::string& heading)
 {
     const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Renaming, &SetBatchProgress);
     ShowBatchPlan(plan, heading);
-    if (result.Ok && result.Done > 0) zv::ShowMessage("Dateien umbenannt!");
+    if (result.Ok && result.Done > 0) {
+        ShowBatchFilesDone(result.Done, "umbenannt");
+        zv::ShowMessage("Dateien umbenannt!");
+    }
 }
 
 // A renaming that stopped in the middle (see rename_journal.h) is finished
@@ -95,13 +98,13 @@ void OpenRenameTool()
     InitCatalogue();
     FolderCaseFileCount = CountInterviewFiles();
     if (FolderCaseFileCount == 0) return;
+    StartBatchToolMode();
     TBatchToolModel& m = VollstaendigkeitpruefenModel();
     m.Caption = RenameCaption;
     m.Controls["Startzeichen"].Visible = true;
     m.Controls["Startzahl"].Visible = true;
     m.Controls["L_Info_1"].Text = "Startzeichen:";
     m.Controls["L_Info_2"].Text = "Startzahl:";
-    m.Controls["Fortschritt_Anzeige"].Text = "0%";
     SetBatchInfo(std::to_string(FolderCaseFileCount) + " Dateien umzubenennen!");
     ShowOnlyStartButton("Start_Umbenennen");
     ShowBatchTool();
@@ -189,9 +192,9 @@ void OpenAnonymiseTool()
     InitCatalogue();
     FolderCaseFileCount = CountInterviewFiles();
     if (FolderCaseFileCount == 0) return;
+    StartBatchToolMode();
     TBatchToolModel& m = VollstaendigkeitpruefenModel();
     m.Caption = "ZELVARION Anonymisieren";
-    m.Controls["Fortschritt_Anzeige"].Text = "0%";
     SetBatchInfo(std::to_string(FolderCaseFileCount) + " Dateien zu anoymisieren!");
     m.Width = 396;
     for (const char* name : {"Ergebnisse", "Startzeichen", "Startzahl"}) m.Controls[name].Visible = false;
@@ -260,6 +263,7 @@ void AnonymiseCaseFiles(std::int32_t n)
     if (CheckBatchPlan(plan)) {
         const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Conversion, &SetBatchProgress);
         if (result.Ok) {
+            ShowBatchFilesDone(result.Done, "anonymisiert");
             BatchControl("L_Info_4").Visible = true;
             BatchControl("L_Info_4").Text = "Anonymisierte Dateien als \"*.ani.XY\" gespeichert!";
         }

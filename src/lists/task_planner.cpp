@@ -185,6 +185,8 @@ void BuildDueTaskList()
         m.Grid.SetCell(2, row, CaseLastInterviewTexts[k]);
         m.Grid.SetCell(3, row, CaseTaskTexts[k]);
     }
+    // The rows show whole while the message about the list is open.
+    m.Grid.SizeColumnsToContents();
     Sync();
     WriteTaskPlannerList();
 }
@@ -314,6 +316,7 @@ void BuildRiskLoadList()
         for (int c = 0; c < RiskLoadColumnCount; ++c)
             m.Grid.SetCell(c, n + 1 + i, figureRows[static_cast<std::size_t>(i)][c]);
     Control("Info").Text = "Risikobelastung vom " + TodayText + " (N=" + std::to_string(n) + ")";
+    m.Grid.SizeColumnsToContents();
     Sync();
     WriteRiskLoadList();
 }

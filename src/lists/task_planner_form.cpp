@@ -59,6 +59,9 @@ TTerminplaner::TTerminplaner(QWidget* parent) : TZvDialog(parent)
     grid->setObjectName(QStringLiteral("Termine"));
     grid->setGeometry(63, 56, 826, 688);
     grid->horizontalHeader()->setDefaultSectionSize(TaskPlannerColumnWidth);
+    // A title stands where its column's values begin, also over a column
+    // wider than the grid.
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->horizontalHeader()->setSectionsClickable(true);
     grid->verticalHeader()->setDefaultSectionSize(TaskPlannerRowHeight);

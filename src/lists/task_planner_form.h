@@ -35,7 +35,7 @@ private:
 
     QTableWidget* grid = nullptr;
     QProgressBar* progress = nullptr;
-    int sizedRequests = -1;
+    int sizedRequests = 0;   // the columns keep their design width until a list sizes them
     int sortColumn = -1;
     bool sortDescending = false;
     TBusyCursor busy;

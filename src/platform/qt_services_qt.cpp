@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSoundEffect>
+#include <QSpacerItem>
 #include <QUrl>
 
 namespace zv {
@@ -20,9 +23,31 @@ namespace zv {
 QString ToQt(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
 
+int TitleBarWidth(const QWidget& window)
+{
+    // The icon at the left, the close box (and on most desktops two more
+    // boxes) at the right, and the frame's margins.
+    constexpr int IconAndButtons = 150;
+    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(window.windowTitle()) +
+           IconAndButtons;
+}
+
 // ---------------------------------------------------------------------------
 
 namespace {
+
+// A box of the program: its caption, its text as plain text (it wraps where
+// the box would get too wide), and at least as wide as its title needs, so
+// that a short message does not cut its caption.
+void SetUpBox(QMessageBox& box, const std::string& caption, const std::string& text)
+{
+    box.setWindowTitle(ToQt(caption));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToQt(text));
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleBarWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 // The window a box or a prompt belongs to (the window in front when it
 // opens).  When the box has closed, that window has the keyboard again, so
@@ -51,9 +76,7 @@ void QtUiServices::ShowMessage(const std::string& text)
 {
     const BoxOwner owner;
     QMessageBox box(owner.Window());
-    box.setWindowTitle(QStringLiteral("ZELVARION"));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(ToQt(text));
+    SetUpBox(box, "ZELVARION", text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
@@ -62,9 +85,7 @@ bool QtUiServices::AskYesNo(const std::string& caption, const std::string& text)
 {
     const BoxOwner owner;
     QMessageBox box(owner.Window());
-    box.setWindowTitle(ToQt(caption));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(ToQt(text));
+    SetUpBox(box, caption, text);
     QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
     box.exec();
@@ -75,9 +96,7 @@ TAnswer QtUiServices::AskYesNoCancel(const std::string& caption, const std::stri
 {
     const BoxOwner owner;
     QMessageBox box(owner.Window());
-    box.setWindowTitle(ToQt(caption));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(ToQt(text));
+    SetUpBox(box, caption, text);
     QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);

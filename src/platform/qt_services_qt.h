@@ -10,6 +10,7 @@
 #include "platform/ui_services.h"
 
 class QDialog;
+class QWidget;
 
 namespace zv {
 
@@ -59,6 +60,10 @@ void InstallQtPlatform();
 using ModalHook = std::function<int(QDialog&)>;
 int ExecModal(QDialog& dialog);
 void SetModalHook(ModalHook hook);
+
+// The width a window needs to show its whole caption in its title bar: the
+// caption in the title font and room for the window's icon and buttons.
+int TitleBarWidth(const QWidget& window);
 
 QString ToQt(const std::string& utf8);
 std::string FromQt(const QString& text);

@@ -6,7 +6,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
+#include "forms/caption_fit_qt.h"
 #include "forms/colours_qt.h"
 #include "forms/form_model_qt.h"
 #include "platform/qt_services_qt.h"
@@ -15,6 +18,7 @@
 namespace {
 
 constexpr int ClientWidth = 701;
+constexpr int RightMargin = 18;   // right of the criteria row
 constexpr std::int32_t Maroon = 128;   // blue-green-red
 
 struct TPlace {
@@ -40,6 +44,13 @@ constexpr TPlace Places[] = {
     {"Krit_8", 421, 262, 47, 21},          {"Krit_9", 550, 237, 81, 21},
     {"Krit_10", 550, 262, 39, 21},
 };
+
+const TPlace& PlaceOf(const std::string& name)
+{
+    for (const TPlace& place : Places)
+        if (name == place.Name) return place;
+    return Places[0];
+}
 
 QFont PixelFont(int pixels)
 {
@@ -125,12 +136,23 @@ void TGroupstat::SyncFromModel()
     // The labels grow with their captions, as the designed labels do.
     for (const char* name : {"Fortschritt_MEA", "Fortschritt_DEV", "Info", "L_BK", "L_BZ"})
         if (auto* label = findChild<QLabel*>(QString::fromLatin1(name))) label->adjustSize();
+    // The criteria stand in five columns of two that move aside for a
+    // longer caption; the heading of the time points keeps above its
+    // columns, and the window grows with the row.
+    std::vector<std::vector<QWidget*>> columns;
+    for (int k = 1; k <= 9; k += 2)
+        columns.push_back({findChild<QWidget*>(QStringLiteral("Krit_%1").arg(k)),
+                           findChild<QWidget*>(QStringLiteral("Krit_%1").arg(k + 1))});
+    const int right = zv::SpreadColumns(columns);
+    const int shift = columns[3][0]->x() - PlaceOf("Krit_7").Left;
+    if (auto* times = findChild<QWidget*>(QStringLiteral("L_BZ"))) times->move(PlaceOf("L_BZ").Left + shift, times->y());
+    const int width = std::max(ClientWidth, right + RightMargin);
     barMEA->setValue(state.ProgressMEA);
     barDEV->setValue(state.ProgressDEV);
     const QString results = zv::ToQt(m["Ergebnisse"].Text);
     if (memo->toPlainText() != results) memo->setPlainText(results);
     setWindowTitle(zv::ToQt(state.Caption));
-    if (height() != state.Height || width() != ClientWidth) setFixedSize(ClientWidth, state.Height);
+    if (height() != state.Height || this->width() != width) setFixedSize(width, state.Height);
     if (isVisible()) repaint();
 }
 

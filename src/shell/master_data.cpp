@@ -1331,6 +1331,8 @@ TMasterDataSaveResult Stammdaten_OKClick()
 
 void stammdata::AbbrechenClick()
 {
+    // A new client that was not saved leaves no case open.
+    if (NewClientFlag) Windows().SetCaption(TWindowId::MainWindow, NoCaseOpenCaption());
     NewClientFlag = false;
     NewInterviewFlag = false;
     MasterDataCloseRequested = true;

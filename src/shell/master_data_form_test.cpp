@@ -182,6 +182,29 @@ TEST_F(MasterDataFormTest, TypedEntriesSurviveClicksAndInvalidDatesAreNotSaved)
     EXPECT_EQ(Find<QLabel>("L_Dateiname")->text(), QString());
 }
 
+// The main window's caption names what is open: after a new client was
+// cancelled, nothing (the caption of the record search's cancel), in the
+// working folder in use.
+TEST_F(MasterDataFormTest, ACancelledNewClientLeavesTheCaptionOfNoOpenCase)
+{
+    for (const bool archive : {false, true}) {
+        SCOPED_TRACE(archive ? "Archiv" : "Aktuell");
+        ArchiveModeFlag = archive;
+        window.MenuDateiNeu->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(dialog->isVisible());
+        EXPECT_EQ(window.windowTitle(), archive ? QStringLiteral("ZELVARION Archiv: Erstbefragung anlegen")
+                                                : QStringLiteral("ZELVARION Aktuell: Erstbefragung anlegen"));
+        Press("Abbrechen");
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(window.windowTitle(),
+                  archive ? QStringLiteral("ZELVARION Archiv: Katamnese und Auswertung beendeter Fälle")
+                          : QStringLiteral("ZELVARION Aktuell: Anamnese, Diagnostik, Prognose, Dokumentation und "
+                                           "Therapieplanung"));
+    }
+    ArchiveModeFlag = false;
+}
+
 TEST_F(MasterDataFormTest, OpensWithTheFocusInTheFirstFieldAndEnterSaves)
 {
     window.MenuDateiNeu->trigger();

@@ -31,6 +31,7 @@
 #include "shell/access_control.h"
 #include "shell/form_links.h"
 #include "shell/master_data.h"
+#include "shell/shell_state.h"
 
 namespace fs = std::filesystem;
 
@@ -924,10 +925,7 @@ void ArchivierenClick()
 void AbbruchClick()
 {
     HideDeleteQuestion();
-    Windows().SetCaption(TWindowId::MainWindow,
-                         ArchiveModeFlag
-                             ? "ZELVARION Archiv: Katamnese und Auswertung beendeter Fälle"
-                             : "ZELVARION Aktuell: Anamnese, Diagnostik, Prognose, Dokumentation und Therapieplanung");
+    Windows().SetCaption(TWindowId::MainWindow, NoCaseOpenCaption());
     RecordSearchCloseRequested = true;
 }
 

@@ -16,7 +16,9 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "forms/caption_fit_qt.h"
 #include "forms/colours_qt.h"
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
@@ -27,6 +29,9 @@
 namespace {
 
 constexpr int DesignWidth = 782;
+constexpr int HitColumnSpacing = 6;   // between the columns of the hit list
+constexpr int HitCellMargin = 2;      // inside a hit's row
+constexpr int CircleSize = 14;
 constexpr int HeadingColour = 128;   // maroon
 constexpr int SearchButtonColour = 32896;   // olive
 
@@ -110,32 +115,53 @@ TDatensatz_suchen::TDatensatz_suchen(QWidget* parent) : TZvDialog(parent)
     auto* listGrid = new QGridLayout(list);
     listGrid->setContentsMargins(4, 2, 4, 2);
     listGrid->setVerticalSpacing(1);
+    // The titles stand in a row of their own that lines up with the hits'
+    // rows: the same margins and spacing, and each column as wide as its
+    // widest entry (AlignHitColumns).
     const char* const headings[] = {"Label_Num",   "Label_Befragung1", "Label_Befragung", "Label_Name",
                                     "Label_geb",   "Label_Befragung2", "Label_Datum",     "Label_Datum1"};
-    for (int c = 0; c < 8; ++c) listGrid->addWidget(Heading(headings[c], list), 0, c + 1);
+    auto* titleRow = new QWidget(list);
+    auto* titleCells = new QHBoxLayout(titleRow);
+    titleCells->setSpacing(HitColumnSpacing);
+    for (int c = 0; c < HitColumns; ++c) {
+        QLabel* title = Heading(headings[c], titleRow);
+        titleCells->addWidget(title, c == HitColumns - 1 ? 1 : 0);
+        hitColumns[0][static_cast<std::size_t>(c)] = title;
+    }
+    listGrid->addWidget(titleRow, 0, 1, 1, 8);
     for (int k = 1; k <= HitsPerPage; ++k) {
         listGrid->addWidget(MakeWidget(Row("Datei_", k), list), k, 0);
-        QWidget* row = MakeWidget(Row("Panel_Liste_", k), list);
+        auto* row = static_cast<QFrame*>(MakeWidget(Row("Panel_Liste_", k), list));
         row->installEventFilter(this);
         auto* cells = new QHBoxLayout(row);
-        cells->setContentsMargins(2, 0, 2, 0);
-        const auto cell = [&](const char* stem, int stretch) {
-            QWidget* label = MakeWidget(Row(stem, k), row);
-            label->installEventFilter(this);
-            cells->addWidget(label, stretch);
+        cells->setContentsMargins(HitCellMargin, 0, HitCellMargin, 0);
+        cells->setSpacing(HitColumnSpacing);
+        std::array<QWidget*, HitColumns>& columns = hitColumns[static_cast<std::size_t>(k)];
+        int column = 0;
+        const auto cell = [&](QWidget* widget) {
+            widget->installEventFilter(this);
+            cells->addWidget(widget, column == HitColumns - 1 ? 1 : 0);
+            columns[static_cast<std::size_t>(column++)] = widget;
         };
-        cell("Num_Liste_", 1);
-        cell("mw_liste_", 0);
-        cell("Kennzeichen_Liste_", 1);
-        cell("Name_Liste_", 4);
-        cell("Geb_Liste_", 2);
-        QWidget* circle = MakeWidget(Row("Circle_", k), row);
-        circle->setFixedSize(14, 14);
+        cell(MakeWidget(Row("Num_Liste_", k), row));
+        cell(MakeWidget(Row("mw_liste_", k), row));
+        cell(MakeWidget(Row("Kennzeichen_Liste_", k), row));
+        cell(MakeWidget(Row("Name_Liste_", k), row));
+        cell(MakeWidget(Row("Geb_Liste_", k), row));
+        // The circle in the middle of its column.
+        auto* circleCell = new QWidget(row);
+        auto* centre = new QHBoxLayout(circleCell);
+        centre->setContentsMargins(0, 0, 0, 0);
+        QWidget* circle = MakeWidget(Row("Circle_", k), circleCell);
+        circle->setFixedSize(CircleSize, CircleSize);
         circle->installEventFilter(this);
-        cells->addWidget(circle);
-        cell("Datum_Liste_", 2);
-        cell("voll_Liste_", 5);
+        centre->addWidget(circle, 0, Qt::AlignCenter);
+        cell(circleCell);
+        cell(MakeWidget(Row("Datum_Liste_", k), row));
+        cell(MakeWidget(Row("voll_Liste_", k), row));
         listGrid->addWidget(row, k, 1, 1, 8);
+        const int inset = row->frameWidth() + HitCellMargin;
+        titleCells->setContentsMargins(inset, 0, inset, 0);
     }
     auto* paging = new QHBoxLayout();
     for (const char* name : {"Label_Zurueck", "Label_Seite", "Label_Vor"}) {
@@ -190,11 +216,32 @@ TDatensatz_suchen::TDatensatz_suchen(QWidget* parent) : TZvDialog(parent)
 void TDatensatz_suchen::SyncFromModel()
 {
     SyncWidgetsFromModel(*this, Datensatz_suchenModel());
+    AlignHitColumns();
     setWindowTitle(Q(RecordSearchCaption));
     progress->setValue(RecordSearchProgress);
     setProperty("zvHeight", RecordSearchFormHeight);
     if (height() != RecordSearchFormHeight) resize(width(), std::max(RecordSearchFormHeight, minimumSizeHint().height()));
     ChooseDefaultButton();
+}
+
+void TDatensatz_suchen::AlignHitColumns()
+{
+    // Every column but the last as wide as its title or its widest shown
+    // value (the circle's column at least the circle); the last takes the
+    // rest of the row.  Title and values then begin at the same place.
+    for (int c = 0; c < HitColumns - 1; ++c) {
+        int width = c == CircleColumn ? CircleSize : 0;
+        for (std::size_t r = 0; r < hitColumns.size(); ++r) {
+            const QWidget* w = hitColumns[r][static_cast<std::size_t>(c)];
+            if (r == 0 || (!w->parentWidget()->isHidden() && c != CircleColumn))
+                width = std::max(width, zv::CaptionWidth(*w));
+        }
+        for (const auto& row : hitColumns) row[static_cast<std::size_t>(c)]->setFixedWidth(width);
+    }
+    for (const auto& row : hitColumns) {
+        QWidget* last = row[HitColumns - 1];
+        last->setMinimumWidth(zv::CaptionWidth(*last));
+    }
 }
 
 // Return presses "Nein" while the delete question is open, "Öffnen" while a

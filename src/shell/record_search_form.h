@@ -3,9 +3,11 @@
 // click, Return and right click on to them.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "forms/dialog_qt.h"
+#include "shell/record_search.h"
 
 class QProgressBar;
 
@@ -33,7 +35,12 @@ private:
     void Search();
     void AfterHandler();
     void ChooseDefaultButton();
+    void AlignHitColumns();
 
+    // The hit list's columns: the titles, then the cells of hit row 1..10.
+    static constexpr int HitColumns = 8;
+    static constexpr int CircleColumn = 5;
+    std::array<std::array<QWidget*, HitColumns>, HitsPerPage + 1> hitColumns{};
     QProgressBar* progress = nullptr;
     bool running = false;   // a command is under way
 };

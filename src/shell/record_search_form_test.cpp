@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "casedata/model/interview_slots.h"
+#include "forms/caption_fit_qt.h"
 #include "platform/qt_services_qt.h"
 #include "shell/main_menu_form.h"
 #include "shell/master_data_form.h"
@@ -298,6 +299,40 @@ TEST_F(RecordSearchFormTest, TitlesAboveAndThePageLabelBelowTheHits)
         EXPECT_GE(top(first), bottom(title));
         EXPECT_LE(top(page) - bottom(last), 8);
         EXPECT_GE(top(page), bottom(last));
+    });
+}
+
+// Each column title begins where its column's values begin, and is as
+// wide as they need.
+TEST_F(RecordSearchFormTest, EachTitleStandsOverItsValues)
+{
+    WriteCase("0011w0ebp.ani", "Kessler-Brandtmeyer", "Tomas");
+    WriteCase("0011w1ebp.ani", "Kessler-Brandtmeyer", "Tomas");
+    RunFromMainMenu([&] {
+        SearchFor("Kessler");
+        QApplication::processEvents();
+        const auto left = [&](const QString& name) {
+            const QWidget* w = dialog->findChild<QWidget*>(name);
+            return w ? w->mapTo(dialog, QPoint(0, 0)).x() : -1;
+        };
+        const char* const titles[] = {"Label_Num",   "Label_Befragung1", "Label_Befragung", "Label_Name",
+                                      "Label_geb",   "Label_Befragung2", "Label_Datum",     "Label_Datum1"};
+        const char* const values[] = {"Num_Liste_",  "mw_liste_",     "Kennzeichen_Liste_", "Name_Liste_",
+                                      "Geb_Liste_",  "Circle_",       "Datum_Liste_",       "voll_Liste_"};
+        for (int c = 0; c < 8; ++c) {
+            SCOPED_TRACE(titles[c]);
+            for (int row = 1; row <= 2; ++row) {
+                const QWidget* value = dialog->findChild<QWidget*>(QString::fromLatin1(values[c]) + QString::number(row));
+                ASSERT_NE(value, nullptr);
+                // The circle sits in the middle of its column.
+                const QWidget* cell = c == 5 ? value->parentWidget() : value;
+                EXPECT_EQ(cell->mapTo(dialog, QPoint(0, 0)).x(), left(QString::fromLatin1(titles[c])));
+                if (c != 5) {
+                    EXPECT_GE(value->width(), zv::CaptionWidth(*value));
+                }
+            }
+        }
+        EXPECT_EQ(zv::CaptionsNotWhole(*dialog), std::vector<std::string>{});
     });
 }
 

@@ -1,6 +1,7 @@
 #include "shell/shell_state.h"
 
 #include "casedata/model/clearing.h"
+#include "casedata/model/run_state.h"
 #include "casedata/casefile/scrambler.h"
 
 void SetFactoryAccessCodes(const std::string& user, const std::string& admin, const std::string& developer)
@@ -16,4 +17,10 @@ std::string UnscrambleLegacyCode(const std::string& stored)
 void CloseOpenClient()
 {
     ClearAllCaseData();
+}
+
+std::string NoCaseOpenCaption()
+{
+    return ArchiveModeFlag ? "ZELVARION Archiv: Katamnese und Auswertung beendeter Fälle"
+                           : "ZELVARION Aktuell: Anamnese, Diagnostik, Prognose, Dokumentation und Therapieplanung";
 }

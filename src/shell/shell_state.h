@@ -17,5 +17,9 @@ void SetFactoryAccessCodes(const std::string& user, const std::string& admin, co
 // Closes the open client: every interview slot and the current case cleared.
 void CloseOpenClient();
 
+// The main window's caption while no case is open (after the record search
+// or a new client was cancelled), for the working folder in use.
+std::string NoCaseOpenCaption();
+
 // The plain form of a code stored scrambled by earlier versions.
 std::string UnscrambleLegacyCode(const std::string& stored);

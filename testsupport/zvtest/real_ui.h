@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     // without one the prompt is cancelled.
     void QueueAnswer(std::string answer) { answers.push_back(std::move(answer)); }
 
+    // Runs on every box and prompt on the screen before it is answered (a
+    // test looks at the box, or at the window behind it).
+    std::function<void(QWidget&)> OnBox;
+
     // The text of every box shown, in order ("caption|text" for a box with
     // its own caption and for a prompt, the text alone for a plain message).
     std::vector<std::string> boxes;
@@ -57,6 +62,7 @@ private:
             prompt != nullptr && prompt->isVisible() && !prompt->property("zvAnswered").toBool()) {
             prompt->setProperty("zvAnswered", true);
             boxes.push_back(zv::FromQt(prompt->windowTitle()) + "|" + zv::FromQt(prompt->labelText()));
+            if (OnBox) OnBox(*prompt);
             if (answers.empty()) {
                 prompt->reject();
                 return;
@@ -72,6 +78,7 @@ private:
         const std::string caption = zv::FromQt(box->windowTitle());
         const std::string text = zv::FromQt(box->text());
         boxes.push_back(caption == "ZELVARION" ? text : caption + "|" + text);
+        if (OnBox) OnBox(*box);
         QAbstractButton* chosen = nullptr;
         if (!buttons.empty()) {
             for (QAbstractButton* button : box->buttons())
