@@ -31,11 +31,12 @@ namespace fs = std::filesystem;
 // capitals, outside the name scheme, and of a partly answered test.
 constexpr std::array<const char*, 8> FuzzedNames = {
     "0001m0ebp.itm", "0001m3ehp.itm", "0005w0ebp.itm", "005d1ebs.itm",
-    "0005w0ebp.itmy", "dorak.itm", "0050m2ehs.itm", "0098W0EBP.ITM",
+    "0005w0ebp.itmy", "0-dorak.itm", "0050m2ehs.itm", "0098W0EBP.ITM",
 };
 constexpr std::array<const char*, 4> TestButtons = {"RB_0", "RB_2", "RB_3", "RB_4"};
 
-// The fixed person's file comes after every fuzzed name in the listing.
+// The fixed person's file comes after every fuzzed name in the listing
+// (sorted by name).
 constexpr const char* FixedName = "0099w0ebp.itm";
 constexpr const char* FixedCase = "0099w0ebp.ani";
 constexpr const char* FixedSurname = "Fest";
@@ -182,15 +183,13 @@ public:
         RunDorakImport();
     }
 
+    // The fixed person's case and the last line of the log, which is its
+    // line: its file comes last in the listing.
     static TFixedResult Fixed()
     {
-        TFixedResult r{ReadFile(CurrentFolder / FixedCase), {}};
-        const std::string log = ReadFile(CurrentFolder / ImportLogName);
-        const std::size_t at = log.find(std::string(" $ - $ ") + FixedName + " $ ");
-        if (at != std::string::npos) {
-            const std::size_t begin = log.rfind("\r\n", at) + 2;   // the log's head lines stand before it
-            r.LogLine = log.substr(begin, log.find("\r\n", at) - begin);
-        }
+        TFixedResult r{ReadFile(CurrentFolder / FixedCase), ReadFile(CurrentFolder / ImportLogName)};
+        if (r.LogLine.ends_with("\r\n")) r.LogLine.resize(r.LogLine.size() - 2);
+        r.LogLine.erase(0, r.LogLine.rfind("\r\n") + 2);   // the head lines stand before it
         return r;
     }
 
