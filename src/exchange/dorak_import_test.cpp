@@ -234,11 +234,6 @@ TEST_F(DorakImportTest, AnUnknownClientNeverOverwritesTheCaseFileOfAnotherPerson
     EXPECT_NE(LogOf(itm).find("neuer Fall: Zorn, Eva: PA importiert"), std::string::npos) << LogOf(itm);
 }
 
-// What a run left, as its last message says it.
-const char* const OneNameTaken =
-    "1 DORAK-Datei wurde nicht gespeichert, weil der Name der neuen Befragung schon belegt ist (siehe "
-    "Zuordnungsprotokoll.doc).";
-
 TEST_F(DorakImportTest, AnXCaseIsNeverWrittenOverByALaterFileOrALaterRun)
 {
     const std::vector<std::string> names = Client(12, 2);
@@ -261,7 +256,8 @@ TEST_F(DorakImportTest, AnXCaseIsNeverWrittenOverByALaterFileOrALaterRun)
               std::string::npos)
         << LogOf(other);
     ASSERT_FALSE(ui.messages.empty());
-    EXPECT_EQ(ui.messages.back(), OneNameTaken);
+    EXPECT_EQ(ui.messages.back(), "1 DORAK-Datei wurde nicht gespeichert, weil der Name der neuen Befragung schon "
+                                  "belegt ist (siehe Zuordnungsprotokoll.doc).");
 
     // The therapist works on the x case; a second run leaves it as it is.
     Open(x);
@@ -315,8 +311,9 @@ TEST_F(DorakImportTest, ASurnameAndBirthDateAloneGoToANewCase)
     Itm("0062w3ebp.itm", TItm{h.Surname, "", h.BirthDate, YearsLater(h.InterviewDate, 11), {"$$21 1"}});
     Import();
     EXPECT_EQ(LogOf("0060w1ebp.itm"), h.Surname + ", Mehmet $ 0060w1ebp.ani $ " + later + " $ - $ 0060w1ebp.itm $ " +
-                                          later + " $ neuer Fall: " + h.Surname + ", Mehmet (Name und Geburtsdatum wie in " +
-                                          names[0] + ", aber anderer Vorname): PA importiert");
+                                          later + " $ neuer Fall: " + h.Surname +
+                                          ", Mehmet (Name und Geburtsdatum wie in " + names[0] +
+                                          ", aber anderer Vorname): PA importiert");
     EXPECT_TRUE(Exists("0060w1ebp.ani"));
     EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / names[0]), before);
     // The same first name in other letters, or none in the file: the client.
