@@ -42,8 +42,7 @@ constexpr const char* FixedCase = "0099w0ebp.ani";
 constexpr const char* FixedSurname = "Fest";
 constexpr const char* FixedBirthDate = "07.08.1985";
 
-// A KV-S file with every kind of line, and the known client's file, a
-// family test, of which the folder holds the case.
+// The fixed person's file: a KV-S test and every other kind of line.
 std::string FixedPersonItm()
 {
     std::string text = "\xF5" "1\xF5" "0099w0ebp.itm\xF5" "Fest, Frieda\xF5" "07.08.1985\xF5" "09.10.2022\xF5\r\n"
@@ -59,6 +58,8 @@ std::string FixedPersonItm()
             "F2 ja\r\nL1 7 \r\nFKK3 44 \r\nIQ2 x 105\r\n";
     return text;
 }
+// The known client's file, a family test; the folder holds the case the
+// import made of it.
 constexpr std::string_view KnownClientItm = "\xF5" "1\xF5" "0001m0ebp.itm\xF5" "Alt, Otto\xF5" "01.01.1960\xF5"
                                             "01.06.2020\xF5\r\nAlter: 60;5\r\n"
                                             "$1 \xF5" "1 2 3 0 1 2\xF5" "0 0 1 1 2 2\xF5" "3 3 2 2 1 1\xF5"
