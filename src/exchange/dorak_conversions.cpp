@@ -328,9 +328,11 @@ void ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
         if (pa[4] == "2") h02 += "78";
         WorkingAnswer("H02") = h02;
     }
-    // 5, always
-    WorkingAnswer("H03") += pa[5];
-    if (pa[5] == "0") WorkingAnswer("H03") = "7";
+    // 5, always; the export gives H03's distinct options, so a value whose
+    // options H03 holds all (a file imported before) is not appended again.
+    std::string& h03 = WorkingAnswer("H03");
+    if (pa[5].find_first_not_of(h03) != std::string::npos) h03 += pa[5];
+    if (pa[5] == "0") h03 = "7";
     // 6 .. 11
     Set("H05", pa[6]);
     Set("B02", pa[7]);

@@ -102,7 +102,7 @@ class TCaseHeaderIndex {
 public:
     struct TEntry {
         std::string Name;   // as on disk
-        std::string Surname, BirthDate, InterviewDate;
+        std::string Surname, FirstName, BirthDate, InterviewDate;
         double DateDecimal = 0;
         std::int32_t InterviewNumber = -1;
     };
@@ -127,6 +127,7 @@ public:
         TEntry e;
         e.Name = name;
         e.Surname = CurrentSurname;
+        e.FirstName = CurrentFirstName;
         e.BirthDate = CurrentBirthDate;
         e.InterviewDate = CurrentInterviewDate;
         e.DateDecimal = static_cast<Single>(date.Year + (date.Month - 1) / 12.0 + date.Day / 365.0);
@@ -152,12 +153,24 @@ public:
         return nullptr;
     }
 
-    const TEntry* WithIdentity(const std::string& birthDate, const std::string& surname) const
+    // The first case of the surname and birth date whose first name agrees
+    // as well (ASCII letters in any case, as the record search compares
+    // names), or whose first name or the given one is empty.  `nearMatch`:
+    // the first case of the surname and birth date, when only other first
+    // names stand in them.
+    const TEntry* WithIdentity(const std::string& birthDate, const std::string& surname, const std::string& firstName,
+                               const TEntry*& nearMatch) const
     {
+        nearMatch = nullptr;
         if (birthDate.empty() || surname.empty()) return nullptr;
         const auto it = identities.find(IdentityKey(birthDate, surname));
-        if (it == identities.end() || it->second.empty()) return nullptr;
-        return &entries.at(*it->second.begin());
+        if (it == identities.end()) return nullptr;
+        for (const std::string& key : it->second) {
+            const TEntry& e = entries.at(key);
+            if (firstName.empty() || e.FirstName.empty() || LowerAscii(e.FirstName) == LowerAscii(firstName)) return &e;
+            if (!nearMatch) nearMatch = &e;
+        }
+        return nullptr;
     }
 
 private:
@@ -174,6 +187,7 @@ private:
         TEntry e;
         e.Name = name;
         e.Surname = CurrentSurname;
+        e.FirstName = CurrentFirstName;
         e.BirthDate = CurrentBirthDate;
         e.InterviewDate = CurrentInterviewDate;
         e.DateDecimal = CurrentInterviewDateDecimal;
@@ -202,8 +216,10 @@ struct TItmWork {
     std::optional<std::int32_t> AgeYears;
     std::optional<double> TestDecimal;
     std::string Target;
-    std::string Refusal;   // the status of a file nothing is taken from
+    std::string Refusal;    // the status of a file nothing is taken from
+    std::string NearMatch;  // the case of the surname and birth date, another first name
     bool KnownClient = false, Found = false, Imported = false;
+    bool NameTaken = false;   // the target names a file the matching did not assign
     bool Test = false, PA = false, FreiFam = false;
     TItmQuestionnaireFlags Questionnaires;
 };
@@ -269,8 +285,13 @@ void Match(TItmWork& w, const TItmName& n, const TCaseHeaderIndex& index)
     if (const TEntry* e = index.First(n.Prefix + n.Rest.substr(0, 1)))
         if (Same(e->BirthDate, h.BirthDate) || Same(e->Surname, h.Surname) || Same(e->InterviewDate, h.TestDate))
             ClientFilePrefix = PrefixOf(Lower(e->Name));
-    if (ClientFilePrefix.empty())
-        if (const TEntry* e = index.WithIdentity(h.BirthDate, h.Surname)) ClientFilePrefix = PrefixOf(Lower(e->Name));
+    if (ClientFilePrefix.empty()) {
+        const TEntry* near = nullptr;
+        if (const TEntry* e = index.WithIdentity(h.BirthDate, h.Surname, h.FirstName, near))
+            ClientFilePrefix = PrefixOf(Lower(e->Name));
+        else if (near)
+            w.NearMatch = near->Name;
+    }
     w.KnownClient = !ClientFilePrefix.empty();
 
     if (w.KnownClient && w.TestDecimal) {
@@ -291,6 +312,9 @@ void Match(TItmWork& w, const TItmName& n, const TCaseHeaderIndex& index)
     }
     w.Target = (w.KnownClient ? ClientFilePrefix + n.Rest : n.Base) + ".ani";
     if (index.Exists(w.Target)) w.Target = "x" + w.Target;
+    // An "x" name that exists is a case an earlier run or an earlier file of
+    // this run made: never written over.
+    w.NameTaken = index.Exists(w.Target);
 }
 
 // The current case of a file whose interview was not found.
@@ -319,6 +343,8 @@ std::string LogLine(const TItmWork& w, bool written)
     if (!w.Refusal.empty()) line += w.Refusal;
     else if (w.KnownClient) line += w.Found ? "OK, Befragung zugeordnet" : "XX, Befragung nicht zugeordnet";
     else line += "neuer Fall: " + w.Header.Surname + ", " + w.Header.FirstName;
+    if (!w.NearMatch.empty())
+        line += " (Name und Geburtsdatum wie in " + w.NearMatch + ", aber anderer Vorname)";
     if (!w.Imported) return line + " - nichts importiert";
     line += ":";
     const std::pair<bool, const char*> words[] = {
@@ -334,7 +360,9 @@ std::string LogLine(const TItmWork& w, bool written)
     };
     for (const auto& [set, word] : words)
         if (set) line += word;
-    return line + (written ? " importiert" : " - nicht gespeichert, die Befragung ließ sich nicht schreiben");
+    if (written) return line + " importiert";
+    return line + (w.NameTaken ? " - nicht gespeichert, Name belegt"
+                               : " - nicht gespeichert, die Befragung ließ sich nicht schreiben");
 }
 
 bool WriteLog(const std::string& text)
@@ -353,17 +381,48 @@ std::int32_t ChosenTest()
     return 0;
 }
 
+// The files the export names after a test answered below 100 % ("….itmx"
+// below 10 %, "….itmy" below 100 %), which the import leaves alone.
+std::int32_t PartlyAnsweredFileCount()
+{
+    return static_cast<std::int32_t>(FindCaseFiles("*.itmx").size() + FindCaseFiles("*.itmy").size());
+}
+
+std::string DorakFiles(std::int32_t n) { return std::to_string(n) + (n == 1 ? " DORAK-Datei" : " DORAK-Dateien"); }
+
+// The end of a run: what it left, or nothing when it left nothing.
+std::string FilesLeftMessage(std::int32_t namesTaken, std::int32_t partlyAnswered)
+{
+    std::string text;
+    if (namesTaken > 0)
+        text = DorakFiles(namesTaken) + (namesTaken == 1 ? " wurde" : " wurden") +
+               " nicht gespeichert, weil der Name der neuen Befragung schon belegt ist (siehe " + ImportLogName + ").";
+    if (partlyAnswered > 0)
+        text += (text.empty() ? "" : "\n\n") + DorakFiles(partlyAnswered) +
+                " unvollständig beantworteter Tests (*.itmx, *.itmy) " + (partlyAnswered == 1 ? "wurde" : "wurden") +
+                " nicht importiert; importiert werden nur *.itm-Dateien.";
+    return text;
+}
+
 std::string FilesToConvert(std::int32_t n) { return std::to_string(n) + " itm-Dateien zu konvertieren!"; }
 
 // Every test: what a found interview's test block may fill.
 constexpr std::uint32_t AllTests = ~std::uint32_t{0};
 
-// One itm file, steps 2 to 16; returns its log line.  writtenTests: the
-// tests the case of the file before it holds answers of, to clear; then
-// those of this file's case.
-std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TCaseHeaderIndex& index,
-                       std::uint32_t& writtenTests)
+// What one run carries from one itm file to the next.
+struct TImportRun {
+    TCaseHeaderIndex Index;
+    // The tests the case of the file before holds answers of, to clear.
+    std::uint32_t WrittenTests = 0;
+    // The files with something to import not saved, their name being taken.
+    std::int32_t NamesTaken = 0;
+};
+
+// One itm file, steps 2 to 16; returns its log line.
+std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun& run)
 {
+    TCaseHeaderIndex& index = run.Index;
+    std::uint32_t& writtenTests = run.WrittenTests;
     CurrentHeaderLines[1].clear();
     CurrentHeaderLines[2].clear();
     TItmWork w;
@@ -438,8 +497,9 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TCaseHeade
         CurrentFileName = w.Target;
         BuildCaseHeaderLines();
     }
-    if (w.Imported) CompleteCurrentCaseForWriting(w.Target);
-    const bool written = w.Imported && WriteCaseFile(w.Target);
+    if (w.Imported && w.NameTaken) ++run.NamesTaken;
+    if (w.Imported && !w.NameTaken) CompleteCurrentCaseForWriting(w.Target);
+    const bool written = w.Imported && !w.NameTaken && WriteCaseFile(w.Target);
     std::string line = LogLine(w, written);
     if (written) {
         CaseFolderSnapshot::Add(ResolveCaseFilePath(w.Target));
@@ -501,6 +561,7 @@ void RunDorakImport(const std::function<void()>& repaint)
     std::string log = "ZELVARION Protokoll: Import aus DORAK vom " + TodayText + "\r\n\r\n" +
                       "Proband $ Zelvariondatei $ vom  $ - $ Dorakdatei $ vom $ Status\r\n";
     const bool logWritable = WriteLog(log);
+    TImportRun run;
 
     {
         // One listing of the folder for the whole run, which every case file
@@ -508,14 +569,12 @@ void RunDorakImport(const std::function<void()>& repaint)
         // and the names of the files to write are looked up in it instead of
         // listing the folder again for every itm file.
         const CaseFolderSnapshot snapshot(CurrentFolder);
-        TCaseHeaderIndex index;
-        index.Build();
+        run.Index.Build();
         // Whatever the open case held goes once; after that every itm file's
         // case is cleared of what the one before it wrote, and the reader of
         // a found interview reads into that cleared case.
         ClearCurrentCase();
         const TReadingsIntoClearedData intoClearedCase;
-        std::uint32_t writtenTests = 0;
         std::int32_t c = 0;
         for (const fs::path& file : files) {
             ++c;
@@ -524,7 +583,7 @@ void RunDorakImport(const std::function<void()>& repaint)
                 model.Progress = std::min(100, static_cast<std::int32_t>(std::nearbyint(c * 100.0 / count)));
                 if (repaint) repaint();
             }
-            log += ImportFile(file, test, index, writtenTests) + "\r\n";
+            log += ImportFile(file, test, run) + "\r\n";
         }
     }
     if (logWritable) WriteLog(log);
@@ -533,4 +592,6 @@ void RunDorakImport(const std::function<void()>& repaint)
     m["Abbrechen"].Text = "Beenden";
     m["OK"].Enabled = false;
     if (repaint) repaint();
+    const std::string left = FilesLeftMessage(run.NamesTaken, PartlyAnsweredFileCount());
+    if (!left.empty()) zv::ShowMessage(left);
 }

@@ -7,8 +7,11 @@
 // assignment log "Zuordnungsprotokoll.doc" of the folder.
 //
 // The import only reads the itm files and their companions "….pers.dat";
-// it writes case files under names of the name scheme only and never over a
-// case file the matching did not assign to the itm file.
+// it writes case files under names of the name scheme only (with an "x" in
+// front when that name is taken) and never over a case file the matching
+// did not assign to the itm file: a file whose "x" name is taken as well is
+// not saved.  A client is known by identity only when surname, birth date
+// and, where both are given, first name agree.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +44,9 @@ void PrepareImportDialog();
 void OpenImportDialog();
 
 // "Start": the run over every itm file of the folder.  `repaint` shows the
-// progress after every file without letting user input through.
+// progress after every file without letting user input through.  At the end
+// a message names the files not saved for a taken name and the files of
+// partly answered tests ("*.itmx", "*.itmy") left in the folder, if any.
 void RunDorakImport(const std::function<void()>& repaint = {});
 // "Abbrechen" before the form closes: the current file name emptied and
 // "Start" enabled again.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "casedata/casefile/case_service.h"
@@ -231,6 +232,109 @@ TEST_F(DorakImportTest, AnUnknownClientNeverOverwritesTheCaseFileOfAnotherPerson
     EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / names[0]), before);
     EXPECT_TRUE(Exists("x" + names[0]));
     EXPECT_NE(LogOf(itm).find("neuer Fall: Zorn, Eva: PA importiert"), std::string::npos) << LogOf(itm);
+}
+
+TEST_F(DorakImportTest, AnXCaseIsNeverWrittenOverByALaterFileOrALaterRun)
+{
+    const std::vector<std::string> names = Client(12, 2);
+    const THeader first = HeaderOf(names[0]);
+    const std::string later = YearsLater(first.InterviewDate, 9);
+    // Two files of the client, by name and by identity, that both get the
+    // name of the second interview with an "x".
+    const std::string byName = names[1].substr(0, names[1].size() - 4) + ".itm";
+    std::string byIdentity = byName;
+    byIdentity[4] = byIdentity[4] == 'w' ? 'm' : 'w';
+    const auto [taken, other] = std::minmax(byName, byIdentity);   // the run meets `taken` first
+    Itm(taken, TItm{first.Surname, first.FirstName, first.BirthDate, later, {"$$21 1"}});
+    Itm(other, TItm{first.Surname, first.FirstName, first.BirthDate, later, {"$$21 2"}});
+    const std::string x = "x" + names[1];
+    Import();
+    EXPECT_NE(LogOf(taken).find(" $ " + x + " $ "), std::string::npos) << LogOf(taken);
+    EXPECT_NE(LogOf(taken).find("XX, Befragung nicht zugeordnet: PA importiert"), std::string::npos);
+    EXPECT_NE(LogOf(other).find(" $ " + x + " $ "), std::string::npos) << LogOf(other);
+    EXPECT_NE(LogOf(other).find("XX, Befragung nicht zugeordnet: PA - nicht gespeichert, Name belegt"),
+              std::string::npos)
+        << LogOf(other);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back(), "1 DORAK-Datei wurde nicht gespeichert, weil der Name der neuen Befragung schon "
+                                  "belegt ist (siehe Zuordnungsprotokoll.doc).");
+
+    // The therapist works on the x case; a second run leaves it as it is.
+    Open(x);
+    EXPECT_EQ(WorkingAnswer("KV02"), "1");
+    WorkingAnswer("G01") = "3";
+    ASSERT_TRUE(WriteCaseFile(x));
+    ClearAllCaseData();
+    const std::string saved = zvtest::ReadWholeFile(CurrentFolder / x);
+    ui.Clear();
+    Import();
+    EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / x), saved);
+    for (const std::string& itm : {taken, other})
+        EXPECT_NE(LogOf(itm).find(": PA - nicht gespeichert, Name belegt"), std::string::npos) << LogOf(itm);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back(), "2 DORAK-Dateien wurden nicht gespeichert, weil der Name der neuen Befragung schon "
+                                  "belegt ist (siehe Zuordnungsprotokoll.doc).");
+}
+
+TEST_F(DorakImportTest, AFileImportedAgainLeavesItsCaseAsItWas)
+{
+    TItm itm{"Neu", "Nora", "05.06.1990", "03.04.2020", KvSLines('1')};
+    itm.Body.insert(itm.Body.end(), {"Pers”nliche Angaben:", "$$5 0134", "$$13 3", "$$17 2", "$$21 1", "$$24 300", "",
+                                     "Zusatzkriterien:", "Z1 2", "$$$$1 30 ", "F1 ja"});
+    Itm("0099w0ebp.itm", itm);
+    std::unique_ptr<TReadBack> firstRun;
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        ui.Clear();
+        Import();
+        EXPECT_NE(LogOf("0099w0ebp.itm").find(" $ 0099w0ebp.ani $ "), std::string::npos) << LogOf("0099w0ebp.itm");
+        Open("0099w0ebp.ani");
+        EXPECT_EQ(WorkingAnswer("H03"), "0134");
+        if (run == 1) firstRun = std::make_unique<TReadBack>();
+        else EXPECT_TRUE(TReadBack() == *firstRun);
+        ClearAllCaseData();
+    }
+    EXPECT_NE(LogOf("0099w0ebp.itm").find("OK, Befragung zugeordnet"), std::string::npos) << LogOf("0099w0ebp.itm");
+}
+
+TEST_F(DorakImportTest, ASurnameAndBirthDateAloneGoToANewCase)
+{
+    const std::vector<std::string> names = Client(12, 1);
+    const THeader h = HeaderOf(names[0]);
+    ASSERT_FALSE(h.FirstName.empty());
+    const std::string before = zvtest::ReadWholeFile(CurrentFolder / names[0]);
+    const std::string later = YearsLater(h.InterviewDate, 9);
+    std::string shouted = h.FirstName;
+    for (char& c : shouted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    Itm("0060w1ebp.itm", TItm{h.Surname, "Mehmet", h.BirthDate, later, {"$$21 1"}});
+    Itm("0061w2ebp.itm", TItm{h.Surname, shouted, h.BirthDate, later, {"$$21 1"}});
+    Itm("0062w3ebp.itm", TItm{h.Surname, "", h.BirthDate, YearsLater(h.InterviewDate, 11), {"$$21 1"}});
+    Import();
+    EXPECT_EQ(LogOf("0060w1ebp.itm"), h.Surname + ", Mehmet $ 0060w1ebp.ani $ " + later + " $ - $ 0060w1ebp.itm $ " +
+                                          later + " $ neuer Fall: " + h.Surname +
+                                          ", Mehmet (Name und Geburtsdatum wie in " + names[0] +
+                                          ", aber anderer Vorname): PA importiert");
+    EXPECT_TRUE(Exists("0060w1ebp.ani"));
+    EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / names[0]), before);
+    // The same first name in other letters, or none in the file: the client.
+    const std::string prefix = names[0].substr(0, 5);
+    EXPECT_NE(LogOf("0061w2ebp.itm").find(" $ " + prefix + "2ebp.ani $ "), std::string::npos) << LogOf("0061w2ebp.itm");
+    EXPECT_NE(LogOf("0062w3ebp.itm").find(" $ " + prefix + "3ebp.ani $ "), std::string::npos) << LogOf("0062w3ebp.itm");
+    EXPECT_NE(LogOf("0062w3ebp.itm").find("XX, Befragung nicht zugeordnet: PA importiert"), std::string::npos);
+}
+
+TEST_F(DorakImportTest, TheEndMessageNamesThePartlyAnsweredFilesLeft)
+{
+    for (const char* name : {"0031m0ebp.itmx", "0032m0ebp.itmy", "0033m0ebp.itmy"})
+        Itm(name, TItm{"Meier", "Anna", "01.02.1980", "03.04.2020", {"$$21 1"}});
+    Itm("0034m0ebp.itm", TItm{"Meier", "Anna", "01.02.1980", "03.04.2020", {"$$21 1"}});
+    Import();
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back(), "3 DORAK-Dateien unvollständig beantworteter Tests (*.itmx, *.itmy) wurden nicht "
+                                  "importiert; importiert werden nur *.itm-Dateien.");
+    EXPECT_TRUE(Exists("0034m0ebp.ani"));
+    EXPECT_FALSE(Exists("0031m0ebp.ani"));
+    EXPECT_EQ(Log().size(), 4u);
 }
 
 TEST_F(DorakImportTest, ATestAnsweredToHalfTakesNoAnswersFromTheFile)
