@@ -42,8 +42,7 @@ std::vector<std::string> NarrowOnScreen(QWidget& window)
 
 TEST_F(ProgramFormsTest, EveryWindowShowsItsCaptionsWhole)
 {
-    std::vector<QWidget*> windows{mainWindow.get()};
-    for (QDialog* dialog : mainWindow->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) windows.push_back(dialog);
+    const std::vector<QWidget*> windows = ProgramWindows();
     ASSERT_GE(windows.size(), 8u);
     for (QWidget* window : windows) {
         SCOPED_TRACE(window->objectName().toStdString());

@@ -78,8 +78,7 @@ std::vector<std::string> CaptionsInTheirBackground(QWidget& window)
 
 TEST_F(ProgramFormsTest, NoWindowDrawsACaptionInItsBackgroundColour)
 {
-    std::vector<QWidget*> windows{mainWindow.get()};
-    for (QDialog* dialog : mainWindow->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) windows.push_back(dialog);
+    const std::vector<QWidget*> windows = ProgramWindows();
     ASSERT_GE(windows.size(), 8u);
     for (QWidget* window : windows) {
         SCOPED_TRACE(window->objectName().toStdString());

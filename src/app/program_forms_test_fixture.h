@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/program_wiring_qt.h"
 #include "casedata/casefile/casefile_names.h"
@@ -64,6 +66,15 @@ protected:
     {
         mainWindow.reset();
         zv::RemoveCaptionFitting();
+    }
+
+    // The main window and every window the start-up created beside it.
+    static std::vector<QWidget*> ProgramWindows()
+    {
+        std::vector<QWidget*> windows{mainWindow.get()};
+        for (QDialog* dialog : mainWindow->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+            windows.push_back(dialog);
+        return windows;
     }
 
     static inline std::unique_ptr<THauptM> mainWindow;
