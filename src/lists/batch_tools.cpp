@@ -65,7 +65,8 @@ void InitialState(TBatchToolModel& m)
 }
 
 // The set-ups of the three modes that the main menu opens modally; applied
-// by one routine (ApplyModeSetup).
+// by one routine (ApplyModeSetup) on the start every mode shares
+// (StartBatchToolMode).
 struct TModeSetup {
     const char* Caption;
     const char* StartButton;
@@ -73,8 +74,8 @@ struct TModeSetup {
     const char* ProgressText;
     const char* InfoText;
     std::array<const char*, 5> InfoCaptions;
-    bool RowsSixToEight;      // L_Info_6..8 captioned and shown, L_Erg_6..8 "--" and shown; else all hidden
-    bool ResultRowsOneToFive; // L_Erg_1..5 "--"; else hidden
+    bool RowsSixToEight;      // L_Info_6..8 and L_Erg_6..8 shown; else hidden
+    bool ResultRowsOneToFive; // L_Erg_1..5 shown; else hidden
     bool SetsStatisticsYear;
     bool NarrowWithoutMemo;   // width 396; Ergebnisse, Startzeichen, Startzahl hidden
 };
@@ -98,6 +99,7 @@ const TModeSetup FollowUpListSetup = {
 void ApplyModeSetup(const TModeSetup& setup)
 {
     FolderCaseFileCount = CountInterviewFiles();
+    StartBatchToolMode();
     TBatchToolModel& m = VollstaendigkeitpruefenModel();
     m.Caption = setup.Caption;
     if (setup.SetsStatisticsYear) StatisticsYear = TodayYear;
@@ -111,25 +113,13 @@ void ApplyModeSetup(const TModeSetup& setup)
     for (const char* hidden : setup.HiddenStartButtons)
         if (hidden) m.Controls[hidden].Visible = false;
     m.Controls["Fortschritt_Anzeige"].Text = setup.ProgressText;
-    m.Progress = 0;
-    m.Results.clear();
     m.Controls["Info_Anzeige"].Text = std::to_string(FolderCaseFileCount) + setup.InfoText;
-    m.Controls["Abbrechen"].Text = "Abbrechen";
-    for (int r = 1; r <= 5; ++r) m.Controls[RowName("L_Info_", r)].Text = setup.InfoCaptions[r - 1];
-    for (int r = 6; r <= 8; ++r) {
-        TControlState& info = m.Controls[RowName("L_Info_", r)];
-        TControlState& result = m.Controls[RowName("L_Erg_", r)];
-        info.Visible = result.Visible = setup.RowsSixToEight;
-        if (setup.RowsSixToEight) {
-            info.Text = InitialInfoCaptions[r - 1];
-            result.Text = "--";
-        }
-    }
     for (int r = 1; r <= 5; ++r) {
-        TControlState& result = m.Controls[RowName("L_Erg_", r)];
-        result.Visible = setup.ResultRowsOneToFive;
-        if (setup.ResultRowsOneToFive) result.Text = "--";
+        m.Controls[RowName("L_Info_", r)].Text = setup.InfoCaptions[r - 1];
+        m.Controls[RowName("L_Erg_", r)].Visible = setup.ResultRowsOneToFive;
     }
+    for (int r = 6; r <= 8; ++r)
+        m.Controls[RowName("L_Info_", r)].Visible = m.Controls[RowName("L_Erg_", r)].Visible = setup.RowsSixToEight;
 }
 
 } // namespace

@@ -99,10 +99,10 @@ void Start_UmbenennenClick();
 void Start_AnonymisierenClick();
 } // namespace batchtool
 
-// The start of the set-up of a tool that sets only some controls (the
-// conversions, the renaming, the anonymising): the row captions and results
-// as the window was designed, the bar at 0 beside "0%", the memo emptied,
-// "Abbrechen", so that nothing of the tool that ran before stays.
+// The start of every mode's set-up: the row captions and results as the
+// window was designed, the bar at 0 beside "0%", the memo emptied,
+// "Abbrechen", so that nothing of the tool that ran before stays; each mode
+// then sets what it shows otherwise.
 void StartBatchToolMode();
 
 // Helpers of the runs.
