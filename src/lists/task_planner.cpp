@@ -440,7 +440,6 @@ void StartenClick()
         else if (PlannerClientListModeFlag) BuildClientOverview();
         else if (PlannerRiskListModeFlag) BuildRiskLoadList();
     }
-    m.Grid.SizeColumnsToContents();
     m.ProgressVisible = false;
     Control("Starten").Visible = false;
     Control("Beenden").Visible = true;

@@ -56,8 +56,9 @@ const std::vector<std::string>& DueTaskTitles();
 std::vector<std::string> RiskLoadTitles();
 
 namespace terminplaner {
-// "Starten": the list of the active mode built, the columns sized, the bar
-// and "Starten" hidden, "Beenden" shown.
+// "Starten": the list of the active mode built (each list sizes its columns
+// before it shows its message), the bar and "Starten" hidden, "Beenden"
+// shown.
 void StartenClick();
 // A click on a grid cell: a case key of the case table in column 0 opens
 // that case in the case window.
