@@ -180,19 +180,11 @@ void ShowProtocolEntry()
     const std::int32_t count = AppointmentProtocolCount;
     const auto& labels = ProtocolValueLabels;
 
-    // Nothing of the entry shown before (captions, colours, what is
-    // enabled or visible, the panels) carries over.
+    // 1. Nothing of the entry shown before (captions, colours, ticks,
+    // texts, what is enabled or visible, the panels) carries over: the
+    // design's colours, the delete question hidden, every place shown, no
+    // box ticked and every edit empty.
     RestoreProtocolFormDesign(form);
-
-    // 1. Colours back.
-    C("Datum").Color = FormColorWhite;
-    for (const char* label : {"L_Setting", "L_Form", "L_Klienten", "L_Profis", "L_Themen", "L_Therapieplan_aufrufen",
-                              "P_sonstiges_Ereignis"})
-        C(label).Color = FormColorMenu;
-    for (const char* edit : {"Klienten_wieviele", "Klienten_wer", "profis_wieviele", "profis_wer", "Interventionen1",
-                             "Interventionen2", "Interventionen3", "L_Eindruck_1"})
-        C(edit).Color = ProtocolEntryColour;
-    C("Panel_loeschen").Visible = false;
 
     // 2.-3.
     form.Caption = "ZELVARION Protokoll vom " + std::to_string(n) + ". Termin (von " + std::to_string(count) + ")";
@@ -201,7 +193,6 @@ void ShowProtocolEntry()
     C("Datum").Text = DatePlaceholder;
 
     // 4. Setting and places.
-    for (int k = 1; k <= 15; ++k) C(PlaceButton(k)).Visible = true;
     for (int k = 1; k <= 3; ++k) CaptionOrHide(SettingButtons[k - 1].Control, labels[RowSetting][k]);
     for (int k = 1; k <= 15; ++k) CaptionOrHide(PlaceButton(k), labels[RowPlace][k], false);
     C("RB_stationaer").Text = CriminalityOptionFlag ? "stationär, intramural" : "stationär";
@@ -213,7 +204,6 @@ void ShowProtocolEntry()
     C(EventBox(0)).Text = "kein";
     for (int k = 1; k <= 14; ++k) CaptionOrHide(EventBox(k), labels[RowEvents][k]);
     C(EventBox(15)).Text = "sonstiges Lebensereignis";
-    C("P_sonstiges_Ereignis").Visible = false;
 
     // 6.-7.
     C("L_Eindruck_2").Text = CurrentClientSex == "m"
@@ -230,21 +220,9 @@ void ShowProtocolEntry()
     C(ImpressionBox(12)).Color = FormColorMenu;
     C("P_Akutmodus").Visible = AcuteModesFlag;
 
-    // 11. Reset of every data control.
-    UntickAll(SettingButtons);
+    // 11. The data controls of a new entry (unticked and empty from 1.).
     C("Datum").Text = TodayText;
     C("L_Eindruck_1").Text = "Akutmodus am " + TodayText;
-    for (int k = 1; k <= 15; ++k) Tick(PlaceButton(k), false);
-    UntickAll(MethodButtons);
-    UntickAll(ParticipationButtons);
-    UntickAll(FunctionBoxes);
-    UntickAll(ContactKindButtons);
-    Tick("RB_Therapieplan_ja", false);
-    Tick("RB_Therapieplan_nein", false);
-    for (int k = 1; k <= 44; ++k) Tick(ImpressionBox(k), false);
-    for (int k = 0; k <= 15; ++k) Tick(EventBox(k), false);
-    UntickAll(OtherEventValenceButtons);
-    for (const char* edit : ProtocolEdits) C(edit).Text.clear();
     C("L_Eindruck_3").Text.clear();
     C("L_Eindruck_4").Text.clear();
 
