@@ -23,9 +23,15 @@ namespace {
 
 constexpr int BoxLeft = 24;
 constexpr int BoxWidth = 568;
+constexpr int DataBoxWidth = 336;
 constexpr int BesideDataLeft = 372;   // the format and range boxes
 constexpr int BoxGap = 12;            // between the data box and the boxes beside it
 constexpr int BoxPadding = 10;        // right of a box's last column
+
+// The check boxes of the data box's three columns, top to bottom.
+constexpr const char* TestBoxes[] = {"CB_RDQ_Tests", "CB_SBW", "CB_DIM", "CB_SSW"};
+constexpr const char* AnamnesisBoxes[] = {"CB_RDQ_Anam_SB", "CB_RDQ_Anam_FB", "CB_Item", "CB_Item_RD", "CB_SYN"};
+constexpr const char* PrognosisBoxes[] = {"CB_Risiko_SB", "CB_Risiko_FB", "CB_Risikoitems_SB", "CB_Risikoitems_FB"};
 
 QString Q(const std::string& text) { return zv::ToQt(text); }
 
@@ -57,16 +63,13 @@ TDatenexport::TDatenexport(QWidget* parent) : TZvDialog(parent)
 
     // Upper area: the data boxes in three columns, the format, the range,
     // the buttons and the progress.
-    QGroupBox* dataBox = Group(*this, "P_Exportdaten", BoxLeft, 8, 336, 150);
+    QGroupBox* dataBox = Group(*this, "P_Exportdaten", BoxLeft, 8, DataBoxWidth, 150);
     Control<QLabel>(*dataBox, "L_Tests", 10, 20, 90, 17);
-    const char* tests[] = {"CB_RDQ_Tests", "CB_SBW", "CB_DIM", "CB_SSW"};
-    for (int k = 0; k < 4; ++k) Control<QCheckBox>(*dataBox, tests[k], 10, 40 + 22 * k, 100, 21);
+    for (int k = 0; k < 4; ++k) Control<QCheckBox>(*dataBox, TestBoxes[k], 10, 40 + 22 * k, 100, 21);
     Control<QLabel>(*dataBox, "L_Anam", 112, 20, 100, 17);
-    const char* anamnesis[] = {"CB_RDQ_Anam_SB", "CB_RDQ_Anam_FB", "CB_Item", "CB_Item_RD", "CB_SYN"};
-    for (int k = 0; k < 5; ++k) Control<QCheckBox>(*dataBox, anamnesis[k], 112, 40 + 22 * k, 104, 21);
+    for (int k = 0; k < 5; ++k) Control<QCheckBox>(*dataBox, AnamnesisBoxes[k], 112, 40 + 22 * k, 104, 21);
     Control<QLabel>(*dataBox, "L_Prognose", 218, 20, 110, 17);
-    const char* prognosis[] = {"CB_Risiko_SB", "CB_Risiko_FB", "CB_Risikoitems_SB", "CB_Risikoitems_FB"};
-    for (int k = 0; k < 4; ++k) Control<QCheckBox>(*dataBox, prognosis[k], 218, 40 + 22 * k, 114, 21);
+    for (int k = 0; k < 4; ++k) Control<QCheckBox>(*dataBox, PrognosisBoxes[k], 218, 40 + 22 * k, 114, 21);
 
     QGroupBox* formatBox = Group(*this, "P_Exportformat", 372, 8, 220, 92);
     const char* formats[] = {"RB_Dorak", "RB_Zeilen", "RB_Spalten"};
@@ -97,9 +100,9 @@ TDatenexport::TDatenexport(QWidget* parent) : TZvDialog(parent)
 
     // Tab goes down each column of the data, then through the format, the
     // range and the two detail boxes; the buttons last.
-    std::vector<std::string> order(std::begin(tests), std::end(tests));
-    order.insert(order.end(), std::begin(anamnesis), std::end(anamnesis));
-    order.insert(order.end(), std::begin(prognosis), std::end(prognosis));
+    std::vector<std::string> order(std::begin(TestBoxes), std::end(TestBoxes));
+    order.insert(order.end(), std::begin(AnamnesisBoxes), std::end(AnamnesisBoxes));
+    order.insert(order.end(), std::begin(PrognosisBoxes), std::end(PrognosisBoxes));
     order.insert(order.end(), {"P_Exportformat", "P_Befrnum", ReferenceTestBoxName, ExportTopicsBoxName, "Abbrechen",
                                "Hilfe", "OK"});
     SetTabOrder(order);
@@ -130,20 +133,19 @@ QWidget* TDatenexport::Find(const std::string& name) const { return findChild<QW
 // as its boxes need.
 int TDatenexport::ArrangeColumns()
 {
-    const auto grow = [](QWidget& box, int right) {
-        box.resize(std::max(box.property("zvDesignWidth").toInt(), right + BoxPadding), box.height());
+    const auto grow = [](QWidget& box, int designWidth, int right) {
+        box.resize(std::max(designWidth, right + BoxPadding), box.height());
     };
-    for (const char* name : {"P_Exportdaten", ReferenceTestBoxName, ExportTopicsBoxName})
-        if (!Find(name)->property("zvDesignWidth").isValid()) Find(name)->setProperty("zvDesignWidth", Find(name)->width());
+    const auto dataColumn = [this](const char* heading, const auto& boxes) {
+        std::vector<QWidget*> column{Find(heading)};
+        for (const char* box : boxes) column.push_back(Find(box));
+        return column;
+    };
 
     QWidget& dataBox = *Find("P_Exportdaten");
-    const std::vector<std::vector<QWidget*>> dataColumns = {
-        {Find("L_Tests"), Find("CB_RDQ_Tests"), Find("CB_SBW"), Find("CB_DIM"), Find("CB_SSW")},
-        {Find("L_Anam"), Find("CB_RDQ_Anam_SB"), Find("CB_RDQ_Anam_FB"), Find("CB_Item"), Find("CB_Item_RD"),
-         Find("CB_SYN")},
-        {Find("L_Prognose"), Find("CB_Risiko_SB"), Find("CB_Risiko_FB"), Find("CB_Risikoitems_SB"),
-         Find("CB_Risikoitems_FB")}};
-    grow(dataBox, zv::SpreadColumns(dataColumns));
+    grow(dataBox, DataBoxWidth,
+         zv::SpreadColumns({dataColumn("L_Tests", TestBoxes), dataColumn("L_Anam", AnamnesisBoxes),
+                            dataColumn("L_Prognose", PrognosisBoxes)}));
     const int besideLeft = std::max(BesideDataLeft, dataBox.geometry().right() + 1 + BoxGap);
     for (const char* name : {"P_Exportformat", "P_Befrnum"}) Find(name)->move(besideLeft, Find(name)->y());
     QWidget& format = *Find("P_Exportformat");
@@ -155,8 +157,9 @@ int TDatenexport::ArrangeColumns()
         for (int k = 1; k <= count; ++k) columns[static_cast<std::size_t>((k - 1) % 7)].push_back(Find(name(k)));
         return columns;
     };
-    grow(*Find(ReferenceTestBoxName), zv::SpreadColumns(gridColumns(ExportReferenceTestCount, &ReferenceTestButton)));
-    grow(*Find(ExportTopicsBoxName), zv::SpreadColumns(gridColumns(ExportTopicBoxCount, &TopicBox)));
+    grow(*Find(ReferenceTestBoxName), BoxWidth,
+         zv::SpreadColumns(gridColumns(ExportReferenceTestCount, &ReferenceTestButton)));
+    grow(*Find(ExportTopicsBoxName), BoxWidth, zv::SpreadColumns(gridColumns(ExportTopicBoxCount, &TopicBox)));
 
     int width = ExportDialogWidth;
     for (const char* name : {"P_Exportformat", ReferenceTestBoxName, ExportTopicsBoxName})
