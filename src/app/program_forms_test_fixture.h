@@ -15,12 +15,7 @@
 #include <vector>
 
 #include "app/program_wiring_qt.h"
-#include "casedata/casefile/casefile_names.h"
-#include "casedata/casefile/casefile_writer.h"
-#include "casedata/casefile/header_lines.h"
-#include "casedata/model/clearing.h"
-#include "casedata/model/interview_slots.h"
-#include "casedata/model/open_case.h"
+#include "casedata/casefile/casefile_test_fixture.h"
 #include "forms/caption_fit_qt.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_program_qt.h"
@@ -34,22 +29,14 @@ namespace programtest {
 inline void WriteFolderInterview(const std::string& name, const std::string& surname, const std::string& firstName,
                                  const std::string& therapist = {})
 {
-    Befragung& r = Interviews[26];
-    ClearCaseRecord(r);
-    ClearCurrentCaseData();
-    ParseCaseFileName(name);
-    StoreCurrentClientIntoRecord(r);
-    r.FileName = name;
-    r.Surname = surname;
-    r.FirstName = firstName;
-    r.BirthDate = "15.03.1980";
-    r.InterviewDate = "10.06.2020";
-    r.Therapist = therapist;
-    r.Delict = "g";
-    BuildRecordHeaderLines(r);
-    EXPECT_TRUE(WriteInterviewFile(r)) << name;
-    ClearCaseRecord(r);
-    ClearCurrentCaseData();
+    EXPECT_TRUE(WriteMadeUpInterview(name, [&](Befragung& r) {
+        r.Surname = surname;
+        r.FirstName = firstName;
+        r.BirthDate = "15.03.1980";
+        r.InterviewDate = "10.06.2020";
+        r.Therapist = therapist;
+        r.Delict = "g";
+    })) << name;
 }
 
 class ProgramFormsTest : public ::testing::Test {
