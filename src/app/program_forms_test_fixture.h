@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,13 +56,18 @@ protected:
         zv::RemoveCaptionFitting();
     }
 
-    // The main window and every window the start-up created beside it.
-    static std::vector<QWidget*> ProgramWindows()
+    // Runs the check over the main window and every window the start-up
+    // created beside it: none of them has anything it names.
+    static void ExpectNoneInAnyWindow(const std::function<std::vector<std::string>(QWidget&)>& check)
     {
         std::vector<QWidget*> windows{mainWindow.get()};
         for (QDialog* dialog : mainWindow->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
             windows.push_back(dialog);
-        return windows;
+        ASSERT_GE(windows.size(), 8u);
+        for (QWidget* window : windows) {
+            SCOPED_TRACE(window->objectName().toStdString());
+            EXPECT_EQ(check(*window), std::vector<std::string>{});
+        }
     }
 
     static inline std::unique_ptr<THauptM> mainWindow;
