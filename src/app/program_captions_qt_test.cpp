@@ -42,12 +42,7 @@ std::vector<std::string> NarrowOnScreen(QWidget& window)
 
 TEST_F(ProgramFormsTest, EveryWindowShowsItsCaptionsWhole)
 {
-    const std::vector<QWidget*> windows = ProgramWindows();
-    ASSERT_GE(windows.size(), 8u);
-    for (QWidget* window : windows) {
-        SCOPED_TRACE(window->objectName().toStdString());
-        EXPECT_EQ(NarrowOnScreen(*window), std::vector<std::string>{});
-    }
+    ExpectNoneInAnyWindow(&NarrowOnScreen);
 }
 
 // Every item of the catalogue on the interview form: the question, the

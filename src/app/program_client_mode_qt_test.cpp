@@ -65,12 +65,6 @@ public:
         StartFolder.clear();
     }
 
-    // One interview of a client in the working folder.
-    static void WriteInterview(const std::string& name, const std::string& surname, const std::string& first)
-    {
-        WriteFolderInterview(name, surname, first);
-    }
-
     // Through the record search's own controls: every client listed, the
     // first one chosen and opened (the case window shows from here).
     static void OpenFirstClient(QDialog& search)
@@ -152,8 +146,8 @@ TEST_F(ProgramFormsTest, TheTopicChoiceBoxShowsClientModeWhereverItChanges)
 TEST_F(ProgramFormsTest, InClientModeTheRecordSearchBeneathTheCaseWindowShowsNoClient)
 {
     ClientModeForms forms;
-    ClientModeForms::WriteInterview("0051w0ebp.ani", "Ostner", "Olga");
-    ClientModeForms::WriteInterview("0052m0ebp.ani", "Brandt", "Bernd");
+    WriteFolderInterview("0051w0ebp.ani", "Ostner", "Olga");
+    WriteFolderInterview("0052m0ebp.ani", "Brandt", "Bernd");
     TDatensatz_suchen* search = Datensatz_suchenWindow();
     ASSERT_NE(search, nullptr);
     std::vector<std::string> shown;
@@ -237,7 +231,7 @@ TEST_F(ProgramFormsTest, EndingTheProgramInClientModeAsksTheUsageCode)
 TEST_F(ProgramFormsTest, BehindTheTopicChoiceTheCaseWindowHidesTheTherapistsButtonsInClientMode)
 {
     ClientModeForms forms;
-    ClientModeForms::WriteInterview("0051w0ebp.ani", "Ostner", "Olga");
+    WriteFolderInterview("0051w0ebp.ani", "Ostner", "Olga");
     const char* const buttons[] = {"Therapeutensicht_bearbeiten", "Synopse",            "Terminprotokoll_anlegen",
                                    "Therapieplan",                "Protokoll_anlegen",  "Auswertung_starten",
                                    "Berichte",                    "B_Hilfe"};
@@ -277,7 +271,7 @@ TEST_F(ProgramFormsTest, BehindTheTopicChoiceTheCaseWindowHidesTheTherapistsButt
 TEST_F(ProgramFormsTest, TheOtherRatingRunOffersNoClientModeAndTheTherapistViewsOkAsksTheUsageCode)
 {
     ClientModeForms forms;
-    ClientModeForms::WriteInterview("0051w0ebp.ani", "Ostner", "Olga");
+    WriteFolderInterview("0051w0ebp.ani", "Ostner", "Olga");
     bool boxShown = true, boxTicked = true, boxShownAfterReset = true;
     std::vector<std::string> asked;
     forms.OnModalWindows({
@@ -336,7 +330,7 @@ TEST_F(ProgramFormsTest, TheOtherRatingRunOffersNoClientModeAndTheTherapistViews
 TEST_F(ProgramFormsTest, InClientModeTheToolsOverTheCaseFolderAreClosedAndOpenOnlyWithTheUsageCode)
 {
     ClientModeForms forms;
-    ClientModeForms::WriteInterview("0051w0ebp.ani", "Ostner", "Olga");
+    WriteFolderInterview("0051w0ebp.ani", "Ostner", "Olga");
     const std::string AdminPrompt = "Passwort|Geben Sie das Passwort für Administratoren von ZELVARION ein!";
     struct Tool {
         const char* what;

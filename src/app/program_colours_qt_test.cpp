@@ -78,12 +78,7 @@ std::vector<std::string> CaptionsInTheirBackground(QWidget& window)
 
 TEST_F(ProgramFormsTest, NoWindowDrawsACaptionInItsBackgroundColour)
 {
-    const std::vector<QWidget*> windows = ProgramWindows();
-    ASSERT_GE(windows.size(), 8u);
-    for (QWidget* window : windows) {
-        SCOPED_TRACE(window->objectName().toStdString());
-        EXPECT_EQ(CaptionsInTheirBackground(*window), std::vector<std::string>{});
-    }
+    ExpectNoneInAnyWindow(&CaptionsInTheirBackground);
 }
 
 } // namespace

@@ -10,17 +10,13 @@
 #include <QDialog>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/program_wiring_qt.h"
-#include "casedata/casefile/casefile_names.h"
-#include "casedata/casefile/casefile_writer.h"
-#include "casedata/casefile/header_lines.h"
-#include "casedata/model/clearing.h"
-#include "casedata/model/interview_slots.h"
-#include "casedata/model/open_case.h"
+#include "casedata/casefile/casefile_test_fixture.h"
 #include "forms/caption_fit_qt.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_program_qt.h"
@@ -34,22 +30,14 @@ namespace programtest {
 inline void WriteFolderInterview(const std::string& name, const std::string& surname, const std::string& firstName,
                                  const std::string& therapist = {})
 {
-    Befragung& r = Interviews[26];
-    ClearCaseRecord(r);
-    ClearCurrentCaseData();
-    ParseCaseFileName(name);
-    StoreCurrentClientIntoRecord(r);
-    r.FileName = name;
-    r.Surname = surname;
-    r.FirstName = firstName;
-    r.BirthDate = "15.03.1980";
-    r.InterviewDate = "10.06.2020";
-    r.Therapist = therapist;
-    r.Delict = "g";
-    BuildRecordHeaderLines(r);
-    EXPECT_TRUE(WriteInterviewFile(r)) << name;
-    ClearCaseRecord(r);
-    ClearCurrentCaseData();
+    EXPECT_TRUE(WriteMadeUpInterview(name, [&](Befragung& r) {
+        r.Surname = surname;
+        r.FirstName = firstName;
+        r.BirthDate = "15.03.1980";
+        r.InterviewDate = "10.06.2020";
+        r.Therapist = therapist;
+        r.Delict = "g";
+    })) << name;
 }
 
 class ProgramFormsTest : public ::testing::Test {
@@ -68,13 +56,18 @@ protected:
         zv::RemoveCaptionFitting();
     }
 
-    // The main window and every window the start-up created beside it.
-    static std::vector<QWidget*> ProgramWindows()
+    // Runs the check over the main window and every window the start-up
+    // created beside it: none of them has anything it names.
+    static void ExpectNoneInAnyWindow(const std::function<std::vector<std::string>(QWidget&)>& check)
     {
         std::vector<QWidget*> windows{mainWindow.get()};
         for (QDialog* dialog : mainWindow->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
             windows.push_back(dialog);
-        return windows;
+        ASSERT_GE(windows.size(), 8u);
+        for (QWidget* window : windows) {
+            SCOPED_TRACE(window->objectName().toStdString());
+            EXPECT_EQ(check(*window), std::vector<std::string>{});
+        }
     }
 
     static inline std::unique_ptr<THauptM> mainWindow;

@@ -17,6 +17,7 @@
 #include "casedata/casefile/rename_journal.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
+#include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
 #include "casewindow/case_window_form.h"
 #include "exchange/export_dialog.h"

@@ -18,10 +18,8 @@
 #include <vector>
 
 #include "app/wiring.h"
-#include "casedata/casefile/casefile_names.h"
 #include "casedata/casefile/casefile_reader.h"
-#include "casedata/casefile/casefile_writer.h"
-#include "casedata/casefile/header_lines.h"
+#include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/casefile/client_scan.h"
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/catalogue/catalogue.h"
@@ -142,22 +140,14 @@ using ProgramWiringDeathTest = ProgramWiringTest;
 // CurrentFolder.
 void WriteInterview(const std::string& name, const std::vector<std::tuple<int, int, std::string>>& answers)
 {
-    Befragung& r = Interviews[26];
-    ClearCaseRecord(r);
-    ClearCurrentCaseData();
-    ParseCaseFileName(name);
-    StoreCurrentClientIntoRecord(r);   // number, sex, interview, therapy form, setting, place
-    r.FileName = name;
-    r.Surname = "Muster";
-    r.FirstName = "Erika";
-    r.BirthDate = "15.03.1980";
-    r.InterviewDate = CurrentInterviewNumber == 0 ? "10.06.2020" : "10.06.2021";
-    r.Delict = "g";
-    for (const auto& [t, i, answer] : answers) r.Answers[t][i] = answer;
-    BuildRecordHeaderLines(r);
-    EXPECT_TRUE(WriteInterviewFile(r)) << name;
-    ClearCaseRecord(r);
-    ClearCurrentCaseData();
+    EXPECT_TRUE(WriteMadeUpInterview(name, [&](Befragung& r) {
+        r.Surname = "Muster";
+        r.FirstName = "Erika";
+        r.BirthDate = "15.03.1980";
+        r.InterviewDate = CurrentInterviewNumber == 0 ? "10.06.2020" : "10.06.2021";
+        r.Delict = "g";
+        for (const auto& [t, i, answer] : answers) r.Answers[t][i] = answer;
+    })) << name;
 }
 
 TEST_F(ProgramWiringTest, TheRecordSearchFindsTheHighRiskCaseByTheRiskLoadOfItsFiles)

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "casedata/casefile/casefile_names.h"
+#include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/case_tables.h"
 #include "casedata/model/clearing.h"
@@ -66,13 +66,9 @@ protected:
                                     const std::string& surname = "Beispiel")
     {
         Befragung& r = Interviews[n];
-        ClearCaseRecord(r);
+        StartMadeUpRecord(r, fileName);
         ClearDerivedValues(r);
-        ClearCurrentCaseData();
-        ParseCaseFileName(fileName);
-        StoreCurrentClientIntoRecord(r);
         r.Loaded = true;
-        r.FileName = fileName;
         r.FirstName = first;
         r.Surname = surname;
         r.BirthDate = "03.04.1975";

@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "casedata/casefile/case_service.h"
-#include "casedata/casefile/casefile_names.h"
 #include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/casefile/casefile_reader.h"
-#include "casedata/casefile/casefile_writer.h"
+#include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/casefile/client_scan.h"
-#include "casedata/casefile/header_lines.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/evaluation_tables.h"
@@ -47,22 +45,14 @@ protected:
     // Writes one interview of the client with the system's writer.
     void WriteInterview(const std::string& name, const std::string& date, const Filler& fill = {})
     {
-        Befragung& r = Interviews[26];
-        ClearCaseRecord(r);
-        ClearCurrentCaseData();
-        ParseCaseFileName(name);
-        StoreCurrentClientIntoRecord(r);
-        r.FileName = name;
-        r.Surname = "Muster";
-        r.FirstName = "Erika";
-        r.BirthDate = "15.03.1980";
-        r.InterviewDate = date;
-        r.Therapist = "Dr. Brenner";
-        if (fill) fill(r);
-        BuildRecordHeaderLines(r);
-        ASSERT_TRUE(WriteInterviewFile(r)) << name;
-        ClearCaseRecord(r);
-        ClearCurrentCaseData();
+        ASSERT_TRUE(WriteMadeUpInterview(name, [&](Befragung& r) {
+            r.Surname = "Muster";
+            r.FirstName = "Erika";
+            r.BirthDate = "15.03.1980";
+            r.InterviewDate = date;
+            r.Therapist = "Dr. Brenner";
+            if (fill) fill(r);
+        })) << name;
     }
 
     // Reads the interview into its slot and makes it the open one with the

@@ -374,10 +374,7 @@ std::vector<std::string> NarrowCaptions(const QWidget& root)
         if (!ShownWith(*w, root)) continue;
         const int needed = CaptionWidth(*w);
         if (needed <= w->width()) continue;
-        const auto* button = qobject_cast<const QAbstractButton*>(w);
-        const QString text = button ? button->text() : static_cast<const QLabel*>(w)->text();
-        narrow.push_back(w->objectName().toStdString() + ": " + text.toStdString() + " (" +
-                         std::to_string(w->width()) + " < " + std::to_string(needed) + ")");
+        narrow.push_back(Describe(*w) + " (" + std::to_string(w->width()) + " < " + std::to_string(needed) + ")");
     }
     return narrow;
 }

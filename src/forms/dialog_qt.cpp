@@ -268,6 +268,17 @@ void TZvDialog::SetTabOrder(const std::vector<std::string>& names)
     for (const std::string& name : names) tabOrder.push_back(QString::fromStdString(name));
 }
 
+void TZvDialog::NeedNoFieldValue(const QList<QAbstractButton*>& buttons)
+{
+    for (QAbstractButton* button : buttons) button->setProperty("zvNeedsNoFieldValue", true);
+}
+
+bool TZvDialog::FocusOnButtonWithoutFieldValue()
+{
+    const QWidget* next = QApplication::focusWidget();
+    return next != nullptr && next->property("zvNeedsNoFieldValue").toBool();
+}
+
 void TZvDialog::KeepEnterInTexts(QWidget* startText)
 {
     textWindow = true;

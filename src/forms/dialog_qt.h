@@ -15,6 +15,9 @@
 //   ends the editing of a field with a message, or that the form refused
 //   (RefuseEnter), presses nothing more, so one key never gives two message
 //   boxes.  In a window of texts (KeepEnterInTexts) Enter stays in the text.
+// - A field the user leaves for a button that needs no field's value
+//   (NeedNoFieldValue: cancelling, help) runs no check: the form asks
+//   FocusOnButtonWithoutFieldValue where the field ends its editing.
 // - Tab runs through the controls in the order the form declares
 //   (SetTabOrder), the rest as a reader meets them: a panel's controls
 //   from the top, a row from the left, the panels and the columns of a
@@ -32,6 +35,7 @@
 
 #include "forms/window_registry.h"
 
+class QAbstractButton;
 class QLineEdit;
 
 class TZvDialog : public QDialog, public TWindow {
@@ -95,6 +99,14 @@ protected:
     // Called while a field ends its editing on Enter: the entry was refused,
     // so the Enter presses no button.
     void RefuseEnter() { enterRefused = true; }
+    // These buttons do not need the value of the field the user leaves for
+    // them (cancelling, help, a choice that shows the item anew): a click
+    // takes the focus before it presses the button, and a message of the
+    // field's check then would swallow the click.
+    void NeedNoFieldValue(const QList<QAbstractButton*>& buttons);
+    // Whether the focus has gone to such a button: the field that ends its
+    // editing now runs no check.
+    static bool FocusOnButtonWithoutFieldValue();
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -1,6 +1,5 @@
 #include "interview/interview_form.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -282,6 +281,12 @@ TAnam_Eingabe::TAnam_Eingabe(QWidget* parent) : TZvDialog(parent)
     connect(Zurueck, &QPushButton::clicked, this, [this] { RunRule(ZurueckClick); });
     connect(Abbrechen, &QPushButton::clicked, this, [this] { RunRule(AbbrechenClick); });
     connect(B_Hilfe, &QPushButton::clicked, this, [this] { RunRule(B_HilfeClick); });
+    // Cancelling and help leave the item; the fact-check verdicts ("ja" and
+    // "weiß nicht" take the client's answer, "nein" asks for the right one)
+    // and a display language show it anew.
+    NeedNoFieldValue({Abbrechen, B_Hilfe});
+    NeedNoFieldValue(FaktGroup->buttons());
+    NeedNoFieldValue(SprachauswahlGroup->buttons());
 
     SyncFromModel();
 }
@@ -366,18 +371,9 @@ void TAnam_Eingabe::OnEditingFinished(int field)
     // The message box of a wrong entry takes the focus from the edit, which
     // reports the end of editing once more; that second report is ignored.
     if (syncing || validating || !ClientIsOpen()) return;
-    // A button whose action does not need the field's value never runs the
-    // field's check first: a click takes the focus before it presses the
-    // button, and a message then would swallow the click.  Cancelling and
-    // help leave the item; the fact-check verdicts ("ja" and "weiß nicht"
-    // take the client's answer, "nein" asks for the right one) and a
-    // display language show it anew.  The closing form ends the editing
-    // once more.
-    auto* next = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-    const bool needsNoValue = next != nullptr && (next == Abbrechen || next == B_Hilfe ||
-                                                  FaktGroup->buttons().contains(next) ||
-                                                  SprachauswahlGroup->buttons().contains(next));
-    if (Anam_EingabeModel().CloseRequested || needsNoValue) return;
+    // A button that needs no field's value runs no check of the field first;
+    // the closing form ends the editing once more.
+    if (Anam_EingabeModel().CloseRequested || FocusOnButtonWithoutFieldValue()) return;
     validating = true;
     QLineEdit* edit = field == 0 ? Antwort_offen : Zusatz[field];
     if (field == 0) Anam_EingabeModel().Antwort_offen.Text = FromQt(edit->text());

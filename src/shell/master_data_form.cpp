@@ -1,6 +1,5 @@
 #include "shell/master_data_form.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -143,6 +142,10 @@ TStammData::TStammData(QWidget* parent) : TZvDialog(parent)
     // Enter presses "Übernehmen " once the field's own check has run; a
     // button that has the focus takes Enter itself.
     SetEnterButton(findChild<QPushButton*>(QStringLiteral("Stammdaten_OK")));
+    // Neither cancelling nor help needs a field's value (saving reads every
+    // field again).
+    NeedNoFieldValue({findChild<QPushButton*>(QStringLiteral("Abbrechen")),
+                      findChild<QPushButton*>(QStringLiteral("B_Hilfe"))});
     // Tab goes through the person, the interview and the treatment as the
     // dialog's table lists them, whatever column a control stands in; a
     // radio button stands for its group.
@@ -186,13 +189,7 @@ void TStammData::CancelClick() { Clicked("Abbrechen"); }
 
 void TStammData::EditingDone(const std::string& control)
 {
-    // A click on "Abbrechen" or "Hilfe" takes the focus before it presses the
-    // button: neither needs the field's value (saving reads every field
-    // again), so the field's check waits, and no message swallows the click.
-    if (const QWidget* next = QApplication::focusWidget();
-        next != nullptr && (next->objectName() == QLatin1String("Abbrechen") ||
-                            next->objectName() == QLatin1String("B_Hilfe")))
-        return;
+    if (FocusOnButtonWithoutFieldValue()) return;
     if (control == "Geburtstag") GeburtstagEditingDone();
     else if (control == "Datum") DatumEditingDone();
     else if (control == "Todesjahr") TodesjahrEditingDone();

@@ -8,10 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "casedata/casefile/casefile_names.h"
-#include "casedata/casefile/casefile_writer.h"
-#include "casedata/model/clearing.h"
-#include "casedata/casefile/header_lines.h"
+#include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
@@ -65,37 +62,30 @@ protected:
         const std::filesystem::path remembered = CurrentFolder;
         CurrentFolder = folder.Path() / subFolder;
         std::filesystem::create_directories(CurrentFolder);
-        Befragung& r = Interviews[26];
-        ClearCaseRecord(r);
-        ClearCurrentCaseData();
-        ParseCaseFileName(spec.FileName);
-        StoreCurrentClientIntoRecord(r);   // number, sex, interview, therapy form, setting, place
-        r.FileName = spec.FileName;
-        r.Surname = spec.Surname;
-        r.FirstName = spec.FirstName;
-        r.BirthDate = spec.BirthDate;
-        r.InterviewDate = spec.InterviewDate;
-        r.Delict = spec.Delict;
-        r.CaseConferences = spec.CaseConferences;
-        r.InYearStatistics = spec.InYearStatistics;
-        r.Therapist = "Dr. Brenner";
-        for (const TItemAnswer& a : spec.Items) {
-            r.Answers[a.Topic][a.Item] = a.Answer;
-            for (std::size_t k = 0; k < a.Extras.size(); ++k)
-                r.ExtraFields[a.Topic][a.Item][static_cast<int>(k) + 1] = a.Extras[k];
-            if (!a.FactValue.empty()) {
-                r.FactRatings[a.Topic][a.Item] = -1;
-                r.FactValues[a.Topic][a.Item] = a.FactValue;
+        EXPECT_TRUE(WriteMadeUpInterview(spec.FileName, [&spec](Befragung& r) {
+            r.Surname = spec.Surname;
+            r.FirstName = spec.FirstName;
+            r.BirthDate = spec.BirthDate;
+            r.InterviewDate = spec.InterviewDate;
+            r.Delict = spec.Delict;
+            r.CaseConferences = spec.CaseConferences;
+            r.InYearStatistics = spec.InYearStatistics;
+            r.Therapist = "Dr. Brenner";
+            for (const TItemAnswer& a : spec.Items) {
+                r.Answers[a.Topic][a.Item] = a.Answer;
+                for (std::size_t k = 0; k < a.Extras.size(); ++k)
+                    r.ExtraFields[a.Topic][a.Item][static_cast<int>(k) + 1] = a.Extras[k];
+                if (!a.FactValue.empty()) {
+                    r.FactRatings[a.Topic][a.Item] = -1;
+                    r.FactValues[a.Topic][a.Item] = a.FactValue;
+                }
             }
-        }
-        for (int test : spec.AnsweredTests)
-            for (int sit = 1; sit <= TestSituationCounts[test]; ++sit)
-                for (int scale = 1; scale <= TestScaleCounts[test]; ++scale)
-                    for (int item = 1; item <= TestItemCounts[test]; ++item) r.TestAnswers[test][sit][scale][item] = 1;
-        BuildRecordHeaderLines(r);
-        EXPECT_TRUE(WriteInterviewFile(r)) << spec.FileName;
-        ClearCaseRecord(r);
-        ClearCurrentCaseData();
+            for (int test : spec.AnsweredTests)
+                for (int sit = 1; sit <= TestSituationCounts[test]; ++sit)
+                    for (int scale = 1; scale <= TestScaleCounts[test]; ++scale)
+                        for (int item = 1; item <= TestItemCounts[test]; ++item)
+                            r.TestAnswers[test][sit][scale][item] = 1;
+        })) << spec.FileName;
         CurrentFolder = remembered;
         ui.Clear();
     }

@@ -1,21 +1,55 @@
 // Shared fixture of the case-file tests: scripted messages, a fixed date, a
 // fresh start folder whose "Aktuell" is the case folder, cleared case data
-// and two places of treatment ("p" ambulant, "s" stationary).
+// and two places of treatment ("p" ambulant, "s" stationary); and the
+// made-up interviews that the tests of other folders share.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "casedata/casefile/case_folder.h"
+#include "casedata/casefile/casefile_names.h"
+#include "casedata/casefile/casefile_writer.h"
+#include "casedata/casefile/header_lines.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
+#include "casedata/model/interview_slots.h"
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
 #include "zvtest/fixed_clock.h"
 #include "zvtest/scripted_ui.h"
 #include "zvtest/temp_start_folder.h"
+
+// The record of a made-up interview of the client the file name gives
+// (number, sex, interview, therapy form, setting and place), in a cleared
+// slot; the open case holds what the name gave.
+inline void StartMadeUpRecord(Befragung& r, const std::string& name)
+{
+    ClearCaseRecord(r);
+    ClearCurrentCaseData();
+    ParseCaseFileName(name);
+    StoreCurrentClientIntoRecord(r);
+    r.FileName = name;
+}
+
+// Writes such an interview into CurrentFolder with the system's writer:
+// `fill` puts in the rest (names, dates, answers) before the header lines
+// are built.  The slot it uses and the open case are left cleared.  False
+// when the file could not be written.
+inline bool WriteMadeUpInterview(const std::string& name, const std::function<void(Befragung&)>& fill)
+{
+    Befragung& r = Interviews[26];
+    StartMadeUpRecord(r, name);
+    fill(r);
+    BuildRecordHeaderLines(r);
+    const bool written = WriteInterviewFile(r);
+    ClearCaseRecord(r);
+    ClearCurrentCaseData();
+    return written;
+}
 
 class CaseFileTest : public ::testing::Test {
 protected:
