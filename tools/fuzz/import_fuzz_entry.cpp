@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/helpers.h"
@@ -20,6 +18,7 @@
 #include "casegen/case_generator.h"
 #include "exchange/dorak_import.h"
 #include "exchange/dorak_itm.h"
+#include "process_folder.h"
 #include "scoring/scoring_engine.h"
 
 namespace {
@@ -91,32 +90,13 @@ struct TFixedResult {
 // every run; removed when the process ends.
 class TImportFolder {
 public:
-    TImportFolder()
-    {
-        const fs::path base = fs::temp_directory_path();
-        for (int n = 0;; ++n) {
-            root = base / ("zv-fuzz-import-" + std::to_string(::getpid()) + "-" + std::to_string(n));
-            std::error_code ec;
-            if (fs::create_directory(root, ec)) break;
-        }
-    }
-    ~TImportFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    TImportFolder(const TImportFolder&) = delete;
-    TImportFolder& operator=(const TImportFolder&) = delete;
-
-    const fs::path& Root() const { return root; }
-
     // The start and case folders and the log's date.  The places are the
     // defaults of the options ("p" ambulant, "s" stationary): the start
     // folder holds no options file.
     void UseFolder() const
     {
-        StartFolder = root;
-        CurrentFolder = root / "Aktuell";
+        StartFolder = root.Path();
+        CurrentFolder = root.Path() / "Aktuell";
         ArchiveModeFlag = false;
         TodayText = "15.05.2024";
     }
@@ -147,7 +127,7 @@ public:
     }
 
 private:
-    fs::path root;
+    fuzztest::TProcessFolder root{"zv-fuzz-import"};
 };
 
 // The folders of the caller, back when the input is done.
