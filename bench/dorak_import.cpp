@@ -26,7 +26,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,7 +36,6 @@
 #include "casedata/casefile/casefile_reader.h"
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/casefile/header_lines.h"
-#include "casedata/casefile/scrambler.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/open_case.h"
@@ -89,30 +87,10 @@ std::string ReadBytes(const fs::path& file)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// Two case files with the same lines, a personal line of one (the field's
-// key and its scrambled value) matching the other's once both values are
-// unscrambled.
+// Two case files alike once their personal fields are decoded.
 bool SameCaseText(const std::string& a, const std::string& b)
 {
-    const std::vector<std::string> la = Lines(a), lb = Lines(b);
-    if (a.empty() || la.size() != lb.size()) return false;
-    for (std::size_t k = 0; k < la.size(); ++k) {
-        if (la[k] == lb[k]) continue;
-        const std::size_t key = la[k].find(": ");
-        const std::size_t cut = key == std::string::npos ? 0 : key + 2;
-        if (la[k].compare(0, cut, lb[k], 0, cut) != 0 ||
-            UnscramblePersonalText(la[k].substr(cut)) != UnscramblePersonalText(lb[k].substr(cut)))
-            return false;
-    }
-    return true;
+    return !a.empty() && casegen::WithPersonalFieldsDecoded(a) == casegen::WithPersonalFieldsDecoded(b);
 }
 
 // A template folder of case files and itm files, and the folder each run

@@ -1,6 +1,7 @@
 #include "case_generator.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -139,34 +140,19 @@ void FillTests(Befragung& r, Random& rnd, const Options& o)
     }
 }
 
-// Days since 1 March of the year 0 and back (the proleptic Gregorian
-// calendar), for dates spread over a period.
-int DayNumber(int day, int month, int year)
+// The day of a date "dd.mm.yyyy" as a number of days, and back: for dates
+// spread over a period.
+int DayNumber(const std::string& date)
 {
-    const int y = month <= 2 ? year - 1 : year;
-    const int m = month <= 2 ? month + 9 : month - 3;
-    return 365 * y + y / 4 - y / 100 + y / 400 + (153 * m + 2) / 5 + day - 1;
+    const TDateNumbers d = DateNumbersOrMissing(date);
+    return std::chrono::sys_days{std::chrono::year{d.Year} / d.Month / d.Day}.time_since_epoch().count();
 }
 
 std::string DateOfDayNumber(int n)
 {
-    int y = static_cast<int>((10000LL * n + 14780) / 3652425);
-    int d = n - (365 * y + y / 4 - y / 100 + y / 400);
-    if (d < 0) {
-        --y;
-        d = n - (365 * y + y / 4 - y / 100 + y / 400);
-    }
-    const int m = (100 * d + 52) / 3060;
-    const int month = (m + 2) % 12 + 1;
-    const int year = y + (m + 2) / 12;
-    const int day = d - (m * 306 + 5) / 10 + 1;
-    return Two(day) + "." + Two(month) + "." + std::to_string(year);
-}
-
-int DayNumberOf(const std::string& date)
-{
-    const TDateNumbers d = DateNumbersOrMissing(date);
-    return DayNumber(d.Day, d.Month, d.Year);
+    const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{n}}};
+    return DateText(static_cast<int>(unsigned{ymd.day()}), static_cast<int>(unsigned{ymd.month()}),
+                    static_cast<int>(ymd.year()));
 }
 
 // What one interview of the client is, decided before any file is written
@@ -264,9 +250,9 @@ void FillFirstInterviewTables(Random& rnd, const Options& o, int year, const std
     // The appointments lie between the first and the last interview (a
     // year after the first when there is no later one), in date order.
     AppointmentProtocolCount = std::clamp(o.ProtocolEntries, 0, 1000);
-    const int first = DayNumberOf(plan.front().Date);
+    const int first = DayNumber(plan.front().Date);
     int last = first;
-    for (const TInterviewPlan& p : plan) last = std::max(last, DayNumberOf(p.Date));
+    for (const TInterviewPlan& p : plan) last = std::max(last, DayNumber(p.Date));
     if (last - first < 30) last = first + 365;
     std::vector<int> days(static_cast<std::size_t>(AppointmentProtocolCount));
     for (int& day : days) day = rnd.Between(first, last);

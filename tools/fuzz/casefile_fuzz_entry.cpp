@@ -7,49 +7,24 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "casedata/casefile/casefile_lines.h"
 #include "casedata/casefile/casefile_names.h"
 #include "casedata/casefile/casefile_reader.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/casefile/scrambler.h"
 #include "casedata/catalogue/test_catalogue.h"
+#include "process_folder.h"
 
 namespace {
-
-// An empty case folder of this process alone, so that nothing another
-// process left in the temporary folder can reach the readers: the
-// running-number search finds nothing. It is removed when the run ends.
-class EmptyCaseFolder {
-public:
-    EmptyCaseFolder()
-    {
-        const auto base = std::filesystem::temp_directory_path();
-        for (int n = 0;; ++n) {
-            folder = base / ("zv-fuzz-empty-" + std::to_string(::getpid()) + "-" + std::to_string(n));
-            std::error_code ec;
-            if (std::filesystem::create_directory(folder, ec)) break;
-        }
-    }
-    ~EmptyCaseFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    EmptyCaseFolder(const EmptyCaseFolder&) = delete;
-    EmptyCaseFolder& operator=(const EmptyCaseFolder&) = delete;
-
-    std::filesystem::path folder;
-};
 
 void Prepare()
 {
     static bool done = false;
     if (done) return;
     done = true;
-    static const EmptyCaseFolder empty;
-    CurrentFolder = empty.folder;
+    // An empty case folder: the running-number search finds nothing.
+    static const fuzztest::TProcessFolder empty("zv-fuzz-empty");
+    CurrentFolder = empty.Path();
     InitCatalogue();
 }
 

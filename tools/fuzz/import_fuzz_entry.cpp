@@ -10,16 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
-#include "casedata/casefile/scrambler.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
+#include "casegen/case_generator.h"
 #include "exchange/dorak_import.h"
 #include "exchange/dorak_itm.h"
+#include "process_folder.h"
 #include "scoring/scoring_engine.h"
 
 namespace {
@@ -79,93 +78,25 @@ void WriteFile(const fs::path& file, std::string_view bytes)
     std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Whether the text has the form the scrambler writes: a decoy digit, the
-// offset letter, ".", then digit groups each closed by ".".
-bool IsScrambledText(std::string_view text)
-{
-    const std::string_view digits = ScrambleDigitAlphabet;
-    if (text.size() < 3 || digits.find(text[0]) == std::string_view::npos || text[1] < 'A' || text[1] > 'Z' ||
-        text[2] != '.')
-        return false;
-    bool groupOpen = false;
-    for (const char c : text.substr(3)) {
-        if (c == '.' && !groupOpen) return false;
-        if (c != '.' && digits.find(c) == std::string_view::npos) return false;
-        groupOpen = c != '.';
-    }
-    return !groupOpen;
-}
-
-std::vector<std::string_view> Lines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        lines.push_back(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    }
-    return lines;
-}
-
-// Two case files alike but for the offsets the scrambler drew for their
-// personal fields (a line of its own or the value behind a key and a blank).
-bool SameCaseFile(std::string_view a, std::string_view b)
-{
-    const std::vector<std::string_view> linesA = Lines(a), linesB = Lines(b);
-    if (linesA.size() != linesB.size()) return false;
-    for (std::size_t k = 0; k < linesA.size(); ++k) {
-        std::string_view x = linesA[k], y = linesB[k];
-        if (x == y) continue;
-        if (x.ends_with('\r') && y.ends_with('\r')) {
-            x.remove_suffix(1);
-            y.remove_suffix(1);
-        }
-        const std::size_t at = x.rfind(' ') == std::string_view::npos ? 0 : x.rfind(' ') + 1;
-        if (x.substr(0, at) != y.substr(0, at)) return false;
-        const std::string_view valueX = x.substr(at), valueY = y.substr(at);
-        if (!IsScrambledText(valueX) || !IsScrambledText(valueY) ||
-            UnscramblePersonalText(std::string(valueX)) != UnscramblePersonalText(std::string(valueY)))
-            return false;
-    }
-    return true;
-}
-
-// What the import made of the fixed person: its case file and log line.
+// What the import made of the fixed person: its case file (its personal
+// fields decoded: the scrambler draws their offsets anew on every write)
+// and log line.
 struct TFixedResult {
     std::string CaseFile, LogLine;
-    bool operator==(const TFixedResult& o) const { return LogLine == o.LogLine && SameCaseFile(CaseFile, o.CaseFile); }
+    bool operator==(const TFixedResult&) const = default;
 };
 
 // The start folder of this process alone, its case folder emptied before
 // every run; removed when the process ends.
 class TImportFolder {
 public:
-    TImportFolder()
-    {
-        const fs::path base = fs::temp_directory_path();
-        for (int n = 0;; ++n) {
-            root = base / ("zv-fuzz-import-" + std::to_string(::getpid()) + "-" + std::to_string(n));
-            std::error_code ec;
-            if (fs::create_directory(root, ec)) break;
-        }
-    }
-    ~TImportFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    TImportFolder(const TImportFolder&) = delete;
-    TImportFolder& operator=(const TImportFolder&) = delete;
-
-    const fs::path& Root() const { return root; }
-
     // The start and case folders and the log's date.  The places are the
     // defaults of the options ("p" ambulant, "s" stationary): the start
     // folder holds no options file.
     void UseFolder() const
     {
-        StartFolder = root;
-        CurrentFolder = root / "Aktuell";
+        StartFolder = root.Path();
+        CurrentFolder = root.Path() / "Aktuell";
         ArchiveModeFlag = false;
         TodayText = "15.05.2024";
     }
@@ -188,14 +119,15 @@ public:
     // line: its file comes last in the listing.
     static TFixedResult Fixed()
     {
-        TFixedResult r{ReadFile(CurrentFolder / FixedCase), ReadFile(CurrentFolder / ImportLogName)};
+        TFixedResult r{casegen::WithPersonalFieldsDecoded(ReadFile(CurrentFolder / FixedCase)),
+                       ReadFile(CurrentFolder / ImportLogName)};
         if (r.LogLine.ends_with("\r\n")) r.LogLine.resize(r.LogLine.size() - 2);
         r.LogLine.erase(0, r.LogLine.rfind("\r\n") + 2);   // the head lines stand before it
         return r;
     }
 
 private:
-    fs::path root;
+    fuzztest::TProcessFolder root{"zv-fuzz-import"};
 };
 
 // The folders of the caller, back when the input is done.
