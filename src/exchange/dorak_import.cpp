@@ -330,11 +330,6 @@ void NewCaseFromHeader(const TItmWork& w)
     CurrentAgeYears = w.AgeYears ? static_cast<Word>(*w.AgeYears) : 0;
 }
 
-void SetIfEmpty(const char* key, const char* value)
-{
-    if (WorkingAnswer(key).empty()) WorkingAnswer(key) = value;
-}
-
 std::string LogLine(const TItmWork& w, bool written)
 {
     std::string line = CurrentSurname;
@@ -488,16 +483,13 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
 
     const bool x = !w.Found && w.Target.front() == 'x';
     ParseCaseFileName(x ? w.Target.substr(1) : w.Target);
-    if (CurrentSetting == "h") {
-        SetIfEmpty("F18", "2");
-        SetIfEmpty("KA01", "5");
-        SetIfEmpty("KH03", "1");
-    }
     if (CurrentHeaderLines[1].empty()) {
         CurrentFileName = w.Target;
         BuildCaseHeaderLines();
     }
     if (w.Imported && w.NameTaken) ++run.NamesTaken;
+    // Completed as reading its file back completes it (the defaults of its
+    // setting among that), so the file is what saving it unchanged writes.
     if (w.Imported && !w.NameTaken) CompleteCurrentCaseForWriting(w.Target);
     const bool written = w.Imported && !w.NameTaken && WriteCaseFile(w.Target);
     std::string line = LogLine(w, written);
