@@ -124,15 +124,7 @@ public:
         names.insert(Lower(name));
         if (!IsSchemeCaseFileName(Lower(name))) return;
         const TDateNumbers date = DateNumbersOrMissing(CurrentInterviewDate);
-        TEntry e;
-        e.Name = name;
-        e.Surname = CurrentSurname;
-        e.FirstName = CurrentFirstName;
-        e.BirthDate = CurrentBirthDate;
-        e.InterviewDate = CurrentInterviewDate;
-        e.DateDecimal = static_cast<Single>(date.Year + (date.Month - 1) / 12.0 + date.Day / 365.0);
-        e.InterviewNumber = CurrentInterviewNumber;
-        Store(std::move(e));
+        Store(CurrentCaseEntry(name, static_cast<Single>(date.Year + (date.Month - 1) / 12.0 + date.Day / 365.0)));
     }
 
     // Whether a file of the name exists, in any case of its letters.
@@ -184,15 +176,14 @@ private:
         // The header only: every itm file starts from a cleared case anyway.
         ReadCaseHeader(name);
         SplitCurrentSurname();
-        TEntry e;
-        e.Name = name;
-        e.Surname = CurrentSurname;
-        e.FirstName = CurrentFirstName;
-        e.BirthDate = CurrentBirthDate;
-        e.InterviewDate = CurrentInterviewDate;
-        e.DateDecimal = CurrentInterviewDateDecimal;
-        e.InterviewNumber = CurrentInterviewNumber;
-        Store(std::move(e));
+        Store(CurrentCaseEntry(name, CurrentInterviewDateDecimal));
+    }
+
+    // The current case's header as the entry of the file.
+    static TEntry CurrentCaseEntry(const std::string& name, double dateDecimal)
+    {
+        return TEntry{name, CurrentSurname, CurrentFirstName, CurrentBirthDate, CurrentInterviewDate, dateDecimal,
+                      CurrentInterviewNumber};
     }
 
     void Store(TEntry e)
