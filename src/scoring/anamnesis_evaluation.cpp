@@ -96,9 +96,8 @@ constexpr int kHelpSoughtTopic = 7;   // Y
 // evaluation runs without them as it does in a recompute.
 void EvaluateAnamnesisItems(Befragung& record)
 {
-    const zv::scoring::TGoodLivesScaleValues goodLives(record);
     AnamnesisEvaluation(EvaluationKind::Record, RecordTables(record), RecordHeader(record), &record).Run();
-    goodLives.PutBack(record);
+    zv::scoring::PutGoodLivesScalesBackOnW31(record);
 }
 
 // Of the evaluation only the hints and keys of the help sought depend on the
