@@ -124,15 +124,7 @@ public:
         names.insert(Lower(name));
         if (!IsSchemeCaseFileName(Lower(name))) return;
         const TDateNumbers date = DateNumbersOrMissing(CurrentInterviewDate);
-        TEntry e;
-        e.Name = name;
-        e.Surname = CurrentSurname;
-        e.FirstName = CurrentFirstName;
-        e.BirthDate = CurrentBirthDate;
-        e.InterviewDate = CurrentInterviewDate;
-        e.DateDecimal = static_cast<Single>(date.Year + (date.Month - 1) / 12.0 + date.Day / 365.0);
-        e.InterviewNumber = CurrentInterviewNumber;
-        Store(std::move(e));
+        Store(CurrentCaseEntry(name, static_cast<Single>(date.Year + (date.Month - 1) / 12.0 + date.Day / 365.0)));
     }
 
     // Whether a file of the name exists, in any case of its letters.
@@ -184,15 +176,14 @@ private:
         // The header only: every itm file starts from a cleared case anyway.
         ReadCaseHeader(name);
         SplitCurrentSurname();
-        TEntry e;
-        e.Name = name;
-        e.Surname = CurrentSurname;
-        e.FirstName = CurrentFirstName;
-        e.BirthDate = CurrentBirthDate;
-        e.InterviewDate = CurrentInterviewDate;
-        e.DateDecimal = CurrentInterviewDateDecimal;
-        e.InterviewNumber = CurrentInterviewNumber;
-        Store(std::move(e));
+        Store(CurrentCaseEntry(name, CurrentInterviewDateDecimal));
+    }
+
+    // The current case's header as the entry of the file.
+    static TEntry CurrentCaseEntry(const std::string& name, double dateDecimal)
+    {
+        return TEntry{name, CurrentSurname, CurrentFirstName, CurrentBirthDate, CurrentInterviewDate, dateDecimal,
+                      CurrentInterviewNumber};
     }
 
     void Store(TEntry e)
@@ -328,11 +319,6 @@ void NewCaseFromHeader(const TItmWork& w)
     CurrentAgeText = w.Header.AgeText;
     CurrentAgeDecimal = w.AgeYears ? static_cast<Single>(*w.AgeYears) : 0.0f;
     CurrentAgeYears = w.AgeYears ? static_cast<Word>(*w.AgeYears) : 0;
-}
-
-void SetIfEmpty(const char* key, const char* value)
-{
-    if (WorkingAnswer(key).empty()) WorkingAnswer(key) = value;
 }
 
 std::string LogLine(const TItmWork& w, bool written)
@@ -488,16 +474,13 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
 
     const bool x = !w.Found && w.Target.front() == 'x';
     ParseCaseFileName(x ? w.Target.substr(1) : w.Target);
-    if (CurrentSetting == "h") {
-        SetIfEmpty("F18", "2");
-        SetIfEmpty("KA01", "5");
-        SetIfEmpty("KH03", "1");
-    }
     if (CurrentHeaderLines[1].empty()) {
         CurrentFileName = w.Target;
         BuildCaseHeaderLines();
     }
     if (w.Imported && w.NameTaken) ++run.NamesTaken;
+    // Completed as reading its file back completes it (the defaults of its
+    // setting among that), so the file is what saving it unchanged writes.
     if (w.Imported && !w.NameTaken) CompleteCurrentCaseForWriting(w.Target);
     const bool written = w.Imported && !w.NameTaken && WriteCaseFile(w.Target);
     std::string line = LogLine(w, written);

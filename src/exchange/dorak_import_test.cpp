@@ -534,11 +534,14 @@ TEST_F(DorakImportTest, EveryFileTheImportWritesIsTheFileSavedUnchangedAfterRead
         t.Body.insert(t.Body.end(), {"Pers”nliche Angaben:", "$$21 1", "$$1 2"});
         return t;
     };
-    // New cases: ambulant, inpatient and a later interview of a client the
-    // folder does not know.
+    // New cases: ambulant, inpatient, a later interview of a client the
+    // folder does not know and follow-up interviews of both settings, whose
+    // F18 takes the empty N04.
     Itm("0031m0ebp.itm", itm("Neu", "Nora", "05.06.1990", "03.04.2020"));
     Itm("0032w0ehs.itm", itm("Stern", "Ida", "07.08.1985", "01.02.2021"));
     Itm("0033d2ebp.itm", itm("Wolf", "Tom", "09.10.1975", "11.12.2022"));
+    Itm("0034m1nbp.itm", itm("Kern", "Jan", "02.03.1970", "04.05.2023"));
+    Itm("0035w1nhp.itm", itm("Lenz", "Eva", "02.03.1971", "04.05.2023"));
     // The known client's first and second interview, found by their dates.
     Itm("0012m5ebp.itm", itm(first.Surname, first.FirstName, first.BirthDate, first.InterviewDate));
     Itm("0012m6ebp.itm", itm(second.Surname, second.FirstName, second.BirthDate, second.InterviewDate));
@@ -551,7 +554,8 @@ TEST_F(DorakImportTest, EveryFileTheImportWritesIsTheFileSavedUnchangedAfterRead
     EXPECT_NE(LogOf("0012m6ebp.itm").find(" $ " + known[1] + " $ "), std::string::npos) << LogOf("0012m6ebp.itm");
     ClearAllCaseData();
     for (const std::string& name : {std::string("0031m0ebp.ani"), std::string("0032w0ehs.ani"),
-                                    std::string("0033d2ebp.ani"), known[0], known[1]}) {
+                                    std::string("0033d2ebp.ani"), std::string("0034m1nbp.ani"),
+                                    std::string("0035w1nhp.ani"), known[0], known[1]}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(Exists(name));
         const std::string saved = casegen::WithPersonalFieldsDecoded(casegen::TextSavedUnchanged(name));

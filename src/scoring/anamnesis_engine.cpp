@@ -77,9 +77,16 @@ void WriteTally(TItemClassTable& classes, int topic, const Tally& tally)
     classes[topic][0][3] = AnamnesisEvaluation::QuotientOf(tally[0], tally[1], tally[2]);
 }
 
-void AddTally(Tally& sum, const Tally& add)
+// The whole anamnesis: the sum of the tallies of topics 1..last that
+// WriteTally wrote, the offence topic only with `withOffenceTopic`.
+void WriteWholeTally(TItemClassTable& classes, int lastTopic, bool withOffenceTopic)
 {
-    for (int k = 0; k <= 2; ++k) sum[k] += add[k];
+    Tally whole{};
+    for (int t = 1; t <= lastTopic; ++t) {
+        if (t == kOffenceTopic && !withOffenceTopic) continue;
+        for (int k = 0; k <= 2; ++k) whole[k] += classes[t][0][k];
+    }
+    WriteTally(classes, 0, whole);
 }
 
 } // namespace
@@ -427,11 +434,11 @@ void AnamnesisEvaluation::ClassifyItem(TItemClassTable& classes, int t, int i, b
     }
 }
 
-void AnamnesisEvaluation::ClassifySelfReport()
+void AnamnesisEvaluation::ClassifySelfReport(int onlyTopic)
 {
     TItemClassTable& classes = *tables_.classesSB;
-    Tally whole{};
     for (int t = 1; t <= kLastTopic; ++t) {
+        if (onlyTopic != 0 && t != onlyTopic) continue;
         Tally tally{};
         for (int i = 1; i <= TopicItemCounts[t]; ++i) ClassifyItem(classes, t, i, false, &tally);
         if (!switches_.tallies) continue;
@@ -440,37 +447,34 @@ void AnamnesisEvaluation::ClassifySelfReport()
             (t == kFollowUpTopic && header_.therapyForm != "n"))
             tally = Tally{};
         WriteTally(classes, t, tally);
-        if (t != kOffenceTopic) AddTally(whole, tally);
     }
-    if (switches_.tallies) WriteTally(classes, 0, whole);
+    if (switches_.tallies) WriteWholeTally(classes, kLastTopic, false);
 }
 
-void AnamnesisEvaluation::ClassifyFacts()
+void AnamnesisEvaluation::ClassifyFacts(int onlyTopic)
 {
     TItemClassTable& classes = *tables_.classesFacts;
-    Tally whole{};
     for (int t = 1; t <= kLastTopic; ++t) {
+        if (onlyTopic != 0 && t != onlyTopic) continue;
         Tally tally{};
         for (int i = 1; i <= TopicItemCounts[t]; ++i)
             if (FactCheckable[t][i] || t == kWishesTopic) ClassifyItem(classes, t, i, true, &tally);
-        if (!switches_.tallies) continue;
-        WriteTally(classes, t, tally);
-        if (t != kOffenceTopic || switches_.factTalliesIncludeTopic8) AddTally(whole, tally);
+        if (switches_.tallies) WriteTally(classes, t, tally);
     }
-    if (switches_.tallies) WriteTally(classes, 0, whole);
+    if (switches_.tallies) WriteWholeTally(classes, kLastTopic, switches_.factTalliesIncludeTopic8);
 }
 
 // The therapist view: the self-report classes, overridden by a differing
 // fact class of a checked item.  From topic 20 on the therapist view has no
 // classes of its own and shows the self-report tallies.
-void AnamnesisEvaluation::CombineTherapistView()
+void AnamnesisEvaluation::CombineTherapistView(int onlyTopic)
 {
     const TItemClassTable& self = *tables_.classesSB;
     const TItemClassTable& facts = *tables_.classesFacts;
     TItemClassTable& combined = *tables_.classesFB;
     constexpr int kLastCombinedTopic = 19;
-    Tally whole{};
     for (int t = 1; t <= kLastCombinedTopic; ++t) {
+        if (onlyTopic != 0 && t != onlyTopic) continue;
         Tally tally{};
         for (int i = 1; i <= TopicItemCounts[t]; ++i) {
             const bool checked = FactCheckable[t][i] || t == kWishesTopic;
@@ -486,15 +490,22 @@ void AnamnesisEvaluation::CombineTherapistView()
             }
         }
         WriteTally(combined, t, tally);
-        if (t != kOffenceTopic) AddTally(whole, tally);
     }
     for (int t = kLastCombinedTopic + 1; t <= kLastTopic; ++t) {
+        if (onlyTopic != 0 && t != onlyTopic) continue;
         combined[t][0][0] = 0;
         combined[t][0][1] = self[t][0][1];
         combined[t][0][2] = self[t][0][2];
         combined[t][0][3] = self[t][0][3];
     }
-    WriteTally(combined, 0, whole);
+    WriteWholeTally(combined, kLastCombinedTopic, false);
+}
+
+void AnamnesisEvaluation::ClassifyTopicAgain(int topic)
+{
+    ClassifySelfReport(topic);
+    ClassifyFacts(topic);
+    if (switches_.therapistView) CombineTherapistView(topic);
 }
 
 // Topic 0 of the self-report values describes the case.

@@ -106,9 +106,10 @@ public:
     // victim-age supplements.  A run that follows changes none of them.
     void CompleteAnswers();
 
-    // Leaves out the message on a non-numeric answer, for an evaluation that
-    // repeats one that reported it.
-    void WithoutMessages() { switches_.messageOnBadNumber = false; }
+    // After a run, when the keys of one topic changed: the classes of its
+    // items on every side and the tallies again, from the values as they
+    // stand.
+    void ClassifyTopicAgain(int topic);
 
     EvaluationKind Kind() const { return kind_; }
     const EvaluationSwitches& Switches() const { return switches_; }
@@ -138,9 +139,12 @@ public:
     void BlankOffenderTopics();
     void ReadTherapyPlanNumbers();
     void AdaptKeysToCase();
-    void ClassifySelfReport();                    // step of the SB classes, with tallies when switched on
-    void ClassifyFacts();
-    void CombineTherapistView();
+    // The class steps (the SB classes with tallies when switched on, the
+    // fact classes, the therapist view); with a topic, only its items and
+    // tally, and the whole anamnesis's tally.
+    void ClassifySelfReport(int onlyTopic = 0);
+    void ClassifyFacts(int onlyTopic = 0);
+    void CombineTherapistView(int onlyTopic = 0);
     void SetCaseDescriptors();
 
     // Class of one value against the current scoring keys; MissingValue when

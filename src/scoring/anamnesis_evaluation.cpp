@@ -87,28 +87,26 @@ EvaluationHeader CurrentHeader()
     return h;
 }
 
-// The record's evaluation.  The Good-Lives-Model scales that the prognosis
-// keeps in the values of W31 are derived after it: they stay as they stand,
-// and the evaluation runs without them as it does in a recompute.
-void EvaluateRecord(Befragung& record, bool messages)
-{
-    const zv::scoring::TGoodLivesScaleValues goodLives(record);
-    AnamnesisEvaluation evaluation(EvaluationKind::Record, RecordTables(record), RecordHeader(record), &record);
-    if (!messages) evaluation.WithoutMessages();
-    evaluation.Run();
-    goodLives.PutBack(record);
-}
+constexpr int kHelpSoughtTopic = 7;   // Y
 
 } // namespace
 
-void EvaluateAnamnesisItems(Befragung& record) { EvaluateRecord(record, true); }
+// The Good-Lives-Model scales that the prognosis keeps in the values of W31
+// are derived after the evaluation: they stay as they stand, and the
+// evaluation runs without them as it does in a recompute.
+void EvaluateAnamnesisItems(Befragung& record)
+{
+    AnamnesisEvaluation(EvaluationKind::Record, RecordTables(record), RecordHeader(record), &record).Run();
+    zv::scoring::PutGoodLivesScalesBackOnW31(record);
+}
 
+// Of the evaluation only the hints and keys of the help sought depend on the
+// count, and only its classes and the tallies on those keys.
 bool EvaluateItemsWithProblemCount(Befragung& record)
 {
-    const std::int32_t count = CountMentalProblems(record);
-    if (!ProblemCountCallsForTreatment(count)) return false;
-    record.SynopsisValues[10][4] = count;
-    EvaluateRecord(record, false);
+    if (!WeighProblemCountInHelpSought(record, CountMentalProblems(record))) return false;
+    AnamnesisEvaluation(EvaluationKind::Record, RecordTables(record), RecordHeader(record), &record)
+        .ClassifyTopicAgain(kHelpSoughtTopic);
     return true;
 }
 

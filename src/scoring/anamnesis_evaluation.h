@@ -25,10 +25,12 @@ void EvaluateAnamnesisItems(Befragung& record);
 // The hint of the help sought (Y06) and its keys weigh the count of the
 // record's psychological problems, which rests on its test scores and its
 // prognosis and so is known only after the evaluation.  Where the count
-// calls for treatment it is stored as the record's synopsis value, which the
-// hints read, and the items are evaluated again (without the messages of
-// the first evaluation); true then, and the prognosis, which reads the
-// classes, is to be derived again.  The count rests on no class it changes.
+// calls for treatment it is stored as the record's synopsis value, Y06 gets
+// its hint and, where that changes the keys of Y01..Y06, the items of the
+// help sought are classed again with the tallies, as an evaluation with the
+// count known from the start classes them; true then, and the prognosis,
+// which reads the classes, is to be derived again.  The count rests on no
+// class it changes.
 bool EvaluateItemsWithProblemCount(Befragung& record);
 
 // The answers, supplements and fact values that the evaluation of the

@@ -111,6 +111,15 @@ public:
     // data; with `values` their self-report values too.
     void FillTerminationAnswers(bool values);
 
+    // Whether substance use and psychological problems call for treatment
+    // in the help sought.
+    struct TreatmentNeed {
+        bool substances = false, problems = false;
+        bool Any() const { return substances || problems; }
+    };
+    TreatmentNeed HelpSoughtNeed() const;
+    void HelpSought();
+
 private:
     double SB(int t, int i, int c) const { return v_.valuesSB[t][i][c]; }
     double FB(int t, int i, int c) const
@@ -171,7 +180,6 @@ private:
     void WorkAndLeisure();
     void Substances();
     void Money();
-    void HelpSought();
     void Offences();
     void Relationships();
     void FirstInterviewKeys();
@@ -345,27 +353,37 @@ void HintRules::Money()
         AppendHint(G, 2, "Hohes Einkommen insgesamt! Prüfen Sie, ob die Einkommensquellen legal sind!");
 }
 
+// A count of psychological problems that calls for treatment in the record's
+// help sought: present and above 2.
+bool ProblemCountCallsForTreatment(double count) { return PresentAbove(count, 2); }
+
+HintRules::TreatmentNeed HintRules::HelpSoughtNeed() const
+{
+    TreatmentNeed need;
+    if (sw_.treatmentHintOnY06) {
+        const std::int32_t r = SubstanceRating();
+        need.substances = !IsMissing(r) && r >= 4;
+        need.problems = ProblemCountCallsForTreatment(v_.record->SynopsisValues[10][4]);
+    } else {
+        const std::int32_t count = WorkingCountMentalProblems();
+        const std::int32_t r = SubstanceRating();
+        need.substances = !IsMissing(r) && r >= 4;
+        need.problems = !IsMissing(count) && count > 1;
+    }
+    return need;
+}
+
 // Help sought for substance use and psychological problems (Y01..Y06) is a
 // need of treatment when either is marked.
 void HintRules::HelpSought()
 {
-    bool substances = false, problems = false;
-    if (sw_.treatmentHintOnY06) {
-        const std::int32_t r = SubstanceRating();
-        substances = !IsMissing(r) && r >= 4;
-        problems = ProblemCountCallsForTreatment(v_.record->SynopsisValues[10][4]);
-    } else {
-        const std::int32_t count = WorkingCountMentalProblems();
-        const std::int32_t r = SubstanceRating();
-        substances = !IsMissing(r) && r >= 4;
-        problems = !IsMissing(count) && count > 1;
-    }
-    if (!substances && !problems) return;
+    const TreatmentNeed need = HelpSoughtNeed();
+    if (!need.Any()) return;
     if (sw_.treatmentHintOnY06) {
         Hint(Y, 6,
-             !problems    ? "Suchtmittelkonsum in großen Mengen --> Behandlungsbedarf!"
-             : !substances ? "Massive psychische Probleme --> Behandlungsbedarf! "
-                           : "Suchtmittelkonsum und psychische Probleme --> Behandlungsbedarf! ");
+             !need.problems    ? "Suchtmittelkonsum in großen Mengen --> Behandlungsbedarf!"
+             : !need.substances ? "Massive psychische Probleme --> Behandlungsbedarf! "
+                                : "Suchtmittelkonsum und psychische Probleme --> Behandlungsbedarf! ");
     }
     const struct {
         int item, component;
@@ -565,7 +583,19 @@ HintView RecordView(Befragung& record)
 
 void BuildItemHints(Befragung& record) { HintRules(RecordView(record)).Run(); }
 
-bool ProblemCountCallsForTreatment(double count) { return PresentAbove(count, 2); }
+// HelpSought writes every key of topic Y that a rule adapts, so the help
+// sought is then classed by the keys a whole run gives, whatever was
+// evaluated since.
+bool WeighProblemCountInHelpSought(Befragung& record, std::int32_t count)
+{
+    if (!ProblemCountCallsForTreatment(count)) return false;
+    const HintView view = RecordView(record);
+    HintRules rules(view);
+    const bool keyed = rules.HelpSoughtNeed().Any();
+    record.SynopsisValues[10][4] = count;
+    rules.HelpSought();
+    return !keyed;
+}
 
 void FillTerminationAnswers(Befragung& record) { HintRules(RecordView(record)).FillTerminationAnswers(false); }
 

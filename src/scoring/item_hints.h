@@ -6,14 +6,21 @@
 // from the catalogue's keys.
 #pragma once
 
+#include <cstdint>
+
 struct Befragung;
 
 // Hints of a record into its ItemHints; adapts keys from its values and
 // from the count of its psychological problems, its synopsis value.
 void BuildItemHints(Befragung& record);
-// Whether a count of psychological problems calls for treatment in the hint
-// of the help sought (Y06) and in its keys: present and above 2.
-bool ProblemCountCallsForTreatment(double count);
+// The hints of a record built before the count of its psychological problems
+// was known, weighed with that count where it calls for treatment (above 2):
+// the count becomes the record's synopsis value, Y06 gets the hint of the
+// problems and Y01..Y06 the keys of a need of treatment.  True when those
+// keys change with it (the substance use did not call for treatment
+// already), so that the help sought is to be classed again; nothing changes
+// for a count that does not call for treatment.
+bool WeighProblemCountInHelpSought(Befragung& record, std::int32_t count);
 // The number (T01) and the duration (T02) of therapy of a termination
 // interview, where they are empty, from the case data as the record's hints
 // fill them; the answers only.

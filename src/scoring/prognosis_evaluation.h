@@ -32,14 +32,14 @@ void CarryOverPrognosisIndicators(Befragung& record, const Befragung& first);
 
 // Within its scope EvaluatePrognosisScales reads an empty slot 0 for the
 // carry-over only: the first interview's file with its item values
-// (ReadInterviewItemValues, the items evaluated again with the count of its
-// psychological problems where that changes them) and test scores, which is
-// all the prognosis takes of it; the rest of a full reading's recompute (the
-// attendance count and the summary texts; the first interview's own
-// prognosis, which the carry-over derives anew, only for that count) is left
-// out, so the slot holds less than a full reading leaves.  For a loop that clears all case data
-// after each case and reads from every case only the prognosis of a later
-// interview.  Scopes do not nest.
+// (ReadInterviewItemValues, the help sought weighed with the count of its
+// psychological problems) and test scores, which is all the prognosis takes
+// of it; the rest of a full reading's recompute (the attendance count and
+// the summary texts; the first interview's own prognosis, which the
+// carry-over derives anew, only for that count) is left out, so the slot
+// holds less than a full reading leaves.  For a loop that clears all case
+// data after each case and reads from every case only the prognosis of a
+// later interview.  Scopes do not nest.
 class TFirstInterviewsForCarryOverOnly {
 public:
     TFirstInterviewsForCarryOverOnly();

@@ -8,7 +8,6 @@
 // indicators of scale 9 missing, 56789) and then runs its rules.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 struct Befragung;
@@ -50,16 +49,10 @@ namespace zv::scoring {
 void StartIndicatorsSB(Befragung& record, std::int32_t scale);
 void StartIndicatorsFB(Befragung& record, std::int32_t scale);
 
-// The seven Good-Lives-Model scales that the block keeps in the values of
-// W31 (components 1 to 7, self-report and therapist view), taken from a
-// record and put back into it after a step that resets the item values.
-class TGoodLivesScaleValues {
-public:
-    explicit TGoodLivesScaleValues(const Befragung& record);
-    void PutBack(Befragung& record) const;
-
-private:
-    std::array<double, 7> sb_{}, fb_{};
-};
+// The seven Good-Lives-Model scales of each side, which the block keeps both
+// in the values of W31 (components 1 to 7) and in row 14 of the synopsis
+// values, put back into the values of W31 from the synopsis row after a
+// step that resets the item values.
+void PutGoodLivesScalesBackOnW31(Befragung& record);
 
 } // namespace zv::scoring

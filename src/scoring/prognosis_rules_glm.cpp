@@ -407,23 +407,14 @@ void DeriveGoodLivesIndicatorsFB(Befragung& r) { GoodLivesSide(r, true).Derive()
 
 namespace zv::scoring {
 
-TGoodLivesScaleValues::TGoodLivesScaleValues(const Befragung& record)
+// SetValue writes both places, so the synopsis row holds what W31 held.
+void PutGoodLivesScalesBackOnW31(Befragung& record)
 {
     const ItemRef w31 = GlmKeys().w31;
     if (w31.topic == 0) return;
     for (int scale = kRdq; scale <= kGm; ++scale) {
-        sb_[static_cast<std::size_t>(scale - kRdq)] = record.ItemValuesSB[w31.topic][w31.item][scale];
-        fb_[static_cast<std::size_t>(scale - kRdq)] = record.ItemValuesFB[w31.topic][w31.item][scale];
-    }
-}
-
-void TGoodLivesScaleValues::PutBack(Befragung& record) const
-{
-    const ItemRef w31 = GlmKeys().w31;
-    if (w31.topic == 0) return;
-    for (int scale = kRdq; scale <= kGm; ++scale) {
-        record.ItemValuesSB[w31.topic][w31.item][scale] = sb_[static_cast<std::size_t>(scale - kRdq)];
-        record.ItemValuesFB[w31.topic][w31.item][scale] = fb_[static_cast<std::size_t>(scale - kRdq)];
+        record.ItemValuesSB[w31.topic][w31.item][scale] = record.SynopsisValues[kSynopsisRow][scale];
+        record.ItemValuesFB[w31.topic][w31.item][scale] = record.SynopsisValues[kSynopsisRow][scale + 7];
     }
 }
 

@@ -83,10 +83,10 @@ void ClearCarriedOver(TPrognosisResults& p)
 }
 
 // What the carry-over takes of a first interview: the reading with its item
-// values and its test scores, and its items evaluated again where its
-// psychological problems, which its prognosis gives, change them, as the
-// full reading evaluates them.  As a full reading leaves it, the record
-// counts nothing as carried over (its prognosis is derived by the caller).
+// values and its test scores, and its help sought weighed with its
+// psychological problems, which its prognosis gives, as the full reading
+// weighs them.  As a full reading leaves it, the record counts nothing as
+// carried over (its prognosis is derived by the caller).
 void ReadFirstInterviewForCarryOver(const std::string& name, Befragung& first)
 {
     CaseFileLease lease;

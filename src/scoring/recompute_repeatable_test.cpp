@@ -219,8 +219,8 @@ std::int32_t ClassUnder(double value, double belowDeficit, double aboveResource,
 // A client whose screening test names three psychological problems: the
 // reading gives Y06 the hint of the problems (with the substance use where
 // that calls for treatment too) and classes the help sought by the keys
-// adapted to it.  Every second interview has no substance use answered.  The
-// items evaluated again for the problems report a non-numeric answer once.
+// adapted to it.  Every second interview has no substance use answered.  A
+// non-numeric answer is reported once.
 TEST_F(RecomputeRepeatable, TheHelpSoughtWeighsTheProblemsOfTheSameInterview)
 {
     constexpr int kScreeningTest = 7;

@@ -88,9 +88,12 @@ void ReadInterviewFileForImport(CaseTextFile& file)
 
 void CompleteCurrentCaseForWriting(const std::string& target)
 {
-    DeriveDefaultAnswers(CurrentTherapyForm, CurrentDelict, {WorkingAnswers, WorkingExtraFields, WorkingFactRatings});
+    // In the order of a reading: the reader gives the defaults, the
+    // evaluation then carries the follow-up answers over them (F18 takes N04
+    // even where that is empty).
     ApplyRecordDefaults(CurrentSetting, CurrentTherapyForm, CurrentInterviewNumberText, WorkingAnswers);
     MoveWordsOutOfOffenceAge(WorkingExtraFields, WorkingFactExtraFields);
+    DeriveDefaultAnswers(CurrentTherapyForm, CurrentDelict, {WorkingAnswers, WorkingExtraFields, WorkingFactRatings});
     for (int t = 1; t <= 30; ++t)
         for (int i = 1; i <= 60; ++i)
             TakeOverConsistentFact(t, i, WorkingAnswers, WorkingExtraFields, WorkingFactRatings, WorkingFactValues,

@@ -34,13 +34,13 @@ bool ReadInterviewFileForImport(const std::string& path);
 void ReadInterviewFileForImport(CaseTextFile& file);
 
 // What reading the current case's file back and saving it unchanged would
-// add to it: the answers carried from the follow-up questionnaire, the
-// defaults of the master data, the offence age as a number, the consistent
-// facts taken over as corrected values (the fact check counts them), the
-// interview count of VF02 (the file `target` counted as one of the client's
-// interviews) and the case conferences of the interview's year in the
-// protocols of the client's first interview.  A writer of the current case
-// (the import) runs it first, so that its file is the file the program
+// add to it: the defaults of the master data, the offence age as a number,
+// the answers carried from the follow-up questionnaire over them, the
+// consistent facts taken over as corrected values (the fact check counts
+// them), the interview count of VF02 (the file `target` counted as one of
+// the client's interviews) and the case conferences of the interview's year
+// in the protocols of the client's first interview.  A writer of the current
+// case (the import) runs it first, so that its file is the file the program
 // writes when it opens that file and saves it unchanged.
 void CompleteCurrentCaseForWriting(const std::string& target);
 

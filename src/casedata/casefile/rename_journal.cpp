@@ -16,13 +16,6 @@ namespace {
 
 constexpr const char* Title = "ZELVARION Umbenennung";
 
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 bool IsAsciiLetterOrDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -35,10 +28,10 @@ fs::path OnDisk(const fs::path& folder, const std::string& name)
 {
     std::error_code ec;
     if (fs::is_regular_file(folder / name, ec)) return folder / name;
-    const std::string wanted = Lower(name);
+    const std::string wanted = LowerAscii(name);
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (it->is_regular_file(typeError) && Lower(it->path().filename().string()) == wanted) return it->path();
+        if (it->is_regular_file(typeError) && LowerAscii(it->path().filename().string()) == wanted) return it->path();
     }
     return {};
 }

@@ -12,9 +12,9 @@
 struct Befragung;
 
 // Clears the derived values, then completeness, fact check, test completion
-// and the scoring steps, in this order; the items are evaluated once more
-// after the prognosis where the count of psychological problems changes
-// their hints and keys.
+// and the scoring steps, in this order; after the prognosis the help sought
+// is weighed with the count of psychological problems (its hint, and where
+// its keys change, its classes and the prognosis once more).
 void RecomputeInterviewScores(Befragung& record);
 // The steps of RecomputeInterviewScores up to the item evaluation (derived
 // values cleared, completeness, fact check, test completion, anamnesis

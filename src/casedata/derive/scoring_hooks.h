@@ -17,8 +17,8 @@ struct ScoringHooks {
     void (*EvaluateAnamnesisItems)(Befragung& record) = nullptr;
     void (*ScoreTests)(Befragung& record) = nullptr;
     void (*EvaluatePrognosisScales)(Befragung& record) = nullptr;
-    // After the prognosis: the items evaluated again with the count of
-    // psychological problems where it changes them; true when it did.
+    // After the prognosis: the help sought weighed with the count of
+    // psychological problems; true when its classes changed with it.
     bool (*EvaluateItemsWithProblemCount)(Befragung& record) = nullptr;
     void (*CountAppointmentAttendance)() = nullptr;
     void (*BuildCaseSummaryTexts)(Befragung& record) = nullptr;
