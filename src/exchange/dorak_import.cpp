@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
 #include "casedata/casefile/case_folder.h"
@@ -215,16 +213,6 @@ struct TItmWork {
     TItmQuestionnaireFlags Questionnaires;
 };
 
-std::optional<std::string> ReadBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return bytes.str();
-}
-
 void NameMessage(const std::string& name)
 {
     zv::ShowMessage("Der Name der DORAK-Datei \"" + name +
@@ -236,7 +224,7 @@ void NameMessage(const std::string& name)
 // after two empty lines; nothing on disk changes.
 std::optional<std::vector<std::string>> ItmLines(const fs::path& file, const std::string& lowerName)
 {
-    const auto bytes = ReadBytes(file);
+    const auto bytes = zv::ReadFileBytes(file);
     if (!bytes) {
         zv::ShowMessage("Die DORAK-Datei \"" + file.filename().string() +
                         "\" konnte nicht gelesen werden; aus ihr wird nichts importiert.");
@@ -246,7 +234,7 @@ std::optional<std::vector<std::string>> ItmLines(const fs::path& file, const std
     const std::string companion = lowerName.substr(0, 4) + "pers.dat";
     const std::vector<fs::path> found = FindMatchingFiles(file.parent_path(), LiteralMask(companion));
     if (!found.empty()) {
-        if (const auto more = ReadBytes(found.front())) {
+        if (const auto more = zv::ReadFileBytes(found.front())) {
             lines.emplace_back();
             lines.emplace_back();
             for (std::string& line : SplitItmLines(*more)) lines.push_back(std::move(line));

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include "casedata/casefile/case_folder.h"
@@ -74,17 +72,6 @@ std::string ReasonOf(const std::error_code& error)
 // taken back: no bytes when there was no file.
 using TEarlierBytes = std::optional<std::string>;
 
-bool ReadBytes(const fs::path& path, std::string& bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return false;
-    bytes = text.str();
-    return true;
-}
-
 // Makes one change; false and the reason when it could not be made.  With
 // `earlier`, a change that replaces a file keeps the file's bytes there
 // first (and is not made when they cannot be read).
@@ -95,13 +82,9 @@ bool Make(TPlannedChange& change, TDiskNames& disk, TEarlierBytes* earlier, std:
         if (!earlier) return true;
         std::error_code ec;
         if (!fs::exists(file, ec)) return true;
-        std::string bytes;
-        if (!ReadBytes(file, bytes)) {
-            reason = "die bisherige Datei kann nicht gelesen werden";
-            return false;
-        }
-        *earlier = std::move(bytes);
-        return true;
+        *earlier = zv::ReadFileBytes(file);
+        if (!*earlier) reason = "die bisherige Datei kann nicht gelesen werden";
+        return earlier->has_value();
     };
     switch (change.Kind) {
     case TChangeKind::Rewrite: {

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -185,6 +187,16 @@ void RemoveLeftoverTemporaries(const fs::path& folder)
         if (!IsAtomicTemporaryName(it->path().filename().string())) continue;
         fs::remove(it->path(), entryError);
     }
+}
+
+std::optional<std::string> ReadFileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return bytes.str();
 }
 
 } // namespace zv

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,5 +62,9 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
 // files whose names match IsAtomicTemporaryName; nothing else, no
 // sub-folders).  A missing folder is no error.
 void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+
+// The whole content of a file, byte for byte; nothing when it cannot be
+// opened or a read fails on the way.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
 } // namespace zv

@@ -3,11 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "casedata/casefile/case_folder.h"
@@ -22,6 +20,7 @@
 #include "casedata/model/helpers.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
+#include "platform/atomic_file.h"
 #include "platform/ui_services.h"
 #include "research/groupstat_window.h"
 #include "research/run_walk.h"
@@ -313,13 +312,11 @@ void ReadPairedMatchingList()
 {
     const std::filesystem::path path = CurrentFolder / PairedMatchingListName;
     std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) {
+    const std::optional<std::string> text =
+        std::filesystem::is_regular_file(path, ec) ? zv::ReadFileBytes(path) : std::nullopt;
+    if (!text) {
         zv::ShowMessage(PairedMatchingListMissingText);
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    ReadPairedMatchingListText(text.str());
+    ReadPairedMatchingListText(*text);
 }

@@ -1,8 +1,6 @@
 #include "casedata/casefile/rename_journal.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <system_error>
 
 #include "casedata/model/helpers.h"
@@ -112,12 +110,9 @@ TRenameJournalRead ReadRenameJournal(const fs::path& folder, TRenameJournal& jou
     journal = {};
     std::error_code ec;
     if (!fs::exists(folder / RenameJournalName, ec)) return TRenameJournalRead::Missing;
-    std::ifstream in(folder / RenameJournalName, std::ios::binary);
-    if (!in) return TRenameJournalRead::Unreadable;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return TRenameJournalRead::Unreadable;
-    return ParseRenameJournal(text.str(), journal);
+    const std::optional<std::string> text = zv::ReadFileBytes(folder / RenameJournalName);
+    if (!text) return TRenameJournalRead::Unreadable;
+    return ParseRenameJournal(*text, journal);
 }
 
 std::string UnusableRenameJournalMessage(const fs::path& folder, TRenameJournalRead why)
