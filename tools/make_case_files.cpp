@@ -1,6 +1,8 @@
 // Writes generated case files for benchmarks and statistics runs:
-//   make_case_files FOLDER [CLIENTS] [SEED] [INTERVIEWS]
+//   make_case_files FOLDER [CLIENTS] [SEED] [INTERVIEWS] [KRIMINALITAET]
 // The folder must exist; its case files of the same numbers are replaced.
+// The files are written for a program with the default options, the
+// criminality option off, or with KRIMINALITAET 1 for the offender version.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +16,7 @@
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER [CLIENTS] [SEED] [INTERVIEWS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FOLDER [CLIENTS] [SEED] [INTERVIEWS] [KRIMINALITAET]\n", argv[0]);
         return 2;
     }
     CurrentFolder = argv[1];
@@ -26,6 +28,7 @@ int main(int argc, char** argv)
     casegen::Options options;
     options.Seed = argc > 3 ? static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 1;
     options.Interviews = argc > 4 ? std::atoi(argv[4]) : 3;
+    options.Criminality = argc > 5 && std::atoi(argv[5]) == 1;
     Places[1] = "meine Praxis";
     PlaceCodes[1] = "p";
     PlaceAmbulantFlags[1] = true;

@@ -15,6 +15,7 @@
 #include "casedata/casefile/header_lines.h"
 #include "casedata/casefile/scrambler.h"
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/catalogue/test_catalogue.h"
 #include "casedata/derive/recompute.h"
 #include "casedata/model/case_tables.h"
@@ -154,6 +155,64 @@ std::string DateOfDayNumber(int n)
     return DateText(static_cast<int>(unsigned{ymd.day()}), static_cast<int>(unsigned{ymd.month()}),
                     static_cast<int>(ymd.year()));
 }
+
+// A later interview follows the one before by two months at least: more than
+// the tenth of a year within which the import takes a DORAK file's test date
+// for an interview's date, so that each interview's DORAK file goes back into
+// that interview.
+constexpr int DaysBetweenInterviewsAtLeast = 61;
+
+// The age "years;months" at the interview, as the header reader and the
+// master-data dialog give it from the birth and the interview date.
+std::string AgeTextAt(const std::string& birthDate, const std::string& interviewDate)
+{
+    const TDateNumbers birth = DateNumbersOrMissing(birthDate);
+    const TDateNumbers interview = DateNumbersOrMissing(interviewDate);
+    std::int32_t months = 0, years = 0;
+    AgeYearsMonths(static_cast<Word>(birth.Month), static_cast<Word>(birth.Year), static_cast<Word>(interview.Month),
+                   static_cast<Word>(interview.Year), months, years);
+    return std::to_string(years) + ";" + std::to_string(months);
+}
+
+// The program's options that files are written for or read with, in force
+// while it lives: the installed options loader runs as always, and the
+// criminality option of the generation then takes the place of its own.  The
+// catalogue is built with them at once and, after a replaced option, built
+// again at the end with the options as they were.  Within another it does
+// nothing.
+class TProgramOptions {
+public:
+    explicit TProgramOptions(const Options& o)
+    {
+        if (depth++ > 0) return;
+        if (o.Criminality) {
+            installed = CatalogueServices().LoadUserOptions;
+            criminality = *o.Criminality;
+            CatalogueServices().LoadUserOptions = &LoadOptions;
+            replaced = true;
+        }
+        InitCatalogue();
+    }
+    ~TProgramOptions()
+    {
+        if (--depth > 0 || !replaced) return;
+        CatalogueServices().LoadUserOptions = installed;
+        InitCatalogue();
+    }
+    TProgramOptions(const TProgramOptions&) = delete;
+    TProgramOptions& operator=(const TProgramOptions&) = delete;
+
+private:
+    static void LoadOptions()
+    {
+        if (installed) installed();
+        CriminalityOptionFlag = criminality;
+    }
+    static inline void (*installed)() = nullptr;
+    static inline bool criminality = false;
+    static inline int depth = 0;
+    bool replaced = false;
+};
 
 // What one interview of the client is, decided before any file is written
 // (the first interview's protocols lie in the period of all of them).
@@ -321,7 +380,9 @@ bool IsControlClient(int clientNumber, const Options& o)
     return std::floor(clientNumber * share + 1e-9) > std::floor((clientNumber - 1) * share + 1e-9);
 }
 
-std::string WriteClient(int clientNumber, const Options& o)
+namespace {
+
+std::string WriteClientInOptions(int clientNumber, const Options& o)
 {
     Random rnd(o.Seed * 100003ull + static_cast<std::uint64_t>(clientNumber));
     ClearAllCaseData();
@@ -349,7 +410,13 @@ std::string WriteClient(int clientNumber, const Options& o)
                         : std::string(1, "egaft"[rnd.Between(0, 4)]);
         if (control && !last) p.Form = "k";
         p.Setting = rnd.Chance(0.5) ? "b" : "h";
-        p.Date = Date(rnd, std::min(firstYear + k, 2024));
+        // In the year after the one before (in 2024 for all later ones), but
+        // never sooner than the least distance after it: the interviews of a
+        // client with many go on past 2024.
+        int day = DayNumber(Date(rnd, std::min(firstYear + k, 2024)));
+        if (k > 0)
+            day = std::max(day, DayNumber(plan[static_cast<std::size_t>(k - 1)].Date) + DaysBetweenInterviewsAtLeast);
+        p.Date = DateOfDayNumber(day);
     }
 
     std::string firstFile;
@@ -385,7 +452,8 @@ std::string WriteClient(int clientNumber, const Options& o)
         r.InterviewMonth = static_cast<Word>(date.Month);
         r.InterviewDay = static_cast<Word>(date.Day);
         r.PreliminaryTalks = ParseIntOrMissing(preliminaryTalks);
-        r.AgeText = std::to_string(std::min(firstYear + k, 2024) - birthYear) + ";" + std::to_string(rnd.Between(0, 11));
+        r.AgeText = AgeTextAt(birthDate, p.Date);
+        rnd.Next();   // the draw the age took once: a seed keeps the answers it gave
         BuildRecordHeaderLines(r);
         FillItems(r, rnd, o);
         FillTests(r, rnd, o);
@@ -404,9 +472,18 @@ std::string WriteClient(int clientNumber, const Options& o)
     return firstFile;
 }
 
+} // namespace
+
+std::string WriteClient(int clientNumber, const Options& options)
+{
+    const TProgramOptions inForce(options);
+    return WriteClientInOptions(clientNumber, options);
+}
+
 void WriteClients(int clients, const Options& options)
 {
-    for (int c = 1; c <= clients; ++c) WriteClient(c, options);
+    const TProgramOptions inForce(options);
+    for (int c = 1; c <= clients; ++c) WriteClientInOptions(c, options);
 }
 
 namespace {
@@ -439,23 +516,46 @@ std::string WithPersonalFieldsDecoded(const std::string& text)
     return out;
 }
 
-std::string TextSavedUnchanged(const std::string& name, bool interviewRules)
+namespace {
+
+// The record of the interview as the program opens it, or nullptr when a
+// file cannot be read.
+Befragung* OpenedInterview(const std::string& name)
 {
     std::size_t digits = 0;
     while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
     const std::string prefix = name.substr(0, digits + 1);
     const std::int32_t number = InterviewNumberFromCode(name.substr(digits + 1, 1));
-    if (number < 0 || number > 25) return {};
+    if (number < 0 || number > 25) return nullptr;
     // Opening: the client's first interview, then the interview itself.
     ClearAllCaseData();
     CurrentInterviewIndex = 0;
     const std::filesystem::path first = FileOfInterview(prefix, 0);
-    if (!first.empty() && !ReadInterviewFile(first.filename().string(), Interviews[0])) return {};
+    if (!first.empty() && !ReadInterviewFile(first.filename().string(), Interviews[0])) return nullptr;
     CurrentInterviewIndex = number;
     Befragung& record = Interviews[number];
-    if (!record.Loaded && !ReadInterviewFile(name, record)) return {};
-    if (interviewRules) ApplyInterviewRules(record, number);
-    return BuildInterviewFileText(record, nullptr);
+    if (!record.Loaded && !ReadInterviewFile(name, record)) return nullptr;
+    return &record;
+}
+
+} // namespace
+
+std::string TextSavedUnchanged(const std::string& name, bool interviewRules)
+{
+    Befragung* record = OpenedInterview(name);
+    if (record == nullptr) return {};
+    if (interviewRules) ApplyInterviewRules(*record, CurrentInterviewIndex);
+    return BuildInterviewFileText(*record, nullptr);
+}
+
+std::string TextSavedUnchanged(const std::string& name, const Options& options, bool interviewRules)
+{
+    const TProgramOptions generatedFor(options);
+    Befragung* record = OpenedInterview(name);
+    if (record == nullptr) return {};
+    BuildRecordHeaderLines(*record);
+    if (interviewRules) ApplyInterviewRules(*record, CurrentInterviewIndex);
+    return BuildInterviewFileText(*record, nullptr);
 }
 
 } // namespace casegen

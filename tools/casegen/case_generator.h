@@ -6,13 +6,18 @@
 // interview and saves it unchanged: the steps of the reading and the
 // interview's rules have run over the answers, and the protocol entries are
 // stored by their columns as the protocol form stores them, dated between
-// the first and the last interview.  The same seed always gives the same
-// files (apart from the scrambled personal fields, which the writer draws
-// anew on every write).
+// the first and the last interview.  The files are written for the options
+// of the program that is to open them (the criminality option decides the
+// wording, and with it the notes FS06 holds and the name of topic 11); a
+// client's interviews follow each other in time, and the age in the header
+// is the one the program gives from the birth and the interview date.  The
+// same seed always gives the same files (apart from the scrambled personal
+// fields, which the writer draws anew on every write).
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace casegen {
@@ -30,6 +35,13 @@ struct Options {
     // numbers: with 1/3 the clients 3, 6, 9, ...  The other files stay as
     // without it.
     double ControlShare = 0.0;
+    // The criminality option ("Kriminalität") of the program the files are
+    // written for: on, the offender version's wording; off, the general
+    // wording of the program's default options (FS06 with one note, topic 11
+    // "Krankenhausaufenthalt/Unterbringung").  Unset: the option the program
+    // has in force, as its installed options loader gives it.  The other
+    // options (the places among them) are those in force.
+    std::optional<bool> Criminality;
 };
 
 // Whether the client of that number is a control-group client.
@@ -47,7 +59,8 @@ private:
 };
 
 // Writes the interviews of one client into CurrentFolder; returns the file
-// name of the first interview.  The client number is 1..9999.
+// name of the first interview.  The client number is 1..9999.  Its records
+// stay in Interviews; the catalogue is left built with the options in force.
 std::string WriteClient(int clientNumber, const Options& options);
 
 // Writes `clients` clients numbered from 1 into CurrentFolder.
@@ -55,10 +68,16 @@ void WriteClients(int clients, const Options& options);
 
 // The text the program writes for the case file of CurrentFolder when it
 // opens the interview (the client's first interview read first) and saves
-// it unchanged; with `interviewRules` after the interview's rules ran over
-// it as at every step of the interview.  Empty when a file cannot be read.
-// It leaves the case open.
+// it unchanged, in the options in force, with the header lines as read (the
+// save of a step of the interview); with `interviewRules` after the
+// interview's rules ran over it as at every step of the interview.  Empty
+// when a file cannot be read.  It leaves the case open.
 std::string TextSavedUnchanged(const std::string& name, bool interviewRules = false);
+// The same in the options a file was generated with, and with the header
+// lines built again from the master data read, as every save of the master
+// data builds them (the age from the birth and the interview date): what a
+// generated file must be, line by line.
+std::string TextSavedUnchanged(const std::string& name, const Options& options, bool interviewRules = false);
 // A case file's text with its scrambled personal fields decoded: two writes
 // of the same case give the same text (the writer scrambles anew each time).
 std::string WithPersonalFieldsDecoded(const std::string& text);
