@@ -49,6 +49,21 @@ std::string ReadWholeFile(const fs::path& file)
     return s.str();
 }
 
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find('\n', from);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        from = end + 1;
+    }
+    return lines;
+}
+
 fs::path SourceDir()
 {
     if (const char* dir = std::getenv("ZV_SOURCE_DIR")) return dir;

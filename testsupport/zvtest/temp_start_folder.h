@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zvtest {
 
@@ -29,6 +30,9 @@ private:
 
 // The whole content of a file as bytes ("" when it cannot be read).
 std::string ReadWholeFile(const std::filesystem::path& file);
+// The lines of a text whose lines end in CR LF (or a lone LF), without
+// their ends.
+std::vector<std::string> LinesOf(const std::string& text);
 // The folder of the source tree (for fixture files beside the tests).
 std::filesystem::path SourceDir();
 

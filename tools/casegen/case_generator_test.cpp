@@ -1,0 +1,254 @@
+// The generated case files are files the program itself writes: in the
+// options they were generated for, opening one and saving it unchanged gives
+// the same file, line by line; and a client's interviews follow each other
+// far enough apart for the import to tell them by their dates.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "casedata/casefile/case_service.h"
+#include "casedata/casefile/casefile_reader.h"
+#include "casedata/casefile/casefile_writer.h"
+#include "casedata/casefile/header_lines.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/catalogue_hooks.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/helpers.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/options_data.h"
+#include "casedata/model/run_state.h"
+#include "casegen/case_generator.h"
+#include "scoring/scoring_engine.h"
+#include "shell/shell_services.h"
+#include "zvtest/scripted_ui.h"
+#include "zvtest/temp_start_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A start folder whose options file the program reads (the shell's options
+// loader installed), with an ambulant and a stationary place.
+class CaseGeneratorTest : public ::testing::Test {
+protected:
+    CaseGeneratorTest()
+    {
+        savedHooks = CatalogueServices();
+        InstallShellServices();
+        InstallScoringEngine();
+        StartFolder = folder.Path();
+        CurrentFolder = folder / "Aktuell";
+        UseOptions(false);
+    }
+    ~CaseGeneratorTest() override
+    {
+        ClearAllCaseData();
+        CatalogueServices() = savedHooks;
+        InitCatalogue();
+    }
+
+    // The options file of the program that opens the files.
+    void UseOptions(bool criminality)
+    {
+        folder.WriteFile("Essential/useropt.zv",
+                         std::string("ZELVARION Optionale Einstellungen\r\n\r\n002: ") + (criminality ? "1" : "0") +
+                             "\r\n006: Praxis Mitte\r\n007: p\r\n008: 1\r\n009: Klinik Nord\r\n010: s\r\n011: 0\r\n");
+        InitCatalogue();
+        ASSERT_EQ(CriminalityOptionFlag, criminality);
+    }
+
+    std::vector<std::string> Files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(CurrentFolder)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    zvtest::TempStartFolder folder;
+    zvtest::ScriptedUi ui;
+    CatalogueHooks savedHooks;
+};
+
+// The lines of a written and a saved case file that differ (by number, from
+// 1), the personal fields decoded: the scrambler draws anew on every write,
+// so the program itself never writes those bytes twice alike.
+std::vector<std::string> DifferentLines(const std::string& written, const std::string& saved)
+{
+    const std::vector<std::string> a = zvtest::LinesOf(casegen::WithPersonalFieldsDecoded(written));
+    const std::vector<std::string> b = zvtest::LinesOf(casegen::WithPersonalFieldsDecoded(saved));
+    std::vector<std::string> different;
+    for (std::size_t n = 0; n < std::max(a.size(), b.size()); ++n) {
+        const std::string x = n < a.size() ? a[n] : "(keine Zeile)";
+        const std::string y = n < b.size() ? b[n] : "(keine Zeile)";
+        if (x != y) different.push_back(std::to_string(n + 1) + ": \"" + x + "\" / \"" + y + "\"");
+    }
+    return different;
+}
+
+// --- the dates ---------------------------------------------------------------------
+
+// The import takes a DORAK file for the interview whose date (the header's
+// decimal year) lies within a tenth of a year of its test date (month / 12 +
+// year, to two decimals), looking at the client's interviews in turn, and for
+// the one before an interview dated after it.  So each interview's own file
+// goes back into it only when every earlier interview lies before its test
+// date by more than a tenth of a year.
+TEST_F(CaseGeneratorTest, EachInterviewFollowsTheOneBeforeFarEnoughForTheImportToTellThem)
+{
+    for (const std::uint32_t seed : {1u, 23u})
+        for (const int interviews : {3, 26}) {
+            casegen::Options options;
+            options.Seed = seed;
+            options.Interviews = interviews;
+            options.ProtocolEntries = 0;
+            options.PlanRows = 0;
+            for (int client = 1; client <= 4; ++client) {
+                SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(interviews) +
+                             " interviews, client " + std::to_string(client));
+                casegen::WriteClient(client, options);
+                std::vector<std::string> names, dates;
+                for (int k = 0; k < interviews; ++k) names.push_back(Interviews[k].FileName);
+                std::vector<double> decimal, testDate;
+                for (const std::string& name : names) {
+                    ASSERT_TRUE(ReadCaseHeader(name)) << name;
+                    dates.push_back(CurrentInterviewDate);
+                    decimal.push_back(CurrentInterviewDateDecimal);
+                    testDate.push_back(std::round((CurrentInterviewMonth / 12.0 + CurrentInterviewYear) * 100) / 100);
+                }
+                for (int k = 0; k < interviews; ++k) {
+                    const auto at = static_cast<std::size_t>(k);
+                    EXPECT_LE(std::fabs(testDate[at] - decimal[at]), 0.1) << names[at] << " " << dates[at];
+                    for (std::size_t j = 0; j < at; ++j)
+                        EXPECT_GT(testDate[at] - decimal[j], 0.1)
+                            << names[j] << " " << dates[j] << " before " << names[at] << " " << dates[at];
+                }
+            }
+        }
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+}
+
+// --- the files are the program's ---------------------------------------------------
+
+struct TOptionSet {
+    const char* Name;
+    bool ProgramCriminality;               // the options file of the program that opens the files
+    std::optional<bool> Criminality;       // what the generator is told
+    bool AllAnswered;
+};
+
+const TOptionSet kOptionSets[] = {
+    {"default options", false, false, false},
+    {"default options, every item answered", false, false, true},
+    {"offender version", true, true, false},
+    {"offender version, every item answered", true, true, true},
+    {"the default options in force", false, std::nullopt, true},
+    {"the offender version in force", true, std::nullopt, true},
+};
+
+TEST_F(CaseGeneratorTest, EveryFileIsWhatTheProgramWritesWhenItOpensAndSavesItInItsOptions)
+{
+    for (const TOptionSet& set : kOptionSets) {
+        SCOPED_TRACE(set.Name);
+        for (const std::string& name : Files()) fs::remove(CurrentFolder / name);
+        // The files are generated in another program's options and opened in
+        // the program's own.
+        UseOptions(!set.ProgramCriminality);
+        casegen::Options options;
+        options.Seed = 11;
+        options.Interviews = 3;
+        options.ProtocolEntries = 20;
+        options.ControlShare = 0.25;
+        options.AllAnswered = set.AllAnswered;
+        options.Criminality = set.Criminality;
+        if (!set.Criminality) UseOptions(set.ProgramCriminality);
+        casegen::WriteClients(6, options);
+        UseOptions(set.ProgramCriminality);
+
+        const std::vector<std::string> files = Files();
+        ASSERT_EQ(files.size(), 18u);
+        std::set<char> forms;
+        int notes = 0;
+        for (const std::string& name : files) {
+            forms.insert(name[6]);
+            const std::string written = zvtest::ReadWholeFile(CurrentFolder / name);
+            for (const bool interviewRules : {false, true}) {
+                SCOPED_TRACE(name + (interviewRules ? " with the interview's rules" : ""));
+                // In the options of the generation, and in the program's own
+                // as its options file gives them.
+                const std::string saved = casegen::TextSavedUnchanged(name, options, interviewRules);
+                ASSERT_FALSE(saved.empty());
+                EXPECT_EQ(DifferentLines(written, saved), std::vector<std::string>{});
+                const std::string savedAsRead = casegen::TextSavedUnchanged(name, interviewRules);
+                EXPECT_EQ(DifferentLines(written, savedAsRead), std::vector<std::string>{});
+            }
+            // The wording is the program's.
+            const std::vector<std::string> lines = zvtest::LinesOf(written);
+            const std::string topic11 = set.ProgramCriminality ? "Freiheitsentzug (" : "Krankenhausaufenthalt/Unterbringung (";
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [&](const std::string& l) { return l.rfind(topic11, 0) == 0; }),
+                      1);
+            for (const std::string& line : lines)
+                if (line.rfind("FS06_Zusatz_2:", 0) == 0 || line.rfind("FS06_Zusatz_3:", 0) == 0) ++notes;
+        }
+        // The general wording shows one note of FS06, the offender version
+        // three, which a folder with every item answered fills.
+        if (!set.ProgramCriminality) {
+            EXPECT_EQ(notes, 0);
+        } else if (set.AllAnswered) {
+            EXPECT_GE(notes, 18);
+        }
+        // The folder holds the forms with rules of their own: control clients,
+        // terminations and follow-ups.
+        for (const char form : {'k', 'z', 'n'}) EXPECT_EQ(forms.count(form), 1u) << form;
+    }
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+}
+
+// The check sees what a save would change: the wording of other options (the
+// name of topic 11), and an age the program does not give for the two dates (born 09.04.1963,
+// asked 17.03.2024: the month of the interview counts as begun, so the age
+// is 61 years and 0 months).
+TEST_F(CaseGeneratorTest, TheCheckSeesTheWordingOfOtherOptionsAndAnAgeTheProgramGivesOtherwise)
+{
+    casegen::Options offender;
+    offender.Seed = 3;
+    offender.Interviews = 1;
+    offender.ProtocolEntries = 0;
+    offender.AllAnswered = true;
+    offender.Criminality = true;
+    const std::string name = casegen::WriteClient(1, offender);
+    casegen::Options general = offender;
+    general.Criminality = false;
+    const std::vector<std::string> wording =
+        DifferentLines(zvtest::ReadWholeFile(CurrentFolder / name), casegen::TextSavedUnchanged(name, general));
+    EXPECT_TRUE(std::any_of(wording.begin(), wording.end(), [](const std::string& line) {
+        return line.find("\"Freiheitsentzug (") != std::string::npos &&
+               line.find("\"Krankenhausaufenthalt/Unterbringung (") != std::string::npos;
+    })) << testing::PrintToString(wording);
+
+    // The interview with the dates of the example and another age, written
+    // by the offender version.
+    UseOptions(true);
+    ClearAllCaseData();
+    ASSERT_TRUE(ReadInterviewFile(name, Interviews[0]));
+    Befragung& r = Interviews[0];
+    r.BirthDate = "09.04.1963";
+    r.InterviewDate = "17.03.2024";
+    r.AgeText = "61;11";
+    BuildRecordHeaderLines(r);
+    ASSERT_TRUE(WriteInterviewFile(r));
+    const std::string written = zvtest::ReadWholeFile(CurrentFolder / name);
+    EXPECT_EQ(DifferentLines(written, casegen::TextSavedUnchanged(name, offender)),
+              std::vector<std::string>{"2: \"Alter: 61;11\" / \"Alter: 61;0\""});
+    // The save of a step keeps the header lines as read.
+    EXPECT_EQ(DifferentLines(written, casegen::TextSavedUnchanged(name)), std::vector<std::string>{});
+}
+
+} // namespace
