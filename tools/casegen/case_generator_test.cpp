@@ -18,7 +18,6 @@
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/model/clearing.h"
-#include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
