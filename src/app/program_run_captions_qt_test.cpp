@@ -1,15 +1,21 @@
 // The windows whose rows, columns and texts change with a run show their
 // captions whole in every state a run leaves them in (before it, while its
-// message is open, after it), and so do the boxes those runs open.
+// message is open, after it), and so do the boxes those runs open; their
+// documents are written by the runs, not by opening the windows.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -120,6 +126,57 @@ TEST_F(ProgramFormsTest, TheTaskPlannerShowsItsTitlesAndRowsWholeBeforeWhileAndA
     EXPECT_EQ(CutCells(grid), TNames{});
     planner.hide();
     PlannerTasksModeFlag = false;
+}
+
+// The client overview shows its grid whole in a window as large as it is:
+// nothing out of sight and no scroll bar of the window, so that no key can
+// scroll it away (Tab and Enter did, to an empty area), before the list,
+// while its message is open and after it.
+TEST_F(ProgramFormsTest, TheClientOverviewShowsItsWholeGridBeforeWhileAndAfterItsRun)
+{
+    const TCaseFolder cases;
+    zvtest::RealUi real;
+    PlannerClientListModeFlag = true;
+    OpenClientOverview();
+    TTerminplaner& planner = *TerminplanerWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&planner));
+    const QTableWidget& grid = *planner.findChild<QTableWidget*>(QStringLiteral("Termine"));
+    const QWidget& area = *planner.findChild<QWidget*>(QStringLiteral("ClientArea"));
+    const QScrollArea& scroll = *planner.findChild<QScrollArea*>();
+    // Once the list is in, its columns stand side by side (14 fit a screen
+    // of 1600 pixels).
+    bool listShown = false;
+    const auto whole = [&] {
+        TNames faults = zv::CaptionsNotWhole(planner);
+        if (!planner.rect().contains(QRect(grid.mapTo(&planner, QPoint(0, 0)), grid.size())))
+            faults.push_back("Termine out of the window");
+        if (listShown && grid.horizontalHeader()->length() > grid.viewport()->width())
+            faults.push_back("Termine scrolls its columns");
+        if (area.mapTo(&planner, QPoint(0, 0)) != QPoint(0, 0)) faults.push_back("ClientArea scrolled");
+        if (scroll.horizontalScrollBar()->maximum() > 0 || scroll.verticalScrollBar()->maximum() > 0)
+            faults.push_back("ClientArea scrolls");
+        if (!planner.screen()->availableGeometry().contains(planner.frameGeometry()))
+            faults.push_back("window off its screen");
+        return faults;
+    };
+    EXPECT_EQ(NotWhole(planner), TNames{});
+    EXPECT_EQ(whole(), TNames{});
+
+    bool messageSeen = false;
+    real.OnBox = [&](QWidget& box) {
+        messageSeen = true;
+        listShown = true;
+        EXPECT_EQ(zv::CaptionsNotWhole(box), TNames{});
+        EXPECT_EQ(whole(), TNames{});
+    };
+    planner.findChild<QAbstractButton*>(QStringLiteral("Starten"))->click();
+    EXPECT_TRUE(messageSeen);
+    EXPECT_EQ(real.boxes, TNames{"Klientenliste im Ordner \"Listen\" gespeichert!"});
+    EXPECT_GT(grid.rowCount(), 1);
+    EXPECT_EQ(NotWhole(planner), TNames{});
+    EXPECT_EQ(whole(), TNames{});
+    planner.hide();
+    PlannerClientListModeFlag = false;
 }
 
 TEST_F(ProgramFormsTest, TheBatchToolsShowTheirRowsAndBoxesWholeAfterEachRun)
@@ -234,6 +291,69 @@ TEST_F(ProgramFormsTest, TheStatisticsTheExportAndTheCaseWindowShowTheirCaptions
     EXPECT_TRUE(OpenPlannerCase("0012m"));
     zv::SetModalHook(nullptr);
     EXPECT_TRUE(caseShown);
+}
+
+// Every file below the start folder with the time it was last written.
+std::map<std::string, std::filesystem::file_time_type> FilesBelow(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::filesystem::file_time_type> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        files[entry.path().lexically_relative(folder).generic_string()] = entry.last_write_time();
+    return files;
+}
+
+// Opening a tool over the case folder from the main menu writes no
+// document and no folder: each writes its lists and protocols when its run
+// does ("Starten" and the like).
+TEST_F(ProgramFormsTest, OpeningAToolWindowWritesNoDocument)
+{
+    const TCaseFolder cases;
+    DeveloperModeFlag = true;   // the developer's tools, and the administrator's without a code
+    struct TTool {
+        const char* What;
+        QAction* THauptM::* Item;
+        TWindowId Id;
+    };
+    const TTool tools[] = {
+        {"Klientenübersicht", &THauptM::Klientenlist, TWindowId::TaskPlanner},
+        {"Terminplaner", &THauptM::MenuTermine, TWindowId::TaskPlanner},
+        {"Risikobelastung", &THauptM::Risikolist, TWindowId::TaskPlanner},
+        {"Katamneseliste", &THauptM::Katamliste, TWindowId::BatchTool},
+        {"Fallzuordnung prüfen", &THauptM::Faelle_im_Verzeichnis, TWindowId::BatchTool},
+        {"Vollständigkeit prüfen", &THauptM::Vollstaendigkeit_im_Verzeichnis, TWindowId::BatchTool},
+        {"Anonymisieren", &THauptM::Anonymisieren, TWindowId::BatchTool},
+        {"Umbenennen", &THauptM::Umbenennen, TWindowId::BatchTool},
+        {"Fall- und Jahresstatistik", &THauptM::MenuJahresstat, TWindowId::CaseStatistics},
+        {"Evaluation", &THauptM::Eva_Summen, TWindowId::Groupstat},
+        {"Differenzen und Effektstärken", &THauptM::Eva_Effekte, TWindowId::Groupstat},
+        {"Zusammenhänge", &THauptM::Korrelationen, TWindowId::Groupstat},
+        {"Normwertetabelle erstellen", &THauptM::T_Werte, TWindowId::Groupstat},
+        {"Export", &THauptM::MenuExport, TWindowId::DataExport},
+        {"Import", &THauptM::itm_to_ani, TWindowId::DorakImport},
+        {"Optionen", &THauptM::MenuOptionen, TWindowId::Options},
+    };
+    int modal = 0;
+    zv::SetModalHook([&](QDialog& dialog) {
+        ++modal;
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.hide();
+        return int(QDialog::Rejected);
+    });
+    for (const TTool& tool : tools) {
+        SCOPED_TRACE(tool.What);
+        const auto before = FilesBelow(StartFolder);
+        modal = 0;
+        (mainWindow.get()->*tool.Item)->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(modal == 1 || Windows().Find(tool.Id)->IsShown());
+        EXPECT_EQ(FilesBelow(StartFolder), before);
+        Windows().Close(tool.Id);
+    }
+    zv::SetModalHook(nullptr);
+    DeveloperModeFlag = false;
+    AnonymiseModeFlag = false;
+    PlannerTasksModeFlag = PlannerClientListModeFlag = PlannerRiskListModeFlag = false;
 }
 
 } // namespace

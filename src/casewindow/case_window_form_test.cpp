@@ -133,6 +133,82 @@ TEST_F(CaseWindowFormTest, RecordSearchOpensTheCaseWindowWhichReadsAnotherInterv
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// The death year, the year statistics and the preliminary talks belong to
+// the first interview: the master-data dialog offers them for no later one,
+// whichever way it is reached, and still for the first.
+TEST_F(CaseWindowFormTest, ALaterInterviewsMasterDataLeaveTheFirstInterviewsFieldsDisabled)
+{
+    for (const char* name : {"0042w0ebp.ani", "0042w1ebp.ani"}) WriteCase(name, "Beispiel", "Erika");
+    TStammData* masterData = StammDataWindow();
+    ASSERT_NE(masterData, nullptr);
+    const char* const firstInterviewFields[] = {"Label_Gestorben", "Todesjahr", "Label_Fallstatistik",
+                                                "Fallstat_ja", "Fallstat_nein", "Num_Vorgespraeche"};
+    // The names of those fields whose state differs from `enabled`.
+    const auto otherwise = [&](bool enabled) {
+        std::vector<std::string> names;
+        for (const char* name : firstInterviewFields)
+            if (Find<QWidget>(name, masterData)->isEnabled() != enabled) names.emplace_back(name);
+        return names;
+    };
+    struct TCase {
+        const char* Way;
+        const char* Chosen;      // the row of the record search
+        const char* Action;      // "Neu_Anlegen", or "Oeffnen" and the case window's "Stammdaten"
+        const char* ClickFirst;  // a control of the dialog clicked before the check
+        bool FirstInterview;
+    };
+    const TCase cases[] = {
+        {"new interview from the first", "0ebp", "Neu_Anlegen", nullptr, false},
+        {"new interview from the first, a therapy form clicked", "0ebp", "Neu_Anlegen", "RB_Einzel", false},
+        {"new interview from a later one", "1ebp", "Neu_Anlegen", nullptr, false},
+        {"a later interview corrected in the case window", "1ebp", "Oeffnen", nullptr, false},
+        {"the first interview corrected in the case window", "0ebp", "Oeffnen", nullptr, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Way);
+        ClearAllCaseData();
+        ClientFilePrefix.clear();
+        bool checked = false;
+        const auto check = [&] {
+            ASSERT_TRUE(masterData->isVisible());
+            if (c.ClickFirst != nullptr) Press(c.ClickFirst, masterData);
+            EXPECT_EQ(otherwise(c.FirstInterview), std::vector<std::string>{});
+            checked = true;
+            Press("Abbrechen", masterData);
+        };
+        zv::SetModalHook([&](QDialog& shown) {
+            shown.show();
+            if (&shown == search) {
+                auto* edit = Find<QLineEdit>("Such_Name_Eingabe", search);
+                edit->clear();
+                QTest::keyClicks(edit, QStringLiteral("Beispiel"));
+                QTest::keyClick(edit, Qt::Key_Return);
+                for (int row = 1; row <= 2; ++row)
+                    if (Find<QLabel>(("Kennzeichen_Liste_" + std::to_string(row)).c_str(), search)->text() == c.Chosen)
+                        QTest::mouseClick(Find<QWidget>(("Name_Liste_" + std::to_string(row)).c_str(), search),
+                                          Qt::LeftButton);
+                Press(c.Action, search);
+                // A new interview's dialog is shown beside the search.
+                if (std::string(c.Action) == "Neu_Anlegen") check();
+                Press("Abbruch", search);
+            } else if (&shown == form) {
+                Press("Stammdaten_bearbeiten");
+                Press("Beenden");
+            } else if (&shown == masterData) {
+                check();
+            }
+            const bool open = shown.isVisible();
+            shown.hide();
+            return open ? 1 : 0;
+        });
+        window.MenuAnamOffnen->trigger();
+        zv::SetModalHook(nullptr);
+        EXPECT_TRUE(checked);
+        EXPECT_FALSE(masterData->isVisible());
+    }
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+}
+
 TEST_F(CaseWindowFormTest, LightsAndRightClickGoThroughTheModel)
 {
     Befragung& r = Interviews[0];

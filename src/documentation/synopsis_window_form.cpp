@@ -75,7 +75,8 @@ TSynopse::TSynopse(QWidget* parent) : TZvDialog(parent)
         button->setGeometry(place.Left, place.Top, place.Width, place.Height);
     }
     // The view buttons and the percentage side by side, each caption whole;
-    // the buttons beside them move along, and the content grows with them.
+    // the buttons beside them move along, and the content grows with them
+    // (the window with it, up to its screen).
     std::vector<std::vector<QWidget*>> row;
     for (const TSynopsisViewButton& b : SynopsisViewButtons)
         row.push_back({content->findChild<QWidget*>(QString::fromLatin1(b.Name))});
@@ -109,8 +110,6 @@ TSynopse::TSynopse(QWidget* parent) : TZvDialog(parent)
         SyncFromModel();
     };
     ConnectModelWidgets(*this, m.Controls, handlers);
-
-    resize(SynopsisClientWidth, SynopsisClientHeight);
     SyncFromModel();
 }
 

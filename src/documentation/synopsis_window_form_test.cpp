@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -22,6 +23,7 @@
 #include "casewindow/case_window_form_test_fixture.h"
 #include "casewindow/case_window_test_fixture.h"
 #include "documentation/synopsis_window.h"
+#include "forms/caption_fit_qt.h"
 #include "help/help_table.h"
 #include "platform/qt_services_qt.h"
 #include "shell/main_menu_form.h"
@@ -140,6 +142,33 @@ TEST_F(SynopsisFormTest, SynopseOpensOnTheCompactViewAndEveryViewButtonRebuildsT
         // The longitudinal view put the open follow-up back.
         EXPECT_EQ(CurrentInterviewIndex, 1);
         EXPECT_EQ(Interviews[1].FileName, "0042w1ebp.ani");
+    });
+}
+
+// The view buttons stand apart as their captions need and the three buttons
+// beside them move right: the window grows with its content and shows it
+// whole on its screen, in every view.
+TEST_F(SynopsisFormTest, TheWindowGrowsWithItsSpreadButtonsAndShowsEveryViewWhole)
+{
+    const zv::ScopedCaptionFitting fitting;   // as the program runs
+    folder.WriteFile("Essential/useropt.zv", "x\r\n\r\n002: 1\r\n");   // "MSI" shown too
+    PressSynopse([&](QDialog& dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_GT(Find<QWidget>("ClientArea")->width(), SynopsisClientWidth);
+        EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+        for (const TSynopsisViewButton& b : SynopsisViewButtons) {
+            SCOPED_TRACE(b.Name);
+            ASSERT_TRUE(View(b.Name)->isVisible());
+            QTest::mouseClick(View(b.Name), Qt::LeftButton);
+            // The window's new size comes back from the platform, and its
+            // scroll area hides its bars some events after that.
+            (void)QTest::qWaitFor([&] { return zv::CaptionsNotWhole(dialog).empty(); }, 200);
+            EXPECT_EQ(zv::CaptionsNotWhole(dialog), std::vector<std::string>{});
+        }
+        // "Beenden" is in sight, nothing in front of it.
+        const QWidget* end = Find<QWidget>("Beenden");
+        EXPECT_TRUE(dialog.rect().contains(QRect(end->mapTo(&dialog, QPoint(0, 0)), end->size())));
+        EXPECT_EQ(dialog.childAt(end->mapTo(&dialog, end->rect().center())), end);
     });
 }
 

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
@@ -65,6 +67,36 @@ bool PlacedByLayout(const QWidget& widget)
 {
     const QWidget* parent = widget.parentWidget();
     return parent != nullptr && parent->layout() != nullptr;
+}
+
+const char* const GrowsWithCaptionsProperty = "zvGrowsWithCaptions";
+
+// The content that holds the control and grows with its captions, if any.
+QWidget* GrowingContentOf(const QWidget& control)
+{
+    QWidget* parent = control.parentWidget();
+    return parent != nullptr && parent->property(GrowsWithCaptionsProperty).toBool() ? parent : nullptr;
+}
+
+// The right edge of the shown controls in the widget (-1 for none).
+int RightmostShownChild(const QWidget& parent)
+{
+    int right = -1;
+    for (QObject* object : parent.children())
+        if (object->isWidgetType() && !static_cast<QWidget*>(object)->isHidden())
+            right = std::max(right, static_cast<QWidget*>(object)->geometry().right());
+    return right;
+}
+
+// A content whose controls now reach further right than before widens so
+// that they keep the room before its right edge they had.
+void WidenToHoldControls(QWidget& content, int rightmostBefore)
+{
+    const int rightmost = RightmostShownChild(content);
+    if (rightmost <= rightmostBefore) return;
+    const int room = std::max(0, content.width() - 1 - rightmostBefore);
+    const int width = rightmost + 1 + room;
+    if (width > content.width()) content.setFixedWidth(width);
 }
 
 // The controls in the row of one that grew to the right, which it now
@@ -146,9 +178,14 @@ void FitCaption(QWidget& widget)
     else if (alignment & Qt::AlignHCenter) place.adjust(-more / 2, 0, more - more / 2, 0);
     else place.setWidth(needed);
     const QRect before = widget.geometry();
+    QWidget* content = GrowingContentOf(widget);
+    const int rightmostBefore = content != nullptr ? RightmostShownChild(*content) : 0;
     widget.setGeometry(place);
     if (place.right() > before.right()) MakeRoomToTheRight(widget, before.right());
+    if (content != nullptr) WidenToHoldControls(*content, rightmostBefore);
 }
+
+void GrowWithCaptions(QWidget& content) { content.setProperty(GrowsWithCaptionsProperty, true); }
 
 void FitCaptions(QWidget& root)
 {
@@ -339,11 +376,35 @@ void CheckHeader(const QHeaderView& header, std::vector<std::string>& faults)
     }
 }
 
+// A content behind scroll bars whose window could grow on its screen to
+// show more of it: the window is smaller than what it shows and than its
+// screen allows.
+void CheckScrolledContent(const QWidget& root, std::vector<std::string>& faults)
+{
+    const QWidget& window = *root.window();
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) return;
+    const QSize room = screen->availableGeometry().size();
+    const QSize outer = window.frameGeometry().size();
+    for (const QScrollArea* scroll : root.findChildren<QScrollArea*>()) {
+        const QWidget* content = scroll->widget();
+        if (content == nullptr || !ShownWith(*scroll, root) || !ShownWith(*content, root)) continue;
+        const QSize shown = scroll->viewport()->size();
+        const bool cutRight = content->width() > shown.width() && outer.width() < room.width();
+        const bool cutBelow = content->height() > shown.height() && outer.height() < room.height();
+        if (!cutRight && !cutBelow) continue;
+        faults.push_back(NameOf(*content) + " (" + std::to_string(content->width()) + " x " +
+                         std::to_string(content->height()) + " shown in " + std::to_string(shown.width()) + " x " +
+                         std::to_string(shown.height()) + ", the window smaller than its screen)");
+    }
+}
+
 } // namespace
 
 std::vector<std::string> CaptionsNotWhole(const QWidget& root)
 {
     std::vector<std::string> faults = NarrowCaptions(root);
+    CheckScrolledContent(root, faults);
     if (qobject_cast<const QMessageBox*>(&root) != nullptr && root.width() < TitleBarWidth(root))
         faults.push_back("title: " + FromQt(root.windowTitle()) + " (" + std::to_string(root.width()) + " < " +
                          std::to_string(TitleBarWidth(root)) + ")");

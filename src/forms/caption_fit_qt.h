@@ -23,6 +23,12 @@ int CaptionWidth(const QWidget& widget);
 
 // Grows the control when it is narrower than its caption.
 void FitCaption(QWidget& widget);
+// A content placed by positions (a window's design-size content) that
+// widens when a caption fitted in it, or the controls moved aside for one,
+// reach further right than before: its controls keep the room they had
+// before its right edge.  Its window follows it (AddDesignSizeContent).
+void GrowWithCaptions(QWidget& content);
+
 // FitCaption for the widget and all its descendants.
 void FitCaptions(QWidget& root);
 
@@ -64,8 +70,10 @@ std::vector<std::string> NarrowCaptions(const QWidget& root);
 // stands in (a scrolled area's content excepted) or that a control stacked
 // above it covers or touches; a wrapped text taller than its label; the
 // column title of a grid that is narrower than its title or, for a column
-// whose start is in sight, does not end in sight; and a message box
-// narrower than its caption.  Empty when every caption shows whole.
+// whose start is in sight, does not end in sight; a message box narrower
+// than its caption; and a window's content behind scroll bars while the
+// window is smaller than its screen allows (it should have grown with its
+// content).  Empty when every caption shows whole.
 std::vector<std::string> CaptionsNotWhole(const QWidget& root);
 
 } // namespace zv

@@ -2,18 +2,23 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "forms/dialog_qt.h"
 #include "platform/qt_services_qt.h"
 
 namespace {
@@ -244,6 +249,88 @@ TEST(CaptionFit, MessageBoxesWrapTheirTextAndShowTheirCaption)
     timer.stop();
     ASSERT_EQ(found.size(), 3u);
     for (const auto& faults : found) EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// A window around a design-size content is as large as the content, within
+// the free area of its screen: it follows a content that grows or shrinks,
+// shown or hidden, and scrolls only where the screen ends; a window shown
+// maximised keeps the screen's size.
+TEST(DesignSizeContent, TheWindowFollowsItsContentUpToItsScreen)
+{
+    QDialog window;
+    QWidget& content = AddDesignSizeContent(window, 500, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.size(), QSize(500, 300));
+    const QRect area = window.screen()->availableGeometry();
+    const QMargins frame = window.windowHandle()->frameMargins();
+    const int widest = area.width() - frame.left() - frame.right();
+    const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+    struct TCase {
+        QSize Content, Window;
+    };
+    const TCase cases[] = {
+        {{700, 400}, {700, 400}},
+        {{600, 320}, {600, 320}},
+        {{widest + 100, 320}, {widest, 320 + bar}},   // the bar below takes room
+    };
+    for (const TCase& c : cases) {
+        content.setFixedSize(c.Content);
+        EXPECT_EQ(window.size(), c.Window) << c.Content.width();
+        EXPECT_TRUE(area.contains(window.frameGeometry())) << c.Content.width();
+    }
+    window.hide();
+    content.setFixedSize(640, 320);
+    window.show();
+    EXPECT_EQ(window.size(), QSize(640, 320));
+    window.hide();
+    window.setWindowState(Qt::WindowMaximized);
+    window.show();
+    const QSize maximised = window.size();
+    content.setFixedSize(300, 200);
+    EXPECT_EQ(window.size(), maximised);
+}
+
+// A caption that grows in a design-size content pushes the controls beside
+// it right; the content widens with them and the window with it, so the
+// check finds nothing behind a scroll bar.  A window left smaller than its
+// content while its screen has room is named; one as wide as its screen is
+// not (the scroll bar is all it can do).
+TEST(DesignSizeContent, TheContentGrowsWithItsCaptionsAndTheCheckNamesAWindowThatStayedSmall)
+{
+    const zv::ScopedCaptionFitting fitting;
+    QDialog window;
+    QWidget& content = AddDesignSizeContent(window, 300, 100);
+    auto* info = new QLabel(QStringLiteral("(0%)"), &content);
+    info->setGeometry(150, 20, 40, 22);
+    auto* end = new QPushButton(QStringLiteral("Beenden"), &content);
+    end->setObjectName(QStringLiteral("Beenden"));
+    end->setGeometry(200, 16, 90, 25);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto notWhole = [&] {
+        // The window's new size comes back from the platform, and its scroll
+        // area hides its bars some events after that.
+        (void)QTest::qWaitFor([&] { return zv::CaptionsNotWhole(window).empty(); }, 200);
+        return zv::CaptionsNotWhole(window);
+    };
+    EXPECT_EQ(notWhole(), std::vector<std::string>{});
+
+    info->setText(QStringLiteral("Vollständigkeit der Ansicht: (100%)"));
+    QApplication::processEvents();   // the fitting on the content's request
+    EXPECT_GT(end->x(), 200);
+    EXPECT_EQ(content.width(), end->geometry().right() + 1 + 10);   // the room it had
+    EXPECT_EQ(window.width(), content.width());
+    EXPECT_EQ(notWhole(), std::vector<std::string>{});
+
+    window.resize(content.width() - 50, content.height());
+    const std::vector<std::string> found = notWhole();
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_EQ(found[0].rfind("ClientArea (", 0), 0u) << found[0];
+
+    const QRect area = window.screen()->availableGeometry();
+    content.setFixedWidth(area.width() + 200);
+    EXPECT_EQ(notWhole(), std::vector<std::string>{});
 }
 
 } // namespace

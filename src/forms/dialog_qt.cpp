@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/caption_fit_qt.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
 
@@ -436,27 +437,23 @@ void TZvDialog::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-QWidget& AddDesignSizeContent(QWidget& window, int width, int height, const QString& name)
-{
-    auto* outer = new QVBoxLayout(&window);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(&window);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(false);
-    outer->addWidget(scroll);
-    auto* content = new QWidget();
-    content->setObjectName(name);
-    content->setFixedSize(width, height);
-    scroll->setWidget(content);
-    return *content;
-}
+namespace {
 
-void FitDesignSizeContent(QWidget& window, QWidget& content, int width, int height)
+// Puts the window around its design-size content: as large as the content,
+// never larger than the free area of its screen (the scroll bars show the
+// rest), and a shown window that grows past the area's edge moves back onto
+// it, left or up.  A window shown maximised keeps its size.  A window of a
+// fixed size keeps a fixed size.
+void FitWindowToContent(QWidget& window, const QWidget& content)
 {
-    content.setFixedSize(width, height);
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const bool fixed = window.minimumSize() == window.maximumSize();
+    const int width = content.width();
+    const int height = content.height();
     const QScreen* screen = window.screen();
     if (screen == nullptr) {
-        window.setFixedSize(width, height);
+        if (fixed) window.setFixedSize(width, height);
+        else window.resize(width, height);
         return;
     }
     const QRect area = screen->availableGeometry();
@@ -470,11 +467,70 @@ void FitDesignSizeContent(QWidget& window, QWidget& content, int width, int heig
     if (h > highest && w <= widest) w += bar;
     w = std::min(w, widest);
     h = std::min(h, highest);
-    window.setFixedSize(w, h);
+    if (fixed) window.setFixedSize(w, h);
+    else window.resize(w, h);
     if (!window.isVisible()) return;
     // The frame's outer edges stay inside the area.
     const QRect outer = window.frameGeometry();
     const int x = std::max(area.left(), std::min(outer.x(), area.right() + 1 - outer.width()));
     const int y = std::max(area.top(), std::min(outer.y(), area.bottom() + 1 - outer.height()));
     if (x != outer.x() || y != outer.y()) window.move(x, y);
+}
+
+// Keeps a window around its design-size content: whenever the content gets
+// another size, and whenever the window is shown (then it knows its screen
+// and its frame).
+class TContentFollower final : public QObject {
+public:
+    TContentFollower(QWidget& followingWindow, QWidget& followedContent)
+        : QObject(&followedContent), window(followingWindow), content(followedContent)
+    {
+        window.installEventFilter(this);
+        content.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((watched == &content && event->type() == QEvent::Resize) ||
+            (watched == &window && event->type() == QEvent::Show))
+            FitWindowToContent(window, content);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window;
+    QWidget& content;
+};
+
+} // namespace
+
+QWidget& AddDesignSizeContent(QWidget& window, int width, int height, const QString& name)
+{
+    auto* outer = new QVBoxLayout(&window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(&window);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+    outer->addWidget(scroll);
+    auto* content = new QWidget();
+    content->setObjectName(name);
+    content->setFixedSize(width, height);
+    // Followed before the scroll area watches the content, so that the
+    // scroll area has taken a new size of the content in when the window
+    // follows it.
+    new TContentFollower(window, *content);
+    zv::GrowWithCaptions(*content);
+    scroll->setWidget(content);
+    window.resize(width, height);
+    return *content;
+}
+
+void FitDesignSizeContent(QWidget& window, QWidget& content, int width, int height)
+{
+    content.setFixedSize(width, height);
+    // From now on the window has a fixed size (the user does not resize it),
+    // the one its content needs.
+    window.setFixedSize(window.size());
+    FitWindowToContent(window, content);
 }

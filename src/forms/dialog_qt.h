@@ -132,11 +132,14 @@ private:
 
 // The window's content at its design size in a frameless scroll area that
 // fills the window: scroll bars when the window is smaller.  Returns the
-// content, named as given.
+// content, named as given.  The window follows the content's size, up to
+// the free area of its screen: when the content gets another size (a form
+// that sets it, captions that grow in it: zv::GrowWithCaptions) and when
+// the window is shown; a window shown maximised keeps its size.
 QWidget& AddDesignSizeContent(QWidget& window, int width, int height,
                               const QString& name = QStringLiteral("ClientArea"));
 
-// Gives that content a new design size and the window the size to show
+// Gives that content a new design size and the window a fixed size to show
 // it, within the screen the window is on: never larger than the screen's
 // free area (the scroll bars show the rest), and a shown window that grows
 // past the area's edge moves back onto it, left or up.

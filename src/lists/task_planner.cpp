@@ -148,8 +148,9 @@ void OpenTaskPlanner()
 
 void OpenClientOverview()
 {
+    // The error protocol is begun by the run ("Starten"), which writes it
+    // with the client list; opening the window writes nothing.
     PrepareMode("Klientenübersicht", "Klientenliste zusammenstellen...", ClientOverviewTitles());
-    WriteListDocument("Statistiken", ListDocumentName("ZV_Fehlerprotokoll"), {});
     Windows().Show(TWindowId::TaskPlanner);
 }
 

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
-#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
@@ -20,6 +22,10 @@ namespace {
 
 QString Q(const std::string& text) { return zv::ToQt(text); }
 
+// The grid's place below the buttons, and the room kept right of it and
+// below it.
+constexpr int GridLeft = 63, GridTop = 56, GridMargin = 16;
+
 } // namespace
 
 TTerminplaner* TerminplanerWindow() { return WindowAs<TTerminplaner>(TWindowId::TaskPlanner); }
@@ -27,14 +33,9 @@ TTerminplaner* TerminplanerWindow() { return WindowAs<TTerminplaner>(TWindowId::
 TTerminplaner::TTerminplaner(QWidget* parent) : TZvDialog(parent)
 {
     setObjectName(QStringLiteral("Terminplaner"));
-    // The client area scrolls when the grid is larger than the window.
-    auto* scroll = new QScrollArea(this);
-    auto* area = new QWidget;
-    area->setMinimumSize(63 + 826 + 16, 56 + 688 + 16);
-    scroll->setWidget(area);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    // The client area holds the whole grid below the buttons, and the window
+    // the whole client area; it scrolls only on a screen too small for it.
+    area = &AddDesignSizeContent(*this, TaskPlannerClientWidth, TaskPlannerClientHeight);
 
     auto* info = new QLabel(area);
     info->setObjectName(QStringLiteral("Info"));
@@ -45,7 +46,7 @@ TTerminplaner::TTerminplaner(QWidget* parent) : TZvDialog(parent)
     progress->setRange(0, 100);
     progress->setTextVisible(false);
     progress->setCursor(Qt::WaitCursor);
-    const auto button = [area](const char* name, const char* caption, int left) {
+    const auto button = [this](const char* name, const char* caption, int left) {
         auto* b = new QPushButton(QString::fromUtf8(caption), area);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(left, 16, 75, 25);
@@ -57,7 +58,7 @@ TTerminplaner::TTerminplaner(QWidget* parent) : TZvDialog(parent)
 
     grid = new QTableWidget(area);
     grid->setObjectName(QStringLiteral("Termine"));
-    grid->setGeometry(63, 56, 826, 688);
+    grid->setGeometry(GridLeft, GridTop, TerminplanerModel().Grid.Width, TerminplanerModel().Grid.Height);
     grid->horizontalHeader()->setDefaultSectionSize(TaskPlannerColumnWidth);
     // A title stands where its column's values begin, also over a column
     // wider than the grid.
@@ -87,8 +88,6 @@ TTerminplaner::TTerminplaner(QWidget* parent) : TZvDialog(parent)
     };
     ConnectModelWidgets(*this, TerminplanerModel().Controls, handlers);
     SetEnterButton(nullptr);
-
-    resize(TaskPlannerClientWidth, TaskPlannerClientHeight);
     SyncFromModel();
 }
 
@@ -110,7 +109,35 @@ void TTerminplaner::SyncFromModel()
     }
 }
 
-void TTerminplaner::SyncGrid() { SyncTableFromGrid(*grid, TerminplanerModel().Grid, sizedRequests); }
+void TTerminplaner::SyncGrid()
+{
+    SyncTableFromGrid(*grid, TerminplanerModel().Grid, sizedRequests);
+    FitGridToColumns();
+}
+
+void TTerminplaner::FitGridToColumns()
+{
+    // A list in the grid shows all its columns side by side (never narrower
+    // than the design) as far as the screen has room; beyond that the grid
+    // scrolls them.  The titles alone keep the design.  The client area
+    // holds the grid, and the window follows the client area.
+    const TGridModel& m = TerminplanerModel().Grid;
+    int width = m.Width;
+    if (m.RowCount() > 1) {
+        const int frame = 2 * grid->frameWidth();
+        width = frame + grid->horizontalHeader()->length();
+        if (grid->horizontalHeader()->sizeHint().height() + grid->verticalHeader()->length() + frame > m.Height)
+            width += grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+        if (const QScreen* shownOn = screen()) {
+            const QMargins outer = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+            width = std::min(width, shownOn->availableGeometry().width() - outer.left() - outer.right() -
+                                        GridLeft - GridMargin);
+        }
+    }
+    grid->resize(std::max(m.Width, width), m.Height);
+    area->setFixedSize(std::max(TaskPlannerClientWidth, grid->geometry().right() + 1 + GridMargin),
+                       std::max(TaskPlannerClientHeight, grid->geometry().bottom() + 1 + GridMargin));
+}
 
 void TTerminplaner::CancelClick() { terminplaner::BeendenClick(); }
 

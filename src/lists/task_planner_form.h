@@ -10,7 +10,6 @@
 #include "lists/busy_cursor_qt.h"
 
 class QProgressBar;
-class QScrollArea;
 class QTableWidget;
 
 class TTerminplaner : public TZvDialog {
@@ -32,7 +31,9 @@ protected:
 private:
     void Clicked(const std::string& control);
     void SyncGrid();
+    void FitGridToColumns();
 
+    QWidget* area = nullptr;   // the client area
     QTableWidget* grid = nullptr;
     QProgressBar* progress = nullptr;
     int sizedRequests = 0;   // the columns keep their design width until a list sizes them

@@ -100,6 +100,7 @@ TEST_F(TaskPlanner, TheOpeningRoutinesSetCaptionInfoTitlesAndButtonsOfTheirMode)
         {&OpenRiskLoadList, false, "ZELVARION Aktuell: Risikobelastung", "Risikobelastung ermitteln...", 17, "ZV-Nr.",
          "Beobachtete Rückfälligkeit"},
     };
+    const std::vector<std::string> before = Names("");
     for (const TCase& c : cases) {
         ArchiveModeFlag = c.Archive;
         TerminplanerModel().Controls["Starten"].Visible = false;
@@ -116,9 +117,9 @@ TEST_F(TaskPlanner, TheOpeningRoutinesSetCaptionInfoTitlesAndButtonsOfTheirMode)
         EXPECT_FALSE(M().Controls["Beenden"].Visible);
         EXPECT_EQ(M().Progress, 0);
         EXPECT_EQ(window.calls, std::vector<std::string>{"show"});
+        // Opening writes no document (the lists come with "Starten").
+        EXPECT_EQ(Names(""), before) << c.Caption;
     }
-    // The client overview starts an empty error protocol of its mode.
-    EXPECT_EQ(zvtest::ReadWholeFile(Folder("Statistiken") / "ZV_Fehlerprotokoll_Archiv.doc"), "");
 }
 
 TEST_F(TaskPlanner, RiskLoadCellsCombineTheSidesAndListTheCountingIndicators)
@@ -311,6 +312,10 @@ TEST_F(TaskPlanner, TheClientOverviewFillsItsColumnsFromTheClientListAndWritesIt
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "ZELVARION Klientenliste vom " + TodayText + " (N=2)");
     EXPECT_EQ(M().Progress, 100);
+    // The run writes its error protocol beside the list.
+    const auto protocol = Lines(Folder("Statistiken") / "ZV_Fehlerprotokoll.doc");
+    ASSERT_FALSE(protocol.empty());
+    EXPECT_EQ(protocol[0], "0801m$FS07 fehlt in Befragung 0801m0ebp.ani$$ ");
 }
 
 TEST_F(TaskPlanner, AClickOnACaseKeyOpensTheCaseAndOtherCellsOpenNothing)

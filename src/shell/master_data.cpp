@@ -594,8 +594,12 @@ void FillMasterDataForm()
     }
     Enable("Proband_nr", false);
     Enable("P_Delikt", false);
+    // The first interview is being corrected only when the open slot and the
+    // current case are both interview "0".  A new interview of a known client
+    // is always a later one, also while its reference interview "0" is still
+    // the current case (the dialog is filled before the new number is).
     const bool slotIsFirst = ClientIsOpen() && Interviews[CurrentInterviewIndex].InterviewNumberText == "0";
-    if (CurrentInterviewNumberText == "0" && slotIsFirst) {
+    if (!NewInterviewFlag && CurrentInterviewNumberText == "0" && slotIsFirst) {
         Enable("RB_Einzel", true);
         Enable("RB_KG", true);
         for (const char* name :
