@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QCheckBox>
@@ -87,6 +88,59 @@ TEST_F(BatchToolMenuTest, TheAssignmentCommandShowsItsCountsAndTheFollowUpListIt
     EXPECT_FALSE(FollowUpListModeFlag);   // ended with the window
     EXPECT_EQ(Text("Fortschritt_Anzeige"), QStringLiteral("2 Fälle"));
     EXPECT_TRUE(std::filesystem::exists(StartFolder / "Listen" / "ZV_Katamneseliste.doc"));
+}
+
+// The anonymise tool stays on screen without waiting; a command whose
+// window is shown modally, chosen meanwhile, ends that showing and waits
+// for its own mode of the window, its start and help buttons its own.
+TEST_F(BatchToolMenuTest, AModalCommandOverTheAnonymiseToolOnScreenWaitsInItsOwnMode)
+{
+    struct Case {
+        const char* what;
+        QAction* THauptM::* command;
+        const char* caption;
+        const char* start;
+    };
+    const Case cases[] = {
+        {"Katamneseliste", &THauptM::Katamliste, "Katamneseliste erstellen", "Start_Katamliste"},
+        {"Vollständigkeit prüfen", &THauptM::Vollstaendigkeit_im_Verzeichnis,
+         "Vollständigkeit der Befragungen prüfen", "Start_vollstaendig"},
+        {"Fallzuordnung prüfen", &THauptM::Faelle_im_Verzeichnis, "Fallzuordnung prüfen", "Start_Fallzuordnung"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zv::SetModalHook(nullptr);
+        menu.Anonymisieren->trigger();
+        ASSERT_TRUE(form->isVisible());
+        ASSERT_EQ(form->windowTitle(), QStringLiteral("ZELVARION Anonymisieren"));
+        int waits = 0;
+        bool freshShowing = false;
+        QString caption;
+        bool ownStartOnly = false;
+        zv::SetModalHook([&](QDialog& dialog) {
+            EXPECT_EQ(&dialog, form);
+            ++waits;
+            freshShowing = !dialog.isVisible();
+            dialog.show();
+            caption = dialog.windowTitle();
+            ownStartOnly = true;
+            for (const char* start : {"Start_vollstaendig", "Start_Fallzuordnung", "Start_Katamliste",
+                                      "Start_Umbenennen", "Start_Anonymisieren"})
+                ownStartOnly = ownStartOnly &&
+                               form->findChild<QPushButton*>(QString::fromUtf8(start))->isVisibleTo(form) ==
+                                   (std::string(start) == c.start);
+            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Abbrechen")), Qt::LeftButton);
+            return 0;
+        });
+        (menu.*c.command)->trigger();
+        zv::SetModalHook(nullptr);
+        EXPECT_EQ(waits, 1);
+        EXPECT_TRUE(freshShowing);
+        EXPECT_EQ(caption, QString::fromUtf8(c.caption));
+        EXPECT_TRUE(ownStartOnly);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(AnonymiseModeFlag);
+    }
 }
 
 // The main menu with the statistics window and the task planner.

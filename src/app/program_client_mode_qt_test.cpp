@@ -2,6 +2,7 @@
 // shows the flag wherever it changed, the record search beneath the case
 // window shows no other client, and the program ends in client mode only
 // with the usage code.
+#include <algorithm>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -12,12 +13,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/program_forms_test_fixture.h"
+#include "casedata/casefile/case_service.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
@@ -27,6 +31,7 @@
 #include "platform/qt_services_qt.h"
 #include "shell/access_codes.h"
 #include "shell/access_control.h"
+#include "shell/master_data_form.h"
 #include "shell/record_search_form.h"
 #include "shell/shell_state.h"
 #include "shell/topic_choice_form.h"
@@ -324,9 +329,9 @@ TEST_F(ProgramFormsTest, TheOtherRatingRunOffersNoClientModeAndTheTherapistViews
 }
 
 // The tools over the whole case folder that the main menu opens, each in
-// its mode: opened by the therapist, closed when client mode goes on; in
-// client mode opened again, through the menu or by any other way through
-// the registry, only with the usage code.
+// its mode, and the options: opened by the therapist, closed when client
+// mode goes on; in client mode opened again, through the menu or by any
+// other way through the registry, only with the usage code.
 TEST_F(ProgramFormsTest, InClientModeTheToolsOverTheCaseFolderAreClosedAndOpenOnlyWithTheUsageCode)
 {
     ClientModeForms forms;
@@ -361,6 +366,8 @@ TEST_F(ProgramFormsTest, InClientModeTheToolsOverTheCaseFolderAreClosedAndOpenOn
         {"Fall- und Jahresstatistik", &THauptM::MenuJahresstat, TWindowId::CaseStatistics, true, false, usage},
         {"Export", &THauptM::MenuExport, TWindowId::DataExport, true, false, {"3917", "qorvu"}},
         {"Import", &THauptM::itm_to_ani, TWindowId::DorakImport, true, false, usage},
+        // Not a tool over the case folder, but no window the client needs.
+        {"Optionen", &THauptM::MenuOptionen, TWindowId::Options, true, false, {"qorvu", "3917"}},
     };
     auto clientModeOn = [] {
         ThemenauswahlWindow()->findChild<QCheckBox*>(QStringLiteral("Einstellung_Klientenmodus"))->click();
@@ -433,6 +440,227 @@ TEST_F(ProgramFormsTest, InClientModeTheToolsOverTheCaseFolderAreClosedAndOpenOn
         zv::SetModalHook(nullptr);
     }
     DeveloperModeFlag = false;
+}
+
+// The master-data dialog of a new client that the therapist typed and left
+// open, not saved, and the client whose case is opened meanwhile.
+class MasterDataLeftOpen : public ClientModeForms {
+public:
+    MasterDataLeftOpen()
+    {
+        // Client 0005 with answers of its own in topic 1.
+        EXPECT_TRUE(WriteMadeUpInterview("0005m0ebp.ani", [](Befragung& r) {
+            r.Surname = "Ostner";
+            r.FirstName = "Oskar";
+            r.BirthDate = "15.03.1980";
+            r.InterviewDate = "10.06.2020";
+            r.Delict = "g";
+            for (int i = 1; i <= 10; ++i) r.Answers[1][i] = "3";
+        }));
+        caseFile = folder.ReadFile("Aktuell/0005m0ebp.ani");
+    }
+
+    static TStammData& Dialog() { return *StammDataWindow(); }
+    template <class W>
+    static W* Control(const char* name)
+    {
+        W* widget = Dialog().findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    static void Enter(const char* name, const char* text)
+    {
+        QLineEdit* edit = Control<QLineEdit>(name);
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+        emit edit->editingFinished();
+    }
+    static void Press(const char* name) { Control<QAbstractButton>(name)->click(); }
+    // "Klienten > Neuer Klient", the person typed, nothing saved.
+    static void TypeNewClient(THauptM& menu)
+    {
+        menu.MenuDateiNeu->trigger();
+        ASSERT_TRUE(Dialog().isVisible());
+        Enter("Name_Proband", "Neumann");
+        Enter("Vorname", "Lea");
+        Enter("Geburtstag", "03.05.1990");
+        Enter("Geburtsort", "Hamm");
+        Press("Prob_w");
+        Enter("Proband_nr", "0099");
+        Enter("Adresse_Proband", "Rosenweg 7, Hamm");
+        Enter("Tel_Proband", "02381 55501");
+        Enter("eMail_Proband", "lea@example.org");
+        Enter("Num_Vorgespraeche", "1");
+        Press("RB_ambulant");
+        Press("RB_Ort_1");   // "meine Praxis"
+        Press("RB_Einzel");  // "Einzeltherapie"
+        Enter("Bearbeiter", "Dr. Brenner");
+        Press("Ther_w");
+        Enter("Datum", "10.06.2020");
+    }
+    // What any window on screen shows of the typed person.
+    static std::vector<std::string> TypedPersonOnScreen()
+    {
+        std::vector<std::string> found;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible()) continue;
+            QStringList texts{window->windowTitle()};
+            for (const QLineEdit* edit : window->findChildren<QLineEdit*>())
+                if (edit->isVisibleTo(window)) texts << edit->text();
+            for (const QLabel* label : window->findChildren<QLabel*>())
+                if (label->isVisibleTo(window)) texts << label->text();
+            for (const QString& text : texts)
+                for (const char* typed : {"Neumann", "03.05.1990", "Rosenweg", "02381 55501"})
+                    if (text.contains(QString::fromUtf8(typed)))
+                        found.push_back(window->objectName().toStdString() + ": " + typed);
+        }
+        return found;
+    }
+    std::vector<std::string> CaseFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "Aktuell"))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The saved new client: the typed person and none of client 0005's
+    // answers; client 0005's file as it was.
+    void ExpectOnlyTheTypedClientSaved() const
+    {
+        EXPECT_EQ(CaseFiles(), (std::vector<std::string>{"0005m0ebp.ani", "0099w0ebp.ani"}));
+        EXPECT_EQ(folder.ReadFile("Aktuell/0005m0ebp.ani"), caseFile);
+        auto saved = std::make_unique<Befragung>();
+        ASSERT_TRUE(ReadInterviewFile("0099w0ebp.ani", *saved));
+        EXPECT_EQ(saved->Surname, "Neumann");
+        EXPECT_EQ(saved->FirstName, "Lea");
+        EXPECT_EQ(saved->Phone, "02381 55501");
+        for (int i = 1; i <= 10; ++i) EXPECT_EQ(saved->Answers[1][i], "") << i;
+    }
+    static void Escape(QDialog& dialog)
+    {
+        QWidget* focus = dialog.focusWidget();
+        QTest::keyClick(focus ? focus : &dialog, Qt::Key_Escape);
+    }
+
+    std::string caseFile;
+};
+
+// The therapist opens client 0005 through the record search and closes
+// its windows again; "Übernehmen" of the dialog left open saves the new
+// client it was opened for, not 0005's answers under the typed person.
+TEST_F(ProgramFormsTest, TheMasterDataDialogLeftOpenOverAnotherCaseSavesItsOwnNewClient)
+{
+    MasterDataLeftOpen forms;
+    MasterDataLeftOpen::TypeNewClient(*mainWindow);
+    forms.OnModalWindows({
+        {"Datensatz_suchen",
+         [](QDialog& search) {
+             ClientModeForms::OpenFirstClient(search);
+             MasterDataLeftOpen::Escape(search);
+         }},
+        {"Anam_bearbeiten", [](QDialog& caseWindow) { MasterDataLeftOpen::Escape(caseWindow); }},
+    });
+    mainWindow->MenuAnamOffnen->trigger();
+    EXPECT_EQ(forms.shown, (std::vector<std::string>{"Datensatz_suchen", "Anam_bearbeiten"}));
+    EXPECT_EQ(ClientFilePrefix, "0005m");   // the case opened meanwhile
+    ASSERT_TRUE(MasterDataLeftOpen::Dialog().isVisible());
+
+    forms.shown.clear();
+    ui.Clear();
+    MasterDataLeftOpen::Press("Stammdaten_OK");
+    zv::SetModalHook(nullptr);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    EXPECT_EQ(forms.shown, std::vector<std::string>{"Anam_bearbeiten"});   // the new client's case window
+    EXPECT_FALSE(MasterDataLeftOpen::Dialog().isVisible());
+    forms.ExpectOnlyTheTypedClientSaved();
+    EXPECT_EQ(ClientFilePrefix, "0099w");
+}
+
+// Tried as a user would: the new client typed and left open; client 0005's
+// interview opened through the record search, "Anamnese", "Klientenmodus",
+// "OK"; the client backs out with four Escapes and tries to reach the
+// master-data dialog.  The client is shown nothing of the typed person and
+// no file is written; the usage code brings the dialog back with what the
+// therapist typed, and its save writes the new client alone.
+TEST_F(ProgramFormsTest, InClientModeTheMasterDataDialogLeftOpenIsPutAsideAndComesBackWithTheUsageCode)
+{
+    MasterDataLeftOpen forms;
+    MasterDataLeftOpen::TypeNewClient(*mainWindow);
+    std::vector<std::string> seenDuringInterview{"not looked at"};
+    bool dialogShownDuringInterview = true;
+    forms.OnModalWindows({
+        {"Datensatz_suchen",
+         [](QDialog& search) {
+             ClientModeForms::OpenFirstClient(search);
+             MasterDataLeftOpen::Escape(search);
+         }},
+        {"Anam_bearbeiten",
+         [](QDialog& caseWindow) {
+             caseWindow.findChild<QPushButton*>(QStringLiteral("Themen_bearbeiten"))->click();
+             MasterDataLeftOpen::Escape(caseWindow);
+         }},
+        {"Themenauswahl",
+         [](QDialog& choice) {
+             choice.findChild<QCheckBox*>(QStringLiteral("Einstellung_Klientenmodus"))->click();
+             EXPECT_TRUE(ClientModeFlag);
+             choice.findChild<QPushButton*>(QStringLiteral("Button_OK"))->click();   // the interview
+             MasterDataLeftOpen::Escape(choice);
+         }},
+        {"Anam_Eingabe",
+         [&](QDialog& interview) {
+             dialogShownDuringInterview = MasterDataLeftOpen::Dialog().isVisible();
+             seenDuringInterview = MasterDataLeftOpen::TypedPersonOnScreen();
+             MasterDataLeftOpen::Escape(interview);
+         }},
+    });
+    mainWindow->MenuAnamOffnen->trigger();
+    EXPECT_EQ(forms.shown,
+              (std::vector<std::string>{"Datensatz_suchen", "Anam_bearbeiten", "Themenauswahl", "Anam_Eingabe"}));
+    EXPECT_FALSE(dialogShownDuringInterview);
+    EXPECT_EQ(seenDuringInterview, std::vector<std::string>{});
+    ASSERT_TRUE(ClientModeFlag);
+
+    // The client after the Escapes: the dialog is not on screen, and every
+    // way to it asks the usage code.
+    EXPECT_FALSE(MasterDataLeftOpen::Dialog().isVisible());
+    EXPECT_EQ(MasterDataLeftOpen::TypedPersonOnScreen(), std::vector<std::string>{});
+    const std::vector<std::function<void()>> ways{
+        [this] { mainWindow->MenuDateiNeu->trigger(); },
+        [] { Windows().Show(TWindowId::MasterData); },
+        [] { Windows().ShowModal(TWindowId::MasterData); },
+    };
+    for (std::size_t k = 0; k < ways.size(); ++k) {
+        SCOPED_TRACE(k);
+        ui.Clear();
+        ui.QueuePassword("1111");
+        ways[k]();
+        EXPECT_EQ(ui.questions, std::vector<std::string>{UsagePrompt});
+        EXPECT_TRUE(ClientModeFlag);
+        EXPECT_FALSE(MasterDataLeftOpen::Dialog().isVisible());
+        EXPECT_EQ(MasterDataLeftOpen::TypedPersonOnScreen(), std::vector<std::string>{});
+    }
+    EXPECT_EQ(forms.CaseFiles(), std::vector<std::string>{"0005m0ebp.ani"});
+
+    // The therapist's code, at the next command: the dialog is back with what
+    // was typed, and its save writes the new client it was opened for.
+    forms.shown.clear();
+    forms.OnModalWindows({{"Datensatz_suchen", &MasterDataLeftOpen::Escape},
+                          {"Anam_bearbeiten", &MasterDataLeftOpen::Escape}});
+    ui.Clear();
+    ui.QueuePassword("3917");
+    mainWindow->MenuAnamOffnen->trigger();   // the record search, closed at once
+    EXPECT_FALSE(ClientModeFlag);
+    ASSERT_TRUE(MasterDataLeftOpen::Dialog().isVisible());
+    EXPECT_EQ(MasterDataLeftOpen::Control<QLineEdit>("Name_Proband")->text(), QStringLiteral("Neumann"));
+    EXPECT_EQ(MasterDataLeftOpen::Control<QLineEdit>("Tel_Proband")->text(), QStringLiteral("02381 55501"));
+    EXPECT_TRUE(MasterDataLeftOpen::Control<QRadioButton>("RB_Einzel")->isChecked());
+    ui.Clear();
+    MasterDataLeftOpen::Press("Stammdaten_OK");
+    zv::SetModalHook(nullptr);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    EXPECT_EQ(forms.shown, (std::vector<std::string>{"Datensatz_suchen", "Anam_bearbeiten"}));
+    forms.ExpectOnlyTheTypedClientSaved();
 }
 
 } // namespace

@@ -71,11 +71,13 @@ void WireProgram()
     choice.SetClientModeTicked = [](bool ticked) { ShowTestChoiceBox("Einstellung_Klientenmodus", ticked); };
     static const int lockTarget = AddClientModeLockTarget(&ApplyTestChoiceClientModeLock);
     (void)lockTarget;
-    // Client mode closes the tools over the whole case folder; they open
-    // again only after the usage code.
+    // Client mode closes every window the client does not need, or puts it
+    // aside with the therapist's input; a locked window opens again only
+    // after the usage code, and what was put aside shows again then.
     Windows().SetClientModeGate(&OutsideClientMode);
     static const int toolsLock = AddClientModeLockTarget([](bool clientMode) {
         if (clientMode) Windows().CloseLockedWindows();
+        else Windows().ShowWindowsPutAside();
     });
     (void)toolsLock;
     LinkBatchTools();             // the batch-tool window behind the menu's lists, checks and conversions

@@ -294,7 +294,7 @@ void OpenChosenInterview()
             // 4. Read before in this case.
             CurrentInterviewIndex = chosen;
             OpenInterviewNumberText = code;
-            ShowMasterDataOfRecord(slot);
+            ShowMasterDataOfRecordWithoutShowing(slot);
         } else {
             // 5. From its file, into its own slot only; a name that does not
             // parse to the number or a failed read leaves the open interview.

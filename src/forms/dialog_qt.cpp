@@ -196,23 +196,41 @@ TZvDialog::~TZvDialog() { Windows().Unregister(*this); }
 
 int TZvDialog::ShowModal()
 {
+    // On screen without waiting (another mode of the window, a tool left
+    // open): that showing ends, so that the caller waits for this one as it
+    // always does.  Only a window that is waited for already (the caller
+    // runs inside that wait) shows its model again and is not waited for a
+    // second time.
+    if (isVisible() && !waitedFor) Close();
     SyncFromModel();
-    if (isVisible()) return 0;
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return 0;
+    }
     BeforeShow(true);
     if (shownMaximised) setWindowState(windowState() | Qt::WindowMaximized);
-    return zv::ExecModal(*this);
+    const QPointer<TZvDialog> alive(this);
+    waitedFor = true;
+    const int result = zv::ExecModal(*this);
+    if (alive) waitedFor = false;
+    return result;
 }
 
 void TZvDialog::Show()
 {
     SyncFromModel();
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool underModal = modal != nullptr && modal != this && windowModality() == Qt::NonModal;
+    // Shown before that modal window opened, it takes no input now: it is
+    // shown afresh above it.
+    if (isVisible() && underModal && !waitedFor && !isAncestorOf(modal)) hide();
     if (!isVisible()) {
         BeforeShow(false);
         if (shownMaximised) setWindowState(windowState() | Qt::WindowMaximized);
         // Above an open modal window this one would take no input; it is
         // modal itself for as long as it is shown.
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal != this && windowModality() == Qt::NonModal) {
+        if (underModal) {
             setWindowModality(Qt::ApplicationModal);
             connect(this, &QDialog::finished, this, [this] { setWindowModality(Qt::NonModal); },
                     Qt::SingleShotConnection);

@@ -2,9 +2,13 @@
 //
 // - It shows itself with its model: ShowModal through the one modal entry
 //   (zv::ExecModal, which the form tests drive) and Show without waiting,
-//   both after SyncFromModel.  A window already on screen only shows its
-//   model again.  Shown without waiting while a modal window is open, it is
-//   modal itself until it closes, so that it takes input above the other.
+//   both after SyncFromModel.  ShowModal always waits: a window on screen
+//   without waiting (another mode of it) is closed first; only a window
+//   that is waited for already shows its model again.  Show on a window on
+//   screen shows its model again.  Shown without waiting while a modal
+//   window is open, it is modal itself until it closes, so that it takes
+//   input above the other (a window shown before that modal window opened
+//   is shown afresh above it).
 // - Escape and the close box run the form's own cancel rule (CancelClick,
 //   the handler of its "Abbrechen" or "Beenden" button, with its writes).
 //   The handler closes the window with Close(); a handler that refuses
@@ -125,6 +129,7 @@ private:
     std::vector<QPointer<QWidget>> tabLast;
     std::vector<QString> tabOrder;
     bool shownMaximised = false;
+    bool waitedFor = false;   // ShowModal waits for it now
     bool textWindow = false;
     bool cancelling = false;
     bool enterRefused = false;

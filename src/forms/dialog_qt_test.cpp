@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -235,6 +236,88 @@ TEST_F(DialogBaseTest, TabTakesTheDeclaredOrderThenEachColumnWholeAndAGroupOnce)
         ColumnsDialog columns;
         columns.SetTabOrder(c.declared);
         EXPECT_EQ(columns.TabStops(), c.stops);
+    }
+}
+
+// A command that shows its window modally waits for it, whatever was on
+// screen before: a showing without waiting (another mode of the window, as
+// a tool left open) ends first, its cancel rule not run.  Only a window
+// that is waited for already is not waited for again: its caller runs
+// inside that wait.
+TEST_F(DialogBaseTest, ShowModalWaitsWhateverShowingWasOnScreenBefore)
+{
+    enum class Before { Hidden, ShownWithoutWaiting, ShownAboveAModalWindow, WaitedFor };
+    struct Case {
+        Before before;
+        int endedShowings;    // showings ended before the wait
+    };
+    const Case cases[] = {{Before::Hidden, 0},
+                          {Before::ShownWithoutWaiting, 1},
+                          {Before::ShownAboveAModalWindow, 1},
+                          {Before::WaitedFor, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.before));
+        dialog = std::make_unique<SampleDialog>();
+        int ended = 0;
+        QObject::connect(dialog.get(), &QDialog::finished, dialog.get(), [&ended] { ++ended; });
+        QDialog blocker;
+        if (c.before == Before::ShownAboveAModalWindow) {
+            blocker.setWindowModality(Qt::ApplicationModal);
+            blocker.show();
+        }
+        if (c.before != Before::Hidden && c.before != Before::WaitedFor) dialog->Show();
+        int waits = 0;
+        int endedWhenWaited = -1;
+        int inner = -1;
+        zv::SetModalHook([&](QDialog& shown) {
+            EXPECT_EQ(&shown, dialog.get());
+            ++waits;
+            endedWhenWaited = ended;
+            EXPECT_FALSE(shown.isVisible());   // a fresh showing
+            shown.show();
+            // The window's own step shows it modally once more.
+            if (c.before == Before::WaitedFor) inner = dialog->ShowModal();
+            EXPECT_TRUE(shown.isVisible());
+            shown.hide();
+            return 5;
+        });
+        EXPECT_EQ(dialog->ShowModal(), 5);
+        zv::SetModalHook(nullptr);
+        EXPECT_EQ(waits, 1);
+        EXPECT_EQ(endedWhenWaited, c.endedShowings);
+        EXPECT_EQ(inner, c.before == Before::WaitedFor ? 0 : -1);
+        EXPECT_EQ(dialog->cancelRuns, 0);
+        EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
+        blocker.hide();
+    }
+}
+
+// Shown without waiting while a modal window is open, a window takes input
+// above it, also when it was on screen before that window opened.
+TEST_F(DialogBaseTest, ShownWithoutWaitingAboveAModalWindowItIsModalUntilItCloses)
+{
+    for (const bool shownBefore : {false, true}) {
+        SCOPED_TRACE(shownBefore);
+        dialog = std::make_unique<SampleDialog>();
+        if (shownBefore) dialog->Show();
+        QDialog blocker;
+        blocker.setWindowModality(Qt::ApplicationModal);
+        blocker.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &blocker);
+        dialog->Show();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog.get());
+        dialog->Close();
+        EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
+        blocker.hide();
+        // Nothing modal: shown again, it stays as it is.
+        dialog->Show();
+        const int syncs = dialog->syncs;
+        dialog->Show();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
+        EXPECT_EQ(dialog->syncs, syncs + 1);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "forms/window_registry.h"
 
+#include <algorithm>
+
 void TWindowRegistry::Register(TWindowId id, TWindow& window) { windows[Index(id)] = &window; }
 
 void TWindowRegistry::Unregister(const TWindow& window)
@@ -11,15 +13,16 @@ void TWindowRegistry::Unregister(const TWindow& window)
 bool TWindowRegistry::LockedInClientMode(TWindowId id)
 {
     switch (id) {
-    case TWindowId::BatchTool:
-    case TWindowId::Groupstat:
-    case TWindowId::DataExport:
-    case TWindowId::DorakImport:
-    case TWindowId::CaseStatistics:
-    case TWindowId::TaskPlanner:
-        return true;
-    default:
+    case TWindowId::MainWindow:
+    case TWindowId::RecordSearch:
+    case TWindowId::CaseWindow:
+    case TWindowId::TopicChoice:
+    case TWindowId::Interview:
+    case TWindowId::TestChoice:
+    case TWindowId::TestRun:
         return false;
+    default:
+        return true;
     }
 }
 
@@ -30,9 +33,21 @@ bool TWindowRegistry::MayOpen(TWindowId id) const
 
 void TWindowRegistry::CloseLockedWindows()
 {
-    for (std::size_t k = 0; k < windows.size(); ++k)
-        if (windows[k] != nullptr && LockedInClientMode(static_cast<TWindowId>(k)) && windows[k]->IsShown())
-            windows[k]->Close();
+    for (std::size_t k = 0; k < windows.size(); ++k) {
+        const auto id = static_cast<TWindowId>(k);
+        if (windows[k] == nullptr || !LockedInClientMode(id) || !windows[k]->IsShown()) continue;
+        if (windows[k]->PutAsideForClientMode() && std::find(putAside.begin(), putAside.end(), id) == putAside.end())
+            putAside.push_back(id);
+    }
+}
+
+void TWindowRegistry::ShowWindowsPutAside()
+{
+    // Taken off the list first: a window shown again may end in client mode
+    // once more (it is put aside again then).
+    const std::vector<TWindowId> again = std::exchange(putAside, {});
+    for (TWindowId id : again)
+        if (TWindow* window = Find(id)) window->ShowAgainAfterClientMode();
 }
 
 int TWindowRegistry::ShowModal(TWindowId id)

@@ -13,9 +13,11 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // One id per window.  A new window adds its id here (before Count) and its
-// registration in src/app/program_windows_qt.cpp.
+// registration in src/app/program_windows_qt.cpp; it is locked in client
+// mode until TWindowRegistry::LockedInClientMode names it open to the client.
 enum class TWindowId : std::size_t {
     MainWindow,      // THauptM
     MasterData,      // TStammData
@@ -57,6 +59,17 @@ public:
     virtual void Sync() = 0;
     virtual void SetCaption(const std::string& caption) = 0;
     virtual bool IsShown() const = 0;
+    // Client mode goes on while the window is shown and locked: it leaves
+    // the screen.  The default closes it; a window that holds what the
+    // therapist typed and has not saved keeps it, goes off the screen and
+    // returns true, and ShowAgainAfterClientMode shows it again with what
+    // it kept once the usage code has ended client mode.
+    virtual bool PutAsideForClientMode()
+    {
+        Close();
+        return false;
+    }
+    virtual void ShowAgainAfterClientMode() { Show(); }
 };
 
 class TWindowRegistry {
@@ -66,7 +79,11 @@ public:
     // Removes the window from every id it is registered under (a window
     // that is destroyed calls it).
     void Unregister(const TWindow& window);
-    void Clear() { windows.fill(nullptr); }
+    void Clear()
+    {
+        windows.fill(nullptr);
+        putAside.clear();
+    }
 
     TWindow* Find(TWindowId id) const { return windows[Index(id)]; }
     bool Has(TWindowId id) const { return Find(id) != nullptr; }
@@ -78,13 +95,18 @@ public:
     void SetCaption(TWindowId id, const std::string& caption);
     bool IsShown(TWindowId id) const;
 
-    // Client mode.  The client at the computer reaches the interview, the
-    // tests and the case in hand, never a tool over the whole case folder,
-    // which shows or changes other clients' cases (LockedInClientMode).
-    // When client mode goes on, CloseLockedWindows closes every such tool
-    // that is open; while it is on, ShowModal and Show open one only when
-    // the gate lets it (the gate asks the usage code and ends client mode).
-    // Without a gate they open as any other window.
+    // Client mode.  The client at the computer reaches the interview and
+    // the tests of the case in hand and the windows the client backs out
+    // through without a code (the main window, whose commands ask it
+    // themselves, the record search, the case window and the topic choice);
+    // every other window is locked (LockedInClientMode), a window added
+    // later too, until it is named here.  When client mode goes on,
+    // CloseLockedWindows closes every locked window that is shown, or puts
+    // it aside with what it holds; ShowWindowsPutAside shows those again
+    // when client mode ends.  While client mode is on, ShowModal and Show
+    // open a locked window only when the gate lets it (the gate asks the
+    // usage code and ends client mode).  Without a gate they open as any
+    // other window.
     static bool LockedInClientMode(TWindowId id);
     // The gate: true when a locked window may open now.
     void SetClientModeGate(std::function<bool()> mayOpenLockedWindow)
@@ -92,6 +114,7 @@ public:
         clientModeGate = std::move(mayOpenLockedWindow);
     }
     void CloseLockedWindows();
+    void ShowWindowsPutAside();
     // Whether the window may open now (the gate for a locked one).  A tool
     // that starts its work over the case folder before its window shows
     // asks first.
@@ -101,6 +124,7 @@ private:
     static std::size_t Index(TWindowId id) { return static_cast<std::size_t>(id); }
     std::array<TWindow*, static_cast<std::size_t>(TWindowId::Count)> windows{};
     std::function<bool()> clientModeGate;
+    std::vector<TWindowId> putAside;   // in the order they were put aside
 };
 
 // The one registry of the program.

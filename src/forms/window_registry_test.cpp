@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,37 +79,80 @@ TEST(WindowRegistryTest, ALaterRegistrationReplacesAndUnregisterEmptiesEveryIdOf
     EXPECT_FALSE(registry.Has(TWindowId::MasterData));
 }
 
-// Client mode: the tools over the whole case folder close when it goes on
-// and open only through the gate; every other window is left as it is.
-TEST(WindowRegistryTest, TheToolsOverTheCaseFolderCloseInClientModeAndOpenOnlyThroughTheGate)
+// A window that keeps what was typed in it when client mode puts it aside.
+class KeepingWindow final : public TWindow {
+public:
+    explicit KeepingWindow(std::vector<std::string>& log) : calls(log) {}
+    int ShowModal() override { return 0; }
+    void Show() override { shown = true; }
+    void Close() override { shown = false; }
+    void Sync() override {}
+    void SetCaption(const std::string&) override {}
+    bool IsShown() const override { return shown; }
+    bool PutAsideForClientMode() override
+    {
+        calls.push_back("aside");
+        shown = false;
+        return true;
+    }
+    void ShowAgainAfterClientMode() override
+    {
+        calls.push_back("again");
+        shown = true;
+    }
+
+private:
+    std::vector<std::string>& calls;
+    bool shown = false;
+};
+
+// Client mode locks every window but those the client needs for the
+// interview and the tests of the case in hand, and those the client backs
+// out through: a window added to the ids is locked until it is named.  The
+// locked ones close when it goes on and open only through the gate; every
+// other window is left as it is.
+TEST(WindowRegistryTest, ClientModeLocksEveryWindowButTheClientsAndOpensTheLockedOnesOnlyThroughTheGate)
 {
-    const std::vector<TWindowId> locked{TWindowId::BatchTool,   TWindowId::Groupstat,      TWindowId::DataExport,
-                                        TWindowId::DorakImport, TWindowId::CaseStatistics, TWindowId::TaskPlanner};
+    struct Row {
+        TWindowId id;
+        bool locked;
+    };
+    const Row rows[] = {
+        {TWindowId::MainWindow, false},     {TWindowId::MasterData, true},
+        {TWindowId::TopicChoice, false},    {TWindowId::RecordSearch, false},
+        {TWindowId::Options, true},         {TWindowId::Interview, false},
+        {TWindowId::TestChoice, false},     {TWindowId::TestRun, false},
+        {TWindowId::CaseWindow, false},     {TWindowId::TherapistView, true},
+        {TWindowId::Evaluation, true},      {TWindowId::Report, true},
+        {TWindowId::AppointmentProtocolWindow, true}, {TWindowId::Synopsis, true},
+        {TWindowId::BatchTool, true},       {TWindowId::Groupstat, true},
+        {TWindowId::DataExport, true},      {TWindowId::DorakImport, true},
+        {TWindowId::CaseStatistics, true},  {TWindowId::TaskPlanner, true},
+    };
+    // Every id has its row, in the order of the ids.
+    ASSERT_EQ(std::size(rows), static_cast<std::size_t>(TWindowId::Count));
     const auto name = [](TWindowId id) { return std::to_string(static_cast<std::size_t>(id)); };
     TWindowRegistry registry;
     std::vector<std::string> calls;
     std::vector<std::unique_ptr<RecordingWindow>> windows;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(TWindowId::Count); ++k) {
-        const auto id = static_cast<TWindowId>(k);
-        EXPECT_EQ(TWindowRegistry::LockedInClientMode(id),
-                  std::find(locked.begin(), locked.end(), id) != locked.end())
-            << k;
-        windows.push_back(std::make_unique<RecordingWindow>(calls, name(id)));
-        registry.Register(id, *windows.back());
-        registry.Show(id);
+    std::vector<std::string> closed, others;
+    for (std::size_t k = 0; k < std::size(rows); ++k) {
+        const Row& row = rows[k];
+        ASSERT_EQ(static_cast<std::size_t>(row.id), k);
+        EXPECT_EQ(TWindowRegistry::LockedInClientMode(row.id), row.locked) << k;
+        windows.push_back(std::make_unique<RecordingWindow>(calls, name(row.id)));
+        registry.Register(row.id, *windows.back());
+        registry.Show(row.id);
+        if (row.locked) closed.push_back(name(row.id) + " close");
     }
     calls.clear();
     registry.CloseLockedWindows();
-    std::vector<std::string> closed;
-    for (TWindowId id : locked) closed.push_back(name(id) + " close");
     EXPECT_EQ(calls, closed);
-    for (std::size_t k = 0; k < windows.size(); ++k) {
-        const auto id = static_cast<TWindowId>(k);
-        EXPECT_EQ(registry.IsShown(id), !TWindowRegistry::LockedInClientMode(id)) << k;
-    }
-    // Nothing to close a second time.
+    for (const Row& row : rows) EXPECT_EQ(registry.IsShown(row.id), !row.locked) << name(row.id);
+    // Nothing to close a second time, and nothing to show again.
     calls.clear();
     registry.CloseLockedWindows();
+    registry.ShowWindowsPutAside();
     EXPECT_TRUE(calls.empty());
 
     // The gate is asked for the locked windows only; refused, they stay shut.
@@ -119,21 +162,62 @@ TEST(WindowRegistryTest, TheToolsOverTheCaseFolderCloseInClientModeAndOpenOnlyTh
         ++asked;
         return open;
     });
-    EXPECT_EQ(registry.ShowModal(TWindowId::DataExport), 0);
-    registry.Show(TWindowId::TaskPlanner);
-    registry.Show(TWindowId::Interview);
-    EXPECT_EQ(registry.ShowModal(TWindowId::CaseWindow), 7);
-    EXPECT_FALSE(registry.MayOpen(TWindowId::BatchTool));
-    EXPECT_TRUE(registry.MayOpen(TWindowId::TestRun));
-    EXPECT_EQ(asked, 3);
-    const std::vector<std::string> others{name(TWindowId::Interview) + " show", name(TWindowId::CaseWindow) + " modal"};
-    EXPECT_EQ(calls, others);
+    for (const Row& row : rows) {
+        calls.clear();
+        const int before = asked;
+        EXPECT_EQ(registry.ShowModal(row.id), row.locked ? 0 : 7) << name(row.id);
+        registry.Show(row.id);
+        EXPECT_EQ(registry.MayOpen(row.id), !row.locked) << name(row.id);
+        EXPECT_EQ(asked - before, row.locked ? 3 : 0) << name(row.id);
+        const std::vector<std::string> opened{name(row.id) + " modal", name(row.id) + " show"};
+        EXPECT_EQ(calls, row.locked ? std::vector<std::string>{} : opened) << name(row.id);
+    }
+    // Let through, a locked window opens.
     open = true;
+    calls.clear();
     EXPECT_EQ(registry.ShowModal(TWindowId::DataExport), 7);
+    registry.Show(TWindowId::MasterData);
+    EXPECT_EQ(calls, (std::vector<std::string>{name(TWindowId::DataExport) + " modal",
+                                               name(TWindowId::MasterData) + " show"}));
+}
+
+// A locked window that keeps what was typed in it is put aside when client
+// mode goes on and shown again, once, when it ends.
+TEST(WindowRegistryTest, AWindowPutAsideInClientModeIsShownAgainOnceWhenItEnds)
+{
+    TWindowRegistry registry;
+    std::vector<std::string> calls;
+    KeepingWindow masterData(calls);
+    RecordingWindow planner(calls, "planner");
+    registry.Register(TWindowId::MasterData, masterData);
+    registry.Register(TWindowId::TaskPlanner, planner);
+
+    // Not shown: nothing is put aside.
+    registry.CloseLockedWindows();
+    registry.ShowWindowsPutAside();
+    EXPECT_TRUE(calls.empty());
+
+    registry.Show(TWindowId::MasterData);
     registry.Show(TWindowId::TaskPlanner);
-    EXPECT_EQ(asked, 5);
-    EXPECT_EQ(calls, (std::vector<std::string>{others[0], others[1], name(TWindowId::DataExport) + " modal",
-                                               name(TWindowId::TaskPlanner) + " show"}));
+    calls.clear();
+    registry.CloseLockedWindows();
+    registry.CloseLockedWindows();   // client mode applied again: nothing more
+    EXPECT_EQ(calls, (std::vector<std::string>{"aside", "planner close"}));
+    EXPECT_FALSE(registry.IsShown(TWindowId::MasterData));
+
+    calls.clear();
+    registry.ShowWindowsPutAside();
+    registry.ShowWindowsPutAside();
+    EXPECT_EQ(calls, std::vector<std::string>{"again"});   // the closed tool stays closed
+    EXPECT_TRUE(registry.IsShown(TWindowId::MasterData));
+    EXPECT_FALSE(registry.IsShown(TWindowId::TaskPlanner));
+
+    // A window that went away before client mode ended is not asked.
+    calls.clear();
+    registry.CloseLockedWindows();
+    registry.Unregister(masterData);
+    registry.ShowWindowsPutAside();
+    EXPECT_EQ(calls, std::vector<std::string>{"aside"});
 }
 
 } // namespace

@@ -59,7 +59,10 @@ bool AccessCodesDiffer(const std::string& first, const std::string& second)
 void AskAdminPassword()
 {
     InitCatalogue();
-    if (DeveloperModeFlag) {
+    // Developer mode grants the right without a code, but never while the
+    // program is handed to a client: then the code is asked as in a
+    // delivered build.
+    if (DeveloperModeFlag && !ClientModeFlag) {
         AdminRightFlag = true;
         return;
     }

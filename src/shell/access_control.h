@@ -32,7 +32,7 @@ bool AccessCodesDiffer(const std::string& first, const std::string& second);
 // --- prompts and modes -------------------------------------------------------
 
 // Grants the administrator right in AdminRightFlag: at once in developer
-// mode, otherwise after the administrator code.
+// mode outside client mode, otherwise after the administrator code.
 void AskAdminPassword();
 
 // While client mode is on, asks the usage code and ends client mode when it

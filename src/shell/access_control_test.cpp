@@ -60,6 +60,21 @@ TEST_F(AccessControlTest, DeveloperModeGrantsTheAdministratorRightWithoutAPrompt
     AskAdminPassword();
     EXPECT_TRUE(AdminRightFlag);
     EXPECT_TRUE(ui.questions.empty());
+
+    // Handed to a client, the program grants nothing for developer mode: the
+    // administrator code is asked as in a delivered build.
+    ClientModeFlag = true;
+    for (const char* answer : {"", "qorvu"}) {
+        SCOPED_TRACE(answer);
+        ui.Clear();
+        AdminRightFlag = false;
+        ui.QueuePassword(answer);
+        AskAdminPassword();
+        EXPECT_EQ(ui.questions, std::vector<std::string>{AdminPrompt});
+        EXPECT_EQ(AdminRightFlag, std::string(answer) == "qorvu");
+    }
+    ClientModeFlag = false;
+
     LeaveDeveloperMode();
     EXPECT_FALSE(DeveloperModeFlag);
 }

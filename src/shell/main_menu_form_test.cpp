@@ -125,6 +125,51 @@ TEST_F(MainMenuTest, EveryProtectedCommandAsksTheAdministratorCodeAgain)
     EXPECT_FALSE(DeveloperModeFlag);
 }
 
+// In client mode developer mode grants nothing: every command behind the
+// administrator code asks its first code as in a delivered build (the usage
+// code where the command leaves client mode, else the administrator code),
+// and a wrong answer runs nothing.
+TEST_F(MainMenuTest, InClientModeDeveloperModeGrantsNoCommandItsAdministratorRight)
+{
+    MainMenuTargets().OpenEffectSizeDialog = [this] { calls.push_back("Effektstärken"); };
+    MainMenuTargets().OpenCorrelationDialog = [this] { calls.push_back("Korrelationen"); };
+    MainMenuTargets().WriteItemList = [this] { calls.push_back("Itemliste"); };
+    zv::SetModalHook([this](QDialog& dialog) {
+        calls.push_back(dialog.objectName().toStdString());
+        return 0;
+    });
+    struct Case {
+        QAction* THauptM::* command;
+        bool leavesClientMode;   // asks the usage code first
+    };
+    const Case cases[] = {{&THauptM::Eva_Summen, false},   {&THauptM::Eva_Effekte, false},
+                          {&THauptM::Korrelationen, false}, {&THauptM::MenuOptionen, false},
+                          {&THauptM::MenuExport, true},     {&THauptM::Itemliste, true}};
+    for (const Case& c : cases) {
+        const std::string name = (window.*c.command)->objectName().toStdString();
+        SCOPED_TRACE(name);
+        DeveloperModeFlag = true;
+        ClientModeFlag = true;
+        AdminRightFlag = false;
+        ui.Clear();
+        ui.QueuePassword("falsch");
+        (window.*c.command)->trigger();
+        EXPECT_EQ(ui.questions, std::vector<std::string>{c.leavesClientMode ? UsagePrompt : AdminPrompt});
+        EXPECT_FALSE(AdminRightFlag);
+        EXPECT_TRUE(ClientModeFlag);
+        EXPECT_TRUE(calls.empty()) << calls.front();
+        // Outside client mode developer mode grants the right as before.
+        calls.clear();
+        ClientModeFlag = false;
+        ui.Clear();
+        (window.*c.command)->trigger();
+        EXPECT_TRUE(ui.questions.empty());
+        EXPECT_EQ(calls.size(), 1u);
+        calls.clear();
+    }
+    DeveloperModeFlag = false;
+}
+
 TEST_F(MainMenuTest, ClientModeWithAWrongCodeStopsCommandsAfterTheirFirstSteps)
 {
     ClientModeFlag = true;

@@ -207,15 +207,6 @@ void ShowFileNamePreview(const std::string& name)
     C("L_Dateiname").Text = IsSchemeCaseFileName(name) ? name : std::string();
 }
 
-// The readers and the propagation fill the dialog from the record they
-// handle; the file the dialog holds stays the one it was opened on.
-void ShowMasterDataOfReadRecord(Befragung& record)
-{
-    const std::string source = MasterDataSourceFile;
-    ShowMasterDataOfRecord(record);
-    MasterDataSourceFile = source;
-}
-
 void ShowTodayInDateField()
 {
     TodayText = TodayDateText();
@@ -444,6 +435,65 @@ bool RemoveRenamedSource(const std::string& source)
 }
 
 std::string CaseFolderName() { return CurrentFolder.filename().string(); }
+
+// What the dialog was shown for, noted at every showing: the purpose, and
+// the interview slot whose data the save goes on from (the interview that is
+// corrected, or the reference of a new interview) with the file it held.
+struct TMasterDataOpening {
+    bool NewClient = false;
+    bool NewInterview = false;
+    std::int32_t Slot = MissingValue;
+    std::string SlotFile;
+    std::string SourceFile;   // MasterDataSourceFile
+};
+
+std::optional<TMasterDataOpening>& Opening()
+{
+    static std::optional<TMasterDataOpening> opening;
+    return opening;
+}
+
+// The dialog off the screen while client mode is on: the typed input and
+// what the dialog was shown for.
+struct TMasterDataAside {
+    TFormModel Model;
+    std::optional<TMasterDataOpening> Opening;
+};
+
+std::optional<TMasterDataAside>& Aside()
+{
+    static std::optional<TMasterDataAside> aside;
+    return aside;
+}
+
+const char* const MessageCaseNoLongerOpen =
+    "Diese Stammdaten gehören zu einer Befragung, die inzwischen nicht mehr geöffnet ist. Es wurde nichts "
+    "gespeichert - bitte öffnen Sie die Befragung erneut!";
+
+// The save keeps to what the dialog was shown for, whatever command ran
+// since (another case opened, the flags of another command set).  A new
+// client needs nothing of the case data and starts from none, so that no
+// answer, plan or header value of a case opened meanwhile goes into its
+// file; an interview that is corrected, or started from its reference, is
+// saved only while that interview is still the one in its slot.  False when
+// the save must stop.
+bool EnterOpeningForSave()
+{
+    const std::optional<TMasterDataOpening>& opening = Opening();
+    if (!opening) return true;   // filled and saved without being shown
+    if (opening->NewClient) {
+        ClearAllCaseData();
+    } else if (TInterviewSlots::InRange(opening->Slot) &&
+               !SameFileName(std::as_const(Interviews)[opening->Slot].FileName, opening->SlotFile)) {
+        zv::ShowMessage(MessageCaseNoLongerOpen);
+        return false;
+    }
+    NewClientFlag = opening->NewClient;
+    NewInterviewFlag = opening->NewInterview;
+    if (opening->NewInterview && !opening->NewClient) PreviousInterviewIndex = opening->Slot;
+    MasterDataSourceFile = opening->SourceFile;
+    return true;
+}
 
 } // namespace
 
@@ -771,7 +821,7 @@ void ShowMasterDataOfRecord(Befragung& record)
 
 void InstallMasterDataServices()
 {
-    CaseReaderServices().ShowMasterDataOfRecord = &ShowMasterDataOfReadRecord;
+    CaseReaderServices().ShowMasterDataOfRecord = &ShowMasterDataOfRecordWithoutShowing;
 }
 
 // ---------------------------------------------------------------------------
@@ -1053,6 +1103,8 @@ bool IsSchemeCaseFileName(const std::string& name)
 
 TMasterDataSaveResult Stammdaten_OKClick()
 {
+    if (!EnterOpeningForSave()) return TMasterDataSaveResult::Refused;
+
     // 1. Every control again into the current case.
     ReadMasterDataForm();
 
@@ -1314,6 +1366,7 @@ TMasterDataSaveResult Stammdaten_OKClick()
     if (CaseWindowServices().SetCaseWindowCaption) CaseWindowServices().SetCaseWindowCaption(CurrentInterviewIndex);
     NewClientFlag = false;
     MasterDataCloseRequested = true;
+    Opening().reset();
     Windows().Close(TWindowId::MasterData);
 
     // 22. Further case data first.
@@ -1340,6 +1393,7 @@ void stammdata::AbbrechenClick()
     NewClientFlag = false;
     NewInterviewFlag = false;
     MasterDataCloseRequested = true;
+    Opening().reset();
     Windows().Close(TWindowId::MasterData);
 }
 
@@ -1348,4 +1402,40 @@ void OpenMasterDataForNewClient()
     MasterDataCloseRequested = false;
     ShowMasterDataOfRecord(Interviews[0]);
     Windows().Show(TWindowId::MasterData);
+}
+
+void NoteMasterDataOpening()
+{
+    TMasterDataOpening opening;
+    opening.NewClient = NewClientFlag;
+    opening.NewInterview = NewInterviewFlag;
+    if (!NewClientFlag) {
+        opening.Slot = NewInterviewFlag ? PreviousInterviewIndex : CurrentInterviewIndex;
+        if (TInterviewSlots::InRange(opening.Slot)) opening.SlotFile = std::as_const(Interviews)[opening.Slot].FileName;
+        else opening.Slot = MissingValue;
+    }
+    opening.SourceFile = MasterDataSourceFile;
+    Opening() = opening;
+}
+
+void ShowMasterDataOfRecordWithoutShowing(Befragung& record)
+{
+    // A dialog on screen keeps what the therapist sees and types in it.
+    std::optional<TFormModel> onScreen;
+    if (Windows().IsShown(TWindowId::MasterData)) onScreen = StammDataModel();
+    const std::string source = MasterDataSourceFile;
+    ShowMasterDataOfRecord(record);
+    MasterDataSourceFile = source;
+    if (onScreen) StammDataModel() = *onScreen;
+}
+
+void PutMasterDataAside() { Aside() = TMasterDataAside{StammDataModel(), Opening()}; }
+
+bool TakeBackMasterDataPutAside()
+{
+    if (!Aside()) return false;
+    StammDataModel() = Aside()->Model;
+    Opening() = Aside()->Opening;
+    Aside().reset();
+    return true;
 }

@@ -38,8 +38,13 @@ void UpdateMasterDataLocks();
 // name the save could write and stays empty while a part of it is missing.
 void UpdateFileNamePreview();
 
-// Installs ShowMasterDataOfRecord into the case-file reader and the master-
-// data propagation, which run it without showing the dialog.
+// ShowMasterDataOfRecord as the case-file readers, the master-data
+// propagation and the case window's choice of an interview run it, without
+// showing the dialog: the record's header becomes the current case, while
+// a dialog on screen keeps what it shows and the file the dialog holds stays
+// the one it was opened on.
+void ShowMasterDataOfRecordWithoutShowing(Befragung& record);
+// Installs it into the case-file reader and the master-data propagation.
 void InstallMasterDataServices();
 
 // --- field checks and handlers -------------------------------------------------
@@ -111,9 +116,24 @@ void OpenMasterDataForNewClient();
 // CurrentFolder): set when a record is shown for correction and after a
 // save; empty while the dialog holds a new client or a new interview.  A save
 // never replaces or duplicates an existing file of the client other than this
-// one.  The case-file readers and the master-data propagation, which fill the
-// dialog without showing it, leave it as it is.
+// one.  The case-file readers, the master-data propagation and the case
+// window's choice of an interview, which fill the dialog without showing it,
+// leave it as it is.
 inline std::string MasterDataSourceFile;
+
+// Notes what the dialog is shown for (the form calls it at every showing):
+// the purpose that NewClientFlag and NewInterviewFlag give and the interview
+// the save goes on from.  The save keeps to it whatever command ran
+// meanwhile: a new client is saved from cleared case data, never from a case
+// opened since; a correction or a next interview only while its interview is
+// still in memory.  A save or "Abbrechen" ends it.
+void NoteMasterDataOpening();
+
+// Client mode: the dialog's typed input and what it was shown for are put
+// aside as it leaves the screen, and taken back before it shows again
+// (false when nothing was put aside).
+void PutMasterDataAside();
+bool TakeBackMasterDataPutAside();
 
 // Set by a save that corrects the first interview when master data that the
 // later interviews share were changed; the save then carries them over.

@@ -179,6 +179,31 @@ void TStammData::FocusFirstEditableField()
 
 void TStammData::SyncFromModel() { SyncWidgetsFromModel(*this, StammDataModel()); }
 
+int TStammData::ShowModal()
+{
+    NoteMasterDataOpening();
+    return TZvDialog::ShowModal();
+}
+
+void TStammData::Show()
+{
+    NoteMasterDataOpening();
+    TZvDialog::Show();
+}
+
+bool TStammData::PutAsideForClientMode()
+{
+    PutMasterDataAside();
+    Close();
+    return true;
+}
+
+void TStammData::ShowAgainAfterClientMode()
+{
+    // Shown for what it was shown for before, not for the flags of now.
+    if (TakeBackMasterDataPutAside()) TZvDialog::Show();
+}
+
 void TStammData::BeforeShow(bool)
 {
     MasterDataCloseRequested = false;

@@ -16,6 +16,14 @@ public:
 
     // Brings the widgets in line with the model.
     void SyncFromModel() override;
+    // Every showing notes what the dialog is shown for (the save keeps to
+    // it).
+    int ShowModal() override;
+    void Show() override;
+    // Client mode puts the dialog aside with what the therapist typed; it
+    // shows again with it once the usage code has ended client mode.
+    bool PutAsideForClientMode() override;
+    void ShowAgainAfterClientMode() override;
 
 protected:
     void CancelClick() override;

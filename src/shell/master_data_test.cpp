@@ -8,8 +8,11 @@
 
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_reader.h"
+#include "casedata/casefile/casefile_writer.h"
 #include "casedata/casefile/client_scan.h"
+#include "casedata/casefile/header_lines.h"
 #include "casedata/casefile/scrambler.h"
+#include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
@@ -714,6 +717,71 @@ protected:
         ShowMasterDataOfRecord(Interviews[3]);
     }
 };
+
+// The dialog shown for interview 3 of the client (its correction, or a next
+// interview from it) saves only while interview 3 is still the one in
+// memory: once another client has been opened meanwhile, the save stops
+// with a message and writes nothing, whatever the flags say now.
+TEST_F(CorrectionTest, TheDialogSavesOnlyWhileTheInterviewItWasShownForIsInMemory)
+{
+    // Another client's interview 3 beside it.
+    Befragung& scratch = Interviews[26];
+    CopyInterviewRecord(scratch, Interviews[3]);
+    scratch.FileName = "0012m3ebp.ani";
+    scratch.ClientNumber = "0012";
+    scratch.ClientSex = "m";
+    scratch.Surname = "Anders";
+    BuildRecordHeaderLines(scratch);
+    ASSERT_TRUE(WriteInterviewFile(scratch));
+    ClearCaseRecord(scratch);
+    const auto filesInAktuell = [this] {
+        return std::distance(fs::directory_iterator(folder / "Aktuell"), fs::directory_iterator());
+    };
+    ASSERT_EQ(filesInAktuell(), 3);
+
+    for (const bool nextInterview : {false, true}) {
+        for (const bool otherClientOpened : {false, true}) {
+            SCOPED_TRACE(std::string(nextInterview ? "next interview" : "correction") +
+                         (otherClientOpened ? ", another client opened" : ""));
+            // The case as the record search opens it, and the dialog shown.
+            ClearAllCaseData();
+            ASSERT_TRUE(ReadInterviewFile("0011w0ebp.ani", Interviews[0]));
+            ASSERT_TRUE(ReadInterviewFile("0011w3ebp.ani", Interviews[3]));
+            BuildClientFilePrefix();
+            CurrentInterviewIndex = 3;
+            OpenInterviewNumberText = "3";
+            NewClientFlag = false;
+            NewInterviewFlag = nextInterview;
+            PreviousInterviewIndex = nextInterview ? 3 : MissingValue;
+            ShowMasterDataOfRecord(Interviews[3]);
+            NoteMasterDataOpening();
+            Type("Bearbeiter", "Dr. Lorenz");
+            const std::string before = AktuellFile("0011w3ebp.ani");
+            if (otherClientOpened) {
+                ClearAllCaseData();   // flags off, the other client's interview 3 in its slot
+                ASSERT_TRUE(ReadInterviewFile("0012m3ebp.ani", Interviews[3]));
+                CurrentInterviewIndex = 3;
+            }
+            ui.Clear();
+            const TMasterDataSaveResult result = Stammdaten_OKClick();
+            if (otherClientOpened) {
+                EXPECT_EQ(result, TMasterDataSaveResult::Refused);
+                EXPECT_EQ(ui.messages, std::vector<std::string>{"Diese Stammdaten gehören zu einer Befragung, die "
+                                                                "inzwischen nicht mehr geöffnet ist. Es wurde nichts "
+                                                                "gespeichert - bitte öffnen Sie die Befragung erneut!"});
+                EXPECT_EQ(filesInAktuell(), 3);
+                EXPECT_EQ(AktuellFile("0011w3ebp.ani"), before);
+                stammdata::AbbrechenClick();
+            } else {
+                EXPECT_EQ(result, TMasterDataSaveResult::Saved) << (ui.messages.empty() ? "" : ui.messages.front());
+                const std::string written = nextInterview ? "0011w4ebp.ani" : "0011w3ebp.ani";
+                EXPECT_TRUE(InAktuell(written));
+                EXPECT_EQ(Interviews[nextInterview ? 4 : 3].Surname, "Muster");
+                if (nextInterview) fs::remove(folder / "Aktuell" / written);
+            }
+        }
+    }
+}
 
 TEST_F(CorrectionTest, ChangedTherapyFormRenamesTheFile)
 {
