@@ -376,8 +376,9 @@ void ReadItemLines(CaseTextFile& file, int t, int i, TItemTexts& answers, TItemE
                    TFactRating& ratings, TItemTexts& factValues, TItemExtraTexts& factExtras)
 {
     // The keys are the item key with a suffix, put together in one buffer;
-    // a value goes straight into its cell.
-    const int supplements = std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
+    // a value goes straight into its cell.  Every supplement the file holds
+    // is read, not only those the wording shows.
+    constexpr int supplements = SupplementSlots;
     char buffer[ItemKeyCapacity + 24];   // the longest suffix has 22 characters
     const std::size_t itemLength = WriteItemKey(t, i, buffer);
     const auto key = [&](std::string_view suffix, int k = 0, std::string_view tail = {}) {
