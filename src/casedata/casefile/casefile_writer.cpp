@@ -326,7 +326,7 @@ std::string BuildInterviewFileText(Befragung& record, std::string* fault)
 std::string BuildCaseFileText(std::string* fault)
 {
     InitCatalogue();
-    WorkingTestCompletionMeans();
+    WorkingTestCompletionMeansOfInterview();
     ComputeCurrentCompleteness();
     ComputeFactCheckStatsWorking();
     return Build(CurrentCaseSource(), fault);
