@@ -192,6 +192,8 @@ void MoveWordsOutOfOffenceAge(Bounded<std::string, 1, 8>& supplements)
     age.clear();
 }
 
+} // namespace
+
 void ApplyImportDefaults()
 {
     auto& a = WorkingAnswers;
@@ -227,6 +229,8 @@ void ApplyImportDefaults()
         SetIfEmpty(a[TopicT][6], "1");
     }
 }
+
+namespace {
 
 // Where the lines of the protocol keys "TERM<field>_<entry>:" (fields 0 to
 // 43, entries 1 to 1000) stand, from one pass over the file: for each key
