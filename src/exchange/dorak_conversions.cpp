@@ -328,10 +328,13 @@ void ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
         if (pa[4] == "2") h02 += "78";
         WorkingAnswer("H02") = h02;
     }
-    // 5, always; the export gives H03's distinct options, so a value whose
-    // options H03 holds all (a file imported before) is not appended again.
+    // 5, always.  H03 is a set of option digits: each digit of the value
+    // that H03 does not hold yet is added once, in the value's order, so a
+    // file imported again (the export gives H03's distinct options) adds
+    // nothing.
     std::string& h03 = WorkingAnswer("H03");
-    if (pa[5].find_first_not_of(h03) != std::string::npos) h03 += pa[5];
+    for (const char option : pa[5])
+        if (h03.find(option) == std::string::npos) h03 += option;
     if (pa[5] == "0") h03 = "7";
     // 6 .. 11
     Set("H05", pa[6]);

@@ -7,6 +7,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "casedata/casefile/case_file_pass.h"
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_lines.h"
@@ -14,8 +15,10 @@
 #include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/casefile/casefile_reader.h"
 #include "casedata/casefile/casefile_writer.h"
+#include "casedata/casefile/client_scan.h"
 #include "casedata/casefile/header_lines.h"
 #include "casedata/derive/test_completion.h"
+#include "casedata/model/case_tables.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
@@ -27,6 +30,7 @@
 #include "forms/window_registry.h"
 #include "platform/atomic_file.h"
 #include "platform/ui_services.h"
+#include "scoring/item_hints.h"
 #include "shell/master_data.h"
 
 namespace fs = std::filesystem;
@@ -143,24 +147,41 @@ public:
         return nullptr;
     }
 
-    // The first case of the surname and birth date whose first name agrees
-    // as well (ASCII letters in any case, as the record search compares
-    // names), or whose first name or the given one is empty.  `nearMatch`:
-    // the first case of the surname and birth date, when only other first
-    // names stand in them.
+    // The client of the surname and birth date whose first name agrees as
+    // well (ASCII letters in any case, as the record search compares names),
+    // or, when no client's does, whose first name or the given one is empty:
+    // its first case.  A file that fits more than one client so is given to
+    // none of them: `candidates` then names the first case of each.
+    // `nearMatch`: the first case of the surname and birth date, when only
+    // other first names stand in them.
     const TEntry* WithIdentity(const std::string& birthDate, const std::string& surname, const std::string& firstName,
-                               const TEntry*& nearMatch) const
+                               const TEntry*& nearMatch, std::vector<const TEntry*>& candidates) const
     {
         nearMatch = nullptr;
+        candidates.clear();
         if (birthDate.empty() || surname.empty()) return nullptr;
         const auto it = identities.find(IdentityKey(birthDate, surname));
         if (it == identities.end()) return nullptr;
+        const std::string wanted = LowerAscii(firstName);
+        std::vector<const TEntry*> same, open;   // the first case of each client
+        std::set<std::string> sameClients, openClients;
         for (const std::string& key : it->second) {
             const TEntry& e = entries.at(key);
-            if (firstName.empty() || e.FirstName.empty() || LowerAscii(e.FirstName) == LowerAscii(firstName)) return &e;
-            if (!nearMatch) nearMatch = &e;
+            if (!wanted.empty() && LowerAscii(e.FirstName) == wanted) {
+                if (sameClients.insert(PrefixOf(key)).second) same.push_back(&e);
+            } else if (wanted.empty() || e.FirstName.empty()) {
+                if (openClients.insert(PrefixOf(key)).second) open.push_back(&e);
+            } else if (!nearMatch) {
+                nearMatch = &e;
+            }
         }
-        return nullptr;
+        candidates = same.empty() ? std::move(open) : std::move(same);
+        if (candidates.empty()) return nullptr;
+        nearMatch = nullptr;
+        if (candidates.size() > 1) return nullptr;
+        const TEntry* client = candidates.front();
+        candidates.clear();
+        return client;
     }
 
 private:
@@ -207,6 +228,7 @@ struct TItmWork {
     std::string Target;
     std::string Refusal;    // the status of a file nothing is taken from
     std::string NearMatch;  // the case of the surname and birth date, another first name
+    std::vector<std::string> Candidates;   // the first cases of the clients the file fits, when several
     bool KnownClient = false, Found = false, Imported = false;
     bool NameTaken = false;   // the target names a file the matching did not assign
     bool Test = false, PA = false, FreiFam = false;
@@ -221,29 +243,61 @@ void NameMessage(const std::string& name)
 }
 
 // The lines of the itm file, with the lines of its companion behind them
-// after two empty lines; nothing on disk changes.
-std::optional<std::vector<std::string>> ItmLines(const fs::path& file, const std::string& lowerName)
+// after two empty lines; nothing on disk changes.  A file that cannot be
+// read whole, the itm file or its companion, gives nothing: `refusal` then
+// says which, for the log, and a message names it.
+std::optional<std::vector<std::string>> ItmLines(const fs::path& file, const std::string& lowerName,
+                                                 std::string& refusal)
 {
     const auto bytes = zv::ReadFileBytes(file);
     if (!bytes) {
         zv::ShowMessage("Die DORAK-Datei \"" + file.filename().string() +
                         "\" konnte nicht gelesen werden; aus ihr wird nichts importiert.");
+        refusal = "Datei nicht lesbar";
         return std::nullopt;
     }
     std::vector<std::string> lines = SplitItmLines(*bytes);
     const std::string companion = lowerName.substr(0, 4) + "pers.dat";
     const std::vector<fs::path> found = FindMatchingFiles(file.parent_path(), LiteralMask(companion));
     if (!found.empty()) {
-        if (const auto more = zv::ReadFileBytes(found.front())) {
-            lines.emplace_back();
-            lines.emplace_back();
-            for (std::string& line : SplitItmLines(*more)) lines.push_back(std::move(line));
-        } else {
-            zv::ShowMessage("Die Datei \"" + found.front().filename().string() +
-                            "\" konnte nicht gelesen werden; ihre Angaben fehlen im Import.");
+        const auto more = zv::ReadFileBytes(found.front());
+        if (!more) {
+            // Without its companion the file would give a case short of the
+            // personal values, which a later import could not tell apart.
+            const std::string name = found.front().filename().string();
+            zv::ShowMessage("Die Datei \"" + name + "\" zur DORAK-Datei \"" + file.filename().string() +
+                            "\" konnte nicht gelesen werden; aus der DORAK-Datei wird nichts importiert.");
+            refusal = name + " nicht lesbar";
+            return std::nullopt;
         }
+        lines.emplace_back();
+        lines.emplace_back();
+        for (std::string& line : SplitItmLines(*more)) lines.push_back(std::move(line));
     }
     return lines;
+}
+
+// A date of the calendar, "dd.mm.yyyy".
+bool IsDate(const std::string& text)
+{
+    const std::optional<TDateNumbers> date = ParseDateText(text);
+    return date && date->IsCalendarDate();
+}
+
+// The header's birth date and test date must be dates: a file without them
+// would give a case whose dates are no dates.  Empty when both are; else
+// the refusal for the log, after a message naming the file.
+std::string DateRefusal(const std::string& itmName, const TItmHeader& h)
+{
+    const bool birth = IsDate(h.BirthDate), test = IsDate(h.TestDate);
+    if (birth && test) return {};
+    std::string what;
+    if (!birth) what = "kein gültiges Geburtsdatum (\"" + h.BirthDate + "\")";
+    if (!test) what += (what.empty() ? "" : " und ") + std::string("kein gültiges Testdatum (\"") + h.TestDate + "\")";
+    zv::ShowMessage("Die DORAK-Datei \"" + itmName + "\" hat " + what + "; aus ihr wird nichts importiert.");
+    return !birth && !test ? "Geburts- und Testdatum ungültig"
+           : !birth        ? "Geburtsdatum ungültig"
+                           : "Testdatum ungültig";
 }
 
 void ReadHeader(TItmWork& w, const std::vector<std::string>& lines)
@@ -266,10 +320,12 @@ void Match(TItmWork& w, const TItmName& n, const TCaseHeaderIndex& index)
             ClientFilePrefix = PrefixOf(Lower(e->Name));
     if (ClientFilePrefix.empty()) {
         const TEntry* near = nullptr;
-        if (const TEntry* e = index.WithIdentity(h.BirthDate, h.Surname, h.FirstName, near))
+        std::vector<const TEntry*> candidates;
+        if (const TEntry* e = index.WithIdentity(h.BirthDate, h.Surname, h.FirstName, near, candidates))
             ClientFilePrefix = PrefixOf(Lower(e->Name));
         else if (near)
             w.NearMatch = near->Name;
+        for (const TEntry* c : candidates) w.Candidates.push_back(c->Name);
     }
     w.KnownClient = !ClientFilePrefix.empty();
 
@@ -309,6 +365,37 @@ void NewCaseFromHeader(const TItmWork& w)
     CurrentAgeYears = w.AgeYears ? static_cast<Word>(*w.AgeYears) : 0;
 }
 
+// The number and the duration of therapy of a termination (T01, T02), where
+// they are empty, as the evaluation of a reading of its file fills them:
+// from the client's first interview (its date and its appointment entries),
+// when the folder holds it.
+void FillTerminationAnswersAsRead(const TCaseHeaderIndex& index)
+{
+    if (CurrentTherapyForm != "z") return;
+    const std::int32_t talks = ParseIntOrMissing(CurrentPreliminaryTalksText);
+    const TDateNumbers date = DateNumbersOrMissing(CurrentInterviewDate);
+    TTerminationCase c{CurrentTherapyForm, IsMissing(talks) ? 0 : talks, date.Year, date.Month,
+                       MissingValue,       MissingValue,                  nullptr,   0};
+    if (CurrentInterviewNumberText == "0") {
+        c.FirstYear = date.Year;
+        c.FirstMonth = date.Month;
+        c.Protocols = &ScannedAppointmentProtocols;
+        c.ProtocolCount = ScannedProtocolCount;
+    } else {
+        const fs::path first = FileOfInterview(CurrentClientNumber + CurrentClientSex, 0);
+        const TCaseHeaderIndex::TEntry* entry = first.empty() ? nullptr : index.First(Lower(first.filename().string()));
+        CaseFileLease lease;
+        if (!entry || !lease.OpenFound(first)) return;
+        thread_local TAppointmentProtocolTable protocols;
+        const TDateNumbers firstDate = DateNumbersOrMissing(entry->InterviewDate);
+        c.FirstYear = firstDate.Year;
+        c.FirstMonth = firstDate.Month;
+        c.ProtocolCount = ReadProtocolEntries(lease.File(), protocols);
+        c.Protocols = &protocols;
+    }
+    FillTerminationAnswers(c, WorkingAnswers);
+}
+
 std::string LogLine(const TItmWork& w, bool written)
 {
     std::string line = CurrentSurname;
@@ -319,6 +406,12 @@ std::string LogLine(const TItmWork& w, bool written)
     else line += "neuer Fall: " + w.Header.Surname + ", " + w.Header.FirstName;
     if (!w.NearMatch.empty())
         line += " (Name und Geburtsdatum wie in " + w.NearMatch + ", aber anderer Vorname)";
+    if (!w.Candidates.empty()) {
+        line += " (Name und Geburtsdatum wie in ";
+        for (std::size_t k = 0; k < w.Candidates.size(); ++k)
+            line += (k == 0 ? "" : k + 1 == w.Candidates.size() ? " und " : ", ") + w.Candidates[k];
+        line += ": mehrere Klienten möglich)";
+    }
     if (!w.Imported) return line + " - nichts importiert";
     line += ":";
     const std::pair<bool, const char*> words[] = {
@@ -365,12 +458,15 @@ std::int32_t PartlyAnsweredFileCount()
 std::string DorakFiles(std::int32_t n) { return std::to_string(n) + (n == 1 ? " DORAK-Datei" : " DORAK-Dateien"); }
 
 // The end of a run: what it left, or nothing when it left nothing.
-std::string FilesLeftMessage(std::int32_t namesTaken, std::int32_t partlyAnswered)
+std::string FilesLeftMessage(std::int32_t namesTaken, std::int32_t notWritten, std::int32_t partlyAnswered)
 {
     std::string text;
     if (namesTaken > 0)
         text = DorakFiles(namesTaken) + (namesTaken == 1 ? " wurde" : " wurden") +
                " nicht gespeichert, weil der Name der neuen Befragung schon belegt ist (siehe " + ImportLogName + ").";
+    if (notWritten > 0)
+        text += (text.empty() ? "" : "\n\n") + DorakFiles(notWritten) + (notWritten == 1 ? " wurde" : " wurden") +
+                " nicht gespeichert, weil sich die Befragung nicht schreiben ließ (siehe " + ImportLogName + ").";
     if (partlyAnswered > 0)
         text += (text.empty() ? "" : "\n\n") + DorakFiles(partlyAnswered) +
                 " unvollständig beantworteter Tests (*.itmx, *.itmy) " + (partlyAnswered == 1 ? "wurde" : "wurden") +
@@ -390,6 +486,8 @@ struct TImportRun {
     std::uint32_t WrittenTests = 0;
     // The files with something to import not saved, their name being taken.
     std::int32_t NamesTaken = 0;
+    // Those not saved because their case file could not be written.
+    std::int32_t NotWritten = 0;
 };
 
 // One itm file, steps 2 to 16; returns its log line.
@@ -401,16 +499,20 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     CurrentHeaderLines[2].clear();
     TItmWork w;
     w.Name = Lower(file.filename().string());
-    const auto lines = ItmLines(file, w.Name);
+    const std::string shownName = file.filename().string();
+    const auto lines = ItmLines(file, w.Name, w.Refusal);
     if (lines) ReadHeader(w, *lines);
 
     ClientFilePrefix.clear();
     ClearImportedCase(writtenTests);
     writtenTests = 0;
     const TItmName name = SplitItmName(w.Name);
-    if (!lines || !name.Valid) {
-        if (lines) NameMessage(w.Name);
-        w.Refusal = lines ? "Dateiname außerhalb des Namensschemas" : "Datei nicht lesbar";
+    if (lines && !name.Valid) {
+        NameMessage(w.Name);
+        w.Refusal = "Dateiname außerhalb des Namensschemas";
+    }
+    if (lines && name.Valid) w.Refusal = DateRefusal(shownName, w.Header);
+    if (!w.Refusal.empty()) {
         CurrentSurname = w.Header.Surname;
         CurrentFirstName = w.Header.FirstName;
         return LogLine(w, false);
@@ -425,6 +527,7 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
         CaseTextFile text;
         if (!OpenCaseFile(w.Target, text)) {
             NotACaseFileFlag = true;
+            w.Refusal = w.Target + " nicht lesbar";
             return LogLine(w, false);
         }
         ReadCaseHeaderFromText(w.Target, text);
@@ -433,11 +536,16 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     } else {
         NewCaseFromHeader(w);
         ageKnown = w.AgeYears.has_value();
+        // The interview of the target name, with the defaults the reader of
+        // a found interview gives it: the file a second import finds is
+        // then the file this one writes.
+        ParseCaseFileName(w.Target.front() == 'x' ? w.Target.substr(1) : w.Target);
+        ApplyImportDefaults();
     }
 
     std::int32_t test = chosenTest;
     if (test == 0) test = RecogniseItmTest(ItmRecognitionFigures(*lines));
-    if (test == 0) zv::ShowMessage("Kein passender Test identifiziert!");
+    if (test == 0) zv::ShowMessage(shownName + ": Kein passender Test identifiziert!");
     if (test >= 1 && test <= 20) writtenTests |= std::uint32_t{1} << test;
     if (test != 0 && WorkingTestCompletionPercent(test) < 50 && ReadItmAnswers(*lines, test, WorkingTestAnswers))
         w.Test = w.Imported = true;
@@ -469,8 +577,12 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     if (w.Imported && w.NameTaken) ++run.NamesTaken;
     // Completed as reading its file back completes it (the defaults of its
     // setting among that), so the file is what saving it unchanged writes.
-    if (w.Imported && !w.NameTaken) CompleteCurrentCaseForWriting(w.Target);
+    if (w.Imported && !w.NameTaken) {
+        CompleteCurrentCaseForWriting(w.Target);
+        FillTerminationAnswersAsRead(index);
+    }
     const bool written = w.Imported && !w.NameTaken && WriteCaseFile(w.Target);
+    if (w.Imported && !w.NameTaken && !written) ++run.NotWritten;
     std::string line = LogLine(w, written);
     if (written) {
         CaseFolderSnapshot::Add(ResolveCaseFilePath(w.Target));
@@ -563,6 +675,6 @@ void RunDorakImport(const std::function<void()>& repaint)
     m["Abbrechen"].Text = "Beenden";
     m["OK"].Enabled = false;
     if (repaint) repaint();
-    const std::string left = FilesLeftMessage(run.NamesTaken, PartlyAnsweredFileCount());
+    const std::string left = FilesLeftMessage(run.NamesTaken, run.NotWritten, PartlyAnsweredFileCount());
     if (!left.empty()) zv::ShowMessage(left);
 }

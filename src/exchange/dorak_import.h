@@ -11,7 +11,8 @@
 // front when that name is taken) and never over a case file the matching
 // did not assign to the itm file: a file whose "x" name is taken as well is
 // not saved.  A client is known by identity only when surname, birth date
-// and, where both are given, first name agree.
+// and, where both are given, first name agree, and only when one client
+// does: a file that fits several clients becomes a new case.
 #pragma once
 
 #include <cstdint>
@@ -45,8 +46,11 @@ void OpenImportDialog();
 
 // "Start": the run over every itm file of the folder.  `repaint` shows the
 // progress after every file without letting user input through.  At the end
-// a message names the files not saved for a taken name and the files of
-// partly answered tests ("*.itmx", "*.itmy") left in the folder, if any.
+// a message counts the files not saved, for a taken name or for a case file
+// that could not be written, and the files of partly answered tests
+// ("*.itmx", "*.itmy") left in the folder, if any.  A file that cannot be
+// read whole (or its companion), or whose birth date or test date is no
+// date, gives nothing, with a message naming it and its log line saying why.
 void RunDorakImport(const std::function<void()>& repaint = {});
 // "Abbrechen" before the form closes: the current file name emptied and
 // "Start" enabled again.

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <memory>
 
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/casefile/casefile_reader.h"
+#include "casedata/catalogue/catalogue_hooks.h"
+#include "casedata/catalogue/test_catalogue.h"
 #include "casedata/model/case_tables.h"
 #include "casedata/model/open_case.h"
 #include "exchange/dorak_conversions.h"
@@ -18,6 +21,7 @@
 #include "exchange/dorak_itm.h"
 #include "exchange/exchange_test_fixture.h"
 #include "exchange/export_run.h"
+#include "platform/atomic_file.h"
 
 namespace dorak_import_test {
 
@@ -58,6 +62,34 @@ std::string ItmBytes(const std::string& name, const TItm& itm)
     return bytes;
 }
 
+// The lines of a text that ends its lines with CR LF.
+std::vector<std::string> LinesOfText(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", start);
+        lines.push_back(bytes.substr(start, end - start));
+        start = end == std::string::npos ? bytes.size() : end + 2;
+    }
+    return lines;
+}
+
+// The lines in which two texts differ ("line n: a | b"), the first ten;
+// empty when the texts are equal.
+std::string DifferingLines(const std::string& a, const std::string& b)
+{
+    const std::vector<std::string> x = LinesOfText(a), y = LinesOfText(b);
+    std::string out;
+    int shown = 0;
+    for (std::size_t n = 0; n < std::max(x.size(), y.size()) && shown < 10; ++n) {
+        const std::string left = n < x.size() ? x[n] : "(none)", right = n < y.size() ? y[n] : "(none)";
+        if (left == right) continue;
+        out += "line " + std::to_string(n + 1) + ": " + left + " | " + right + "\n";
+        ++shown;
+    }
+    return out;
+}
+
 class DorakImportTest : public ExchangeTest {
 protected:
     DorakImportTest()
@@ -77,17 +109,7 @@ protected:
         RunDorakImport();
     }
 
-    std::vector<std::string> Log() const
-    {
-        const std::string bytes = zvtest::ReadWholeFile(CurrentFolder / ImportLogName);
-        std::vector<std::string> lines;
-        for (std::size_t start = 0; start < bytes.size();) {
-            const std::size_t end = bytes.find("\r\n", start);
-            lines.push_back(bytes.substr(start, end - start));
-            start = end == std::string::npos ? bytes.size() : end + 2;
-        }
-        return lines;
-    }
+    std::vector<std::string> Log() const { return LinesOfText(zvtest::ReadWholeFile(CurrentFolder / ImportLogName)); }
     // The log line of the file (its first after the head lines that names it).
     std::string LogOf(const std::string& itm) const
     {
@@ -316,11 +338,15 @@ TEST_F(DorakImportTest, ASurnameAndBirthDateAloneGoToANewCase)
                                           ", aber anderer Vorname): PA importiert");
     EXPECT_TRUE(Exists("0060w1ebp.ani"));
     EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / names[0]), before);
-    // The same first name in other letters, or none in the file: the client.
+    // The same first name in other letters: the client.  None in the file
+    // fits the client and the namesake the run made just before: neither.
     const std::string prefix = names[0].substr(0, 5);
     EXPECT_NE(LogOf("0061w2ebp.itm").find(" $ " + prefix + "2ebp.ani $ "), std::string::npos) << LogOf("0061w2ebp.itm");
-    EXPECT_NE(LogOf("0062w3ebp.itm").find(" $ " + prefix + "3ebp.ani $ "), std::string::npos) << LogOf("0062w3ebp.itm");
-    EXPECT_NE(LogOf("0062w3ebp.itm").find("XX, Befragung nicht zugeordnet: PA importiert"), std::string::npos);
+    EXPECT_NE(LogOf("0062w3ebp.itm").find(" $ 0062w3ebp.ani $ "), std::string::npos) << LogOf("0062w3ebp.itm");
+    EXPECT_NE(LogOf("0062w3ebp.itm").find("(Name und Geburtsdatum wie in " + names[0] +
+                                          " und 0060w1ebp.ani: mehrere Klienten möglich): PA importiert"),
+              std::string::npos)
+        << LogOf("0062w3ebp.itm");
 }
 
 TEST_F(DorakImportTest, TheEndMessageNamesThePartlyAnsweredFilesLeft)
@@ -362,12 +388,13 @@ TEST_F(DorakImportTest, NewCasesTheirNamesHeadersAndTheLog)
     TItm meier;
     meier.Body = {"$$21 1", "$$1 2"};
     Itm("012m0ebp.itm", meier);
-    TItm zorn{"Zorn", "", "", "01.06.2021", {"Z7 1"}};   // no birth date: no age
+    TItm zorn{"Zorn", "", "02.02.2022", "01.06.2021", {"Z7 1"}};   // born after the test: no age
     Itm("0014m0ehp.itm", zorn);
     Itm("0015m0ebp.itm", TItm{"Leer", "Lisa", "02.02.1990", "01.06.2021", {}});
     Import();
-    EXPECT_EQ(ui.messages, (std::vector<std::string>{"Kein passender Test identifiziert!", "Kein passender Test identifiziert!",
-                                                     "Kein passender Test identifiziert!"}));
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{"0014m0ehp.itm: Kein passender Test identifiziert!",
+                                                     "0015m0ebp.itm: Kein passender Test identifiziert!",
+                                                     "012m0ebp.itm: Kein passender Test identifiziert!"}));
     const std::vector<std::string> log = Log();
     ASSERT_EQ(log.size(), 6u);
     EXPECT_EQ(log[0], "ZELVARION Protokoll: Import aus DORAK vom 15.05.2024");
@@ -424,9 +451,30 @@ TEST_F(DorakImportTest, ACaseFileThatCannotBeWrittenIsReportedAndTheLogSaysSo)
     fs::create_directories(CurrentFolder / "0018m0ebp.ani");   // a folder in the way
     Itm("0018m0ebp.itm", TItm{"Meier", "Anna", "01.02.1980", "03.04.2020", {"$$21 1"}});
     Import();
-    ASSERT_EQ(ui.messages.size(), 2u);
+    ASSERT_EQ(ui.messages.size(), 3u);
     EXPECT_NE(ui.messages[1].find("0018m0ebp.ani"), std::string::npos) << ui.messages[1];
     EXPECT_NE(LogOf("0018m0ebp.itm").find(": PA - nicht gespeichert"), std::string::npos) << LogOf("0018m0ebp.itm");
+    EXPECT_EQ(ui.messages[2], "1 DORAK-Datei wurde nicht gespeichert, weil sich die Befragung nicht schreiben ließ "
+                              "(siehe Zuordnungsprotokoll.doc).");
+}
+
+// The end box counts both kinds of files not saved.
+TEST_F(DorakImportTest, TheEndBoxCountsTheFilesOfATakenNameAndThoseThatCouldNotBeWritten)
+{
+    const std::vector<std::string> names = Client(13, 1);
+    const std::string base = names[0].substr(0, names[0].size() - 4);
+    fs::copy_file(CurrentFolder / names[0], CurrentFolder / ("x" + names[0]));   // the "x" name taken too
+    Itm(base + ".itm", TItm{"Zorn", "Eva", "09.09.1999", "01.01.2023", {"$$21 1"}});
+    for (const char* blocked : {"0018m0ebp", "0019m0ebp"}) {
+        fs::create_directories(CurrentFolder / (std::string(blocked) + ".ani"));
+        Itm(std::string(blocked) + ".itm", TItm{"Meier", "Anna", "01.02.1980", "03.04.2020", {"$$21 1"}});
+    }
+    Import();
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back(),
+              "1 DORAK-Datei wurde nicht gespeichert, weil der Name der neuen Befragung schon belegt ist (siehe "
+              "Zuordnungsprotokoll.doc).\n\n2 DORAK-Dateien wurden nicht gespeichert, weil sich die Befragung nicht "
+              "schreiben ließ (siehe Zuordnungsprotokoll.doc).");
 }
 
 TEST_F(DorakImportTest, TheChosenOtherRatingTestIsReadWithItsOwnDimensions)
@@ -561,6 +609,214 @@ TEST_F(DorakImportTest, EveryFileTheImportWritesIsTheFileSavedUnchangedAfterRead
         const std::string saved = casegen::WithPersonalFieldsDecoded(casegen::TextSavedUnchanged(name));
         ASSERT_FALSE(saved.empty());
         EXPECT_EQ(casegen::WithPersonalFieldsDecoded(zvtest::ReadWholeFile(CurrentFolder / name)), saved);
+    }
+}
+
+// A birth date or test date that is no date gives no case: a message names
+// the file, the log says why, and a second run adds no "x" case either.
+TEST_F(DorakImportTest, AFileWhoseDatesAreNoDatesIsRefusedAndNamed)
+{
+    const struct {
+        const char* itm;
+        const char* birth;
+        const char* test;
+        const char* status;
+    } cases[] = {
+        {"0041m0ebp.itm", "/etc/passwd", "03.04.2020", "Geburtsdatum ungültig"},
+        {"0042m0ebp.itm", "31.02.1980", "03.04.2020", "Geburtsdatum ungültig"},
+        {"0043m0ebp.itm", "", "03.04.2020", "Geburtsdatum ungültig"},
+        {"0044m0ebp.itm", "01.02.1980", "/etc/passwd", "Testdatum ungültig"},
+        {"0045m0ebp.itm", "01.02.1980", "31.02.2020", "Testdatum ungültig"},
+        {"0046m0ebp.itm", "01.02.1980", "", "Testdatum ungültig"},
+        {"0047m0ebp.itm", "", "1.4.2020", "Geburts- und Testdatum ungültig"},
+    };
+    for (const auto& c : cases) Itm(c.itm, TItm{"Meier", "Anna", c.birth, c.test, {"$$21 1"}});
+    Itm("0048m0ebp.itm", TItm{"Meier", "Anna", "29.02.1980", "03.04.2020", {"$$21 1"}});   // a leap day
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ui.Clear();
+        Import();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.itm);
+            const std::string base = std::string(c.itm).substr(0, 9);
+            EXPECT_FALSE(Exists(base + ".ani"));
+            EXPECT_FALSE(Exists("x" + base + ".ani"));
+            const std::string line = LogOf(c.itm);
+            EXPECT_NE(line.find(std::string(" $ ") + c.status + " - nichts importiert"), std::string::npos) << line;
+            const auto named = std::count_if(ui.messages.begin(), ui.messages.end(), [&](const std::string& m) {
+                return m.find("\"" + std::string(c.itm) + "\"") != std::string::npos;
+            });
+            EXPECT_EQ(named, 1);
+        }
+        EXPECT_TRUE(Exists("0048m0ebp.ani"));
+    }
+    EXPECT_NE(std::find(ui.messages.begin(), ui.messages.end(),
+                        "Die DORAK-Datei \"0041m0ebp.itm\" hat kein gültiges Geburtsdatum (\"/etc/passwd\"); aus ihr "
+                        "wird nichts importiert."),
+              ui.messages.end());
+    EXPECT_NE(std::find(ui.messages.begin(), ui.messages.end(),
+                        "Die DORAK-Datei \"0047m0ebp.itm\" hat kein gültiges Geburtsdatum (\"\") und kein gültiges "
+                        "Testdatum (\"1.4.2020\"); aus ihr wird nichts importiert."),
+              ui.messages.end());
+}
+
+// Twins: a file without a first name fits both; it goes to neither, and the
+// log names them.  With a first name, or while only one of them is known, it
+// finds its client.
+TEST_F(DorakImportTest, AFileThatFitsTwoClientsBecomesANewCaseAndTheLogNamesThem)
+{
+    const auto twin = [](const char* firstName) {
+        return [firstName](Befragung& r) {
+            r.Surname = "Oeztuerk";
+            r.FirstName = firstName;
+            r.BirthDate = "22.09.1976";
+        };
+    };
+    const std::vector<std::string> lena = Client(60, 2, 5, twin("Lena"));
+    const std::string lenaPrefix = lena[0].substr(0, 5);
+    Itm("0072w4ebp.itm", TItm{"Oeztuerk", "", "22.09.1976", "03.04.2030", {"$$21 1"}});
+    Import();
+    EXPECT_NE(LogOf("0072w4ebp.itm").find(" $ " + lenaPrefix + "4ebp.ani $ "), std::string::npos)
+        << LogOf("0072w4ebp.itm");
+    fs::remove(CurrentFolder / "0072w4ebp.itm");
+
+    const std::vector<std::string> mehmet = Client(61, 1, 6, twin("Mehmet"));
+    const std::string lenaBefore = zvtest::ReadWholeFile(CurrentFolder / lena[1]);
+    const std::string mehmetBefore = zvtest::ReadWholeFile(CurrentFolder / mehmet[0]);
+    Itm("0070w5ebp.itm", TItm{"Oeztuerk", "", "22.09.1976", "03.04.2031", {"$$21 1"}});
+    Itm("0071w5ebp.itm", TItm{"Oeztuerk", "lena", "22.09.1976", "03.04.2031", {"$$21 1"}});
+    Import();
+    EXPECT_EQ(LogOf("0070w5ebp.itm"), "Oeztuerk $ 0070w5ebp.ani $ 03.04.2031 $ - $ 0070w5ebp.itm $ 03.04.2031 $ "
+                                      "neuer Fall: Oeztuerk,  (Name und Geburtsdatum wie in " +
+                                          lena[0] + " und " + mehmet[0] +
+                                          ": mehrere Klienten möglich): PA importiert");
+    EXPECT_TRUE(Exists("0070w5ebp.ani"));
+    // The first name of the file is the twin's, before the new case that
+    // has none.
+    EXPECT_NE(LogOf("0071w5ebp.itm").find(" $ " + lenaPrefix + "5ebp.ani $ "), std::string::npos)
+        << LogOf("0071w5ebp.itm");
+    EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / lena[1]), lenaBefore);
+    EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / mehmet[0]), mehmetBefore);
+}
+
+// A file that cannot be read whole (here the memory file of the process,
+// whose reading fails after the opening) gives nothing, with a message
+// naming it; so does an itm file whose companion cannot be read.
+TEST_F(DorakImportTest, AFileOrCompanionThatCannotBeReadGivesNothing)
+{
+    const fs::path unreadable = "/proc/self/mem";
+    if (!fs::is_regular_file(unreadable)) GTEST_SKIP() << "no file whose reading fails";
+    fs::create_symlink(unreadable, CurrentFolder / "0051m0ebp.itm");
+    Itm("0052m0ebp.itm", TItm{"Meier", "Anna", "01.02.1980", "03.04.2020", {"$$21 1"}});
+    fs::create_symlink(unreadable, CurrentFolder / "0052pers.dat");
+    Itm("0053m0ebp.itm", TItm{"Korn", "Kai", "03.03.1970", "03.04.2020", {"$$21 1"}});
+    Import();
+    const auto named = [&](const std::string& name) {
+        return std::count_if(ui.messages.begin(), ui.messages.end(),
+                             [&](const std::string& m) { return m.find("\"" + name + "\"") != std::string::npos; });
+    };
+    EXPECT_FALSE(Exists("0051m0ebp.ani"));
+    EXPECT_EQ(named("0051m0ebp.itm"), 1);
+    EXPECT_NE(LogOf("0051m0ebp.itm").find(" - nichts importiert"), std::string::npos) << LogOf("0051m0ebp.itm");
+    EXPECT_TRUE(Exists("0053m0ebp.ani"));
+    // Where the platform's reading tells the failure (not where it takes
+    // the bytes before the error for the whole file), the failure is the
+    // file's refusal itself.
+    if (!zv::ReadFileBytes(CurrentFolder / "0052pers.dat")) {
+        EXPECT_NE(LogOf("0051m0ebp.itm").find(" $ Datei nicht lesbar - nichts importiert"), std::string::npos)
+            << LogOf("0051m0ebp.itm");
+        EXPECT_FALSE(Exists("0052m0ebp.ani"));
+        EXPECT_EQ(named("0052pers.dat"), 1);
+        EXPECT_NE(LogOf("0052m0ebp.itm").find(" $ 0052pers.dat nicht lesbar - nichts importiert"), std::string::npos)
+            << LogOf("0052m0ebp.itm");
+    }
+}
+
+// The criminality option the options file gives, while a test installs
+// the loader that reads it (and puts the one before back at its end).
+bool OffenderVersion = false;
+struct TOptionLoader {
+    TOptionLoader() { CatalogueServices().LoadUserOptions = [] { CriminalityOptionFlag = OffenderVersion; }; }
+    ~TOptionLoader() { CatalogueServices().LoadUserOptions = saved; }
+    void (*saved)() = CatalogueServices().LoadUserOptions;
+};
+
+// The program's own DORAK export of a small generated folder, imported into
+// an empty folder and then once more: every file the first run writes is the
+// file that opening it and saving it unchanged writes, every line compared
+// (the summary lines among them), and the second run finds every case and
+// changes none of them.
+TEST_F(DorakImportTest, AnImportRepeatedChangesNothingAndEachFileIsItsUnchangedSave)
+{
+    // Four tests answered whole, but KV-SAS of every second client in one of
+    // its two situations only, which a later interview counts as whole.
+    for (int client = 1; client <= 6; ++client)
+        Client(client, 4, 40 + static_cast<std::uint32_t>(client), [client](Befragung& r) {
+            for (int test : {1, 4, 5, 12})
+                for (int s = 1; s <= TestSituationCounts[test]; ++s)
+                    for (int c = 1; c <= TestScaleCounts[test]; ++c)
+                        for (int i = 1; i <= TestItemCounts[test]; ++i)
+                            r.TestAnswers[test][s][c][i] =
+                                (test == 4 || test == 12) && s == 2 && client % 2 == 0 ? 9 : (s + c + i + client) % 4;
+        });
+    const fs::path source = CurrentFolder;
+    const struct {
+        const char* exportButton;
+        std::int32_t test;
+        const char* importButton;
+        bool offenderVersion;   // the criminality option
+    } runs[] = {{"RB_1", 1, "RB_0", false},
+                {"RB_4", 4, "RB_0", false},
+                {"RB_5", 5, "RB_0", false},
+                {"RB_12", 12, "RB_2", false},
+                {"RB_4", 4, "RB_0", true}};
+    const TOptionLoader loader;
+    for (const auto& run : runs) {
+        SCOPED_TRACE(::testing::Message() << run.exportButton << (run.offenderVersion ? ", offender version" : ""));
+        OffenderVersion = run.offenderVersion;
+        CurrentFolder = source;
+        ResetExportDialogModel();
+        Tick({"RB_Dorak", run.exportButton, "CB_SBW"});
+        RunExport();
+        const fs::path target =
+            folder / ("Import_" + std::to_string(run.test) + (run.offenderVersion ? "_Kriminalität" : ""));
+        fs::create_directories(target);
+        std::vector<std::string> itms;
+        for (const fs::directory_entry& e : fs::directory_iterator(DorakFolder(run.test)))
+            if (e.path().extension() == ".itm") {
+                fs::copy_file(e.path(), target / e.path().filename());
+                itms.push_back(e.path().filename().string());
+            }
+        ASSERT_GE(itms.size(), 8u);
+        CurrentFolder = target;
+
+        ui.Clear();
+        Import(run.importButton);
+        std::map<std::string, std::string> first;
+        for (const fs::directory_entry& e : fs::directory_iterator(target))
+            if (e.path().extension() == ".ani")
+                first[e.path().filename().string()] = casegen::WithPersonalFieldsDecoded(zvtest::ReadWholeFile(e.path()));
+        ASSERT_GE(first.size(), 8u);
+        for (const auto& [name, text] : first) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(DifferingLines(text, casegen::WithPersonalFieldsDecoded(casegen::TextSavedUnchanged(name))), "");
+            ClearAllCaseData();
+        }
+
+        ui.Clear();
+        Import(run.importButton);
+        for (const std::string& itm : itms)
+            EXPECT_NE(LogOf(itm).find("OK, Befragung zugeordnet"), std::string::npos) << LogOf(itm);
+        std::size_t files = 0;
+        for (const fs::directory_entry& e : fs::directory_iterator(target))
+            if (e.path().extension() == ".ani") {
+                ++files;
+                const std::string name = e.path().filename().string();
+                SCOPED_TRACE(name);
+                EXPECT_EQ(DifferingLines(first[name], casegen::WithPersonalFieldsDecoded(zvtest::ReadWholeFile(e.path()))),
+                          "");
+            }
+        EXPECT_EQ(files, first.size());
     }
 }
 

@@ -74,7 +74,7 @@ TEST_F(ImportDialogFormTest, StartImportsAndAbbrechenClosesWithStartEnabledAgain
     EXPECT_TRUE(openAfterRun);
     EXPECT_TRUE(CurrentFileName.empty());
     EXPECT_TRUE(std::filesystem::exists(CurrentFolder / "0030m0ebp.ani"));
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"Kein passender Test identifiziert!"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"0030m0ebp.itm: Kein passender Test identifiziert!"});
 }
 
 } // namespace import_dialog_form_test

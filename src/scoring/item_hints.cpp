@@ -484,27 +484,23 @@ void HintRules::Termination()
 void HintRules::FillTerminationAnswers(bool values)
 {
     const Befragung& first = FirstInterview();
-    if (v_.therapyForm == "z" && Answer(T, 1).empty()) {
-        // The appointment protocols in memory are those of the client only
-        // when the client's first interview is loaded; the attendance is
-        // counted from them here, not taken from whatever count ran last.
-        if (zv::scoring::FirstInterviewSlotHolds(v_.clientNumber, v_.clientSex)) {
-            CountAppointmentAttendance();
-            if (!IsMissing(v_.preliminaryTalks) && !IsMissing(AppointmentProtocolCount) && !IsMissing(SessionsMissed) &&
-                !IsMissing(SessionsUnexcused)) {
-                const std::int32_t sessions =
-                    v_.preliminaryTalks + AppointmentProtocolCount - SessionsMissed - SessionsUnexcused;
-                if (values) v_.valuesSB[T][1][0] = sessions;
-                v_.answers[T][1] = std::to_string(sessions);
-            }
-        }
+    // The appointment protocols in memory are those of the client only when
+    // the client's first interview is loaded; the attendance is counted from
+    // them here, not taken from whatever count ran last.
+    const bool held = zv::scoring::FirstInterviewSlotHolds(v_.clientNumber, v_.clientSex);
+    if (held && v_.therapyForm == "z" && Answer(T, 1).empty()) CountAppointmentAttendance();
+    const TTerminationCase c{v_.therapyForm,     v_.preliminaryTalks,
+                             v_.interviewYear,   v_.interviewMonth,
+                             first.InterviewYear, first.InterviewMonth,
+                             held ? &AppointmentProtocols : nullptr, AppointmentProtocolCount};
+    const TTerminationAnswers a = TerminationAnswers(c, v_.answers);
+    if (a.Sessions) {
+        if (values) v_.valuesSB[T][1][0] = *a.Sessions;
+        v_.answers[T][1] = std::to_string(*a.Sessions);
     }
-    if (v_.therapyForm == "z" && Answer(T, 2).empty() && !IsMissing(first.InterviewYear) &&
-        !IsMissing(first.InterviewMonth) && !IsMissing(v_.interviewYear) && !IsMissing(v_.interviewMonth)) {
-        const double years = MonthsBetween(v_.interviewYear, v_.interviewMonth, first.InterviewYear,
-                                           first.InterviewMonth) / 12.0;
-        if (values) v_.valuesSB[T][2][0] = years;
-        v_.answers[T][2] = FormatRealWithComma(years);
+    if (a.Years) {
+        if (values) v_.valuesSB[T][2][0] = *a.Years;
+        v_.answers[T][2] = FormatRealWithComma(*a.Years);
     }
 }
 
@@ -598,6 +594,29 @@ bool WeighProblemCountInHelpSought(Befragung& record, std::int32_t count)
 }
 
 void FillTerminationAnswers(Befragung& record) { HintRules(RecordView(record)).FillTerminationAnswers(false); }
+
+TTerminationAnswers TerminationAnswers(const TTerminationCase& c, const TItemTexts& answers)
+{
+    TTerminationAnswers a;
+    if (c.TherapyForm != "z") return a;
+    if (answers[T][1].empty() && c.Protocols != nullptr && !IsMissing(c.PreliminaryTalks) &&
+        !IsMissing(c.ProtocolCount)) {
+        const TAttendance attendance = CountAttendance(*c.Protocols, c.ProtocolCount);
+        if (!IsMissing(attendance.Missed) && !IsMissing(attendance.Unexcused))
+            a.Sessions = c.PreliminaryTalks + c.ProtocolCount - attendance.Missed - attendance.Unexcused;
+    }
+    if (answers[T][2].empty() && !IsMissing(c.FirstYear) && !IsMissing(c.FirstMonth) && !IsMissing(c.InterviewYear) &&
+        !IsMissing(c.InterviewMonth))
+        a.Years = MonthsBetween(c.InterviewYear, c.InterviewMonth, c.FirstYear, c.FirstMonth) / 12.0;
+    return a;
+}
+
+void FillTerminationAnswers(const TTerminationCase& c, TItemTexts& answers)
+{
+    const TTerminationAnswers a = TerminationAnswers(c, answers);
+    if (a.Sessions) answers[T][1] = std::to_string(*a.Sessions);
+    if (a.Years) answers[T][2] = FormatRealWithComma(*a.Years);
+}
 
 void BuildWorkingItemHints()
 {

@@ -7,6 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "casedata/model/types.h"
 
 struct Befragung;
 
@@ -25,6 +29,29 @@ bool WeighProblemCountInHelpSought(Befragung& record, std::int32_t count);
 // interview, where they are empty, from the case data as the record's hints
 // fill them; the answers only.
 void FillTerminationAnswers(Befragung& record);
+// What that rule takes from the case: the interview's therapy form,
+// preliminary talks and month, the month of the client's first interview
+// (missing without one), and the client's appointment entries (nullptr
+// while the client's first interview is not at hand).
+struct TTerminationCase {
+    std::string_view TherapyForm;
+    std::int32_t PreliminaryTalks;
+    std::int32_t InterviewYear, InterviewMonth;
+    std::int32_t FirstYear, FirstMonth;
+    const TAppointmentProtocolTable* Protocols;
+    std::int32_t ProtocolCount;
+};
+// The values the rule gives the empty ones of the two answers: the sessions
+// (the preliminary talks and the entries less those missed, excused or not;
+// only with entries) and the years from the first interview's month.
+struct TTerminationAnswers {
+    std::optional<std::int32_t> Sessions;
+    std::optional<double> Years;
+};
+TTerminationAnswers TerminationAnswers(const TTerminationCase& termination, const TItemTexts& answers);
+// The same rule on answer tables of the case (the import fills the current
+// case's so, as reading its file back fills them).
+void FillTerminationAnswers(const TTerminationCase& termination, TItemTexts& answers);
 // Hints of the working tables into WorkingItemHints; adapts keys from the
 // working values and the header globals of the current case.
 void BuildWorkingItemHints();

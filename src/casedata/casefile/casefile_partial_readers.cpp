@@ -113,8 +113,7 @@ void ClearWorkingItem(std::int32_t t, std::int32_t i)
     WorkingAnswers[t][i].clear();
     WorkingFactValues[t][i].clear();
     WorkingFactRatings[t][i] = 0;
-    const int supplements = std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
-    for (int k = 1; k <= supplements; ++k) WorkingExtraFields[t][i][k].clear();
+    for (int k = 1; k <= SupplementSlots; ++k) WorkingExtraFields[t][i][k].clear();
 }
 
 void ReadAndEvaluateItem(CaseTextFile& file, std::int32_t t, std::int32_t i)

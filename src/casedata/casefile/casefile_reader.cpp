@@ -192,6 +192,8 @@ void MoveWordsOutOfOffenceAge(Bounded<std::string, 1, 8>& supplements)
     age.clear();
 }
 
+} // namespace
+
 void ApplyImportDefaults()
 {
     auto& a = WorkingAnswers;
@@ -227,6 +229,8 @@ void ApplyImportDefaults()
         SetIfEmpty(a[TopicT][6], "1");
     }
 }
+
+namespace {
 
 // Where the lines of the protocol keys "TERM<field>_<entry>:" (fields 0 to
 // 43, entries 1 to 1000) stand, from one pass over the file: for each key
@@ -376,8 +380,9 @@ void ReadItemLines(CaseTextFile& file, int t, int i, TItemTexts& answers, TItemE
                    TFactRating& ratings, TItemTexts& factValues, TItemExtraTexts& factExtras)
 {
     // The keys are the item key with a suffix, put together in one buffer;
-    // a value goes straight into its cell.
-    const int supplements = std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
+    // a value goes straight into its cell.  Every supplement the file holds
+    // is read, not only those the wording shows.
+    constexpr int supplements = SupplementSlots;
     char buffer[ItemKeyCapacity + 24];   // the longest suffix has 22 characters
     const std::size_t itemLength = WriteItemKey(t, i, buffer);
     const auto key = [&](std::string_view suffix, int k = 0, std::string_view tail = {}) {

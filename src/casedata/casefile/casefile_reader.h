@@ -59,6 +59,12 @@ void ApplyRecordDefaults(Befragung& record);
 // interview code.
 void ApplyRecordDefaults(const std::string& setting, const std::string& therapyForm,
                          const std::string& interviewCode, TItemTexts& answers);
+// The answers the import reader gives the current case from its master data
+// (CurrentSetting, CurrentTherapyForm, CurrentInterviewNumberText), each
+// filled only while it is empty: the reader of a found interview applies
+// them, and the import applies them to a new case as well, so that a file
+// imported again reads back as it was written.
+void ApplyImportDefaults();
 // The age at the offence (third supplement of KA02) must be a number: the
 // reader moves words beside it to the motives (second supplement), in the
 // client's supplements and in the corrected ones.

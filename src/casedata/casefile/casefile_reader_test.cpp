@@ -13,6 +13,7 @@
 #include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/casefile/header_lines.h"
+#include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/model/case_tables.h"
 #include "casedata/model/helpers.h"
 #include "casedata/casefile/scrambler.h"
@@ -336,6 +337,98 @@ TEST_F(CaseFileReader, FirstInterviewSectionsAndReaderDefaults)
     r.ExtraFields[8][2][3] = "19,5";   // a decimal comma is no number here
     ASSERT_TRUE(ReadInterviewFile("0012m0ehs.ani", r));
     EXPECT_EQ(r.ExtraFields[8][2][2], "Streit - 19 Jahre - 19,5");
+}
+
+// The supplement lines of a case file ("H01_Zusatz_3: ...", the corrected
+// ones included), without the one the reader counts anew (VF02's first).
+std::vector<std::string> SupplementLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t end = text.find("\r\n", from);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(from, end - from);
+        if (line.find("_Zusatz_") != std::string::npos && line.rfind("VF02_Zusatz_1:", 0) != 0) lines.push_back(line);
+        from = end + 2;
+    }
+    return lines;
+}
+
+// Every item's eight supplements and eight corrected ones are kept by every
+// reading and saving, whatever number of fields the wording in force shows:
+// the general wording shows one note of FS06 where the offender version
+// shows three, and a file of another installation may hold more notes than
+// the catalogue shows for any item.
+// The criminality option the options file gives, while a test installs
+// the loader that reads it (and puts the one before back at its end).
+bool SupplementTestOffenderVersion = true;
+struct TSupplementTestOptionLoader {
+    TSupplementTestOptionLoader() { CatalogueServices().LoadUserOptions = [] { CriminalityOptionFlag = SupplementTestOffenderVersion; }; }
+    ~TSupplementTestOptionLoader()
+    {
+        CatalogueServices().LoadUserOptions = saved;
+        SupplementTestOffenderVersion = true;
+        InitCatalogue();
+    }
+    void (*saved)() = CatalogueServices().LoadUserOptions;
+};
+
+TEST_F(CaseFileReader, EverySupplementOfAFileSurvivesEverySaveWhateverTheWording)
+{
+    const TSupplementTestOptionLoader loader;
+    const struct {
+        bool writtenWith, readWith;   // the criminality option
+    } rows[] = {{true, false}, {false, false}, {false, true}, {true, true}};
+    const std::string name = "0012m0ebp.ani";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "written " << row.writtenWith << ", read " << row.readWith);
+        SupplementTestOffenderVersion = row.writtenWith;
+        InitCatalogue();
+        ASSERT_EQ(ExtraFieldCounts[29][6], row.writtenWith ? 3 : 1);   // FS06
+        std::size_t expected = 0;
+        ASSERT_TRUE(WriteMadeUpInterview(name, [&](Befragung& r) {
+            r.Surname = "Muster";
+            r.FirstName = "Max";
+            r.BirthDate = "03.02.1980";
+            r.InterviewDate = "15.05.2024";
+            for (int t = 1; t <= 30; ++t)
+                for (int i = 1; i <= TopicItemCounts[t]; ++i) {
+                    r.Answers[t][i] = "1";
+                    for (int k = 1; k <= SupplementSlots; ++k) r.ExtraFields[t][i][k] = std::to_string(11 * k);
+                    expected += SupplementSlots;
+                    if (!FactCheckable[t][i]) continue;
+                    r.FactRatings[t][i] = -1;
+                    for (int k = 1; k <= SupplementSlots; ++k) r.FactExtraFields[t][i][k] = std::to_string(11 * k + 1);
+                    expected += SupplementSlots;
+                }
+        }));
+        const std::vector<std::string> written = SupplementLines(CaseFileText(name));
+        EXPECT_EQ(written.size() + 1, expected);   // VF02's first is left out
+        EXPECT_NE(std::find(written.begin(), written.end(), "FS06_Zusatz_3: 33"), written.end());
+
+        SupplementTestOffenderVersion = row.readWith;
+        // Opened and saved unchanged ("Stammdaten", "Übernehmen").
+        ClearAllCaseData();
+        ASSERT_TRUE(ReadInterviewFile(name, Interviews[0]));
+        ASSERT_TRUE(WriteInterviewFile(Interviews[0]));
+        EXPECT_EQ(SupplementLines(CaseFileText(name)), written);
+        // Read and written as the current case (the batch changes, the import).
+        ClearAllCaseData();
+        LoadCaseHeader(name);
+        ASSERT_TRUE(ReadInterviewFileForImport(name));
+        ASSERT_TRUE(WriteCaseFile(name));
+        EXPECT_EQ(SupplementLines(CaseFileText(name)), written);
+        // One item read alone.
+        ClearAllCaseData();
+        ASSERT_TRUE(ReadItemFromFile(name, 29, 6));
+        for (int k = 1; k <= SupplementSlots; ++k) {
+            EXPECT_EQ(WorkingExtraFields[29][6][k], std::to_string(11 * k)) << k;
+            if (FactCheckable[29][6]) {
+                EXPECT_EQ(WorkingFactExtraFields[29][6][k], std::to_string(11 * k + 1)) << k;
+            }
+        }
+        ClearAllCaseData();
+    }
 }
 
 TEST_F(CaseFileReader, AMissingFileIsReported)

@@ -182,7 +182,9 @@ void WriteTopics(Lines& out, const Source& s)
         out.Empty();
         for (int i = 1; i <= count; ++i) {
             const std::string key = ItemKey(t, i);
-            const int supplements = std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
+            // Every supplement that holds a text, also beyond the fields the
+            // wording shows: the file keeps what another wording wrote.
+            constexpr int supplements = SupplementSlots;
             if (Written(s.answers[t][i])) out.Add(key + "_Variable: " + s.answers[t][i]);
             for (int k = 1; k <= supplements; ++k)
                 if (Written(s.extras[t][i][k])) out.Add(key + "_Zusatz_" + N(k) + ": " + s.extras[t][i][k]);
@@ -324,7 +326,7 @@ std::string BuildInterviewFileText(Befragung& record, std::string* fault)
 std::string BuildCaseFileText(std::string* fault)
 {
     InitCatalogue();
-    WorkingTestCompletionMeans();
+    WorkingTestCompletionMeansOfInterview();
     ComputeCurrentCompleteness();
     ComputeFactCheckStatsWorking();
     return Build(CurrentCaseSource(), fault);

@@ -127,6 +127,12 @@ std::string ItemKey(std::int32_t topic, std::int32_t item);
 // characters (a longer topic code is cut); returns its length.
 inline constexpr std::size_t ItemKeyCapacity = 40;
 std::size_t WriteItemKey(std::int32_t topic, std::int32_t item, char* out);
+// Every item has room for eight supplements, "_Zusatz_1" to "_Zusatz_8" in
+// the case file.  The readers and writers of the file keep each one that
+// holds a text, however many the wording in force shows (ExtraFieldCounts):
+// a wording or an option that shows fewer fields never drops a note that
+// another wording or another installation wrote.
+inline constexpr std::int32_t SupplementSlots = 8;
 // True when 1 <= item <= TopicItemCounts[topic].
 bool ItemIsDefined(std::int32_t topic, std::int32_t item);
 

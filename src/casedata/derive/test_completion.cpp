@@ -82,13 +82,23 @@ bool RecordHasTestAnswers(std::int32_t test, const Befragung& record)
 
 bool WorkingHasTestAnswers(std::int32_t test) { return CubeHasTestAnswers(WorkingTestAnswers, test); }
 
+namespace {
+
+// The percent as an interview counts it: a later interview but the
+// termination asks only one of the two situations of KV-SAS.
+std::int32_t InterviewPercent(const TTestAnswerCube& cube, std::int32_t test, const std::string& interviewCode,
+                              const std::string& therapyForm)
+{
+    std::int32_t p = Percent(cube, test);
+    if ((test == 4 || test == 12) && p >= 49 && interviewCode != "0" && therapyForm != "z") p = 100;
+    return p;
+}
+
+} // namespace
+
 std::int32_t TestCompletionPercent(std::int32_t test, const Befragung& record)
 {
-    std::int32_t p = Percent(record.TestAnswers, test);
-    // A follow-up interview asks only one of the two situations of KV-SAS.
-    if ((test == 4 || test == 12) && p >= 49 && record.InterviewNumberText != "0" && record.TherapyForm != "z")
-        p = 100;
-    return p;
+    return InterviewPercent(record.TestAnswers, test, record.InterviewNumberText, record.TherapyForm);
 }
 
 std::int32_t WorkingTestCompletionPercent(std::int32_t test) { return Percent(WorkingTestAnswers, test); }
@@ -101,12 +111,29 @@ void ComputeTestCompletionMeans(Befragung& record)
     record.OtherRatingCompleteness = m.other;
 }
 
-void WorkingTestCompletionMeans()
+namespace {
+
+template <class PercentOf>
+void StoreWorkingMeans(PercentOf percentOf)
 {
-    const Means m = ComputeMeans(CurrentDelict, [](int t) { return WorkingTestCompletionPercent(t); });
+    const Means m = ComputeMeans(CurrentDelict, percentOf);
     WorkingTestCompletionMean = m.all;
     WorkingSelfRatingCompleteness = m.self;
     WorkingOtherRatingCompleteness = m.other;
+}
+
+} // namespace
+
+void WorkingTestCompletionMeans()
+{
+    StoreWorkingMeans([](int t) { return WorkingTestCompletionPercent(t); });
+}
+
+void WorkingTestCompletionMeansOfInterview()
+{
+    StoreWorkingMeans([](int t) {
+        return InterviewPercent(WorkingTestAnswers, t, CurrentInterviewNumberText, CurrentTherapyForm);
+    });
 }
 
 void ShowTestCompletionLabels(Befragung& record)

@@ -26,6 +26,12 @@ void ComputeTestCompletionMeans(Befragung& record);
 // WorkingTestCompletionMean, WorkingSelfRatingCompleteness and
 // WorkingOtherRatingCompleteness of the current case.
 void WorkingTestCompletionMeans();
+// The same three as ComputeTestCompletionMeans counts them for the
+// interview's record (the KV-SAS of a later interview, by
+// CurrentInterviewNumberText and CurrentTherapyForm): the summary the
+// current-case writer writes, so that a file's summary is the same whichever
+// writer wrote it last.
+void WorkingTestCompletionMeansOfInterview();
 
 // Completion captions of the test choice and the therapist view, by the
 // object name of their control ("L_all", "KV_S", ..., "L_Therapeutensicht2").
