@@ -49,6 +49,13 @@ std::string ReadWholeFile(const fs::path& file)
     return s.str();
 }
 
+fs::path FileWhoseReadFails()
+{
+    const fs::path memory = "/proc/self/mem";
+    std::error_code ec;
+    return fs::is_regular_file(memory, ec) ? memory : fs::path();
+}
+
 fs::path SourceDir()
 {
     if (const char* dir = std::getenv("ZV_SOURCE_DIR")) return dir;
