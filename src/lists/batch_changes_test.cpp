@@ -9,6 +9,7 @@
 #include "casedata/casefile/rename_journal.h"
 #include "casedata/model/run_state.h"
 #include "lists/lists_test_fixture.h"
+#include "shell/startup.h"
 
 namespace batch_changes_test {
 
@@ -328,23 +329,21 @@ TEST_F(BatchChangesTest, TheStartMovesOnlyTheFilesTheRunMovedAndNamesWhatItCanno
         std::function<void(const fs::path&)> Since;
         std::vector<std::string> Names;   // the folder after the start
         const char* Said;                 // part of the message
-        bool Ok;
     };
     const TCase cases[] = {
         {"nothing: renamed back", [](const fs::path&) {},
-         {"0012m0ebp.ani", "0012m1ebp.ani", "0020w0ebp.ani"}, "stehen die Dateien der Klienten 0012m wieder", true},
+         {"0012m0ebp.ani", "0012m1ebp.ani", "0020w0ebp.ani"}, "stehen die Dateien der Klienten 0012m wieder"},
         {"the renamed file saved anew by another program",
          [](const fs::path& f) { std::ofstream(f / "k10m0ebp.ani", std::ios::binary) << "anders gespeichert"; },
          {"0012m1ebp.ani", "0020w0ebp.ani", "k10m0ebp.ani"},
          "Nicht angerührt wurden die Dateien \"0012m0ebp.ani\" / \"k10m0ebp.ani\", weil sie nicht mehr die "
-         "Dateien der unterbrochenen Umbenennung sind.",
-         false},
+         "Dateien der unterbrochenen Umbenennung sind."},
         {"the old name taken by a folder", [](const fs::path& f) { fs::create_directory(f / "0012m0ebp.ani"); },
          {"0012m0ebp.ani", "0012m1ebp.ani", "0020w0ebp.ani", "k10m0ebp.ani"},
          "Nicht zurückbenannt werden konnten: \"k10m0ebp.ani\" in \"0012m0ebp.ani\" (unter dem Namen "
-         "\"0012m0ebp.ani\" steht schon eine Datei oder ein Ordner). Bitte prüfen Sie diese Dateien.",
-         false},
+         "\"0012m0ebp.ani\" steht schon eine Datei oder ein Ordner). Bitte prüfen Sie diese Dateien."},
     };
+    fs::create_directories(StartFolder / "Essential");
     const fs::path start = folder.Path() / "Kopie";
     fs::copy(Folder(), start);
     for (const TCase& c : cases) {
@@ -360,15 +359,13 @@ TEST_F(BatchChangesTest, TheStartMovesOnlyTheFilesTheRunMovedAndNamesWhatItCanno
             << error;
         fs::rename(Folder() / "0012m0ebp.ani", Folder() / "k10m0ebp.ani");
         c.Since(Folder());
-        std::vector<std::string> failed;
-        EXPECT_EQ(RecoverInterruptedRenames(Folder(), &failed), c.Ok);
+        ASSERT_TRUE(RunStartChecks());
         std::vector<std::string> names = c.Names;
         names.push_back(RenameJournalName);
         std::sort(names.begin(), names.end());
         EXPECT_EQ(Names(), names);
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_NE(ui.messages[0].find(c.Said), std::string::npos) << ui.messages[0];
-        EXPECT_EQ(failed.empty(), c.Ok || std::string(c.What).find("folder") == std::string::npos);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "casedata/casefile/rename_journal.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -34,13 +36,24 @@ bool ParseNumber(std::string_view text, bool negative, std::int64_t& value)
     return error == std::errc() && end == text.data() + text.size();
 }
 
-// The fields of a line between "$" signs.
-std::vector<std::string_view> Fields(std::string_view line)
+// The fields of a line between "$" signs, at most `Max` of them; the count
+// is Max + 1 when there are more.
+struct TFields {
+    static constexpr std::size_t Max = 5;
+    std::array<std::string_view, Max> Field;
+    std::size_t Count = 0;
+};
+
+TFields Fields(std::string_view line)
 {
-    std::vector<std::string_view> fields;
+    TFields fields;
     for (;;) {
+        if (fields.Count == TFields::Max) {
+            ++fields.Count;
+            return fields;
+        }
         const std::size_t at = line.find('$');
-        fields.push_back(line.substr(0, at));
+        fields.Field[fields.Count++] = line.substr(0, at);
         if (at == std::string_view::npos) return fields;
         line.remove_prefix(at + 1);
     }
@@ -54,13 +67,14 @@ bool ParseMark(std::string_view line, TRenameJournal& journal)
         journal.Ended = true;
         return true;
     }
-    const std::vector<std::string_view> fields = Fields(line.substr(1));
+    const TFields fields = Fields(line.substr(1));
+    const std::string_view word = fields.Field[1];
     std::int64_t group = 0;
-    if (fields.size() != 2 || fields[0].size() > 9 || !ParseNumber(fields[0], false, group)) return false;
+    if (fields.Count != 2 || fields.Field[0].size() > 9 || !ParseNumber(fields.Field[0], false, group)) return false;
     TGroupEnd end;
-    if (fields[1] == DoneWord) end = TGroupEnd::Done;
-    else if (fields[1] == UndoneWord) end = TGroupEnd::Undone;
-    else if (fields[1] == LeftWord) end = TGroupEnd::Left;
+    if (word == DoneWord) end = TGroupEnd::Done;
+    else if (word == UndoneWord) end = TGroupEnd::Undone;
+    else if (word == LeftWord) end = TGroupEnd::Left;
     else return false;
     journal.Ends[static_cast<std::int32_t>(group)] = end;
     return true;
@@ -121,6 +135,8 @@ TRenameJournalRead ParseRenameJournal(std::string_view text, TRenameJournal& jou
     if (line == "Umbenennen") read.Kind = TRenameJournalKind::Renaming;
     else if (line == "Konvertierung") read.Kind = TRenameJournalKind::Conversion;
     else return TRenameJournalRead::Unreadable;
+    read.CutOff = !text.empty() && text.back() != '\n';
+    read.Renames.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     while (!text.empty()) {
         const bool ended = text.find('\n') != std::string_view::npos;
         next();
@@ -129,20 +145,23 @@ TRenameJournalRead ParseRenameJournal(std::string_view text, TRenameJournal& jou
             if (!ended) break;   // a mark cut off while it was written
             return TRenameJournalRead::Refused;
         }
-        const std::vector<std::string_view> fields = Fields(line);
-        if (fields.size() != 3 && fields.size() != 5) return TRenameJournalRead::Refused;
+        const TFields fields = Fields(line);
+        const auto& field = fields.Field;
+        if (fields.Count != 3 && fields.Count != 5) return TRenameJournalRead::Refused;
         std::int64_t group = 0;
-        if (fields[0].size() > 9 || !ParseNumber(fields[0], false, group)) return TRenameJournalRead::Refused;
-        TJournalRename r{static_cast<std::int32_t>(group), std::string(fields[1]), std::string(fields[2]), {}};
-        if (!IsJournalCaseFileName(r.From) || !IsJournalCaseFileName(r.To)) return TRenameJournalRead::Refused;
-        if (fields.size() == 5) {
+        if (field[0].size() > 9 || !ParseNumber(field[0], false, group)) return TRenameJournalRead::Refused;
+        if (!IsJournalCaseFileName(field[1]) || !IsJournalCaseFileName(field[2])) return TRenameJournalRead::Refused;
+        TJournalRename& r = read.Renames.emplace_back();
+        r.Group = static_cast<std::int32_t>(group);
+        r.From = field[1];
+        r.To = field[2];
+        if (fields.Count == 5) {
             std::int64_t size = 0;
-            if (!ParseNumber(fields[3], false, size) || !ParseNumber(fields[4], true, r.Moved.Modified))
+            if (!ParseNumber(field[3], false, size) || !ParseNumber(field[4], true, r.Moved.Modified))
                 return TRenameJournalRead::Refused;
             r.Moved.Size = static_cast<std::uint64_t>(size);
             r.Moved.Known = true;
         }
-        read.Renames.push_back(std::move(r));
     }
     journal = std::move(read);
     return TRenameJournalRead::Read;
@@ -317,10 +336,11 @@ bool TListedFolder::Move(const std::string& from, const std::string& to, std::st
 
 TRenameState RenameStateOnDisk(const TListedFolder& disk, const TJournalRename& rename)
 {
-    if (!rename.Moved.Known) return TRenameState::Unclear;
     TFileStamp from, to;
     const bool atFrom = !disk.File(rename.From, &from).empty();
     const bool atTo = !disk.File(rename.To, &to).empty();
+    if (!atFrom && !atTo) return TRenameState::Missing;
+    if (!rename.Moved.Known) return TRenameState::Unclear;
     if (atFrom && !atTo && from == rename.Moved) return TRenameState::NotDone;
     if (atTo && !atFrom && to == rename.Moved) return TRenameState::Done;
     return TRenameState::Unclear;

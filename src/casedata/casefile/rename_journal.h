@@ -69,6 +69,7 @@ struct TRenameJournal {
     std::vector<TJournalRename> Renames;
     std::map<std::int32_t, TGroupEnd> Ends;   // the groups marked as ended
     bool Ended = false;                        // the run ended, or the start set it right
+    bool CutOff = false;                       // read: its last line had no line end
 };
 
 // A name a journal line may carry: the bare name of a case file in the
@@ -152,9 +153,10 @@ TFileStamp FileStampOf(const std::filesystem::path& file);
 
 // Whether a rename of the journal is done on disk: NotDone when its old name
 // holds the file it moves and its new name no file, Done the other way
-// round; Unclear for anything else (both names or none holding a file, or a
-// file that is not the one the run moved, or a rename without a stamp).
-enum class TRenameState { NotDone, Done, Unclear };
+// round, Missing when neither name holds a file; Unclear for anything else
+// (both names holding a file, or a file that is not the one the run moved,
+// or a rename without a stamp).
+enum class TRenameState { NotDone, Done, Missing, Unclear };
 TRenameState RenameStateOnDisk(const TListedFolder& disk, const TJournalRename& rename);
 
 // The client a journal name belongs to: its number and sex letter ("0012m").
