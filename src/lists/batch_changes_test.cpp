@@ -24,7 +24,35 @@ protected:
         for (const char* name : {"0012m0ebp.ani", "0012m1ebp.ani", "0020w0ebp.ani"}) Put(name, name);
     }
     void Put(const std::string& name, const std::string& bytes) { std::ofstream(Folder() / name, std::ios::binary) << bytes; }
+    // The folder as the fixture made it, kept for Restore.
+    void KeepStart() { fs::copy(Folder(), folder.Path() / "Kopie"); }
+    // The folder as kept, and no messages: before each case of a table.
+    void Restore()
+    {
+        fs::remove_all(Folder());
+        fs::copy(folder.Path() / "Kopie", Folder());
+        ui.Clear();
+    }
+    // A renaming run that stopped after the first of client 0012m's two
+    // renames.
+    void HalfRenameClient0012m()
+    {
+        TRenameJournal journal;
+        journal.Renames = {{1, "0012m0ebp.ani", "k10m0ebp.ani", {}}, {1, "0012m1ebp.ani", "k10m1ebp.ani", {}}};
+        std::string error;
+        ASSERT_TRUE(WriteRenameJournal(Folder(), journal, error)) << error;
+        fs::rename(Folder() / "0012m0ebp.ani", Folder() / "k10m0ebp.ani");
+    }
 };
+
+// The last change planned fails when it is to be made.
+void FailLastChange(TBatchPlan& plan)
+{
+    plan.Changes().back().Build = [](std::string&, std::string& reason) {
+        reason = "Text nicht erzeugt";
+        return false;
+    };
+}
 
 TRenameJournal Journal(TRenameJournalKind kind, std::vector<TJournalRename> renames)
 {
@@ -227,10 +255,7 @@ TEST_F(BatchChangesTest, AChangeThatCannotBeTakenBackStaysListedAndTheConversion
     plan.Rename("0012m0ebp.ani", "0012m0gbp.ani");
     plan.Rename("0012m1ebp.ani", "0012m1gbp.ani");
     plan.Rewrite("0012m1gbp.ani", "");
-    plan.Changes().back().Build = [](std::string&, std::string& reason) {
-        reason = "Text nicht erzeugt";
-        return false;
-    };
+    FailLastChange(plan);
     ASSERT_TRUE(CheckBatchPlan(plan));
     // After the first rename another program takes its old name.
     BatchChangeHooks().AfterChange = [this](std::int32_t done) {
@@ -257,13 +282,10 @@ TEST_F(BatchChangesTest, TheStartAfterAnInterruptedRunRenamesHalfDoneClientsBack
 {
     Put("0031m0ebp.ani", "0031m0ebp.ani");
     Put("0020w1ebp.ani", "0020w1ebp.ani");
-    const fs::path start = folder.Path() / "Kopie";
-    fs::copy(Folder(), start);
+    KeepStart();
     for (const TRenameJournalKind kind : {TRenameJournalKind::Renaming, TRenameJournalKind::Conversion}) {
         SCOPED_TRACE(kind == TRenameJournalKind::Renaming ? "Umbenennen" : "Konvertierung");
-        fs::remove_all(Folder());
-        fs::copy(start, Folder());
-        ui.Clear();
+        Restore();
         // The run writes its journal, then client 1 is done, client 2 half
         // done and client 3 not begun when the program stops.
         const TRenameJournal journal = Journal(kind, {{1, "0012m0ebp.ani", "k10m0ebp.ani", {}},
@@ -344,20 +366,11 @@ TEST_F(BatchChangesTest, TheStartMovesOnlyTheFilesTheRunMovedAndNamesWhatItCanno
          "\"0012m0ebp.ani\" steht schon eine Datei oder ein Ordner). Bitte prüfen Sie diese Dateien."},
     };
     fs::create_directories(StartFolder / "Essential");
-    const fs::path start = folder.Path() / "Kopie";
-    fs::copy(Folder(), start);
+    KeepStart();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        fs::remove_all(Folder());
-        fs::copy(start, Folder());
-        ui.Clear();
-        std::string error;
-        ASSERT_TRUE(WriteRenameJournal(Folder(),
-                                       Journal(TRenameJournalKind::Renaming, {{1, "0012m0ebp.ani", "k10m0ebp.ani", {}},
-                                                                               {1, "0012m1ebp.ani", "k10m1ebp.ani", {}}}),
-                                       error))
-            << error;
-        fs::rename(Folder() / "0012m0ebp.ani", Folder() / "k10m0ebp.ani");
+        Restore();
+        HalfRenameClient0012m();
         c.Since(Folder());
         ASSERT_TRUE(RunStartChecks());
         std::vector<std::string> names = c.Names;
@@ -372,13 +385,7 @@ TEST_F(BatchChangesTest, TheStartMovesOnlyTheFilesTheRunMovedAndNamesWhatItCanno
 TEST_F(BatchChangesTest, AStartWithoutTheRightToRenameSaysSoNamingTheFile)
 {
     if (::geteuid() == 0) GTEST_SKIP() << "root may rename in a read-only folder";
-    std::string error;
-    ASSERT_TRUE(WriteRenameJournal(Folder(),
-                                   Journal(TRenameJournalKind::Renaming, {{1, "0012m0ebp.ani", "k10m0ebp.ani", {}},
-                                                                           {1, "0012m1ebp.ani", "k10m1ebp.ani", {}}}),
-                                   error))
-        << error;
-    fs::rename(Folder() / "0012m0ebp.ani", Folder() / "k10m0ebp.ani");
+    HalfRenameClient0012m();
     fs::permissions(Folder(), fs::perms::owner_write, fs::perm_options::remove);
     std::vector<std::string> failed;
     const bool ok = RecoverInterruptedRenames(Folder(), &failed);
@@ -420,13 +427,10 @@ TEST_F(BatchChangesTest, AnUndoLeavesAFileAnotherProgramChangedMeanwhile)
           "0012m1ebp.ani -> 0012m1gbp.ani - erledigt, nicht zurückgenommen",
           "0020w0ebp.ani: überschrieben - fehlgeschlagen"}},
     };
-    const fs::path start = folder.Path() / "Kopie";
-    fs::copy(Folder(), start);
+    KeepStart();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        fs::remove_all(Folder());
-        fs::copy(start, Folder());
-        ui.Clear();
+        Restore();
         TBatchPlan plan;
         plan.BeginGroup();
         plan.Rewrite("0012m0ebp.ani", "neu 0");
@@ -434,10 +438,7 @@ TEST_F(BatchChangesTest, AnUndoLeavesAFileAnotherProgramChangedMeanwhile)
         plan.Copy("0012m0ebp.ani.XY", "kopie");
         plan.Rename("0012m1ebp.ani", "0012m1gbp.ani");
         plan.Rewrite("0020w0ebp.ani", "");
-        plan.Changes().back().Build = [](std::string&, std::string& reason) {
-            reason = "Text nicht erzeugt";
-            return false;
-        };
+        FailLastChange(plan);
         ASSERT_TRUE(CheckBatchPlan(plan));
         // Before the last change fails another program saves one of the
         // files.

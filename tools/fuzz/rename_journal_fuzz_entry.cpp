@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "casedata/casefile/rename_journal.h"
 #include "casedata/model/helpers.h"
+#include "platform/atomic_file.h"
 #include "process_folder.h"
 
 namespace {
@@ -75,13 +75,7 @@ constexpr const char* FolderName = "0031m0ebp.ani";   // a folder under a case f
 constexpr const char* LinkName = "0040m0ebp.ani";     // a link to the file outside
 constexpr const char* OutsideFile = "9999m0ebp.ani";
 
-std::string Bytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+std::string Bytes(const fs::path& file) { return zv::ReadFileBytes(file).value_or(std::string()); }
 
 // What the folder holds: each regular file's name (lower case) by its
 // bytes, the other entries by name.
