@@ -176,13 +176,14 @@ std::string ShortListText(const std::vector<std::string>& items);
 
 // The start's look at the journal of a case folder.  After an interrupted
 // run: every group without a mark that is half renamed is renamed back
-// (only files that are the ones the run moved, never replacing a file),
-// and the journal is marked as ended.  An ended journal drives nothing.
-// Either way one German message says what was set right, what could not be
-// (naming the files) and what the journal still holds.  A renaming journal
-// all of whose groups are done on disk is removed without a word.  False
-// when something could not be set right or needs the user's look (the
-// names of files that could not be renamed back in `failed`); false and the
-// German message shown, nothing renamed and the journal kept, when the
-// journal is there but is not read.
+// (only files that are the ones the run moved, never replacing a file); a
+// group with a file that is not is left as it is; a conversion's wholly
+// renamed group keeps its new names (a new run of the conversion plans
+// from them); and the journal is marked as ended.  An ended journal drives
+// nothing.  Either way one German message says what was set right, what
+// could not be (naming the files) and what the journal still holds; the
+// journal stays.  False when a file could not be renamed back (its name in
+// `failed`) or a group could not be judged; false and the German message
+// shown, nothing renamed and the journal kept, when the journal is there
+// but is not read.
 bool RecoverInterruptedRenames(const std::filesystem::path& folder, std::vector<std::string>* failed = nullptr);
