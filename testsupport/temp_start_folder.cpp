@@ -64,6 +64,13 @@ std::vector<std::string> LinesOf(const std::string& text)
     return lines;
 }
 
+fs::path FileWhoseReadFails()
+{
+    const fs::path memory = "/proc/self/mem";
+    std::error_code ec;
+    return fs::is_regular_file(memory, ec) ? memory : fs::path();
+}
+
 fs::path SourceDir()
 {
     if (const char* dir = std::getenv("ZV_SOURCE_DIR")) return dir;

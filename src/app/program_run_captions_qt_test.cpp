@@ -195,12 +195,14 @@ TEST_F(ProgramFormsTest, TheBatchToolsShowTheirRowsAndBoxesWholeAfterEachRun)
     batchtool::Start_FallzuordnungClick();
     EXPECT_EQ(NotWhole(tool), TNames{}) << "Fallzuordnung";
 
-    // A renaming that stopped in the middle is resumed first, then one of
-    // its own follows; each asks before and tells when it is done.
+    // A renaming that stopped in the middle (its journal set right by the
+    // start) is resumed first, then one of its own follows; each asks
+    // before and tells when it is done.
     std::string error;
-    ASSERT_TRUE(WriteRenameJournal(CurrentFolder, {.Renames = {{.From = "0030m0ebp.ani", .To = "0031m0ebp.ani"}}},
-                                   error))
-        << error;
+    TRenameJournal journal;
+    journal.Renames.push_back({.From = "0030m0ebp.ani", .To = "0031m0ebp.ani", .Moved = {}});
+    journal.Ended = true;
+    ASSERT_TRUE(WriteRenameJournal(CurrentFolder, journal, error)) << error;
     for (const char* start : {"b", "c"}) {
         OpenRenameTool();
         EXPECT_EQ(NotWhole(tool), TNames{}) << "Umbenennen " << start;

@@ -24,41 +24,6 @@ std::string Lower(std::string text)
     return text;
 }
 
-// The names of the case folder while a plan is applied, looked up on the
-// disk itself (the apply runs without a folder snapshot) and kept in step
-// with the changes made, so that a name that differs only in case is found
-// without a pass over the folder per change.
-class TDiskNames {
-public:
-    explicit TDiskNames(const fs::path& caseFolder) : folder(caseFolder)
-    {
-        std::error_code ec;
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            std::error_code typeError;
-            if (it->is_regular_file(typeError)) lower.insert(Lower(it->path().filename().string()));
-        }
-    }
-    // The file as spelled on disk, or the empty path.
-    fs::path Find(const std::string& name) const
-    {
-        std::error_code ec;
-        if (fs::is_regular_file(folder / name, ec)) return folder / name;
-        if (!lower.count(Lower(name))) return {};
-        const std::string wanted = Lower(name);
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            std::error_code typeError;
-            if (it->is_regular_file(typeError) && Lower(it->path().filename().string()) == wanted) return it->path();
-        }
-        return {};
-    }
-    void Added(const std::string& name) { lower.insert(Lower(name)); }
-    void Removed(const std::string& name) { lower.erase(Lower(name)); }
-
-private:
-    fs::path folder;
-    std::set<std::string> lower;
-};
-
 fs::path CaseFolder() { return CurrentFolder.empty() ? fs::path(".") : CurrentFolder; }
 fs::path InFolder(const std::string& name) { return CaseFolder() / name; }
 
@@ -75,38 +40,59 @@ using TEarlierBytes = std::optional<std::string>;
 // Makes one change; false and the reason when it could not be made.  With
 // `earlier`, a change that replaces a file keeps the file's bytes there
 // first (and is not made when they cannot be read).
-bool Make(TPlannedChange& change, TDiskNames& disk, TEarlierBytes* earlier, std::string& reason)
+bool Make(TPlannedChange& change, TListedFolder& disk, TEarlierBytes* earlier, std::string& reason)
 {
     if (change.Build && !change.Build(change.Content, reason)) return false;
     const auto keepEarlier = [&](const fs::path& file) {
         if (!earlier) return true;
         std::error_code ec;
-        if (!fs::exists(file, ec)) return true;
+        const bool there = fs::exists(file, ec);
+        // A file that cannot be looked at is never taken for no file: the
+        // undo would remove it.
+        if (ec) {
+            reason = "es lässt sich nicht prüfen, ob die Datei vorhanden ist (" + ReasonOf(ec) + ")";
+            return false;
+        }
+        if (!there) return true;
         *earlier = zv::ReadFileBytes(file);
         if (!*earlier) reason = "die bisherige Datei kann nicht gelesen werden";
         return earlier->has_value();
     };
     switch (change.Kind) {
     case TChangeKind::Rewrite: {
-        const fs::path target = disk.Find(change.Name);
-        if (target.empty()) {
+        const fs::path target = disk.File(change.Name);
+        std::error_code ec;
+        const fs::file_status status = target.empty() ? fs::file_status() : fs::status(target, ec);
+        const bool there = fs::is_regular_file(status);
+        if (ec && status.type() != fs::file_type::not_found) {
+            reason = "es lässt sich nicht prüfen, ob die Datei vorhanden ist (" + ReasonOf(ec) + ")";
+            return false;
+        }
+        if (!there) {
             reason = "die Datei ist nicht mehr vorhanden";
             return false;
         }
-        if (!keepEarlier(target)) return false;
+        if (earlier) {
+            *earlier = zv::ReadFileBytes(target);
+            if (!*earlier) {
+                reason = "die bisherige Datei kann nicht gelesen werden";
+                return false;
+            }
+        }
         const zv::WriteResult result = zv::WriteFileAtomically(target, change.Content);
         reason = zv::WriteFailureReason(result);
+        disk.Written(target.filename().string());
         return result.Ok();
     }
     case TChangeKind::Copy: {
         if (!keepEarlier(InFolder(change.Name))) return false;
         const zv::WriteResult result = zv::WriteFileAtomically(InFolder(change.Name), change.Content);
         reason = zv::WriteFailureReason(result);
-        if (result) disk.Added(change.Name);
+        disk.Written(change.Name);
         return result.Ok();
     }
     case TChangeKind::NewFile: {
-        if (!disk.Find(change.Name).empty()) {
+        if (!disk.File(change.Name).empty()) {
             reason = "eine Datei dieses Namens ist bereits vorhanden";
             return false;
         }
@@ -122,7 +108,7 @@ bool Make(TPlannedChange& change, TDiskNames& disk, TEarlierBytes* earlier, std:
         }
         std::error_code ec;
         if (zv::MoveFileNoReplace(temporary, target, ec)) {
-            disk.Added(change.Name);
+            disk.Written(change.Name);
             return true;
         }
         reason = ReasonOf(ec);
@@ -131,71 +117,100 @@ bool Make(TPlannedChange& change, TDiskNames& disk, TEarlierBytes* earlier, std:
         return false;
     }
     case TChangeKind::Rename: {
-        const fs::path from = disk.Find(change.Name);
-        if (from.empty()) {
+        if (disk.File(change.Name).empty()) {
             reason = "die Datei ist nicht mehr vorhanden";
             return false;
         }
-        if (!disk.Find(change.NewName).empty()) {
+        if (!disk.File(change.NewName).empty()) {
             reason = "eine Datei namens \"" + change.NewName + "\" ist bereits vorhanden";
             return false;
         }
-        std::error_code ec;
-        if (zv::MoveFileNoReplace(from, InFolder(change.NewName), ec)) {
-            disk.Removed(from.filename().string());
-            disk.Added(change.NewName);
-            return true;
-        }
-        reason = ReasonOf(ec);
-        return false;
+        return disk.Move(change.Name, change.NewName, reason);
     }
     }
     return false;
 }
 
-// Takes one change back: a rename renamed back, a replaced file given its
-// earlier bytes again, a file the change made removed.
-bool Undo(const TPlannedChange& change, const TEarlierBytes& earlier, TDiskNames& disk)
+// Whether a file still holds what a change wrote; false and the reason when
+// it does not or cannot be read.
+bool StillAsWritten(const fs::path& file, const std::string& written, std::string& reason)
 {
-    std::error_code ec;
+    const std::optional<std::string> now = zv::ReadFileBytes(file);
+    if (!now) reason = "die Datei kann nicht gelesen werden";
+    else if (*now != written) reason = "die Datei wurde seitdem geändert";
+    return now && *now == written;
+}
+
+// Takes one change back: a rename renamed back, a replaced file given its
+// earlier bytes again, a file the change made removed.  Only a file that
+// still holds what the change left there is touched (a rename's file its
+// stamp, a written file its bytes): a file another program saved since is
+// left as it is.  False and the reason when the change stays.
+bool Undo(const TPlannedChange& change, const TEarlierBytes& earlier, TListedFolder& disk, std::string& reason)
+{
     switch (change.Kind) {
     case TChangeKind::Rename: {
-        const fs::path now = disk.Find(change.NewName);
-        if (now.empty() || !zv::MoveFileNoReplace(now, InFolder(change.Name), ec)) return false;
-        disk.Removed(change.NewName);
-        disk.Added(change.Name);
-        return true;
+        TFileStamp listed;
+        const fs::path now = disk.File(change.NewName, &listed);
+        if (now.empty()) {
+            reason = "die Datei ist nicht mehr vorhanden";
+            return false;
+        }
+        if (FileStampOf(now) != listed) {
+            reason = "die Datei wurde seitdem geändert";
+            return false;
+        }
+        return disk.Move(change.NewName, change.Name, reason);
     }
     case TChangeKind::Rewrite:
     case TChangeKind::Copy: {
+        const fs::path target = change.Kind == TChangeKind::Rewrite ? disk.File(change.Name) : InFolder(change.Name);
+        if (target.empty()) {
+            reason = "die Datei ist nicht mehr vorhanden";
+            return false;
+        }
+        if (!StillAsWritten(target, change.Content, reason)) return false;
+        if (!earlier && change.Kind == TChangeKind::Rewrite) {
+            reason = "ihr bisheriger Inhalt ist nicht bekannt";   // a case file is never removed
+            return false;
+        }
         if (!earlier) break;   // a copy where there was none: removed below
-        const fs::path target = change.Kind == TChangeKind::Rewrite ? disk.Find(change.Name) : InFolder(change.Name);
-        return !target.empty() && zv::WriteFileAtomically(target, *earlier).Ok();
+        const zv::WriteResult result = zv::WriteFileAtomically(target, *earlier);
+        disk.Written(target.filename().string());
+        reason = zv::WriteFailureReason(result);
+        return result.Ok();
     }
-    case TChangeKind::NewFile: break;
+    case TChangeKind::NewFile:
+        if (!StillAsWritten(InFolder(change.Name), change.Content, reason)) return false;
+        break;
     }
-    if (!fs::remove(InFolder(change.Name), ec)) return false;
+    std::error_code ec;
+    if (!fs::remove(InFolder(change.Name), ec)) {
+        reason = ec ? ReasonOf(ec) : "die Datei ist nicht mehr vorhanden";
+        return false;
+    }
     disk.Removed(change.Name);
     return true;
 }
 
 // Takes the changes of the failed change's group made so far back, the last
 // first.  False when one of them could not be taken back (it stays marked
-// done, its name in `left`).
+// done, its name and why in `left`).
 bool UndoGroup(std::vector<TPlannedChange>& changes, std::size_t failed,
-               const std::vector<TEarlierBytes>& earlier, std::size_t groupStart, TDiskNames& disk,
+               const std::vector<TEarlierBytes>& earlier, std::size_t groupStart, TListedFolder& disk,
                std::int32_t& done, std::vector<std::string>& left)
 {
     bool whole = true;
     for (std::size_t k = failed; k-- > groupStart;) {
         TPlannedChange& c = changes[k];
         if (c.State != TChangeState::Done) continue;
-        if (Undo(c, earlier[k - groupStart], disk)) {
+        std::string reason;
+        if (Undo(c, earlier[k - groupStart], disk, reason)) {
             c.State = TChangeState::Undone;
             --done;
         } else {
             c.State = TChangeState::UndoFailed;
-            left.push_back(c.Kind == TChangeKind::Rename ? c.NewName : c.Name);
+            left.push_back("\"" + (c.Kind == TChangeKind::Rename ? c.NewName : c.Name) + "\" (" + reason + ")");
             whole = false;
         }
     }
@@ -211,7 +226,7 @@ std::string FailureMessage(const TPlannedChange& change, const std::string& reas
     if (undone) message += " Die schon ausgeführten Änderungen derselben Gruppe wurden zurückgenommen.";
     if (!left.empty()) {
         message += " Nicht zurückgenommen werden konnten die Änderungen an";
-        for (std::size_t k = 0; k < left.size(); ++k) message += (k == 0 ? " \"" : ", \"") + left[k] + "\"";
+        for (std::size_t k = 0; k < left.size(); ++k) message += (k == 0 ? " " : ", ") + left[k];
         message += "; bitte prüfen Sie diese Dateien.";
     }
     return message;
@@ -353,19 +368,50 @@ TBatchChangeHooks& BatchChangeHooks()
     return hooks;
 }
 
+namespace {
+
+// The journal's mark of a group that ended, made once its renames are on
+// the disk (a mark never stands for renames a crash may still lose).
+void MarkGroupEnd(const fs::path& folder, std::int32_t group, TGroupEnd end)
+{
+    std::error_code ec;
+    zv::SyncFolder(folder, ec);
+    MarkRenameJournal(folder, RenameJournalMark(group, end));
+}
+
+// The files the changes made (and not taken back) leave changed, each once:
+// a file renamed and rewritten is one file.
+std::int32_t FilesChanged(const std::vector<TPlannedChange>& changes)
+{
+    std::set<std::string> files;
+    for (const TPlannedChange& c : changes) {
+        if (c.State != TChangeState::Done && c.State != TChangeState::UndoFailed) continue;
+        if (c.Kind == TChangeKind::Rename) files.erase(Lower(c.Name));
+        files.insert(Lower(c.Kind == TChangeKind::Rename ? c.NewName : c.Name));
+    }
+    return static_cast<std::int32_t>(files.size());
+}
+
+} // namespace
+
 TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
                             const std::function<void(std::int32_t, std::int32_t)>& progress)
 {
     TApplyResult result;
     std::vector<TPlannedChange>& changes = plan.Changes();
     const fs::path folder = CaseFolder();
-    TDiskNames disk(folder);
+    TListedFolder disk(folder);
     const bool journalled = plan.RenameCount() > 0;
+    std::set<std::int32_t> journalledGroups;
     if (journalled) {
         TRenameJournal journal;
         journal.Kind = journalKind;
-        for (const TPlannedChange& c : changes)
-            if (c.Kind == TChangeKind::Rename) journal.Renames.push_back({c.Group, c.Name, c.NewName});
+        for (const TPlannedChange& c : changes) {
+            if (c.Kind != TChangeKind::Rename) continue;
+            TJournalRename& r = journal.Renames.emplace_back(TJournalRename{c.Group, c.Name, c.NewName, {}});
+            disk.File(c.Name, &r.Moved);
+            journalledGroups.insert(c.Group);
+        }
         std::string error;
         if (!WriteRenameJournal(folder, journal, error)) {
             zv::ShowMessage(error + " Es wurde nichts geändert!");
@@ -394,21 +440,32 @@ TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
             std::vector<std::string> left;
             undoneWhole = UndoGroup(changes, k, earlier, groupStart, disk, result.Done, left);
             result.Ok = false;
+            if (journalledGroups.count(change.Group))
+                MarkGroupEnd(folder, change.Group, undoneWhole ? TGroupEnd::Undone : TGroupEnd::Left);
+            if (journalled) MarkRenameJournal(folder, RenameJournalEndMark());
             zv::ShowMessage(FailureMessage(change, reason, result.Done, total, undoneWhole && madeInGroup > 0, left));
             break;
         }
         change.State = TChangeState::Done;
-        if (change.Build) std::string().swap(change.Content);
         ++result.Done;
+        if (!groupGoesOn) {
+            // The group is done: what its changes wrote is no longer needed
+            // for taking them back.
+            for (std::size_t g = groupStart; g <= k; ++g)
+                if (changes[g].Build) std::string().swap(changes[g].Content);
+            if (journalledGroups.count(change.Group)) MarkGroupEnd(folder, change.Group, TGroupEnd::Done);
+        }
         if (BatchChangeHooks().AfterChange) BatchChangeHooks().AfterChange(result.Done);
         if (progress) progress(static_cast<std::int32_t>(k + 1), total);
     }
     std::error_code ec;
     zv::SyncFolder(folder, ec);
+    result.Files = FilesChanged(changes);
     // A finished run needs no journal, nor a conversion whose failed group
-    // was wholly taken back; otherwise the next start sets the group's
-    // names right.  After a failure the renaming tool's journal stays, so
-    // that the remaining clients get the numbers planned.
+    // was wholly taken back.  After any other failure the journal stays,
+    // marked as ended, so that the next starts tell the user and drive
+    // nothing: the renaming tool resumes from it, and a conversion that
+    // could not take its group back shows which client needs a look.
     const bool setRight = result.Ok || (journalKind == TRenameJournalKind::Conversion && undoneWhole);
     if (journalled && setRight) RemoveRenameJournal(folder);
     return result;

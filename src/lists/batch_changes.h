@@ -22,8 +22,11 @@
 //    and replaced copies given their earlier bytes, new files removed), the
 //    files not reached stay as they were, a German message names the file,
 //    the number of changes made and what could not be taken back, and the
-//    memo marks each change.  The earlier bytes of a group's files are kept
-//    in memory only while a later change of the group may still fail.
+//    memo marks each change.  A change is taken back only while its file
+//    holds what the change left there (a file another program saved since
+//    stays, listed as done and not taken back).  The earlier bytes of a
+//    group's files are kept in memory only while a later change of the
+//    group may still fail.
 #pragma once
 
 #include <cstdint>
@@ -124,13 +127,15 @@ void ShowBatchPlan(const TBatchPlan& plan, const std::string& heading);
 
 struct TApplyResult {
     bool Ok = true;
-    std::int32_t Done = 0;   // changes made (and not undone)
+    std::int32_t Done = 0;    // changes made (and not undone)
+    std::int32_t Files = 0;   // files they changed, each once (a file renamed and rewritten is one)
 };
 
 // Step 4.  progress(done, total) after every change.  A plan with renames
-// writes its journal of that kind first and removes it once every change
-// is made; a conversion's journal also when its failed group was wholly
-// taken back (otherwise the next start renames that group back).
+// writes its journal of that kind first, marks each of its groups there as
+// the group ends, and removes the journal once every change is made; a
+// conversion's journal also when its failed group was wholly taken back.
+// Otherwise the journal stays, marked as ended (rename_journal.h).
 TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
                             const std::function<void(std::int32_t, std::int32_t)>& progress = {});
 

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <unistd.h>
+
 #include "casedata/casefile/rename_journal.h"
 #include "casedata/model/run_state.h"
 #include "lists/lists_test_fixture.h"
+#include "shell/startup.h"
 
 namespace batch_changes_test {
 
@@ -19,7 +24,43 @@ protected:
         for (const char* name : {"0012m0ebp.ani", "0012m1ebp.ani", "0020w0ebp.ani"}) Put(name, name);
     }
     void Put(const std::string& name, const std::string& bytes) { std::ofstream(Folder() / name, std::ios::binary) << bytes; }
+    // The folder as the fixture made it, kept for Restore.
+    void KeepStart() { fs::copy(Folder(), folder.Path() / "Kopie"); }
+    // The folder as kept, and no messages: before each case of a table.
+    void Restore()
+    {
+        fs::remove_all(Folder());
+        fs::copy(folder.Path() / "Kopie", Folder());
+        ui.Clear();
+    }
+    // A renaming run that stopped after the first of client 0012m's two
+    // renames.
+    void HalfRenameClient0012m()
+    {
+        TRenameJournal journal;
+        journal.Renames = {{1, "0012m0ebp.ani", "k10m0ebp.ani", {}}, {1, "0012m1ebp.ani", "k10m1ebp.ani", {}}};
+        std::string error;
+        ASSERT_TRUE(WriteRenameJournal(Folder(), journal, error)) << error;
+        fs::rename(Folder() / "0012m0ebp.ani", Folder() / "k10m0ebp.ani");
+    }
 };
+
+// The last change planned fails when it is to be made.
+void FailLastChange(TBatchPlan& plan)
+{
+    plan.Changes().back().Build = [](std::string&, std::string& reason) {
+        reason = "Text nicht erzeugt";
+        return false;
+    };
+}
+
+TRenameJournal Journal(TRenameJournalKind kind, std::vector<TJournalRename> renames)
+{
+    TRenameJournal journal;
+    journal.Kind = kind;
+    journal.Renames = std::move(renames);
+    return journal;
+}
 
 TEST_F(BatchChangesTest, TheCheckRefusesEveryPlanThatWouldReplaceAFile)
 {
@@ -214,10 +255,7 @@ TEST_F(BatchChangesTest, AChangeThatCannotBeTakenBackStaysListedAndTheConversion
     plan.Rename("0012m0ebp.ani", "0012m0gbp.ani");
     plan.Rename("0012m1ebp.ani", "0012m1gbp.ani");
     plan.Rewrite("0012m1gbp.ani", "");
-    plan.Changes().back().Build = [](std::string&, std::string& reason) {
-        reason = "Text nicht erzeugt";
-        return false;
-    };
+    FailLastChange(plan);
     ASSERT_TRUE(CheckBatchPlan(plan));
     // After the first rename another program takes its old name.
     BatchChangeHooks().AfterChange = [this](std::int32_t done) {
@@ -240,32 +278,229 @@ TEST_F(BatchChangesTest, AChangeThatCannotBeTakenBackStaysListedAndTheConversion
         << ui.messages[0];
 }
 
-TEST_F(BatchChangesTest, TheStartAfterAnInterruptedRunRenamesHalfDoneClientsBack)
+TEST_F(BatchChangesTest, TheStartAfterAnInterruptedRunRenamesHalfDoneClientsBackAndSaysSo)
 {
-    // Client 1 done, client 2 half done, client 3 not begun.
     Put("0031m0ebp.ani", "0031m0ebp.ani");
-    fs::rename(Folder() / "0012m0ebp.ani", Folder() / "k10m0ebp.ani");
-    fs::rename(Folder() / "0012m1ebp.ani", Folder() / "k10m1ebp.ani");
-    fs::rename(Folder() / "0020w0ebp.ani", Folder() / "k11w0ebp.ani");
     Put("0020w1ebp.ani", "0020w1ebp.ani");
+    KeepStart();
     for (const TRenameJournalKind kind : {TRenameJournalKind::Renaming, TRenameJournalKind::Conversion}) {
-        TRenameJournal journal{kind,
-                               {{1, "0012m0ebp.ani", "k10m0ebp.ani"},
-                                {1, "0012m1ebp.ani", "k10m1ebp.ani"},
-                                {2, "0020w0ebp.ani", "k11w0ebp.ani"},
-                                {2, "0020w1ebp.ani", "k11w1ebp.ani"},
-                                {3, "0031m0ebp.ani", "k12m0ebp.ani"}}};
+        SCOPED_TRACE(kind == TRenameJournalKind::Renaming ? "Umbenennen" : "Konvertierung");
+        Restore();
+        // The run writes its journal, then client 1 is done, client 2 half
+        // done and client 3 not begun when the program stops.
+        const TRenameJournal journal = Journal(kind, {{1, "0012m0ebp.ani", "k10m0ebp.ani", {}},
+                                                      {1, "0012m1ebp.ani", "k10m1ebp.ani", {}},
+                                                      {2, "0020w0ebp.ani", "k11w0ebp.ani", {}},
+                                                      {2, "0020w1ebp.ani", "k11w1ebp.ani", {}},
+                                                      {3, "0031m0ebp.ani", "k12m0ebp.ani", {}}});
         std::string error;
         ASSERT_TRUE(WriteRenameJournal(Folder(), journal, error)) << error;
+        MarkRenameJournal(Folder(), RenameJournalMark(1, TGroupEnd::Done));
+        for (const auto& [from, to] : {std::pair{"0012m0ebp.ani", "k10m0ebp.ani"}, {"0012m1ebp.ani", "k10m1ebp.ani"},
+                                       {"0020w0ebp.ani", "k11w0ebp.ani"}})
+            fs::rename(Folder() / from, Folder() / to);
+
         EXPECT_TRUE(RecoverInterruptedRenames(Folder()));
-        EXPECT_TRUE(fs::exists(Folder() / "k10m0ebp.ani"));
-        EXPECT_TRUE(fs::exists(Folder() / "k10m1ebp.ani"));
+        EXPECT_EQ(Names(), (std::vector<std::string>{"0020w0ebp.ani", "0020w1ebp.ani", "0031m0ebp.ani",
+                                                     RenameJournalName, "k10m0ebp.ani", "k10m1ebp.ani"}));
         EXPECT_EQ(CaseBytes("0020w0ebp.ani"), "0020w0ebp.ani");
-        EXPECT_TRUE(fs::exists(Folder() / "0020w1ebp.ani"));
-        EXPECT_TRUE(fs::exists(Folder() / "0031m0ebp.ani"));
-        // The renaming tool needs its journal to finish; a conversion's goes.
-        EXPECT_EQ(RenameJournalExists(Folder()), kind == TRenameJournalKind::Renaming);
-        RemoveRenameJournal(Folder());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        const std::string& message = ui.messages[0];
+        EXPECT_EQ(message.rfind("Beim letzten Programmlauf wurde " +
+                                    std::string(kind == TRenameJournalKind::Renaming ? "eine Umbenennung"
+                                                                                     : "eine Konvertierung") +
+                                    " im Verzeichnis \"" + Folder().string() +
+                                    "\" unterbrochen. Damit kein Klient halb umbenannt bleibt, stehen die Dateien der "
+                                    "Klienten 0020w wieder unter ihren alten Namen.",
+                                0),
+                  0u)
+            << message;
+        if (kind == TRenameJournalKind::Renaming)
+            EXPECT_NE(message.find("Ausstehend sind 3 Umbenennungen der Klienten 0020w, 0031m."), std::string::npos)
+                << message;
+        else
+            EXPECT_NE(message.find("Nicht umbenannt und nicht konvertiert wurden die Klienten 0020w, 0031m."),
+                      std::string::npos)
+                << message;
+
+        // The journal stays, marked as ended: the next start moves nothing
+        // and tells again what it holds.
+        TRenameJournal left;
+        ASSERT_EQ(ReadRenameJournal(Folder(), left), TRenameJournalRead::Read);
+        EXPECT_TRUE(left.Ended);
+        EXPECT_EQ(left.Ends, (std::map<std::int32_t, TGroupEnd>{{1, TGroupEnd::Done}, {2, TGroupEnd::Undone}}));
+        const auto names = Names();
+        ui.Clear();
+        EXPECT_TRUE(RecoverInterruptedRenames(Folder()));
+        EXPECT_EQ(Names(), names);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].rfind("Im Verzeichnis \"" + Folder().string() +
+                                           "\" liegt die Datei \"ZV_Umbenennung.txt\" zu einer ",
+                                       0),
+                  0u)
+            << ui.messages[0];
+    }
+}
+
+TEST_F(BatchChangesTest, TheStartMovesOnlyTheFilesTheRunMovedAndNamesWhatItCannotSetRight)
+{
+    // Client 1 half renamed by a run that stopped; what happened in the
+    // folder since decides what the start may do.
+    struct TCase {
+        const char* What;
+        std::function<void(const fs::path&)> Since;
+        std::vector<std::string> Names;   // the folder after the start
+        const char* Said;                 // part of the message
+    };
+    const TCase cases[] = {
+        {"nothing: renamed back", [](const fs::path&) {},
+         {"0012m0ebp.ani", "0012m1ebp.ani", "0020w0ebp.ani"}, "stehen die Dateien der Klienten 0012m wieder"},
+        {"the renamed file saved anew by another program",
+         [](const fs::path& f) { std::ofstream(f / "k10m0ebp.ani", std::ios::binary) << "anders gespeichert"; },
+         {"0012m1ebp.ani", "0020w0ebp.ani", "k10m0ebp.ani"},
+         "Nicht angerührt wurden die Dateien \"0012m0ebp.ani\" / \"k10m0ebp.ani\", weil sie nicht mehr die "
+         "Dateien der unterbrochenen Umbenennung sind."},
+        {"the old name taken by a folder", [](const fs::path& f) { fs::create_directory(f / "0012m0ebp.ani"); },
+         {"0012m0ebp.ani", "0012m1ebp.ani", "0020w0ebp.ani", "k10m0ebp.ani"},
+         "Nicht zurückbenannt werden konnten: \"k10m0ebp.ani\" in \"0012m0ebp.ani\" (unter dem Namen "
+         "\"0012m0ebp.ani\" steht schon eine Datei oder ein Ordner). Bitte prüfen Sie diese Dateien."},
+    };
+    fs::create_directories(StartFolder / "Essential");
+    KeepStart();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Restore();
+        HalfRenameClient0012m();
+        c.Since(Folder());
+        ASSERT_TRUE(RunStartChecks());
+        std::vector<std::string> names = c.Names;
+        names.push_back(RenameJournalName);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(Names(), names);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].find(c.Said), std::string::npos) << ui.messages[0];
+    }
+}
+
+TEST_F(BatchChangesTest, AStartWithoutTheRightToRenameSaysSoNamingTheFile)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root may rename in a read-only folder";
+    HalfRenameClient0012m();
+    fs::permissions(Folder(), fs::perms::owner_write, fs::perm_options::remove);
+    std::vector<std::string> failed;
+    const bool ok = RecoverInterruptedRenames(Folder(), &failed);
+    fs::permissions(Folder(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(failed, std::vector<std::string>{"k10m0ebp.ani"});
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("\"k10m0ebp.ani\" in \"0012m0ebp.ani\" (es fehlt das Recht, Dateien im "
+                                  "Verzeichnis umzubenennen)"),
+              std::string::npos)
+        << ui.messages[0];
+    EXPECT_TRUE(fs::exists(Folder() / "k10m0ebp.ani"));
+}
+
+TEST_F(BatchChangesTest, AnUndoLeavesAFileAnotherProgramChangedMeanwhile)
+{
+    struct TCase {
+        const char* What;
+        const char* Changed;   // the file another program saves after the changes
+        const char* Bytes;     // what it saves
+        std::vector<std::string> Lines;
+    };
+    const TCase cases[] = {
+        {"the rewritten file, as many bytes", "0012m0ebp.ani", "neu 9",
+         {"0012m0ebp.ani: überschrieben - erledigt, nicht zurückgenommen", "0012m2zbp.ani: neu - zurückgenommen",
+          "0012m0ebp.ani.XY: Kopie - zurückgenommen", "0012m1ebp.ani -> 0012m1gbp.ani - zurückgenommen",
+          "0020w0ebp.ani: überschrieben - fehlgeschlagen"}},
+        {"the new file", "0012m2zbp.ani", "anders gespeichert",
+         {"0012m0ebp.ani: überschrieben - zurückgenommen", "0012m2zbp.ani: neu - erledigt, nicht zurückgenommen",
+          "0012m0ebp.ani.XY: Kopie - zurückgenommen", "0012m1ebp.ani -> 0012m1gbp.ani - zurückgenommen",
+          "0020w0ebp.ani: überschrieben - fehlgeschlagen"}},
+        {"the copy", "0012m0ebp.ani.XY", "anders gespeichert",
+         {"0012m0ebp.ani: überschrieben - zurückgenommen", "0012m2zbp.ani: neu - zurückgenommen",
+          "0012m0ebp.ani.XY: Kopie - erledigt, nicht zurückgenommen",
+          "0012m1ebp.ani -> 0012m1gbp.ani - zurückgenommen", "0020w0ebp.ani: überschrieben - fehlgeschlagen"}},
+        {"the renamed file", "0012m1gbp.ani", "anders gespeichert",
+         {"0012m0ebp.ani: überschrieben - zurückgenommen", "0012m2zbp.ani: neu - zurückgenommen",
+          "0012m0ebp.ani.XY: Kopie - zurückgenommen",
+          "0012m1ebp.ani -> 0012m1gbp.ani - erledigt, nicht zurückgenommen",
+          "0020w0ebp.ani: überschrieben - fehlgeschlagen"}},
+    };
+    KeepStart();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Restore();
+        TBatchPlan plan;
+        plan.BeginGroup();
+        plan.Rewrite("0012m0ebp.ani", "neu 0");
+        plan.NewFile("0012m2zbp.ani", "neu 2");
+        plan.Copy("0012m0ebp.ani.XY", "kopie");
+        plan.Rename("0012m1ebp.ani", "0012m1gbp.ani");
+        plan.Rewrite("0020w0ebp.ani", "");
+        FailLastChange(plan);
+        ASSERT_TRUE(CheckBatchPlan(plan));
+        // Before the last change fails another program saves one of the
+        // files.
+        BatchChangeHooks().AfterChange = [&](std::int32_t done) {
+            if (done == 4) Put(c.Changed, c.Bytes);
+        };
+        const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Conversion);
+        BatchChangeHooks() = {};
+        EXPECT_FALSE(result.Ok);
+        EXPECT_EQ(BatchPlanLines(plan), c.Lines);
+        // The other program's file is as it saved it; every other change is
+        // taken back.
+        EXPECT_EQ(CaseBytes(c.Changed), c.Bytes);
+        for (const char* name : {"0012m0ebp.ani", "0020w0ebp.ani"}) {
+            if (name != std::string(c.Changed)) {
+                EXPECT_EQ(CaseBytes(name), name);
+            }
+        }
+        EXPECT_EQ(fs::exists(Folder() / "0012m2zbp.ani"), c.Changed == std::string("0012m2zbp.ani"));
+        EXPECT_EQ(fs::exists(Folder() / "0012m1gbp.ani"), c.Changed == std::string("0012m1gbp.ani"));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].find("Nicht zurückgenommen werden konnten die Änderungen an \"" +
+                                      std::string(c.Changed) + "\" (die Datei wurde seitdem geändert)"),
+                  std::string::npos)
+            << ui.messages[0];
+    }
+}
+
+TEST_F(BatchChangesTest, AFileThatCannotBeLookedAtOrReadIsNeverTakenForNoFile)
+{
+    // A copy's name that cannot be looked at (a link to itself) and an
+    // earlier copy that cannot be read (a folder): the change is not made,
+    // so its undo can never remove or empty anything.
+    struct TCase {
+        const char* What;
+        std::function<void(const fs::path&)> Make;
+        const char* Reason;
+    };
+    const TCase cases[] = {
+        {"a link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
+         "es lässt sich nicht prüfen, ob die Datei vorhanden ist"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "die bisherige Datei kann nicht gelesen werden"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        ui.Clear();
+        const fs::path copy = Folder() / "0012m0ebp.ani.XY";
+        fs::remove_all(copy);
+        c.Make(copy);
+        TBatchPlan plan;
+        plan.BeginGroup();
+        plan.Rewrite("0012m1ebp.ani", "neu 1");
+        plan.Copy("0012m0ebp.ani.XY", "kopie");
+        plan.Rewrite("0020w0ebp.ani", "neu w");
+        const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Conversion);
+        EXPECT_FALSE(result.Ok);
+        EXPECT_EQ(CaseBytes("0012m1ebp.ani"), "0012m1ebp.ani");
+        EXPECT_EQ(CaseBytes("0020w0ebp.ani"), "0020w0ebp.ani");
+        EXPECT_TRUE(fs::is_symlink(copy) || fs::is_directory(copy));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].find(c.Reason), std::string::npos) << ui.messages[0];
+        fs::remove_all(copy);
     }
 }
 
@@ -275,9 +510,21 @@ TEST_F(BatchChangesTest, TheJournalTakesOnlyCaseFileNamesOfItsFolder)
     struct TCase {
         std::string Text;
         TRenameJournalRead Result;
+        std::string WrittenBack = {};   // the text written of what was read, when not the text itself
     };
+    const std::string stamped = "1$0012m0ebp.ani$k10m0ebp.ani$13$-4737664000000000000\r\n";
     const TCase cases[] = {
         {head + "1$0012m0ebp.ani$K10M0EBP.ANI\r\n2$012w1ebp.ani$k11w1ebp.ani\r\n", TRenameJournalRead::Read},
+        // Stamps and marks; a mark cut off at the end is passed over.
+        {head + stamped + "=1$erledigt\r\n=2$zurückgenommen\r\n=3$nicht zurückgenommen\r\n=Ende\r\n",
+         TRenameJournalRead::Read},
+        {head + stamped + "=1$erledigt\r\n=2$zur", TRenameJournalRead::Read, head + stamped + "=1$erledigt\r\n"},
+        {head + stamped + "=1$zur\r\n", TRenameJournalRead::Refused},
+        {head + stamped + "=Schluss\r\n", TRenameJournalRead::Refused},
+        {head + "1$0012m0ebp.ani$k10m0ebp.ani$13\r\n", TRenameJournalRead::Refused},
+        {head + "1$0012m0ebp.ani$k10m0ebp.ani$13$x\r\n", TRenameJournalRead::Refused},
+        {head + "1$0012m0ebp.ani$k10m0ebp.ani$-13$0\r\n", TRenameJournalRead::Refused},
+        {head + "1$0012m0ebp.ani$k10m0ebp.ani$13$99999999999999999999\r\n", TRenameJournalRead::Refused},
         {head, TRenameJournalRead::Read},
         {"ZELVARION\r\nKonvertierung\r\n", TRenameJournalRead::Unreadable},
         {head + "1$../0012m0ebp.ani$k10m0ebp.ani\r\n", TRenameJournalRead::Refused},
@@ -298,13 +545,14 @@ TEST_F(BatchChangesTest, TheJournalTakesOnlyCaseFileNamesOfItsFolder)
             EXPECT_TRUE(journal.Renames.empty());
             continue;
         }
-        EXPECT_EQ(RenameJournalText(journal), c.Text);
+        EXPECT_EQ(RenameJournalText(journal), c.WrittenBack.empty() ? c.Text : c.WrittenBack);
     }
 
     // What the reader refuses is never written.
     std::string error;
-    EXPECT_FALSE(WriteRenameJournal(Folder(), {TRenameJournalKind::Renaming, {{1, "0012m0ebp.ani", "../k10m0ebp.ani"}}},
-                                    error));
+    EXPECT_FALSE(WriteRenameJournal(
+        Folder(), Journal(TRenameJournalKind::Renaming, {{1, "0012m0ebp.ani", "../k10m0ebp.ani", {}}}),
+        error));
     EXPECT_EQ(error.rfind("Die Datei \"../k10m0ebp.ani\" trägt keinen Namen nach dem Schema", 0), 0u) << error;
     EXPECT_FALSE(RenameJournalExists(Folder()));
 }

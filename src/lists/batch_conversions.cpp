@@ -11,6 +11,7 @@
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/casefile/client_scan.h"
 #include "casedata/casefile/header_lines.h"
+#include "casedata/casefile/rename_journal.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/test_catalogue.h"
 #include "casedata/derive/test_completion.h"
@@ -62,9 +63,20 @@ bool SetUpConversion(const char* caption)
 
 using TPlanner = void (*)(TBatchPlan&, TPlanProgress);
 
+// The journal an interrupted run of the conversion that renames left
+// (rename_journal.h): it goes once that conversion has run through again.
+void RemoveLeftConversionJournal()
+{
+    const std::filesystem::path folder = CurrentFolder.empty() ? std::filesystem::path(".") : CurrentFolder;
+    TRenameJournal journal;
+    if (ReadRenameJournal(folder, journal) == TRenameJournalRead::Read &&
+        journal.Kind == TRenameJournalKind::Conversion && journal.Ended)
+        RemoveRenameJournal(folder);
+}
+
 // The frame of the three runs: plan (reading only), dry list, check, the
-// question "Start!", apply.
-void RunConversion(std::int32_t n, TPlanner planner)
+// question "Start!", apply.  `renames`: the conversion may rename files.
+void RunConversion(std::int32_t n, TPlanner planner, bool renames = false)
 {
     if (FindCaseFiles("*.ani").empty()) return;
     if (n > 0) SetBatchInfo(std::to_string(n) + " Dateien zu prüfen!");
@@ -78,10 +90,12 @@ void RunConversion(std::int32_t n, TPlanner planner)
     if (!plan.Refused() && plan.Empty()) {
         SetBatchInfo("Keine Datei muss geändert werden.");
         SetBatchResults("Keine Datei muss geändert werden.");
+        if (renames) RemoveLeftConversionJournal();
     } else if (CheckBatchPlan(plan) && zv::Ui().AskYesNo(VollstaendigkeitpruefenModel().Caption, "Start!")) {
         const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Conversion, &SetBatchProgress);
         ShowBatchPlan(plan, heading);
-        if (result.Ok) ShowBatchFilesDone(result.Done, "geändert");
+        if (result.Ok) ShowBatchFilesDone(result.Files, "geändert");
+        if (result.Ok && renames) RemoveLeftConversionJournal();
     }
     BatchControl("Abbrechen").Text = "Beenden";
     ShowBatchToolState();
@@ -485,7 +499,7 @@ void PlanTerminations(TBatchPlan& plan, TPlanProgress progress)
 
 void AddFactCheckToCaseFiles(std::int32_t n) { RunConversion(n, &PlanAddFactCheck); }
 void TransferKvQuestionnairesToCaseFiles(std::int32_t n) { RunConversion(n, &PlanKvTransfer); }
-void ConvertTerminations(std::int32_t n) { RunConversion(n, &PlanTerminations); }
+void ConvertTerminations(std::int32_t n) { RunConversion(n, &PlanTerminations, /*renames=*/true); }
 
 void RunAddFactCheck()
 {

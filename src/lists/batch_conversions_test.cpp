@@ -13,6 +13,7 @@
 #include "casedata/model/run_state.h"
 #include "lists/batch_changes.h"
 #include "lists/lists_test_fixture.h"
+#include "shell/startup.h"
 #include "shell/installation_settings.h"
 
 namespace batch_conversions_test {
@@ -184,6 +185,59 @@ TEST_F(TerminationTest, FinishedCasesGetATerminationInterviewAndControlClientsBe
     EXPECT_EQ(first.Therapist, "NN");
 
     EXPECT_NE(Model().Results.find("0050m: keine Beendigung angelegt"), std::string::npos) << Model().Results;
+    // Two files renamed and rewritten, seven rewritten, one new: each file
+    // counts once.
+    EXPECT_EQ(Control("Info_Anzeige").Text, "10 Dateien geändert!");
+}
+
+TEST_F(TerminationTest, AConversionStoppedAfterAClientsRenamesIsNamedAtTheStartAndFinishedByARerun)
+{
+    struct TStop {};
+    fs::create_directories(StartFolder / "Essential");
+    WriteFiles({{.Name = "0012m0kbp.ani", .Date = "10.01.2020"},
+                {.Name = "0012m1kbp.ani", .Date = "10.01.2021"},
+                {.Name = "0020w0ebp.ani", .Date = "10.01.2020"}});
+    // The program stops once the control client's files are renamed, before
+    // they are rewritten.
+    BatchChangeHooks().AfterChange = [](std::int32_t done) {
+        if (done == 2) throw TStop{};
+    };
+    ui.QueueYesNo(true);
+    EXPECT_THROW(ConvertTerminations(3), TStop);
+    BatchChangeHooks() = {};
+
+    const std::string left = "Im Verzeichnis \"" + Folder().string() +
+                             "\" liegt die Datei \"ZV_Umbenennung.txt\" zu einer Konvertierung, die nicht zu Ende "
+                             "geführt wurde. Womöglich nicht vollständig konvertiert sind die Klienten 0012m; ihre "
+                             "Dateien tragen zum Teil oder ganz die neuen Namen. Bitte führen Sie die Konvertierung "
+                             "erneut aus; danach wird die Datei entfernt. Beim Programmstart wird nichts mehr "
+                             "umbenannt.";
+    const std::vector<std::string> names = {"0012m0ebp.ani", "0012m1ebp.ani", "0020w0ebp.ani", RenameJournalName};
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        ui.Clear();
+        ASSERT_TRUE(RunStartChecks());
+        EXPECT_EQ(Names(), names);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0], (start == 1 ? "Beim letzten Programmlauf wurde eine Konvertierung im Verzeichnis \"" +
+                                                    Folder().string() + "\" unterbrochen. "
+                                              : std::string()) +
+                                      left);
+    }
+
+    // The conversion run again finishes the client from its new names, and
+    // the journal goes.
+    CurrentFolder = Folder();
+    ui.Clear();
+    ui.QueueYesNo(true);
+    ConvertTerminations(3);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"0012m0ebp.ani", "0012m1ebp.ani", "0012m2zbp.ani", "0020w0ebp.ani",
+                                                 "0020w1zbp.ani"}));
+    Befragung& term = Read("0012m2zbp.ani");
+    EXPECT_EQ(term.Answers[TopicT][1], "12");
+    EXPECT_EQ(term.Answers[TopicT][8], "1");
+    EXPECT_EQ(Read("0012m1ebp.ani").ExtraFields[TopicVF][2][1], "1");
 }
 
 TEST_F(TerminationTest, AControlClientWhoseTerminationCannotBeWrittenKeepsItsFilesAsTheyWere)

@@ -45,36 +45,60 @@ void ApplyRenamePlan(TBatchPlan& plan, const std::string& heading)
     const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Renaming, &SetBatchProgress);
     ShowBatchPlan(plan, heading);
     if (result.Ok && result.Done > 0) {
-        ShowBatchFilesDone(result.Done, "umbenannt");
+        ShowBatchFilesDone(result.Files, "umbenannt");
         zv::ShowMessage("Dateien umbenannt!");
     }
 }
 
-// A renaming that stopped in the middle (see rename_journal.h) is finished
-// with the numbers it had planned before a new one may start.
+// A renaming that stopped (see rename_journal.h) is finished with the
+// numbers it had planned before a new one may start: every group that is
+// not done, as long as each of its files is still the file the run was to
+// move under its old name and its new name is free.  A group of which that
+// is not true is not renamed and is named to the user.
 void ResumeInterruptedRenaming()
 {
     const std::filesystem::path folder = CaseFolderPath();
     TRenameJournal journal;
-    const TRenameJournalRead read = ReadRenameJournal(folder, journal);
+    TRenameJournalRead read = ReadRenameJournal(folder, journal);
+    if (read == TRenameJournalRead::Read && !journal.Ended) {
+        // Not yet set right by a start: that comes first.
+        RecoverInterruptedRenames(folder);
+        read = ReadRenameJournal(folder, journal);
+    }
+    if (read == TRenameJournalRead::Missing) return;
     if (read != TRenameJournalRead::Read) {
         zv::ShowMessage(UnusableRenameJournalMessage(folder, read));
         return;
     }
     if (journal.Kind == TRenameJournalKind::Conversion) {
-        RecoverInterruptedRenames(folder);
+        zv::ShowMessage("Im Verzeichnis liegt die Datei \"" + std::string(RenameJournalName) +
+                        "\" einer Konvertierung, die nicht zu Ende geführt wurde. Bitte führen Sie zuerst die "
+                        "Konvertierung erneut aus. Es wurde nichts umbenannt.");
         return;
     }
+    const TListedFolder disk(folder);
     TBatchPlan plan;
-    std::int32_t group = -1;
-    for (const TJournalRename& r : journal.Renames) {
-        if (RenameStateOnDisk(folder, r) != TRenameState::NotDone) continue;
-        if (r.Group != group) {
-            plan.BeginGroup();
-            group = r.Group;
+    std::vector<std::string> changed;
+    for (const TJournalGroup& group : JournalGroups(journal)) {
+        const auto mark = journal.Ends.find(group.Group);
+        if (mark != journal.Ends.end() && mark->second == TGroupEnd::Done) continue;
+        bool open = true, done = true;
+        for (const TJournalRename* r : group.Renames) {
+            const TRenameState state = RenameStateOnDisk(disk, *r);
+            open = open && state == TRenameState::NotDone;
+            done = done && state == TRenameState::Done;
         }
-        plan.Rename(r.From, r.To);
+        if (open) {
+            plan.BeginGroup();
+            for (const TJournalRename* r : group.Renames) plan.Rename(r->From, r->To);
+        } else if (!done) {
+            for (const TJournalRename* r : group.Renames) changed.push_back("\"" + r->From + "\" -> \"" + r->To + "\"");
+        }
     }
+    if (!changed.empty())
+        zv::ShowMessage("Diese Umbenennungen der unterbrochenen Umbenennung werden nicht ausgeführt, weil die Dateien "
+                        "nicht mehr die damals geplanten sind oder ihre neuen Namen vergeben sind: " +
+                        ShortListText(changed) + ". Die Dateien dieser Klienten behalten ihre Namen.");
     if (plan.Empty()) {
         RemoveRenameJournal(folder);
         zv::ShowMessage("Die zuletzt unterbrochene Umbenennung ist abgeschlossen. Sie können jetzt neu umbenennen.");
@@ -263,7 +287,7 @@ void AnonymiseCaseFiles(std::int32_t n)
     if (CheckBatchPlan(plan)) {
         const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Conversion, &SetBatchProgress);
         if (result.Ok) {
-            ShowBatchFilesDone(result.Done, "anonymisiert");
+            ShowBatchFilesDone(result.Files, "anonymisiert");
             BatchControl("L_Info_4").Visible = true;
             BatchControl("L_Info_4").Text = "Anonymisierte Dateien als \"*.ani.XY\" gespeichert!";
         }

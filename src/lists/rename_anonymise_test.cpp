@@ -142,6 +142,56 @@ TEST_F(RenameTest, AStopAtAnyRenameLeavesEveryClientWhollyOldOrNewAndTheNextRunF
     }
 }
 
+TEST_F(RenameTest, AJournalLeftByAFailedRunMovesNothingLaterAndItsResumeLeavesAChangedClient)
+{
+    // Client 0031m has two files: its group is half renamed by names alone
+    // once one of them is gone.
+    fs::copy_file(Folder() / "0031m0ebp.ani", Folder() / "0031m1ebp.ani");
+    fs::create_directories(StartFolder / "Essential");
+    // The first client's group fails: another program takes one of its new
+    // names after the first rename; the group is taken back and the run
+    // ends, the journal kept for the renaming tool.
+    BatchChangeHooks().AfterChange = [this](std::int32_t done) {
+        if (done == 1) std::ofstream(Folder() / "k10m1ebp.ani", std::ios::binary) << "fremd";
+    };
+    ui.QueueYesNo(true);
+    Rename("k", "10");
+    BatchChangeHooks() = {};
+    ASSERT_TRUE(RenameJournalExists(Folder()));
+    fs::remove(Folder() / "k10m1ebp.ani");
+
+    // Weeks later one of 0031m's interviews is deleted and a new client
+    // gets the free number k12m.
+    fs::remove(Folder() / "0031m0ebp.ani");
+    std::ofstream(Folder() / "k12m0ebp.ani", std::ios::binary) << "neuer Klient";
+    const auto before = Names();
+    ui.Clear();
+    ASSERT_TRUE(RunStartChecks());
+    EXPECT_EQ(Names(), before);
+    EXPECT_EQ(CaseBytes("k12m0ebp.ani"), "neuer Klient");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], "Im Verzeichnis \"" + Folder().string() +
+                                  "\" liegt die Datei \"ZV_Umbenennung.txt\" zu einer Umbenennung, die nicht zu "
+                                  "Ende geführt wurde. Ausstehend sind 5 Umbenennungen der Klienten 0012m, 0012w, "
+                                  "0031m. Das Werkzeug \"Umbenennen\" setzt sie mit den damals geplanten Nummern "
+                                  "fort. Beim Programmstart wird nichts mehr umbenannt.");
+
+    // The renaming tool resumes the first client and leaves 0031m.
+    ui.Clear();
+    ui.QueueYesNo(true);
+    Rename("x", "50");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"0020d0ebp.ani", "0031m1ebp.ani", "k10m0ebp.ani", "k10m1ebp.ani",
+                                                 "k10w0ebp.ani", "k12m0ebp.ani"}));
+    EXPECT_EQ(CaseBytes("k12m0ebp.ani"), "neuer Klient");
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0], "Diese Umbenennungen der unterbrochenen Umbenennung werden nicht ausgeführt, weil die "
+                              "Dateien nicht mehr die damals geplanten sind oder ihre neuen Namen vergeben sind: "
+                              "\"0031m0ebp.ani\" -> \"k12m0ebp.ani\", \"0031m1ebp.ani\" -> \"k12m1ebp.ani\". Die "
+                              "Dateien dieser Klienten behalten ihre Namen.");
+    EXPECT_EQ(ui.messages[1], "Dateien umbenannt!");
+    EXPECT_FALSE(RenameJournalExists(Folder()));
+}
+
 class AnonymiseTest : public ListsTest {};
 
 TEST_F(AnonymiseTest, EachCaseFileGetsACopyWithoutNameDayOrContactsAndStaysAsItWas)

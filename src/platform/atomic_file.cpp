@@ -2,9 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,12 +189,56 @@ void RemoveLeftoverTemporaries(const fs::path& folder)
 
 std::optional<std::string> ReadFileBytes(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return bytes.str();
+    // Plain reads, so that every failing read is seen: a stream reading into
+    // a string buffer takes a failed read for the end of the file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::size_t used = 0;
+    std::size_t chunk = S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 65536;
+    for (;;) {
+        if (bytes.size() - used < chunk) bytes.resize(used + chunk);
+        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+        chunk = 65536;
+    }
+    ::close(fd);
+    bytes.resize(used);
+    return bytes;
+}
+
+WriteResult AppendToFile(const fs::path& target, std::string_view bytes)
+{
+    WriteResult result;
+    result.path = target;
+    const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        result.failed = WriteResult::Step::Write;
+        result.error = errno;
+        return result;
+    }
+    if (!WriteAll(fd, bytes)) {
+        result.failed = WriteResult::Step::Write;
+        result.error = errno;
+        ::close(fd);
+        return result;
+    }
+    if (::close(fd) != 0 && errno != EINTR) {
+        result.failed = WriteResult::Step::Close;
+        result.error = errno;
+    }
+    return result;
 }
 
 } // namespace zv

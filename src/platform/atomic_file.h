@@ -64,7 +64,14 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
 void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
 // The whole content of a file, byte for byte; nothing when it cannot be
-// opened or a read fails on the way.
+// opened, is a folder, or any read fails on the way (never the bytes up to
+// the failure).
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+
+// Appends the bytes to an existing file (never through a symbolic link, never
+// creating one), without syncing them: for a record whose lines may be lost
+// in a crash but never taken for more than they say (the rename journal's
+// marks).  Not for user data, which is written whole by WriteFileAtomically.
+WriteResult AppendToFile(const std::filesystem::path& target, std::string_view bytes);
 
 } // namespace zv

@@ -181,4 +181,33 @@ TEST_F(AtomicFile, LeftoverTemporariesAreRemovedAndNothingElse)
     zv::RemoveLeftoverTemporaries(folder / "fehlt");   // a missing folder is no error
 }
 
+TEST_F(AtomicFile, AReadThatFailsGivesNoBytesNeverThoseUpToTheFailure)
+{
+    folder.WriteFile("Aktuell/0012m0ebp.ani", std::string(200000, 'a') + "Ende");
+    EXPECT_EQ(zv::ReadFileBytes(dir / "0012m0ebp.ani"), std::string(200000, 'a') + "Ende");
+    EXPECT_EQ(zv::ReadFileBytes(dir / "leer.ani"), std::nullopt);   // missing
+    folder.WriteFile("Aktuell/leer.ani", "");
+    EXPECT_EQ(zv::ReadFileBytes(dir / "leer.ani"), std::string());
+    // A folder opens but cannot be read.
+    fs::create_directories(dir / "0012m1ebp.ani");
+    EXPECT_EQ(zv::ReadFileBytes(dir / "0012m1ebp.ani"), std::nullopt);
+    // A file whose read fails after it was opened.
+    const fs::path failing = zvtest::FileWhoseReadFails();
+    if (failing.empty()) GTEST_SKIP() << "no file whose read fails on this system";
+    EXPECT_EQ(zv::ReadFileBytes(failing), std::nullopt);
+}
+
+TEST_F(AtomicFile, AnAppendAddsToTheFileAndNeverCreatesOneOrFollowsALink)
+{
+    folder.WriteFile("Aktuell/journal.txt", "a\r\n");
+    EXPECT_TRUE(zv::AppendToFile(dir / "journal.txt", "b\r\n"));
+    EXPECT_EQ(zvtest::ReadWholeFile(dir / "journal.txt"), "a\r\nb\r\n");
+    EXPECT_FALSE(zv::AppendToFile(dir / "fehlt.txt", "b"));
+    EXPECT_FALSE(fs::exists(dir / "fehlt.txt"));
+    folder.WriteFile("fremd.txt", "fremd");
+    fs::create_symlink(folder / "fremd.txt", dir / "link.txt");
+    EXPECT_FALSE(zv::AppendToFile(dir / "link.txt", "b"));
+    EXPECT_EQ(zvtest::ReadWholeFile(folder / "fremd.txt"), "fremd");
+}
+
 } // namespace

@@ -70,8 +70,11 @@ bool RunEffectStatistics(std::int32_t fileCount)
 
     // 2.
     if (PairedMatchingFlag) {
-        if (UsePairedMatchingListFlag) ReadPairedMatchingList();
-        else if (!RunPairedMatching(fileCount)) return false;
+        if (UsePairedMatchingListFlag) {
+            if (!ReadPairedMatchingList()) return false;
+        } else if (!RunPairedMatching(fileCount)) {
+            return false;
+        }
     }
 
     // 3.

@@ -355,8 +355,11 @@ bool RunEvaluation(std::int32_t fileCount)
 
     // 3.
     if (PairedMatchingFlag) {
-        if (UsePairedMatchingListFlag) ReadPairedMatchingList();
-        else if (!RunPairedMatching(fileCount)) return false;
+        if (UsePairedMatchingListFlag) {
+            if (!ReadPairedMatchingList()) return false;
+        } else if (!RunPairedMatching(fileCount)) {
+            return false;
+        }
     }
 
     // 4.

@@ -321,6 +321,18 @@ TEST_F(EvaluationRunTest, PairedMatchingSkipsTheClientsOutsideTheList)
     ASSERT_TRUE(Run());
     EXPECT_EQ(N(1, 8, 3), 1);
     EXPECT_EQ(N(2, 8, 3), 1);
+
+    // A stored list that cannot be read: the run stops and writes nothing.
+    const fs::path failing = zvtest::FileWhoseReadFails();
+    if (failing.empty()) return;
+    fs::remove(folder / "Aktuell/pm_list.txt");
+    fs::remove(folder / "Statistiken/ZV_Evaluation.doc");
+    fs::create_symlink(failing, folder / "Aktuell/pm_list.txt");
+    ui.Clear();
+    EXPECT_FALSE(Run());
+    EXPECT_FALSE(fs::exists(folder / "Statistiken/ZV_Evaluation.doc"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("pm_list.txt\" kann nicht gelesen werden"), std::string::npos) << ui.messages[0];
 }
 
 TEST_F(EvaluationRunTest, AFailedWriteEndsTheRunWithItsMessage)

@@ -308,15 +308,24 @@ void ReadPairedMatchingListText(std::string_view text)
     }
 }
 
-void ReadPairedMatchingList()
+bool ReadPairedMatchingList()
 {
     const std::filesystem::path path = CurrentFolder / PairedMatchingListName;
     std::error_code ec;
-    const std::optional<std::string> text =
-        std::filesystem::is_regular_file(path, ec) ? zv::ReadFileBytes(path) : std::nullopt;
-    if (!text) {
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    const bool there = std::filesystem::is_regular_file(status);
+    // No file (or a folder) of that name is no list; a name that cannot be
+    // looked at is a failed read.
+    if (!there && (!ec || status.type() == std::filesystem::file_type::not_found)) {
         zv::ShowMessage(PairedMatchingListMissingText);
-        return;
+        return true;
+    }
+    const std::optional<std::string> text = there ? zv::ReadFileBytes(path) : std::nullopt;
+    if (!text) {
+        zv::ShowMessage("Die Paired-Matching-Liste \"" + path.string() +
+                        "\" kann nicht gelesen werden. Die Auswertung wurde nicht ausgeführt.");
+        return false;
     }
     ReadPairedMatchingListText(*text);
+    return true;
 }

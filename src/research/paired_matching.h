@@ -64,8 +64,10 @@ bool RunPairedMatching(std::int32_t fileCount);
 
 // Fills PairingList from "pm_list.txt" of the current folder: every line of
 // 1 to 5 characters, up to 12000.  Without the file the message
-// PairedMatchingListMissingText and the list unchanged.
-void ReadPairedMatchingList();
+// PairedMatchingListMissingText and the list unchanged.  False, the German
+// message shown and the list unchanged, when the file is there but cannot
+// be read whole: the run that wanted it stops.
+bool ReadPairedMatchingList();
 // The same from the file's text.
 void ReadPairedMatchingListText(std::string_view text);
 

@@ -112,6 +112,19 @@ TEST_F(PairedMatchingTest, WithoutAListTheMessageShowsAndTheListStays)
     EXPECT_EQ(ListEntries(), (std::vector<std::string>{"0815w", "0001m"}));
 }
 
+TEST_F(PairedMatchingTest, AListThatCannotBeReadIsAFailureAndTheListStays)
+{
+    const fs::path failing = zvtest::FileWhoseReadFails();
+    if (failing.empty()) GTEST_SKIP() << "no file whose read fails on this system";
+    PairingList.Set(1, "0815w");
+    fs::create_symlink(failing, folder / "Aktuell/pm_list.txt");
+    EXPECT_FALSE(ReadPairedMatchingList());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], "Die Paired-Matching-Liste \"" + (folder / "Aktuell/pm_list.txt").string() +
+                                  "\" kann nicht gelesen werden. Die Auswertung wurde nicht ausgeführt.");
+    EXPECT_EQ(ListEntries(), std::vector<std::string>{"0815w"});
+}
+
 // The index answers as a search of the entries from 1 would, also for the
 // empty prefix and after entries are overwritten.
 TEST(PairingListIndex, AnswersAsTheSearchOfTheEntries)

@@ -119,7 +119,8 @@ bool RunStartChecks()
         fs::remove(StartFolder / folder / "Bericht.tmp", ec);
     RemoveCrashedWriteTemporaries();
     // A batch run that was renaming case files when the program stopped:
-    // no client stays half renamed.
+    // no client stays half renamed.  A journal left in a case folder is
+    // named to the user, with what it holds, and drives nothing more.
     for (const char* folder : {"Aktuell", "Archiv"}) RecoverInterruptedRenames(StartFolder / folder);
 
     ReadScreenMetrics();

@@ -20,7 +20,8 @@ bool PrepareStart(const std::filesystem::path& startFolder);
 
 // Modes off, "Essential" present, start sound, "Aktuell" as the case folder
 // (created when missing), temporary files of earlier runs removed, the
-// renames of an interrupted batch run set right per client, screen
+// renames of an interrupted batch run set right per client (what was set
+// right, what could not be and a journal left are told in German), screen
 // metrics and the hint on a large low-density display.  False when the
 // program has to end ("Essential" missing, "Aktuell" not available).
 bool RunStartChecks();

@@ -35,5 +35,9 @@ std::string ReadWholeFile(const std::filesystem::path& file);
 std::vector<std::string> LinesOf(const std::string& text);
 // The folder of the source tree (for fixture files beside the tests).
 std::filesystem::path SourceDir();
+// A file that opens for reading and whose first read fails (the memory of
+// this process, read from address 0: an input/output error), or the empty
+// path where there is none.
+std::filesystem::path FileWhoseReadFails();
 
 } // namespace zvtest

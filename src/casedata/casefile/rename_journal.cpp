@@ -1,37 +1,83 @@
 #include "casedata/casefile/rename_journal.h"
 
-#include <map>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <system_error>
 
 #include "casedata/model/helpers.h"
 #include "platform/atomic_file.h"
 #include "platform/file_moves.h"
-#include "platform/ui_services.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* Title = "ZELVARION Umbenennung";
+constexpr std::string_view EndLine = "=Ende";
+constexpr std::string_view DoneWord = "erledigt";
+constexpr std::string_view UndoneWord = "zurückgenommen";
+constexpr std::string_view LeftWord = "nicht zurückgenommen";
 
 bool IsAsciiLetterOrDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// The file of that name as it is spelled on disk (names compared without
-// regard to case), or the empty path.  Looks at the disk itself, never at a
-// folder snapshot.
-fs::path OnDisk(const fs::path& folder, const std::string& name)
+// A whole number in decimal digits that fits (a leading "-" only when
+// `negative` may be).
+bool ParseNumber(std::string_view text, bool negative, std::int64_t& value)
 {
-    std::error_code ec;
-    if (fs::is_regular_file(folder / name, ec)) return folder / name;
-    const std::string wanted = LowerAscii(name);
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (it->is_regular_file(typeError) && LowerAscii(it->path().filename().string()) == wanted) return it->path();
+    const std::string_view digits = negative && text.starts_with('-') ? text.substr(1) : text;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// The fields of a line between "$" signs, at most `Max` of them; the count
+// is Max + 1 when there are more.
+struct TFields {
+    static constexpr std::size_t Max = 5;
+    std::array<std::string_view, Max> Field;
+    std::size_t Count = 0;
+};
+
+TFields Fields(std::string_view line)
+{
+    TFields fields;
+    for (;;) {
+        if (fields.Count == TFields::Max) {
+            ++fields.Count;
+            return fields;
+        }
+        const std::size_t at = line.find('$');
+        fields.Field[fields.Count++] = line.substr(0, at);
+        if (at == std::string_view::npos) return fields;
+        line.remove_prefix(at + 1);
     }
-    return {};
+}
+
+// A mark line ("=3$erledigt", "=Ende") into the journal; false when the
+// line is no mark.
+bool ParseMark(std::string_view line, TRenameJournal& journal)
+{
+    if (line == EndLine) {
+        journal.Ended = true;
+        return true;
+    }
+    const TFields fields = Fields(line.substr(1));
+    const std::string_view word = fields.Field[1];
+    std::int64_t group = 0;
+    if (fields.Count != 2 || fields.Field[0].size() > 9 || !ParseNumber(fields.Field[0], false, group)) return false;
+    TGroupEnd end;
+    if (word == DoneWord) end = TGroupEnd::Done;
+    else if (word == UndoneWord) end = TGroupEnd::Undone;
+    else if (word == LeftWord) end = TGroupEnd::Left;
+    else return false;
+    journal.Ends[static_cast<std::int32_t>(group)] = end;
+    return true;
 }
 
 } // namespace
@@ -49,12 +95,32 @@ bool IsJournalCaseFileName(std::string_view name)
     return sex == 'm' || sex == 'w' || sex == 'd';
 }
 
+std::string JournalClientOf(const std::string& name)
+{
+    // Number and sex letter stand before the four letters of the interview
+    // and ".ani".
+    return name.size() > 8 ? LowerAscii(name.substr(0, name.size() - 8)) : LowerAscii(name);
+}
+
+std::string RenameJournalMark(std::int32_t group, TGroupEnd end)
+{
+    const std::string_view word = end == TGroupEnd::Done ? DoneWord : end == TGroupEnd::Undone ? UndoneWord : LeftWord;
+    return "=" + std::to_string(group) + "$" + std::string(word) + "\r\n";
+}
+
+std::string RenameJournalEndMark() { return std::string(EndLine) + "\r\n"; }
+
 std::string RenameJournalText(const TRenameJournal& journal)
 {
     std::string text = std::string(Title) + "\r\n";
     text += journal.Kind == TRenameJournalKind::Renaming ? "Umbenennen\r\n" : "Konvertierung\r\n";
-    for (const TJournalRename& r : journal.Renames)
-        text += std::to_string(r.Group) + "$" + r.From + "$" + r.To + "\r\n";
+    for (const TJournalRename& r : journal.Renames) {
+        text += std::to_string(r.Group) + "$" + r.From + "$" + r.To;
+        if (r.Moved.Known) text += "$" + std::to_string(r.Moved.Size) + "$" + std::to_string(r.Moved.Modified);
+        text += "\r\n";
+    }
+    for (const auto& [group, end] : journal.Ends) text += RenameJournalMark(group, end);
+    if (journal.Ended) text += RenameJournalEndMark();
     return text;
 }
 
@@ -69,24 +135,51 @@ TRenameJournalRead ParseRenameJournal(std::string_view text, TRenameJournal& jou
     if (line == "Umbenennen") read.Kind = TRenameJournalKind::Renaming;
     else if (line == "Konvertierung") read.Kind = TRenameJournalKind::Conversion;
     else return TRenameJournalRead::Unreadable;
-    while (next()) {
-        const std::size_t first = line.find('$');
-        const std::size_t second = first == std::string_view::npos ? first : line.find('$', first + 1);
-        if (second == std::string_view::npos) return TRenameJournalRead::Refused;
-        const std::string_view group = line.substr(0, first);
-        if (group.empty() || group.size() > 9) return TRenameJournalRead::Refused;
-        std::int32_t number = 0;
-        for (const char c : group) {
-            if (c < '0' || c > '9') return TRenameJournalRead::Refused;
-            number = number * 10 + (c - '0');
+    read.CutOff = !text.empty() && text.back() != '\n';
+    read.Renames.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    while (!text.empty()) {
+        const bool ended = text.find('\n') != std::string_view::npos;
+        next();
+        if (!line.empty() && line.front() == '=') {
+            if (ParseMark(line, read)) continue;
+            if (!ended) break;   // a mark cut off while it was written
+            return TRenameJournalRead::Refused;
         }
-        TJournalRename r{number, std::string(line.substr(first + 1, second - first - 1)),
-                         std::string(line.substr(second + 1))};
-        if (!IsJournalCaseFileName(r.From) || !IsJournalCaseFileName(r.To)) return TRenameJournalRead::Refused;
-        read.Renames.push_back(std::move(r));
+        const TFields fields = Fields(line);
+        const auto& field = fields.Field;
+        if (fields.Count != 3 && fields.Count != 5) return TRenameJournalRead::Refused;
+        std::int64_t group = 0;
+        if (field[0].size() > 9 || !ParseNumber(field[0], false, group)) return TRenameJournalRead::Refused;
+        if (!IsJournalCaseFileName(field[1]) || !IsJournalCaseFileName(field[2])) return TRenameJournalRead::Refused;
+        TJournalRename& r = read.Renames.emplace_back();
+        r.Group = static_cast<std::int32_t>(group);
+        r.From = field[1];
+        r.To = field[2];
+        if (fields.Count == 5) {
+            std::int64_t size = 0;
+            if (!ParseNumber(field[3], false, size) || !ParseNumber(field[4], true, r.Moved.Modified))
+                return TRenameJournalRead::Refused;
+            r.Moved.Size = static_cast<std::uint64_t>(size);
+            r.Moved.Known = true;
+        }
     }
     journal = std::move(read);
     return TRenameJournalRead::Read;
+}
+
+TFileStamp FileStampOf(const fs::path& file)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(file, ec);
+    if (ec || !fs::is_regular_file(status)) return {};
+    TFileStamp stamp;
+    stamp.Size = fs::file_size(file, ec);
+    if (ec) return {};
+    const auto time = fs::last_write_time(file, ec);
+    if (ec) return {};
+    stamp.Modified = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+    stamp.Known = true;
+    return stamp;
 }
 
 bool WriteRenameJournal(const fs::path& folder, const TRenameJournal& journal, std::string& error)
@@ -99,7 +192,15 @@ bool WriteRenameJournal(const fs::path& folder, const TRenameJournal& journal, s
             return false;
         }
     }
-    const zv::WriteResult result = zv::WriteFileAtomically(folder / RenameJournalName, RenameJournalText(journal));
+    TRenameJournal stamped = journal;
+    bool unstamped = false;
+    for (const TJournalRename& r : journal.Renames) unstamped = unstamped || !r.Moved.Known;
+    if (unstamped) {
+        const TListedFolder disk(folder);
+        for (TJournalRename& r : stamped.Renames)
+            if (!r.Moved.Known) disk.File(r.From, &r.Moved);
+    }
+    const zv::WriteResult result = zv::WriteFileAtomically(folder / RenameJournalName, RenameJournalText(stamped));
     if (result) return true;
     error = zv::WriteFailureMessage(result);
     return false;
@@ -109,7 +210,10 @@ TRenameJournalRead ReadRenameJournal(const fs::path& folder, TRenameJournal& jou
 {
     journal = {};
     std::error_code ec;
-    if (!fs::exists(folder / RenameJournalName, ec)) return TRenameJournalRead::Missing;
+    const bool there = fs::exists(folder / RenameJournalName, ec);
+    // A journal that cannot even be looked for is not taken as missing.
+    if (ec) return TRenameJournalRead::Unreadable;
+    if (!there) return TRenameJournalRead::Missing;
     const std::optional<std::string> text = zv::ReadFileBytes(folder / RenameJournalName);
     if (!text) return TRenameJournalRead::Unreadable;
     return ParseRenameJournal(*text, journal);
@@ -126,6 +230,11 @@ std::string UnusableRenameJournalMessage(const fs::path& folder, TRenameJournalR
            " Bitte prüfen Sie die Dateinamen der Fälle und entfernen Sie die Datei danach.";
 }
 
+void MarkRenameJournal(const fs::path& folder, const std::string& marks)
+{
+    if (!marks.empty()) zv::AppendToFile(folder / RenameJournalName, marks);
+}
+
 void RemoveRenameJournal(const fs::path& folder)
 {
     std::error_code ec;
@@ -139,46 +248,100 @@ bool RenameJournalExists(const fs::path& folder)
     return fs::exists(folder / RenameJournalName, ec);
 }
 
-TRenameState RenameStateOnDisk(const fs::path& folder, const TJournalRename& rename)
+namespace {
+
+TListedFolder::TEntry ListedEntry(const fs::path& file)
 {
-    const bool from = !OnDisk(folder, rename.From).empty();
-    const bool to = !OnDisk(folder, rename.To).empty();
-    if (from && !to) return TRenameState::NotDone;
-    if (to && !from) return TRenameState::Done;
-    return TRenameState::Unclear;
+    TListedFolder::TEntry entry;
+    entry.Name = file.filename().string();
+    entry.Stamp = FileStampOf(file);
+    entry.Regular = entry.Stamp.Known;
+    return entry;
 }
 
-bool RecoverInterruptedRenames(const fs::path& folder, std::vector<std::string>* failed)
+} // namespace
+
+TListedFolder::TListedFolder(const fs::path& caseFolder) : folder(caseFolder)
 {
-    TRenameJournal journal;
-    const TRenameJournalRead read = ReadRenameJournal(folder, journal);
-    if (read == TRenameJournalRead::Missing) return true;
-    if (read != TRenameJournalRead::Read) {
-        zv::ShowMessage(UnusableRenameJournalMessage(folder, read));
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        TEntry entry = ListedEntry(it->path());
+        entries[LowerAscii(entry.Name)].push_back(std::move(entry));
+    }
+}
+
+void TListedFolder::Written(const std::string& name)
+{
+    Removed(name);
+    TEntry entry = ListedEntry(folder / name);
+    if (entry.Regular) entries[LowerAscii(name)].push_back(std::move(entry));
+}
+
+void TListedFolder::Removed(const std::string& name)
+{
+    const auto it = entries.find(LowerAscii(name));
+    if (it == entries.end()) return;
+    std::erase_if(it->second, [&](const TEntry& e) { return e.Name == name; });
+}
+
+const TListedFolder::TEntry* TListedFolder::Find(const std::string& name) const
+{
+    const auto it = entries.find(LowerAscii(name));
+    if (it == entries.end()) return nullptr;
+    const TEntry* found = nullptr;
+    for (const TEntry& entry : it->second) {
+        if (!entry.Regular) continue;
+        if (entry.Name == name) return &entry;
+        if (!found) found = &entry;
+    }
+    return found;
+}
+
+fs::path TListedFolder::File(const std::string& name, TFileStamp* stamp) const
+{
+    const TEntry* entry = Find(name);
+    if (stamp) *stamp = entry ? entry->Stamp : TFileStamp{};
+    return entry ? folder / entry->Name : fs::path();
+}
+
+bool TListedFolder::Move(const std::string& from, const std::string& to, std::string& reason)
+{
+    const TEntry* source = Find(from);
+    if (!source) {
+        reason = "die Datei ist nicht mehr vorhanden";
         return false;
     }
-    std::map<std::int32_t, std::vector<const TJournalRename*>> groups;
-    for (const TJournalRename& r : journal.Renames) groups[r.Group].push_back(&r);
-    bool ok = true;
-    for (const auto& [group, renames] : groups) {
-        bool anyDone = false, anyOpen = false;
-        for (const TJournalRename* r : renames) {
-            const TRenameState state = RenameStateOnDisk(folder, *r);
-            anyDone = anyDone || state == TRenameState::Done;
-            anyOpen = anyOpen || state == TRenameState::NotDone;
-        }
-        if (!anyDone || !anyOpen) continue;
-        for (const TJournalRename* r : renames) {
-            if (RenameStateOnDisk(folder, *r) != TRenameState::Done) continue;
-            std::error_code ec;
-            if (!zv::MoveFileNoReplace(OnDisk(folder, r->To), folder / r->From, ec)) {
-                ok = false;
-                if (failed) failed->push_back(r->To);
-            }
-        }
-    }
     std::error_code ec;
-    zv::SyncFolder(folder, ec);
-    if (journal.Kind == TRenameJournalKind::Conversion && ok) RemoveRenameJournal(folder);
-    return ok;
+    if (!zv::MoveFileNoReplace(folder / source->Name, folder / to, ec)) {
+        const int error = ec.value();
+        if (error == EEXIST || error == ENOTEMPTY || error == EISDIR)
+            reason = "unter dem Namen \"" + to + "\" steht schon eine Datei oder ein Ordner";
+        else if (error == EACCES || error == EPERM || error == EROFS)
+            reason = "es fehlt das Recht, Dateien im Verzeichnis umzubenennen";
+        else
+            reason = "Fehlernummer " + std::to_string(error);
+        return false;
+    }
+    TEntry moved = *source;
+    moved.Name = to;
+    auto& old = entries[LowerAscii(from)];
+    for (auto it = old.begin(); it != old.end(); ++it)
+        if (&*it == source) {
+            old.erase(it);
+            break;
+        }
+    entries[LowerAscii(to)].push_back(std::move(moved));
+    return true;
+}
+
+TRenameState RenameStateOnDisk(const TListedFolder& disk, const TJournalRename& rename)
+{
+    TFileStamp from, to;
+    const bool atFrom = !disk.File(rename.From, &from).empty();
+    const bool atTo = !disk.File(rename.To, &to).empty();
+    if (!atFrom && !atTo) return TRenameState::Missing;
+    if (!rename.Moved.Known) return TRenameState::Unclear;
+    if (atFrom && !atTo && from == rename.Moved) return TRenameState::NotDone;
+    if (atTo && !atFrom && to == rename.Moved) return TRenameState::Done;
+    return TRenameState::Unclear;
 }

@@ -3,13 +3,24 @@
 // Renames of one client (a group) belong together: a client must never end
 // with some files under the old and some under the new name.  Before its
 // first rename a run writes every planned rename into the journal
-// "ZV_Umbenennung.txt" of the case folder (atomically); it removes the
-// journal when all are done.  When the program stopped in the middle (a
-// crash, a power cut), the next start finds the journal and renames the
-// files of a half-renamed group back, so that every client is wholly under
-// its old or wholly under its new names.  A renaming run's journal stays
-// after that, so that the renaming tool can finish the remaining clients
-// with the numbers it had planned; a conversion's journal is removed.
+// "ZV_Umbenennung.txt" of the case folder (atomically), each with the size
+// and the time of last change of the file it will move (a rename keeps
+// both), and it marks every group in the journal as the group ends: done,
+// taken back, or left with changes that could not be taken back.  A run that
+// ends (finished or stopped by a failure) marks the journal as ended; a
+// finished run removes it.
+//
+// When the program stopped in the middle of a run (a crash, a power cut),
+// the journal is not marked as ended.  The next start then looks at the
+// groups that have no mark and renames the files of a half-renamed group
+// back, so that every client is wholly under its old or wholly under its new
+// names, and marks the journal as ended.  A file is moved only when it is
+// the file the run moved (its size and time as the journal holds them); a
+// group with a file that is not is left as it is and named to the user.  An
+// ended journal drives nothing: every start tells the user in German that it
+// is there and what it holds, and only the renaming tool acts on a renaming
+// journal (it resumes the groups not done, by the same rules); a
+// conversion's journal goes when the conversion has run again.
 //
 // Renames never replace a file (zv::MoveFileNoReplace); nothing here
 // deletes a case file.  The journal is a file anyone may edit, so its names
@@ -20,23 +31,45 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 inline constexpr const char* RenameJournalName = "ZV_Umbenennung.txt";
 
 enum class TRenameJournalKind { Renaming, Conversion };
 
+// The size and the time of last change of a file: what tells a later look
+// whether a name still holds the file a run renamed.
+struct TFileStamp {
+    bool Known = false;
+    std::uint64_t Size = 0;
+    std::int64_t Modified = 0;   // nanoseconds of the file clock
+    bool operator==(const TFileStamp&) const = default;
+};
+
 struct TJournalRename {
     std::int32_t Group = 0;
     std::string From;   // bare file names in the case folder
     std::string To;
+    TFileStamp Moved;   // the file under From when the journal was written
+};
+
+// How a group ended, as its mark in the journal says.
+enum class TGroupEnd {
+    Done,       // every change of the group made
+    Undone,     // taken back (by the run, or by the start after a crash)
+    Left,       // ended with changes that are still there and need a look
 };
 
 struct TRenameJournal {
     TRenameJournalKind Kind = TRenameJournalKind::Renaming;
     std::vector<TJournalRename> Renames;
+    std::map<std::int32_t, TGroupEnd> Ends;   // the groups marked as ended
+    bool Ended = false;                        // the run ended, or the start set it right
+    bool CutOff = false;                       // read: its last line had no line end
 };
 
 // A name a journal line may carry: the bare name of a case file in the
@@ -46,8 +79,14 @@ struct TRenameJournal {
 bool IsJournalCaseFileName(std::string_view name);
 
 // The text of the journal: a title line, the kind, one line
-// "group$old name$new name" per rename, CRLF line ends.
+// "group$old name$new name$size$time" per rename (the last two left out
+// when the stamp is not known), then the marks "=group$erledigt",
+// "=group$zurückgenommen", "=group$nicht zurückgenommen" and "=Ende"; CRLF
+// line ends.
 std::string RenameJournalText(const TRenameJournal& journal);
+// The line of a group's mark, and of the journal's end.
+std::string RenameJournalMark(std::int32_t group, TGroupEnd end);
+std::string RenameJournalEndMark();
 
 enum class TRenameJournalRead {
     Read,         // the journal, every line of it
@@ -55,28 +94,96 @@ enum class TRenameJournalRead {
     Unreadable,   // not a journal of this program (title, kind) or not readable
     Refused,      // a line that is not a group number and two journal names
 };
-// The journal from its text; only Read leaves renames in `journal`.
+// The journal from its text; only Read leaves renames in `journal`.  A last
+// line without its line end that begins with "=" is a mark whose writing
+// was cut off and is passed over.
 TRenameJournalRead ParseRenameJournal(std::string_view text, TRenameJournal& journal);
 
 // False (and the German message in `error`) when the journal could not be
 // written or one of its names is no journal name; nothing is written then.
+// A rename without a stamp gets the stamp of the file under its old name, if
+// there is one.
 bool WriteRenameJournal(const std::filesystem::path& folder, const TRenameJournal& journal, std::string& error);
 TRenameJournalRead ReadRenameJournal(const std::filesystem::path& folder, TRenameJournal& journal);
 // The German message for a journal that is there but is not read (the
 // Unreadable and Refused results).
 std::string UnusableRenameJournalMessage(const std::filesystem::path& folder, TRenameJournalRead why);
+// Appends marks to the journal (their lines); a mark that does not reach the
+// disk is lost without harm, since a group without a mark is judged by the
+// files on disk.
+void MarkRenameJournal(const std::filesystem::path& folder, const std::string& marks);
 void RemoveRenameJournal(const std::filesystem::path& folder);
 bool RenameJournalExists(const std::filesystem::path& folder);
 
-// Whether a rename of the journal is done on disk: the new name exists and
-// the old one does not (names compared without regard to case).
-enum class TRenameState { NotDone, Done, Unclear };
-TRenameState RenameStateOnDisk(const std::filesystem::path& folder, const TJournalRename& rename);
+// One listing of a case folder: its regular files (not links) by their
+// names without regard to case, with their stamps.  Moves and writes made
+// through it, or told to it, keep it in step with the disk, so that it
+// holds the stamp each file had when this process last changed it.
+class TListedFolder {
+public:
+    explicit TListedFolder(const std::filesystem::path& folder);
 
-// After an interrupted run: every group with some renames done and others
-// not is renamed back.  A conversion's journal is removed afterwards, a
-// renaming journal stays for the renaming tool.  False (and the names in
-// `failed`) when a file could not be renamed back; false and the German
-// message shown, nothing renamed and the journal kept, when the journal is
-// there but is not read.
+    const std::filesystem::path& Path() const { return folder; }
+    // The regular file of that name (any case, the exact spelling first) as
+    // spelled on disk, or the empty path; its stamp as listed in `stamp`.
+    std::filesystem::path File(const std::string& name, TFileStamp* stamp = nullptr) const;
+    // Renames the file under `from` to `to` without replacing anything;
+    // false and the German reason when it could not.
+    bool Move(const std::string& from, const std::string& to, std::string& reason);
+    // A file of that name was written (listed anew, with its stamp now) or
+    // removed.
+    void Written(const std::string& name);
+    void Removed(const std::string& name);
+
+    struct TEntry {
+        std::string Name;   // as on disk
+        bool Regular = false;
+        TFileStamp Stamp;
+    };
+
+private:
+    const TEntry* Find(const std::string& name) const;
+
+    std::filesystem::path folder;
+    std::unordered_map<std::string, std::vector<TEntry>> entries;   // by the name in lower case
+};
+
+// The stamp of a file (not through a link), or an unknown stamp.
+TFileStamp FileStampOf(const std::filesystem::path& file);
+
+// Whether a rename of the journal is done on disk: NotDone when its old name
+// holds the file it moves and its new name no file, Done the other way
+// round, Missing when neither name holds a file; Unclear for anything else
+// (both names holding a file, or a file that is not the one the run moved,
+// or a rename without a stamp).
+enum class TRenameState { NotDone, Done, Missing, Unclear };
+TRenameState RenameStateOnDisk(const TListedFolder& disk, const TJournalRename& rename);
+
+// The client a journal name belongs to: its number and sex letter ("0012m").
+std::string JournalClientOf(const std::string& name);
+
+// The renames of one group, in the order of the journal.
+struct TJournalGroup {
+    std::int32_t Group = 0;
+    std::vector<const TJournalRename*> Renames;
+};
+// The groups in the order in which they first appear (pointing into the
+// journal).
+std::vector<TJournalGroup> JournalGroups(const TRenameJournal& journal);
+
+// Items for a message, "a, b, c und 4 weitere": at most ten named.
+std::string ShortListText(const std::vector<std::string>& items);
+
+// The start's look at the journal of a case folder.  After an interrupted
+// run: every group without a mark that is half renamed is renamed back
+// (only files that are the ones the run moved, never replacing a file); a
+// group with a file that is not is left as it is; a conversion's wholly
+// renamed group keeps its new names (a new run of the conversion plans
+// from them); and the journal is marked as ended.  An ended journal drives
+// nothing.  Either way one German message says what was set right, what
+// could not be (naming the files) and what the journal still holds; the
+// journal stays.  False when a file could not be renamed back (its name in
+// `failed`) or a group could not be judged; false and the German message
+// shown, nothing renamed and the journal kept, when the journal is there
+// but is not read.
 bool RecoverInterruptedRenames(const std::filesystem::path& folder, std::vector<std::string>* failed = nullptr);

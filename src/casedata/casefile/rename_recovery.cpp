@@ -1,0 +1,216 @@
+// The start's look at a rename journal: setting an interrupted run right and
+// telling the user what a journal left in the case folder holds.
+#include <algorithm>
+#include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "casedata/casefile/rename_journal.h"
+#include "platform/atomic_file.h"
+#include "platform/file_moves.h"
+#include "platform/ui_services.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
+// Items for a message, each once, in the order added.
+class TItems {
+public:
+    void Add(const std::string& item)
+    {
+        if (seen.insert(item).second) items.push_back(item);
+    }
+    // The clients of a group's renames ("0012m").
+    void AddClientsOf(const TJournalGroup& group)
+    {
+        std::string last;
+        for (const TJournalRename* r : group.Renames) {
+            std::string client = JournalClientOf(r->From);
+            if (client != last) Add(client);
+            last = std::move(client);
+        }
+    }
+    bool Empty() const { return items.empty(); }
+    std::string Text() const { return ShortListText(items); }
+
+private:
+    std::vector<std::string> items;
+    std::unordered_set<std::string> seen{64};
+};
+
+// What the start did with an interrupted run.
+struct TSetRight {
+    TItems RenamedBack;   // clients
+    TItems NotBack;       // "x" in "y" (reason)
+    TItems Unclear;       // files that are not the ones the run moved
+};
+
+std::string KindWord(const TRenameJournal& journal)
+{
+    return journal.Kind == TRenameJournalKind::Renaming ? "eine Umbenennung" : "eine Konvertierung";
+}
+
+std::string SetRightText(const fs::path& folder, const TRenameJournal& journal, const TSetRight& done)
+{
+    std::string text = "Beim letzten Programmlauf wurde " + KindWord(journal) + " im Verzeichnis " +
+                       Quoted(folder.string()) + " unterbrochen.";
+    if (!done.RenamedBack.Empty())
+        text += " Damit kein Klient halb umbenannt bleibt, stehen die Dateien der Klienten " + done.RenamedBack.Text() +
+                " wieder unter ihren alten Namen.";
+    if (!done.NotBack.Empty())
+        text += " Nicht zurückbenannt werden konnten: " + done.NotBack.Text() + ". Bitte prüfen Sie diese Dateien.";
+    if (!done.Unclear.Empty())
+        text += " Nicht angerührt wurden die Dateien " + done.Unclear.Text() +
+                ", weil sie nicht mehr die Dateien der unterbrochenen Umbenennung sind. Bitte prüfen Sie diese Dateien.";
+    return text;
+}
+
+// What a left journal still holds.
+std::string LeftText(const fs::path& folder, const TRenameJournal& journal, const std::vector<TJournalGroup>& groups)
+{
+    TItems pending, left;
+    std::int32_t pendingRenames = 0;
+    for (const TJournalGroup& group : groups) {
+        const auto end = journal.Ends.find(group.Group);
+        if (end != journal.Ends.end() && end->second == TGroupEnd::Done) continue;
+        if (end != journal.Ends.end() && end->second == TGroupEnd::Left) {
+            left.AddClientsOf(group);
+            continue;
+        }
+        pending.AddClientsOf(group);
+        pendingRenames += static_cast<std::int32_t>(group.Renames.size());
+    }
+    std::string text = "Im Verzeichnis " + Quoted(folder.string()) + " liegt die Datei " + Quoted(RenameJournalName) +
+                       " zu einer " + (journal.Kind == TRenameJournalKind::Renaming ? "Umbenennung" : "Konvertierung") +
+                       ", die nicht zu Ende geführt wurde.";
+    if (journal.Kind == TRenameJournalKind::Renaming) {
+        if (!pending.Empty())
+            text += " Ausstehend sind " + std::to_string(pendingRenames) + " Umbenennungen der Klienten " +
+                    pending.Text() +
+                    ". Das Werkzeug \"Umbenennen\" setzt sie mit den damals geplanten Nummern fort.";
+        else
+            text += " Alle ihre Umbenennungen sind ausgeführt; das Werkzeug \"Umbenennen\" schließt sie ab.";
+        if (!left.Empty())
+            text += " Nicht vollständig zurückgenommen wurden die Umbenennungen der Klienten " + left.Text() +
+                    "; bitte prüfen Sie deren Dateien.";
+    } else {
+        if (!left.Empty())
+            text += " Womöglich nicht vollständig konvertiert sind die Klienten " + left.Text() +
+                    "; ihre Dateien tragen zum Teil oder ganz die neuen Namen.";
+        if (!pending.Empty())
+            text += " Nicht umbenannt und nicht konvertiert wurden die Klienten " + pending.Text() + ".";
+        text += " Bitte führen Sie die Konvertierung erneut aus; danach wird die Datei entfernt.";
+    }
+    return text + " Beim Programmstart wird nichts mehr umbenannt.";
+}
+
+} // namespace
+
+std::vector<TJournalGroup> JournalGroups(const TRenameJournal& journal)
+{
+    std::vector<TJournalGroup> groups;
+    std::unordered_map<std::int32_t, std::size_t> at;
+    std::size_t last = 0;
+    for (const TJournalRename& r : journal.Renames) {
+        // A run writes the renames of a group one after the other.
+        if (groups.empty() || groups[last].Group != r.Group) {
+            const auto [it, added] = at.try_emplace(r.Group, groups.size());
+            if (added) groups.push_back({r.Group, {}});
+            last = it->second;
+        }
+        groups[last].Renames.push_back(&r);
+    }
+    return groups;
+}
+
+std::string ShortListText(const std::vector<std::string>& items)
+{
+    constexpr std::size_t shown = 10;
+    std::string text;
+    for (std::size_t k = 0; k < items.size() && k < shown; ++k) text += (k == 0 ? "" : ", ") + items[k];
+    if (items.size() > shown) text += " und " + std::to_string(items.size() - shown) + " weitere";
+    return text;
+}
+
+bool RecoverInterruptedRenames(const fs::path& folder, std::vector<std::string>* failed)
+{
+    TRenameJournal journal;
+    const TRenameJournalRead read = ReadRenameJournal(folder, journal);
+    if (read == TRenameJournalRead::Missing) return true;
+    if (read != TRenameJournalRead::Read) {
+        zv::ShowMessage(UnusableRenameJournalMessage(folder, read));
+        return false;
+    }
+    bool ok = true;
+    std::string message;
+    const std::vector<TJournalGroup> groups = JournalGroups(journal);
+    if (!journal.Ended) {
+        // The run stopped in the middle: only a group that has no mark can be
+        // half done, and only the files the run moved are moved back.
+        TListedFolder disk(folder);
+        TSetRight done;
+        std::string marks;
+        const auto mark = [&](std::int32_t group, TGroupEnd end) {
+            journal.Ends[group] = end;
+            marks += RenameJournalMark(group, end);
+        };
+        std::vector<TRenameState> states;
+        for (const TJournalGroup& group : groups) {
+            if (journal.Ends.count(group.Group)) continue;
+            states.clear();
+            for (const TJournalRename* r : group.Renames) states.push_back(RenameStateOnDisk(disk, *r));
+            const auto count = [&](TRenameState s) { return std::count(states.begin(), states.end(), s); };
+            const auto doneCount = count(TRenameState::Done);
+            const auto unclearCount = count(TRenameState::Unclear);
+            // Not begun (a name without any file has nothing to set right).
+            if (doneCount == 0 && unclearCount == 0) continue;
+            if (unclearCount > 0) {
+                for (std::size_t k = 0; k < states.size(); ++k)
+                    if (states[k] == TRenameState::Unclear)
+                        done.Unclear.Add(Quoted(group.Renames[k]->From) + " / " + Quoted(group.Renames[k]->To));
+                mark(group.Group, TGroupEnd::Left);
+                ok = false;
+                continue;
+            }
+            if (doneCount + count(TRenameState::Missing) == static_cast<std::ptrdiff_t>(states.size())) {
+                // Wholly renamed: the client stands under its new names.  A
+                // conversion may have stopped before the client's files were
+                // rewritten; its names stay as they are, as a new run of the
+                // conversion plans from them.
+                mark(group.Group, journal.Kind == TRenameJournalKind::Renaming ? TGroupEnd::Done : TGroupEnd::Left);
+                continue;
+            }
+            bool whole = true;
+            for (std::size_t k = states.size(); k-- > 0;) {
+                if (states[k] != TRenameState::Done) continue;
+                const TJournalRename& r = *group.Renames[k];
+                std::string reason;
+                const fs::path now = disk.File(r.To);
+                if (disk.Move(r.To, r.From, reason)) continue;
+                whole = false;
+                done.NotBack.Add(Quoted(now.filename().string()) + " in " + Quoted(r.From) + " (" + reason + ")");
+                if (failed) failed->push_back(now.filename().string());
+            }
+            if (whole) done.RenamedBack.AddClientsOf(group);
+            mark(group.Group, whole ? TGroupEnd::Undone : TGroupEnd::Left);
+            ok = ok && whole;
+        }
+        if (!done.RenamedBack.Empty() || !done.NotBack.Empty()) {
+            std::error_code ec;
+            zv::SyncFolder(folder, ec);
+        }
+        // The marks are appended; a journal whose last mark the crash cut
+        // off is written anew instead, without it.  When neither can be
+        // written, the next start looks again and finds nothing more to
+        // move.
+        journal.Ended = true;
+        if (journal.CutOff) zv::WriteFileAtomically(folder / RenameJournalName, RenameJournalText(journal));
+        else MarkRenameJournal(folder, marks + RenameJournalEndMark());
+        message = SetRightText(folder, journal, done) + " ";
+    }
+    zv::ShowMessage(message + LeftText(folder, journal, groups));
+    return ok;
+}
