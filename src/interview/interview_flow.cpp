@@ -12,6 +12,7 @@
 #include "interview/item_display.h"
 #include "interview/item_store.h"
 #include "interview/item_texts.h"
+#include "interview/item_view_support.h"
 #include "interview/topic_navigation.h"
 #include "platform/ui_services.h"
 
@@ -81,8 +82,12 @@ bool StoreAndCheckStep(std::int32_t t, std::int32_t i)
     if (rejected) return false;
 
     if (rating && record.FactRatings[t][i] == 1) {
+        // The confirmed answer is the client's; the supplements the wording
+        // left out were neither shown nor confirmed and keep the client's.
         record.Answers[t][i] = record.FactValues[t][i];
-        record.ExtraFields[t][i] = record.FactExtraFields[t][i];
+        const TSupplementRange unshown = SupplementsKeptUnshown(t, i);
+        for (std::int32_t k = 1; k <= SupplementSlots; ++k)
+            if (!unshown.Holds(k)) record.ExtraFields[t][i][k] = record.FactExtraFields[t][i][k];
     }
     // A case file that could not be written keeps the client on the item;
     // the writer has told why.

@@ -253,12 +253,8 @@ TEST_F(InterviewFormTest, SecondEndOfEditingDuringTheMessageIsIgnored)
 // write it, and the reader finds exactly the answers given.
 TEST_F(InterviewFormTest, CaseFileHoldsExactlyTheAnswersGiven)
 {
-    zvtest::TempStartFolder folder;
-    StartFolder = folder.Path();
-    CurrentFolder = folder / "Aktuell";
-    InterviewServices().WriteInterviewFile = nullptr;
-    InterviewServices().ComputeRecordCompleteness = nullptr;
-    InterviewServices().ComputeFactCheckStats = nullptr;
+    const RealCaseFiles files;
+    const zvtest::TempStartFolder& folder = files.folder;
     Befragung& r = Record0();
     r.FileName = "0012m0ebp.ani";
     r.Surname = "Muster";
@@ -301,8 +297,6 @@ TEST_F(InterviewFormTest, CaseFileHoldsExactlyTheAnswersGiven)
         EXPECT_TRUE(back.Answers[d.Topic][d.Item].empty()) << d.Topic << "." << d.Item;
     }
     ClearCaseRecord(Interviews[1]);
-    StartFolder.clear();
-    CurrentFolder.clear();
 }
 
 // "Abbrechen" closes at the first click, with the cursor in an empty
@@ -467,12 +461,7 @@ TEST_F(InterviewFormTest, FreeTextReachesTheCaseFileAsTyped)
     const std::string typed = "Sonne \xF0\x9F\x98\x80 & \xC3\xA4\xE2\x82\xAC";
     for (const bool inputMethod : {false, true}) {
         SCOPED_TRACE(inputMethod ? "input method" : "key");
-        zvtest::TempStartFolder folder;
-        StartFolder = folder.Path();
-        CurrentFolder = folder / "Aktuell";
-        InterviewServices().WriteInterviewFile = nullptr;
-        InterviewServices().ComputeRecordCompleteness = nullptr;
-        InterviewServices().ComputeFactCheckStats = nullptr;
+        const RealCaseFiles files;
         DisabledItems.insert({2, 1});
         DisabledItems.insert({2, 4});
         Befragung& r = Record0();
@@ -509,8 +498,6 @@ TEST_F(InterviewFormTest, FreeTextReachesTheCaseFileAsTyped)
         ClearCaseRecord(Interviews[1]);
         ClearCaseRecord(Record0());
         ui.messages.clear();
-        StartFolder.clear();
-        CurrentFolder.clear();
     }
 }
 

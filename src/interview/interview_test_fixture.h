@@ -130,6 +130,28 @@ inline void Record(const std::string& what)
     if (ActiveRecorder) ActiveRecorder->calls.push_back(what);
 }
 
+// For its lifetime the interview writes real case files into a temporary
+// start folder ("Aktuell"), with the system's completeness and fact-check
+// counts; the hooks come back with the fixture's.
+struct RealCaseFiles {
+    zvtest::TempStartFolder folder;
+    RealCaseFiles()
+    {
+        StartFolder = folder.Path();
+        CurrentFolder = folder / "Aktuell";
+        InterviewServices().WriteInterviewFile = nullptr;
+        InterviewServices().ComputeRecordCompleteness = nullptr;
+        InterviewServices().ComputeFactCheckStats = nullptr;
+    }
+    ~RealCaseFiles()
+    {
+        StartFolder.clear();
+        CurrentFolder.clear();
+    }
+    RealCaseFiles(const RealCaseFiles&) = delete;
+    RealCaseFiles& operator=(const RealCaseFiles&) = delete;
+};
+
 class InterviewTest : public ::testing::Test {
 protected:
     InterviewTest() : clock(2026, 12, 16)

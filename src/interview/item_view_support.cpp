@@ -12,6 +12,7 @@
 #include "casedata/model/run_state.h"
 #include "interview/interview_model.h"
 #include "interview/interview_services.h"
+#include "interview/item_display.h"
 #include "interview/item_texts.h"
 
 namespace {
@@ -87,6 +88,14 @@ void TakeShownSupplements(std::int32_t t, std::int32_t i, std::int32_t last, TSu
     for (std::int32_t k = 1; k <= last && k <= 8; ++k) extras[k] = Anam_EingabeModel().Zusatz[k].Text;
 }
 
+// The fields the wording leaves out get back what they held before the
+// store: no edit showed them, so neither the edits nor the rules on what
+// was typed (zeros, numbers) speak for them.
+void PutBackUnshown(const TSupplementRange& unshown, const TSupplementTexts& before, TSupplementTexts& extras)
+{
+    for (std::int32_t k = unshown.First; k <= unshown.Last; ++k) extras[k] = before[k];
+}
+
 // Types 1, 5 and 2; the other types leave the answer to the caller.
 void TakeShownChoice(std::int32_t type, std::string& answer)
 {
@@ -115,11 +124,13 @@ void FillZeroSupplements(std::int32_t t, std::int32_t i, TSupplementTexts& extra
         }
 }
 
-// A bounded supplement holds a number or nothing.
-void EmptyBadNumbers(std::int32_t t, std::int32_t i, TSupplementTexts& extras, TShownItemRead& read)
+// A bounded supplement holds a number or nothing; the fields left out
+// keep what they hold.
+void EmptyBadNumbers(std::int32_t t, std::int32_t i, const TSupplementRange& unshown, TSupplementTexts& extras,
+                     TShownItemRead& read)
 {
     for (std::int32_t k = 1; k <= 8; ++k) {
-        if (!ExtraFieldIsBounded(t, i, k) || !NumberMissingOrInvalid(extras[k])) continue;
+        if (unshown.Holds(k) || !ExtraFieldIsBounded(t, i, k) || !NumberMissingOrInvalid(extras[k])) continue;
         extras[k].clear();
         read.BadSupplement[k] = true;
     }
@@ -132,10 +143,22 @@ bool ExtraFieldIsBounded(std::int32_t t, std::int32_t i, std::int32_t k)
     return !IsMissing(ExtraMin[t][i][k]) || !IsMissing(ExtraMax[t][i][k]);
 }
 
+TSupplementRange SupplementsKeptUnshown(std::int32_t t, std::int32_t i)
+{
+    if (!ClientIsOpen()) return {};
+    // A later interview as each wording takes it: the fact-check wording by
+    // the interview's number text, the client wording by it or the number.
+    const Befragung& record = OpenRecord();
+    const bool later = record.InterviewNumberText != "0" || (!InRatingView(t) && record.InterviewNumber > 0);
+    return SupplementsLeftOutByWording(t, i, later);
+}
+
 TShownItemRead ReadShownClientItem(std::int32_t t, std::int32_t i, std::string& answer, TSupplementTexts& extras)
 {
     InitCatalogue();
     TShownItemRead read;
+    const TSupplementRange unshown = SupplementsKeptUnshown(t, i);
+    const TSupplementTexts before = extras;
     TakeShownSupplements(t, i, 8, extras);
     const std::int32_t type = ItemTypes[t][i];
     TakeShownChoice(type, answer);
@@ -152,8 +175,9 @@ TShownItemRead ReadShownClientItem(std::int32_t t, std::int32_t i, std::string& 
             if (key == "P01" && extras[1] == "0") extras[1].clear();
         }
     }
+    PutBackUnshown(unshown, before, extras);
     if (type == ItemTypeOpen) answer = std::to_string(CountFilled(extras));
-    EmptyBadNumbers(t, i, extras, read);
+    EmptyBadNumbers(t, i, unshown, extras, read);
     return read;
 }
 
@@ -167,9 +191,11 @@ TShownItemRead ReadShownFactItem(std::int32_t t, std::int32_t i, std::int32_t& r
     else if (f.Fakt_nein.Checked) rating = -1;
     else if (f.Fakt_unsicher.Checked) rating = 2;
 
+    const TSupplementRange unshown = SupplementsKeptUnshown(t, i);
     if (rating == 1 || rating == -1) {
         // The edits after the item's own supplements show the client's
         // answers; they are not the therapist's.
+        const TSupplementTexts before = extras;
         TakeShownSupplements(t, i, ExtraFieldCounts[t][i], extras);
         const std::int32_t type = ItemTypes[t][i];
         TakeShownChoice(type, value);
@@ -182,9 +208,10 @@ TShownItemRead ReadShownFactItem(std::int32_t t, std::int32_t i, std::int32_t& r
             if (value == "0") FillZeroSupplements(t, i, extras, {"B09"});
             else if (ItemKey(t, i) == "P01" && extras[1] == "0") extras[1].clear();
         }
+        PutBackUnshown(unshown, before, extras);
         if (type == ItemTypeOpen) value = std::to_string(CountFilled(extras));
     }
-    EmptyBadNumbers(t, i, extras, read);
+    EmptyBadNumbers(t, i, unshown, extras, read);
     return read;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "casedata/catalogue/catalogue.h"
 #include "casedata/model/bounded.h"
 
 void ShowTopicLabels();
@@ -39,6 +40,12 @@ TShownItemRead ReadShownFactItem(std::int32_t topic, std::int32_t item, std::int
                                  TSupplementTexts& extras);
 // A supplement that holds a number (it has a lower or an upper bound).
 bool ExtraFieldIsBounded(std::int32_t topic, std::int32_t item, std::int32_t field);
+// The supplements of the item that the options or the wording of a later
+// interview leave out (SupplementsLeftOutByWording for the open interview):
+// the form does not show them, and both stores and the step that takes a
+// confirmed answer over keep what the open interview holds in them.  The
+// supplements hidden by a rule on the client's answers are not among them.
+TSupplementRange SupplementsKeptUnshown(std::int32_t topic, std::int32_t item);
 // Rebuilds the working tables for the item, evaluates it and colours the
 // marks (inspection mode only; otherwise both marks are hidden).
 void RefreshItemMarks(std::int32_t topic, std::int32_t item);

@@ -9,6 +9,7 @@
 // the same as building every table anew on each call.
 #include "casedata/catalogue/catalogue.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstdint>
@@ -190,6 +191,20 @@ std::int32_t ConditionsSupplementCount(const std::string& answer)
 {
     const std::int32_t n = ParseIntOrMissing(answer);
     return n >= 1 && n <= 8 ? n : 8;
+}
+
+TSupplementRange SupplementsLeftOutByWording(std::int32_t topic, std::int32_t item, bool laterInterview)
+{
+    const CatalogueImage& image = Image();
+    if (!image.Tables || topic < 1 || topic > 30 || item < 1 || item > 60) return {};
+    // The image holds the count of the options' wording (it gets every
+    // per-call part, and nothing else writes it).
+    std::int32_t shown = image.Tables->ExtraFieldCounts[topic][item];
+    if (laterInterview)
+        if (const std::int32_t later = FollowUpExtraFieldCount(topic, item); later != 0) shown = later;
+    const std::int32_t defined = std::min(image.Build.DefinedExtraFieldCounts[topic][item], SupplementSlots);
+    if (shown < 0 || shown >= defined) return {};
+    return {shown + 1, defined};
 }
 
 void MarkCatalogueChanged()

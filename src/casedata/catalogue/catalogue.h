@@ -133,6 +133,12 @@ std::size_t WriteItemKey(std::int32_t topic, std::int32_t item, char* out);
 // a wording or an option that shows fewer fields never drops a note that
 // another wording or another installation wrote.
 inline constexpr std::int32_t SupplementSlots = 8;
+// Fields First to Last of an item's supplements; none when First > Last.
+struct TSupplementRange {
+    std::int32_t First = 1, Last = 0;
+    bool Holds(std::int32_t field) const { return field >= First && field <= Last; }
+    friend bool operator==(const TSupplementRange&, const TSupplementRange&) = default;
+};
 // True when 1 <= item <= TopicItemCounts[topic].
 bool ItemIsDefined(std::int32_t topic, std::int32_t item);
 
@@ -177,6 +183,16 @@ void ApplyFollowUpWording();
 // number, a text, nothing) opens all eight.  The interview's wording and the
 // item hints both set ExtraFieldCounts from it.
 std::int32_t ConditionsSupplementCount(const std::string& answer);
+
+// The supplements of an item that the wording in force leaves out only
+// because of the options (with the criminality option off FS06 shows one
+// note where the offender version shows three) or because the interview is
+// a later one (ApplyFollowUpWording), though the item's definition asks for
+// them.  The rules of the interview that follow the client's answers (the
+// number of children, of conditions) play no part here: this is the
+// catalogue as InitCatalogue last built it, with the options it loaded.
+// The interview keeps what these fields hold, since it does not show them.
+TSupplementRange SupplementsLeftOutByWording(std::int32_t topic, std::int32_t item, bool laterInterview);
 
 // Declares that a catalogue table was written outside InitCatalogue.
 void MarkCatalogueChanged();

@@ -390,6 +390,7 @@ void BuildItemCatalogue(TItemCatalogue& c, BuildResult& result)
     ForEachListedItem(kFlaggedItemsA, [&](std::int32_t t, std::int32_t i) { c.FlaggedItemsA[t][i] = 1; });
     ForEachListedItem(kFlaggedItemsB, [&](std::int32_t t, std::int32_t i) { c.FlaggedItemsB[t][i] = 1; });
 
+    result.DefinedExtraFieldCounts = c.ExtraFieldCounts;
     CaptureForensicWording(c, result);
 }
 

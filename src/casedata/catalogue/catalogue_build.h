@@ -36,6 +36,10 @@ struct BuildResult {
     Bounded<Bounded<Byte, 1, 60>, 1, 30> ShortFormSelection{};
     std::vector<std::string> ForensicWording;   // per general-wording cell, the built text
     std::vector<std::pair<std::int32_t, std::int32_t>> WordingItems;   // per cell, its topic and item
+    // Per item, the supplement edits of its definition: the offender wording
+    // of a first interview, before the general wording and the wording of a
+    // later interview show fewer.
+    TItemInts DefinedExtraFieldCounts{};
 };
 
 // Keeps the built (forensic) text of every cell with a general wording.

@@ -21,6 +21,10 @@ void ApplyOptionTexts(TItemCatalogue& c);
 // a general clientele, of the catalogue cells that have both.
 void ApplyClienteleWording(TItemCatalogue& c, const BuildResult& build, bool general);
 
+// The number of supplement edits the wording of a later interview
+// (ApplyFollowUpWording) gives the item; 0 where it keeps the item's count.
+std::int32_t FollowUpExtraFieldCount(std::int32_t topic, std::int32_t item);
+
 // The topic-0 labels (statistics rows) of the first and the second pass.
 void FillTopicZeroLabelsFirstPass(TItemCatalogue& c);
 void FillTopicZeroLabelsSecondPass(TItemCatalogue& c);

@@ -1,6 +1,7 @@
 // The wording of a later interview: it asks about the time since the last
 // interview.  The next InitCatalogue restores the reference wording.
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/catalogue_steps.h"
 #include "casedata/model/run_state.h"
 
 namespace {
@@ -64,6 +65,13 @@ const struct {
 } kConstantItems[] = {{kB, 2, 7}, {kB, 10, 10}, {kKH, 5, 5}, {kI, 1, 4}, {kA, 1, 2}};
 
 } // namespace
+
+std::int32_t zv::catalogue::FollowUpExtraFieldCount(std::int32_t topic, std::int32_t item)
+{
+    for (const FollowUpText& f : kTexts)
+        if (f.Topic == topic && f.Item == item) return f.ExtraFields;
+    return 0;
+}
 
 void ApplyFollowUpWording()
 {
