@@ -244,6 +244,31 @@ TEST_F(DialogBaseTest, TabTakesTheDeclaredOrderThenEachColumnWholeAndAGroupOnce)
     }
 }
 
+TEST_F(DialogBaseTest, TheRegistryShowsTheWindowModallyThroughTheOneModalEntryAfterASync)
+{
+    Windows().Register(TWindowId::MasterData, *dialog);
+    int syncsWhenShown = -1;
+    QDialog* shownDialog = nullptr;
+    zv::SetModalHook([&](QDialog& shown) {
+        shownDialog = &shown;
+        syncsWhenShown = dialog->syncs;
+        return 3;
+    });
+    const int before = dialog->syncs;
+    EXPECT_EQ(Windows().ShowModal(TWindowId::MasterData), 3);
+    EXPECT_EQ(shownDialog, dialog.get());
+    EXPECT_EQ(syncsWhenShown, before + 1);
+
+    Windows().SetCaption(TWindowId::MasterData, "Stammdaten für Müller");
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Stammdaten für Müller"));
+    EXPECT_EQ(WindowAs<SampleDialog>(TWindowId::MasterData), dialog.get());
+    EXPECT_EQ(WindowAs<SampleDialog>(TWindowId::TestRun), nullptr);
+
+    // A window that is destroyed leaves the registry.
+    dialog.reset();
+    EXPECT_FALSE(Windows().Has(TWindowId::MasterData));
+}
+
 // A form of two rows of boxes and a row of buttons, placed by hand, with a
 // panel of two more boxes that slides: beside the form (outside the window,
 // as the window is no wider), into the window's free room above the
@@ -391,31 +416,6 @@ TEST_F(DialogBaseTest, AWindowThatClosesGivesTheKeyboardBackToTheOneItCameFrom)
     dialog->Close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == opener.windowHandle(); }));
     EXPECT_EQ(QApplication::activeWindow(), &opener);
-}
-
-TEST_F(DialogBaseTest, TheRegistryShowsTheWindowModallyThroughTheOneModalEntryAfterASync)
-{
-    Windows().Register(TWindowId::MasterData, *dialog);
-    int syncsWhenShown = -1;
-    QDialog* shownDialog = nullptr;
-    zv::SetModalHook([&](QDialog& shown) {
-        shownDialog = &shown;
-        syncsWhenShown = dialog->syncs;
-        return 3;
-    });
-    const int before = dialog->syncs;
-    EXPECT_EQ(Windows().ShowModal(TWindowId::MasterData), 3);
-    EXPECT_EQ(shownDialog, dialog.get());
-    EXPECT_EQ(syncsWhenShown, before + 1);
-
-    Windows().SetCaption(TWindowId::MasterData, "Stammdaten für Müller");
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Stammdaten für Müller"));
-    EXPECT_EQ(WindowAs<SampleDialog>(TWindowId::MasterData), dialog.get());
-    EXPECT_EQ(WindowAs<SampleDialog>(TWindowId::TestRun), nullptr);
-
-    // A window that is destroyed leaves the registry.
-    dialog.reset();
-    EXPECT_FALSE(Windows().Has(TWindowId::MasterData));
 }
 
 } // namespace
