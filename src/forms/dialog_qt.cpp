@@ -289,10 +289,7 @@ void ShowInScrollAreas(QWidget& control)
 // Passes the events of the controls it watches on to a function.
 class TEventWatch final : public QObject {
 public:
-    TEventWatch(QObject* parent, std::function<bool(QObject*, QEvent*)> onEvent)
-        : QObject(parent), handler(std::move(onEvent))
-    {
-    }
+    explicit TEventWatch(std::function<bool(QObject*, QEvent*)> onEvent) : handler(std::move(onEvent)) {}
     bool eventFilter(QObject* watched, QEvent* event) override { return handler(watched, event); }
 
 private:
@@ -406,10 +403,10 @@ void TZvDialog::showEvent(QShowEvent* event)
     for (QLineEdit* field : findChildren<QLineEdit*>())
         if (IsPlainField(*field)) field->installEventFilter(this);
     if (focusWatch == nullptr)
-        focusWatch = new TEventWatch(this, [this](QObject* watched, QEvent* e) { return WatchFocus(watched, e); });
-    installEventFilter(focusWatch);
+        focusWatch = std::make_unique<TEventWatch>([this](QObject* watched, QEvent* e) { return WatchFocus(watched, e); });
+    installEventFilter(focusWatch.get());
     for (QWidget* widget : findChildren<QWidget*>())
-        if (widget->window() == this) widget->installEventFilter(focusWatch);
+        if (widget->window() == this) widget->installEventFilter(focusWatch.get());
     if (textWindow) {
         for (QPushButton* button : findChildren<QPushButton*>()) button->installEventFilter(this);
         // Every showing starts in the text, not on the button the last one

@@ -38,6 +38,7 @@
 #include <QPointer>
 #include <vector>
 #include <QPushButton>
+#include <memory>
 #include <string>
 
 #include "forms/window_registry.h"
@@ -151,7 +152,7 @@ private:
     std::vector<QPointer<QWidget>> tabLast;
     std::vector<QString> tabOrder;
     QPointer<QWidget> opener;          // the window that had the keyboard when this one showed
-    QObject* focusWatch = nullptr;     // watches the controls for FollowFocus
+    std::unique_ptr<QObject> focusWatch;   // watches the controls for FollowFocus, gone before they are
     QPointer<QWidget> focusAtHide;     // the focus the last showing left
     bool focusToForget = false;
     bool followQueued = false;
