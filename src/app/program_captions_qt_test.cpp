@@ -52,12 +52,7 @@ TEST_F(ProgramFormsTest, TheInterviewFormShowsEveryItemsCaptionsWhole)
 {
     TAnam_Eingabe& form = *Anam_EingabeWindow();
     InitCatalogue();
-    ClearAllCaseData();
-    CurrentInterviewIndex = 0;
-    Befragung& record = Interviews[0];
-    record.ClientSex = "m";
-    record.InterviewNumber = 0;
-    record.InterviewNumberText = "0";
+    OpenEmptyFirstInterview();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     for (const bool factCheck : {false, true}) {

@@ -17,6 +17,8 @@
 
 #include "app/program_wiring_qt.h"
 #include "casedata/casefile/casefile_test_fixture.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/interview_slots.h"
 #include "forms/caption_fit_qt.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_program_qt.h"
@@ -38,6 +40,18 @@ inline void WriteFolderInterview(const std::string& name, const std::string& sur
         r.Therapist = therapist;
         r.Delict = "g";
     })) << name;
+}
+
+// An empty first interview of a man as the open one, whose items the
+// interview form can show.
+inline void OpenEmptyFirstInterview()
+{
+    ClearAllCaseData();
+    CurrentInterviewIndex = 0;
+    Befragung& record = Interviews[0];
+    record.ClientSex = "m";
+    record.InterviewNumber = 0;
+    record.InterviewNumberText = "0";
 }
 
 class ProgramFormsTest : public ::testing::Test {

@@ -81,9 +81,11 @@ TEST_F(ProgramFormsTest, TabRunsThroughEveryWindowInTheOrderOfItsControls)
          {"RB_Therapieplan_ja", "Datum", "RB_ambulant", "RB_Ort_1", "RB_Einzel", "Klienten_wieviele", "Klienten_wer",
           "RB_Teilnahme_Klient_ja"}},
         {"Synopse", {"RB_Zusammenfassung", "B_Hilfe", "Speichern", "Beenden", "Syn_Tabelle"}},
+        // The renaming inputs, the row of buttons from the left, the
+        // results beside them (here before them, where the round began).
         {"Vollstaendigkeitpruefen",
-         {"Ergebnisse", "Startzeichen", "Startzahl", "Start_vollstaendig", "Start_Fallzuordnung", "Start_Katamliste",
-          "Start_Umbenennen", "Start_Anonymisieren"}},
+         {"Ergebnisse", "Startzeichen", "Startzahl", "Abbrechen", "B_Hilfe", "Start_Umbenennen", "Start_Katamliste",
+          "Start_Anonymisieren"}},
         {"Groupstat",
          {"Pairedmatch", "Kurzform", "pm_list", "ZV_Code", "Abbrechen", "Hilfe", "Start", "Start_Summen"}},
         // Down each column of the data box.

@@ -64,8 +64,8 @@ void AddRow(std::vector<TPlace>& places, const TCodeControl* controls, std::init
 
 // Top to bottom: plan and date, setting and places, method, clients,
 // professionals, contact kind, life events, themes and interventions, the
-// buttons and the delete confirmation; the acute-mode panel last, so that
-// it lies above the entry when it is slid over it.
+// buttons and the delete confirmation; then the acute-mode panel (the
+// window raises it above the entry, over which it can be slid).
 std::vector<TPlace> Layout()
 {
     std::vector<TPlace> p = {
@@ -205,6 +205,8 @@ TTerminprotokoll::TTerminprotokoll(QWidget* parent) : TZvDialog(parent)
     }
     // The 44 boxes in a smaller type, so that four columns fit the panel.
     QWidget* acute = findChild<QWidget*>(QStringLiteral("P_Akutmodus"));
+    // Laid over the entry, the panel hides every control of it below.
+    acute->raise();
     QFont small = font;
     small.setPixelSize(11);
     acute->setFont(small);
@@ -263,12 +265,6 @@ int TTerminprotokoll::SpreadImpressionColumns()
     return zv::SpreadColumns(columns, QFontMetrics(columns[0][0]->font()).horizontalAdvance(QStringLiteral("? ")));
 }
 
-void TTerminprotokoll::BeforeShow(bool)
-{
-    // Not the date: entering it fills in today's date.
-    findChild<QPushButton*>(QStringLiteral("Weiter"))->setFocus();
-}
-
 void TTerminprotokoll::showEvent(QShowEvent* event)
 {
     TZvDialog::showEvent(event);
@@ -287,6 +283,13 @@ void TTerminprotokoll::Clicked(const std::string& control)
 {
     ProtocolFormClick(control);
     SyncFromModel();
+    // The delete question takes the keyboard with its "Nein"; answered, the
+    // keys go back to "Termin löschen", or after a delete to the first field
+    // of the entry shown now.
+    const auto button = [this](const char* name) -> QWidget& { return *findChild<QWidget*>(QString::fromLatin1(name)); };
+    if (control == "Loesch" && TerminprotokollModel().Controls["Panel_loeschen"].Visible) PutFocusOn(button("Loeschen_nein"));
+    else if (control == "Loeschen_nein") PutFocusOn(button("Loesch"));
+    else if (control == "Loeschen_ja") FocusFirstStop();
 }
 
 void TTerminprotokoll::EditingDone(const std::string& control)

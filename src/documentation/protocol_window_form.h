@@ -27,7 +27,6 @@ public:
 
 protected:
     void CancelClick() override;
-    void BeforeShow(bool modal) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -317,7 +317,9 @@ TEST_F(ProtocolWindowFormTest, TabRunsThroughTheEntryByPlaceAndThenTheAcutePanel
     WriteClient({});
     std::vector<std::string> chain;
     RunTermine([&](QDialog& dialog) {
-        ClickOn("RB_Art2");  // the panel beside the entry
+        // The client met in person: the panel beside the entry.
+        ClickOn("RB_Teilnahme_Klient_ja");
+        ClickOn("RB_Art2");
         QWidget* start = Find("Datum");
         start->setFocus();
         for (int n = 0; n < 200; ++n) {
@@ -343,6 +345,86 @@ TEST_F(ProtocolWindowFormTest, TabRunsThroughTheEntryByPlaceAndThenTheAcutePanel
             EXPECT_GT(k, at("Weiter")) << name;
         }
     }
+}
+
+// The name of the control with the focus.
+std::string FocusName(const QWidget& window)
+{
+    const QWidget* focus = window.focusWidget();
+    return focus != nullptr ? focus->objectName().toStdString() : std::string("(keiner)");
+}
+
+// With the acute modes on and the panel not slid in, "Termine", Tab eight
+// times and Space (as a therapist tried it) tick what the entry shows, not
+// an impression outside the window; an excused absence without contact
+// ended with "Beenden" then stores no impression at all.
+TEST_F(ProtocolWindowFormTest, TabAndSpaceTickNoImpressionOutsideTheWindow)
+{
+    SetOptions(false, true);
+    WriteClient({});
+    const bool shownAndClosed = RunTermine([&](QDialog& dialog) {
+        // The entry's first field has the keys, with the focus frame.
+        EXPECT_EQ(FocusName(dialog), "RB_Therapieplan_ja");
+        EXPECT_TRUE(dialog.testAttribute(Qt::WA_KeyboardFocusChange));
+        for (int k = 0; k < 8; ++k) QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        QWidget* at = dialog.focusWidget();
+        ASSERT_NE(at, nullptr);
+        EXPECT_FALSE(Find("P_Akutmodus")->isAncestorOf(at)) << at->objectName().toStdString();
+        QTest::keyClick(at, Qt::Key_Space);
+        for (int k = 1; k <= 44; ++k) EXPECT_FALSE(Checked(ImpressionBox(k).c_str())) << k;
+
+        // The client excused, no contact, the appointment called off.
+        for (const char* name : {"RB_ambulant", "RB_Ort_1", "RB_Teilnahme_Klient_entschuldigt", "RB_Einzel"})
+            ClickOn(name);
+        if (!Checked("CB_Bezugstherapeut")) ClickOn("CB_Bezugstherapeut");
+        ClickOn("RB_Einzel");
+        ClickOn("CB_Ereignis_0");
+        TypeInto("Themen1", "Absage");
+        EXPECT_TRUE(Checked("RB_Art1"));
+        Press("Speichern");
+    });
+    EXPECT_TRUE(shownAndClosed);
+    ASSERT_EQ(AppointmentProtocolCount, 1);
+    const std::string file = FirstFile();
+    EXPECT_NE(file.find("TERM11_1: Absage"), std::string::npos);
+    for (int column = 18; column <= 43; ++column) {
+        if (column >= 25 && column <= 28) continue;   // not an impression
+        const std::string key = "TERM" + std::to_string(column) + "_1: ";
+        const std::size_t line = file.find(key);
+        const std::size_t value = line == std::string::npos ? line : line + key.size();
+        EXPECT_TRUE(value == std::string::npos || file.compare(value, 2, "\r\n") == 0) << key;
+    }
+}
+
+// The delete question takes the keys with its own buttons: "Nein" has them
+// (Enter presses it), "Ja" is one Backtab away; answered, the keys go back
+// to "Termin löschen", or after the delete to the first field of the entry
+// shown now.
+TEST_F(ProtocolWindowFormTest, TheDeleteQuestionTakesTheKeysAtItsOwnButtons)
+{
+    WriteClient({CompleteEntry("10.01.2024"), CompleteEntry("12.01.2024", "Arbeit")});
+    const bool shownAndClosed = RunTermine([&](QDialog& dialog) {
+        Find("Loesch")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(Shown("Panel_loeschen"));
+        EXPECT_EQ(FocusName(dialog), "Loeschen_nein");
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(Shown("Panel_loeschen"));
+        EXPECT_EQ(FocusName(dialog), "Loesch");
+        EXPECT_EQ(AppointmentProtocolCount, 2);
+
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(FocusName(dialog), "Loeschen_nein");
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(FocusName(dialog), "Loeschen_ja");
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(Shown("Panel_loeschen"));
+        EXPECT_EQ(AppointmentProtocolCount, 1);
+        QApplication::processEvents();
+        EXPECT_EQ(FocusName(dialog), "RB_Therapieplan_nein");   // the ticked "nein" of the entry shown
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(shownAndClosed);
 }
 
 // In acute mode the entry check puts "? " before the boxes of every open

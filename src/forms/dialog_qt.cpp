@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -90,18 +91,30 @@ struct TPiece {
 };
 
 // Splits the pieces into bands along one axis at every gap that no piece
-// crosses; false when they form one band.
+// crosses (at the widest gap alone: into two bands, each of which may part
+// the other way then); false when they form one band.
 bool SplitIntoBands(std::vector<TPiece> pieces, int (*begin)(const QRect&), int (*end)(const QRect&),
-                    std::vector<std::vector<TPiece>>& bands)
+                    std::vector<std::vector<TPiece>>& bands, bool atWidestGapOnly = false)
 {
     std::stable_sort(pieces.begin(), pieces.end(),
                      [begin](const TPiece& a, const TPiece& b) { return begin(a.Place) < begin(b.Place); });
     bands.clear();
+    std::vector<int> gaps;   // before each band but the first
     int reach = 0;
     for (TPiece& piece : pieces) {
-        if (bands.empty() || begin(piece.Place) > reach - SharedPixels) bands.emplace_back();
+        if (bands.empty() || begin(piece.Place) > reach - SharedPixels) {
+            if (!bands.empty()) gaps.push_back(begin(piece.Place) - reach);
+            bands.emplace_back();
+        }
         reach = bands.back().empty() ? end(piece.Place) : std::max(reach, end(piece.Place));
         bands.back().push_back(std::move(piece));
+    }
+    if (atWidestGapOnly && bands.size() > 2) {
+        const std::size_t cut = static_cast<std::size_t>(std::max_element(gaps.begin(), gaps.end()) - gaps.begin()) + 1;
+        std::vector<std::vector<TPiece>> two(2);
+        for (std::size_t k = 0; k < bands.size(); ++k)
+            for (TPiece& piece : bands[k]) two[k < cut ? 0 : 1].push_back(std::move(piece));
+        bands = std::move(two);
     }
     return bands.size() > 1;
 }
@@ -116,7 +129,7 @@ void AppendInReadingOrder(std::vector<TPiece> pieces, std::vector<QWidget*>& cha
         (SplitIntoBands(pieces, [](const QRect& r) { return r.top(); }, [](const QRect& r) { return r.bottom() + 1; },
                         bands) ||
          SplitIntoBands(pieces, [](const QRect& r) { return r.left(); }, [](const QRect& r) { return r.right() + 1; },
-                        bands))) {
+                        bands, true))) {
         for (std::vector<TPiece>& band : bands) AppendInReadingOrder(std::move(band), chain);
         return;
     }
@@ -187,6 +200,102 @@ std::vector<QWidget*> ReadingOrder(QWidget& parent, const std::set<QWidget*>& st
     AppendInReadingOrder(std::move(placed), chain);
     return chain;
 }
+
+// Every control of the window that can take the focus.  (A radio button
+// that is not its group's stop takes the focus on a click only; it keeps
+// its place for when it is ticked.)
+std::vector<QWidget*> FocusableControls(const QWidget& window)
+{
+    std::vector<QWidget*> controls;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->window() != &window || widget->focusProxy() != nullptr || widget->focusPolicy() == Qt::NoFocus ||
+            widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        // The inner area of a grid or a scroll area is part of it.
+        if (auto* outer = qobject_cast<QAbstractScrollArea*>(widget->parentWidget()); outer && outer->viewport() == widget)
+            continue;
+        controls.push_back(widget);
+    }
+    return controls;
+}
+
+// A scroll area around controls is no stop of its own.
+bool HoldsControls(const QWidget& widget, const std::vector<QWidget*>& controls)
+{
+    return std::any_of(controls.begin(), controls.end(),
+                       [&widget](const QWidget* other) { return other != &widget && widget.isAncestorOf(other); });
+}
+
+// The content of a scroll area, which scrolls to show a control in it.
+bool IsScrolledContent(const QWidget& widget)
+{
+    const QWidget* viewport = widget.parentWidget();
+    const auto* area = viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+    return area != nullptr && area->viewport() == viewport && area->widget() == &widget;
+}
+
+// A control or panel that hides what lies below it.
+bool PaintsItsGround(const QWidget& widget)
+{
+    return widget.autoFillBackground() || widget.testAttribute(Qt::WA_OpaquePaintEvent) ||
+           qobject_cast<const QPushButton*>(&widget) != nullptr || qobject_cast<const QLineEdit*>(&widget) != nullptr ||
+           qobject_cast<const QAbstractScrollArea*>(&widget) != nullptr;
+}
+
+// Whether the user sees the control: its middle lies inside every panel
+// that holds it and inside the window (in a scroll area's content, which
+// scrolls to show it, anywhere), and no control or panel that hides what
+// lies below it covers that point.
+bool InView(const QWidget& control, const QWidget& window)
+{
+    QPoint middle = control.rect().center();
+    for (const QWidget* child = &control; child != &window; child = child->parentWidget()) {
+        const QWidget* parent = child->parentWidget();
+        if (parent == nullptr) return false;
+        middle += child->pos();
+        const QObjectList& siblings = parent->children();
+        for (qsizetype k = siblings.indexOf(const_cast<QWidget*>(child)) + 1; k < siblings.size(); ++k) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[k]);
+            if (above != nullptr && !above->isWindow() && !above->isHidden() && PaintsItsGround(*above) &&
+                above->geometry().contains(middle))
+                return false;
+        }
+        // Scrolled into sight, the control stands for the area's view.
+        if (IsScrolledContent(*child)) middle = parent->rect().center();
+        else if (!parent->rect().contains(middle)) return false;
+    }
+    return true;
+}
+
+// Tab leaves a text of many lines, rather than typing a tab; a text that is
+// only read shows the cursor of the keys that move through it, so that its
+// stop is seen.
+template <class Memo>
+void MakeTextOneStop(QWidget& widget)
+{
+    auto* memo = qobject_cast<Memo*>(&widget);
+    if (memo == nullptr) return;
+    memo->setTabChangesFocus(true);
+    if (memo->isReadOnly()) memo->setTextInteractionFlags(memo->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+}
+
+// The scroll areas around the control scroll it into sight.
+void ShowInScrollAreas(QWidget& control)
+{
+    for (QWidget* holder = control.parentWidget(); holder != nullptr && !holder->isWindow();
+         holder = holder->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(holder)) area->ensureWidgetVisible(&control, 0, 0);
+}
+
+// Passes the events of the controls it watches on to a function.
+class TEventWatch final : public QObject {
+public:
+    explicit TEventWatch(std::function<bool(QObject*, QEvent*)> onEvent) : handler(std::move(onEvent)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override { return handler(watched, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> handler;
+};
 
 } // namespace
 
@@ -312,49 +421,86 @@ void TZvDialog::showEvent(QShowEvent* event)
     OrderTabChain();
     for (QLineEdit* field : findChildren<QLineEdit*>())
         if (IsPlainField(*field)) field->installEventFilter(this);
-    if (!textWindow) return;
-    for (QPushButton* button : findChildren<QPushButton*>()) button->installEventFilter(this);
-    // Every showing starts in the text, not on the button the last one
-    // left the focus on.
-    tabbedTo = nullptr;
-    if (!event->spontaneous() && mainText && mainText->isVisibleTo(this) && mainText->isEnabled())
-        mainText->setFocus(Qt::OtherFocusReason);
+    if (focusWatch == nullptr)
+        focusWatch = std::make_unique<TEventWatch>([this](QObject* watched, QEvent* e) { return WatchFocus(watched, e); });
+    installEventFilter(focusWatch.get());
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (widget->window() == this) widget->installEventFilter(focusWatch.get());
+    if (textWindow) {
+        for (QPushButton* button : findChildren<QPushButton*>()) button->installEventFilter(this);
+        // Every showing starts in the text, not on the button the last one
+        // left the focus on.
+        tabbedTo = nullptr;
+        if (!event->spontaneous() && mainText && mainText->isVisibleTo(this) && mainText->isEnabled())
+            mainText->setFocus(Qt::OtherFocusReason);
+    }
+    if (event->spontaneous()) return;
+    // The window that had the keyboard gets it back when this one closes.
+    QWidget* active = QApplication::activeWindow();
+    opener = active != nullptr && active != this ? active : (parentWidget() ? parentWidget()->window() : nullptr);
+    // Where the form put the focus, else the first stop (not where the
+    // last showing left it); the frame shows where the keys go.
+    QWidget* focus = focusWidget();
+    const bool leftOver = focusToForget && focus == focusAtHide;
+    focusToForget = false;
+    if (focus == nullptr || focus == this || leftOver || !InSight(*focus)) FocusFirstStop();
+    else setAttribute(Qt::WA_KeyboardFocusChange);
+    QueueFollowFocus();
+}
+
+void TZvDialog::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (event->spontaneous()) return;
+    // The keyboard goes back to the window this one came from, unless
+    // another window has taken it (a window that has just closed still may
+    // hold it, or a request for it may be on its way).
+    QWidget* back = opener && opener->isVisible() ? opener.data() : nullptr;
+    if (back == nullptr && parentWidget() != nullptr && parentWidget()->window()->isVisible())
+        back = parentWidget()->window();
+    QWidget* active = QApplication::activeWindow();
+    if (back != nullptr && back != this && (active == nullptr || active == this || !active->isVisible()))
+        back->activateWindow();
+    // The next showing starts in its first field, not where this one left
+    // the focus: forgotten once the window no longer has the keyboard, so
+    // that no field ends its editing (or by the next showing, if that comes
+    // first).
+    focusAtHide = focusWidget();
+    focusToForget = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!focusToForget || isVisible()) return;
+            focusToForget = false;
+            if (QWidget* focus = focusWidget(); focus != nullptr && !focus->hasFocus()) focus->clearFocus();
+        },
+        Qt::QueuedConnection);
 }
 
 void TZvDialog::OrderTabChain()
 {
-    // Every control that can take the focus.  (A radio button that is not
-    // its group's stop takes the focus on a click only; it keeps its place
-    // for when it is ticked.)
-    std::vector<QWidget*> controls;
-    for (QWidget* widget : findChildren<QWidget*>()) {
-        if (widget->isWindow() || widget->focusProxy() != nullptr || widget->focusPolicy() == Qt::NoFocus ||
-            widget->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        // The inner area of a grid or a scroll area is part of it.
-        if (auto* outer = qobject_cast<QAbstractScrollArea*>(widget->parentWidget()); outer && outer->viewport() == widget)
-            continue;
-        controls.push_back(widget);
-    }
-    std::set<QWidget*> stops;
+    const std::vector<QWidget*> controls = FocusableControls(*this);
     for (QWidget* widget : controls) {
-        // A scroll area around controls is no stop of its own.
-        const bool holdsControls = std::any_of(controls.begin(), controls.end(), [widget](QWidget* other) {
-            return other != widget && widget->isAncestorOf(other);
-        });
-        if (holdsControls) {
+        if (HoldsControls(*widget, controls)) {
             widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
             continue;
         }
         // A grid is one stop: Tab leaves it, the arrow keys move inside it.
         if (auto* grid = qobject_cast<QAbstractItemView*>(widget)) grid->setTabKeyNavigation(false);
-        // Tab leaves a text of many lines too, rather than typing a tab.
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) memo->setTabChangesFocus(true);
-        if (auto* memo = qobject_cast<QTextEdit*>(widget)) memo->setTabChangesFocus(true);
-        stops.insert(widget);
+        MakeTextOneStop<QPlainTextEdit>(*widget);
+        MakeTextOneStop<QTextEdit>(*widget);
     }
+    const std::vector<QWidget*> chain = TabChain();
+    for (std::size_t k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+}
 
-    const std::vector<QWidget*> byPlace = ReadingOrder(*this, stops);
+std::vector<QWidget*> TZvDialog::TabChain() const
+{
+    const std::vector<QWidget*> controls = FocusableControls(*this);
+    std::set<QWidget*> stops;
+    for (QWidget* widget : controls)
+        if (!HoldsControls(*widget, controls)) stops.insert(widget);
+    const std::vector<QWidget*> byPlace = ReadingOrder(const_cast<TZvDialog&>(*this), stops);
     std::vector<QWidget*> chain = DeclaredOrder(byPlace);
     // The panels that come last, in the order given.
     const auto panelOf = [this](const QWidget* widget) {
@@ -364,7 +510,122 @@ void TZvDialog::OrderTabChain()
     };
     std::stable_sort(chain.begin(), chain.end(),
                      [&panelOf](QWidget* a, QWidget* b) { return panelOf(a) < panelOf(b); });
-    for (std::size_t k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+    return chain;
+}
+
+bool TZvDialog::InSight(const QWidget& control) const
+{
+    return control.isVisibleTo(this) && control.isEnabled() && InView(control, *this);
+}
+
+bool TZvDialog::IsTabStop(const QWidget& control) const
+{
+    return (control.focusPolicy() & Qt::TabFocus) == Qt::TabFocus && InSight(control);
+}
+
+bool TZvDialog::focusNextPrevChild(bool next)
+{
+    // The chain as the window stands now: its controls may have moved,
+    // gone or come since it showed.
+    const std::vector<QWidget*> chain = TabChain();
+    const auto count = static_cast<std::ptrdiff_t>(chain.size());
+    if (count == 0) return false;
+    const auto indexOf = [&chain](const QWidget* widget) -> std::ptrdiff_t {
+        const auto it = std::find(chain.begin(), chain.end(), widget);
+        return it == chain.end() ? -1 : it - chain.begin();
+    };
+    const std::ptrdiff_t step = next ? 1 : -1;
+    QWidget* from = focusWidget();
+    // The stop the focus is on or in; else the first stop after the focus
+    // in the window's own chain.
+    std::ptrdiff_t start = next ? 0 : count - 1;
+    std::ptrdiff_t at = from != nullptr ? indexOf(from) : -1;
+    for (std::ptrdiff_t k = 0; at < 0 && from != nullptr && k < count; ++k)
+        if (chain[static_cast<std::size_t>(k)]->isAncestorOf(from)) at = k;
+    if (at >= 0) {
+        start = at + step;
+    } else if (from != nullptr) {
+        for (QWidget* w = from->nextInFocusChain(); w != nullptr && w != from; w = w->nextInFocusChain())
+            if (const std::ptrdiff_t k = indexOf(w); k >= 0) {
+                start = next ? k : k - 1;
+                break;
+            }
+    }
+    for (std::ptrdiff_t k = 0; k < count; ++k) {
+        QWidget* stop = chain[static_cast<std::size_t>(((start + step * k) % count + count) % count)];
+        if (stop == from || !IsTabStop(*stop)) continue;
+        stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        ShowInScrollAreas(*stop);
+        return true;
+    }
+    return false;
+}
+
+void TZvDialog::FocusFirstStop()
+{
+    for (QWidget* stop : TabChain())
+        if (IsTabStop(*stop)) {
+            PutFocusOn(*stop);
+            return;
+        }
+}
+
+void TZvDialog::PutFocusOn(QWidget& control)
+{
+    control.setFocus(Qt::OtherFocusReason);
+    ShowInScrollAreas(control);
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (textWindow && qobject_cast<QPushButton*>(&control)) tabbedTo = &control;
+}
+
+void TZvDialog::QueueFollowFocus()
+{
+    if (followQueued) return;
+    followQueued = true;
+    QMetaObject::invokeMethod(this, [this] { FollowFocus(); }, Qt::QueuedConnection);
+}
+
+void TZvDialog::FollowFocus()
+{
+    followQueued = false;
+    if (!isVisible()) return;
+    QWidget* focus = focusWidget();
+    if (focus == nullptr || focus == this) {
+        if (isActiveWindow()) FocusFirstStop();
+    } else if (!InSight(*focus)) {
+        focusNextPrevChild(true);
+    }
+}
+
+bool TZvDialog::WatchFocus(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::FocusIn:
+    case QEvent::WindowActivate:
+        // The window's state has changed: a panel slid, the window grew or
+        // shrank, a control came or went, the focus came back.
+        if (isVisible()) QueueFollowFocus();
+        break;
+    case QEvent::KeyPress: {
+        // A key never acts on a control the user does not see: the focus
+        // goes on to one first, and the key is gone.  Tab and Escape go on
+        // as ever.
+        auto* control = qobject_cast<QWidget*>(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (control == nullptr || control == this || control != focusWidget() || key == Qt::Key_Tab ||
+            key == Qt::Key_Backtab || key == Qt::Key_Escape || InSight(*control))
+            break;
+        FollowFocus();
+        event->accept();
+        return true;
+    }
+    default: break;
+    }
+    return false;
 }
 
 std::vector<QWidget*> TZvDialog::DeclaredOrder(const std::vector<QWidget*>& byPlace) const

@@ -27,6 +27,13 @@
 //   from the top, a row from the left, the panels and the columns of a
 //   layout in their order.  A radio group is one stop
 //   (forms/form_model_qt.h); a grid and a multi-line text are one stop each.
+//   Only a control the user sees is a stop: one that is hidden, disabled,
+//   outside the visible part of its window or covered by a panel laid
+//   over it is passed by, in the state the window is in at each key, and
+//   the focus leaves a control that goes out of sight.
+// - Each showing starts in the first stop (or where the form put the
+//   focus before it), with the focus frame shown; a window that closes
+//   gives the keyboard back to the window it came from.
 // - It implements TWindow, so the app registers it in the window registry
 //   (forms/window_registry.h) and every layer opens it by its id.
 #pragma once
@@ -35,6 +42,7 @@
 #include <QPointer>
 #include <vector>
 #include <QPushButton>
+#include <memory>
 #include <string>
 
 #include "forms/window_registry.h"
@@ -100,6 +108,12 @@ protected:
         for (const auto& row : table) names.emplace_back(row.Name);
         SetTabOrder(names);
     }
+    // Puts the focus on the first Tab stop the user sees (the window's
+    // first field).
+    void FocusFirstStop();
+    // Puts the focus on the control for the keyboard: its frame shows, and
+    // in a window of texts Enter presses the button there.
+    void PutFocusOn(QWidget& control);
     // Called while a field ends its editing on Enter: the entry was refused,
     // so the Enter presses no button.
     void RefuseEnter() { enterRefused = true; }
@@ -114,12 +128,25 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Backtab, and Qt's move of the focus away from a control that
+    // is hidden or disabled: the next stop the user sees.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void ApplyEnterPolicy();
     void OrderTabChain();
+    // Every Tab stop in its order, those out of sight too.
+    std::vector<QWidget*> TabChain() const;
     std::vector<QWidget*> DeclaredOrder(const std::vector<QWidget*>& byPlace) const;
+    // Shown, enabled and in sight; a Tab stop besides.
+    bool InSight(const QWidget& control) const;
+    bool IsTabStop(const QWidget& control) const;
+    // The focus on a control in sight, after the window's state changed.
+    void FollowFocus();
+    void QueueFollowFocus();
+    bool WatchFocus(QObject* watched, QEvent* event);
     void PressEnterButton();
     bool EnterInField(QLineEdit& field, QEvent* event);
 
@@ -128,6 +155,11 @@ private:
     QPointer<QWidget> tabbedTo;
     std::vector<QPointer<QWidget>> tabLast;
     std::vector<QString> tabOrder;
+    QPointer<QWidget> opener;          // the window that had the keyboard when this one showed
+    std::unique_ptr<QObject> focusWatch;   // watches the controls for FollowFocus, gone before they are
+    QPointer<QWidget> focusAtHide;     // the focus the last showing left
+    bool focusToForget = false;
+    bool followQueued = false;
     bool shownMaximised = false;
     bool waitedFor = false;   // ShowModal waits for it now
     bool textWindow = false;

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,6 +14,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -344,6 +349,155 @@ TEST_F(DialogBaseTest, TheRegistryShowsTheWindowModallyThroughTheOneModalEntryAf
     // A window that is destroyed leaves the registry.
     dialog.reset();
     EXPECT_FALSE(Windows().Has(TWindowId::MasterData));
+}
+
+// A form of two rows of boxes and a row of buttons, placed by hand, with a
+// panel of two more boxes that slides: beside the form (outside the window,
+// as the window is no wider), into the window's free room above the
+// buttons, or over the first row (the panel paints its ground).
+class SlidingPanelDialog final : public TZvDialog {
+public:
+    SlidingPanelDialog()
+    {
+        setFixedSize(400, 200);
+        struct TPlace {
+            const char* name;
+            int left, top;
+        };
+        for (const TPlace& place : {TPlace{"A1", 20, 10}, TPlace{"A2", 170, 10}, TPlace{"B1", 20, 50},
+                                    TPlace{"B2", 170, 50}, TPlace{"OK", 20, 150}, TPlace{"Abbrechen", 170, 150}}) {
+            const QString name = QString::fromLatin1(place.name);
+            QWidget* control = name.size() == 2 ? static_cast<QWidget*>(new QCheckBox(this)) : new QPushButton(this);
+            control->setObjectName(name);
+            control->setGeometry(place.left, place.top, 120, 24);
+        }
+        panel = new QFrame(this);
+        panel->setObjectName(QStringLiteral("Panel"));
+        panel->setAutoFillBackground(true);
+        panel->setGeometry(400, 90, 300, 40);
+        for (int k = 0; k < 2; ++k) {
+            auto* box = new QCheckBox(panel);
+            box->setObjectName(QStringLiteral("P%1").arg(k + 1));
+            box->setGeometry(10 + 140 * k, 10, 120, 20);
+        }
+    }
+    enum Place { Beside, Free, Over };
+    void Slide(Place place)
+    {
+        const QPoint at[] = {{400, 90}, {40, 90}, {0, 0}};
+        panel->move(at[place]);
+    }
+    // The stops from the focus round to it by Tab.
+    std::vector<std::string> TabStops()
+    {
+        std::vector<std::string> stops;
+        QWidget* first = focusWidget();
+        for (QWidget* at = first; at != nullptr && stops.size() < 20;) {
+            stops.push_back(at->objectName().toStdString());
+            QTest::keyClick(at, Qt::Key_Tab);
+            at = focusWidget();
+            if (at == first) break;
+        }
+        return stops;
+    }
+    using TZvDialog::FocusFirstStop;
+    QFrame* panel = nullptr;
+};
+
+// Only a control the user sees is a Tab stop, in the state the window is
+// in at each key: not one hidden or disabled by the form's rules, not one
+// outside the window, not one under a panel laid over it; and a window
+// opens with the focus in its first stop, its frame shown.
+TEST_F(DialogBaseTest, OnlyWhatTheUserSeesIsATabStopInEachStateOfTheWindow)
+{
+    using TStops = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void(SlidingPanelDialog&)> state;
+        TStops stops;
+    };
+    const Case cases[] = {
+        {"the panel beside the window", [](SlidingPanelDialog&) {}, {"A1", "A2", "B1", "B2", "OK", "Abbrechen"}},
+        {"a box hidden, one disabled",
+         [](SlidingPanelDialog& d) {
+             d.findChild<QWidget*>(QStringLiteral("A2"))->hide();
+             d.findChild<QWidget*>(QStringLiteral("B1"))->setEnabled(false);
+         },
+         {"A1", "B2", "OK", "Abbrechen"}},
+        {"the panel slid into the window", [](SlidingPanelDialog& d) { d.Slide(SlidingPanelDialog::Free); },
+         {"A1", "A2", "B1", "B2", "P1", "P2", "OK", "Abbrechen"}},
+        {"the panel over the first row", [](SlidingPanelDialog& d) { d.Slide(SlidingPanelDialog::Over); },
+         {"P1", "P2", "B1", "B2", "OK", "Abbrechen"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SlidingPanelDialog d;
+        d.show();
+        c.state(d);
+        d.FocusFirstStop();
+        EXPECT_TRUE(d.testAttribute(Qt::WA_KeyboardFocusChange));
+        EXPECT_EQ(d.TabStops(), c.stops);
+        // Backtab goes the same way back.
+        TStops back{d.focusWidget()->objectName().toStdString()};
+        for (std::size_t k = 1; k < c.stops.size(); ++k) {
+            QTest::keyClick(d.focusWidget(), Qt::Key_Backtab);
+            back.insert(back.begin() + 1, d.focusWidget()->objectName().toStdString());
+        }
+        EXPECT_EQ(back, c.stops);
+    }
+
+    // Shown, the window starts in its first stop; shown again, not where
+    // it was left.
+    SlidingPanelDialog d;
+    d.Show();
+    EXPECT_EQ(d.focusWidget()->objectName(), QStringLiteral("A1"));
+    EXPECT_TRUE(d.testAttribute(Qt::WA_KeyboardFocusChange));
+    d.findChild<QWidget*>(QStringLiteral("OK"))->setFocus(Qt::TabFocusReason);
+    d.Close();
+    d.Show();
+    EXPECT_EQ(d.focusWidget()->objectName(), QStringLiteral("A1"));
+}
+
+// The focus follows the window's state: a panel that slides out of the
+// window takes no key with it (Space ticks nothing the user cannot see) and
+// leaves the focus on a control in sight.
+TEST_F(DialogBaseTest, TheFocusLeavesAControlThatGoesOutOfSight)
+{
+    SlidingPanelDialog d;
+    d.Show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.Slide(SlidingPanelDialog::Free);
+    auto* box = d.findChild<QCheckBox*>(QStringLiteral("P2"));
+    box->setFocus(Qt::TabFocusReason);
+    d.Slide(SlidingPanelDialog::Beside);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_NE(d.focusWidget(), box);
+
+    d.Slide(SlidingPanelDialog::Free);
+    box->setFocus(Qt::TabFocusReason);
+    d.Slide(SlidingPanelDialog::Beside);
+    QApplication::processEvents();
+    ASSERT_NE(d.focusWidget(), nullptr);
+    EXPECT_FALSE(d.panel->isAncestorOf(d.focusWidget()));
+}
+
+// A window that closes gives the keyboard back to the window it came
+// from, even when a box it showed asked for the keyboard for it last.
+TEST_F(DialogBaseTest, AWindowThatClosesGivesTheKeyboardBackToTheOneItCameFrom)
+{
+    QWidget opener;
+    opener.setObjectName(QStringLiteral("Vorher"));
+    opener.show();
+    opener.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+    dialog->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->activateWindow();   // as a box that has just closed does for it
+    dialog->Close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == opener.windowHandle(); }));
+    EXPECT_EQ(QApplication::activeWindow(), &opener);
 }
 
 } // namespace

@@ -81,11 +81,12 @@ std::vector<QButtonGroup*> RadioGroups(QWidget& form)
     return groups;
 }
 
-// The ticked button, else the first that can take the focus, keeps the
-// group's Tab stop.
+// The ticked button, else (none ticked, or the ticked one hidden or closed)
+// the first that can take the focus, keeps the group's Tab stop.
 void OneTabStop(QButtonGroup& group)
 {
     QAbstractButton* stop = group.checkedButton();
+    if (stop != nullptr && (!stop->isEnabled() || stop->isHidden())) stop = nullptr;
     if (stop == nullptr)
         for (QAbstractButton* button : group.buttons())
             if (button->isEnabled() && !button->isHidden()) {

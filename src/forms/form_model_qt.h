@@ -13,8 +13,8 @@ class QWidget;
 // enabled, visible, the background and the text colour (kept in the
 // properties "zvColor" and "zvTextColor") and the top position (kept in
 // "zvTop").  No handler runs meanwhile.  A radio group is one Tab stop: its
-// ticked button (or, with none ticked, its first one that can take the
-// focus).
+// ticked button (or, with none ticked or the ticked one hidden or disabled,
+// its first one that can take the focus).
 void SyncWidgetsFromModel(QWidget& form, const TFormModel& model);
 
 // Puts the radio buttons of each model group (TControlState::Group) into one

@@ -76,9 +76,6 @@ TVollstaendigkeitpruefen::TVollstaendigkeitpruefen(QWidget* parent) : TZvDialog(
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     ConnectModelWidgets(*this, VollstaendigkeitpruefenModel().Controls, handlers);
     SetEnterButton(nullptr);
-    // Tab in the order of the table: the results, the renaming inputs, the
-    // start button, then "Abbrechen" and "Hilfe".
-    SetTabOrderOfTable(BatchToolControls());
 
     SyncFromModel();
 }

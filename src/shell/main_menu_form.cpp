@@ -173,7 +173,7 @@ THauptM::THauptM(QWidget* parent) : QMainWindow(parent)
                 connect(menu, &QMenu::aboutToShow, this, [this, row, menu] {
                     if (chosenMenu != menu) return;   // opened by pointing along the menus
                     chosenMenu = nullptr;
-                    RunOnceTheMenusClosed(*row);
+                    RunOnceTheMenusClosed(*row, chosenByKeys);
                 });
                 (in ? static_cast<QWidget*>(in) : bar)->installEventFilter(this);
             }
@@ -230,9 +230,11 @@ THauptM::THauptM(QWidget* parent) : QMainWindow(parent)
 
 THauptM::~THauptM() { Windows().Unregister(*this); }
 
-void THauptM::NoteChosen(QAction* action)
+void THauptM::NoteChosen(QAction* action, bool byKeys)
 {
-    if (action != nullptr && action->menu() != nullptr) chosenMenu = action->menu();
+    if (action == nullptr || action->menu() == nullptr) return;
+    chosenMenu = action->menu();
+    chosenByKeys = byKeys;
 }
 
 bool THauptM::eventFilter(QObject* watched, QEvent* event)
@@ -258,11 +260,11 @@ bool THauptM::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() != Qt::LeftButton) break;
         QAction* action = actionAt(mouse->position().toPoint());
         if (event->type() == QEvent::MouseButtonPress) {
-            NoteChosen(action);
+            NoteChosen(action, false);
         } else if (menu && action && action->menu() && chosenMenu == action->menu()) {
             chosenMenu = nullptr;
             for (const TCommand& command : Commands)
-                if (command.menu && this->*command.menu == action->menu()) RunOnceTheMenusClosed(command);
+                if (command.menu && this->*command.menu == action->menu()) RunOnceTheMenusClosed(command, false);
         }
         break;
     }
@@ -271,22 +273,23 @@ bool THauptM::eventFilter(QObject* watched, QEvent* event)
         switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Space: NoteChosen(active()); break;
+        case Qt::Key_Space: NoteChosen(active(), true); break;
         case Qt::Key_Down:
         case Qt::Key_Up:
-            if (bar) NoteChosen(active());
+            if (bar) NoteChosen(active(), true);
             break;
         case Qt::Key_Right:
-            if (menu) NoteChosen(active());
+            if (menu) NoteChosen(active(), true);
             break;
         default:
             if (menu && !key->text().isEmpty())
-                NoteChosen(byMnemonic(QKeySequence(
-                    QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key->text().at(0).toUpper().unicode())))));
+                NoteChosen(byMnemonic(QKeySequence(QKeyCombination(
+                               Qt::AltModifier, static_cast<Qt::Key>(key->text().at(0).toUpper().unicode())))),
+                           true);
         }
         break;
     }
-    case QEvent::Shortcut: NoteChosen(byMnemonic(static_cast<QShortcutEvent*>(event)->key())); break;
+    case QEvent::Shortcut: NoteChosen(byMnemonic(static_cast<QShortcutEvent*>(event)->key()), true); break;
     default: break;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -382,7 +385,7 @@ void THauptM::Run(const TCommand& command)
     if (steps & AnonymiseMode) AnonymiseModeFlag = true;
 }
 
-void THauptM::RunOnceTheMenusClosed(const TCommand& command)
+void THauptM::RunOnceTheMenusClosed(const TCommand& command, bool byKeys)
 {
     // Run inside the menu's own handling of the key or click that chose it,
     // a command's box would run its event loop under the open menu, which
@@ -392,15 +395,16 @@ void THauptM::RunOnceTheMenusClosed(const TCommand& command)
     const TCommand* row = &command;
     QMetaObject::invokeMethod(
         this,
-        [this, row] {
+        [this, row, byKeys] {
             while (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) open->close();
             Run(*row);
-            if (row->menu && isVisible() && QApplication::activeModalWidget() == nullptr) OpenMenu(*(this->*row->menu));
+            if (row->menu && isVisible() && QApplication::activeModalWidget() == nullptr)
+                OpenMenu(*(this->*row->menu), byKeys);
         },
         Qt::QueuedConnection);
 }
 
-void THauptM::OpenMenu(QMenu& menu)
+void THauptM::OpenMenu(QMenu& menu, bool firstEntryActive)
 {
     // The menus from the menu bar down to this one, each opened from the one
     // above it.
@@ -411,6 +415,12 @@ void THauptM::OpenMenu(QMenu& menu)
     menuBar()->setActiveAction(chain.front()->menuAction());
     for (std::size_t k = 1; k < chain.size() && chain[k - 1]->isVisible(); ++k)
         chain[k - 1]->setActiveAction(chain[k]->menuAction());
+    // Opened by keys, a menu has its first entry active, as the platform
+    // opens every menu by keys (the key that moves there opens nothing).
+    if (firstEntryActive && menu.isVisible() && menu.activeAction() == nullptr) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(&menu, &down);
+    }
 }
 
 void THauptM::SetPlannerMode(PlannerMode mode)

@@ -134,15 +134,18 @@ private:
         void (THauptM::*work)() = nullptr;  // what the command does itself, last
     };
     static const TCommand Commands[];
-    // The command sub-menu the user chose and that has not opened yet.
+    // The command sub-menu the user chose and that has not opened yet, and
+    // whether by keys.
     QMenu* chosenMenu = nullptr;
-    void NoteChosen(QAction* action);
+    bool chosenByKeys = false;
+    void NoteChosen(QAction* action, bool byKeys);
 
     void Run(const TCommand& command);
     // A command chosen in the menus: run from the event loop once the menus
-    // have closed; its sub-menu, if it has one, opens again afterwards.
-    void RunOnceTheMenusClosed(const TCommand& command);
-    void OpenMenu(QMenu& menu);
+    // have closed; its sub-menu, if it has one, opens again afterwards
+    // (chosen by keys, with its first entry active).
+    void RunOnceTheMenusClosed(const TCommand& command, bool byKeys);
+    void OpenMenu(QMenu& menu, bool firstEntryActive);
     void SetPlannerMode(PlannerMode mode);
 
     // The common entry steps of the commands.

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QCheckBox>
 #include <QLabel>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -398,6 +402,32 @@ private:
     THauptM& window;
 };
 
+// The maker's build: every run of the catalogue shows the developer
+// sub-menu, for as long as it lives; then the menus close and the modes end.
+class TDeveloperBuild {
+public:
+    TDeveloperBuild(THauptM& window, MenuUser& menuUser) : user(menuUser)
+    {
+        CatalogueServices().UpdateMainMenu = [] { DeveloperMenuVisible = true; };
+        DeveloperMenuVisible = true;
+        window.ApplyMenuVisibility();
+    }
+    ~TDeveloperBuild()
+    {
+        user.CloseMenus();
+        ClientModeFlag = false;
+        DeveloperModeFlag = false;
+        CatalogueServices().UpdateMainMenu = updateMainMenu;
+        InitCatalogue();
+    }
+    TDeveloperBuild(const TDeveloperBuild&) = delete;
+    TDeveloperBuild& operator=(const TDeveloperBuild&) = delete;
+
+private:
+    MenuUser& user;
+    void (*const updateMainMenu)() = CatalogueServices().UpdateMainMenu;
+};
+
 // Every menu entry that is itself a command runs from the event loop once
 // the menus have closed, chosen by keys or by mouse; its sub-menu is open
 // again afterwards.  So the developer sub-menu asks its code (a wrong one,
@@ -406,22 +436,7 @@ private:
 TEST_F(MainMenuTest, CommandEntriesRunOnceTheMenusHaveClosedByKeysAndByMouse)
 {
     MenuUser user(window);
-    // A developer build: every run of the catalogue shows the sub-menu.
-    struct DeveloperBuild {
-        MenuUser& user;
-        void (*const updateMainMenu)() = CatalogueServices().UpdateMainMenu;
-        ~DeveloperBuild()
-        {
-            user.CloseMenus();
-            ClientModeFlag = false;
-            DeveloperModeFlag = false;
-            CatalogueServices().UpdateMainMenu = updateMainMenu;
-            InitCatalogue();
-        }
-    } developerBuild{user};
-    CatalogueServices().UpdateMainMenu = [] { DeveloperMenuVisible = true; };
-    DeveloperMenuVisible = true;
-    window.ApplyMenuVisibility();
+    const TDeveloperBuild developerBuild(window, user);
     TMainMenuTargets& targets = MainMenuTargets();
     targets.ResetBatchToolLayout = [this] { calls.push_back("Layout"); };
     targets.OpenRenameTool = [this] { calls.push_back("Umbenennen"); };
@@ -452,14 +467,14 @@ TEST_F(MainMenuTest, CommandEntriesRunOnceTheMenusHaveClosedByKeysAndByMouse)
         EXPECT_EQ(DeveloperModeFlag, right);
         if (!right) user.CloseMenus();
     }
-    // On to "Konvertierungen" (its steps) and "Umbenennen".
+    // On to "Konvertierungen" (its steps) and "Umbenennen": each menu opens
+    // again with its first entry active.
     window.setWindowTitle(QStringLiteral("vorher"));
-    user.Key(Qt::Key_Down);
     user.Key(Qt::Key_Right);
     ASSERT_TRUE(MenuUser::Until([&] { return calls == std::vector<std::string>{"Layout"}; }));
     ASSERT_TRUE(MenuUser::Open(window.Konvertierung));
     EXPECT_EQ(zv::FromQt(window.windowTitle()), "ZELVARION Konvertierungen");
-    for (int k = 0; k < 3; ++k) user.Key(Qt::Key_Down);
+    for (int k = 0; k < 2; ++k) user.Key(Qt::Key_Down);
     user.Key(Qt::Key_Return);
     EXPECT_TRUE(MenuUser::Until([&] { return calls.size() == 2; }));
     user.CloseMenus();
@@ -540,6 +555,107 @@ TEST_F(MainMenuTest, CommandEntriesRunOnceTheMenusHaveClosedByKeysAndByMouse)
         }
     }
     EXPECT_TRUE(window.isVisible());
+}
+
+// A menu opened by keys (its letter with Alt, or Right from the entry that
+// holds it) has its first entry active, whether it opens at once ("Extras",
+// "Hilfe") or runs its own steps first and opens again ("Klienten",
+// "Datenqualität", in the maker's build "Entwicklermodus" and
+// "Konvertierungen"); so Enter chooses the first entry, Down the second,
+// and Right opens the first entry's menu.
+TEST_F(MainMenuTest, AMenuOpenedByKeysHasItsFirstEntryActive)
+{
+    MenuUser user(window);
+    const TDeveloperBuild developerBuild(window, user);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    zvtest::RealUi real;
+    struct Case {
+        const char* name;
+        std::vector<Qt::Key> keys;   // the first with Alt
+        QMenu* menu;
+        QAction* first;
+    };
+    const Case cases[] = {
+        {"Klienten", {Qt::Key_K}, window.menuAnam, window.MenuDateiNeu},
+        {"Datenqualität", {Qt::Key_D}, window.MenuQualitaet, window.Faelle_im_Verzeichnis},
+        {"Extras", {Qt::Key_X}, window.MenuItem6, window.Verzeichniswechsel},
+        {"Hilfe", {Qt::Key_H}, window.Hilfe_Start, window.Hilfe_Uebersicht},
+        // The last entry of "Extras", which asks the developer code.
+        {"Entwicklermodus", {Qt::Key_X, Qt::Key_Up, Qt::Key_Right}, window.Entwicklerversion,
+         window.Konvertierung->menuAction()},
+        {"Konvertierungen", {Qt::Key_X, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right}, window.Konvertierung,
+         window.FC_bestaetigen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        real.QueueAnswer("brunexol");
+        user.Key(c.keys.front(), Qt::AltModifier);
+        for (std::size_t k = 1; k < c.keys.size(); ++k) {
+            ASSERT_TRUE(MenuUser::Until([] { return QApplication::activeModalWidget() == nullptr; }));
+            user.Key(c.keys[k]);
+        }
+        ASSERT_TRUE(MenuUser::Open(c.menu));
+        EXPECT_EQ(c.menu->activeAction(), c.first);
+        user.CloseMenus();
+    }
+
+    // "Neuer Klient" and "Befragungen öffnen" by keys alone.
+    MainMenuTargets().StartNewClient = [this] { calls.push_back("Neuer Klient"); };
+    for (const bool down : {false, true}) {
+        calls.clear();
+        user.Key(Qt::Key_K, Qt::AltModifier);
+        ASSERT_TRUE(MenuUser::Open(window.menuAnam));
+        if (down) user.Key(Qt::Key_Down);
+        user.Key(Qt::Key_Return);
+        EXPECT_TRUE(MenuUser::Until([&] { return !calls.empty(); }));
+        EXPECT_EQ(calls, std::vector<std::string>{down ? "Suche" : "Neuer Klient"});
+        user.CloseMenus();
+    }
+}
+
+// "Extras > Optionen > Speichern" by keys and the box "Nutzerdefinierte
+// Optionen gespeichert!" confirmed with Enter: once the box and the options
+// have closed, the main window has the keyboard again, and its next key
+// opens a menu.
+TEST_F(MainMenuTest, AfterTheSavedOptionsTheKeysAreTheMainWindowsAgain)
+{
+    MenuUser user(window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    zvtest::RealUi real;
+    real.QueueAnswer("qorvu");
+    real.OnBox = [](QWidget& box) {
+        if (qobject_cast<QMessageBox*>(&box) != nullptr) QTest::keyClick(&box, Qt::Key_Return);
+    };
+    // Enter in the options' first field saves them, once they have the keys.
+    QTimer typist;
+    bool saved = false;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        if (saved || QApplication::activeModalWidget() != &optionsDialog || QApplication::activeWindow() != &optionsDialog)
+            return;
+        saved = true;
+        EXPECT_EQ(optionsDialog.focusWidget(), optionsDialog.Benutzer_PW);
+        QTest::keyClick(optionsDialog.focusWidget(), Qt::Key_Return);
+    });
+    typist.start(5);
+    user.Key(Qt::Key_X, Qt::AltModifier);
+    ASSERT_TRUE(MenuUser::Open(window.MenuItem6));
+    user.Key(Qt::Key_Up);   // from the first entry to the last: "Optionen"
+    ASSERT_EQ(window.MenuItem6->activeAction(), window.MenuOptionen);
+    user.Key(Qt::Key_Return);
+    ASSERT_TRUE(MenuUser::Until([&] { return saved && !optionsDialog.isVisible() && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(real.boxes.back(), "Nutzerdefinierte Optionen gespeichert!");
+
+    // The key goes where the desktop sends it, after the events before it.
+    EXPECT_TRUE(MenuUser::Until([&] { return QGuiApplication::focusWindow() == window.windowHandle(); }));
+    QWindow* keyboard = QGuiApplication::focusWindow();
+    ASSERT_NE(keyboard, nullptr);
+    QTest::keyClick(keyboard, Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(MenuUser::Open(window.menuAnam));
+    user.CloseMenus();
 }
 
 TEST_F(MainMenuTest, RiskListFollowsTheOffenderOption)

@@ -1,0 +1,377 @@
+// The keyboard through every window of the program, in the states its
+// rules put it in: a window opens with the focus in its first field and
+// the focus frame shown, and Tab and Backtab stop only at controls the
+// user sees, the whole way round.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/program_forms_test_fixture.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/item_types.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/options_data.h"
+#include "casedata/model/run_state.h"
+#include "interview/interview_form.h"
+#include "interview/interview_model.h"
+#include "interview/item_display.h"
+#include "lists/batch_tools.h"
+#include "lists/rename_anonymise.h"
+#include "lists/task_planner.h"
+#include "research/groupstat_window.h"
+#include "shell/options_form.h"
+#include "shell/user_options.h"
+#include "zvtest/temp_start_folder.h"
+
+namespace programtest {
+namespace {
+
+using TNames = std::vector<std::string>;
+
+std::string NameOf(const QWidget* widget)
+{
+    if (widget == nullptr) return "(keiner)";
+    return widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName().toStdString();
+}
+
+// A control the user sees: shown and enabled, and the point of the window
+// at its middle belongs to it (not cut off by the window's edge or a
+// panel's, nor covered by another control).
+bool OnScreen(const QWidget& control)
+{
+    if (!control.isVisible() || !control.isEnabled()) return false;
+    QWidget* window = control.window();
+    const QPoint middle = control.mapTo(window, control.rect().center());
+    if (!window->rect().contains(middle)) return false;
+    const QWidget* hit = window->childAt(middle);
+    return hit == &control || control.isAncestorOf(hit);
+}
+
+// A text the keys cannot show a cursor in: a stop where the user sees no
+// focus.
+bool ShowsNoFocus(const QWidget& control)
+{
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&control))
+        return !(memo->textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByKeyboard));
+    if (const auto* memo = qobject_cast<const QTextEdit*>(&control))
+        return !(memo->textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByKeyboard));
+    return false;
+}
+
+// The keyboard in the window as it stands: where the focus is, whether the
+// frame shows it, the Tab stops from there round to it, what of those (and
+// of Backtab's) the user does not see, and whether Backtab goes the same
+// way back.
+struct TWalk {
+    std::string focus;
+    bool frame = false;
+    TNames stops;
+    TNames unseen;
+    bool backTheSameWay = false;
+};
+
+TWalk WalkTheKeys(QDialog& window)
+{
+    QApplication::processEvents();   // the window's queued steps
+    TWalk walk;
+    QWidget* first = window.focusWidget();
+    walk.focus = NameOf(first);
+    walk.frame = window.testAttribute(Qt::WA_KeyboardFocusChange);
+    if (first == nullptr) return walk;
+    const auto note = [&walk](const QWidget* at, const char* how) {
+        if (!OnScreen(*at)) walk.unseen.push_back(std::string(how) + NameOf(at));
+        else if (ShowsNoFocus(*at)) walk.unseen.push_back(std::string(how) + NameOf(at) + " (ohne Cursor)");
+    };
+    note(first, "Fokus: ");
+    for (QWidget* at = first; walk.stops.size() < 400;) {
+        walk.stops.push_back(NameOf(at));
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = window.focusWidget();
+        if (at == nullptr || at == first) break;
+        note(at, "Tab: ");
+    }
+    TNames back;
+    for (QWidget* at = first; back.size() < 400;) {
+        back.push_back(NameOf(at));
+        QTest::keyClick(at, Qt::Key_Backtab);
+        at = window.focusWidget();
+        if (at == nullptr || at == first) break;
+        note(at, "Backtab: ");
+    }
+    if (!back.empty()) std::reverse(back.begin() + 1, back.end());
+    walk.backTheSameWay = back == walk.stops;
+    return walk;
+}
+
+// A window in one of its states: how the program opens it there, the
+// steps of the user after it, where the focus is then, and (where the
+// order matters here) the whole round of Tab stops.
+struct TState {
+    const char* name;
+    std::function<void()> open;   // opens the window (modally or not)
+    const char* window;           // its object name
+    std::function<void(QDialog&)> steps;
+    const char* focus;            // nullptr: anywhere the user sees
+    TNames stops;                 // empty: not looked at
+};
+
+// A start folder with a few clients and the options of the offender
+// version with the acute modes, read in.
+class TKeyboardFolder {
+public:
+    TKeyboardFolder()
+    {
+        StartFolder = folder.Path();
+        CurrentFolder = folder.Path() / "Aktuell";
+        ArchiveModeFlag = false;
+        ClientModeFlag = false;
+        Bounded<std::string, 1, 100> values{};
+        values[2] = "1";    // the offender version
+        values[6] = "Praxis Nord";
+        values[8] = "1";
+        values[9] = "Klinik Süd";
+        values[11] = "0";
+        values[60] = "1";   // the acute modes
+        EXPECT_TRUE(WriteUserOptions(values));
+        InitCatalogue();
+        WriteFolderInterview("0012m0ebp.ani", "Muster", "Erik");
+        WriteFolderInterview("0012m1ebp.ani", "Muster", "Erik");
+        WriteFolderInterview("0020w0ebp.ani", "Beispiel", "Anna");
+        ClearAllCaseData();
+    }
+    ~TKeyboardFolder()
+    {
+        zv::SetModalHook(nullptr);
+        ClearAllCaseData();
+        CurrentFileName.clear();
+        CurrentFolder.clear();
+        StartFolder.clear();
+        InitCatalogue();
+    }
+    TKeyboardFolder(const TKeyboardFolder&) = delete;
+    TKeyboardFolder& operator=(const TKeyboardFolder&) = delete;
+
+private:
+    zvtest::TempStartFolder folder;
+};
+
+void Click(QDialog& window, const char* name)
+{
+    QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(control, nullptr) << name;
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
+    else QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+// The first item of the anamnesis with this response type.
+void ShowFirstItemOfType(std::int32_t type)
+{
+    for (std::int32_t t = 1; t <= 29; ++t)
+        for (std::int32_t i = 1; i <= TopicItemCounts[t]; ++i)
+            if (ItemTypes[t][i] == type && !QuestionTexts[t][i].empty()) {
+                CurrentTopic = t;
+                CurrentItem = i;
+                ShowInterviewItem(t, i);
+                return;
+            }
+}
+
+void ShowInterviewWithItem(std::int32_t type)
+{
+    OpenEmptyFirstInterview();
+    ShowFirstItemOfType(type);
+    Windows().Show(TWindowId::Interview);
+}
+
+// The case window of the first client (its "Termine" opens the protocol
+// window).
+void OpenTheCase() { EXPECT_TRUE(OpenPlannerCase("0012m")); }
+
+// What is wrong with the keyboard in the window in this state.
+void ExpectTheKeysRight(const TWalk& walk, const TState& state)
+{
+    EXPECT_TRUE(walk.frame);
+    if (state.focus != nullptr) {
+        EXPECT_EQ(walk.focus, state.focus);
+    }
+    EXPECT_EQ(walk.unseen, TNames{});
+    EXPECT_TRUE(walk.backTheSameWay);
+    if (!state.stops.empty()) {
+        EXPECT_EQ(walk.stops, state.stops);
+    }
+}
+
+// Shows the window as the user gets it, takes the user's steps and walks
+// the keys.
+TWalk ShownAndWalked(QDialog& window, const std::function<void(QDialog&)>& steps)
+{
+    if (!window.isVisible()) window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    QApplication::processEvents();
+    if (steps) steps(window);
+    return WalkTheKeys(window);
+}
+
+QDialog* ShownWindow(const QWidget& mainWindow, const char* name)
+{
+    for (QDialog* dialog : mainWindow.findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        if (dialog->objectName() == QLatin1String(name) && dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+TEST_F(ProgramFormsTest, EveryWindowOpensInItsFirstFieldAndTabStopsOnlyAtWhatTheUserSees)
+{
+    const TKeyboardFolder folder;
+    const auto clicking = [](const char* control) {
+        return [control](QDialog& window) { Click(window, control); };
+    };
+    // Every client found, the first one chosen.
+    const auto allFound = [](QDialog& search) {
+        QTest::keyClick(search.findChild<QLineEdit*>(QStringLiteral("Such_Name_Eingabe")), Qt::Key_Return);
+        QTest::mouseClick(search.findChild<QLabel*>(QStringLiteral("Name_Liste_1")), Qt::LeftButton);
+    };
+    // The acute panel beside the entry: the client met in person.
+    const auto inPerson = [](QDialog& window) {
+        for (const char* name : {"RB_Einzel", "RB_Teilnahme_Klient_ja", "RB_Art2"}) Click(window, name);
+    };
+    const TState states[] = {
+        {"Optionen", [] { WindowAs<TOptionen>(TWindowId::Options)->OpenOptionsDialog(); Windows().ShowModal(TWindowId::Options); },
+         "Optionen", nullptr, "Benutzer_PW", {}},
+        {"Neuer Klient", [] { mainWindow->MenuDateiNeu->trigger(); }, "StammData", nullptr, "Name_Proband", {}},
+        {"Befragungen öffnen", [] { mainWindow->MenuAnamOffnen->trigger(); }, "Datensatz_suchen", nullptr,
+         "Such_Name_Eingabe", {}},
+        {"Befragungen öffnen: alle gefunden", [] { mainWindow->MenuAnamOffnen->trigger(); }, "Datensatz_suchen",
+         allFound, nullptr, {}},
+        {"Befragungen öffnen: Wirklich löschen?", [] { mainWindow->MenuAnamOffnen->trigger(); }, "Datensatz_suchen",
+         [&allFound](QDialog& search) {
+             allFound(search);
+             Click(search, "Loeschen");
+         },
+         "Button_loeschen_nein", {}},
+        // The button of the open interview (the client's latest).
+        {"Fall", &OpenTheCase, "Anam_bearbeiten", nullptr, "Befrag_1", {}},
+        {"Fall mit Therapieplan", &OpenTheCase, "Anam_bearbeiten", clicking("Therapieplan"),
+         nullptr, {}},
+        // The acute panel waits outside the window until the client was met.
+        {"Termine, Akutmodus", &OpenTheCase, "Terminprotokoll", nullptr, "RB_Therapieplan_ja", {}},
+        {"Termine, Akutmodus neben dem Eintrag", &OpenTheCase, "Terminprotokoll", inPerson, nullptr, {}},
+        {"Termine, Akutmodus über dem Eintrag", &OpenTheCase, "Terminprotokoll",
+         [&inPerson](QDialog& window) {
+             inPerson(window);
+             Click(window, "L_Eindruck_vorn");
+         },
+         nullptr, {}},
+        {"Termine, Wirklich löschen?", &OpenTheCase, "Terminprotokoll", clicking("Loesch"), "Loeschen_nein",
+         {}},
+        {"Termine, nicht gelöscht", &OpenTheCase, "Terminprotokoll",
+         [](QDialog& window) {
+             Click(window, "Loesch");
+             Click(window, "Loeschen_nein");
+         },
+         "Loesch", {}},
+        {"Anamnese, Einfachwahl", [] { ShowInterviewWithItem(ItemTypeSingleChoice); }, "Anam_Eingabe", nullptr,
+         nullptr, {}},
+        {"Anamnese, Mehrfachwahl", [] { ShowInterviewWithItem(ItemTypeMultipleChoice); }, "Anam_Eingabe", nullptr,
+         nullptr, {}},
+        {"Anamnese, Zahl", [] { ShowInterviewWithItem(ItemTypeNumber); }, "Anam_Eingabe", nullptr, nullptr, {}},
+        {"Anamnese, offen", [] { ShowInterviewWithItem(ItemTypeOpen); }, "Anam_Eingabe", nullptr, nullptr, {}},
+        {"Anamnese, Wahl und Zahl", [] { ShowInterviewWithItem(ItemTypeChoiceNumber); }, "Anam_Eingabe", nullptr,
+         nullptr, {}},
+        {"Vollständigkeit prüfen",
+         [] {
+             ResetBatchToolLayout();
+             SetupCompletenessMode();
+             ShowBatchTool();
+         },
+         "Vollstaendigkeitpruefen", nullptr, nullptr, {}},
+        {"Fallzuordnung prüfen",
+         [] {
+             ResetBatchToolLayout();
+             SetupCaseAssignmentMode();
+             ShowBatchTool();
+         },
+         "Vollstaendigkeitpruefen", nullptr, nullptr, {}},
+        {"Katamneseliste",
+         [] {
+             ResetBatchToolLayout();
+             SetupFollowUpListMode();
+             ShowBatchTool();
+         },
+         "Vollstaendigkeitpruefen", nullptr, nullptr, {}},
+        {"Anonymisieren",
+         [] {
+             ResetBatchToolLayout();
+             OpenAnonymiseTool();
+         },
+         "Vollstaendigkeitpruefen", nullptr, nullptr, {}},
+        // Reading order: the two inputs, the row of buttons, the results.
+        {"Umbenennen",
+         [] {
+             ResetBatchToolLayout();
+             OpenRenameTool();
+         },
+         "Vollstaendigkeitpruefen", nullptr, "Startzeichen",
+         {"Startzeichen", "Startzahl", "Abbrechen", "B_Hilfe", "Start_Umbenennen", "Ergebnisse"}},
+        // The box above the buttons, the buttons, the results.
+        {"Normwertetabelle erstellen", &OpenNormStatisticsDialog, "Groupstat", nullptr, "ZV_Code",
+         {"ZV_Code", "Abbrechen", "Hilfe", "Start", "Ergebnisse"}},
+        {"Evaluation", &OpenEvaluationDialog, "Groupstat", nullptr, nullptr, {}},
+        {"Evaluation mit paired matching", &OpenEvaluationDialog, "Groupstat", clicking("Pairedmatch"), nullptr,
+         {}},
+        {"Differenzen und Effektstärken", &OpenEffectSizeDialog, "Groupstat", nullptr, nullptr, {}},
+        {"Korrelationen", &OpenCorrelationDialog, "Groupstat", nullptr, nullptr, {}},
+        {"Terminplaner", [] { PlannerTasksModeFlag = true; OpenTaskPlanner(); }, "Terminplaner", nullptr, nullptr, {}},
+        {"Klientenübersicht", [] { OpenClientOverview(); }, "Terminplaner", nullptr, nullptr, {}},
+        {"Risikobelastung", [] { OpenRiskLoadList(); }, "Terminplaner", nullptr, nullptr, {}},
+    };
+    // Every window as the start-up leaves it, then each state.
+    for (QDialog* dialog : mainWindow->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        ExpectTheKeysRight(ShownAndWalked(*dialog, nullptr), TState{});
+        dialog->hide();
+    }
+    for (const TState& state : states) {
+        SCOPED_TRACE(state.name);
+        bool walked = false;
+        const auto walkHere = [&](QDialog& window) {
+            ExpectTheKeysRight(ShownAndWalked(window, state.steps), state);
+            walked = true;
+        };
+        zv::SetModalHook([&](QDialog& dialog) {
+            const bool protocol = std::string(state.window) == "Terminprotokoll";
+            if (dialog.objectName() == QLatin1String(state.window) && !walked) {
+                walkHere(dialog);
+            } else if (protocol && dialog.objectName() == QLatin1String("Anam_bearbeiten")) {
+                dialog.show();
+                Click(dialog, "Terminprotokoll_anlegen");
+            }
+            dialog.hide();
+            return int(QDialog::Rejected);
+        });
+        state.open();
+        if (QDialog* shown = ShownWindow(*mainWindow, state.window); shown != nullptr) {
+            if (!walked) walkHere(*shown);
+            shown->hide();
+        }
+        zv::SetModalHook(nullptr);
+        EXPECT_TRUE(walked);
+    }
+    PlannerTasksModeFlag = PlannerClientListModeFlag = PlannerRiskListModeFlag = false;
+    AnonymiseModeFlag = FollowUpListModeFlag = false;
+}
+
+} // namespace
+} // namespace programtest
