@@ -178,20 +178,7 @@ protected:
     CatalogueHooks savedHooks;
 };
 
-std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
-}
+using zvtest::LinesOf;
 
 // A padded column: the label ends in its first ":" or "$", blanks fill it to
 // the column's width and the value follows.  Within a block of such lines,

@@ -21,7 +21,7 @@
 #include "exchange/dorak_itm.h"
 #include "exchange/exchange_test_fixture.h"
 #include "exchange/export_run.h"
-#include "platform/atomic_file.h"
+#include "zvtest/temp_start_folder.h"
 
 namespace dorak_import_test {
 
@@ -704,8 +704,8 @@ TEST_F(DorakImportTest, AFileThatFitsTwoClientsBecomesANewCaseAndTheLogNamesThem
 // naming it; so does an itm file whose companion cannot be read.
 TEST_F(DorakImportTest, AFileOrCompanionThatCannotBeReadGivesNothing)
 {
-    const fs::path unreadable = "/proc/self/mem";
-    if (!fs::is_regular_file(unreadable)) GTEST_SKIP() << "no file whose reading fails";
+    const fs::path unreadable = zvtest::FileWhoseReadFails();
+    if (unreadable.empty()) GTEST_SKIP() << "no file whose reading fails";
     fs::create_symlink(unreadable, CurrentFolder / "0051m0ebp.itm");
     Itm("0052m0ebp.itm", TItm{"Meier", "Anna", "01.02.1980", "03.04.2020", {"$$21 1"}});
     fs::create_symlink(unreadable, CurrentFolder / "0052pers.dat");
@@ -719,17 +719,12 @@ TEST_F(DorakImportTest, AFileOrCompanionThatCannotBeReadGivesNothing)
     EXPECT_EQ(named("0051m0ebp.itm"), 1);
     EXPECT_NE(LogOf("0051m0ebp.itm").find(" - nichts importiert"), std::string::npos) << LogOf("0051m0ebp.itm");
     EXPECT_TRUE(Exists("0053m0ebp.ani"));
-    // Where the platform's reading tells the failure (not where it takes
-    // the bytes before the error for the whole file), the failure is the
-    // file's refusal itself.
-    if (!zv::ReadFileBytes(CurrentFolder / "0052pers.dat")) {
-        EXPECT_NE(LogOf("0051m0ebp.itm").find(" $ Datei nicht lesbar - nichts importiert"), std::string::npos)
-            << LogOf("0051m0ebp.itm");
-        EXPECT_FALSE(Exists("0052m0ebp.ani"));
-        EXPECT_EQ(named("0052pers.dat"), 1);
-        EXPECT_NE(LogOf("0052m0ebp.itm").find(" $ 0052pers.dat nicht lesbar - nichts importiert"), std::string::npos)
-            << LogOf("0052m0ebp.itm");
-    }
+    EXPECT_NE(LogOf("0051m0ebp.itm").find(" $ Datei nicht lesbar - nichts importiert"), std::string::npos)
+        << LogOf("0051m0ebp.itm");
+    EXPECT_FALSE(Exists("0052m0ebp.ani"));
+    EXPECT_EQ(named("0052pers.dat"), 1);
+    EXPECT_NE(LogOf("0052m0ebp.itm").find(" $ 0052pers.dat nicht lesbar - nichts importiert"), std::string::npos)
+        << LogOf("0052m0ebp.itm");
 }
 
 // The criminality option the options file gives, while a test installs
