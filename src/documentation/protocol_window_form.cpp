@@ -283,13 +283,10 @@ void TTerminprotokoll::Clicked(const std::string& control)
 {
     ProtocolFormClick(control);
     SyncFromModel();
-    // The delete question takes the keyboard with its "Nein"; answered, the
-    // keys go back to "Termin löschen", or after a delete to the first field
-    // of the entry shown now.
-    const auto button = [this](const char* name) -> QWidget& { return *findChild<QWidget*>(QString::fromLatin1(name)); };
-    if (control == "Loesch" && TerminprotokollModel().Controls["Panel_loeschen"].Visible) PutFocusOn(button("Loeschen_nein"));
-    else if (control == "Loeschen_nein") PutFocusOn(button("Loesch"));
-    else if (control == "Loeschen_ja") FocusFirstStop();
+    // The delete question; after a delete the keys are in the first field of
+    // the entry shown now.
+    KeysFollowQuestion(control, TerminprotokollModel().Controls["Panel_loeschen"].Visible,
+                       {"Loesch", "Loeschen_nein", "Loeschen_ja"});
 }
 
 void TTerminprotokoll::EditingDone(const std::string& control)

@@ -578,6 +578,16 @@ void TZvDialog::PutFocusOn(QWidget& control)
     if (textWindow && qobject_cast<QPushButton*>(&control)) tabbedTo = &control;
 }
 
+void TZvDialog::KeysFollowQuestion(const std::string& clicked, bool asking, const TQuestionButtons& buttons)
+{
+    const auto button = [this](const char* name) { return findChild<QWidget*>(QString::fromLatin1(name)); };
+    QWidget* target = nullptr;
+    if (clicked == buttons.Ask && asking) target = button(buttons.No);
+    else if (clicked == buttons.No) target = button(buttons.Ask);
+    else if (clicked == buttons.Yes && !asking) FocusFirstStop();
+    if (target != nullptr) PutFocusOn(*target);
+}
+
 void TZvDialog::QueueFollowFocus()
 {
     if (followQueued) return;

@@ -114,6 +114,16 @@ protected:
     // Puts the focus on the control for the keyboard: its frame shows, and
     // in a window of texts Enter presses the button there.
     void PutFocusOn(QWidget& control);
+    // A question the window asks in a panel of its own ("Wirklich löschen?
+    // Ja / Nein"), called after the handler of the clicked button: while it
+    // is asked the keys are at its "Nein"; answered "Nein", back at the
+    // button that asked it; answered "Ja", in the window's first field.
+    struct TQuestionButtons {
+        const char* Ask;
+        const char* No;
+        const char* Yes;
+    };
+    void KeysFollowQuestion(const std::string& clicked, bool asking, const TQuestionButtons& buttons);
     // Called while a field ends its editing on Enter: the entry was refused,
     // so the Enter presses no button.
     void RefuseEnter() { enterRefused = true; }

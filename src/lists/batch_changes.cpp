@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "casedata/casefile/case_folder.h"
+#include "casedata/model/helpers.h"
 #include "casedata/model/run_state.h"
 #include "lists/batch_tools.h"
 #include "platform/atomic_file.h"
@@ -15,17 +16,11 @@
 
 namespace fs = std::filesystem;
 
+fs::path BatchCaseFolder() { return CurrentFolder.empty() ? fs::path(".") : CurrentFolder; }
+
 namespace {
 
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-fs::path CaseFolder() { return CurrentFolder.empty() ? fs::path(".") : CurrentFolder; }
-fs::path InFolder(const std::string& name) { return CaseFolder() / name; }
+fs::path InFolder(const std::string& name) { return BatchCaseFolder() / name; }
 
 std::string ReasonOf(const std::error_code& error)
 {
@@ -283,7 +278,7 @@ TPlannedFolder::TPlannedFolder()
 void TPlannedFolder::Renamed(const std::string& from, const std::string& to)
 {
     for (std::string& name : names)
-        if (Lower(name) == Lower(from)) name = to;
+        if (LowerAscii(name) == LowerAscii(from)) name = to;
 }
 
 void TPlannedFolder::Added(const std::string& name) { names.push_back(name); }
@@ -304,12 +299,12 @@ bool CheckBatchPlan(const TBatchPlan& plan)
         return false;
     }
     std::set<std::string> existing;
-    for (const auto& path : FindMatchingFiles(CurrentFolder, "*")) existing.insert(Lower(path.filename().string()));
+    for (const auto& path : FindMatchingFiles(CurrentFolder, "*")) existing.insert(LowerAscii(path.filename().string()));
     std::set<std::string> planned;
     for (const TPlannedChange& change : plan.Changes()) {
         if (change.Kind == TChangeKind::Rewrite) continue;
         const std::string& target = change.Kind == TChangeKind::Rename ? change.NewName : change.Name;
-        const std::string key = Lower(target);
+        const std::string key = LowerAscii(target);
         if (change.Kind != TChangeKind::Copy && existing.count(key)) {
             zv::ShowMessage("Die Datei \"" + target +
                             "\" ist im Verzeichnis schon vorhanden. Damit keine Datei ersetzt wird, wurde nichts "
@@ -386,8 +381,8 @@ std::int32_t FilesChanged(const std::vector<TPlannedChange>& changes)
     std::set<std::string> files;
     for (const TPlannedChange& c : changes) {
         if (c.State != TChangeState::Done && c.State != TChangeState::UndoFailed) continue;
-        if (c.Kind == TChangeKind::Rename) files.erase(Lower(c.Name));
-        files.insert(Lower(c.Kind == TChangeKind::Rename ? c.NewName : c.Name));
+        if (c.Kind == TChangeKind::Rename) files.erase(LowerAscii(c.Name));
+        files.insert(LowerAscii(c.Kind == TChangeKind::Rename ? c.NewName : c.Name));
     }
     return static_cast<std::int32_t>(files.size());
 }
@@ -399,7 +394,7 @@ TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
 {
     TApplyResult result;
     std::vector<TPlannedChange>& changes = plan.Changes();
-    const fs::path folder = CaseFolder();
+    const fs::path folder = BatchCaseFolder();
     TListedFolder disk(folder);
     const bool journalled = plan.RenameCount() > 0;
     std::set<std::int32_t> journalledGroups;

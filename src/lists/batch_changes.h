@@ -30,6 +30,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -124,6 +125,10 @@ bool CheckBatchPlan(const TBatchPlan& plan);
 std::vector<std::string> BatchPlanLines(const TBatchPlan& plan);
 // The lines into the memo of the batch-tool window.
 void ShowBatchPlan(const TBatchPlan& plan, const std::string& heading);
+
+// The case folder the batch changes work in (CurrentFolder, the working
+// folder while none is set).
+std::filesystem::path BatchCaseFolder();
 
 struct TApplyResult {
     bool Ok = true;

@@ -67,7 +67,7 @@ using TPlanner = void (*)(TBatchPlan&, TPlanProgress);
 // (rename_journal.h): it goes once that conversion has run through again.
 void RemoveLeftConversionJournal()
 {
-    const std::filesystem::path folder = CurrentFolder.empty() ? std::filesystem::path(".") : CurrentFolder;
+    const std::filesystem::path folder = BatchCaseFolder();
     TRenameJournal journal;
     if (ReadRenameJournal(folder, journal) == TRenameJournalRead::Read &&
         journal.Kind == TRenameJournalKind::Conversion && journal.Ended)

@@ -1,7 +1,6 @@
 #include "lists/case_statistics_window.h"
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/label_tables.h"
@@ -16,6 +15,7 @@
 #include "lists/statistics_run.h"
 #include "lists/statistics_state.h"
 #include "lists/task_planner.h"
+#include "platform/atomic_file.h"
 #include "platform/ui_services.h"
 
 const char* const BasisAlleContextText =
@@ -124,13 +124,16 @@ void ViewerClick(const TViewerButton& button)
 {
     TCaseStatisticsWindow& m = FallstatModel();
     const auto path = StatisticsDocumentPath(button.Document);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    const bool there = std::filesystem::exists(path, ec) || ec;
+    const std::optional<std::string> text = there ? zv::ReadFileBytes(path) : std::nullopt;
+    if (!text) {
         zv::ShowMessage("Das Dokument \"" + StatisticsDocumentName(button.Document) + "\" ist im Ordner \"" +
-                        StatisticsDocumentFolder(button.Document) + "\" nicht vorhanden.");
+                        StatisticsDocumentFolder(button.Document) + "\" " +
+                        (there ? "nicht lesbar." : "nicht vorhanden."));
         return;
     }
-    m.Viewer = WithoutCarriageReturns(std::string(std::istreambuf_iterator<char>(in), {}));
+    m.Viewer = WithoutCarriageReturns(*text);
     m.ViewerVisible = !m.ViewerVisible;
     Control(button.Name).Text = m.ViewerVisible ? button.Showing : button.Hidden;
     Sync();

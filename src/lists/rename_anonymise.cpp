@@ -38,8 +38,6 @@ bool AllDigits(const std::string& text)
     return true;
 }
 
-std::filesystem::path CaseFolderPath() { return CurrentFolder.empty() ? std::filesystem::path(".") : CurrentFolder; }
-
 void ApplyRenamePlan(TBatchPlan& plan, const std::string& heading)
 {
     const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Renaming, &SetBatchProgress);
@@ -57,7 +55,7 @@ void ApplyRenamePlan(TBatchPlan& plan, const std::string& heading)
 // is not true is not renamed and is named to the user.
 void ResumeInterruptedRenaming()
 {
-    const std::filesystem::path folder = CaseFolderPath();
+    const std::filesystem::path folder = BatchCaseFolder();
     TRenameJournal journal;
     TRenameJournalRead read = ReadRenameJournal(folder, journal);
     if (read == TRenameJournalRead::Read && !journal.Ended) {
@@ -185,7 +183,7 @@ void RenameCaseFiles(std::int32_t n)
 {
     TControlState& startCharacter = BatchControl("Startzeichen");
     startCharacter.Text = Lower(startCharacter.Text);
-    if (RenameJournalExists(CaseFolderPath())) {
+    if (RenameJournalExists(BatchCaseFolder())) {
         ResumeInterruptedRenaming();
     } else {
         TBatchPlan plan;

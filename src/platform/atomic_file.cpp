@@ -198,11 +198,14 @@ std::optional<std::string> ReadFileBytes(const fs::path& path)
         ::close(fd);
         return std::nullopt;
     }
-    std::string bytes;
+    // A regular file is read into a buffer one byte larger than its size, so
+    // that the read that finds its end needs no more room; a file that grows
+    // meanwhile, or one whose size says nothing, grows the buffer.
+    std::string bytes(S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 65536,
+                      '\0');
     std::size_t used = 0;
-    std::size_t chunk = S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 65536;
     for (;;) {
-        if (bytes.size() - used < chunk) bytes.resize(used + chunk);
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
         const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -211,7 +214,6 @@ std::optional<std::string> ReadFileBytes(const fs::path& path)
         }
         if (n == 0) break;
         used += static_cast<std::size_t>(n);
-        chunk = 65536;
     }
     ::close(fd);
     bytes.resize(used);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "casedata/catalogue/test_catalogue.h"
@@ -152,14 +150,13 @@ zv::WriteResult AppendLinesToFile(const std::filesystem::path& fileName, const T
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fileName, ec))
         return zv::WriteResult{zv::WriteResult::Step::Write, ENOENT, fileName};
+    // The document is written anew with the lines behind what it held, so
+    // it must have been read whole: a read that fails writes nothing.
     errno = 0;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return zv::WriteResult{zv::WriteResult::Step::Write, errno != 0 ? errno : EIO, fileName};
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return zv::WriteResult{zv::WriteResult::Step::Write, EIO, fileName};
-    in.close();
-    bytes += DocumentText(lines);
-    return zv::WriteFileAtomically(fileName, bytes);
+    std::optional<std::string> bytes = zv::ReadFileBytes(fileName);
+    if (!bytes) return zv::WriteResult{zv::WriteResult::Step::Write, errno != 0 ? errno : EIO, fileName};
+    *bytes += DocumentText(lines);
+    return zv::WriteFileAtomically(fileName, *bytes);
 }
 
 zv::WriteResult AppendTestScoreTable(const std::filesystem::path& fileName, std::int32_t test,

@@ -1,9 +1,10 @@
 #include "shell/installation_settings.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 
+#include "casedata/model/helpers.h"
+#include "platform/atomic_file.h"
 #include "shell/shell_state.h"
 
 namespace fs = std::filesystem;
@@ -34,17 +35,17 @@ std::string Trimmed(const std::string& text)
 
 bool ReadInstallationSettings(const fs::path& file, TInstallationSettings& out, std::string& error)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> bytes = zv::ReadFileBytes(file);
+    if (!bytes) {
         error = "Die Konfigurationsdatei \"" + file.string() +
                 "\" fehlt oder kann nicht gelesen werden. ZELVARION kann ohne sie nicht gestartet werden. "
                 "Bitte installieren Sie das Programm erneut.";
         return false;
     }
     std::map<std::string, std::string> values;
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::string text = Trimmed(line);
+    std::string_view rest = *bytes, line;
+    while (TakeTextLine(rest, line)) {
+        const std::string text = Trimmed(std::string(line));
         if (text.empty() || text[0] == '#') continue;
         const auto equals = text.find('=');
         if (equals == std::string::npos) continue;

@@ -319,12 +319,8 @@ void TDatensatz_suchen::Clicked(const std::string& control)
     }
     AfterHandler();
     if (!isVisible()) return;
-    // The delete question takes the keys with its "Nein"; answered, they go
-    // back to "Löschen", or after a delete to the first field.
-    const bool asking = Datensatz_suchenModel()["Panel_loeschen"].Visible;
-    if (control == "Loeschen" && asking) PutFocusOn(*findChild<QWidget*>(QStringLiteral("Button_loeschen_nein")));
-    else if (control == "Button_loeschen_nein") PutFocusOn(*findChild<QWidget*>(QStringLiteral("Loeschen")));
-    else if (control == "Button_loeschen_ja" && !asking) FocusFirstStop();
+    KeysFollowQuestion(control, Datensatz_suchenModel()["Panel_loeschen"].Visible,
+                       {"Loeschen", "Button_loeschen_nein", "Button_loeschen_ja"});
 }
 
 void TDatensatz_suchen::AfterHandler()

@@ -1,6 +1,5 @@
 #include "shell/user_options.h"
 
-#include <fstream>
 
 #include "casedata/model/helpers.h"
 #include "casedata/model/open_case.h"
@@ -129,17 +128,13 @@ void LoadUserOptions()
     const fs::path file = UserOptionsFile();
     FillAll(OptionValues, std::string());
     std::error_code ec;
-    if (fs::exists(file, ec)) {
-        std::ifstream in(file, std::ios::binary);
-        std::vector<std::string> lines;
-        std::string line;
-        bool readable = static_cast<bool>(in) && !fs::is_directory(file, ec);
-        while (readable && std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
-        }
-        if (readable && in.bad()) readable = false;
-        if (readable) {
+    // A file that cannot even be looked for is not taken for a missing one.
+    if (fs::exists(file, ec) || ec) {
+        const std::optional<std::string> bytes = zv::ReadFileBytes(file);
+        if (bytes) {
+            std::vector<std::string> lines;
+            std::string_view rest = *bytes, line;
+            while (TakeTextLine(rest, line)) lines.emplace_back(line);
             ParseOptionLines(lines, OptionValues);
             unreadableReported = false;
         } else if (!unreadableReported) {
