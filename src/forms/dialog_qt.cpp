@@ -219,11 +219,20 @@ std::vector<QWidget*> FocusableControls(const QWidget& window)
     return controls;
 }
 
-// A scroll area around controls is no stop of its own.
-bool HoldsControls(const QWidget& widget, const std::vector<QWidget*>& controls)
+// The controls that hold no other control: a scroll area around controls
+// is no stop of its own.
+std::set<QWidget*> StopsAmong(const std::vector<QWidget*>& controls)
 {
-    return std::any_of(controls.begin(), controls.end(),
-                       [&widget](const QWidget* other) { return other != &widget && widget.isAncestorOf(other); });
+    // Every widget that holds a control, up to the window (a panel seen
+    // before has its own holders in already).
+    std::set<const QWidget*> holders;
+    for (const QWidget* control : controls)
+        for (const QWidget* up = control->parentWidget(); up != nullptr; up = up->isWindow() ? nullptr : up->parentWidget())
+            if (!holders.insert(up).second) break;
+    std::set<QWidget*> stops;
+    for (QWidget* control : controls)
+        if (holders.count(control) == 0) stops.insert(control);
+    return stops;
 }
 
 // The content of a scroll area, which scrolls to show a control in it.
@@ -418,7 +427,7 @@ void TZvDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     ApplyEnterPolicy();
-    OrderTabChain();
+    const std::vector<QWidget*> chain = OrderTabChain();
     for (QLineEdit* field : findChildren<QLineEdit*>())
         if (IsPlainField(*field)) field->installEventFilter(this);
     if (focusWatch == nullptr)
@@ -443,7 +452,7 @@ void TZvDialog::showEvent(QShowEvent* event)
     QWidget* focus = focusWidget();
     const bool leftOver = focusToForget && focus == focusAtHide;
     focusToForget = false;
-    if (focus == nullptr || focus == this || leftOver || !InSight(*focus)) FocusFirstStop();
+    if (focus == nullptr || focus == this || leftOver || !InSight(*focus)) FocusFirstStopIn(chain);
     else setAttribute(Qt::WA_KeyboardFocusChange);
     QueueFollowFocus();
 }
@@ -477,11 +486,12 @@ void TZvDialog::hideEvent(QHideEvent* event)
         Qt::QueuedConnection);
 }
 
-void TZvDialog::OrderTabChain()
+std::vector<QWidget*> TZvDialog::OrderTabChain()
 {
     const std::vector<QWidget*> controls = FocusableControls(*this);
+    const std::set<QWidget*> stops = StopsAmong(controls);
     for (QWidget* widget : controls) {
-        if (HoldsControls(*widget, controls)) {
+        if (stops.count(widget) == 0) {
             widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
             continue;
         }
@@ -490,16 +500,15 @@ void TZvDialog::OrderTabChain()
         MakeTextOneStop<QPlainTextEdit>(*widget);
         MakeTextOneStop<QTextEdit>(*widget);
     }
-    const std::vector<QWidget*> chain = TabChain();
+    std::vector<QWidget*> chain = TabChain(stops);
     for (std::size_t k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+    return chain;
 }
 
-std::vector<QWidget*> TZvDialog::TabChain() const
+std::vector<QWidget*> TZvDialog::TabChain() const { return TabChain(StopsAmong(FocusableControls(*this))); }
+
+std::vector<QWidget*> TZvDialog::TabChain(const std::set<QWidget*>& stops) const
 {
-    const std::vector<QWidget*> controls = FocusableControls(*this);
-    std::set<QWidget*> stops;
-    for (QWidget* widget : controls)
-        if (!HoldsControls(*widget, controls)) stops.insert(widget);
     const std::vector<QWidget*> byPlace = ReadingOrder(const_cast<TZvDialog&>(*this), stops);
     std::vector<QWidget*> chain = DeclaredOrder(byPlace);
     // The panels that come last, in the order given.
@@ -561,9 +570,11 @@ bool TZvDialog::focusNextPrevChild(bool next)
     return false;
 }
 
-void TZvDialog::FocusFirstStop()
+void TZvDialog::FocusFirstStop() { FocusFirstStopIn(TabChain()); }
+
+void TZvDialog::FocusFirstStopIn(const std::vector<QWidget*>& chain)
 {
-    for (QWidget* stop : TabChain())
+    for (QWidget* stop : chain)
         if (IsTabStop(*stop)) {
             PutFocusOn(*stop);
             return;

@@ -43,6 +43,7 @@
 #include <vector>
 #include <QPushButton>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "forms/window_registry.h"
@@ -146,9 +147,15 @@ protected:
 
 private:
     void ApplyEnterPolicy();
-    void OrderTabChain();
+    // Sets the controls up as Tab stops and gives Qt their order; returns
+    // the chain.
+    std::vector<QWidget*> OrderTabChain();
     // Every Tab stop in its order, those out of sight too.
     std::vector<QWidget*> TabChain() const;
+    // The same of these stops.
+    std::vector<QWidget*> TabChain(const std::set<QWidget*>& stops) const;
+    // FocusFirstStop in a chain built already.
+    void FocusFirstStopIn(const std::vector<QWidget*>& chain);
     std::vector<QWidget*> DeclaredOrder(const std::vector<QWidget*>& byPlace) const;
     // Shown, enabled and in sight; a Tab stop besides.
     bool InSight(const QWidget& control) const;
