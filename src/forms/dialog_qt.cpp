@@ -326,6 +326,7 @@ int TZvDialog::ShowModal()
         activateWindow();
         return 0;
     }
+    ForgetLeftFocus();
     BeforeShow(true);
     if (shownMaximised) setWindowState(windowState() | Qt::WindowMaximized);
     const QPointer<TZvDialog> alive(this);
@@ -344,6 +345,7 @@ void TZvDialog::Show()
     // shown afresh above it.
     if (isVisible() && underModal && !waitedFor && !isAncestorOf(modal)) hide();
     if (!isVisible()) {
+        ForgetLeftFocus();
         BeforeShow(false);
         if (shownMaximised) setWindowState(windowState() | Qt::WindowMaximized);
         // Above an open modal window this one would take no input; it is
@@ -447,12 +449,10 @@ void TZvDialog::showEvent(QShowEvent* event)
     // The window that had the keyboard gets it back when this one closes.
     QWidget* active = QApplication::activeWindow();
     opener = active != nullptr && active != this ? active : (parentWidget() ? parentWidget()->window() : nullptr);
-    // Where the form put the focus, else the first stop (not where the
-    // last showing left it); the frame shows where the keys go.
+    // Where the form put the focus, else the first stop (the focus the
+    // last showing left is forgotten); the frame shows where the keys go.
     QWidget* focus = focusWidget();
-    const bool leftOver = focusToForget && focus == focusAtHide;
-    focusToForget = false;
-    if (focus == nullptr || focus == this || leftOver || !InSight(*focus)) FocusFirstStopIn(chain);
+    if (focus == nullptr || focus == this || !InSight(*focus)) FocusFirstStopIn(chain);
     else setAttribute(Qt::WA_KeyboardFocusChange);
     QueueFollowFocus();
 }
@@ -475,15 +475,20 @@ void TZvDialog::hideEvent(QHideEvent* event)
     // that no field ends its editing (or by the next showing, if that comes
     // first).
     focusAtHide = focusWidget();
-    focusToForget = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!focusToForget || isVisible()) return;
-            focusToForget = false;
-            if (QWidget* focus = focusWidget(); focus != nullptr && !focus->hasFocus()) focus->clearFocus();
+            if (!isVisible()) ForgetLeftFocus();
         },
         Qt::QueuedConnection);
+}
+
+void TZvDialog::ForgetLeftFocus()
+{
+    // Unless the form has put the focus elsewhere since.
+    QWidget* left = focusAtHide;
+    focusAtHide = nullptr;
+    if (left != nullptr && focusWidget() == left && !left->hasFocus()) left->clearFocus();
 }
 
 std::vector<QWidget*> TZvDialog::OrderTabChain()

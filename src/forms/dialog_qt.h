@@ -163,6 +163,9 @@ private:
     // The focus on a control in sight, after the window's state changed.
     void FollowFocus();
     void QueueFollowFocus();
+    // Clears the focus the last showing left, before the next one (or once
+    // the window no longer has the keyboard).
+    void ForgetLeftFocus();
     bool WatchFocus(QObject* watched, QEvent* event);
     void PressEnterButton();
     bool EnterInField(QLineEdit& field, QEvent* event);
@@ -174,8 +177,7 @@ private:
     std::vector<QString> tabOrder;
     QPointer<QWidget> opener;          // the window that had the keyboard when this one showed
     std::unique_ptr<QObject> focusWatch;   // watches the controls for FollowFocus, gone before they are
-    QPointer<QWidget> focusAtHide;     // the focus the last showing left
-    bool focusToForget = false;
+    QPointer<QWidget> focusAtHide;     // the focus the last showing left, until forgotten
     bool followQueued = false;
     bool shownMaximised = false;
     bool waitedFor = false;   // ShowModal waits for it now
