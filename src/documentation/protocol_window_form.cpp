@@ -265,13 +265,6 @@ int TTerminprotokoll::SpreadImpressionColumns()
     return zv::SpreadColumns(columns, QFontMetrics(columns[0][0]->font()).horizontalAdvance(QStringLiteral("? ")));
 }
 
-void TTerminprotokoll::showEvent(QShowEvent* event)
-{
-    TZvDialog::showEvent(event);
-    // On screen the window knows its frame and place, and fits them.
-    FitDesignSizeContent(*this, *content, ContentWidth(), TerminprotokollModel().Height);
-}
-
 void TTerminprotokoll::CancelClick()
 {
     terminprotokoll::FormClose();
