@@ -755,16 +755,14 @@ void FitWindowToContent(QWidget& window, const QWidget& content)
     const bool fixed = window.minimumSize() == window.maximumSize();
     const int width = content.width();
     const int height = content.height();
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) {
+    const QSize free = FreeClientSize(window);
+    if (!free.isValid()) {
         if (fixed) window.setFixedSize(width, height);
         else window.resize(width, height);
         return;
     }
-    const QRect area = screen->availableGeometry();
-    const QMargins frame = window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
-    const int widest = area.width() - frame.left() - frame.right();
-    const int highest = area.height() - frame.top() - frame.bottom();
+    const int widest = free.width();
+    const int highest = free.height();
     // A scroll bar takes room from the other side.
     const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
     int w = width, h = height;
@@ -776,6 +774,7 @@ void FitWindowToContent(QWidget& window, const QWidget& content)
     else window.resize(w, h);
     if (!window.isVisible()) return;
     // The frame's outer edges stay inside the area.
+    const QRect area = window.screen()->availableGeometry();
     const QRect outer = window.frameGeometry();
     const int x = std::max(area.left(), std::min(outer.x(), area.right() + 1 - outer.width()));
     const int y = std::max(area.top(), std::min(outer.y(), area.bottom() + 1 - outer.height()));
@@ -809,6 +808,14 @@ private:
 };
 
 } // namespace
+
+QSize FreeClientSize(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) return {};
+    const QMargins frame = window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
+    return screen->availableGeometry().size().shrunkBy(frame);
+}
 
 QWidget& AddDesignSizeContent(QWidget& window, int width, int height, const QString& name)
 {

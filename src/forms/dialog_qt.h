@@ -201,6 +201,10 @@ QWidget& AddDesignSizeContent(QWidget& window, int width, int height,
 // past the area's edge moves back onto it, left or up.
 void FitDesignSizeContent(QWidget& window, QWidget& content, int width, int height);
 
+// The room the free area of the window's screen leaves inside the window's
+// frame (an invalid size when the window has no screen).
+QSize FreeClientSize(const QWidget& window);
+
 // The window registered under the id, as its class (nullptr when none is,
 // or another class).
 template <class T>
