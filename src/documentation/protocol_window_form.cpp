@@ -278,8 +278,7 @@ void TTerminprotokoll::Clicked(const std::string& control)
     SyncFromModel();
     // The delete question; after a delete the keys are in the first field of
     // the entry shown now.
-    KeysFollowQuestion(control, TerminprotokollModel().Controls["Panel_loeschen"].Visible,
-                       {"Loesch", "Loeschen_nein", "Loeschen_ja"});
+    KeysFollowQuestion(control, {"Loesch", "Loeschen_nein", "Loeschen_ja"});
 }
 
 void TTerminprotokoll::EditingDone(const std::string& control)

@@ -594,9 +594,14 @@ void TZvDialog::PutFocusOn(QWidget& control)
     if (textWindow && qobject_cast<QPushButton*>(&control)) tabbedTo = &control;
 }
 
-void TZvDialog::KeysFollowQuestion(const std::string& clicked, bool asking, const TQuestionButtons& buttons)
+void TZvDialog::KeysFollowQuestion(const std::string& clicked, const TQuestionButtons& buttons)
 {
+    // A click that closed the window leaves the keys alone.
+    if (!isVisible()) return;
     const auto button = [this](const char* name) { return findChild<QWidget*>(QString::fromLatin1(name)); };
+    // Asked while its "Nein" is shown.
+    const QWidget* no = button(buttons.No);
+    const bool asking = no != nullptr && no->isVisibleTo(this);
     QWidget* target = nullptr;
     if (clicked == buttons.Ask && asking) target = button(buttons.No);
     else if (clicked == buttons.No) target = button(buttons.Ask);

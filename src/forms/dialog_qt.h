@@ -116,15 +116,17 @@ protected:
     // in a window of texts Enter presses the button there.
     void PutFocusOn(QWidget& control);
     // A question the window asks in a panel of its own ("Wirklich löschen?
-    // Ja / Nein"), called after the handler of the clicked button: while it
-    // is asked the keys are at its "Nein"; answered "Nein", back at the
-    // button that asked it; answered "Ja", in the window's first field.
+    // Ja / Nein"), called after the handler of the clicked button, once the
+    // controls show the model: while it is asked (its "Nein" shown) the keys
+    // are at its "Nein"; answered "Nein", back at the button that asked it;
+    // answered "Ja", in the window's first field.  Nothing when the click
+    // closed the window.
     struct TQuestionButtons {
         const char* Ask;
         const char* No;
         const char* Yes;
     };
-    void KeysFollowQuestion(const std::string& clicked, bool asking, const TQuestionButtons& buttons);
+    void KeysFollowQuestion(const std::string& clicked, const TQuestionButtons& buttons);
     // Called while a field ends its editing on Enter: the entry was refused,
     // so the Enter presses no button.
     void RefuseEnter() { enterRefused = true; }
