@@ -21,12 +21,12 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "forms/caption_fit_qt.h"
+#include "forms/event_watch_qt.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
 
@@ -296,16 +296,6 @@ void ShowInScrollAreas(QWidget& control)
         if (auto* area = qobject_cast<QScrollArea*>(holder)) area->ensureWidgetVisible(&control, 0, 0);
 }
 
-// Passes the events of the controls it watches on to a function.
-class TEventWatch final : public QObject {
-public:
-    explicit TEventWatch(std::function<bool(QObject*, QEvent*)> onEvent) : handler(std::move(onEvent)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override { return handler(watched, event); }
-
-private:
-    std::function<bool(QObject*, QEvent*)> handler;
-};
-
 } // namespace
 
 TZvDialog::TZvDialog(QWidget* parent) : QDialog(parent) {}
@@ -433,7 +423,7 @@ void TZvDialog::showEvent(QShowEvent* event)
     for (QLineEdit* field : findChildren<QLineEdit*>())
         if (IsPlainField(*field)) field->installEventFilter(this);
     if (focusWatch == nullptr)
-        focusWatch = std::make_unique<TEventWatch>([this](QObject* watched, QEvent* e) { return WatchFocus(watched, e); });
+        focusWatch = std::make_unique<zv::TEventWatch>([this](QObject* watched, QEvent* e) { return WatchFocus(watched, e); });
     installEventFilter(focusWatch.get());
     for (QWidget* widget : findChildren<QWidget*>())
         if (widget->window() == this) widget->installEventFilter(focusWatch.get());
