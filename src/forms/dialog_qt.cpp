@@ -227,7 +227,8 @@ std::set<QWidget*> StopsAmong(const std::vector<QWidget*>& controls)
     // before has its own holders in already).
     std::set<const QWidget*> holders;
     for (const QWidget* control : controls)
-        for (const QWidget* up = control->parentWidget(); up != nullptr; up = up->isWindow() ? nullptr : up->parentWidget())
+        for (const QWidget* up = control->parentWidget(); up != nullptr;
+             up = up->isWindow() ? nullptr : up->parentWidget())
             if (!holders.insert(up).second) break;
     std::set<QWidget*> stops;
     for (QWidget* control : controls)
@@ -423,7 +424,8 @@ void TZvDialog::showEvent(QShowEvent* event)
     for (QLineEdit* field : findChildren<QLineEdit*>())
         if (IsPlainField(*field)) field->installEventFilter(this);
     if (focusWatch == nullptr)
-        focusWatch = std::make_unique<zv::TEventWatch>([this](QObject* watched, QEvent* e) { return WatchFocus(watched, e); });
+        focusWatch =
+            std::make_unique<zv::TEventWatch>([this](QObject* watched, QEvent* e) { return WatchFocus(watched, e); });
     installEventFilter(focusWatch.get());
     for (QWidget* widget : findChildren<QWidget*>())
         if (widget->window() == this) widget->installEventFilter(focusWatch.get());
@@ -465,12 +467,7 @@ void TZvDialog::hideEvent(QHideEvent* event)
     // that no field ends its editing (or by the next showing, if that comes
     // first).
     focusAtHide = focusWidget();
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!isVisible()) ForgetLeftFocus();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { if (!isVisible()) ForgetLeftFocus(); }, Qt::QueuedConnection);
 }
 
 void TZvDialog::ForgetLeftFocus()
