@@ -134,7 +134,6 @@ TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : TZvDialog(parent)
     ConnectModelWidgets(*this, Anam_bearbeitenModel(), handlers);
 
     planPanel = CreateTherapyPlanPanel(*this);
-    resize(ClientWidth, ClientHeight);
     SyncFromModel();
 }
 

@@ -43,6 +43,19 @@ protected:
         return widget;
     }
     void Press(const char* name, QWidget* in = nullptr) const { Find<QAbstractButton>(name, in)->click(); }
+    // Searches the record search for "Beispiel" and clicks the row of the
+    // interview with the mark, among the first rows of the list.
+    void ChooseInSearch(const char* mark, int rows) const
+    {
+        auto* edit = Find<QLineEdit>("Such_Name_Eingabe", search);
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("Beispiel"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        for (int row = 1; row <= rows; ++row)
+            if (Find<QLabel>(("Kennzeichen_Liste_" + std::to_string(row)).c_str(), search)->text() == mark)
+                QTest::mouseClick(Find<QWidget>(("Name_Liste_" + std::to_string(row)).c_str(), search),
+                                  Qt::LeftButton);
+    }
 
     THauptM window;
     TDatensatz_suchen* search = nullptr;
@@ -92,13 +105,7 @@ TEST_F(CaseWindowFormTest, RecordSearchOpensTheCaseWindowWhichReadsAnotherInterv
     zv::SetModalHook([&](QDialog& shown) {
         shown.show();
         if (&shown == search) {
-            auto* edit = Find<QLineEdit>("Such_Name_Eingabe", search);
-            QTest::keyClicks(edit, QStringLiteral("Beispiel"));
-            QTest::keyClick(edit, Qt::Key_Return);
-            for (int row = 1; row <= 3; ++row)
-                if (Find<QLabel>(("Kennzeichen_Liste_" + std::to_string(row)).c_str(), search)->text() == "0ebp")
-                    QTest::mouseClick(Find<QWidget>(("Name_Liste_" + std::to_string(row)).c_str(), search),
-                                      Qt::LeftButton);
+            ChooseInSearch("0ebp", 3);
             Press("Oeffnen", search);
             searchOpenAfter = shown.isVisible();
         } else if (&shown == form) {
@@ -179,14 +186,7 @@ TEST_F(CaseWindowFormTest, ALaterInterviewsMasterDataLeaveTheFirstInterviewsFiel
         zv::SetModalHook([&](QDialog& shown) {
             shown.show();
             if (&shown == search) {
-                auto* edit = Find<QLineEdit>("Such_Name_Eingabe", search);
-                edit->clear();
-                QTest::keyClicks(edit, QStringLiteral("Beispiel"));
-                QTest::keyClick(edit, Qt::Key_Return);
-                for (int row = 1; row <= 2; ++row)
-                    if (Find<QLabel>(("Kennzeichen_Liste_" + std::to_string(row)).c_str(), search)->text() == c.Chosen)
-                        QTest::mouseClick(Find<QWidget>(("Name_Liste_" + std::to_string(row)).c_str(), search),
-                                          Qt::LeftButton);
+                ChooseInSearch(c.Chosen, 2);
                 Press(c.Action, search);
                 // A new interview's dialog is shown beside the search.
                 if (std::string(c.Action) == "Neu_Anlegen") check();

@@ -265,13 +265,6 @@ int TTerminprotokoll::SpreadImpressionColumns()
     return zv::SpreadColumns(columns, QFontMetrics(columns[0][0]->font()).horizontalAdvance(QStringLiteral("? ")));
 }
 
-void TTerminprotokoll::showEvent(QShowEvent* event)
-{
-    TZvDialog::showEvent(event);
-    // On screen the window knows its frame and place, and fits them.
-    FitDesignSizeContent(*this, *content, ContentWidth(), TerminprotokollModel().Height);
-}
-
 void TTerminprotokoll::CancelClick()
 {
     terminprotokoll::FormClose();
@@ -285,8 +278,7 @@ void TTerminprotokoll::Clicked(const std::string& control)
     SyncFromModel();
     // The delete question; after a delete the keys are in the first field of
     // the entry shown now.
-    KeysFollowQuestion(control, TerminprotokollModel().Controls["Panel_loeschen"].Visible,
-                       {"Loesch", "Loeschen_nein", "Loeschen_ja"});
+    KeysFollowQuestion(control, {"Loesch", "Loeschen_nein", "Loeschen_ja"});
 }
 
 void TTerminprotokoll::EditingDone(const std::string& control)

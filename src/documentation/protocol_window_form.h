@@ -28,7 +28,6 @@ public:
 protected:
     void CancelClick() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void Clicked(const std::string& control);

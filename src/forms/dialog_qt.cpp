@@ -21,12 +21,12 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "forms/caption_fit_qt.h"
+#include "forms/event_watch_qt.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
 
@@ -219,11 +219,21 @@ std::vector<QWidget*> FocusableControls(const QWidget& window)
     return controls;
 }
 
-// A scroll area around controls is no stop of its own.
-bool HoldsControls(const QWidget& widget, const std::vector<QWidget*>& controls)
+// The controls that hold no other control: a scroll area around controls
+// is no stop of its own.
+std::set<QWidget*> StopsAmong(const std::vector<QWidget*>& controls)
 {
-    return std::any_of(controls.begin(), controls.end(),
-                       [&widget](const QWidget* other) { return other != &widget && widget.isAncestorOf(other); });
+    // Every widget that holds a control, up to the window (a panel seen
+    // before has its own holders in already).
+    std::set<const QWidget*> holders;
+    for (const QWidget* control : controls)
+        for (const QWidget* up = control->parentWidget(); up != nullptr;
+             up = up->isWindow() ? nullptr : up->parentWidget())
+            if (!holders.insert(up).second) break;
+    std::set<QWidget*> stops;
+    for (QWidget* control : controls)
+        if (holders.count(control) == 0) stops.insert(control);
+    return stops;
 }
 
 // The content of a scroll area, which scrolls to show a control in it.
@@ -287,16 +297,6 @@ void ShowInScrollAreas(QWidget& control)
         if (auto* area = qobject_cast<QScrollArea*>(holder)) area->ensureWidgetVisible(&control, 0, 0);
 }
 
-// Passes the events of the controls it watches on to a function.
-class TEventWatch final : public QObject {
-public:
-    explicit TEventWatch(std::function<bool(QObject*, QEvent*)> onEvent) : handler(std::move(onEvent)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override { return handler(watched, event); }
-
-private:
-    std::function<bool(QObject*, QEvent*)> handler;
-};
-
 } // namespace
 
 TZvDialog::TZvDialog(QWidget* parent) : QDialog(parent) {}
@@ -317,6 +317,7 @@ int TZvDialog::ShowModal()
         activateWindow();
         return 0;
     }
+    ForgetLeftFocus();
     BeforeShow(true);
     if (shownMaximised) setWindowState(windowState() | Qt::WindowMaximized);
     const QPointer<TZvDialog> alive(this);
@@ -335,6 +336,7 @@ void TZvDialog::Show()
     // shown afresh above it.
     if (isVisible() && underModal && !waitedFor && !isAncestorOf(modal)) hide();
     if (!isVisible()) {
+        ForgetLeftFocus();
         BeforeShow(false);
         if (shownMaximised) setWindowState(windowState() | Qt::WindowMaximized);
         // Above an open modal window this one would take no input; it is
@@ -418,11 +420,12 @@ void TZvDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     ApplyEnterPolicy();
-    OrderTabChain();
+    const std::vector<QWidget*> chain = OrderTabChain();
     for (QLineEdit* field : findChildren<QLineEdit*>())
         if (IsPlainField(*field)) field->installEventFilter(this);
     if (focusWatch == nullptr)
-        focusWatch = std::make_unique<TEventWatch>([this](QObject* watched, QEvent* e) { return WatchFocus(watched, e); });
+        focusWatch =
+            std::make_unique<zv::TEventWatch>([this](QObject* watched, QEvent* e) { return WatchFocus(watched, e); });
     installEventFilter(focusWatch.get());
     for (QWidget* widget : findChildren<QWidget*>())
         if (widget->window() == this) widget->installEventFilter(focusWatch.get());
@@ -438,12 +441,10 @@ void TZvDialog::showEvent(QShowEvent* event)
     // The window that had the keyboard gets it back when this one closes.
     QWidget* active = QApplication::activeWindow();
     opener = active != nullptr && active != this ? active : (parentWidget() ? parentWidget()->window() : nullptr);
-    // Where the form put the focus, else the first stop (not where the
-    // last showing left it); the frame shows where the keys go.
+    // Where the form put the focus, else the first stop (the focus the
+    // last showing left is forgotten); the frame shows where the keys go.
     QWidget* focus = focusWidget();
-    const bool leftOver = focusToForget && focus == focusAtHide;
-    focusToForget = false;
-    if (focus == nullptr || focus == this || leftOver || !InSight(*focus)) FocusFirstStop();
+    if (focus == nullptr || focus == this || !InSight(*focus)) FocusFirstStopIn(chain);
     else setAttribute(Qt::WA_KeyboardFocusChange);
     QueueFollowFocus();
 }
@@ -466,22 +467,23 @@ void TZvDialog::hideEvent(QHideEvent* event)
     // that no field ends its editing (or by the next showing, if that comes
     // first).
     focusAtHide = focusWidget();
-    focusToForget = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!focusToForget || isVisible()) return;
-            focusToForget = false;
-            if (QWidget* focus = focusWidget(); focus != nullptr && !focus->hasFocus()) focus->clearFocus();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { if (!isVisible()) ForgetLeftFocus(); }, Qt::QueuedConnection);
 }
 
-void TZvDialog::OrderTabChain()
+void TZvDialog::ForgetLeftFocus()
+{
+    // Unless the form has put the focus elsewhere since.
+    QWidget* left = focusAtHide;
+    focusAtHide = nullptr;
+    if (left != nullptr && focusWidget() == left && !left->hasFocus()) left->clearFocus();
+}
+
+std::vector<QWidget*> TZvDialog::OrderTabChain()
 {
     const std::vector<QWidget*> controls = FocusableControls(*this);
+    const std::set<QWidget*> stops = StopsAmong(controls);
     for (QWidget* widget : controls) {
-        if (HoldsControls(*widget, controls)) {
+        if (stops.count(widget) == 0) {
             widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
             continue;
         }
@@ -490,16 +492,15 @@ void TZvDialog::OrderTabChain()
         MakeTextOneStop<QPlainTextEdit>(*widget);
         MakeTextOneStop<QTextEdit>(*widget);
     }
-    const std::vector<QWidget*> chain = TabChain();
+    std::vector<QWidget*> chain = TabChain(stops);
     for (std::size_t k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+    return chain;
 }
 
-std::vector<QWidget*> TZvDialog::TabChain() const
+std::vector<QWidget*> TZvDialog::TabChain() const { return TabChain(StopsAmong(FocusableControls(*this))); }
+
+std::vector<QWidget*> TZvDialog::TabChain(const std::set<QWidget*>& stops) const
 {
-    const std::vector<QWidget*> controls = FocusableControls(*this);
-    std::set<QWidget*> stops;
-    for (QWidget* widget : controls)
-        if (!HoldsControls(*widget, controls)) stops.insert(widget);
     const std::vector<QWidget*> byPlace = ReadingOrder(const_cast<TZvDialog&>(*this), stops);
     std::vector<QWidget*> chain = DeclaredOrder(byPlace);
     // The panels that come last, in the order given.
@@ -561,9 +562,11 @@ bool TZvDialog::focusNextPrevChild(bool next)
     return false;
 }
 
-void TZvDialog::FocusFirstStop()
+void TZvDialog::FocusFirstStop() { FocusFirstStopIn(TabChain()); }
+
+void TZvDialog::FocusFirstStopIn(const std::vector<QWidget*>& chain)
 {
-    for (QWidget* stop : TabChain())
+    for (QWidget* stop : chain)
         if (IsTabStop(*stop)) {
             PutFocusOn(*stop);
             return;
@@ -578,9 +581,14 @@ void TZvDialog::PutFocusOn(QWidget& control)
     if (textWindow && qobject_cast<QPushButton*>(&control)) tabbedTo = &control;
 }
 
-void TZvDialog::KeysFollowQuestion(const std::string& clicked, bool asking, const TQuestionButtons& buttons)
+void TZvDialog::KeysFollowQuestion(const std::string& clicked, const TQuestionButtons& buttons)
 {
+    // A click that closed the window leaves the keys alone.
+    if (!isVisible()) return;
     const auto button = [this](const char* name) { return findChild<QWidget*>(QString::fromLatin1(name)); };
+    // Asked while its "Nein" is shown.
+    const QWidget* no = button(buttons.No);
+    const bool asking = no != nullptr && no->isVisibleTo(this);
     QWidget* target = nullptr;
     if (clicked == buttons.Ask && asking) target = button(buttons.No);
     else if (clicked == buttons.No) target = button(buttons.Ask);
@@ -739,16 +747,14 @@ void FitWindowToContent(QWidget& window, const QWidget& content)
     const bool fixed = window.minimumSize() == window.maximumSize();
     const int width = content.width();
     const int height = content.height();
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) {
+    const QSize free = FreeClientSize(window);
+    if (!free.isValid()) {
         if (fixed) window.setFixedSize(width, height);
         else window.resize(width, height);
         return;
     }
-    const QRect area = screen->availableGeometry();
-    const QMargins frame = window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
-    const int widest = area.width() - frame.left() - frame.right();
-    const int highest = area.height() - frame.top() - frame.bottom();
+    const int widest = free.width();
+    const int highest = free.height();
     // A scroll bar takes room from the other side.
     const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
     int w = width, h = height;
@@ -760,6 +766,7 @@ void FitWindowToContent(QWidget& window, const QWidget& content)
     else window.resize(w, h);
     if (!window.isVisible()) return;
     // The frame's outer edges stay inside the area.
+    const QRect area = window.screen()->availableGeometry();
     const QRect outer = window.frameGeometry();
     const int x = std::max(area.left(), std::min(outer.x(), area.right() + 1 - outer.width()));
     const int y = std::max(area.top(), std::min(outer.y(), area.bottom() + 1 - outer.height()));
@@ -793,6 +800,14 @@ private:
 };
 
 } // namespace
+
+QSize FreeClientSize(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) return {};
+    const QMargins frame = window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
+    return screen->availableGeometry().size().shrunkBy(frame);
+}
 
 QWidget& AddDesignSizeContent(QWidget& window, int width, int height, const QString& name)
 {

@@ -43,6 +43,7 @@
 #include <vector>
 #include <QPushButton>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "forms/window_registry.h"
@@ -115,15 +116,17 @@ protected:
     // in a window of texts Enter presses the button there.
     void PutFocusOn(QWidget& control);
     // A question the window asks in a panel of its own ("Wirklich löschen?
-    // Ja / Nein"), called after the handler of the clicked button: while it
-    // is asked the keys are at its "Nein"; answered "Nein", back at the
-    // button that asked it; answered "Ja", in the window's first field.
+    // Ja / Nein"), called after the handler of the clicked button, once the
+    // controls show the model: while it is asked (its "Nein" shown) the keys
+    // are at its "Nein"; answered "Nein", back at the button that asked it;
+    // answered "Ja", in the window's first field.  Nothing when the click
+    // closed the window.
     struct TQuestionButtons {
         const char* Ask;
         const char* No;
         const char* Yes;
     };
-    void KeysFollowQuestion(const std::string& clicked, bool asking, const TQuestionButtons& buttons);
+    void KeysFollowQuestion(const std::string& clicked, const TQuestionButtons& buttons);
     // Called while a field ends its editing on Enter: the entry was refused,
     // so the Enter presses no button.
     void RefuseEnter() { enterRefused = true; }
@@ -146,9 +149,15 @@ protected:
 
 private:
     void ApplyEnterPolicy();
-    void OrderTabChain();
+    // Sets the controls up as Tab stops and gives Qt their order; returns
+    // the chain.
+    std::vector<QWidget*> OrderTabChain();
     // Every Tab stop in its order, those out of sight too.
     std::vector<QWidget*> TabChain() const;
+    // The same of these stops.
+    std::vector<QWidget*> TabChain(const std::set<QWidget*>& stops) const;
+    // FocusFirstStop in a chain built already.
+    void FocusFirstStopIn(const std::vector<QWidget*>& chain);
     std::vector<QWidget*> DeclaredOrder(const std::vector<QWidget*>& byPlace) const;
     // Shown, enabled and in sight; a Tab stop besides.
     bool InSight(const QWidget& control) const;
@@ -156,6 +165,9 @@ private:
     // The focus on a control in sight, after the window's state changed.
     void FollowFocus();
     void QueueFollowFocus();
+    // Clears the focus the last showing left, before the next one (or once
+    // the window no longer has the keyboard).
+    void ForgetLeftFocus();
     bool WatchFocus(QObject* watched, QEvent* event);
     void PressEnterButton();
     bool EnterInField(QLineEdit& field, QEvent* event);
@@ -167,8 +179,7 @@ private:
     std::vector<QString> tabOrder;
     QPointer<QWidget> opener;          // the window that had the keyboard when this one showed
     std::unique_ptr<QObject> focusWatch;   // watches the controls for FollowFocus, gone before they are
-    QPointer<QWidget> focusAtHide;     // the focus the last showing left
-    bool focusToForget = false;
+    QPointer<QWidget> focusAtHide;     // the focus the last showing left, until forgotten
     bool followQueued = false;
     bool shownMaximised = false;
     bool waitedFor = false;   // ShowModal waits for it now
@@ -191,6 +202,10 @@ QWidget& AddDesignSizeContent(QWidget& window, int width, int height,
 // free area (the scroll bars show the rest), and a shown window that grows
 // past the area's edge moves back onto it, left or up.
 void FitDesignSizeContent(QWidget& window, QWidget& content, int width, int height);
+
+// The room the free area of the window's screen leaves inside the window's
+// frame (an invalid size when the window has no screen).
+QSize FreeClientSize(const QWidget& window);
 
 // The window registered under the id, as its class (nullptr when none is,
 // or another class).

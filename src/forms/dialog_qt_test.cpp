@@ -26,6 +26,20 @@
 
 namespace {
 
+// The stops from the window's focus round to it by Tab (twenty at most).
+std::vector<std::string> TabRound(const QWidget& window)
+{
+    std::vector<std::string> stops;
+    QWidget* first = window.focusWidget();
+    for (QWidget* at = first; at != nullptr && stops.size() < 20;) {
+        stops.push_back(at->objectName().toStdString());
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = window.focusWidget();
+        if (at == first) break;
+    }
+    return stops;
+}
+
 // A small form with a checked field, "OK", "Abbrechen" and "Hilfe": its
 // cancel rule refuses to close while `refuses` is set, as a form whose
 // cancel write failed.
@@ -201,15 +215,8 @@ public:
     std::vector<std::string> TabStops()
     {
         show();
-        std::vector<std::string> stops;
-        QWidget* first = findChild<QWidget*>(QStringLiteral("A1"));
-        QWidget* at = first;
-        first->setFocus(Qt::TabFocusReason);
-        do {
-            stops.push_back(at->objectName().toStdString());
-            QTest::keyClick(at, Qt::Key_Tab);
-            at = focusWidget();
-        } while (at != first && at != nullptr && stops.size() < 20);
+        findChild<QWidget*>(QStringLiteral("A1"))->setFocus(Qt::TabFocusReason);
+        std::vector<std::string> stops = TabRound(*this);
         hide();
         return stops;
     }
@@ -387,19 +394,7 @@ public:
         const QPoint at[] = {{400, 90}, {40, 90}, {0, 0}};
         panel->move(at[place]);
     }
-    // The stops from the focus round to it by Tab.
-    std::vector<std::string> TabStops()
-    {
-        std::vector<std::string> stops;
-        QWidget* first = focusWidget();
-        for (QWidget* at = first; at != nullptr && stops.size() < 20;) {
-            stops.push_back(at->objectName().toStdString());
-            QTest::keyClick(at, Qt::Key_Tab);
-            at = focusWidget();
-            if (at == first) break;
-        }
-        return stops;
-    }
+    std::vector<std::string> TabStops() { return TabRound(*this); }
     using TZvDialog::FocusFirstStop;
     QFrame* panel = nullptr;
 };

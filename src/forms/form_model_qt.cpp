@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "forms/colours_qt.h"
+#include "forms/event_watch_qt.h"
 #include "platform/qt_services_qt.h"
 
 namespace {
@@ -55,20 +56,6 @@ void ApplyTextColour(QWidget& widget, std::int32_t colour, std::int32_t backgrou
     zv::SetTextColorBgr(widget, colour);
     widget.setProperty(ModelTextColourProperty, colour);
 }
-
-// Calls a function when the watched edit gets the focus.
-class FocusInWatcher : public QObject {
-public:
-    FocusInWatcher(QObject* parent, std::function<void()> callback) : QObject(parent), onFocus(std::move(callback)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn && onFocus) onFocus();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onFocus;
-};
 
 const char* const GroupProperty = "zvRadioGroup";
 
@@ -169,7 +156,12 @@ void ConnectModelWidgets(QWidget& form, TFormModel& model, const TFormModelHandl
                 });
             }
             if (handlers.Entered) {
-                edit->installEventFilter(new FocusInWatcher(edit, [name, handlers] { handlers.Entered(name); }));
+                edit->installEventFilter(new zv::TEventWatch(
+                    [name, handlers](QObject*, QEvent* event) {
+                        if (event->type() == QEvent::FocusIn) handlers.Entered(name);
+                        return false;
+                    },
+                    edit));
             }
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             // A radio button outside a model group is a box of its own.

@@ -9,10 +9,15 @@
 
 namespace {
 
-// A window that records what the registry asks of it.
+// A window that records what the registry asks of it; one that keeps what
+// was typed in it puts itself aside when client mode goes on.
 class RecordingWindow final : public TWindow {
 public:
-    explicit RecordingWindow(std::vector<std::string>& log, std::string name) : calls(log), me(std::move(name)) {}
+    enum TKeeping { KeepsNothing, KeepsTyping };
+    explicit RecordingWindow(std::vector<std::string>& log, std::string name, TKeeping keeping = KeepsNothing)
+        : calls(log), me(std::move(name)), keeps(keeping == KeepsTyping)
+    {
+    }
     int ShowModal() override
     {
         calls.push_back(me + " modal");
@@ -32,10 +37,24 @@ public:
     void Sync() override { calls.push_back(me + " sync"); }
     void SetCaption(const std::string& caption) override { calls.push_back(me + " caption " + caption); }
     bool IsShown() const override { return shown; }
+    bool PutAsideForClientMode() override
+    {
+        if (!keeps) return TWindow::PutAsideForClientMode();
+        calls.push_back(me + " aside");
+        shown = false;
+        return true;
+    }
+    void ShowAgainAfterClientMode() override
+    {
+        if (!keeps) return TWindow::ShowAgainAfterClientMode();
+        calls.push_back(me + " again");
+        shown = true;
+    }
 
 private:
     std::vector<std::string>& calls;
     std::string me;
+    bool keeps;
     bool shown = false;
 };
 
@@ -78,33 +97,6 @@ TEST(WindowRegistryTest, ALaterRegistrationReplacesAndUnregisterEmptiesEveryIdOf
     registry.Clear();
     EXPECT_FALSE(registry.Has(TWindowId::MasterData));
 }
-
-// A window that keeps what was typed in it when client mode puts it aside.
-class KeepingWindow final : public TWindow {
-public:
-    explicit KeepingWindow(std::vector<std::string>& log) : calls(log) {}
-    int ShowModal() override { return 0; }
-    void Show() override { shown = true; }
-    void Close() override { shown = false; }
-    void Sync() override {}
-    void SetCaption(const std::string&) override {}
-    bool IsShown() const override { return shown; }
-    bool PutAsideForClientMode() override
-    {
-        calls.push_back("aside");
-        shown = false;
-        return true;
-    }
-    void ShowAgainAfterClientMode() override
-    {
-        calls.push_back("again");
-        shown = true;
-    }
-
-private:
-    std::vector<std::string>& calls;
-    bool shown = false;
-};
 
 // Client mode locks every window but those the client needs for the
 // interview and the tests of the case in hand, and those the client backs
@@ -187,7 +179,7 @@ TEST(WindowRegistryTest, AWindowPutAsideInClientModeIsShownAgainOnceWhenItEnds)
 {
     TWindowRegistry registry;
     std::vector<std::string> calls;
-    KeepingWindow masterData(calls);
+    RecordingWindow masterData(calls, "master", RecordingWindow::KeepsTyping);
     RecordingWindow planner(calls, "planner");
     registry.Register(TWindowId::MasterData, masterData);
     registry.Register(TWindowId::TaskPlanner, planner);
@@ -202,13 +194,13 @@ TEST(WindowRegistryTest, AWindowPutAsideInClientModeIsShownAgainOnceWhenItEnds)
     calls.clear();
     registry.CloseLockedWindows();
     registry.CloseLockedWindows();   // client mode applied again: nothing more
-    EXPECT_EQ(calls, (std::vector<std::string>{"aside", "planner close"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"master aside", "planner close"}));
     EXPECT_FALSE(registry.IsShown(TWindowId::MasterData));
 
     calls.clear();
     registry.ShowWindowsPutAside();
     registry.ShowWindowsPutAside();
-    EXPECT_EQ(calls, std::vector<std::string>{"again"});   // the closed tool stays closed
+    EXPECT_EQ(calls, std::vector<std::string>{"master again"});   // the closed tool stays closed
     EXPECT_TRUE(registry.IsShown(TWindowId::MasterData));
     EXPECT_FALSE(registry.IsShown(TWindowId::TaskPlanner));
 
@@ -217,7 +209,7 @@ TEST(WindowRegistryTest, AWindowPutAsideInClientModeIsShownAgainOnceWhenItEnds)
     registry.CloseLockedWindows();
     registry.Unregister(masterData);
     registry.ShowWindowsPutAside();
-    EXPECT_EQ(calls, std::vector<std::string>{"aside"});
+    EXPECT_EQ(calls, std::vector<std::string>{"master aside"});
 }
 
 } // namespace

@@ -5,10 +5,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
-#include <QWindow>
 #include <algorithm>
 
 #include "forms/form_model_qt.h"
@@ -128,11 +126,8 @@ void TTerminplaner::FitGridToColumns()
         width = frame + grid->horizontalHeader()->length();
         if (grid->horizontalHeader()->sizeHint().height() + grid->verticalHeader()->length() + frame > m.Height)
             width += grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
-        if (const QScreen* shownOn = screen()) {
-            const QMargins outer = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-            width = std::min(width, shownOn->availableGeometry().width() - outer.left() - outer.right() -
-                                        GridLeft - GridMargin);
-        }
+        if (const QSize free = FreeClientSize(*this); free.isValid())
+            width = std::min(width, free.width() - GridLeft - GridMargin);
     }
     grid->resize(std::max(m.Width, width), m.Height);
     area->setFixedSize(std::max(TaskPlannerClientWidth, grid->geometry().right() + 1 + GridMargin),

@@ -158,12 +158,6 @@ TStammData::TStammData(QWidget* parent) : TZvDialog(parent)
 
 TStammData::~TStammData() = default;
 
-void TStammData::showEvent(QShowEvent* event)
-{
-    TZvDialog::showEvent(event);
-    FocusFirstEditableField();
-}
-
 void TStammData::FocusFirstEditableField()
 {
     // In the order of the form; the interview date never comes first, since

@@ -34,11 +34,8 @@ private:
     void Entered(const std::string& control);
     void Clicked(const std::string& control);
     void ContextHelp(const std::string& control);
-    void FocusFirstEditableField();
-
-protected:
     // Every opening starts with the focus in the first field that takes input.
-    void showEvent(QShowEvent* event) override;
+    void FocusFirstEditableField();
 };
 
 // The dialog registered as TWindowId::MasterData (nullptr before).

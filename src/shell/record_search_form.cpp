@@ -318,9 +318,7 @@ void TDatensatz_suchen::Clicked(const std::string& control)
         else if (control == "B_Hilfe") ShowHelpTopic(2);
     }
     AfterHandler();
-    if (!isVisible()) return;
-    KeysFollowQuestion(control, Datensatz_suchenModel()["Panel_loeschen"].Visible,
-                       {"Loeschen", "Button_loeschen_nein", "Button_loeschen_ja"});
+    KeysFollowQuestion(control, {"Loeschen", "Button_loeschen_nein", "Button_loeschen_ja"});
 }
 
 void TDatensatz_suchen::AfterHandler()
