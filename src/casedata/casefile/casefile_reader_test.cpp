@@ -344,13 +344,9 @@ TEST_F(CaseFileReader, FirstInterviewSectionsAndReaderDefaults)
 std::vector<std::string> SupplementLines(const std::string& text)
 {
     std::vector<std::string> lines;
-    for (std::size_t from = 0; from < text.size();) {
-        std::size_t end = text.find("\r\n", from);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(from, end - from);
-        if (line.find("_Zusatz_") != std::string::npos && line.rfind("VF02_Zusatz_1:", 0) != 0) lines.push_back(line);
-        from = end + 2;
-    }
+    for (std::string& line : zvtest::LinesOf(text))
+        if (line.find("_Zusatz_") != std::string::npos && line.rfind("VF02_Zusatz_1:", 0) != 0)
+            lines.push_back(std::move(line));
     return lines;
 }
 
