@@ -30,6 +30,7 @@
 #include "forms/window_registry.h"
 #include "platform/atomic_file.h"
 #include "platform/ui_services.h"
+#include "scoring/appointment_attendance.h"
 #include "scoring/item_hints.h"
 #include "shell/master_data.h"
 
@@ -378,7 +379,8 @@ void FillTerminationAnswersAsRead(const TFirstInterviewProtocols& first, const T
     TTerminationCase c{CurrentTherapyForm, IsMissing(talks) ? 0 : talks,
                        date.Year,          date.Month,
                        date.Year,          date.Month,
-                       first.Protocols,    first.Count};
+                       CountAttendance(*first.Protocols, first.Count),
+                       first.Count};
     if (!first.File.empty()) {
         const TCaseHeaderIndex::TEntry* entry = index.First(Lower(first.File.filename().string()));
         if (!entry) return;
