@@ -278,19 +278,14 @@ std::optional<std::vector<std::string>> ItmLines(const fs::path& file, const std
     return lines;
 }
 
-// A date of the calendar, "dd.mm.yyyy".
-bool IsDate(const std::string& text)
-{
-    const std::optional<TDateNumbers> date = ParseDateText(text);
-    return date && date->IsCalendarDate();
-}
-
 // The header's birth date and test date must be dates: a file without them
 // would give a case whose dates are no dates.  Empty when both are; else
 // the refusal for the log, after a message naming the file.
 std::string DateRefusal(const std::string& itmName, const TItmHeader& h)
 {
-    const bool birth = IsDate(h.BirthDate), test = IsDate(h.TestDate);
+    // Days of the calendar, "dd.mm.yyyy".
+    const bool birth = CalendarDateFromYear(h.BirthDate, 1).has_value();
+    const bool test = CalendarDateFromYear(h.TestDate, 1).has_value();
     if (birth && test) return {};
     std::string what;
     if (!birth) what = "kein gültiges Geburtsdatum (\"" + h.BirthDate + "\")";
