@@ -12,6 +12,7 @@
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/casefile/casefile_reader.h"
+#include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/catalogue/test_catalogue.h"
 #include "casedata/model/case_tables.h"
@@ -699,15 +700,6 @@ TEST_F(DorakImportTest, AFileOrCompanionThatCannotBeReadGivesNothing)
         << LogOf("0052m0ebp.itm");
 }
 
-// The criminality option the options file gives, while a test installs
-// the loader that reads it (and puts the one before back at its end).
-bool OffenderVersion = false;
-struct TOptionLoader {
-    TOptionLoader() { CatalogueServices().LoadUserOptions = [] { CriminalityOptionFlag = OffenderVersion; }; }
-    ~TOptionLoader() { CatalogueServices().LoadUserOptions = saved; }
-    void (*saved)() = CatalogueServices().LoadUserOptions;
-};
-
 // The program's own DORAK export of a small generated folder, imported into
 // an empty folder and then once more: every file the first run writes is the
 // file that opening it and saving it unchanged writes, every line compared
@@ -737,10 +729,10 @@ TEST_F(DorakImportTest, AnImportRepeatedChangesNothingAndEachFileIsItsUnchangedS
                 {"RB_5", 5, "RB_0", false},
                 {"RB_12", 12, "RB_2", false},
                 {"RB_4", 4, "RB_0", true}};
-    const TOptionLoader loader;
+    const TCriminalityOptionLoader loader(false);
     for (const auto& run : runs) {
         SCOPED_TRACE(::testing::Message() << run.exportButton << (run.offenderVersion ? ", offender version" : ""));
-        OffenderVersion = run.offenderVersion;
+        TCriminalityOptionLoader::OffenderVersion = run.offenderVersion;
         CurrentFolder = source;
         ResetExportDialogModel();
         Tick({"RB_Dorak", run.exportButton, "CB_SBW"});
