@@ -1,5 +1,6 @@
 #include "zvtest/temp_start_folder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -62,6 +63,18 @@ std::vector<std::string> LinesOf(const std::string& text)
         from = end + 1;
     }
     return lines;
+}
+
+std::vector<std::string> DifferingLines(const std::string& a, const std::string& b)
+{
+    const std::vector<std::string> x = LinesOf(a), y = LinesOf(b);
+    std::vector<std::string> differing;
+    for (std::size_t n = 0; n < std::max(x.size(), y.size()); ++n) {
+        const std::string left = n < x.size() ? x[n] : "(keine Zeile)";
+        const std::string right = n < y.size() ? y[n] : "(keine Zeile)";
+        if (left != right) differing.push_back(std::to_string(n + 1) + ": \"" + left + "\" / \"" + right + "\"");
+    }
+    return differing;
 }
 
 fs::path FileWhoseReadFails()

@@ -30,6 +30,7 @@
 #include "forms/window_registry.h"
 #include "platform/atomic_file.h"
 #include "platform/ui_services.h"
+#include "scoring/appointment_attendance.h"
 #include "scoring/item_hints.h"
 #include "shell/master_data.h"
 
@@ -277,19 +278,14 @@ std::optional<std::vector<std::string>> ItmLines(const fs::path& file, const std
     return lines;
 }
 
-// A date of the calendar, "dd.mm.yyyy".
-bool IsDate(const std::string& text)
-{
-    const std::optional<TDateNumbers> date = ParseDateText(text);
-    return date && date->IsCalendarDate();
-}
-
 // The header's birth date and test date must be dates: a file without them
 // would give a case whose dates are no dates.  Empty when both are; else
 // the refusal for the log, after a message naming the file.
 std::string DateRefusal(const std::string& itmName, const TItmHeader& h)
 {
-    const bool birth = IsDate(h.BirthDate), test = IsDate(h.TestDate);
+    // Days of the calendar, "dd.mm.yyyy".
+    const bool birth = CalendarDateFromYear(h.BirthDate, 1).has_value();
+    const bool test = CalendarDateFromYear(h.TestDate, 1).has_value();
     if (birth && test) return {};
     std::string what;
     if (!birth) what = "kein gültiges Geburtsdatum (\"" + h.BirthDate + "\")";
@@ -367,31 +363,25 @@ void NewCaseFromHeader(const TItmWork& w)
 
 // The number and the duration of therapy of a termination (T01, T02), where
 // they are empty, as the evaluation of a reading of its file fills them:
-// from the client's first interview (its date and its appointment entries),
-// when the folder holds it.
-void FillTerminationAnswersAsRead(const TCaseHeaderIndex& index)
+// from the client's first interview (its date and its appointment entries
+// as the completion read them), when the folder holds it.
+void FillTerminationAnswersAsRead(const TFirstInterviewProtocols& first, const TCaseHeaderIndex& index)
 {
-    if (CurrentTherapyForm != "z") return;
+    if (CurrentTherapyForm != "z" || first.Protocols == nullptr) return;
     const std::int32_t talks = ParseIntOrMissing(CurrentPreliminaryTalksText);
     const TDateNumbers date = DateNumbersOrMissing(CurrentInterviewDate);
-    TTerminationCase c{CurrentTherapyForm, IsMissing(talks) ? 0 : talks, date.Year, date.Month,
-                       MissingValue,       MissingValue,                  nullptr,   0};
-    if (CurrentInterviewNumberText == "0") {
-        c.FirstYear = date.Year;
-        c.FirstMonth = date.Month;
-        c.Protocols = &ScannedAppointmentProtocols;
-        c.ProtocolCount = ScannedProtocolCount;
-    } else {
-        const fs::path first = FileOfInterview(CurrentClientNumber + CurrentClientSex, 0);
-        const TCaseHeaderIndex::TEntry* entry = first.empty() ? nullptr : index.First(Lower(first.filename().string()));
-        CaseFileLease lease;
-        if (!entry || !lease.OpenFound(first)) return;
-        thread_local TAppointmentProtocolTable protocols;
+    // The current case's own date when it is the first interview.
+    TTerminationCase c{CurrentTherapyForm, IsMissing(talks) ? 0 : talks,
+                       date.Year,          date.Month,
+                       date.Year,          date.Month,
+                       CountAttendance(*first.Protocols, first.Count),
+                       first.Count};
+    if (!first.File.empty()) {
+        const TCaseHeaderIndex::TEntry* entry = index.First(Lower(first.File.filename().string()));
+        if (!entry) return;
         const TDateNumbers firstDate = DateNumbersOrMissing(entry->InterviewDate);
         c.FirstYear = firstDate.Year;
         c.FirstMonth = firstDate.Month;
-        c.ProtocolCount = ReadProtocolEntries(lease.File(), protocols);
-        c.Protocols = &protocols;
     }
     FillTerminationAnswers(c, WorkingAnswers);
 }
@@ -577,10 +567,7 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     if (w.Imported && w.NameTaken) ++run.NamesTaken;
     // Completed as reading its file back completes it (the defaults of its
     // setting among that), so the file is what saving it unchanged writes.
-    if (w.Imported && !w.NameTaken) {
-        CompleteCurrentCaseForWriting(w.Target);
-        FillTerminationAnswersAsRead(index);
-    }
+    if (w.Imported && !w.NameTaken) FillTerminationAnswersAsRead(CompleteCurrentCaseForWriting(w.Target), index);
     const bool written = w.Imported && !w.NameTaken && WriteCaseFile(w.Target);
     if (w.Imported && !w.NameTaken && !written) ++run.NotWritten;
     std::string line = LogLine(w, written);

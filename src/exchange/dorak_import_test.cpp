@@ -12,6 +12,7 @@
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/casefile/casefile_reader.h"
+#include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/catalogue/test_catalogue.h"
 #include "casedata/model/case_tables.h"
@@ -62,34 +63,6 @@ std::string ItmBytes(const std::string& name, const TItm& itm)
     return bytes;
 }
 
-// The lines of a text that ends its lines with CR LF.
-std::vector<std::string> LinesOfText(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < bytes.size();) {
-        const std::size_t end = bytes.find("\r\n", start);
-        lines.push_back(bytes.substr(start, end - start));
-        start = end == std::string::npos ? bytes.size() : end + 2;
-    }
-    return lines;
-}
-
-// The lines in which two texts differ ("line n: a | b"), the first ten;
-// empty when the texts are equal.
-std::string DifferingLines(const std::string& a, const std::string& b)
-{
-    const std::vector<std::string> x = LinesOfText(a), y = LinesOfText(b);
-    std::string out;
-    int shown = 0;
-    for (std::size_t n = 0; n < std::max(x.size(), y.size()) && shown < 10; ++n) {
-        const std::string left = n < x.size() ? x[n] : "(none)", right = n < y.size() ? y[n] : "(none)";
-        if (left == right) continue;
-        out += "line " + std::to_string(n + 1) + ": " + left + " | " + right + "\n";
-        ++shown;
-    }
-    return out;
-}
-
 class DorakImportTest : public ExchangeTest {
 protected:
     DorakImportTest()
@@ -109,7 +82,7 @@ protected:
         RunDorakImport();
     }
 
-    std::vector<std::string> Log() const { return LinesOfText(zvtest::ReadWholeFile(CurrentFolder / ImportLogName)); }
+    std::vector<std::string> Log() const { return zvtest::LinesOf(zvtest::ReadWholeFile(CurrentFolder / ImportLogName)); }
     // The log line of the file (its first after the head lines that names it).
     std::string LogOf(const std::string& itm) const
     {
@@ -727,15 +700,6 @@ TEST_F(DorakImportTest, AFileOrCompanionThatCannotBeReadGivesNothing)
         << LogOf("0052m0ebp.itm");
 }
 
-// The criminality option the options file gives, while a test installs
-// the loader that reads it (and puts the one before back at its end).
-bool OffenderVersion = false;
-struct TOptionLoader {
-    TOptionLoader() { CatalogueServices().LoadUserOptions = [] { CriminalityOptionFlag = OffenderVersion; }; }
-    ~TOptionLoader() { CatalogueServices().LoadUserOptions = saved; }
-    void (*saved)() = CatalogueServices().LoadUserOptions;
-};
-
 // The program's own DORAK export of a small generated folder, imported into
 // an empty folder and then once more: every file the first run writes is the
 // file that opening it and saving it unchanged writes, every line compared
@@ -765,10 +729,10 @@ TEST_F(DorakImportTest, AnImportRepeatedChangesNothingAndEachFileIsItsUnchangedS
                 {"RB_5", 5, "RB_0", false},
                 {"RB_12", 12, "RB_2", false},
                 {"RB_4", 4, "RB_0", true}};
-    const TOptionLoader loader;
+    const TCriminalityOptionLoader loader(false);
     for (const auto& run : runs) {
         SCOPED_TRACE(::testing::Message() << run.exportButton << (run.offenderVersion ? ", offender version" : ""));
-        OffenderVersion = run.offenderVersion;
+        TCriminalityOptionLoader::OffenderVersion = run.offenderVersion;
         CurrentFolder = source;
         ResetExportDialogModel();
         Tick({"RB_Dorak", run.exportButton, "CB_SBW"});
@@ -794,7 +758,8 @@ TEST_F(DorakImportTest, AnImportRepeatedChangesNothingAndEachFileIsItsUnchangedS
         ASSERT_GE(first.size(), 8u);
         for (const auto& [name, text] : first) {
             SCOPED_TRACE(name);
-            EXPECT_EQ(DifferingLines(text, casegen::WithPersonalFieldsDecoded(casegen::TextSavedUnchanged(name))), "");
+            EXPECT_EQ(zvtest::DifferingLines(text, casegen::WithPersonalFieldsDecoded(casegen::TextSavedUnchanged(name))),
+                      std::vector<std::string>{});
             ClearAllCaseData();
         }
 
@@ -808,8 +773,9 @@ TEST_F(DorakImportTest, AnImportRepeatedChangesNothingAndEachFileIsItsUnchangedS
                 ++files;
                 const std::string name = e.path().filename().string();
                 SCOPED_TRACE(name);
-                EXPECT_EQ(DifferingLines(first[name], casegen::WithPersonalFieldsDecoded(zvtest::ReadWholeFile(e.path()))),
-                          "");
+                EXPECT_EQ(zvtest::DifferingLines(first[name],
+                                                 casegen::WithPersonalFieldsDecoded(zvtest::ReadWholeFile(e.path()))),
+                          std::vector<std::string>{});
             }
         EXPECT_EQ(files, first.size());
     }

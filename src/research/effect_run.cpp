@@ -69,13 +69,7 @@ bool RunEffectStatistics(std::int32_t fileCount)
     if (fileCount <= 0) return true;
 
     // 2.
-    if (PairedMatchingFlag) {
-        if (UsePairedMatchingListFlag) {
-            if (!ReadPairedMatchingList()) return false;
-        } else if (!RunPairedMatching(fileCount)) {
-            return false;
-        }
-    }
+    if (!PreparePairs(fileCount)) return false;
 
     // 3.
     TStatisticsWalks walks(fileCount);

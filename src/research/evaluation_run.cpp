@@ -354,13 +354,7 @@ bool RunEvaluation(std::int32_t fileCount)
     if (fileCount <= 0) return true;
 
     // 3.
-    if (PairedMatchingFlag) {
-        if (UsePairedMatchingListFlag) {
-            if (!ReadPairedMatchingList()) return false;
-        } else if (!RunPairedMatching(fileCount)) {
-            return false;
-        }
-    }
+    if (!PreparePairs(fileCount)) return false;
 
     // 4.
     const auto slots = std::make_unique<TEvaluationSlots>();

@@ -329,3 +329,9 @@ bool ReadPairedMatchingList()
     ReadPairedMatchingListText(*text);
     return true;
 }
+
+bool PreparePairs(std::int32_t fileCount)
+{
+    if (!PairedMatchingFlag) return true;
+    return UsePairedMatchingListFlag ? ReadPairedMatchingList() : RunPairedMatching(fileCount);
+}

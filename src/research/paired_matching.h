@@ -71,5 +71,11 @@ bool ReadPairedMatchingList();
 // The same from the file's text.
 void ReadPairedMatchingListText(std::string_view text);
 
+// The pairs of a run as the window's choice asks: with "Paired Matching"
+// ticked, the list read (ReadPairedMatchingList) when the existing list is
+// to be used, else paired anew (RunPairedMatching).  False when that failed
+// and the run is to stop; true without paired matching.
+bool PreparePairs(std::int32_t fileCount);
+
 inline constexpr const char* PairedMatchingListMissingText = "Keine Paired-Matching-Liste im Verzeichnis!";
 inline constexpr const char* PairedMatchingListName = "pm_list.txt";

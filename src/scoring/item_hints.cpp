@@ -488,11 +488,15 @@ void HintRules::FillTerminationAnswers(bool values)
     // the client's first interview is loaded; the attendance is counted from
     // them here, not taken from whatever count ran last.
     const bool held = zv::scoring::FirstInterviewSlotHolds(v_.clientNumber, v_.clientSex);
-    if (held && v_.therapyForm == "z" && Answer(T, 1).empty()) CountAppointmentAttendance();
+    std::optional<TAttendance> attendance;
+    if (held && v_.therapyForm == "z" && Answer(T, 1).empty()) {
+        CountAppointmentAttendance();
+        attendance = TAttendance{SessionsAttended, SessionsMissed, SessionsUnexcused};
+    }
     const TTerminationCase c{v_.therapyForm,     v_.preliminaryTalks,
                              v_.interviewYear,   v_.interviewMonth,
                              first.InterviewYear, first.InterviewMonth,
-                             held ? &AppointmentProtocols : nullptr, AppointmentProtocolCount};
+                             attendance,          AppointmentProtocolCount};
     const TTerminationAnswers a = TerminationAnswers(c, v_.answers);
     if (a.Sessions) {
         if (values) v_.valuesSB[T][1][0] = *a.Sessions;
@@ -599,12 +603,9 @@ TTerminationAnswers TerminationAnswers(const TTerminationCase& c, const TItemTex
 {
     TTerminationAnswers a;
     if (c.TherapyForm != "z") return a;
-    if (answers[T][1].empty() && c.Protocols != nullptr && !IsMissing(c.PreliminaryTalks) &&
-        !IsMissing(c.ProtocolCount)) {
-        const TAttendance attendance = CountAttendance(*c.Protocols, c.ProtocolCount);
-        if (!IsMissing(attendance.Missed) && !IsMissing(attendance.Unexcused))
-            a.Sessions = c.PreliminaryTalks + c.ProtocolCount - attendance.Missed - attendance.Unexcused;
-    }
+    if (answers[T][1].empty() && c.Attendance && !IsMissing(c.PreliminaryTalks) && !IsMissing(c.ProtocolCount) &&
+        !IsMissing(c.Attendance->Missed) && !IsMissing(c.Attendance->Unexcused))
+        a.Sessions = c.PreliminaryTalks + c.ProtocolCount - c.Attendance->Missed - c.Attendance->Unexcused;
     if (answers[T][2].empty() && !IsMissing(c.FirstYear) && !IsMissing(c.FirstMonth) && !IsMissing(c.InterviewYear) &&
         !IsMissing(c.InterviewMonth))
         a.Years = MonthsBetween(c.InterviewYear, c.InterviewMonth, c.FirstYear, c.FirstMonth) / 12.0;

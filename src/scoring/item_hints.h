@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "casedata/model/types.h"
+#include "scoring/appointment_attendance.h"
 
 struct Befragung;
 
@@ -31,14 +32,15 @@ bool WeighProblemCountInHelpSought(Befragung& record, std::int32_t count);
 void FillTerminationAnswers(Befragung& record);
 // What that rule takes from the case: the interview's therapy form,
 // preliminary talks and month, the month of the client's first interview
-// (missing without one), and the client's appointment entries (nullptr
-// while the client's first interview is not at hand).
+// (missing without one), and the attendance counted in the client's
+// appointment entries with their number (no attendance while the client's
+// first interview is not at hand).
 struct TTerminationCase {
     std::string_view TherapyForm;
     std::int32_t PreliminaryTalks;
     std::int32_t InterviewYear, InterviewMonth;
     std::int32_t FirstYear, FirstMonth;
-    const TAppointmentProtocolTable* Protocols;
+    std::optional<TAttendance> Attendance;
     std::int32_t ProtocolCount;
 };
 // The values the rule gives the empty ones of the two answers: the sessions

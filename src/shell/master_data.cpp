@@ -223,7 +223,7 @@ TAgeCheck CheckAge(bool& countedToDeath)
     const TAgeResult age = RealAge(CurrentBirthDate, CurrentInterviewDate, CurrentDeathYear);
     countedToDeath = age.CountedToDeath;
     if (age.Years < 10) return TAgeCheck::TooYoung;
-    CurrentAgeText = std::to_string(age.Years) + ";" + std::to_string(age.Months);
+    CurrentAgeText = AgeText(age.Years, age.Months);
     CurrentAgeYears = static_cast<Word>(age.Years);
     return TAgeCheck::Passed;
 }
@@ -513,32 +513,6 @@ void ResetStammDataModel()
     if (!ModelSlot()) ModelSlot() = std::make_unique<TFormModel>();
     *ModelSlot() = TFormModel();
     BuildModel(*ModelSlot());
-}
-
-// ---------------------------------------------------------------------------
-// Age
-// ---------------------------------------------------------------------------
-
-TAgeResult RealAge(const std::string& birthDate, const std::string& interviewDate, Word deathYear)
-{
-    TAgeResult result;
-    // Only month and year count: the day is not looked at.
-    const std::optional<TDateNumbers> birth = ParseDateText(birthDate);
-    const std::optional<TDateNumbers> interview = ParseDateText(interviewDate);
-    const bool valid = birth && interview && birth->Month >= 1 && birth->Month <= 12 && interview->Month >= 1 &&
-                       interview->Month <= 12 && birth->Year > 0 && interview->Year > 0;
-    if (!valid) {
-        result.Years = -1;
-        return result;
-    }
-    std::int32_t year = interview->Year;
-    if (!IsMissing(deathYear) && deathYear < year) {
-        year = deathYear;
-        result.CountedToDeath = true;
-    }
-    AgeYearsMonths(static_cast<Word>(birth->Month), static_cast<Word>(birth->Year), static_cast<Word>(interview->Month),
-                   static_cast<Word>(year), result.Months, result.Years);
-    return result;
 }
 
 // ---------------------------------------------------------------------------
@@ -1225,7 +1199,7 @@ TMasterDataSaveResult Stammdaten_OKClick()
         CurrentAgeYears = static_cast<Word>(age.Years);
         CurrentAgeMonths = static_cast<Word>(age.Months);
         CurrentAgeDecimal = DecimalAge(age.Years, age.Months);
-        CurrentAgeText = FormatNumber(0, age.Years) + ";" + FormatNumber(0, age.Months);
+        CurrentAgeText = AgeText(age.Years, age.Months);
     }
 
     // 9. The slot of the interview is its number.

@@ -66,18 +66,6 @@ void MasterDataClick(const std::string& control);
 // The fixed text a right click on the control shows; empty when it has none.
 std::string MasterDataContextHelp(const std::string& control);
 
-// --- the age rule ----------------------------------------------------------------
-
-// Age at the interview date, or at the year of death when the client died
-// in an earlier year than the interview.  Birth and interview dates are
-// "dd.mm.yyyy"; a death year of 56789 means alive.
-struct TAgeResult {
-    std::int32_t Years = 0;
-    std::int32_t Months = 0;
-    bool CountedToDeath = false;
-};
-TAgeResult RealAge(const std::string& birthDate, const std::string& interviewDate, Word deathYear);
-
 // --- saving ----------------------------------------------------------------------
 
 // The ZV number as the file name needs it: 3 or 4 digits, 1 to 9999.

@@ -33,6 +33,10 @@ std::string ReadWholeFile(const std::filesystem::path& file);
 // The lines of a text whose lines end in CR LF (or a lone LF), without
 // their ends.
 std::vector<std::string> LinesOf(const std::string& text);
+// The lines (LinesOf) in which two texts differ, each as
+// `n: "line of a" / "line of b"` (numbered from 1; "(keine Zeile)" past the
+// end of the shorter text); empty when the texts have the same lines.
+std::vector<std::string> DifferingLines(const std::string& a, const std::string& b);
 // The folder of the source tree (for fixture files beside the tests).
 std::filesystem::path SourceDir();
 // A file that opens for reading and whose first read fails (the memory of

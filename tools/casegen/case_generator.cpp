@@ -166,12 +166,8 @@ constexpr int DaysBetweenInterviewsAtLeast = 61;
 // master-data dialog give it from the birth and the interview date.
 std::string AgeTextAt(const std::string& birthDate, const std::string& interviewDate)
 {
-    const TDateNumbers birth = DateNumbersOrMissing(birthDate);
-    const TDateNumbers interview = DateNumbersOrMissing(interviewDate);
-    std::int32_t months = 0, years = 0;
-    AgeYearsMonths(static_cast<Word>(birth.Month), static_cast<Word>(birth.Year), static_cast<Word>(interview.Month),
-                   static_cast<Word>(interview.Year), months, years);
-    return std::to_string(years) + ";" + std::to_string(months);
+    const TAgeResult age = RealAge(birthDate, interviewDate, MissingValue);
+    return AgeText(age.Years, age.Months);
 }
 
 // The program's options that files are written for or read with, in force

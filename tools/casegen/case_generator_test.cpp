@@ -80,15 +80,7 @@ protected:
 // so the program itself never writes those bytes twice alike.
 std::vector<std::string> DifferentLines(const std::string& written, const std::string& saved)
 {
-    const std::vector<std::string> a = zvtest::LinesOf(casegen::WithPersonalFieldsDecoded(written));
-    const std::vector<std::string> b = zvtest::LinesOf(casegen::WithPersonalFieldsDecoded(saved));
-    std::vector<std::string> different;
-    for (std::size_t n = 0; n < std::max(a.size(), b.size()); ++n) {
-        const std::string x = n < a.size() ? a[n] : "(keine Zeile)";
-        const std::string y = n < b.size() ? b[n] : "(keine Zeile)";
-        if (x != y) different.push_back(std::to_string(n + 1) + ": \"" + x + "\" / \"" + y + "\"");
-    }
-    return different;
+    return zvtest::DifferingLines(casegen::WithPersonalFieldsDecoded(written), casegen::WithPersonalFieldsDecoded(saved));
 }
 
 // --- the dates ---------------------------------------------------------------------

@@ -86,7 +86,7 @@ void ReadInterviewFileForImport(CaseTextFile& file)
     CountInterviewsOfCurrentCase();
 }
 
-void CompleteCurrentCaseForWriting(const std::string& target)
+TFirstInterviewProtocols CompleteCurrentCaseForWriting(const std::string& target)
 {
     // In the order of a reading: the reader gives the defaults, the
     // evaluation then carries the follow-up answers over them (F18 takes N04
@@ -108,14 +108,17 @@ void CompleteCurrentCaseForWriting(const std::string& target)
     const std::int32_t year = DateNumbersOrMissing(CurrentInterviewDate).Year;
     if (CurrentInterviewNumberText == "0") {
         CurrentCaseConferences = CountCaseConferences(ScannedAppointmentProtocols, ScannedProtocolCount, year).Held;
-        return;
+        return {{}, &ScannedAppointmentProtocols, ScannedProtocolCount};
     }
     thread_local TAppointmentProtocolTable firstProtocols;
-    std::int32_t count = 0;
-    const std::filesystem::path first = FileOfInterview(prefix, 0);
+    TFirstInterviewProtocols first{FileOfInterview(prefix, 0), nullptr, 0};
     CaseFileLease lease;
-    if (!first.empty() && lease.OpenFound(first)) count = ReadProtocolEntries(lease.File(), firstProtocols);
-    CurrentCaseConferences = CountCaseConferences(firstProtocols, count, year).Held;
+    if (!first.File.empty() && lease.OpenFound(first.File)) {
+        first.Count = ReadProtocolEntries(lease.File(), firstProtocols);
+        first.Protocols = &firstProtocols;
+    }
+    CurrentCaseConferences = CountCaseConferences(firstProtocols, first.Count, year).Held;
+    return first;
 }
 
 bool PropagateMasterData(std::vector<std::string>* failedFiles)

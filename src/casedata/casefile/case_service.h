@@ -6,8 +6,12 @@
 // the client scan nor the recompute pipeline.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "casedata/model/types.h"
 
 struct Befragung;
 class CaseTextFile;
@@ -41,8 +45,18 @@ void ReadInterviewFileForImport(CaseTextFile& file);
 // the client's interviews) and the case conferences of the interview's year
 // in the protocols of the client's first interview.  A writer of the current
 // case (the import) runs it first, so that its file is the file the program
-// writes when it opens that file and saves it unchanged.
-void CompleteCurrentCaseForWriting(const std::string& target);
+// writes when it opens that file and saves it unchanged.  Gives the first
+// interview it counted in, for the writer's further steps on the same
+// entries.
+struct TFirstInterviewProtocols {
+    // The first interview's file; empty when the current case is the first
+    // interview (its own entries) or when the folder holds none.
+    std::filesystem::path File;
+    // Its appointment entries 1..Count; nullptr when its file is not at hand.
+    const TAppointmentProtocolTable* Protocols;
+    std::int32_t Count;
+};
+TFirstInterviewProtocols CompleteCurrentCaseForWriting(const std::string& target);
 
 // Carries the master data of the first interview (slot 0) into every later
 // interview file of the open client.  False when a file could not be read or

@@ -598,7 +598,7 @@ void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file)
     if (years < 10) {
         zv::ShowMessage(CurrentFileName + ": Geburtsdatum und Erhebungsdatum passen nicht zusammen!");
     } else {
-        CurrentAgeText = std::to_string(years) + ";" + std::to_string(months);
+        CurrentAgeText = AgeText(years, months);
         CurrentAgeYears = ToWord(years);
         CurrentAgeMonths = ToWord(months);
         CurrentAgeDecimal = DecimalAge(years, months);

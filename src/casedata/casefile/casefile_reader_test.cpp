@@ -344,13 +344,9 @@ TEST_F(CaseFileReader, FirstInterviewSectionsAndReaderDefaults)
 std::vector<std::string> SupplementLines(const std::string& text)
 {
     std::vector<std::string> lines;
-    for (std::size_t from = 0; from < text.size();) {
-        std::size_t end = text.find("\r\n", from);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(from, end - from);
-        if (line.find("_Zusatz_") != std::string::npos && line.rfind("VF02_Zusatz_1:", 0) != 0) lines.push_back(line);
-        from = end + 2;
-    }
+    for (std::string& line : zvtest::LinesOf(text))
+        if (line.find("_Zusatz_") != std::string::npos && line.rfind("VF02_Zusatz_1:", 0) != 0)
+            lines.push_back(std::move(line));
     return lines;
 }
 
@@ -359,30 +355,16 @@ std::vector<std::string> SupplementLines(const std::string& text)
 // the general wording shows one note of FS06 where the offender version
 // shows three, and a file of another installation may hold more notes than
 // the catalogue shows for any item.
-// The criminality option the options file gives, while a test installs
-// the loader that reads it (and puts the one before back at its end).
-bool SupplementTestOffenderVersion = true;
-struct TSupplementTestOptionLoader {
-    TSupplementTestOptionLoader() { CatalogueServices().LoadUserOptions = [] { CriminalityOptionFlag = SupplementTestOffenderVersion; }; }
-    ~TSupplementTestOptionLoader()
-    {
-        CatalogueServices().LoadUserOptions = saved;
-        SupplementTestOffenderVersion = true;
-        InitCatalogue();
-    }
-    void (*saved)() = CatalogueServices().LoadUserOptions;
-};
-
 TEST_F(CaseFileReader, EverySupplementOfAFileSurvivesEverySaveWhateverTheWording)
 {
-    const TSupplementTestOptionLoader loader;
+    const TCriminalityOptionLoader loader(true);
     const struct {
         bool writtenWith, readWith;   // the criminality option
     } rows[] = {{true, false}, {false, false}, {false, true}, {true, true}};
     const std::string name = "0012m0ebp.ani";
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << "written " << row.writtenWith << ", read " << row.readWith);
-        SupplementTestOffenderVersion = row.writtenWith;
+        TCriminalityOptionLoader::OffenderVersion = row.writtenWith;
         InitCatalogue();
         ASSERT_EQ(ExtraFieldCounts[29][6], row.writtenWith ? 3 : 1);   // FS06
         std::size_t expected = 0;
@@ -406,7 +388,7 @@ TEST_F(CaseFileReader, EverySupplementOfAFileSurvivesEverySaveWhateverTheWording
         EXPECT_EQ(written.size() + 1, expected);   // VF02's first is left out
         EXPECT_NE(std::find(written.begin(), written.end(), "FS06_Zusatz_3: 33"), written.end());
 
-        SupplementTestOffenderVersion = row.readWith;
+        TCriminalityOptionLoader::OffenderVersion = row.readWith;
         // Opened and saved unchanged ("Stammdaten", "Übernehmen").
         ClearAllCaseData();
         ASSERT_TRUE(ReadInterviewFile(name, Interviews[0]));

@@ -15,6 +15,7 @@
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/casefile/header_lines.h"
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/options_data.h"
@@ -50,6 +51,27 @@ inline bool WriteMadeUpInterview(const std::string& name, const std::function<vo
     ClearCurrentCaseData();
     return written;
 }
+
+// While it lives, the options loader of the catalogue gives the criminality
+// option OffenderVersion, as an options file would (a test sets it between
+// its steps); at its end the loader before is back and the catalogue built
+// with it.
+struct TCriminalityOptionLoader {
+    static inline bool OffenderVersion = false;
+    explicit TCriminalityOptionLoader(bool offenderVersion)
+    {
+        OffenderVersion = offenderVersion;
+        CatalogueServices().LoadUserOptions = [] { CriminalityOptionFlag = OffenderVersion; };
+    }
+    ~TCriminalityOptionLoader()
+    {
+        CatalogueServices().LoadUserOptions = saved;
+        InitCatalogue();
+    }
+    TCriminalityOptionLoader(const TCriminalityOptionLoader&) = delete;
+    TCriminalityOptionLoader& operator=(const TCriminalityOptionLoader&) = delete;
+    void (*saved)() = CatalogueServices().LoadUserOptions;
+};
 
 class CaseFileTest : public ::testing::Test {
 protected:

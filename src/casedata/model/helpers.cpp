@@ -441,6 +441,33 @@ Single DecimalAge(std::int32_t years, std::int32_t months)
     return static_cast<Single>(years + (months - 0.5) / 12.0);
 }
 
+TAgeResult RealAge(const std::string& birthDate, const std::string& interviewDate, Word deathYear)
+{
+    TAgeResult result;
+    // Only month and year count: the day is not looked at.
+    const std::optional<TDateNumbers> birth = ParseDateText(birthDate);
+    const std::optional<TDateNumbers> interview = ParseDateText(interviewDate);
+    const bool valid = birth && interview && birth->Month >= 1 && birth->Month <= 12 && interview->Month >= 1 &&
+                       interview->Month <= 12 && birth->Year > 0 && interview->Year > 0;
+    if (!valid) {
+        result.Years = -1;
+        return result;
+    }
+    std::int32_t year = interview->Year;
+    if (!IsMissing(deathYear) && deathYear < year) {
+        year = deathYear;
+        result.CountedToDeath = true;
+    }
+    AgeYearsMonths(static_cast<Word>(birth->Month), static_cast<Word>(birth->Year), static_cast<Word>(interview->Month),
+                   static_cast<Word>(year), result.Months, result.Years);
+    return result;
+}
+
+std::string AgeText(std::int32_t years, std::int32_t months)
+{
+    return std::to_string(years) + ";" + std::to_string(months);
+}
+
 std::string DateText(int day, int month, int year)
 {
     char buf[32];

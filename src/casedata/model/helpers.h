@@ -114,6 +114,19 @@ void AgeYearsMonths(Word birthMonth, Word birthYear, Word month, Word year, std:
 // middle: years + (months - 0.5) / 12.  Every interview's age is this
 // number, whether the interview was just saved or read from its file.
 Single DecimalAge(std::int32_t years, std::int32_t months);
+// Age at the interview date, or at the year of death when the client died
+// in an earlier year than the interview: AgeYearsMonths of the two dates'
+// months and years (the day is not looked at).  Birth and interview dates
+// are "dd.mm.yyyy"; a death year of 56789 means alive.  Years is -1 when
+// either text is no such date (a month outside 1..12 or the year 0).
+struct TAgeResult {
+    std::int32_t Years = 0;
+    std::int32_t Months = 0;
+    bool CountedToDeath = false;
+};
+TAgeResult RealAge(const std::string& birthDate, const std::string& interviewDate, Word deathYear);
+// The age text of the case header, "years;months".
+std::string AgeText(std::int32_t years, std::int32_t months);
 
 // "dd.mm.yyyy".
 std::string DateText(int day, int month, int year);

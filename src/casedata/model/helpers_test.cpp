@@ -259,6 +259,45 @@ TEST(Dates, DayCountsMonthsAndAge)
     EXPECT_EQ(DateText(5, 3, 2026), "05.03.2026");
 }
 
+TEST(RealAge, AgeAtTheInterviewOrAnEarlierDeath)
+{
+    struct Case {
+        const char* birth;
+        const char* interview;
+        Word death;
+        std::int32_t years, months;
+        bool toDeath;
+    };
+    const Case cases[] = {
+        {"15.03.1980", "10.06.2020", MissingValue, 40, 4, false},
+        {"15.03.1980", "10.06.2020", 2025, 40, 4, false},   // a later death changes nothing
+        {"15.03.1980", "10.06.2020", 2020, 40, 4, false},
+        {"15.03.1980", "10.06.2020", 2010, 30, 4, true},
+        {"15.05.2000", "01.03.2010", MissingValue, 9, 11, false},
+    };
+    for (const Case& c : cases) {
+        const TAgeResult age = RealAge(c.birth, c.interview, c.death);
+        EXPECT_EQ(age.Years, c.years) << c.birth << " " << c.interview << " " << c.death;
+        EXPECT_EQ(age.Months, c.months) << c.birth << " " << c.interview << " " << c.death;
+        EXPECT_EQ(age.CountedToDeath, c.toDeath);
+    }
+    EXPECT_LT(RealAge("", "10.06.2020", MissingValue).Years, 0);
+}
+
+TEST(RealAge, OnlyMonthAndYearOfTwoDateTextsCount)
+{
+    // The day is not looked at, so a day past the month's end still gives an age.
+    const TAgeResult age = RealAge("31.02.1980", "10.06.2020", MissingValue);
+    EXPECT_EQ(age.Years, 40);
+    EXPECT_EQ(age.Months, 5);
+    const std::pair<const char*, const char*> noAge[] = {
+        {"7.3", "10.06.2020"},        {"15.03.1980", "1.6"},        {"15.03.1980", "heute"},
+        {"15.3.1980", "10.06.2020"},  {"15.13.1980", "10.06.2020"}, {"15.03.0000", "10.06.2020"},
+    };
+    for (const auto& [birth, interview] : noAge)
+        EXPECT_LT(RealAge(birth, interview, MissingValue).Years, 0) << birth << " " << interview;
+}
+
 TEST(ParseDateText, ReadsOnlyTwoTwoAndFourDigitsWithPoints)
 {
     struct Case {
