@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <sys/stat.h>
 #include <system_error>
 
 #include "casedata/model/helpers.h"
@@ -169,15 +170,19 @@ TRenameJournalRead ParseRenameJournal(std::string_view text, TRenameJournal& jou
 
 TFileStamp FileStampOf(const fs::path& file)
 {
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(file, ec);
-    if (ec || !fs::is_regular_file(status)) return {};
+    using namespace std::chrono;
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    // The time as the file clock counts it (what std::filesystem's
+    // last_write_time gives); a time the system clock cannot hold in
+    // nanoseconds is not known.
+    const seconds whole{st.st_mtim.tv_sec};
+    if (whole >= floor<seconds>(system_clock::duration::max()) || whole <= ceil<seconds>(system_clock::duration::min()))
+        return {};
+    const auto modified = file_clock::from_sys(sys_seconds{whole} + nanoseconds{st.st_mtim.tv_nsec});
     TFileStamp stamp;
-    stamp.Size = fs::file_size(file, ec);
-    if (ec) return {};
-    const auto time = fs::last_write_time(file, ec);
-    if (ec) return {};
-    stamp.Modified = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+    stamp.Size = static_cast<std::uint64_t>(st.st_size);
+    stamp.Modified = duration_cast<nanoseconds>(modified.time_since_epoch()).count();
     stamp.Known = true;
     return stamp;
 }
