@@ -139,8 +139,8 @@ TRenameJournalRead ParseRenameJournal(std::string_view text, TRenameJournal& jou
     read.CutOff = !text.empty() && text.back() != '\n';
     read.Renames.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     while (!text.empty()) {
-        const bool ended = text.find('\n') != std::string_view::npos;
         next();
+        const bool ended = !(read.CutOff && text.empty());   // the line had its line end
         if (!line.empty() && line.front() == '=') {
             if (ParseMark(line, read)) continue;
             if (!ended) break;   // a mark cut off while it was written
