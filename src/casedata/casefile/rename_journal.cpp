@@ -253,33 +253,28 @@ bool RenameJournalExists(const fs::path& folder)
     return fs::exists(folder / RenameJournalName, ec);
 }
 
-namespace {
-
-TListedFolder::TEntry ListedEntry(const fs::path& file)
-{
-    TListedFolder::TEntry entry;
-    entry.Name = file.filename().string();
-    entry.Stamp = FileStampOf(file);
-    entry.Regular = entry.Stamp.Known;
-    return entry;
-}
-
-} // namespace
-
 TListedFolder::TListedFolder(const fs::path& caseFolder) : folder(caseFolder)
 {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        TEntry entry = ListedEntry(it->path());
-        entries[LowerAscii(entry.Name)].push_back(std::move(entry));
+        // A folder is passed over by its listed type, a link to a file by
+        // its stamp (which does not follow the link).
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        Listed(it->path().filename().string());
     }
+}
+
+void TListedFolder::Listed(const std::string& name)
+{
+    const TFileStamp stamp = FileStampOf(folder / name);
+    if (stamp.Known) entries[LowerAscii(name)].push_back(TEntry{name, stamp});
 }
 
 void TListedFolder::Written(const std::string& name)
 {
     Removed(name);
-    TEntry entry = ListedEntry(folder / name);
-    if (entry.Regular) entries[LowerAscii(name)].push_back(std::move(entry));
+    Listed(name);
 }
 
 void TListedFolder::Removed(const std::string& name)
@@ -295,7 +290,6 @@ const TListedFolder::TEntry* TListedFolder::Find(const std::string& name) const
     if (it == entries.end()) return nullptr;
     const TEntry* found = nullptr;
     for (const TEntry& entry : it->second) {
-        if (!entry.Regular) continue;
         if (entry.Name == name) return &entry;
         if (!found) found = &entry;
     }

@@ -137,12 +137,13 @@ public:
 
     struct TEntry {
         std::string Name;   // as on disk
-        bool Regular = false;
         TFileStamp Stamp;
     };
 
 private:
     const TEntry* Find(const std::string& name) const;
+    // Lists the file of that name when it is a regular file.
+    void Listed(const std::string& name);
 
     std::filesystem::path folder;
     std::unordered_map<std::string, std::vector<TEntry>> entries;   // by the name in lower case
