@@ -403,12 +403,11 @@ TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
         journal.Kind = journalKind;
         for (const TPlannedChange& c : changes) {
             if (c.Kind != TChangeKind::Rename) continue;
-            TJournalRename& r = journal.Renames.emplace_back(TJournalRename{c.Group, c.Name, c.NewName, {}});
-            disk.File(c.Name, &r.Moved);
+            journal.Renames.push_back(TJournalRename{c.Group, c.Name, c.NewName, {}});
             journalledGroups.insert(c.Group);
         }
         std::string error;
-        if (!WriteRenameJournal(folder, journal, error)) {
+        if (!WriteRenameJournal(folder, journal, error, &disk)) {
             zv::ShowMessage(error + " Es wurde nichts geändert!");
             result.Ok = false;
             return result;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <optional>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -187,7 +188,8 @@ TFileStamp FileStampOf(const fs::path& file)
     return stamp;
 }
 
-bool WriteRenameJournal(const fs::path& folder, const TRenameJournal& journal, std::string& error)
+bool WriteRenameJournal(const fs::path& folder, const TRenameJournal& journal, std::string& error,
+                        const TListedFolder* disk)
 {
     for (const TJournalRename& r : journal.Renames) {
         for (const std::string* name : {&r.From, &r.To}) {
@@ -198,12 +200,11 @@ bool WriteRenameJournal(const fs::path& folder, const TRenameJournal& journal, s
         }
     }
     TRenameJournal stamped = journal;
-    bool unstamped = false;
-    for (const TJournalRename& r : journal.Renames) unstamped = unstamped || !r.Moved.Known;
-    if (unstamped) {
-        const TListedFolder disk(folder);
-        for (TJournalRename& r : stamped.Renames)
-            if (!r.Moved.Known) disk.File(r.From, &r.Moved);
+    std::optional<TListedFolder> listed;
+    for (TJournalRename& r : stamped.Renames) {
+        if (r.Moved.Known) continue;
+        if (!disk) disk = &listed.emplace(folder);
+        disk->File(r.From, &r.Moved);
     }
     const zv::WriteResult result = zv::WriteFileAtomically(folder / RenameJournalName, RenameJournalText(stamped));
     if (result) return true;

@@ -102,8 +102,10 @@ TRenameJournalRead ParseRenameJournal(std::string_view text, TRenameJournal& jou
 // False (and the German message in `error`) when the journal could not be
 // written or one of its names is no journal name; nothing is written then.
 // A rename without a stamp gets the stamp of the file under its old name, if
-// there is one.
-bool WriteRenameJournal(const std::filesystem::path& folder, const TRenameJournal& journal, std::string& error);
+// there is one: as `disk` lists it, or a listing of the folder made now.
+class TListedFolder;
+bool WriteRenameJournal(const std::filesystem::path& folder, const TRenameJournal& journal, std::string& error,
+                        const TListedFolder* disk = nullptr);
 TRenameJournalRead ReadRenameJournal(const std::filesystem::path& folder, TRenameJournal& journal);
 // The German message for a journal that is there but is not read (the
 // Unreadable and Refused results).
