@@ -366,12 +366,13 @@ TBatchChangeHooks& BatchChangeHooks()
 namespace {
 
 // The journal's mark of a group that ended, made once its renames are on
-// the disk (a mark never stands for renames a crash may still lose).
-void MarkGroupEnd(const fs::path& folder, std::int32_t group, TGroupEnd end)
+// the disk (a mark never stands for renames a crash may still lose), with
+// the marks that follow it (`more`) in the same append.
+void MarkGroupEnd(const fs::path& folder, std::int32_t group, TGroupEnd end, const std::string& more = {})
 {
     std::error_code ec;
     zv::SyncFolder(folder, ec);
-    MarkRenameJournal(folder, RenameJournalMark(group, end));
+    MarkRenameJournal(folder, RenameJournalMark(group, end) + more);
 }
 
 // The files the changes made (and not taken back) leave changed, each once:
@@ -403,12 +404,11 @@ TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
         journal.Kind = journalKind;
         for (const TPlannedChange& c : changes) {
             if (c.Kind != TChangeKind::Rename) continue;
-            TJournalRename& r = journal.Renames.emplace_back(TJournalRename{c.Group, c.Name, c.NewName, {}});
-            disk.File(c.Name, &r.Moved);
+            journal.Renames.push_back(TJournalRename{c.Group, c.Name, c.NewName, {}});
             journalledGroups.insert(c.Group);
         }
         std::string error;
-        if (!WriteRenameJournal(folder, journal, error)) {
+        if (!WriteRenameJournal(folder, journal, error, &disk)) {
             zv::ShowMessage(error + " Es wurde nichts geändert!");
             result.Ok = false;
             return result;
@@ -436,8 +436,10 @@ TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
             undoneWhole = UndoGroup(changes, k, earlier, groupStart, disk, result.Done, left);
             result.Ok = false;
             if (journalledGroups.count(change.Group))
-                MarkGroupEnd(folder, change.Group, undoneWhole ? TGroupEnd::Undone : TGroupEnd::Left);
-            if (journalled) MarkRenameJournal(folder, RenameJournalEndMark());
+                MarkGroupEnd(folder, change.Group, undoneWhole ? TGroupEnd::Undone : TGroupEnd::Left,
+                             RenameJournalEndMark());
+            else if (journalled)
+                MarkRenameJournal(folder, RenameJournalEndMark());
             zv::ShowMessage(FailureMessage(change, reason, result.Done, total, undoneWhole && madeInGroup > 0, left));
             break;
         }

@@ -557,6 +557,46 @@ TEST_F(BatchChangesTest, TheJournalTakesOnlyCaseFileNamesOfItsFolder)
     EXPECT_FALSE(RenameJournalExists(Folder()));
 }
 
+// Stamps are kept in journals written by earlier runs: a file's stamp is
+// its size and the time std::filesystem gives, to the nanosecond; a link
+// or a folder has none and is not listed.
+TEST_F(BatchChangesTest, AStampIsTheSizeAndTimeOfTheFileItselfAndOnlyFilesAreListed)
+{
+    using namespace std::chrono;
+    const fs::path file = Folder() / "0012m0ebp.ani";
+    const file_clock::time_point times[] = {
+        file_clock::from_sys(sys_seconds{seconds{1700000000}}),
+        file_clock::from_sys(sys_seconds{seconds{1700000000}} + nanoseconds{123456789}),
+        file_clock::from_sys(sys_seconds{seconds{-86399}} + nanoseconds{999999999}),   // before 1970
+    };
+    for (const file_clock::time_point time : times) {
+        SCOPED_TRACE(time.time_since_epoch().count());
+        fs::last_write_time(file, time);
+        const TFileStamp stamp = FileStampOf(file);
+        ASSERT_TRUE(stamp.Known);
+        EXPECT_EQ(stamp.Size, fs::file_size(file));
+        EXPECT_EQ(stamp.Modified, duration_cast<nanoseconds>(fs::last_write_time(file).time_since_epoch()).count());
+    }
+
+    fs::create_symlink("0012m0ebp.ani", Folder() / "0031m0ebp.ani");
+    fs::create_directory(Folder() / "0032m0ebp.ani");
+    for (const char* name : {"0031m0ebp.ani", "0032m0ebp.ani", "0033m0ebp.ani"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(FileStampOf(Folder() / name).Known);
+    }
+    TListedFolder disk(Folder());
+    TFileStamp stamp;
+    EXPECT_EQ(disk.File("0012M0EBP.ANI", &stamp), file);
+    EXPECT_EQ(stamp, FileStampOf(file));
+    for (const char* name : {"0031m0ebp.ani", "0032m0ebp.ani"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(disk.File(name, &stamp).empty());
+        EXPECT_FALSE(stamp.Known);
+        disk.Written(name);
+        EXPECT_TRUE(disk.File(name).empty());
+    }
+}
+
 TEST_F(BatchChangesTest, AJournalNamingAFileOutsideItsFolderMovesNothing)
 {
     const fs::path outside = folder.Path() / "draussen";

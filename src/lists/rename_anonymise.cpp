@@ -21,13 +21,6 @@ constexpr const char* RenameCaption = "ZELVARION Umbenennen";
 constexpr const char* StartNumberMessage = "Startzahl zwischen 001 und 10000";
 constexpr const char* TooManyCasesMessage = "Mehr als 999 Fälle --> neues Startzeichen vergeben!";
 
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 bool AsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 bool AllDigits(const std::string& text)
@@ -156,7 +149,7 @@ bool PlanRenaming(const std::string& startCharacter, const std::string& startNum
     const TPlannedFolder folder;
     std::string lastNumber;
     for (const std::string& name : folder.Matching("*.ani")) {
-        ParseClientNumberAndGender(Lower(name));
+        ParseClientNumberAndGender(LowerAscii(name));
         const std::string number = CurrentClientNumber;
         if (number.empty() || number == lastNumber) continue;
         lastNumber = number;
@@ -171,8 +164,8 @@ bool PlanRenaming(const std::string& startCharacter, const std::string& startNum
         plan.BeginGroup();
         for (const char* sex : {"m", "w"}) {
             for (const std::string& file : folder.Matching(LiteralMask(number + sex) + "*.ani")) {
-                const std::string newName = newNumber + Lower(file.substr(number.size()));
-                if (Lower(file) != newName) plan.Rename(file, newName);
+                const std::string newName = newNumber + LowerAscii(file.substr(number.size()));
+                if (LowerAscii(file) != newName) plan.Rename(file, newName);
             }
         }
     }
@@ -182,7 +175,7 @@ bool PlanRenaming(const std::string& startCharacter, const std::string& startNum
 void RenameCaseFiles(std::int32_t n)
 {
     TControlState& startCharacter = BatchControl("Startzeichen");
-    startCharacter.Text = Lower(startCharacter.Text);
+    startCharacter.Text = LowerAscii(startCharacter.Text);
     if (RenameJournalExists(BatchCaseFolder())) {
         ResumeInterruptedRenaming();
     } else {

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <optional>
+#include <sys/stat.h>
 #include <system_error>
 
 #include "casedata/model/helpers.h"
@@ -138,8 +140,8 @@ TRenameJournalRead ParseRenameJournal(std::string_view text, TRenameJournal& jou
     read.CutOff = !text.empty() && text.back() != '\n';
     read.Renames.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     while (!text.empty()) {
-        const bool ended = text.find('\n') != std::string_view::npos;
         next();
+        const bool ended = !(read.CutOff && text.empty());   // the line had its line end
         if (!line.empty() && line.front() == '=') {
             if (ParseMark(line, read)) continue;
             if (!ended) break;   // a mark cut off while it was written
@@ -169,20 +171,25 @@ TRenameJournalRead ParseRenameJournal(std::string_view text, TRenameJournal& jou
 
 TFileStamp FileStampOf(const fs::path& file)
 {
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(file, ec);
-    if (ec || !fs::is_regular_file(status)) return {};
+    using namespace std::chrono;
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    // The time as the file clock counts it (what std::filesystem's
+    // last_write_time gives); a time the system clock cannot hold in
+    // nanoseconds is not known.
+    const seconds whole{st.st_mtim.tv_sec};
+    if (whole >= floor<seconds>(system_clock::duration::max()) || whole <= ceil<seconds>(system_clock::duration::min()))
+        return {};
+    const auto modified = file_clock::from_sys(sys_seconds{whole} + nanoseconds{st.st_mtim.tv_nsec});
     TFileStamp stamp;
-    stamp.Size = fs::file_size(file, ec);
-    if (ec) return {};
-    const auto time = fs::last_write_time(file, ec);
-    if (ec) return {};
-    stamp.Modified = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+    stamp.Size = static_cast<std::uint64_t>(st.st_size);
+    stamp.Modified = duration_cast<nanoseconds>(modified.time_since_epoch()).count();
     stamp.Known = true;
     return stamp;
 }
 
-bool WriteRenameJournal(const fs::path& folder, const TRenameJournal& journal, std::string& error)
+bool WriteRenameJournal(const fs::path& folder, const TRenameJournal& journal, std::string& error,
+                        const TListedFolder* disk)
 {
     for (const TJournalRename& r : journal.Renames) {
         for (const std::string* name : {&r.From, &r.To}) {
@@ -193,12 +200,11 @@ bool WriteRenameJournal(const fs::path& folder, const TRenameJournal& journal, s
         }
     }
     TRenameJournal stamped = journal;
-    bool unstamped = false;
-    for (const TJournalRename& r : journal.Renames) unstamped = unstamped || !r.Moved.Known;
-    if (unstamped) {
-        const TListedFolder disk(folder);
-        for (TJournalRename& r : stamped.Renames)
-            if (!r.Moved.Known) disk.File(r.From, &r.Moved);
+    std::optional<TListedFolder> listed;
+    for (TJournalRename& r : stamped.Renames) {
+        if (r.Moved.Known) continue;
+        if (!disk) disk = &listed.emplace(folder);
+        disk->File(r.From, &r.Moved);
     }
     const zv::WriteResult result = zv::WriteFileAtomically(folder / RenameJournalName, RenameJournalText(stamped));
     if (result) return true;
@@ -248,33 +254,28 @@ bool RenameJournalExists(const fs::path& folder)
     return fs::exists(folder / RenameJournalName, ec);
 }
 
-namespace {
-
-TListedFolder::TEntry ListedEntry(const fs::path& file)
-{
-    TListedFolder::TEntry entry;
-    entry.Name = file.filename().string();
-    entry.Stamp = FileStampOf(file);
-    entry.Regular = entry.Stamp.Known;
-    return entry;
-}
-
-} // namespace
-
 TListedFolder::TListedFolder(const fs::path& caseFolder) : folder(caseFolder)
 {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        TEntry entry = ListedEntry(it->path());
-        entries[LowerAscii(entry.Name)].push_back(std::move(entry));
+        // A folder is passed over by its listed type, a link to a file by
+        // its stamp (which does not follow the link).
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        Listed(it->path().filename().string());
     }
+}
+
+void TListedFolder::Listed(const std::string& name)
+{
+    const TFileStamp stamp = FileStampOf(folder / name);
+    if (stamp.Known) entries[LowerAscii(name)].push_back(TEntry{name, stamp});
 }
 
 void TListedFolder::Written(const std::string& name)
 {
     Removed(name);
-    TEntry entry = ListedEntry(folder / name);
-    if (entry.Regular) entries[LowerAscii(name)].push_back(std::move(entry));
+    Listed(name);
 }
 
 void TListedFolder::Removed(const std::string& name)
@@ -290,7 +291,6 @@ const TListedFolder::TEntry* TListedFolder::Find(const std::string& name) const
     if (it == entries.end()) return nullptr;
     const TEntry* found = nullptr;
     for (const TEntry& entry : it->second) {
-        if (!entry.Regular) continue;
         if (entry.Name == name) return &entry;
         if (!found) found = &entry;
     }

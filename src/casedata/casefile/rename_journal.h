@@ -102,8 +102,10 @@ TRenameJournalRead ParseRenameJournal(std::string_view text, TRenameJournal& jou
 // False (and the German message in `error`) when the journal could not be
 // written or one of its names is no journal name; nothing is written then.
 // A rename without a stamp gets the stamp of the file under its old name, if
-// there is one.
-bool WriteRenameJournal(const std::filesystem::path& folder, const TRenameJournal& journal, std::string& error);
+// there is one: as `disk` lists it, or a listing of the folder made now.
+class TListedFolder;
+bool WriteRenameJournal(const std::filesystem::path& folder, const TRenameJournal& journal, std::string& error,
+                        const TListedFolder* disk = nullptr);
 TRenameJournalRead ReadRenameJournal(const std::filesystem::path& folder, TRenameJournal& journal);
 // The German message for a journal that is there but is not read (the
 // Unreadable and Refused results).
@@ -137,12 +139,13 @@ public:
 
     struct TEntry {
         std::string Name;   // as on disk
-        bool Regular = false;
         TFileStamp Stamp;
     };
 
 private:
     const TEntry* Find(const std::string& name) const;
+    // Lists the file of that name when it is a regular file.
+    void Listed(const std::string& name);
 
     std::filesystem::path folder;
     std::unordered_map<std::string, std::vector<TEntry>> entries;   // by the name in lower case
