@@ -71,6 +71,13 @@ std::string CodeOfTicked(const TCodeControl (&buttons)[N])
     return code;
 }
 
+// Whether the entry's state on the form, as it would be stored, shows the
+// acute-mode panel.
+bool ImpressionsShownOnForm()
+{
+    return ProtocolImpressionsShown(CodeOfTicked(ParticipationButtons), CodeOfTicked(ContactKindButtons));
+}
+
 template <std::size_t N>
 void TickByCode(const TCodeControl (&buttons)[N], const std::string& code)
 {
@@ -165,9 +172,39 @@ std::string PairCodeOfBoxes(int p)
     return {};
 }
 
+bool ProtocolImpressionsShown(const std::string& participation, const std::string& contactKind)
+{
+    return participation == "1" && (contactKind == "2" || contactKind == "3");
+}
+
+TProtocolEntryCells ProtocolEntryAsShown(const TAppointmentProtocolTable& table, std::int32_t e)
+{
+    TProtocolEntryCells cells{};
+    if (!InTable(e)) return cells;
+    for (int c = 0; c <= 43; ++c) cells[static_cast<std::size_t>(c)] = table[c][e];
+    const auto drop = [&cells](int column) { cells[static_cast<std::size_t>(column)].clear(); };
+    // The acute-mode panel: slid out unless the client was met.
+    if (!ProtocolImpressionsShown(cells[ProtocolParticipationColumn], cells[ProtocolContactTypeColumn]))
+        for (int p = 1; p <= 22; ++p) drop(ImpressionPairColumn(p));
+    // The other life event's panel: hidden unless the event is ticked.
+    if (!AnswerHasOption(cells[ProtocolLifeEventColumn], InterviewCodeFromNumber(15))) {
+        drop(ProtocolOtherEventTextColumn);
+        drop(ProtocolOtherEventValenceColumn);
+    }
+    return cells;
+}
+
+double ImpressionIndexOfCells(const TProtocolEntryCells& cells)
+{
+    std::array<std::string_view, 22> pairs;
+    for (int p = 1; p <= 22; ++p)
+        pairs[static_cast<std::size_t>(p - 1)] = cells[static_cast<std::size_t>(ImpressionPairColumn(p))];
+    return ImpressionIndexOfPairs(pairs);
+}
+
 std::int32_t ProtocolFormWidthForInputs()
 {
-    const bool wide = AcuteModesFlag && Ticked("RB_Teilnahme_Klient_ja") && AnyTicked({"RB_Art2", "RB_Art3"});
+    const bool wide = AcuteModesFlag && ImpressionsShownOnForm();
     return wide ? ProtocolFormWideWidth : ProtocolFormWidth;
 }
 
@@ -179,6 +216,11 @@ void ShowProtocolEntry()
     const std::int32_t n = CurrentProtocolEntry;
     const std::int32_t count = AppointmentProtocolCount;
     const auto& labels = ProtocolValueLabels;
+
+    // A new entry starts empty: what an entry that was never accepted (left
+    // with Escape, or refused) wrote into its place goes with it.
+    if (n == count + 1 && InTable(n))
+        for (int c = 0; c <= 43; ++c) Cell(c, n).clear();
 
     // 1. Nothing of the entry shown before (captions, colours, ticks,
     // texts, what is enabled or visible, the panels) carries over: the
@@ -274,14 +316,16 @@ void ShowProtocolEntry()
     // 13. Width.
     form.Width = ProtocolFormWidthForInputs();
 
-    // 14. The pairs; the mark for contact to potential victims after pair 6.
+    // 14. The pairs as the entry's state shows them; the mark for contact to
+    // potential victims after pair 6.
+    const TProtocolEntryCells shown = ProtocolEntryAsShown(AppointmentProtocols, n);
     for (int p = 1; p <= 22; ++p) {
-        ShowPair(p, InTable(n) ? Cell(ImpressionPairColumn(p), n) : std::string());
+        ShowPair(p, shown[static_cast<std::size_t>(ImpressionPairColumn(p))]);
         if (p == kVictimContactPair) ShowAttentionMark();
     }
 
     // 15. The acute-mode display of the stored entry.
-    ShowImpressionIndexOnPanel(ImpressionIndex(n), "RDQ = ");
+    ShowImpressionIndexOnPanel(ImpressionIndexOfCells(shown), "RDQ = ");
 
     form.ShownEntry = n;
     if (InTable(n))
@@ -347,6 +391,13 @@ void StoreProtocolEntry(std::int32_t e)
 
     // 8.
     StoreProtocolCheckBoxes(e);
+
+    // Only what the entry's state shows is kept: the ticks of a panel the
+    // state has slid out or hidden stay on the form while the entry is
+    // edited (they are back when the state shows the panel again), but the
+    // entry holds none of them.
+    const TProtocolEntryCells shown = ProtocolEntryAsShown(AppointmentProtocols, e);
+    for (int c = 0; c <= 43; ++c) Cell(c, e) = shown[static_cast<std::size_t>(c)];
 }
 
 // --- consistency rules ---------------------------------------------------------------------
@@ -419,8 +470,14 @@ void RefreshProtocolControls()
         C("L_Interventionen").Text = "Interventionen:";
     }
 
-    // 12. Width.
+    // 12. Width.  A state that does not show the impressions also takes the
+    // panel back from over the entry, so that no tick is in view that the
+    // entry does not keep.
     form.Width = ProtocolFormWidthForInputs();
+    if (!ImpressionsShownOnForm() && form.AcutePanelLeft != AcutePanelRightLeft) {
+        form.AcutePanelLeft = AcutePanelRightLeft;
+        C("L_Eindruck_vorn").Text = "<<<";
+    }
 
     // 13. "kein Kontakt" only when fewer than two people met.
     C("RB_Art1").Enabled = true;
@@ -518,7 +575,7 @@ bool CheckProtocolEntry(std::int32_t n)
     // person or by telephone or video.
     const std::string therapyForm = ClientIsOpen() ? Interviews[CurrentInterviewIndex].TherapyForm : std::string();
     if (AcuteModesFlag && therapyForm != "z" && therapyForm != "n") {
-        if (present && AnyTicked({"RB_Art2", "RB_Art3"})) {
+        if (ProtocolImpressionsShown(col(ProtocolParticipationColumn), col(ProtocolContactTypeColumn))) {
             for (int p = 1; p <= 22; ++p) {
                 if ((p == 6 || p == 7) && !CriminalityOptionFlag) continue;
                 const bool none = PairCodeOfBoxes(p).empty();

@@ -100,7 +100,7 @@ TEST_F(ProtocolEntryTest, StoringAndShowingAnEntryIsARoundTrip)
              Click("RB_stationaer");
              Click("RB_Ort_2");
              Click("RB_Aufbaustufe");
-             Click("RB_Teilnahme_Klient_unentschuldigt");
+             Click("RB_Teilnahme_Klient_ja");
              Type("Klienten_wieviele", "4");
              Type("Klienten_wer", "Gruppe");
              Click("CB_Bezugstherapeut");
@@ -117,7 +117,7 @@ TEST_F(ProtocolEntryTest, StoringAndShowingAnEntryIsARoundTrip)
              Type("Interventionen1", "Rollenspiel");
              Click("RB_Therapieplan_ja");
          },
-         {{0, "4"}, {1, "20.02.2024"}, {2, "h"}, {3, "Klinik Süd"}, {4, "a"}, {5, "4"}, {6, "-1"}, {7, "Gruppe"},
+         {{0, "4"}, {1, "20.02.2024"}, {2, "h"}, {3, "Klinik Süd"}, {4, "a"}, {5, "4"}, {6, "1"}, {7, "Gruppe"},
           {8, "2"}, {9, "01"}, {10, "Frau Kern"}, {11, "Arbeit"}, {14, "Rollenspiel"}, {17, "1"}, {21, "0"},
           {25, " 6 c"}, {26, "2"}, {30, "-1"}}},
         {"no event",
@@ -156,6 +156,7 @@ TEST_F(ProtocolEntryTest, StoringAndShowingAnEntryIsARoundTrip)
         StoreProtocolEntry(4);
         EXPECT_EQ(CellsOf(4), Expected(c.Cells));
 
+        AppointmentProtocolCount = 4;   // accepted
         Show(1);
         Show(4);
         EXPECT_EQ(TickedControls(), ticked);
@@ -367,6 +368,11 @@ TEST_F(ProtocolEntryTest, TheAcuteDisplayShowsTheIndexOfTheStoredEntry)
     for (int column : {18, 19, 20}) AppointmentProtocols[column][2] = "1";
     AppointmentProtocols[21][2] = "-1";
     AppointmentProtocols[23][4] = "-1";  // contact to potential victims
+    // Each client met in person, so that the entry shows its impressions.
+    for (int e = 1; e <= 4; ++e) {
+        AppointmentProtocols[6][e] = "1";
+        AppointmentProtocols[26][e] = "2";
+    }
     const struct {
         int Entry;
         const char* Rdq;
@@ -447,7 +453,8 @@ protected:
 
 // The generator writes its entries as the form stores them: in either
 // edition every one passes the check, and showing and storing it changes no
-// cell.
+// cell but the impressions of an entry whose client was not met in person or
+// by telephone or video: the form shows none for it and stores none.
 TEST_F(ProtocolCheckTest, EveryGeneratedEntryPassesTheCheckAndIsStoredAsItWasWritten)
 {
     casegen::Options options;
@@ -461,7 +468,13 @@ TEST_F(ProtocolCheckTest, EveryGeneratedEntryPassesTheCheckAndIsStoredAsItWasWri
         OpenProtocols(first);
         ASSERT_EQ(AppointmentProtocolCount, 80);
         std::vector<std::vector<std::string>> written;
-        for (int n = 1; n <= AppointmentProtocolCount; ++n) written.push_back(CellsOf(n));
+        for (int n = 1; n <= AppointmentProtocolCount; ++n) {
+            std::vector<std::string> cells = CellsOf(n);
+            const bool met = cells[6] == "1" && (cells[26] == "2" || cells[26] == "3");
+            for (int c = 18; c <= 43; ++c)
+                if (!met && (c < 25 || c > 28)) cells[static_cast<std::size_t>(c)].clear();
+            written.push_back(cells);
+        }
         for (int n = 1; n <= AppointmentProtocolCount; ++n) {
             SCOPED_TRACE(n);
             Show(n);

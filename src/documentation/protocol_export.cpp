@@ -10,6 +10,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
+#include "documentation/protocol_entry.h"
 #include "documentation/protocol_model.h"
 #include "platform/atomic_file.h"
 #include "platform/ui_services.h"
@@ -37,9 +38,11 @@ std::string LabelOfCode(const TCodeControl (&codes)[N], const std::string& code,
     return {};
 }
 
+// One entry as the form shows it: what its state hides is not exported.
 std::string EntryLine(std::int32_t e)
 {
-    const auto col = [e](int c) -> const std::string& { return AppointmentProtocols[c][e]; };
+    const TProtocolEntryCells cells = ProtocolEntryAsShown(AppointmentProtocols, e);
+    const auto col = [&cells](int c) -> const std::string& { return cells[static_cast<std::size_t>(c)]; };
     std::string line;
     const auto cell = [&line](const std::string& text) { line += text + "$"; };
 
@@ -97,7 +100,7 @@ std::string EntryLine(std::int32_t e)
     }
     cell(impressions);
 
-    const double rdq = ImpressionIndex(e);
+    const double rdq = ImpressionIndexOfCells(cells);
     const bool missing = rdq == MissingValueD;
     line += (missing ? std::string() : FormatNumber(2, rdq)) + " $";
     line += missing ? std::string() : ImpressionRiskHint(rdq);

@@ -61,13 +61,14 @@ TEST_F(ProtocolExportTest, CasesWithoutProtocolsAndCodesOutsideTheirLists)
               "Nr.$Datum$Setting$Ort$Methode$Anzahl K$Teilnahme Index$Klienten$Anzahl P$Funktion$Professionelle$"
               "Kontaktart$Ereignis$Themen$Interventionen  $ Eindruck $ RDQ $ Hinweis\r\n");
 
-    // Older files may hold codes outside the lists: the cell stays empty.
+    // Older files may hold codes outside the lists: the cell stays empty;
+    // with no participation and no kind of contact the entry shows no
+    // impression, and none is exported.
     AppointmentProtocolCount = 1;
     const TCells odd = {{0, "1"}, {2, "x"}, {4, "q"}, {5, "3"}, {6, "2"}, {26, "7"}, {18, "1"}};
     for (const auto& [c, v] : odd) AppointmentProtocols[c][1] = v;
     const std::string text = ProtocolExportText();
-    EXPECT_NE(text.find("\r\n1$$$$$3$$$$$$$$$$konstruktiv$200 $realistische Einschätzung?\r\n"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("\r\n1$$$$$3$$$$$$$$$$$ $\r\n"), std::string::npos) << text;
 }
 
 TEST_F(ProtocolExportTest, RiskHintsBand)

@@ -396,6 +396,175 @@ TEST_F(ProtocolWindowFormTest, TabAndSpaceTickNoImpressionOutsideTheWindow)
     }
 }
 
+// The acute-mode panel's ticks belong to an entry only while its state shows
+// the panel (the client met in person or by telephone or video).  Ticked
+// while the panel was in, then the state changed: the ticks stay on the form
+// while the entry is edited, but the file and the export hold them exactly
+// when the entry's state shows the panel, and the entry opened again shows
+// them so.
+TEST_F(ProtocolWindowFormTest, AnEntryIsSavedAndExportedWithOnlyTheImpressionsItsStateShows)
+{
+    SetOptions(false, true);
+    const struct {
+        const char* What;
+        const char* Participation;
+        const char* Contact;   // nullptr: "kein Kontakt", which the rules tick
+        bool Kept;
+    } cases[] = {
+        {"hat teilgenommen, Präsenz", "RB_Teilnahme_Klient_ja", "RB_Art2", true},
+        {"hat teilgenommen, Telefonat", "RB_Teilnahme_Klient_ja", "RB_Art3", true},
+        {"hat teilgenommen, Kurznachrichten", "RB_Teilnahme_Klient_ja", "RB_Art4", false},
+        {"hat teilgenommen, Brief", "RB_Teilnahme_Klient_ja", "RB_Art5", false},
+        {"entschuldigt abwesend, kein Kontakt", "RB_Teilnahme_Klient_entschuldigt", nullptr, false},
+        {"unentschuldigt gefehlt, kein Kontakt", "RB_Teilnahme_Klient_unentschuldigt", nullptr, false},
+    };
+    // "überheblich, eingebildet": the second pole of pair 18 (column 39).
+    const char* arrogant = "CB_Eindruck_36";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        WriteClient({});
+        ui.Clear();
+        const bool shownAndClosed = RunTermine([&](QDialog&) {
+            // Met in person: the panel slides in; every pair gets a tick
+            // (pairs 6 and 7 are not shown in the general edition).
+            ClickOn("RB_Teilnahme_Klient_ja");
+            ClickOn("RB_Art2");
+            ASSERT_EQ(Find("ClientArea")->width(), ProtocolFormWideWidth);
+            for (int p = 1; p <= 22; ++p)
+                if (p != 6 && p != 7) ClickOn(ImpressionBox(p == 18 ? 36 : 2 * p - 1).c_str());
+            ASSERT_TRUE(Checked(arrogant));
+
+            ClickOn(c.Participation);
+            for (const char* name : {"RB_ambulant", "RB_Ort_1", "RB_Einzel"}) ClickOn(name);
+            if (!Checked("CB_Bezugstherapeut")) ClickOn("CB_Bezugstherapeut");
+            TypeInto("profis_wieviele", "1");
+            if (c.Contact != nullptr) ClickOn(c.Contact);
+            ClickOn("CB_Ereignis_0");
+            TypeInto("Themen1", "Absage");
+            EXPECT_EQ(Find("ClientArea")->width(), c.Kept ? ProtocolFormWideWidth : ProtocolFormWidth);
+            // Kept on the form while the entry is edited.
+            EXPECT_TRUE(Checked(arrogant));
+            Press("Speichern");
+        });
+        EXPECT_TRUE(shownAndClosed);
+        ASSERT_EQ(AppointmentProtocolCount, 1);
+        EXPECT_TRUE(ui.messages.empty());
+        const std::string file = FirstFile();
+        EXPECT_NE(file.find("TERM11_1: Absage"), std::string::npos);
+        EXPECT_EQ(file.find("TERM39_1: -1") != std::string::npos, c.Kept);
+        EXPECT_EQ(file.find("TERM18_1: 1") != std::string::npos, c.Kept);
+
+        // Opened again, then exported.
+        RunTermine([&](QDialog& dialog) {
+            EXPECT_EQ(Checked(arrogant), c.Kept);
+            EXPECT_EQ(Checked("CB_Eindruck_1"), c.Kept);
+            Press("Export");
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        EXPECT_EQ(ui.messages,
+                  std::vector<std::string>{"Im Ordner \"Termine\" unter \"ZV_0042w_Terminprotokolle.doc\" gespeichert!"});
+        const std::string exported = folder.ReadFile("Termine/ZV_0042w_Terminprotokolle.doc");
+        const std::size_t at = exported.rfind("\r\n1$");
+        ASSERT_NE(at, std::string::npos) << exported;
+        const std::string line = exported.substr(at + 2);
+        EXPECT_NE(line.find("Absage"), std::string::npos) << line;
+        EXPECT_EQ(line.find("überheblich, eingebildet") != std::string::npos, c.Kept) << line;
+        EXPECT_EQ(line.find("konstruktiv") != std::string::npos, c.Kept) << line;
+        // No index and no hint for an entry that shows no impression.
+        EXPECT_EQ(line.size() >= 5 && line.compare(line.size() - 5, 5, "$ $\r\n") == 0, !c.Kept) << line;
+    }
+}
+
+// The same by keys alone: Space on the buttons and boxes, the texts typed.
+TEST_F(ProtocolWindowFormTest, ByKeysAnAbsenceKeepsNoImpressionEither)
+{
+    SetOptions(false, true);
+    WriteClient({});
+    const auto space = [this](const char* name) {
+        QWidget* widget = Find(name);
+        widget->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(widget, Qt::Key_Space);
+    };
+    const auto type = [this](const char* name, const char* text) {
+        QWidget* widget = Find(name);
+        widget->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(widget, QString::fromUtf8(text));
+        QTest::keyClick(widget, Qt::Key_Tab);
+    };
+    const bool shownAndClosed = RunTermine([&](QDialog&) {
+        space("RB_Teilnahme_Klient_ja");
+        space("RB_Art2");
+        ASSERT_EQ(Find("ClientArea")->width(), ProtocolFormWideWidth);
+        // "verletzlich, leicht kränkbar": the second pole of pair 8 (column 29).
+        space("CB_Eindruck_16");
+        ASSERT_TRUE(Checked("CB_Eindruck_16"));
+        space("RB_Teilnahme_Klient_entschuldigt");
+        for (const char* name : {"RB_ambulant", "RB_Ort_1", "RB_Einzel", "CB_Bezugstherapeut"}) space(name);
+        type("profis_wieviele", "1");
+        space("CB_Ereignis_0");
+        type("Themen1", "Krank");
+        EXPECT_TRUE(Checked("RB_Art1"));
+        EXPECT_EQ(Find("ClientArea")->width(), ProtocolFormWidth);
+        space("Speichern");
+    });
+    EXPECT_TRUE(shownAndClosed);
+    ASSERT_EQ(AppointmentProtocolCount, 1);
+    const std::string file = FirstFile();
+    EXPECT_NE(file.find("TERM11_1: Krank"), std::string::npos);
+    EXPECT_EQ(file.find("TERM29_1:"), std::string::npos);
+}
+
+// A new entry left with Escape ("…wurde nicht gespeichert!") is gone: the
+// next new entry starts empty, whether "Termine" opens on it (a case without
+// entries) or "Neuer Eintrag" leads to it after the stored ones.
+TEST_F(ProtocolWindowFormTest, AnAbandonedNewEntryLeavesNothingForTheNextOne)
+{
+    SetOptions(true, false);
+    const struct {
+        const char* What;
+        std::vector<TCells> Stored;
+    } cases[] = {
+        {"a case without entries", {}},
+        {"after a stored entry", {CompleteEntry("10.01.2024")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        WriteClient(c.Stored);
+        ui.Clear();
+        const auto toTheNewEntry = [&] {
+            if (!c.Stored.empty()) Press("Weiter");
+            ASSERT_EQ(Text("Weiter"), QStringLiteral("Neuer Eintrag"));
+            ASSERT_EQ(form->windowTitle(), QStringLiteral("ZELVARION Protokoll vom %1. Termin (von %2)")
+                                               .arg(c.Stored.size() + 1)
+                                               .arg(c.Stored.size()));
+        };
+        RunTermine([&](QDialog& dialog) {
+            toTheNewEntry();
+            // Setting, place, form, "BWH", "Entlassung", "Arbeit gefunden".
+            for (const char* name : {"RB_aufsuchend", "RB_Ort_1", "RB_Angehoerige", "CB_BWH", "CB_Ereignis_1",
+                                     "CB_Ereignis_2"})
+                ClickOn(name);
+            TypeInto("Klienten_wer", "Mutter");
+            TypeInto("Themen1", "Arbeit");
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"Eintrag ist unvollständig und wurde nicht gespeichert!"});
+        EXPECT_EQ(AppointmentProtocolCount, static_cast<std::int32_t>(c.Stored.size()));
+
+        RunTermine([&](QDialog& dialog) {
+            toTheNewEntry();
+            for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
+                EXPECT_FALSE(button->isCheckable() && button->isChecked()) << button->objectName().toStdString();
+            for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+                if (edit->objectName() == QLatin1String("Datum")) continue;
+                EXPECT_EQ(edit->text(), QString()) << edit->objectName().toStdString();
+            }
+            EXPECT_EQ(Text("Datum"), QStringLiteral("07.03.2026"));
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+    }
+}
+
 // The delete question takes the keys with its own buttons: "Nein" has them
 // (Enter presses it), "Ja" is one Backtab away; answered, the keys go back
 // to "Termin löschen", or after the delete to the first field of the entry
