@@ -392,10 +392,10 @@ void StoreProtocolEntry(std::int32_t e)
     // 8.
     StoreProtocolCheckBoxes(e);
 
-    // Only what the entry's state shows is kept: the ticks of a panel the
-    // state has slid out or hidden stay on the form while the entry is
-    // edited (they are back when the state shows the panel again), but the
-    // entry holds none of them.
+    // Only what the entry's state shows is kept: the impressions ticked
+    // before the state slid the acute-mode panel out stay on the form while
+    // the entry is edited (they are back when the panel is), but the entry
+    // holds none of them.
     const TProtocolEntryCells shown = ProtocolEntryAsShown(AppointmentProtocols, e);
     for (int c = 0; c <= 43; ++c) Cell(c, e) = shown[static_cast<std::size_t>(c)];
 }

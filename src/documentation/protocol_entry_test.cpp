@@ -4,8 +4,10 @@
 #include "casedata/catalogue/label_tables.h"
 #include "casedata/model/helpers.h"
 #include "casegen/case_generator.h"
+#include "documentation/protocol_export.h"
 #include "documentation/protocol_test_fixture.h"
 #include "evaluation/cell_colours.h"
+#include "scoring/impression_indices.h"
 
 namespace {
 
@@ -428,6 +430,70 @@ TEST_F(ProtocolEntryTest, WidthGrowsForTheClientMetInPersonOrByPhoneInAcuteMode)
     EXPECT_EQ(Form().Width, 1620);
     Click("RB_Art4");
     EXPECT_EQ(Form().Width, 800);
+}
+
+// What an entry's state hides is not part of the entry: the impressions
+// unless the client was met in person or by telephone or video, the other
+// life event unless it is ticked.  An entry read with such cells (an older
+// file) shows none of them, keeps none when it is stored and exports none;
+// ticks made while the panel was in stay on the form until the state shows
+// the panel again.
+TEST_F(ProtocolEntryTest, AnEntryKeepsOnlyWhatItsStateShows)
+{
+    SetOptions(false, true);
+    const auto pairsOf = [](int e) {
+        std::string codes;
+        for (int p = 1; p <= 22; ++p) codes += AppointmentProtocols[ImpressionPairColumn(p)][e] + "|";
+        return codes;
+    };
+    const std::string none(22, '|');
+    TCells older = CompleteEntry("10.01.2024", "Absage");
+    older[6] = "0";                 // excused
+    older[26] = "1";                // no contact
+    older[39] = "-1";               // "überheblich, eingebildet"
+    older[18] = "1";
+    older[27] = "Umzug";            // the other event without its tick
+    older[28] = "1";
+    WriteClient({older});
+    OpenProtocols();
+    ASSERT_EQ(AppointmentProtocols[39][1], "-1");
+    for (int k = 1; k <= 44; ++k) EXPECT_FALSE(Ticked(ImpressionBox(k))) << k;
+    EXPECT_EQ(Control("L_Eindruck_3").Text, "");
+    EXPECT_FALSE(Control("Farbampel").Visible);
+    const std::string exported = ProtocolExportText();
+    const std::string line = exported.substr(exported.rfind("\r\n1$") + 2);
+    EXPECT_EQ(line.find("überheblich"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Umzug"), std::string::npos) << line;
+    EXPECT_EQ(line.substr(line.size() - 5), "$ $\r\n");
+    EXPECT_TRUE(CheckProtocolEntry(1));
+    EXPECT_EQ(pairsOf(1), none);
+    for (int c : {27, 28}) EXPECT_EQ(AppointmentProtocols[c][1], "") << c;
+
+    // Present in person again: the panel slides in, a tick is kept.
+    Click("RB_Teilnahme_Klient_ja");
+    Enter("Klienten_wieviele", "1");
+    Click("RB_Art2");
+    ASSERT_EQ(Form().Width, ProtocolFormWideWidth);
+    Click(ImpressionBox(36));
+    StoreProtocolEntry(1);
+    EXPECT_EQ(AppointmentProtocols[39][1], "-1");
+
+    // The panel laid over the entry; an absence takes it back beside the
+    // entry, out of view, and the entry keeps no tick; back in person, the
+    // tick is there again.
+    Click("L_Eindruck_vorn");
+    ASSERT_EQ(Form().AcutePanelLeft, AcutePanelOverLeft);
+    Click("RB_Teilnahme_Klient_entschuldigt");
+    EXPECT_EQ(Form().AcutePanelLeft, AcutePanelRightLeft);
+    EXPECT_EQ(Form().Width, ProtocolFormWidth);
+    EXPECT_EQ(Control("L_Eindruck_vorn").Text, "<<<");
+    StoreProtocolEntry(1);
+    EXPECT_EQ(pairsOf(1), none);
+    EXPECT_TRUE(Ticked(ImpressionBox(36)));
+    Click("RB_Teilnahme_Klient_ja");
+    Click("RB_Art2");   // the absence had ticked "kein Kontakt"
+    StoreProtocolEntry(1);
+    EXPECT_EQ(AppointmentProtocols[39][1], "-1");
 }
 
 // --- the entry check ------------------------------------------------------------------------

@@ -215,9 +215,8 @@ void Loeschen_jaClick()
     const std::int32_t n = CurrentProtocolEntry;
     std::int32_t& count = AppointmentProtocolCount;
     if (n > count) {
-        // The new entry is not stored yet: only its inputs go.
-        if (InTable(n))
-            for (int c = 0; c <= 43; ++c) AppointmentProtocols[c][n].clear();
+        // The new entry is not stored yet: only its inputs go (a new entry
+        // is shown empty).
         ShowProtocolEntry();
         F().Height = ProtocolFormHeight;
         return;
