@@ -503,6 +503,24 @@ public:
         Press("Ther_w");
         Enter("Datum", "10.06.2020");
     }
+    // "Neuer Klient", with the person typed or left as it opened.
+    static void OpenNewClient(THauptM& menu, bool typed)
+    {
+        if (typed) {
+            TypeNewClient(menu);
+            return;
+        }
+        menu.MenuDateiNeu->trigger();
+        ASSERT_TRUE(Dialog().isVisible());
+    }
+    // Client mode switched on as a "Klientenmodus" box does: the dialog
+    // goes off the screen.
+    static void ClientModeOn()
+    {
+        ClientModeFlag = true;
+        ApplyClientModeLock();
+        EXPECT_FALSE(Dialog().isVisible());
+    }
     // What any window on screen shows of the typed person.
     static std::vector<std::string> TypedPersonOnScreen()
     {
@@ -699,18 +717,11 @@ TEST_F(ProgramFormsTest, ACommandThatFillsTheMasterDataDialogKeepsWhatWasTypedIn
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.name);
         MasterDataLeftOpen forms;
-        if (row.typed) {
-            MasterDataLeftOpen::TypeNewClient(*mainWindow);
-        } else {
-            mainWindow->MenuDateiNeu->trigger();
-            ASSERT_TRUE(MasterDataLeftOpen::Dialog().isVisible());
-        }
+        MasterDataLeftOpen::OpenNewClient(*mainWindow, row.typed);
         ui.Clear();
         const auto clientModeOn = [&] {
             if (!row.clientMode) return;
-            ClientModeFlag = true;   // as a "Klientenmodus" box does
-            ApplyClientModeLock();
-            EXPECT_FALSE(MasterDataLeftOpen::Dialog().isVisible());
+            MasterDataLeftOpen::ClientModeOn();
             ui.QueuePassword("3917");
         };
         // What the dialog shows when the command has shown it; the typed
@@ -797,18 +808,11 @@ TEST_F(ProgramFormsTest, TheProgramEndsOverTypedMasterDataOnlyAfterAQuestion)
         SCOPED_TRACE(row.name);
         MasterDataLeftOpen forms;
         mainWindow->show();
-        if (row.typed) {
-            MasterDataLeftOpen::TypeNewClient(*mainWindow);
-        } else {
-            mainWindow->MenuDateiNeu->trigger();
-            ASSERT_TRUE(MasterDataLeftOpen::Dialog().isVisible());
-        }
+        MasterDataLeftOpen::OpenNewClient(*mainWindow, row.typed);
         ui.Clear();
         std::vector<std::string> asked;
         if (row.clientMode) {
-            ClientModeFlag = true;
-            ApplyClientModeLock();
-            EXPECT_FALSE(MasterDataLeftOpen::Dialog().isVisible());
+            MasterDataLeftOpen::ClientModeOn();
             ui.QueuePassword("3917");
             asked.push_back(UsagePrompt);
         }
@@ -872,11 +876,7 @@ TEST_F(ProgramFormsTest, TheMasterDataDialogSavesOnlyIntoTheFolderItWasOpenedIn)
         if (row.openedInArchive) mainWindow->Verzeichniswechsel->trigger();
         MasterDataLeftOpen::TypeNewClient(*mainWindow);
         ui.Clear();
-        if (row.clientMode) {
-            ClientModeFlag = true;
-            ApplyClientModeLock();
-            EXPECT_FALSE(MasterDataLeftOpen::Dialog().isVisible());
-        }
+        if (row.clientMode) MasterDataLeftOpen::ClientModeOn();
         mainWindow->Verzeichniswechsel->trigger();   // no code asked
         EXPECT_EQ(ArchiveModeFlag, !row.openedInArchive);
         if (row.clientMode) {

@@ -478,8 +478,8 @@ bool SameFolder(const fs::path& a, const fs::path& b)
     return a.lexically_normal() == b.lexically_normal() || fs::equivalent(a, b, ec);
 }
 
-// The folder a name of the program's (StartFolder / "Aktuell" or "Archiv")
-// by its own name, another by its whole path.
+// How a message names a case folder: "Aktuell" or "Archiv" for the two of
+// the start folder, any other by its whole path.
 std::string FolderShownName(const fs::path& folder)
 {
     for (const char* name : {"Aktuell", "Archiv"})
