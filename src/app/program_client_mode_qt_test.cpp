@@ -70,14 +70,19 @@ public:
         StartFolder.clear();
     }
 
-    // Through the record search's own controls: every client listed, the
-    // first one chosen and opened (the case window shows from here).
-    static void OpenFirstClient(QDialog& search)
+    // Through the record search's own controls: every client listed and the
+    // first one chosen.
+    static void ChooseFirstClient(QDialog& search)
     {
         QLineEdit* edit = search.findChild<QLineEdit*>(QStringLiteral("Such_Name_Eingabe"));
         edit->clear();
         QTest::keyClick(edit, Qt::Key_Return);
         QTest::mouseClick(search.findChild<QLabel*>(QStringLiteral("Name_Liste_1")), Qt::LeftButton);
+    }
+    // The first client chosen and opened (the case window shows from here).
+    static void OpenFirstClient(QDialog& search)
+    {
+        ChooseFirstClient(search);
         search.findChild<QPushButton*>(QStringLiteral("Oeffnen"))->click();
     }
     // Shows every modal window and runs the step given for it by its name
@@ -498,6 +503,24 @@ public:
         Press("Ther_w");
         Enter("Datum", "10.06.2020");
     }
+    // "Neuer Klient", with the person typed or left as it opened.
+    static void OpenNewClient(THauptM& menu, bool typed)
+    {
+        if (typed) {
+            TypeNewClient(menu);
+            return;
+        }
+        menu.MenuDateiNeu->trigger();
+        ASSERT_TRUE(Dialog().isVisible());
+    }
+    // Client mode switched on as a "Klientenmodus" box does: the dialog
+    // goes off the screen.
+    static void ClientModeOn()
+    {
+        ClientModeFlag = true;
+        ApplyClientModeLock();
+        EXPECT_FALSE(Dialog().isVisible());
+    }
     // What any window on screen shows of the typed person.
     static std::vector<std::string> TypedPersonOnScreen()
     {
@@ -661,6 +684,237 @@ TEST_F(ProgramFormsTest, InClientModeTheMasterDataDialogLeftOpenIsPutAsideAndCom
     EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
     EXPECT_EQ(forms.shown, (std::vector<std::string>{"Datensatz_suchen", "Anam_bearbeiten"}));
     forms.ExpectOnlyTheTypedClientSaved();
+}
+
+// The commands that fill the master-data dialog, in and out of client mode
+// (client mode goes on where the client would switch it on, and the
+// command gets the usage code).  A dialog holding the typed new client
+// keeps it: every command shows the typed person again, and "Übernehmen"
+// saves that client alone.  A dialog nobody typed in is filled as before.
+TEST_F(ProgramFormsTest, ACommandThatFillsTheMasterDataDialogKeepsWhatWasTypedInIt)
+{
+    enum TCommand { NewClient, NextInterview, CaseWindowMasterData };
+    struct TRow {
+        const char* name;
+        TCommand command;
+        bool clientMode;
+        bool typed;
+    };
+    const TRow rows[] = {
+        {"Neuer Klient", NewClient, false, true},
+        {"Neuer Klient, client mode", NewClient, true, true},
+        {"Neue Befragung", NextInterview, false, true},
+        {"Neue Befragung, client mode", NextInterview, true, true},
+        {"Stammdaten", CaseWindowMasterData, false, true},
+        {"Stammdaten, client mode", CaseWindowMasterData, true, true},
+        {"Neuer Klient, nothing typed", NewClient, false, false},
+        {"Neuer Klient, client mode, nothing typed", NewClient, true, false},
+        {"Neue Befragung, nothing typed", NextInterview, false, false},
+        {"Neue Befragung, client mode, nothing typed", NextInterview, true, false},
+        {"Stammdaten, nothing typed", CaseWindowMasterData, false, false},
+        {"Stammdaten, client mode, nothing typed", CaseWindowMasterData, true, false},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        MasterDataLeftOpen forms;
+        MasterDataLeftOpen::OpenNewClient(*mainWindow, row.typed);
+        ui.Clear();
+        const auto clientModeOn = [&] {
+            if (!row.clientMode) return;
+            MasterDataLeftOpen::ClientModeOn();
+            ui.QueuePassword("3917");
+        };
+        // What the dialog shows when the command has shown it; the typed
+        // client is saved, a dialog nobody typed in is cancelled.
+        std::string seen = "not shown";
+        const auto atDialog = [&] {
+            seen = zv::FromQt(MasterDataLeftOpen::Control<QLineEdit>("Name_Proband")->text());
+            MasterDataLeftOpen::Press(row.typed ? "Stammdaten_OK" : "Abbrechen");
+        };
+        forms.OnModalWindows({
+            {"Datensatz_suchen",
+             [&](QDialog& search) {
+                 if (row.command == NextInterview) {
+                     clientModeOn();   // the search asks the code
+                     ClientModeForms::ChooseFirstClient(search);
+                     search.findChild<QPushButton*>(QStringLiteral("Neu_Anlegen"))->click();
+                 } else {
+                     ClientModeForms::OpenFirstClient(search);
+                 }
+                 if (search.isVisible()) MasterDataLeftOpen::Escape(search);
+             }},
+            {"Anam_bearbeiten",
+             [&](QDialog& caseWindow) {
+                 if (row.command == CaseWindowMasterData && seen == "not shown") {
+                     clientModeOn();
+                     caseWindow.findChild<QPushButton*>(QStringLiteral("Stammdaten_bearbeiten"))->click();
+                 }
+                 if (caseWindow.isVisible()) MasterDataLeftOpen::Escape(caseWindow);
+             }},
+            {"StammData", [&](QDialog&) { atDialog(); }},
+        });
+        if (row.command == NewClient) {
+            clientModeOn();
+            mainWindow->MenuDateiNeu->trigger();
+        } else {
+            mainWindow->MenuAnamOffnen->trigger();
+        }
+        if (seen == "not shown" && MasterDataLeftOpen::Dialog().isVisible()) atDialog();
+        zv::SetModalHook(nullptr);
+
+        EXPECT_FALSE(ClientModeFlag);
+        EXPECT_EQ(ui.questions, row.clientMode ? std::vector<std::string>{UsagePrompt} : std::vector<std::string>{});
+        EXPECT_FALSE(MasterDataLeftOpen::Dialog().isVisible());
+        if (row.typed) {
+            EXPECT_EQ(seen, "Neumann");
+            forms.ExpectOnlyTheTypedClientSaved();
+        } else {
+            EXPECT_EQ(seen, row.command == NewClient ? "" : "Ostner");
+            EXPECT_EQ(forms.CaseFiles(), std::vector<std::string>{"0005m0ebp.ani"});
+        }
+    }
+}
+
+// "Beenden" and the close box, in and out of client mode: over a dialog
+// holding typed input the program asks; "Nein" keeps it running with the
+// dialog and what was typed, "Ja" ends it.  Over a dialog nobody typed in
+// it ends without a question.
+TEST_F(ProgramFormsTest, TheProgramEndsOverTypedMasterDataOnlyAfterAQuestion)
+{
+    const std::string endQuestion = "ZELVARION|Ihre Eingaben sind noch nicht gespeichert und gehen beim Beenden "
+                                    "verloren. Wollen Sie ZELVARION trotzdem beenden?";
+    struct TRow {
+        const char* name;
+        bool byMenu;   // "Beenden", else the close box
+        bool clientMode;
+        bool typed;
+        bool answer;   // to the question
+    };
+    const TRow rows[] = {
+        {"Beenden, Nein", true, false, true, false},
+        {"Beenden, Ja", true, false, true, true},
+        {"Beenden, client mode, Nein", true, true, true, false},
+        {"Beenden, client mode, Ja", true, true, true, true},
+        {"close box, Nein", false, false, true, false},
+        {"close box, Ja", false, false, true, true},
+        {"close box, client mode, Nein", false, true, true, false},
+        {"close box, client mode, Ja", false, true, true, true},
+        {"Beenden, nothing typed", true, false, false, false},
+        {"Beenden, client mode, nothing typed", true, true, false, false},
+        {"close box, nothing typed", false, false, false, false},
+        {"close box, client mode, nothing typed", false, true, false, false},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        MasterDataLeftOpen forms;
+        mainWindow->show();
+        MasterDataLeftOpen::OpenNewClient(*mainWindow, row.typed);
+        ui.Clear();
+        std::vector<std::string> asked;
+        if (row.clientMode) {
+            MasterDataLeftOpen::ClientModeOn();
+            ui.QueuePassword("3917");
+            asked.push_back(UsagePrompt);
+        }
+        if (row.typed) {
+            ui.QueueYesNo(row.answer);
+            asked.push_back(endQuestion);
+        }
+        if (row.byMenu) mainWindow->MenuAnamBeenden->trigger();
+        else mainWindow->close();
+
+        EXPECT_EQ(ui.questions, asked);
+        EXPECT_FALSE(ClientModeFlag);
+        const bool ends = !row.typed || row.answer;
+        EXPECT_EQ(mainWindow->isVisible(), !ends);
+        if (!ends) {
+            ASSERT_TRUE(MasterDataLeftOpen::Dialog().isVisible());
+            EXPECT_EQ(MasterDataLeftOpen::Control<QLineEdit>("Name_Proband")->text(), QStringLiteral("Neumann"));
+            EXPECT_EQ(MasterDataLeftOpen::Control<QLineEdit>("Tel_Proband")->text(), QStringLiteral("02381 55501"));
+            EXPECT_EQ(forms.CaseFiles(), std::vector<std::string>{"0005m0ebp.ani"});
+            forms.OnModalWindows({{"Anam_bearbeiten", &MasterDataLeftOpen::Escape}});
+            MasterDataLeftOpen::Press("Stammdaten_OK");
+            zv::SetModalHook(nullptr);
+            forms.ExpectOnlyTheTypedClientSaved();
+        } else if (MasterDataLeftOpen::Dialog().isVisible()) {
+            MasterDataLeftOpen::Press("Abbrechen");   // the program would be gone
+        }
+    }
+}
+
+// The archive switch needs no code: while the typed new client is put aside
+// for client mode, or while it is on screen, the working folder may change
+// under it.  "Übernehmen" then writes nothing and names the folder it was
+// typed for; back in that folder it saves there.
+TEST_F(ProgramFormsTest, TheMasterDataDialogSavesOnlyIntoTheFolderItWasOpenedIn)
+{
+    struct TRow {
+        const char* name;
+        bool openedInArchive;
+        bool clientMode;
+    };
+    const TRow rows[] = {
+        {"Aktuell", false, false},
+        {"Aktuell, client mode", false, true},
+        {"Archiv", true, false},
+        {"Archiv, client mode", true, true},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        MasterDataLeftOpen forms;
+        const auto filesIn = [&](const char* name) {
+            std::vector<std::string> names;
+            if (!std::filesystem::exists(forms.folder.Path() / name)) return names;
+            for (const auto& entry : std::filesystem::directory_iterator(forms.folder.Path() / name))
+                names.push_back(entry.path().filename().string());
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        const std::string opened = row.openedInArchive ? "Archiv" : "Aktuell";
+        const std::string other = row.openedInArchive ? "Aktuell" : "Archiv";
+        const std::vector<std::string> aktuellBefore{"0005m0ebp.ani"};
+        if (row.openedInArchive) mainWindow->Verzeichniswechsel->trigger();
+        MasterDataLeftOpen::TypeNewClient(*mainWindow);
+        ui.Clear();
+        if (row.clientMode) MasterDataLeftOpen::ClientModeOn();
+        mainWindow->Verzeichniswechsel->trigger();   // no code asked
+        EXPECT_EQ(ArchiveModeFlag, !row.openedInArchive);
+        if (row.clientMode) {
+            // The code at the next command; the dialog is back as it was typed.
+            ui.QueuePassword("3917");
+            mainWindow->MenuDateiNeu->trigger();
+            EXPECT_EQ(ui.questions, std::vector<std::string>{UsagePrompt});
+            EXPECT_FALSE(ClientModeFlag);
+        }
+        ASSERT_TRUE(MasterDataLeftOpen::Dialog().isVisible());
+        EXPECT_EQ(MasterDataLeftOpen::Control<QLineEdit>("Name_Proband")->text(), QStringLiteral("Neumann"));
+
+        forms.OnModalWindows({{"Anam_bearbeiten", &MasterDataLeftOpen::Escape}});
+        ui.Clear();
+        MasterDataLeftOpen::Press("Stammdaten_OK");
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"Diese Stammdaten wurden im Ordner \"" + opened +
+                                                        "\" eingegeben, geöffnet ist inzwischen der Ordner \"" + other +
+                                                        "\". Es wurde nichts gespeichert - bitte wechseln Sie zurück "
+                                                        "in den Ordner \"" + opened + "\" und speichern Sie dann!"});
+        EXPECT_EQ(forms.shown, std::vector<std::string>{});
+        EXPECT_EQ(filesIn("Aktuell"), aktuellBefore);
+        EXPECT_EQ(filesIn("Archiv"), std::vector<std::string>{});
+        ASSERT_TRUE(MasterDataLeftOpen::Dialog().isVisible());
+        EXPECT_EQ(MasterDataLeftOpen::Control<QLineEdit>("Name_Proband")->text(), QStringLiteral("Neumann"));
+
+        // Back in its folder, the same dialog saves there.
+        mainWindow->Verzeichniswechsel->trigger();
+        ui.Clear();
+        MasterDataLeftOpen::Press("Stammdaten_OK");
+        zv::SetModalHook(nullptr);
+        EXPECT_EQ(ui.messages, std::vector<std::string>{});
+        EXPECT_FALSE(MasterDataLeftOpen::Dialog().isVisible());
+        std::vector<std::string> expectedOpened{"0099w0ebp.ani"};
+        if (!row.openedInArchive) expectedOpened.insert(expectedOpened.begin(), "0005m0ebp.ani");
+        EXPECT_EQ(filesIn(opened.c_str()), expectedOpened);
+        EXPECT_EQ(filesIn(other.c_str()), row.openedInArchive ? aktuellBefore : std::vector<std::string>{});
+        if (ArchiveModeFlag) mainWindow->Verzeichniswechsel->trigger();   // the next test starts in "Aktuell"
+    }
 }
 
 } // namespace

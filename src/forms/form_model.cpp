@@ -37,3 +37,23 @@ void TFormModel::SetChecked(const std::string& name, bool checked)
     }
     control.Checked = checked;
 }
+
+bool InputDiffers(const TFormModel& before, const TFormModel& after)
+{
+    for (const std::string& name : after.Names()) {
+        if (!before.Has(name)) return true;
+        const TControlState& was = before[name];
+        const TControlState& now = after[name];
+        switch (now.Kind) {
+        case TControlKind::Edit:
+            if (was.Text != now.Text) return true;
+            break;
+        case TControlKind::RadioButton:
+        case TControlKind::CheckBox:
+            if (was.Checked != now.Checked) return true;
+            break;
+        default: break;
+        }
+    }
+    return false;
+}

@@ -49,3 +49,8 @@ private:
     std::map<std::string, TControlState> controls;
     std::vector<std::string> order;
 };
+
+// Whether two states of one form differ in what the user enters: the text of
+// an edit or the tick of a radio button or check box.  Captions, colours and
+// what is enabled or shown are the form's own and do not count.
+bool InputDiffers(const TFormModel& before, const TFormModel& after);

@@ -41,6 +41,14 @@ void TWindowRegistry::CloseLockedWindows()
     }
 }
 
+std::vector<TWindowId> TWindowRegistry::WindowsHoldingTypedInput() const
+{
+    std::vector<TWindowId> holding;
+    for (std::size_t k = 0; k < windows.size(); ++k)
+        if (windows[k] != nullptr && windows[k]->HoldsTypedInput()) holding.push_back(static_cast<TWindowId>(k));
+    return holding;
+}
+
 void TWindowRegistry::ShowWindowsPutAside()
 {
     // Taken off the list first: a window shown again may end in client mode

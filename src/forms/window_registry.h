@@ -70,6 +70,11 @@ public:
         return false;
     }
     virtual void ShowAgainAfterClientMode() { Show(); }
+    // Whether the window holds what the user typed and has not saved, on
+    // screen or put aside for client mode.  Such a window is not filled
+    // again by another command, and the program does not end over it
+    // without a question.
+    virtual bool HoldsTypedInput() const { return false; }
 };
 
 class TWindowRegistry {
@@ -119,6 +124,10 @@ public:
     // that starts its work over the case folder before its window shows
     // asks first.
     bool MayOpen(TWindowId id) const;
+
+    // The windows that hold what the user typed and has not saved, in the
+    // order of their ids.
+    std::vector<TWindowId> WindowsHoldingTypedInput() const;
 
 private:
     static std::size_t Index(TWindowId id) { return static_cast<std::size_t>(id); }

@@ -1,9 +1,11 @@
 #include "shell/access_control.h"
 
 #include <map>
+#include <vector>
 #include <sodium.h>
 
 #include "casedata/model/run_state.h"
+#include "forms/window_registry.h"
 #include "platform/sound.h"
 #include "platform/ui_services.h"
 #include "shell/shell_state.h"
@@ -20,6 +22,9 @@ bool SodiumReady()
 
 const char* const PasswordCaption = "Passwort";
 const char* const WrongPassword = "Falsches Passwort!";
+const char* const UnsavedInputQuestion =
+    "Ihre Eingaben sind noch nicht gespeichert und gehen beim Beenden verloren. Wollen Sie ZELVARION trotzdem "
+    "beenden?";
 
 } // namespace
 
@@ -98,7 +103,16 @@ bool OutsideClientMode()
     return !ClientModeFlag;
 }
 
-bool ProgramMayEnd() { return OutsideClientMode(); }
+bool ProgramMayEnd()
+{
+    if (!OutsideClientMode()) return false;
+    // Typed work goes only with the therapist's say: the windows that hold
+    // it come to the front, and "Nein" leaves them as they are.
+    const std::vector<TWindowId> holding = Windows().WindowsHoldingTypedInput();
+    if (holding.empty()) return true;
+    for (TWindowId id : holding) Windows().Show(id);
+    return zv::Ui().AskYesNo("ZELVARION", UnsavedInputQuestion);
+}
 
 namespace {
 std::map<int, std::function<void(bool)>>& LockTargets()

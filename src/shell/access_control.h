@@ -43,7 +43,9 @@ void LeaveClientMode();
 // keeps client mode on.
 bool OutsideClientMode();
 // Whether the program may end now: as OutsideClientMode, as every other
-// way out of client mode.  A wrong code keeps the program running.
+// way out of client mode.  A wrong code keeps the program running.  Then,
+// while a window holds what was typed and not saved, it is shown and the
+// therapist asked whether to end all the same ("Nein" keeps it running).
 bool ProgramMayEnd();
 
 // Brings every control that client mode hides, unticks or disables in line

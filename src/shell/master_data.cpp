@@ -445,6 +445,8 @@ struct TMasterDataOpening {
     std::int32_t Slot = MissingValue;
     std::string SlotFile;
     std::string SourceFile;   // MasterDataSourceFile
+    fs::path Folder;          // CurrentFolder: the save writes there or nowhere
+    TFormModel Shown;         // the controls as the showing put them
 };
 
 std::optional<TMasterDataOpening>& Opening()
@@ -470,6 +472,21 @@ const char* const MessageCaseNoLongerOpen =
     "Diese Stammdaten gehören zu einer Befragung, die inzwischen nicht mehr geöffnet ist. Es wurde nichts "
     "gespeichert - bitte öffnen Sie die Befragung erneut!";
 
+bool SameFolder(const fs::path& a, const fs::path& b)
+{
+    std::error_code ec;
+    return a.lexically_normal() == b.lexically_normal() || fs::equivalent(a, b, ec);
+}
+
+// How a message names a case folder: "Aktuell" or "Archiv" for the two of
+// the start folder, any other by its whole path.
+std::string FolderShownName(const fs::path& folder)
+{
+    for (const char* name : {"Aktuell", "Archiv"})
+        if (SameFolder(folder, StartFolder / name)) return name;
+    return folder.string();
+}
+
 // The save keeps to what the dialog was shown for, whatever command ran
 // since (another case opened, the flags of another command set).  A new
 // client needs nothing of the case data and starts from none, so that no
@@ -481,6 +498,15 @@ bool EnterOpeningForSave()
 {
     const std::optional<TMasterDataOpening>& opening = Opening();
     if (!opening) return true;   // filled and saved without being shown
+    // The archive switch may have run meanwhile (it needs no code in client
+    // mode): what was typed for one folder is never written into the other.
+    if (!SameFolder(opening->Folder, CurrentFolder)) {
+        const std::string folder = FolderShownName(opening->Folder);
+        zv::ShowMessage("Diese Stammdaten wurden im Ordner \"" + folder + "\" eingegeben, geöffnet ist inzwischen der "
+                        "Ordner \"" + FolderShownName(CurrentFolder) + "\". Es wurde nichts gespeichert - bitte "
+                        "wechseln Sie zurück in den Ordner \"" + folder + "\" und speichern Sie dann!");
+        return false;
+    }
     if (opening->NewClient) {
         ClearAllCaseData();
     } else if (TInterviewSlots::InRange(opening->Slot) &&
@@ -701,7 +727,10 @@ void UpdateMasterDataLocks()
         Enable(name, !first);
 }
 
-void ShowMasterDataOfRecord(Befragung& record)
+namespace {
+
+// The record's header into the dialog and the current case.
+void FillDialogFromRecord(Befragung& record)
 {
     ResetMasterDataColours();
 
@@ -791,6 +820,20 @@ void ShowMasterDataOfRecord(Befragung& record)
     } else {
         ShowFileNamePreview(record.FileName);
     }
+}
+
+} // namespace
+
+void ShowMasterDataOfRecord(Befragung& record)
+{
+    // A command does not fill a dialog that holds what the therapist typed
+    // and has not saved: it shows again as it is, for what it was opened
+    // for (NoteMasterDataOpening keeps that).
+    if (MasterDataHoldsTypedInput()) return;
+    FillDialogFromRecord(record);
+    // What it was shown for before ends with what it showed; its next
+    // showing notes anew.
+    Opening().reset();
 }
 
 void InstallMasterDataServices()
@@ -1380,6 +1423,8 @@ void OpenMasterDataForNewClient()
 
 void NoteMasterDataOpening()
 {
+    // Shown again over typed input: the opening it was typed for holds.
+    if (MasterDataHoldsTypedInput()) return;
     TMasterDataOpening opening;
     opening.NewClient = NewClientFlag;
     opening.NewInterview = NewInterviewFlag;
@@ -1389,7 +1434,15 @@ void NoteMasterDataOpening()
         else opening.Slot = MissingValue;
     }
     opening.SourceFile = MasterDataSourceFile;
-    Opening() = opening;
+    opening.Folder = CurrentFolder;
+    opening.Shown = StammDataModel();
+    Opening() = std::move(opening);
+}
+
+bool MasterDataHoldsTypedInput()
+{
+    if (Aside()) return Aside()->Opening && InputDiffers(Aside()->Opening->Shown, Aside()->Model);
+    return Opening() && Windows().IsShown(TWindowId::MasterData) && InputDiffers(Opening()->Shown, StammDataModel());
 }
 
 void ShowMasterDataOfRecordWithoutShowing(Befragung& record)
@@ -1398,7 +1451,7 @@ void ShowMasterDataOfRecordWithoutShowing(Befragung& record)
     std::optional<TFormModel> onScreen;
     if (Windows().IsShown(TWindowId::MasterData)) onScreen = StammDataModel();
     const std::string source = MasterDataSourceFile;
-    ShowMasterDataOfRecord(record);
+    FillDialogFromRecord(record);
     MasterDataSourceFile = source;
     if (onScreen) StammDataModel() = *onScreen;
 }

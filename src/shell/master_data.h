@@ -31,7 +31,8 @@ inline constexpr std::int32_t TherapyFormPanelTopAlone = 310;
 void ResetMasterDataColours();
 void FillMasterDataForm();
 void ReadMasterDataForm();
-// Fills the dialog from the record's header and makes it the current case.
+// Fills the dialog from the record's header and makes it the current case;
+// nothing while the dialog holds typed input (MasterDataHoldsTypedInput).
 void ShowMasterDataOfRecord(Befragung& record);
 void UpdateMasterDataLocks();
 // CurrentFileName from the current case; L_Dateiname shows it when it is a
@@ -116,6 +117,12 @@ inline std::string MasterDataSourceFile;
 // opened since; a correction or a next interview only while its interview is
 // still in memory.  A save or "Abbrechen" ends it.
 void NoteMasterDataOpening();
+// Whether the dialog holds what the therapist typed and has not saved: it is
+// on screen, or put aside for client mode, and an edit's text or a tick
+// differs from what its showing put there.  While it does, a command's
+// ShowMasterDataOfRecord leaves it as it is and a showing keeps what it was
+// opened for; only "Übernehmen " and "Abbrechen" end it.
+bool MasterDataHoldsTypedInput();
 
 // Client mode: the dialog's typed input and what it was shown for are put
 // aside as it leaves the screen, and taken back before it shows again

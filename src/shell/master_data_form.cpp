@@ -198,6 +198,8 @@ void TStammData::ShowAgainAfterClientMode()
     if (TakeBackMasterDataPutAside()) TZvDialog::Show();
 }
 
+bool TStammData::HoldsTypedInput() const { return MasterDataHoldsTypedInput(); }
+
 void TStammData::BeforeShow(bool)
 {
     MasterDataCloseRequested = false;

@@ -24,6 +24,7 @@ public:
     // shows again with it once the usage code has ended client mode.
     bool PutAsideForClientMode() override;
     void ShowAgainAfterClientMode() override;
+    bool HoldsTypedInput() const override;
 
 protected:
     void CancelClick() override;
