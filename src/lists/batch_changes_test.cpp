@@ -158,7 +158,7 @@ TEST_F(BatchChangesTest, AFailedRenameUndoesItsClientAndLeavesTheRestAsItWas)
     EXPECT_EQ(CaseBytes("k10m1ebp.ani"), "fremd");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].rfind("0012m1ebp.ani: Die Änderung ist nicht möglich", 0), 0u) << ui.messages[0];
-    EXPECT_NE(ui.messages[0].find("ausgeführt wurden 0 von 3 Änderungen"), std::string::npos);
+    EXPECT_NE(ui.messages[0].find("geändert wurden 0 von 3 Dateien"), std::string::npos);
     EXPECT_EQ(BatchPlanLines(plan), (std::vector<std::string>{"0012m0ebp.ani -> k10m0ebp.ani - zurückgenommen",
                                                               "0012m1ebp.ani -> k10m1ebp.ani - fehlgeschlagen",
                                                               "0020w0ebp.ani -> k11w0ebp.ani - nicht ausgeführt"}));

@@ -74,6 +74,77 @@ void RemoveLeftConversionJournal()
         RemoveRenameJournal(folder);
 }
 
+// Before a conversion that renames plans the folder: a client that an
+// earlier run of it left half converted (its group in the journal neither
+// done nor taken back, its files partly under the old and partly under the
+// new names) is put back under its old names first, each moved file only
+// while it is still the file that run moved, so that the plan sees the
+// client as that run did and converts it as an uninterrupted run would.  A
+// client wholly under its new names is planned from them.  A client that
+// cannot be put back, a journal that cannot be read, or one of a renaming
+// refuses the plan: nothing is changed, the journal stays.
+void SetHalfConvertedClientsBack(TBatchPlan& plan)
+{
+    const std::filesystem::path folder = BatchCaseFolder();
+    TRenameJournal journal;
+    const TRenameJournalRead read = ReadRenameJournal(folder, journal);
+    if (read == TRenameJournalRead::Missing) return;
+    if (read != TRenameJournalRead::Read) {
+        plan.Refuse(UnusableRenameJournalMessage(folder, read));
+        return;
+    }
+    if (journal.Kind == TRenameJournalKind::Renaming) {
+        plan.Refuse("Im Verzeichnis liegt die Datei \"" + std::string(RenameJournalName) +
+                    "\" einer Umbenennung, die nicht zu Ende geführt wurde. Bitte schließen Sie sie zuerst mit dem "
+                    "Werkzeug \"Umbenennen\" ab. Es wurde keine Datei geändert!");
+        return;
+    }
+    TListedFolder disk(folder);
+    std::vector<std::pair<TJournalGroup, std::string>> back;   // the moved renames of a group, its client
+    std::vector<std::string> unfinished;
+    for (const TJournalGroup& group : JournalGroups(journal)) {
+        const auto end = journal.Ends.find(group.Group);
+        if (end != journal.Ends.end() && end->second != TGroupEnd::Left) continue;
+        TJournalGroup moved{group.Group, {}};
+        bool underOld = false, stuck = false;
+        for (const TJournalRename* r : group.Renames) {
+            if (IsRewriteLine(*r)) continue;
+            const bool atFrom = !disk.File(r->From).empty(), atTo = !disk.File(r->To).empty();
+            stuck = stuck || (atFrom && atTo);
+            if (atTo && !atFrom) moved.Renames.push_back(r);
+            underOld = underOld || (atFrom && !atTo);
+        }
+        if (!stuck && (moved.Renames.empty() || !underOld)) continue;   // wholly under one set of names
+        for (const TJournalRename* r : moved.Renames) stuck = stuck || RenameStateOnDisk(disk, *r) != TRenameState::Done;
+        const std::string client = JournalClientOf(group.Renames.front()->From);
+        if (stuck) unfinished.push_back(client);
+        else back.emplace_back(std::move(moved), client);
+    }
+    if (!unfinished.empty()) {
+        plan.Refuse("Die Klienten " + ShortListText(unfinished) +
+                    " wurden bei einer früheren Konvertierung nur zum Teil umbenannt, und ihre Dateien lassen sich "
+                    "nicht sicher wieder unter die alten Namen stellen (sie wurden seitdem geändert, oder eine Datei "
+                    "steht unter beiden Namen). Damit kein Klient falsch konvertiert wird, wurde keine Datei "
+                    "geändert; die Datei \"" + std::string(RenameJournalName) +
+                    "\" bleibt. Bitte prüfen Sie die Dateien dieser Klienten.");
+        return;
+    }
+    for (const auto& [moved, client] : back) {
+        for (auto r = moved.Renames.rbegin(); r != moved.Renames.rend(); ++r) {
+            std::string reason;
+            if (disk.Move((*r)->To, (*r)->From, reason)) continue;
+            plan.Refuse("\"" + (*r)->To + "\" des nur zum Teil konvertierten Klienten " + client +
+                        " kann nicht wieder \"" + (*r)->From + "\" heißen (" + reason +
+                        "). Es wurde keine weitere Datei geändert; die Datei \"" + std::string(RenameJournalName) +
+                        "\" bleibt. Bitte prüfen Sie die Dateien dieses Klienten.");
+            return;
+        }
+        MarkRenameJournal(folder, RenameJournalMark(moved.Group, TGroupEnd::Undone));
+        plan.Remark(client + ": wieder unter den alten Namen, um wie in einem Lauf ohne Unterbrechung konvertiert zu "
+                             "werden");
+    }
+}
+
 // The frame of the three runs: plan (reading only), dry list, check, the
 // question "Start!", apply.  `renames`: the conversion may rename files.
 void RunConversion(std::int32_t n, TPlanner planner, bool renames = false)
@@ -81,7 +152,8 @@ void RunConversion(std::int32_t n, TPlanner planner, bool renames = false)
     if (FindCaseFiles("*.ani").empty()) return;
     if (n > 0) SetBatchInfo(std::to_string(n) + " Dateien zu prüfen!");
     TBatchPlan plan;
-    {
+    if (renames) SetHalfConvertedClientsBack(plan);
+    if (!plan.Refused()) {
         const CaseFolderSnapshot snapshot(CurrentFolder);
         planner(plan, &SetBatchProgress);
     }

@@ -209,7 +209,8 @@ TEST_F(TerminationTest, AConversionStoppedAfterAClientsRenamesIsNamedAtTheStartA
     const std::string left = "Im Verzeichnis \"" + Folder().string() +
                              "\" liegt die Datei \"ZV_Umbenennung.txt\" zu einer Konvertierung, die nicht zu Ende "
                              "geführt wurde. Womöglich nicht vollständig konvertiert sind die Klienten 0012m; ihre "
-                             "Dateien tragen zum Teil oder ganz die neuen Namen. Bitte führen Sie die Konvertierung "
+                             "Dateien tragen zum Teil oder ganz die neuen Namen. Nicht umbenannt und nicht konvertiert "
+                             "wurden die Klienten 0020w. Bitte führen Sie die Konvertierung "
                              "erneut aus; danach wird die Datei entfernt. Beim Programmstart wird nichts mehr "
                              "umbenannt.";
     const std::vector<std::string> names = {"0012m0ebp.ani", "0012m1ebp.ani", "0020w0ebp.ani", RenameJournalName};

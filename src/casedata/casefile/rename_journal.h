@@ -154,6 +154,11 @@ private:
 // The stamp of a file (not through a link), or an unknown stamp.
 TFileStamp FileStampOf(const std::filesystem::path& file);
 
+// The German reason why no regular file stands under a name: a folder or
+// something else stands there, or nothing ("die Datei ist nicht mehr
+// vorhanden").
+std::string NoFileReason(const std::filesystem::path& file);
+
 // Whether a rename of the journal is done on disk: NotDone when its old name
 // holds the file it moves and its new name no file, Done the other way
 // round, Missing when neither name holds a file; Unclear for anything else
@@ -161,6 +166,15 @@ TFileStamp FileStampOf(const std::filesystem::path& file);
 // or a rename without a stamp).
 enum class TRenameState { NotDone, Done, Missing, Unclear };
 TRenameState RenameStateOnDisk(const TListedFolder& disk, const TJournalRename& rename);
+
+// A conversion's journal also names every case file a group rewrites under
+// its own name, in a line whose two names are that name (its stamp the
+// file's before the run): no rename, but a file whose stamp differs shows
+// that the group was begun.
+bool IsRewriteLine(const TJournalRename& line);
+// Whether the file of such a line was changed (or is gone) since the
+// journal was written.
+bool RewrittenSince(const TListedFolder& disk, const TJournalRename& line);
 
 // The client a journal name belongs to: its number and sex letter ("0012m").
 std::string JournalClientOf(const std::string& name);
