@@ -318,15 +318,59 @@ void TBatchPlan::Copy(const std::string& name, std::function<bool(std::string&, 
     Add(TChangeKind::Copy, name).Build = std::move(build);
 }
 
+namespace {
+
+// While a group's bytes are built again: the readers' messages were shown
+// when the run planned, and the bar is the run's.
+class TRebuildUi final : public zv::ForwardingUiServices {
+public:
+    void ShowMessage(const std::string&) override {}
+    void SetProgress(int, int) override {}
+    void ProcessPendingEvents() override {}
+};
+
+bool SameChange(const TPlannedChange& a, const TPlannedChange& b)
+{
+    return a.Kind == b.Kind && a.Name == b.Name && a.NewName == b.NewName;
+}
+
+} // namespace
+
+void TBatchPlan::BuildWhenApplied(std::size_t first, std::function<void(TBatchPlan&)> rebuild)
+{
+    if (first >= changes.size()) return;
+    for (std::size_t k = first; k < changes.size(); ++k) std::string().swap(changes[k].Content);
+    const std::size_t count = changes.size() - first;
+    changes[first].Build = [this, first, count, rebuild = std::move(rebuild)](std::string& content,
+                                                                            std::string& reason) {
+        TBatchPlan again;
+        {
+            const TRebuildUi quiet;
+            rebuild(again);
+        }
+        std::vector<TPlannedChange>& made = again.Changes();
+        bool same = !again.Refused() && made.size() == count;
+        for (std::size_t k = 0; same && k < count; ++k) same = SameChange(made[k], changes[first + k]);
+        if (!same) {
+            reason = again.Refused() ? "die Dateien des Klienten lassen sich nicht mehr lesen"
+                                     : "die Dateien des Klienten wurden seit der Planung geändert";
+            return false;
+        }
+        for (std::size_t k = 1; k < count; ++k) changes[first + k].Content = std::move(made[k].Content);
+        content = std::move(made[0].Content);
+        return true;
+    };
+}
+
 std::int32_t TBatchPlan::RenameCount() const
 {
     return static_cast<std::int32_t>(std::count_if(changes.begin(), changes.end(),
                                                    [](const TPlannedChange& c) { return c.Kind == TChangeKind::Rename; }));
 }
 
-TPlannedFolder::TPlannedFolder()
+TPlannedFolder::TPlannedFolder(const std::string& mask)
 {
-    for (const auto& path : FindCaseFiles("*.ani")) names.push_back(path.filename().string());
+    for (const auto& path : FindCaseFiles(mask)) names.push_back(path.filename().string());
 }
 
 void TPlannedFolder::Renamed(const std::string& from, const std::string& to)
@@ -487,6 +531,10 @@ TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
         }
     }
     const auto total = static_cast<std::int32_t>(changes.size());
+    // The listings that the groups' builds make come from one snapshot of
+    // the folder as the run found it: a group's build reads only the
+    // group's own files, which no earlier group has touched.
+    const CaseFolderSnapshot snapshot(folder);
     // The bytes that the group's changes replaced, while its later changes
     // may still fail; a change that ends its group needs none.
     std::vector<TEarlierBytes> earlier;

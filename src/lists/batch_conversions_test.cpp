@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_names.h"
@@ -377,6 +378,38 @@ TEST_F(TerminationTest, TheStartAfterACrashNamesAClientWithSomeOfItsFilesRewritt
     ConvertTerminations(7);
     EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
     EXPECT_FALSE(RenameJournalExists(Folder()));
+}
+
+TEST_F(TerminationTest, APlannedConversionHoldsTheNewBytesOfOneClientAtATime)
+{
+    WriteFiles({{.Name = "0012m0kbp.ani", .Date = "10.01.2020"},
+                {.Name = "0012m1kbp.ani", .Date = "10.01.2021"},
+                {.Name = "0020w0ebp.ani", .Date = "10.01.2020"},
+                {.Name = "0031m0ebp.ani", .Date = "10.01.2020"}});
+    TBatchPlan plan;
+    PlanTerminations(plan);
+    ASSERT_FALSE(plan.Refused());
+    const auto heldBy = [&plan] {
+        std::set<std::int32_t> groups;
+        for (const TPlannedChange& c : plan.Changes())
+            if (!c.Content.empty()) groups.insert(c.Group);
+        return groups;
+    };
+    EXPECT_TRUE(heldBy().empty());
+    std::vector<std::set<std::int32_t>> held;
+    BatchChangeHooks().AfterChange = [&](std::int32_t) { held.push_back(heldBy()); };
+    ASSERT_TRUE(ApplyBatchPlan(plan, TRenameJournalKind::Conversion).Ok);
+    BatchChangeHooks() = {};
+    ASSERT_EQ(held.size(), plan.Changes().size());
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        SCOPED_TRACE(plan.Changes()[k].Name);
+        EXPECT_LE(held[k].size(), 1u);
+        if (!held[k].empty()) {
+            EXPECT_EQ(*held[k].begin(), plan.Changes()[k].Group);
+        }
+    }
+    EXPECT_EQ(Read("0012m2zbp.ani").Answers[TopicT][1], "12");
+    EXPECT_EQ(Read("0020w1zbp.ani").TherapyForm, "z");
 }
 
 TEST_F(TerminationTest, AControlClientWhoseTerminationCannotBeWrittenKeepsItsFilesAsTheyWere)
