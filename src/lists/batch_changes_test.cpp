@@ -54,6 +54,20 @@ void FailLastChange(TBatchPlan& plan)
     };
 }
 
+// Applies a plan whose last change fails; after the change numbered
+// `at`, another program does `meanwhile`.
+TApplyResult ApplyFailingLast(TBatchPlan& plan, std::int32_t at, const std::function<void()>& meanwhile)
+{
+    FailLastChange(plan);
+    EXPECT_TRUE(CheckBatchPlan(plan));
+    BatchChangeHooks().AfterChange = [&](std::int32_t done) {
+        if (done == at) meanwhile();
+    };
+    const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Conversion);
+    BatchChangeHooks() = {};
+    return result;
+}
+
 TRenameJournal Journal(TRenameJournalKind kind, std::vector<TJournalRename> renames)
 {
     TRenameJournal journal;
@@ -438,16 +452,9 @@ TEST_F(BatchChangesTest, AnUndoLeavesAFileAnotherProgramChangedMeanwhile)
         plan.Copy("0012m0ebp.ani.XY", "kopie");
         plan.Rename("0012m1ebp.ani", "0012m1gbp.ani");
         plan.Rewrite("0020w0ebp.ani", "");
-        FailLastChange(plan);
-        ASSERT_TRUE(CheckBatchPlan(plan));
         // Before the last change fails another program saves one of the
         // files.
-        BatchChangeHooks().AfterChange = [&](std::int32_t done) {
-            if (done == 4) Put(c.Changed, c.Bytes);
-        };
-        const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Conversion);
-        BatchChangeHooks() = {};
-        EXPECT_FALSE(result.Ok);
+        EXPECT_FALSE(ApplyFailingLast(plan, 4, [&] { Put(c.Changed, c.Bytes); }).Ok);
         EXPECT_EQ(BatchPlanLines(plan), c.Lines);
         // The other program's file is as it saved it; every other change is
         // taken back.
@@ -505,14 +512,7 @@ TEST_F(BatchChangesTest, AFileTheUndoLeavesStaysWholeUnderItsNameWithItsContent)
         plan.Rename("0012m0ebp.ani", "0012m0gbp.ani");
         plan.Rewrite("0012m0gbp.ani", "neu 0");
         plan.Rewrite("0012m1ebp.ani", "");
-        FailLastChange(plan);
-        ASSERT_TRUE(CheckBatchPlan(plan));
-        BatchChangeHooks().AfterChange = [&](std::int32_t done) {
-            if (done == 2) c.Since(Folder());
-        };
-        const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Conversion);
-        BatchChangeHooks() = {};
-        EXPECT_FALSE(result.Ok);
+        EXPECT_FALSE(ApplyFailingLast(plan, 2, [&] { c.Since(Folder()); }).Ok);
         std::vector<std::string> names = c.Names;
         names.push_back("0020w0ebp.ani");
         if (c.Left) names.push_back(RenameJournalName);
