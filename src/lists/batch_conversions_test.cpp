@@ -380,6 +380,34 @@ TEST_F(TerminationTest, TheStartAfterACrashNamesAClientWithSomeOfItsFilesRewritt
     EXPECT_FALSE(RenameJournalExists(Folder()));
 }
 
+TEST_F(TerminationTest, AConversionLeavesAJournalItCannotActOnAsItIs)
+{
+    struct TCase {
+        const char* What;
+        std::string Journal;
+        const char* Message;   // the start of the one message
+    };
+    const TCase cases[] = {
+        {"a renaming's", "ZELVARION Umbenennung\r\nUmbenennen\r\n1$0012m0kbp.ani$k10m0kbp.ani\r\n=Ende\r\n",
+         "Im Verzeichnis liegt die Datei \"ZV_Umbenennung.txt\" einer Umbenennung, die nicht zu Ende geführt wurde."},
+        {"an unreadable one", "ZELVARION Umbenennung\r\nUmbenennen\r\n1$../0012m0kbp.ani$k10m0kbp.ani\r\n",
+         "Die Datei \"ZV_Umbenennung.txt\" im Verzeichnis"},
+    };
+    WriteFiles({{.Name = "0012m0kbp.ani", .Date = "10.01.2020"}, {.Name = "0012m1kbp.ani", .Date = "10.01.2021"}});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        ui.Clear();
+        std::ofstream(Folder() / RenameJournalName, std::ios::binary) << c.Journal;
+        const auto before = FolderBytes(Folder());
+        ui.QueueYesNo(true);
+        ConvertTerminations(2);
+        EXPECT_TRUE(ui.questions.empty());
+        EXPECT_EQ(FolderBytes(Folder()), before);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].rfind(c.Message, 0), 0u) << ui.messages[0];
+    }
+}
+
 TEST_F(TerminationTest, APlannedConversionHoldsTheNewBytesOfOneClientAtATime)
 {
     WriteFiles({{.Name = "0012m0kbp.ani", .Date = "10.01.2020"},

@@ -5,7 +5,8 @@
 // first rename a run writes every planned rename into the journal
 // "ZV_Umbenennung.txt" of the case folder (atomically), each with the size
 // and the time of last change of the file it will move (a rename keeps
-// both), and it marks every group in the journal as the group ends: done,
+// both), a conversion also every case file it rewrites under its own name,
+// and it marks every group in the journal as the group ends: done,
 // taken back, or left with changes that could not be taken back.  A run that
 // ends (finished or stopped by a failure) marks the journal as ended; a
 // finished run removes it.
