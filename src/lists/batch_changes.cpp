@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -26,6 +27,15 @@ std::string ReasonOf(const std::error_code& error)
 {
     if (error.value() == EEXIST) return "eine Datei dieses Namens ist bereits vorhanden";
     return "Fehlernummer " + std::to_string(error.value());
+}
+
+// Why a file cannot be placed under a name that is taken: by a folder, or
+// by a file.
+std::string TakenReason(const fs::path& file)
+{
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(file, ec))) return "unter dem Namen steht ein Ordner";
+    return "eine Datei dieses Namens ist bereits vorhanden";
 }
 
 // What a file held before a change replaced it, so that the change can be
@@ -64,7 +74,7 @@ bool Make(TPlannedChange& change, TListedFolder& disk, TEarlierBytes* earlier, s
             return false;
         }
         if (!there) {
-            reason = "die Datei ist nicht mehr vorhanden";
+            reason = NoFileReason(InFolder(change.Name));
             return false;
         }
         if (earlier) {
@@ -88,7 +98,7 @@ bool Make(TPlannedChange& change, TListedFolder& disk, TEarlierBytes* earlier, s
     }
     case TChangeKind::NewFile: {
         if (!disk.File(change.Name).empty()) {
-            reason = "eine Datei dieses Namens ist bereits vorhanden";
+            reason = TakenReason(InFolder(change.Name));
             return false;
         }
         // Written in full under a temporary name, then moved into place
@@ -106,14 +116,14 @@ bool Make(TPlannedChange& change, TListedFolder& disk, TEarlierBytes* earlier, s
             disk.Written(change.Name);
             return true;
         }
-        reason = ReasonOf(ec);
+        reason = ec.value() == EEXIST ? TakenReason(target) : ReasonOf(ec);
         std::error_code ignored;
         fs::remove(temporary, ignored);
         return false;
     }
     case TChangeKind::Rename: {
         if (disk.File(change.Name).empty()) {
-            reason = "die Datei ist nicht mehr vorhanden";
+            reason = NoFileReason(InFolder(change.Name));
             return false;
         }
         if (!disk.File(change.NewName).empty()) {
@@ -148,7 +158,7 @@ bool Undo(const TPlannedChange& change, const TEarlierBytes& earlier, TListedFol
         TFileStamp listed;
         const fs::path now = disk.File(change.NewName, &listed);
         if (now.empty()) {
-            reason = "die Datei ist nicht mehr vorhanden";
+            reason = NoFileReason(InFolder(change.NewName));
             return false;
         }
         if (FileStampOf(now) != listed) {
@@ -161,7 +171,7 @@ bool Undo(const TPlannedChange& change, const TEarlierBytes& earlier, TListedFol
     case TChangeKind::Copy: {
         const fs::path target = change.Kind == TChangeKind::Rewrite ? disk.File(change.Name) : InFolder(change.Name);
         if (target.empty()) {
-            reason = "die Datei ist nicht mehr vorhanden";
+            reason = NoFileReason(InFolder(change.Name));
             return false;
         }
         if (!StillAsWritten(target, change.Content, reason)) return false;
@@ -181,43 +191,87 @@ bool Undo(const TPlannedChange& change, const TEarlierBytes& earlier, TListedFol
     }
     std::error_code ec;
     if (!fs::remove(InFolder(change.Name), ec)) {
-        reason = ec ? ReasonOf(ec) : "die Datei ist nicht mehr vorhanden";
+        reason = ec ? ReasonOf(ec) : NoFileReason(InFolder(change.Name));
         return false;
     }
     disk.Removed(change.Name);
     return true;
 }
 
+// The file each change of a group works on, as a number: a rename and the
+// changes of its file before and after it work on one file.
+std::vector<std::size_t> FilesOfChanges(const std::vector<TPlannedChange>& changes, std::size_t groupStart,
+                                        std::size_t end)
+{
+    std::map<std::string, std::size_t> byName;   // the name in lower case a file has at that point
+    std::vector<std::size_t> files;
+    for (std::size_t k = groupStart; k < end; ++k) {
+        const TPlannedChange& c = changes[k];
+        const auto [at, added] = byName.try_emplace(LowerAscii(c.Name), k);
+        files.push_back(at->second);
+        if (c.Kind == TChangeKind::Rename) {
+            const std::size_t file = at->second;
+            byName.erase(at);
+            byName[LowerAscii(c.NewName)] = file;
+        }
+    }
+    return files;
+}
+
 // Takes the changes of the failed change's group made so far back, the last
-// first.  False when one of them could not be taken back (it stays marked
-// done, its name and why in `left`).
+// first.  A file is taken back whole or left whole: when one of its changes
+// stays, its earlier changes stay too, so that its name and its content
+// belong together (a rewritten file is never renamed back, nor a renamed
+// file given back its earlier content under the new name); a file whose old
+// name is taken is left before anything of it is taken back.  False when a
+// file stays (its changes marked done, its name as it stands now and why in
+// `left`).
 bool UndoGroup(std::vector<TPlannedChange>& changes, std::size_t failed,
                const std::vector<TEarlierBytes>& earlier, std::size_t groupStart, TListedFolder& disk,
                std::int32_t& done, std::vector<std::string>& left)
 {
+    const std::vector<std::size_t> fileOf = FilesOfChanges(changes, groupStart, failed);
+    std::map<std::size_t, std::string> stays;   // file -> why
+    for (std::size_t k = groupStart; k < failed; ++k) {
+        const TPlannedChange& c = changes[k];
+        if (c.Kind != TChangeKind::Rename || c.State != TChangeState::Done) continue;
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(InFolder(c.Name), ec)))
+            stays.try_emplace(fileOf[k - groupStart], "unter dem alten Namen \"" + c.Name + "\" steht jetzt " +
+                                                          (fs::is_directory(fs::symlink_status(InFolder(c.Name), ec))
+                                                               ? "ein Ordner"
+                                                               : "eine andere Datei"));
+    }
+    std::set<std::size_t> named;
     bool whole = true;
     for (std::size_t k = failed; k-- > groupStart;) {
         TPlannedChange& c = changes[k];
         if (c.State != TChangeState::Done) continue;
+        const std::size_t file = fileOf[k - groupStart];
         std::string reason;
-        if (Undo(c, earlier[k - groupStart], disk, reason)) {
+        const auto stay = stays.find(file);
+        if (stay == stays.end() && Undo(c, earlier[k - groupStart], disk, reason)) {
             c.State = TChangeState::Undone;
             --done;
-        } else {
-            c.State = TChangeState::UndoFailed;
-            left.push_back("\"" + (c.Kind == TChangeKind::Rename ? c.NewName : c.Name) + "\" (" + reason + ")");
-            whole = false;
+            continue;
         }
+        if (stay != stays.end()) reason = stay->second;
+        else stays.emplace(file, reason);
+        c.State = TChangeState::UndoFailed;
+        whole = false;
+        // Named once, as it stands now: its latest change made.
+        if (named.insert(file).second)
+            left.push_back("\"" + (c.Kind == TChangeKind::Rename ? c.NewName : c.Name) + "\" (" + reason + ")");
     }
     return whole;
 }
 
-std::string FailureMessage(const TPlannedChange& change, const std::string& reason, std::int32_t done,
+std::string FailureMessage(const TPlannedChange& change, const std::string& reason, std::int32_t files,
                            std::int32_t total, bool undone, const std::vector<std::string>& left)
 {
     std::string message = change.Name + ": Die Änderung ist nicht möglich (" + reason +
-                          "). Der Lauf wurde abgebrochen; ausgeführt wurden " + std::to_string(done) + " von " +
-                          std::to_string(total) + " Änderungen, die übrigen Dateien sind unverändert.";
+                          "). Der Lauf wurde abgebrochen; geändert wurden " + std::to_string(files) + " von " +
+                          std::to_string(total) + " Dateien, die übrigen Dateien sind unverändert.";
     if (undone) message += " Die schon ausgeführten Änderungen derselben Gruppe wurden zurückgenommen.";
     if (!left.empty()) {
         message += " Nicht zurückgenommen werden konnten die Änderungen an";
@@ -264,15 +318,59 @@ void TBatchPlan::Copy(const std::string& name, std::function<bool(std::string&, 
     Add(TChangeKind::Copy, name).Build = std::move(build);
 }
 
+namespace {
+
+// While a group's bytes are built again: the readers' messages were shown
+// when the run planned, and the bar is the run's.
+class TRebuildUi final : public zv::ForwardingUiServices {
+public:
+    void ShowMessage(const std::string&) override {}
+    void SetProgress(int, int) override {}
+    void ProcessPendingEvents() override {}
+};
+
+bool SameChange(const TPlannedChange& a, const TPlannedChange& b)
+{
+    return a.Kind == b.Kind && a.Name == b.Name && a.NewName == b.NewName;
+}
+
+} // namespace
+
+void TBatchPlan::BuildWhenApplied(std::size_t first, std::function<void(TBatchPlan&)> rebuild)
+{
+    if (first >= changes.size()) return;
+    for (std::size_t k = first; k < changes.size(); ++k) std::string().swap(changes[k].Content);
+    const std::size_t count = changes.size() - first;
+    changes[first].Build = [this, first, count, rebuild = std::move(rebuild)](std::string& content,
+                                                                            std::string& reason) {
+        TBatchPlan again;
+        {
+            const TRebuildUi quiet;
+            rebuild(again);
+        }
+        std::vector<TPlannedChange>& made = again.Changes();
+        bool same = !again.Refused() && made.size() == count;
+        for (std::size_t k = 0; same && k < count; ++k) same = SameChange(made[k], changes[first + k]);
+        if (!same) {
+            reason = again.Refused() ? "die Dateien des Klienten lassen sich nicht mehr lesen"
+                                     : "die Dateien des Klienten wurden seit der Planung geändert";
+            return false;
+        }
+        for (std::size_t k = 1; k < count; ++k) changes[first + k].Content = std::move(made[k].Content);
+        content = std::move(made[0].Content);
+        return true;
+    };
+}
+
 std::int32_t TBatchPlan::RenameCount() const
 {
     return static_cast<std::int32_t>(std::count_if(changes.begin(), changes.end(),
                                                    [](const TPlannedChange& c) { return c.Kind == TChangeKind::Rename; }));
 }
 
-TPlannedFolder::TPlannedFolder()
+TPlannedFolder::TPlannedFolder(const std::string& mask)
 {
-    for (const auto& path : FindCaseFiles("*.ani")) names.push_back(path.filename().string());
+    for (const auto& path : FindCaseFiles(mask)) names.push_back(path.filename().string());
 }
 
 void TPlannedFolder::Renamed(const std::string& from, const std::string& to)
@@ -376,16 +474,39 @@ void MarkGroupEnd(const fs::path& folder, std::int32_t group, TGroupEnd end, con
 }
 
 // The files the changes made (and not taken back) leave changed, each once:
-// a file renamed and rewritten is one file.
-std::int32_t FilesChanged(const std::vector<TPlannedChange>& changes)
+// a file renamed and rewritten is one file.  With `planned`, the files
+// every change of the plan would change.
+std::int32_t FilesChanged(const std::vector<TPlannedChange>& changes, bool planned = false)
 {
     std::set<std::string> files;
     for (const TPlannedChange& c : changes) {
-        if (c.State != TChangeState::Done && c.State != TChangeState::UndoFailed) continue;
+        if (!planned && c.State != TChangeState::Done && c.State != TChangeState::UndoFailed) continue;
         if (c.Kind == TChangeKind::Rename) files.erase(LowerAscii(c.Name));
         files.insert(LowerAscii(c.Kind == TChangeKind::Rename ? c.NewName : c.Name));
     }
     return static_cast<std::int32_t>(files.size());
+}
+
+// The journal of a run that renames: every group of the run, its renames
+// and the case files it rewrites under their own names (a line naming the
+// file twice), so that after a crash the start can tell every client the
+// run may have left half done.
+TRenameJournal JournalOfPlan(const std::vector<TPlannedChange>& changes, TRenameJournalKind kind)
+{
+    TRenameJournal journal;
+    journal.Kind = kind;
+    std::set<std::string> named;   // group and file, in lower case
+    for (const TPlannedChange& c : changes) {
+        const std::string key = std::to_string(c.Group) + "$" + LowerAscii(c.Name);
+        if (c.Kind == TChangeKind::Rename) {
+            journal.Renames.push_back(TJournalRename{c.Group, c.Name, c.NewName, {}});
+            named.insert(key);
+            named.insert(std::to_string(c.Group) + "$" + LowerAscii(c.NewName));
+        } else if (c.Kind == TChangeKind::Rewrite && named.insert(key).second) {
+            journal.Renames.push_back(TJournalRename{c.Group, c.Name, c.Name, {}});
+        }
+    }
+    return journal;
 }
 
 } // namespace
@@ -400,13 +521,8 @@ TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
     const bool journalled = plan.RenameCount() > 0;
     std::set<std::int32_t> journalledGroups;
     if (journalled) {
-        TRenameJournal journal;
-        journal.Kind = journalKind;
-        for (const TPlannedChange& c : changes) {
-            if (c.Kind != TChangeKind::Rename) continue;
-            journal.Renames.push_back(TJournalRename{c.Group, c.Name, c.NewName, {}});
-            journalledGroups.insert(c.Group);
-        }
+        const TRenameJournal journal = JournalOfPlan(changes, journalKind);
+        for (const TJournalRename& r : journal.Renames) journalledGroups.insert(r.Group);
         std::string error;
         if (!WriteRenameJournal(folder, journal, error, &disk)) {
             zv::ShowMessage(error + " Es wurde nichts geändert!");
@@ -415,6 +531,10 @@ TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
         }
     }
     const auto total = static_cast<std::int32_t>(changes.size());
+    // The listings that the groups' builds make come from one snapshot of
+    // the folder as the run found it: a group's build reads only the
+    // group's own files, which no earlier group has touched.
+    const CaseFolderSnapshot snapshot(folder);
     // The bytes that the group's changes replaced, while its later changes
     // may still fail; a change that ends its group needs none.
     std::vector<TEarlierBytes> earlier;
@@ -440,16 +560,17 @@ TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
                              RenameJournalEndMark());
             else if (journalled)
                 MarkRenameJournal(folder, RenameJournalEndMark());
-            zv::ShowMessage(FailureMessage(change, reason, result.Done, total, undoneWhole && madeInGroup > 0, left));
+            zv::ShowMessage(FailureMessage(change, reason, FilesChanged(changes), FilesChanged(changes, true),
+                                           undoneWhole && madeInGroup > 0, left));
             break;
         }
         change.State = TChangeState::Done;
         ++result.Done;
         if (!groupGoesOn) {
             // The group is done: what its changes wrote is no longer needed
-            // for taking them back.
-            for (std::size_t g = groupStart; g <= k; ++g)
-                if (changes[g].Build) std::string().swap(changes[g].Content);
+            // for taking them back, so a run holds the bytes of one group.
+            for (std::size_t g = groupStart; g <= k; ++g) std::string().swap(changes[g].Content);
+            earlier.clear();
             if (journalledGroups.count(change.Group)) MarkGroupEnd(folder, change.Group, TGroupEnd::Done);
         }
         if (BatchChangeHooks().AfterChange) BatchChangeHooks().AfterChange(result.Done);

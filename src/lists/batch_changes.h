@@ -24,9 +24,11 @@
 //    the number of changes made and what could not be taken back, and the
 //    memo marks each change.  A change is taken back only while its file
 //    holds what the change left there (a file another program saved since
-//    stays, listed as done and not taken back).  The earlier bytes of a
-//    group's files are kept in memory only while a later change of the
-//    group may still fail.
+//    stays, listed as done and not taken back), and a file is taken back
+//    whole or left whole: its name stays with its content.  The earlier
+//    bytes of a group's files are kept in memory only while a later change
+//    of the group may still fail, its new bytes only while the group runs.
+//    The boxes count files, as the end box does.
 #pragma once
 
 #include <cstdint>
@@ -71,6 +73,13 @@ public:
     void Rename(const std::string& from, const std::string& to);
     void Copy(const std::string& name, std::string content);
     void Copy(const std::string& name, std::function<bool(std::string&, std::string&)> build);
+    // Drops the bytes of the changes from `first` on (the current group):
+    // `rebuild` plans the group again, into a plan of its own, when the
+    // group's first change is made, from the files as they are then (the
+    // run has touched none of them before), and its changes must be these
+    // ones, or the group fails.  A run then holds the new bytes of one group
+    // at a time.  The plan must stay where it is until it is applied.
+    void BuildWhenApplied(std::size_t first, std::function<void(TBatchPlan&)> rebuild);
     // A line of the dry list that changes nothing.
     void Remark(const std::string& text) { remarks.push_back(text); }
     // The first reason not to change anything (a file that cannot be
@@ -104,8 +113,9 @@ private:
 // be.
 class TPlannedFolder {
 public:
-    // The case files of CurrentFolder as they are now.
-    TPlannedFolder();
+    // The case files of CurrentFolder as they are now (those that match a
+    // mask).
+    explicit TPlannedFolder(const std::string& mask = "*.ani");
     void Renamed(const std::string& from, const std::string& to);
     void Added(const std::string& name);
     // The names of the folder (as on disk or as planned) that match a mask.

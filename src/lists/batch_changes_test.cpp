@@ -54,6 +54,20 @@ void FailLastChange(TBatchPlan& plan)
     };
 }
 
+// Applies a plan whose last change fails; after the change numbered
+// `at`, another program does `meanwhile`.
+TApplyResult ApplyFailingLast(TBatchPlan& plan, std::int32_t at, const std::function<void()>& meanwhile)
+{
+    FailLastChange(plan);
+    EXPECT_TRUE(CheckBatchPlan(plan));
+    BatchChangeHooks().AfterChange = [&](std::int32_t done) {
+        if (done == at) meanwhile();
+    };
+    const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Conversion);
+    BatchChangeHooks() = {};
+    return result;
+}
+
 TRenameJournal Journal(TRenameJournalKind kind, std::vector<TJournalRename> renames)
 {
     TRenameJournal journal;
@@ -158,7 +172,7 @@ TEST_F(BatchChangesTest, AFailedRenameUndoesItsClientAndLeavesTheRestAsItWas)
     EXPECT_EQ(CaseBytes("k10m1ebp.ani"), "fremd");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].rfind("0012m1ebp.ani: Die Änderung ist nicht möglich", 0), 0u) << ui.messages[0];
-    EXPECT_NE(ui.messages[0].find("ausgeführt wurden 0 von 3 Änderungen"), std::string::npos);
+    EXPECT_NE(ui.messages[0].find("geändert wurden 0 von 3 Dateien"), std::string::npos);
     EXPECT_EQ(BatchPlanLines(plan), (std::vector<std::string>{"0012m0ebp.ani -> k10m0ebp.ani - zurückgenommen",
                                                               "0012m1ebp.ani -> k10m1ebp.ani - fehlgeschlagen",
                                                               "0020w0ebp.ani -> k11w0ebp.ani - nicht ausgeführt"}));
@@ -438,16 +452,9 @@ TEST_F(BatchChangesTest, AnUndoLeavesAFileAnotherProgramChangedMeanwhile)
         plan.Copy("0012m0ebp.ani.XY", "kopie");
         plan.Rename("0012m1ebp.ani", "0012m1gbp.ani");
         plan.Rewrite("0020w0ebp.ani", "");
-        FailLastChange(plan);
-        ASSERT_TRUE(CheckBatchPlan(plan));
         // Before the last change fails another program saves one of the
         // files.
-        BatchChangeHooks().AfterChange = [&](std::int32_t done) {
-            if (done == 4) Put(c.Changed, c.Bytes);
-        };
-        const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Conversion);
-        BatchChangeHooks() = {};
-        EXPECT_FALSE(result.Ok);
+        EXPECT_FALSE(ApplyFailingLast(plan, 4, [&] { Put(c.Changed, c.Bytes); }).Ok);
         EXPECT_EQ(BatchPlanLines(plan), c.Lines);
         // The other program's file is as it saved it; every other change is
         // taken back.
@@ -465,6 +472,124 @@ TEST_F(BatchChangesTest, AnUndoLeavesAFileAnotherProgramChangedMeanwhile)
                   std::string::npos)
             << ui.messages[0];
     }
+}
+
+TEST_F(BatchChangesTest, AFileTheUndoLeavesStaysWholeUnderItsNameWithItsContent)
+{
+    // The group renames a file and rewrites it under its new name; its last
+    // change fails.  What happened to the file meanwhile decides whether it
+    // is taken back whole or left whole.
+    struct TCase {
+        const char* What;
+        std::function<void(const fs::path&)> Since;
+        std::vector<std::string> Names;   // the client's files afterwards
+        const char* File;                 // the renamed file as it stands afterwards
+        std::string Bytes;                // and its bytes
+        const char* Left;                 // the message's part naming the file left; nullptr: all taken back
+    };
+    const TCase cases[] = {
+        {"nothing: taken back", [](const fs::path&) {}, {"0012m0ebp.ani", "0012m1ebp.ani"}, "0012m0ebp.ani", "0012m0ebp.ani", nullptr},
+        {"another program appended a line to the rewritten file",
+         [](const fs::path& f) { std::ofstream(f / "0012m0gbp.ani", std::ios::binary | std::ios::app) << "Zeile"; },
+         {"0012m0gbp.ani", "0012m1ebp.ani"}, "0012m0gbp.ani", "neu 0Zeile",
+         "Nicht zurückgenommen werden konnten die Änderungen an \"0012m0gbp.ani\" (die Datei wurde seitdem "
+         "geändert); bitte"},
+        {"another file under the old name",
+         [](const fs::path& f) { std::ofstream(f / "0012m0ebp.ani", std::ios::binary) << "fremd"; },
+         {"0012m0ebp.ani", "0012m0gbp.ani", "0012m1ebp.ani"}, "0012m0gbp.ani", "neu 0",
+         "Nicht zurückgenommen werden konnten die Änderungen an \"0012m0gbp.ani\" (unter dem alten Namen "
+         "\"0012m0ebp.ani\" steht jetzt eine andere Datei); bitte"},
+        {"a folder under the old name", [](const fs::path& f) { fs::create_directory(f / "0012m0ebp.ani"); },
+         {"0012m0ebp.ani", "0012m0gbp.ani", "0012m1ebp.ani"}, "0012m0gbp.ani", "neu 0",
+         "(unter dem alten Namen \"0012m0ebp.ani\" steht jetzt ein Ordner)"},
+    };
+    KeepStart();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Restore();
+        TBatchPlan plan;
+        plan.BeginGroup();
+        plan.Rename("0012m0ebp.ani", "0012m0gbp.ani");
+        plan.Rewrite("0012m0gbp.ani", "neu 0");
+        plan.Rewrite("0012m1ebp.ani", "");
+        EXPECT_FALSE(ApplyFailingLast(plan, 2, [&] { c.Since(Folder()); }).Ok);
+        std::vector<std::string> names = c.Names;
+        names.push_back("0020w0ebp.ani");
+        if (c.Left) names.push_back(RenameJournalName);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(Names(), names);
+        EXPECT_EQ(CaseBytes(c.File), c.Bytes);
+        const std::string state = c.Left ? " - erledigt, nicht zurückgenommen" : " - zurückgenommen";
+        EXPECT_EQ(BatchPlanLines(plan), (std::vector<std::string>{"0012m0ebp.ani -> 0012m0gbp.ani" + state,
+                                                                  "0012m0gbp.ani: überschrieben" + state,
+                                                                  "0012m1ebp.ani: überschrieben - fehlgeschlagen"}));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        if (c.Left) {
+            EXPECT_NE(ui.messages[0].find(c.Left), std::string::npos) << ui.messages[0];
+            EXPECT_NE(ui.messages[0].find("geändert wurden 1 von 2 Dateien"), std::string::npos) << ui.messages[0];
+        } else {
+            EXPECT_NE(ui.messages[0].find("geändert wurden 0 von 2 Dateien"), std::string::npos) << ui.messages[0];
+        }
+    }
+}
+
+TEST_F(BatchChangesTest, AFolderWhereAFileGoesIsNamedAsSuch)
+{
+    struct TCase {
+        const char* What;
+        void (*Plan)(TBatchPlan&);
+        const char* Folder;   // made after the check
+        const char* Reason;
+    };
+    const TCase cases[] = {
+        {"rewrite", [](TBatchPlan& p) { p.Rewrite("0031m0ebp.ani", "neu"); }, "0031m0ebp.ani",
+         "(unter dem Namen steht ein Ordner)"},
+        {"rename", [](TBatchPlan& p) { p.Rename("0031m0ebp.ani", "0031m0gbp.ani"); }, "0031m0ebp.ani",
+         "(unter dem Namen steht ein Ordner)"},
+        {"new file", [](TBatchPlan& p) { p.NewFile("0012m2zbp.ani", "neu"); }, "0012m2zbp.ani",
+         "(unter dem Namen steht ein Ordner)"},
+        {"a file gone", [](TBatchPlan& p) { p.Rewrite("0031m0ebp.ani", "neu"); }, nullptr,
+         "(die Datei ist nicht mehr vorhanden)"},
+    };
+    Put("0031m0ebp.ani", "0031m0ebp.ani");
+    KeepStart();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Restore();
+        TBatchPlan plan;
+        plan.BeginGroup();
+        plan.Rewrite("0020w0ebp.ani", "neu w");
+        plan.BeginGroup();
+        c.Plan(plan);
+        ASSERT_TRUE(CheckBatchPlan(plan));
+        fs::remove(Folder() / "0031m0ebp.ani");
+        if (c.Folder) fs::create_directory(Folder() / c.Folder);
+        EXPECT_FALSE(ApplyBatchPlan(plan, TRenameJournalKind::Conversion).Ok);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].find(c.Reason), std::string::npos) << ui.messages[0];
+        // Counted in files, as the end box counts.
+        EXPECT_NE(ui.messages[0].find("geändert wurden 1 von 2 Dateien"), std::string::npos) << ui.messages[0];
+    }
+}
+
+TEST_F(BatchChangesTest, ARunHoldsTheNewBytesOfOneGroupAtATime)
+{
+    TBatchPlan plan;
+    plan.BeginGroup();
+    plan.Rewrite("0012m0ebp.ani", "neu 0");
+    plan.Rewrite("0012m1ebp.ani", "neu 1");
+    plan.BeginGroup();
+    plan.Rewrite("0020w0ebp.ani", "neu w");
+    std::vector<std::size_t> held;   // after each change: the bytes the plan still holds
+    BatchChangeHooks().AfterChange = [&](std::int32_t) {
+        std::size_t bytes = 0;
+        for (const TPlannedChange& c : plan.Changes()) bytes += c.Content.size();
+        held.push_back(bytes);
+    };
+    EXPECT_TRUE(ApplyBatchPlan(plan, TRenameJournalKind::Conversion).Ok);
+    BatchChangeHooks() = {};
+    EXPECT_EQ(held, (std::vector<std::size_t>{15, 5, 0}));
+    EXPECT_EQ(CaseBytes("0012m1ebp.ani"), "neu 1");
 }
 
 TEST_F(BatchChangesTest, AFileThatCannotBeLookedAtOrReadIsNeverTakenForNoFile)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/case_service.h"
@@ -74,6 +75,77 @@ void RemoveLeftConversionJournal()
         RemoveRenameJournal(folder);
 }
 
+// Before a conversion that renames plans the folder: a client that an
+// earlier run of it left half converted (its group in the journal neither
+// done nor taken back, its files partly under the old and partly under the
+// new names) is put back under its old names first, each moved file only
+// while it is still the file that run moved, so that the plan sees the
+// client as that run did and converts it as an uninterrupted run would.  A
+// client wholly under its new names is planned from them.  A client that
+// cannot be put back, a journal that cannot be read, or one of a renaming
+// refuses the plan: nothing is changed, the journal stays.
+void SetHalfConvertedClientsBack(TBatchPlan& plan)
+{
+    const std::filesystem::path folder = BatchCaseFolder();
+    TRenameJournal journal;
+    const TRenameJournalRead read = ReadRenameJournal(folder, journal);
+    if (read == TRenameJournalRead::Missing) return;
+    if (read != TRenameJournalRead::Read) {
+        plan.Refuse(UnusableRenameJournalMessage(folder, read));
+        return;
+    }
+    if (journal.Kind == TRenameJournalKind::Renaming) {
+        plan.Refuse("Im Verzeichnis liegt die Datei \"" + std::string(RenameJournalName) +
+                    "\" einer Umbenennung, die nicht zu Ende geführt wurde. Bitte schließen Sie sie zuerst mit dem "
+                    "Werkzeug \"Umbenennen\" ab. Es wurde keine Datei geändert!");
+        return;
+    }
+    TListedFolder disk(folder);
+    std::vector<std::pair<TJournalGroup, std::string>> back;   // the moved renames of a group, its client
+    std::vector<std::string> unfinished;
+    for (const TJournalGroup& group : JournalGroups(journal)) {
+        const auto end = journal.Ends.find(group.Group);
+        if (end != journal.Ends.end() && end->second != TGroupEnd::Left) continue;
+        TJournalGroup moved{group.Group, {}};
+        bool underOld = false, stuck = false;
+        for (const TJournalRename* r : group.Renames) {
+            if (IsRewriteLine(*r)) continue;
+            const bool atFrom = !disk.File(r->From).empty(), atTo = !disk.File(r->To).empty();
+            stuck = stuck || (atFrom && atTo);
+            if (atTo && !atFrom) moved.Renames.push_back(r);
+            underOld = underOld || (atFrom && !atTo);
+        }
+        if (!stuck && (moved.Renames.empty() || !underOld)) continue;   // wholly under one set of names
+        for (const TJournalRename* r : moved.Renames) stuck = stuck || RenameStateOnDisk(disk, *r) != TRenameState::Done;
+        const std::string client = JournalClientOf(group.Renames.front()->From);
+        if (stuck) unfinished.push_back(client);
+        else back.emplace_back(std::move(moved), client);
+    }
+    if (!unfinished.empty()) {
+        plan.Refuse("Die Klienten " + ShortListText(unfinished) +
+                    " wurden bei einer früheren Konvertierung nur zum Teil umbenannt, und ihre Dateien lassen sich "
+                    "nicht sicher wieder unter die alten Namen stellen (sie wurden seitdem geändert, oder eine Datei "
+                    "steht unter beiden Namen). Damit kein Klient falsch konvertiert wird, wurde keine Datei "
+                    "geändert; die Datei \"" + std::string(RenameJournalName) +
+                    "\" bleibt. Bitte prüfen Sie die Dateien dieser Klienten.");
+        return;
+    }
+    for (const auto& [moved, client] : back) {
+        for (auto r = moved.Renames.rbegin(); r != moved.Renames.rend(); ++r) {
+            std::string reason;
+            if (disk.Move((*r)->To, (*r)->From, reason)) continue;
+            plan.Refuse("\"" + (*r)->To + "\" des nur zum Teil konvertierten Klienten " + client +
+                        " kann nicht wieder \"" + (*r)->From + "\" heißen (" + reason +
+                        "). Es wurde keine weitere Datei geändert; die Datei \"" + std::string(RenameJournalName) +
+                        "\" bleibt. Bitte prüfen Sie die Dateien dieses Klienten.");
+            return;
+        }
+        MarkRenameJournal(folder, RenameJournalMark(moved.Group, TGroupEnd::Undone));
+        plan.Remark(client + ": wieder unter den alten Namen, um wie in einem Lauf ohne Unterbrechung konvertiert zu "
+                             "werden");
+    }
+}
+
 // The frame of the three runs: plan (reading only), dry list, check, the
 // question "Start!", apply.  `renames`: the conversion may rename files.
 void RunConversion(std::int32_t n, TPlanner planner, bool renames = false)
@@ -81,7 +153,8 @@ void RunConversion(std::int32_t n, TPlanner planner, bool renames = false)
     if (FindCaseFiles("*.ani").empty()) return;
     if (n > 0) SetBatchInfo(std::to_string(n) + " Dateien zu prüfen!");
     TBatchPlan plan;
-    {
+    if (renames) SetHalfConvertedClientsBack(plan);
+    if (!plan.Refused()) {
         const CaseFolderSnapshot snapshot(CurrentFolder);
         planner(plan, &SetBatchProgress);
     }
@@ -101,43 +174,78 @@ void RunConversion(std::int32_t n, TPlanner planner, bool renames = false)
     ShowBatchToolState();
 }
 
+// Reads the client of a case file: every interview of it that has a file
+// into the slots, its prefix and the number of its last interview.  False
+// and the name of the file when one cannot be read.
+bool ReadClient(const std::string& name, std::string& prefix, std::int32_t& last, std::string& unreadable,
+                const std::function<void()>& perFile = {})
+{
+    ClearAllCaseData();
+    ParseCaseFileName(name);
+    BuildClientFilePrefix();
+    prefix = ClientFilePrefix;
+    last = InterviewCount;
+    for (std::int32_t i = 0; i <= last; ++i) {
+        const auto file = FileOfInterview(prefix, i);
+        if (file.empty()) continue;
+        const std::string fileName = file.filename().string();
+        if (!ReadInterviewFile(fileName, Interviews[i]) || NotACaseFileFlag) {
+            unreadable = fileName;
+            return false;
+        }
+        Interviews[i].FileName = fileName;
+        if (perFile) perFile();
+    }
+    return true;
+}
+
+// The planning of one client, its interviews in the slots: into the plan,
+// with the run's listing of the folder as planned (of the client's own
+// files at least).
+using TPlanClient = std::function<void(TBatchPlan&, TPlannedFolder&, const std::string& prefix, std::int32_t last)>;
+
 // The clients of the folder, each once, at the first of its files in the
 // listing; the slots hold every interview of the client that has a file.
-// False (and the plan refused) when one of them cannot be read.
-template <class PerClient>
-void ForEachClient(TBatchPlan& plan, TPlanProgress progress, PerClient perClient)
+// The plan is refused when one of them cannot be read.  Each client is a
+// group whose bytes are built again when it is applied, from its files
+// read anew.
+void ForEachClient(TBatchPlan& plan, TPlanProgress progress, const TPlanClient& perClient)
 {
     const auto files = FindCaseFiles("*.ani");
     const auto total = static_cast<std::int32_t>(files.size());
     std::int32_t read = 0;
-    std::string prefix;
+    TPlannedFolder folder;
+    std::string done;
     for (const auto& path : files) {
         const std::string name = path.filename().string();
         ParseClientNumberAndGender(Lower(name));
         const std::string key = CurrentClientNumber + CurrentClientSex;
-        if (CurrentClientNumber.empty() || key == prefix) continue;
-        ClearAllCaseData();
-        ParseCaseFileName(name);
-        BuildClientFilePrefix();
-        prefix = ClientFilePrefix;
-        const std::int32_t last = InterviewCount;
-        bool readable = true;
-        for (std::int32_t i = 0; i <= last; ++i) {
-            const auto file = FileOfInterview(prefix, i);
-            if (file.empty()) continue;
-            const std::string fileName = file.filename().string();
-            if (!ReadInterviewFile(fileName, Interviews[i]) || NotACaseFileFlag) {
-                plan.Refuse(UnreadableMessage(fileName));
-                readable = false;
-                break;
-            }
-            Interviews[i].FileName = fileName;
+        if (CurrentClientNumber.empty() || key == done) continue;
+        std::string prefix, unreadable;
+        std::int32_t last = 0;
+        const bool readable = ReadClient(name, prefix, last, unreadable, [&] {
             if (progress) progress(++read, total);
+        });
+        done = prefix;
+        if (!readable) {
+            plan.Refuse(UnreadableMessage(unreadable));
+            return;
         }
-        if (!readable) return;
+        const std::size_t first = plan.Changes().size();
         plan.BeginGroup();
-        perClient(prefix, last, name);
+        perClient(plan, folder, prefix, last);
         if (plan.Refused()) return;
+        plan.BuildWhenApplied(first, [name, perClient](TBatchPlan& again) {
+            std::string prefixAgain, unreadableAgain;
+            std::int32_t lastAgain = 0;
+            if (!ReadClient(name, prefixAgain, lastAgain, unreadableAgain)) {
+                again.Refuse(UnreadableMessage(unreadableAgain));
+                return;
+            }
+            TPlannedFolder own(LiteralMask(prefixAgain) + "*.ani");
+            again.BeginGroup();
+            perClient(again, own, prefixAgain, lastAgain);
+        });
     }
 }
 
@@ -423,6 +531,42 @@ std::int32_t AddressPlaceNumber(const std::string& placeCode)
     return 0;
 }
 
+namespace {
+
+// The fact check of one case file as its own group; false (and the plan
+// refused) when the file cannot be read or written.
+bool PlanFactCheckOf(TBatchPlan& plan, const std::string& name)
+{
+    CurrentFileName = name;
+    ClearCurrentCaseData();   // before the full read, as LoadCaseHeader clears
+    const bool readable = ReadCaseHeader(name);
+    SplitCurrentSurname();
+    if (!readable || NotACaseFileFlag || !ReadInterviewFileForImport(name)) {
+        plan.Refuse(UnreadableMessage(name));
+        return false;
+    }
+    EvaluateWorkingAnamnesis();
+    std::int32_t set = 0;
+    for (int t = 1; t <= 30; ++t)
+        for (int i = 1; i <= 60; ++i)
+            if (FactCheckable[t][i] && WorkingFactRatings[t][i] == 0) {
+                WorkingFactRatings[t][i] = 1;
+                ++set;
+            }
+    std::string fault;
+    std::string content = BuildCaseFileText(&fault);
+    if (content.empty()) {
+        plan.Refuse(name + ": " + fault + " - es wurde keine Datei geändert!");
+        return false;
+    }
+    plan.BeginGroup();
+    plan.Rewrite(name, std::move(content), std::to_string(set) + (set == 1 ? " Bewertung" : " Bewertungen") +
+                                               " bestätigt");
+    return true;
+}
+
+} // namespace
+
 void PlanAddFactCheck(TBatchPlan& plan, TPlanProgress progress)
 {
     const auto files = FindCaseFiles("*.ani");
@@ -430,31 +574,12 @@ void PlanAddFactCheck(TBatchPlan& plan, TPlanProgress progress)
     std::int32_t done = 0;
     for (const auto& path : files) {
         const std::string name = path.filename().string();
-        CurrentFileName = name;
-        ClearCurrentCaseData();   // before the full read, as LoadCaseHeader clears
-        const bool readable = ReadCaseHeader(name);
-        SplitCurrentSurname();
-        if (!readable || NotACaseFileFlag || !ReadInterviewFileForImport(name)) {
-            plan.Refuse(UnreadableMessage(name));
-            break;
-        }
-        EvaluateWorkingAnamnesis();
-        std::int32_t set = 0;
-        for (int t = 1; t <= 30; ++t)
-            for (int i = 1; i <= 60; ++i)
-                if (FactCheckable[t][i] && WorkingFactRatings[t][i] == 0) {
-                    WorkingFactRatings[t][i] = 1;
-                    ++set;
-                }
-        std::string fault;
-        std::string content = BuildCaseFileText(&fault);
-        if (content.empty()) {
-            plan.Refuse(name + ": " + fault + " - es wurde keine Datei geändert!");
-            break;
-        }
-        plan.BeginGroup();
-        plan.Rewrite(name, std::move(content), std::to_string(set) + (set == 1 ? " Bewertung" : " Bewertungen") +
-                                                   " bestätigt");
+        const std::size_t first = plan.Changes().size();
+        if (!PlanFactCheckOf(plan, name)) break;
+        plan.BuildWhenApplied(first, [name](TBatchPlan& again) {
+            PlanFactCheckOf(again, name);
+            InitCatalogue();
+        });
         if (progress) progress(++done, total);
     }
     InitCatalogue();
@@ -463,7 +588,7 @@ void PlanAddFactCheck(TBatchPlan& plan, TPlanProgress progress)
 void PlanKvTransfer(TBatchPlan& plan, TPlanProgress progress)
 {
     const std::filesystem::path alt = (CurrentFolder.empty() ? std::filesystem::path(".") : CurrentFolder) / "alt";
-    ForEachClient(plan, progress, [&](const std::string& prefix, std::int32_t last, const std::string&) {
+    ForEachClient(plan, progress, [alt](TBatchPlan& into, TPlannedFolder&, const std::string& prefix, std::int32_t last) {
         for (std::int32_t i = 0; i <= last; ++i) {
             Befragung& r = Interviews[i];
             if (!r.Loaded) continue;
@@ -484,17 +609,14 @@ void PlanKvTransfer(TBatchPlan& plan, TPlanProgress progress)
                         r.TestAnswers[test][1][scale][item] = WorkingTestAnswers[test][1][scale][item];
                 copied += (copied.empty() ? "" : " und ") + TestDisplayCodes[test];
             }
-            if (!copied.empty()) AddRewrite(plan, r, copied + " aus \"alt\" übernommen");
+            if (!copied.empty()) AddRewrite(into, r, copied + " aus \"alt\" übernommen");
         }
     });
 }
 
 void PlanTerminations(TBatchPlan& plan, TPlanProgress progress)
 {
-    TPlannedFolder folder;
-    ForEachClient(plan, progress, [&](const std::string& prefix, std::int32_t last, const std::string&) {
-        PlanClientTerminations(plan, folder, prefix, last);
-    });
+    ForEachClient(plan, progress, &PlanClientTerminations);
 }
 
 void AddFactCheckToCaseFiles(std::int32_t n) { RunConversion(n, &PlanAddFactCheck); }

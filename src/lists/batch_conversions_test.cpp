@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_names.h"
@@ -209,7 +212,8 @@ TEST_F(TerminationTest, AConversionStoppedAfterAClientsRenamesIsNamedAtTheStartA
     const std::string left = "Im Verzeichnis \"" + Folder().string() +
                              "\" liegt die Datei \"ZV_Umbenennung.txt\" zu einer Konvertierung, die nicht zu Ende "
                              "geführt wurde. Womöglich nicht vollständig konvertiert sind die Klienten 0012m; ihre "
-                             "Dateien tragen zum Teil oder ganz die neuen Namen. Bitte führen Sie die Konvertierung "
+                             "Dateien tragen zum Teil oder ganz die neuen Namen. Nicht umbenannt und nicht konvertiert "
+                             "wurden die Klienten 0020w. Bitte führen Sie die Konvertierung "
                              "erneut aus; danach wird die Datei entfernt. Beim Programmstart wird nichts mehr "
                              "umbenannt.";
     const std::vector<std::string> names = {"0012m0ebp.ani", "0012m1ebp.ani", "0020w0ebp.ani", RenameJournalName};
@@ -238,6 +242,202 @@ TEST_F(TerminationTest, AConversionStoppedAfterAClientsRenamesIsNamedAtTheStartA
     EXPECT_EQ(term.Answers[TopicT][1], "12");
     EXPECT_EQ(term.Answers[TopicT][8], "1");
     EXPECT_EQ(Read("0012m1ebp.ani").ExtraFields[TopicVF][2][1], "1");
+}
+
+// The folder's files and their bytes; with `plain`, a case file from its
+// first plain header line on (the personal values before it are scrambled
+// anew at every write).
+std::map<std::string, std::string> FolderBytes(const fs::path& folder, bool plain = false)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string bytes(std::istreambuf_iterator<char>(in), {});
+        if (const std::size_t at = bytes.find("\r\nVortermine: "); plain && at != std::string::npos) bytes.erase(0, at);
+        files[entry.path().filename().string()] = std::move(bytes);
+    }
+    return files;
+}
+
+class HalfConvertedTest : public TerminationTest {
+protected:
+    HalfConvertedTest()
+    {
+        fs::create_directories(StartFolder / "Essential");
+        // A control client of three interviews, one at another setting,
+        // and a client of single therapy.
+        WriteFiles({{.Name = "0031m0kbp.ani", .Date = "10.01.2020"},
+                    {.Name = "0031m1khs.ani", .Date = "10.07.2020"},
+                    {.Name = "0031m2kbp.ani", .Date = "10.01.2021"},
+                    {.Name = "0040w0ebp.ani", .Date = "10.01.2020"}});
+        fs::copy(Folder(), folder.Path() / "Kopie");
+    }
+    void Restore()
+    {
+        fs::remove_all(Folder());
+        fs::copy(folder.Path() / "Kopie", Folder());
+        ui.Clear();
+    }
+    // The folder after one run that nothing stops.
+    std::map<std::string, std::string> Uninterrupted()
+    {
+        Restore();
+        ui.QueueYesNo(true);
+        ConvertTerminations(4);
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+        auto files = FolderBytes(Folder(), true);
+        Restore();
+        return files;
+    }
+    // A run in which, right after the client's second rename, its third
+    // rename's name and both old names are taken by another program: the
+    // rename fails and so does the group's undo.  The other program's files
+    // are removed afterwards, and the program starts anew.
+    void FailAfterTheSecondRename()
+    {
+        BatchChangeHooks().AfterChange = [this](std::int32_t done) {
+            if (done != 2) return;
+            for (const char* name : {"0031m2ebp.ani", "0031m0kbp.ani", "0031m1khs.ani"})
+                std::ofstream(Folder() / name, std::ios::binary) << "fremd";
+        };
+        ui.QueueYesNo(true);
+        ConvertTerminations(4);
+        BatchChangeHooks() = {};
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].find("Nicht zurückgenommen werden konnten"), std::string::npos) << ui.messages[0];
+        for (const char* name : {"0031m2ebp.ani", "0031m0kbp.ani", "0031m1khs.ani"}) fs::remove(Folder() / name);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"0031m0ebp.ani", "0031m1ehs.ani", "0031m2kbp.ani",
+                                                     "0040w0ebp.ani", RenameJournalName}));
+        ui.Clear();
+        ASSERT_TRUE(RunStartChecks());
+        CurrentFolder = Folder();
+        ui.Clear();
+    }
+};
+
+TEST_F(HalfConvertedTest, ARerunConvertsAClientLeftHalfRenamedAsARunWithoutAStopWould)
+{
+    const auto expected = Uninterrupted();
+    FailAfterTheSecondRename();
+    ui.QueueYesNo(true);
+    ConvertTerminations(4);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    EXPECT_EQ(FolderBytes(Folder(), true), expected);
+    EXPECT_NE(Model().Results.find("0031m: wieder unter den alten Namen"), std::string::npos) << Model().Results;
+}
+
+TEST_F(HalfConvertedTest, ARerunThatCannotPutAClientBackNamesItAndKeepsTheJournal)
+{
+    FailAfterTheSecondRename();
+    // One of the moved files is saved anew by another program.
+    std::ofstream(Folder() / "0031m1ehs.ani", std::ios::binary | std::ios::app) << "Zeile\r\n";
+    const auto before = FolderBytes(Folder());
+    ui.QueueYesNo(true);
+    ConvertTerminations(4);
+    EXPECT_TRUE(ui.questions.empty());
+    EXPECT_EQ(FolderBytes(Folder()), before);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].rfind("Die Klienten 0031m wurden bei einer früheren Konvertierung nur zum Teil umbenannt", 0),
+              0u)
+        << ui.messages[0];
+    EXPECT_EQ(Control("Info_Anzeige").Text.find("geändert!"), std::string::npos);
+}
+
+TEST_F(TerminationTest, TheStartAfterACrashNamesAClientWithSomeOfItsFilesRewritten)
+{
+    struct TStop {};
+    fs::create_directories(StartFolder / "Essential");
+    WriteFiles({{.Name = "0012m0kbp.ani", .Date = "10.01.2020"},   // renamed: the run has a journal
+                {.Name = "0012m1kbp.ani", .Date = "10.01.2021"},
+                {.Name = "0078d0ebp.ani", .Date = "10.01.2020"},
+                {.Name = "0078d1ebp.ani", .Date = "10.07.2020"},
+                {.Name = "0078d2ebp.ani", .Date = "10.01.2021"},
+                {.Name = "0090w0ebp.ani", .Date = "10.01.2020"}});
+    // 0012m: two renames, two rewrites, a new file; then two of 0078d's
+    // files rewritten when the program stops.
+    BatchChangeHooks().AfterChange = [](std::int32_t done) {
+        if (done == 7) throw TStop{};
+    };
+    ui.QueueYesNo(true);
+    EXPECT_THROW(ConvertTerminations(6), TStop);
+    BatchChangeHooks() = {};
+    ui.Clear();
+    ASSERT_TRUE(RunStartChecks());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("Womöglich nur zum Teil umgeschrieben sind die Dateien der Klienten 0078d."),
+              std::string::npos)
+        << ui.messages[0];
+    EXPECT_NE(ui.messages[0].find("Nicht umbenannt und nicht konvertiert wurden die Klienten 0090w."),
+              std::string::npos)
+        << ui.messages[0];
+    EXPECT_EQ(ui.messages[0].find("0012m"), std::string::npos) << ui.messages[0];
+
+    CurrentFolder = Folder();
+    ui.Clear();
+    ui.QueueYesNo(true);
+    ConvertTerminations(7);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    EXPECT_FALSE(RenameJournalExists(Folder()));
+}
+
+TEST_F(TerminationTest, AConversionLeavesAJournalItCannotActOnAsItIs)
+{
+    struct TCase {
+        const char* What;
+        std::string Journal;
+        const char* Message;   // the start of the one message
+    };
+    const TCase cases[] = {
+        {"a renaming's", "ZELVARION Umbenennung\r\nUmbenennen\r\n1$0012m0kbp.ani$k10m0kbp.ani\r\n=Ende\r\n",
+         "Im Verzeichnis liegt die Datei \"ZV_Umbenennung.txt\" einer Umbenennung, die nicht zu Ende geführt wurde."},
+        {"an unreadable one", "ZELVARION Umbenennung\r\nUmbenennen\r\n1$../0012m0kbp.ani$k10m0kbp.ani\r\n",
+         "Die Datei \"ZV_Umbenennung.txt\" im Verzeichnis"},
+    };
+    WriteFiles({{.Name = "0012m0kbp.ani", .Date = "10.01.2020"}, {.Name = "0012m1kbp.ani", .Date = "10.01.2021"}});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        ui.Clear();
+        std::ofstream(Folder() / RenameJournalName, std::ios::binary) << c.Journal;
+        const auto before = FolderBytes(Folder());
+        ui.QueueYesNo(true);
+        ConvertTerminations(2);
+        EXPECT_TRUE(ui.questions.empty());
+        EXPECT_EQ(FolderBytes(Folder()), before);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].rfind(c.Message, 0), 0u) << ui.messages[0];
+    }
+}
+
+TEST_F(TerminationTest, APlannedConversionHoldsTheNewBytesOfOneClientAtATime)
+{
+    WriteFiles({{.Name = "0012m0kbp.ani", .Date = "10.01.2020"},
+                {.Name = "0012m1kbp.ani", .Date = "10.01.2021"},
+                {.Name = "0020w0ebp.ani", .Date = "10.01.2020"},
+                {.Name = "0031m0ebp.ani", .Date = "10.01.2020"}});
+    TBatchPlan plan;
+    PlanTerminations(plan);
+    ASSERT_FALSE(plan.Refused());
+    const auto heldBy = [&plan] {
+        std::set<std::int32_t> groups;
+        for (const TPlannedChange& c : plan.Changes())
+            if (!c.Content.empty()) groups.insert(c.Group);
+        return groups;
+    };
+    EXPECT_TRUE(heldBy().empty());
+    std::vector<std::set<std::int32_t>> held;
+    BatchChangeHooks().AfterChange = [&](std::int32_t) { held.push_back(heldBy()); };
+    ASSERT_TRUE(ApplyBatchPlan(plan, TRenameJournalKind::Conversion).Ok);
+    BatchChangeHooks() = {};
+    ASSERT_EQ(held.size(), plan.Changes().size());
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        SCOPED_TRACE(plan.Changes()[k].Name);
+        EXPECT_LE(held[k].size(), 1u);
+        if (!held[k].empty()) {
+            EXPECT_EQ(*held[k].begin(), plan.Changes()[k].Group);
+        }
+    }
+    EXPECT_EQ(Read("0012m2zbp.ani").Answers[TopicT][1], "12");
+    EXPECT_EQ(Read("0020w1zbp.ani").TherapyForm, "z");
 }
 
 TEST_F(TerminationTest, AControlClientWhoseTerminationCannotBeWrittenKeepsItsFilesAsTheyWere)

@@ -188,6 +188,15 @@ TFileStamp FileStampOf(const fs::path& file)
     return stamp;
 }
 
+std::string NoFileReason(const fs::path& file)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(file, ec);
+    if (fs::is_directory(status)) return "unter dem Namen steht ein Ordner";
+    if (fs::exists(status)) return "unter dem Namen steht keine gewöhnliche Datei";
+    return "die Datei ist nicht mehr vorhanden";
+}
+
 bool WriteRenameJournal(const fs::path& folder, const TRenameJournal& journal, std::string& error,
                         const TListedFolder* disk)
 {
@@ -308,7 +317,7 @@ bool TListedFolder::Move(const std::string& from, const std::string& to, std::st
 {
     const TEntry* source = Find(from);
     if (!source) {
-        reason = "die Datei ist nicht mehr vorhanden";
+        reason = NoFileReason(folder / from);
         return false;
     }
     std::error_code ec;
@@ -332,6 +341,15 @@ bool TListedFolder::Move(const std::string& from, const std::string& to, std::st
         }
     entries[LowerAscii(to)].push_back(std::move(moved));
     return true;
+}
+
+bool IsRewriteLine(const TJournalRename& line) { return LowerAscii(line.From) == LowerAscii(line.To); }
+
+bool RewrittenSince(const TListedFolder& disk, const TJournalRename& line)
+{
+    TFileStamp now;
+    disk.File(line.From, &now);
+    return !line.Moved.Known || now != line.Moved;
 }
 
 TRenameState RenameStateOnDisk(const TListedFolder& disk, const TJournalRename& rename)

@@ -5,7 +5,8 @@
 // first rename a run writes every planned rename into the journal
 // "ZV_Umbenennung.txt" of the case folder (atomically), each with the size
 // and the time of last change of the file it will move (a rename keeps
-// both), and it marks every group in the journal as the group ends: done,
+// both), a conversion also every case file it rewrites under its own name,
+// and it marks every group in the journal as the group ends: done,
 // taken back, or left with changes that could not be taken back.  A run that
 // ends (finished or stopped by a failure) marks the journal as ended; a
 // finished run removes it.
@@ -154,6 +155,11 @@ private:
 // The stamp of a file (not through a link), or an unknown stamp.
 TFileStamp FileStampOf(const std::filesystem::path& file);
 
+// The German reason why no regular file stands under a name: a folder or
+// something else stands there, or nothing ("die Datei ist nicht mehr
+// vorhanden").
+std::string NoFileReason(const std::filesystem::path& file);
+
 // Whether a rename of the journal is done on disk: NotDone when its old name
 // holds the file it moves and its new name no file, Done the other way
 // round, Missing when neither name holds a file; Unclear for anything else
@@ -161,6 +167,15 @@ TFileStamp FileStampOf(const std::filesystem::path& file);
 // or a rename without a stamp).
 enum class TRenameState { NotDone, Done, Missing, Unclear };
 TRenameState RenameStateOnDisk(const TListedFolder& disk, const TJournalRename& rename);
+
+// A conversion's journal also names every case file a group rewrites under
+// its own name, in a line whose two names are that name (its stamp the
+// file's before the run): no rename, but a file whose stamp differs shows
+// that the group was begun.
+bool IsRewriteLine(const TJournalRename& line);
+// Whether the file of such a line was changed (or is gone) since the
+// journal was written.
+bool RewrittenSince(const TListedFolder& disk, const TJournalRename& line);
 
 // The client a journal name belongs to: its number and sex letter ("0012m").
 std::string JournalClientOf(const std::string& name);

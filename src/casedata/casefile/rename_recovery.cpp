@@ -68,6 +68,42 @@ std::string SetRightText(const fs::path& folder, const TRenameJournal& journal, 
     return text;
 }
 
+// The renames of a group without the lines of the files it rewrites under
+// their own names; `rewritten` tells whether one of those was changed.
+TJournalGroup RenamesOfGroup(const TListedFolder& disk, const TJournalGroup& group, bool& rewritten)
+{
+    TJournalGroup renames{group.Group, {}};
+    for (const TJournalRename* r : group.Renames) {
+        if (!IsRewriteLine(*r)) renames.Renames.push_back(r);
+        else rewritten = rewritten || RewrittenSince(disk, *r);
+    }
+    return renames;
+}
+
+// What a conversion's left journal says of its clients: those that may be
+// half converted (under new names in part or whole, or with files rewritten
+// under their names) and those not begun.
+std::string ConversionLeftText(const TRenameJournal& journal, const std::vector<TJournalGroup>& groups)
+{
+    TItems renamed, rewritten, pending;
+    for (const TJournalGroup& group : groups) {
+        const auto end = journal.Ends.find(group.Group);
+        if (end != journal.Ends.end() && end->second == TGroupEnd::Done) continue;
+        const bool left = end != journal.Ends.end() && end->second == TGroupEnd::Left;
+        const bool renames = std::any_of(group.Renames.begin(), group.Renames.end(),
+                                         [](const TJournalRename* r) { return !IsRewriteLine(*r); });
+        (!left ? pending : renames ? renamed : rewritten).AddClientsOf(group);
+    }
+    std::string text;
+    if (!renamed.Empty())
+        text += " Womöglich nicht vollständig konvertiert sind die Klienten " + renamed.Text() +
+                "; ihre Dateien tragen zum Teil oder ganz die neuen Namen.";
+    if (!rewritten.Empty())
+        text += " Womöglich nur zum Teil umgeschrieben sind die Dateien der Klienten " + rewritten.Text() + ".";
+    if (!pending.Empty()) text += " Nicht umbenannt und nicht konvertiert wurden die Klienten " + pending.Text() + ".";
+    return text + " Bitte führen Sie die Konvertierung erneut aus; danach wird die Datei entfernt.";
+}
+
 // What a left journal still holds.
 std::string LeftText(const fs::path& folder, const TRenameJournal& journal, const std::vector<TJournalGroup>& groups)
 {
@@ -97,12 +133,7 @@ std::string LeftText(const fs::path& folder, const TRenameJournal& journal, cons
             text += " Nicht vollständig zurückgenommen wurden die Umbenennungen der Klienten " + left.Text() +
                     "; bitte prüfen Sie deren Dateien.";
     } else {
-        if (!left.Empty())
-            text += " Womöglich nicht vollständig konvertiert sind die Klienten " + left.Text() +
-                    "; ihre Dateien tragen zum Teil oder ganz die neuen Namen.";
-        if (!pending.Empty())
-            text += " Nicht umbenannt und nicht konvertiert wurden die Klienten " + pending.Text() + ".";
-        text += " Bitte führen Sie die Konvertierung erneut aus; danach wird die Datei entfernt.";
+        text += ConversionLeftText(journal, groups);
     }
     return text + " Beim Programmstart wird nichts mehr umbenannt.";
 }
@@ -158,15 +189,22 @@ bool RecoverInterruptedRenames(const fs::path& folder, std::vector<std::string>*
             marks += RenameJournalMark(group, end);
         };
         std::vector<TRenameState> states;
-        for (const TJournalGroup& group : groups) {
-            if (journal.Ends.count(group.Group)) continue;
+        for (const TJournalGroup& lines : groups) {
+            if (journal.Ends.count(lines.Group)) continue;
+            bool rewritten = false;
+            const TJournalGroup group = RenamesOfGroup(disk, lines, rewritten);
             states.clear();
             for (const TJournalRename* r : group.Renames) states.push_back(RenameStateOnDisk(disk, *r));
             const auto count = [&](TRenameState s) { return std::count(states.begin(), states.end(), s); };
             const auto doneCount = count(TRenameState::Done);
             const auto unclearCount = count(TRenameState::Unclear);
-            // Not begun (a name without any file has nothing to set right).
-            if (doneCount == 0 && unclearCount == 0) continue;
+            // Not begun (a name without any file has nothing to set right),
+            // unless a file it rewrites under its name was changed: then it
+            // may be half done.
+            if (doneCount == 0 && unclearCount == 0) {
+                if (rewritten) mark(group.Group, TGroupEnd::Left);
+                continue;
+            }
             if (unclearCount > 0) {
                 for (std::size_t k = 0; k < states.size(); ++k)
                     if (states[k] == TRenameState::Unclear)
