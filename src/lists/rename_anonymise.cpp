@@ -70,11 +70,6 @@ void ResumeInterruptedRenaming()
         return;
     }
     const TListedFolder disk(folder);
-    const std::vector<TJournalGroup> groups = JournalGroups(journal);
-    const auto done = [&](const TJournalGroup& group) {
-        const auto mark = journal.Ends.find(group.Group);
-        return mark != journal.Ends.end() && mark->second == TGroupEnd::Done;
-    };
     const std::vector<std::string> split = SplitClientsOf(disk, journal);
     if (!split.empty()) {
         zv::ShowMessage(SplitClientsMessage(split) + " Es wurde nichts umbenannt.");
@@ -82,18 +77,19 @@ void ResumeInterruptedRenaming()
     }
     TBatchPlan plan;
     std::vector<std::string> changed;
-    for (const TJournalGroup& group : groups) {
-        if (done(group)) continue;
-        bool open = true, renamed = true;
+    for (const TJournalGroup& group : JournalGroups(journal)) {
+        const auto mark = journal.Ends.find(group.Group);
+        if (mark != journal.Ends.end() && mark->second == TGroupEnd::Done) continue;
+        bool open = true, done = true;
         for (const TJournalRename* r : group.Renames) {
             const TRenameState state = RenameStateOnDisk(disk, *r);
             open = open && state == TRenameState::NotDone;
-            renamed = renamed && state == TRenameState::Done;
+            done = done && state == TRenameState::Done;
         }
         if (open) {
             plan.BeginGroup();
             for (const TJournalRename* r : group.Renames) plan.Rename(r->From, r->To);
-        } else if (!renamed) {
+        } else if (!done) {
             for (const TJournalRename* r : group.Renames) changed.push_back("\"" + r->From + "\" -> \"" + r->To + "\"");
         }
     }

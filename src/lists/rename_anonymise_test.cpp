@@ -273,7 +273,8 @@ TEST_F(SplitClientTest, AClientLeftSplitStaysInTheJournalAndEveryMessageNamesItW
         CopyWithTimes(start, Folder());
         c.Since();
         const std::vector<std::string> names = Names();
-        const std::string both = "Auf ihre alte und ihre neue Nummer geteilt sind die Klienten 0012m/k10m";
+        const std::string both = "Die unterbrochene Umbenennung hat Klienten auf ihre alte und ihre neue Nummer "
+                                 "geteilt: 0012m/k10m.";
 
         // Two starts: nothing moved, the client named as split each time.
         for (int run = 1; run <= 2; ++run) {

@@ -37,6 +37,7 @@ public:
         for (const std::string& item : more) Add(item);
     }
     bool Empty() const { return items.empty(); }
+    const std::vector<std::string>& Items() const { return items; }
     std::string Text() const { return ShortListText(items); }
 
 private:
@@ -51,15 +52,6 @@ struct TSetRight {
     TItems Unclear;       // files that are not the ones the run moved
     TItems UnclearByName; // files of renames without a stamp whose names do not fit
 };
-
-// The sentence of the clients a renaming leaves split across two numbers.
-std::string SplitText(const TItems& split)
-{
-    return " Auf ihre alte und ihre neue Nummer geteilt sind die Klienten " + split.Text() +
-           ": ein Teil ihrer Dateien trägt noch die alte, ein Teil schon die neue Nummer. Bitte geben Sie allen "
-           "Dateien eines jeden dieser Klienten von Hand dieselbe Nummer; bis dahin bleibt die Datei " +
-           Quoted(RenameJournalName) + " erhalten und das Werkzeug \"Umbenennen\" benennt nichts um.";
-}
 
 std::string KindWord(const TRenameJournal& journal)
 {
@@ -97,7 +89,8 @@ std::string LeftText(const fs::path& folder, const TRenameJournal& journal, cons
         const auto end = journal.Ends.find(group.Group);
         if (end != journal.Ends.end() && end->second == TGroupEnd::Done) continue;
         if (end != journal.Ends.end() && end->second == TGroupEnd::Left) {
-            const std::vector<std::string> clients = renaming ? SplitClientsOf(disk, journal, group) : std::vector<std::string>();
+            const std::vector<std::string> clients =
+                renaming ? SplitClientsOf(disk, journal, group) : std::vector<std::string>();
             if (clients.empty()) left.AddClientsOf(group);
             else split.Add(clients);
             continue;
@@ -118,7 +111,9 @@ std::string LeftText(const fs::path& folder, const TRenameJournal& journal, cons
         if (!left.Empty())
             text += " Nicht vollständig zurückgenommen wurden die Umbenennungen der Klienten " + left.Text() +
                     "; bitte prüfen Sie deren Dateien.";
-        if (!split.Empty()) text += SplitText(split);
+        if (!split.Empty())
+            text += " " + SplitClientsMessage(split.Items()) +
+                    " Bis dahin benennt das Werkzeug \"Umbenennen\" nichts um.";
     } else {
         if (!left.Empty())
             text += " Womöglich nicht vollständig konvertiert sind die Klienten " + left.Text() +
