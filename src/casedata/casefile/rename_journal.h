@@ -22,6 +22,15 @@
 // journal (it resumes the groups not done, by the same rules); a
 // conversion's journal goes when the conversion has run again.
 //
+// A group that ends with some files under their old and some under their
+// new names (a file changed since the run moved it, so it is not moved
+// back) leaves its client split across two numbers.  The journal then stays
+// the record of that client: every message names it with both numbers, the
+// renaming tool renames nothing and no run replaces or removes the journal
+// until the user has given the client's files one number.  A journal written
+// by an older version has no stamps; its renames are judged by the names,
+// spelled exactly as the journal spells them.
+//
 // Renames never replace a file (zv::MoveFileNoReplace); nothing here
 // deletes a case file.  The journal is a file anyone may edit, so its names
 // are taken only as bare case file names of its own folder: one line with
