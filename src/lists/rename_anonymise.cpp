@@ -45,7 +45,9 @@ void ApplyRenamePlan(TBatchPlan& plan, const std::string& heading)
 // numbers it had planned before a new one may start: every group that is
 // not done, as long as each of its files is still the file the run was to
 // move under its old name and its new name is free.  A group of which that
-// is not true is not renamed and is named to the user.
+// is not true is not renamed and is named to the user.  While a client
+// stands split across its old and its new number, nothing is renamed and
+// the journal stays: the user gives its files one number first.
 void ResumeInterruptedRenaming()
 {
     const std::filesystem::path folder = BatchCaseFolder();
@@ -68,6 +70,11 @@ void ResumeInterruptedRenaming()
         return;
     }
     const TListedFolder disk(folder);
+    const std::vector<std::string> split = SplitClientsOf(disk, journal);
+    if (!split.empty()) {
+        zv::ShowMessage(SplitClientsMessage(split) + " Es wurde nichts umbenannt.");
+        return;
+    }
     TBatchPlan plan;
     std::vector<std::string> changed;
     for (const TJournalGroup& group : JournalGroups(journal)) {

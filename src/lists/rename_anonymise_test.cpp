@@ -1,10 +1,14 @@
 #include "lists/rename_anonymise.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
 #include <map>
 
 #include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/casefile/rename_journal.h"
+#include "casedata/model/helpers.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
 #include "lists/batch_changes.h"
@@ -190,6 +194,202 @@ TEST_F(RenameTest, AJournalLeftByAFailedRunMovesNothingLaterAndItsResumeLeavesAC
                               "Dateien dieser Klienten behalten ihre Namen.");
     EXPECT_EQ(ui.messages[1], "Dateien umbenannt!");
     EXPECT_FALSE(RenameJournalExists(Folder()));
+}
+
+bool Says(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The files of a folder copied with their times, so that their stamps stay.
+void CopyWithTimes(const fs::path& from, const fs::path& to)
+{
+    fs::remove_all(to);
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(from)) {
+        const fs::path copy = to / entry.path().filename();
+        fs::copy_file(entry.path(), copy);
+        fs::last_write_time(copy, fs::last_write_time(entry.path()));
+    }
+}
+
+// A renaming run stopped inside the group of client 0012m: 0012m0ebp.ani is
+// already k10m0ebp.ani, 0012m1ebp.ani is not yet renamed.
+class SplitClientTest : public RenameTest {
+protected:
+    SplitClientTest()
+    {
+        fs::create_directories(StartFolder / "Essential");
+        struct TStop {};
+        BatchChangeHooks().AfterChange = [](std::int32_t done) {
+            if (done == 1) throw TStop{};
+        };
+        ui.QueueYesNo(true);
+        EXPECT_THROW(Rename("k", "10"), TStop);
+        BatchChangeHooks() = {};
+        ui.Clear();
+    }
+    ~SplitClientTest() override { BatchChangeHooks() = {}; }
+
+    // The journal as the previous version wrote it: no stamps.
+    void DropStamps()
+    {
+        TRenameJournal journal;
+        ASSERT_EQ(ReadRenameJournal(Folder(), journal), TRenameJournalRead::Read);
+        for (TJournalRename& r : journal.Renames) r.Moved = {};
+        std::ofstream(Folder() / RenameJournalName, std::ios::binary) << RenameJournalText(journal);
+    }
+    const std::vector<std::string> stopped = {"0012m1ebp.ani", "0012w0ebp.ani", "0020d0ebp.ani", "0031m0ebp.ani",
+                                            RenameJournalName, "k10m0ebp.ani"};
+};
+
+TEST_F(SplitClientTest, AClientLeftSplitStaysInTheJournalAndEveryMessageNamesItWithBothNumbers)
+{
+    struct TCase {
+        const char* What;
+        std::function<void()> Since;      // what happened before the next start
+        std::string Files;                              // how the start names the files it left
+        std::vector<std::string> Finished;              // the folder once the client is whole again
+        bool Kept;                                      // the client kept its old number then
+    };
+    const TCase cases[] = {
+        {"the moved file touched, its bytes the same",
+         [this] {
+             const fs::path file = Folder() / "k10m0ebp.ani";
+             fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(5));
+         },
+         "weil sie nicht mehr die Dateien der unterbrochenen Umbenennung sind",
+         {"0012m0ebp.ani", "0012m1ebp.ani", "0012w0ebp.ani", "0020d0ebp.ani", "k12m0ebp.ani"}, true},
+        {"a journal without stamps whose new name is spelled otherwise",
+         [this] {
+             DropStamps();
+             fs::rename(Folder() / "k10m0ebp.ani", Folder() / "K10M0EBP.ani");
+         },
+         "stammt von einer älteren Version des Programms",
+         {"0020d0ebp.ani", "k10m0ebp.ani", "k10m1ebp.ani", "k10w0ebp.ani", "k12m0ebp.ani"}, false},
+    };
+    ASSERT_EQ(Names(), stopped);
+    const fs::path start = folder.Path() / "Kopie";
+    CopyWithTimes(Folder(), start);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        CopyWithTimes(start, Folder());
+        c.Since();
+        const std::vector<std::string> names = Names();
+        const std::string both = "Die unterbrochene Umbenennung hat Klienten auf ihre alte und ihre neue Nummer "
+                                 "geteilt: 0012m/k10m.";
+
+        // Two starts: nothing moved, the client named as split each time.
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            ui.Clear();
+            ASSERT_TRUE(RunStartChecks());
+            EXPECT_EQ(Names(), names);
+            ASSERT_EQ(ui.messages.size(), 1u);
+            const std::string& said = ui.messages[0];
+            EXPECT_TRUE(Says(said, both)) << said;
+            EXPECT_FALSE(Says(said, "Alle ihre Umbenennungen sind ausgeführt")) << said;
+            EXPECT_TRUE(run == 2 || Says(said, c.Files)) << said;
+        }
+
+        // The renaming tool renames nothing and keeps the journal.
+        ui.Clear();
+        ui.QueueYesNo(true);
+        Rename("x", "50");
+        EXPECT_EQ(Names(), names);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0], "Die unterbrochene Umbenennung hat Klienten auf ihre alte und ihre neue Nummer "
+                                  "geteilt: 0012m/k10m. Bitte geben Sie zuerst allen Dateien eines jeden dieser "
+                                  "Klienten von Hand dieselbe Nummer; bis dahin bleibt die Datei "
+                                  "\"ZV_Umbenennung.txt\" erhalten. Es wurde nichts umbenannt.");
+        EXPECT_TRUE(ui.questions.empty());
+
+        // Nor does any other run replace that journal.
+        const std::string journal = CaseBytes(RenameJournalName);
+        TRenameJournal other;
+        other.Kind = TRenameJournalKind::Conversion;
+        other.Renames = {{1, "0031m0ebp.ani", "0031m0kbp.ani", {}}};
+        std::string error;
+        EXPECT_FALSE(WriteRenameJournal(Folder(), other, error));
+        EXPECT_EQ(error.rfind("Die unterbrochene Umbenennung hat Klienten auf ihre alte und ihre neue Nummer "
+                              "geteilt: 0012m/k10m.", 0), 0u) << error;
+        EXPECT_EQ(CaseBytes(RenameJournalName), journal);
+
+        // Once its files have one number again, the tool finishes the rest.
+        for (const std::string& name : Names())
+            if (LowerAscii(name) == "k10m0ebp.ani") fs::rename(Folder() / name, Folder() / "0012m0ebp.ani");
+        ui.Clear();
+        ui.QueueYesNo(true);
+        Rename("x", "50");
+        EXPECT_EQ(Names(), c.Finished);
+        ASSERT_EQ(ui.messages.size(), c.Kept ? 2u : 1u);
+        EXPECT_EQ(Says(ui.messages[0], "Die Dateien dieser Klienten behalten ihre Namen."), c.Kept) << ui.messages[0];
+        EXPECT_EQ(ui.messages.back(), "Dateien umbenannt!");
+        EXPECT_FALSE(RenameJournalExists(Folder()));
+    }
+}
+
+TEST_F(SplitClientTest, AJournalWithoutStampsIsSetRightByNameAndTheToolFinishesIt)
+{
+    DropStamps();
+    ASSERT_TRUE(RunStartChecks());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"0012m0ebp.ani", "0012m1ebp.ani", "0012w0ebp.ani", "0020d0ebp.ani",
+                                                 "0031m0ebp.ani", RenameJournalName}));
+    EXPECT_EQ(CaseBytes("0012m0ebp.ani"), original["0012m0ebp.ani"]);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(Says(ui.messages[0], "stehen die Dateien der Klienten 0012m, 0012w wieder unter ihren alten Namen"))
+        << ui.messages[0];
+    EXPECT_TRUE(Says(ui.messages[0], "Ausstehend sind 4 Umbenennungen der Klienten 0012m, 0012w, 0031m."))
+        << ui.messages[0];
+
+    ui.Clear();
+    ui.QueueYesNo(true);
+    Rename("x", "50");
+    ExpectNoFileLost(planned);
+    for (const auto& [from, to] : planned) EXPECT_TRUE(fs::exists(Folder() / to)) << to;
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Dateien umbenannt!"});
+    EXPECT_FALSE(RenameJournalExists(Folder()));
+}
+
+// A journal whose last line lost its line end (a torn write): the start
+// marks it without joining that line, so it reads at every later start and
+// the renaming tool takes it.
+TEST_F(RenameTest, ACutJournalStaysReadableAfterTwoStarts)
+{
+    fs::create_directories(StartFolder / "Essential");
+    const std::string head = "ZELVARION Umbenennung\r\nUmbenennen";
+    const std::string rename = "\r\n1$0031m0ebp.ani$k12m0ebp.ani";
+    const std::string cases[] = {
+        "ZELVARION Umbenennung\nUmbenennen",   // the kind line without its line end
+        head + "\r",                           // a lone carriage return
+        head + rename,                         // a rename without its line end
+        head + rename + "\r\n=1$erledigt",     // a whole mark without its line end
+        head + rename + "\r\n=1$erl",          // a mark cut off
+    };
+    const auto names = Names();
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        std::ofstream(Folder() / RenameJournalName, std::ios::binary) << text;
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            ui.Clear();
+            ASSERT_TRUE(RunStartChecks());
+            TRenameJournal journal;
+            ASSERT_EQ(ReadRenameJournal(Folder(), journal), TRenameJournalRead::Read);
+            EXPECT_TRUE(journal.Ended);
+            EXPECT_FALSE(journal.CutOff);
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_FALSE(Says(ui.messages[0], "kann aber nicht gelesen werden")) << ui.messages[0];
+        }
+        EXPECT_EQ(Names().size(), names.size() + 1);
+
+        // The renaming tool finishes what the journal still holds.
+        ui.Clear();
+        ui.QueueYesNo(true);
+        Rename("x", "50");
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_FALSE(Says(ui.messages[0], "kann aber nicht gelesen werden")) << ui.messages[0];
+        EXPECT_FALSE(RenameJournalExists(Folder()));
+        if (fs::exists(Folder() / "k12m0ebp.ani")) fs::rename(Folder() / "k12m0ebp.ani", Folder() / "0031m0ebp.ani");
+        EXPECT_EQ(Names(), names);
+    }
 }
 
 class AnonymiseTest : public ListsTest {};

@@ -147,12 +147,15 @@ private:
 };
 
 // Whether `journal` holds a rename from `to` back to `from` of a file with
-// this stamp: the only way the recovery may move a file.
+// this stamp, or without a stamp of the file spelled as its new name: the
+// only way the recovery may move a file.
 bool RenameBackAllowed(const TRenameJournal& journal, const std::string& before, const std::string& after,
                        const TFileStamp& stamp)
 {
-    for (const TJournalRename& r : journal.Renames)
-        if (LowerAscii(r.To) == LowerAscii(before) && r.From == after && r.Moved == stamp) return true;
+    for (const TJournalRename& r : journal.Renames) {
+        if (LowerAscii(r.To) != LowerAscii(before) || r.From != after) continue;
+        if (r.Moved.Known ? r.Moved == stamp : r.To == before) return true;
+    }
     return false;
 }
 

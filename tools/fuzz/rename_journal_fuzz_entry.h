@@ -4,9 +4,10 @@
 // whose text does not read back as the same journal.  Then runs the start's
 // recovery with the bytes as the journal of a small fixed case folder (made
 // once, restored before each input) and aborts when it moves a file the
-// journal does not rename back with that file's stamp, loses, copies or
-// changes a file, reaches a folder, a link or a file outside, leaves a
-// journal it read unmarked, or moves anything at a second start.
+// journal does not rename back with that file's stamp (or, for a rename
+// without a stamp, under exactly its new name), loses, copies or changes a
+// file, reaches a folder, a link or a file outside, leaves a journal it read
+// unmarked or no longer readable, or moves anything at a second start.
 #pragma once
 
 #include <cstddef>

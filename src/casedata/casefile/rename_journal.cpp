@@ -130,6 +130,9 @@ TRenameJournalRead ParseRenameJournal(std::string_view text, TRenameJournal& jou
 {
     journal = {};
     TRenameJournal read;
+    // Cut off when the last line of the whole text has no line end, be it
+    // a mark, a rename or the kind line itself.
+    read.CutOff = !text.empty() && text.back() != '\n';
     std::string_view line;
     const auto next = [&] { return TakeTextLine(text, line); };
     if (!next() || line != Title) return TRenameJournalRead::Unreadable;
@@ -137,7 +140,6 @@ TRenameJournalRead ParseRenameJournal(std::string_view text, TRenameJournal& jou
     if (line == "Umbenennen") read.Kind = TRenameJournalKind::Renaming;
     else if (line == "Konvertierung") read.Kind = TRenameJournalKind::Conversion;
     else return TRenameJournalRead::Unreadable;
-    read.CutOff = !text.empty() && text.back() != '\n';
     read.Renames.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     while (!text.empty()) {
         next();
@@ -208,8 +210,19 @@ bool WriteRenameJournal(const fs::path& folder, const TRenameJournal& journal, s
             return false;
         }
     }
-    TRenameJournal stamped = journal;
     std::optional<TListedFolder> listed;
+    // The journal of a renaming that left clients split stays the record of
+    // them: it is never replaced.
+    TRenameJournal there;
+    if (ReadRenameJournal(folder, there) == TRenameJournalRead::Read && there.Kind == TRenameJournalKind::Renaming) {
+        if (!disk) disk = &listed.emplace(folder);
+        const std::vector<std::string> split = SplitClientsOf(*disk, there);
+        if (!split.empty()) {
+            error = SplitClientsMessage(split);
+            return false;
+        }
+    }
+    TRenameJournal stamped = journal;
     for (TJournalRename& r : stamped.Renames) {
         if (r.Moved.Known) continue;
         if (!disk) disk = &listed.emplace(folder);
@@ -247,7 +260,21 @@ std::string UnusableRenameJournalMessage(const fs::path& folder, TRenameJournalR
 
 void MarkRenameJournal(const fs::path& folder, const std::string& marks)
 {
-    if (!marks.empty()) zv::AppendToFile(folder / RenameJournalName, marks);
+    if (marks.empty()) return;
+    const fs::path file = folder / RenameJournalName;
+    const std::optional<std::string> text = zv::ReadFileBytes(file);
+    if (!text) return;
+    if (text->empty() || text->back() == '\n') {
+        zv::AppendToFile(file, marks);
+        return;
+    }
+    // The last line lost its line end (a write cut off): a mark appended
+    // now would join that line.  The journal is written anew as read (a
+    // mark cut off while it was written passed over) with the marks after
+    // it; one that cannot be read is left as it is.
+    TRenameJournal journal;
+    if (ParseRenameJournal(*text, journal) != TRenameJournalRead::Read) return;
+    zv::WriteFileAtomically(file, RenameJournalText(journal) + marks);
 }
 
 void RemoveRenameJournal(const fs::path& folder)
@@ -354,12 +381,70 @@ bool RewrittenSince(const TListedFolder& disk, const TJournalRename& line)
 
 TRenameState RenameStateOnDisk(const TListedFolder& disk, const TJournalRename& rename)
 {
-    TFileStamp from, to;
-    const bool atFrom = !disk.File(rename.From, &from).empty();
-    const bool atTo = !disk.File(rename.To, &to).empty();
-    if (!atFrom && !atTo) return TRenameState::Missing;
-    if (!rename.Moved.Known) return TRenameState::Unclear;
-    if (atFrom && !atTo && from == rename.Moved) return TRenameState::NotDone;
-    if (atTo && !atFrom && to == rename.Moved) return TRenameState::Done;
-    return TRenameState::Unclear;
+    TFileStamp fromStamp, toStamp;
+    const fs::path from = disk.File(rename.From, &fromStamp);
+    const fs::path to = disk.File(rename.To, &toStamp);
+    if (from.empty() && to.empty()) return TRenameState::Missing;
+    if (!from.empty() && !to.empty()) return TRenameState::Unclear;
+    // A rename without a stamp (a journal of an older version) is judged
+    // by the name alone: the file must be spelled as the journal spells it.
+    const auto moved = [&](const fs::path& file, const std::string& name, const TFileStamp& stamp) {
+        return rename.Moved.Known ? stamp == rename.Moved : file.filename().string() == name;
+    };
+    if (!from.empty()) return moved(from, rename.From, fromStamp) ? TRenameState::NotDone : TRenameState::Unclear;
+    return moved(to, rename.To, toStamp) ? TRenameState::Done : TRenameState::Unclear;
+}
+
+std::vector<std::string> SplitClientsOf(const TListedFolder& disk, const TRenameJournal& journal,
+                                        const TJournalGroup& group)
+{
+    std::vector<std::string> clients;
+    const auto mark = journal.Ends.find(group.Group);
+    if (mark == journal.Ends.end() || mark->second != TGroupEnd::Left) return clients;
+    // Where each rename stands by its names: under the old one, the new one.
+    std::vector<std::pair<bool, bool>> at;
+    bool atOld = false, atNew = false;
+    for (const TJournalRename* r : group.Renames) {
+        const bool from = !disk.File(r->From).empty();
+        const bool to = !disk.File(r->To).empty();
+        at.emplace_back(from && !to, to && !from);
+        atOld = atOld || at.back().first;
+        atNew = atNew || at.back().second;
+    }
+    if (!atOld || !atNew) return clients;
+    // The clients with files on both sides; when the split runs between the
+    // clients of one number, every client of the group.
+    const auto add = [&](bool bothSidesOnly) {
+        for (std::size_t k = 0; k < group.Renames.size(); ++k) {
+            const std::string from = JournalClientOf(group.Renames[k]->From);
+            bool old = false, moved = false;
+            for (std::size_t j = 0; j < group.Renames.size(); ++j) {
+                if (JournalClientOf(group.Renames[j]->From) != from) continue;
+                old = old || at[j].first;
+                moved = moved || at[j].second;
+            }
+            if (bothSidesOnly && !(old && moved)) continue;
+            std::string both = from + "/" + JournalClientOf(group.Renames[k]->To);
+            if (std::find(clients.begin(), clients.end(), both) == clients.end()) clients.push_back(std::move(both));
+        }
+    };
+    add(true);
+    if (clients.empty()) add(false);
+    return clients;
+}
+
+std::vector<std::string> SplitClientsOf(const TListedFolder& disk, const TRenameJournal& journal)
+{
+    std::vector<std::string> clients;
+    for (const TJournalGroup& group : JournalGroups(journal))
+        for (std::string& client : SplitClientsOf(disk, journal, group)) clients.push_back(std::move(client));
+    return clients;
+}
+
+std::string SplitClientsMessage(const std::vector<std::string>& clients)
+{
+    return "Die unterbrochene Umbenennung hat Klienten auf ihre alte und ihre neue Nummer geteilt: " +
+           ShortListText(clients) +
+           ". Bitte geben Sie zuerst allen Dateien eines jeden dieser Klienten von Hand dieselbe Nummer; bis dahin "
+           "bleibt die Datei \"" + std::string(RenameJournalName) + "\" erhalten.";
 }

@@ -23,6 +23,15 @@
 // journal (it resumes the groups not done, by the same rules); a
 // conversion's journal goes when the conversion has run again.
 //
+// A group that ends with some files under their old and some under their
+// new names (a file changed since the run moved it, so it is not moved
+// back) leaves its client split across two numbers.  The journal then stays
+// the record of that client: every message names it with both numbers, the
+// renaming tool renames nothing and no run replaces or removes the journal
+// until the user has given the client's files one number.  A journal written
+// by an older version has no stamps; its renames are judged by the names,
+// spelled exactly as the journal spells them.
+//
 // Renames never replace a file (zv::MoveFileNoReplace); nothing here
 // deletes a case file.  The journal is a file anyone may edit, so its names
 // are taken only as bare case file names of its own folder: one line with
@@ -101,7 +110,9 @@ enum class TRenameJournalRead {
 TRenameJournalRead ParseRenameJournal(std::string_view text, TRenameJournal& journal);
 
 // False (and the German message in `error`) when the journal could not be
-// written or one of its names is no journal name; nothing is written then.
+// written, one of its names is no journal name, or the folder holds the
+// journal of a renaming that left a client split (SplitClientsOf), which is
+// never replaced; nothing is written then.
 // A rename without a stamp gets the stamp of the file under its old name, if
 // there is one: as `disk` lists it, or a listing of the folder made now.
 class TListedFolder;
@@ -113,7 +124,8 @@ TRenameJournalRead ReadRenameJournal(const std::filesystem::path& folder, TRenam
 std::string UnusableRenameJournalMessage(const std::filesystem::path& folder, TRenameJournalRead why);
 // Appends marks to the journal (their lines); a mark that does not reach the
 // disk is lost without harm, since a group without a mark is judged by the
-// files on disk.
+// files on disk.  A mark never joins a line: a journal whose last line has
+// no line end is written anew, whole, with the marks.
 void MarkRenameJournal(const std::filesystem::path& folder, const std::string& marks);
 void RemoveRenameJournal(const std::filesystem::path& folder);
 bool RenameJournalExists(const std::filesystem::path& folder);
@@ -163,8 +175,10 @@ std::string NoFileReason(const std::filesystem::path& file);
 // Whether a rename of the journal is done on disk: NotDone when its old name
 // holds the file it moves and its new name no file, Done the other way
 // round, Missing when neither name holds a file; Unclear for anything else
-// (both names holding a file, or a file that is not the one the run moved,
-// or a rename without a stamp).
+// (both names holding a file, or a file that is not the one the run moved).
+// The file a rename moves is the one with its stamp; for a rename without a
+// stamp (written by an older version) the one spelled exactly as the
+// journal names it.
 enum class TRenameState { NotDone, Done, Missing, Unclear };
 TRenameState RenameStateOnDisk(const TListedFolder& disk, const TJournalRename& rename);
 
@@ -188,6 +202,21 @@ struct TJournalGroup {
 // The groups in the order in which they first appear (pointing into the
 // journal).
 std::vector<TJournalGroup> JournalGroups(const TRenameJournal& journal);
+
+// The clients a group leaves split across two numbers, as "old/new"
+// ("0012m/k10m"): a group that ended with changes left (marked so by the
+// run or by the start) of which some files stand under their old names and
+// some under their new ones, by the names alone.  Named are the clients
+// with files under both; when the split runs between the clients of one
+// number, every client of the group.  Empty when the group is not split.
+// Such a client stays in the journal until its files are under one number
+// again.
+std::vector<std::string> SplitClientsOf(const TListedFolder& disk, const TRenameJournal& journal,
+                                        const TJournalGroup& group);
+// Those of every group of the journal.
+std::vector<std::string> SplitClientsOf(const TListedFolder& disk, const TRenameJournal& journal);
+// The German message that such clients are set right first.
+std::string SplitClientsMessage(const std::vector<std::string>& clients);
 
 // Items for a message, "a, b, c und 4 weitere": at most ten named.
 std::string ShortListText(const std::vector<std::string>& items);

@@ -6,7 +6,6 @@
 #include <unordered_set>
 
 #include "casedata/casefile/rename_journal.h"
-#include "platform/atomic_file.h"
 #include "platform/file_moves.h"
 #include "platform/ui_services.h"
 
@@ -33,7 +32,12 @@ public:
             last = std::move(client);
         }
     }
+    void Add(const std::vector<std::string>& more)
+    {
+        for (const std::string& item : more) Add(item);
+    }
     bool Empty() const { return items.empty(); }
+    const std::vector<std::string>& Items() const { return items; }
     std::string Text() const { return ShortListText(items); }
 
 private:
@@ -46,6 +50,7 @@ struct TSetRight {
     TItems RenamedBack;   // clients
     TItems NotBack;       // "x" in "y" (reason)
     TItems Unclear;       // files that are not the ones the run moved
+    TItems UnclearByName; // files of renames without a stamp whose names do not fit
 };
 
 std::string KindWord(const TRenameJournal& journal)
@@ -65,6 +70,11 @@ std::string SetRightText(const fs::path& folder, const TRenameJournal& journal, 
     if (!done.Unclear.Empty())
         text += " Nicht angerührt wurden die Dateien " + done.Unclear.Text() +
                 ", weil sie nicht mehr die Dateien der unterbrochenen Umbenennung sind. Bitte prüfen Sie diese Dateien.";
+    if (!done.UnclearByName.Empty())
+        text += " Nicht angerührt wurden die Dateien " + done.UnclearByName.Text() + ": die Datei " +
+                Quoted(RenameJournalName) +
+                " stammt von einer älteren Version des Programms, die nur die Namen der Dateien festhielt, und "
+                "diese Namen passen nicht genau zu den Dateien im Verzeichnis. Bitte prüfen Sie diese Dateien.";
     return text;
 }
 
@@ -105,15 +115,20 @@ std::string ConversionLeftText(const TRenameJournal& journal, const std::vector<
 }
 
 // What a left journal still holds.
-std::string LeftText(const fs::path& folder, const TRenameJournal& journal, const std::vector<TJournalGroup>& groups)
+std::string LeftText(const fs::path& folder, const TRenameJournal& journal, const std::vector<TJournalGroup>& groups,
+                     const TListedFolder& disk)
 {
-    TItems pending, left;
+    const bool renaming = journal.Kind == TRenameJournalKind::Renaming;
+    TItems pending, left, split;
     std::int32_t pendingRenames = 0;
     for (const TJournalGroup& group : groups) {
         const auto end = journal.Ends.find(group.Group);
         if (end != journal.Ends.end() && end->second == TGroupEnd::Done) continue;
         if (end != journal.Ends.end() && end->second == TGroupEnd::Left) {
-            left.AddClientsOf(group);
+            const std::vector<std::string> clients =
+                renaming ? SplitClientsOf(disk, journal, group) : std::vector<std::string>();
+            if (clients.empty()) left.AddClientsOf(group);
+            else split.Add(clients);
             continue;
         }
         pending.AddClientsOf(group);
@@ -122,16 +137,19 @@ std::string LeftText(const fs::path& folder, const TRenameJournal& journal, cons
     std::string text = "Im Verzeichnis " + Quoted(folder.string()) + " liegt die Datei " + Quoted(RenameJournalName) +
                        " zu einer " + (journal.Kind == TRenameJournalKind::Renaming ? "Umbenennung" : "Konvertierung") +
                        ", die nicht zu Ende geführt wurde.";
-    if (journal.Kind == TRenameJournalKind::Renaming) {
+    if (renaming) {
         if (!pending.Empty())
             text += " Ausstehend sind " + std::to_string(pendingRenames) + " Umbenennungen der Klienten " +
-                    pending.Text() +
-                    ". Das Werkzeug \"Umbenennen\" setzt sie mit den damals geplanten Nummern fort.";
-        else
+                    pending.Text() + ". Das Werkzeug \"Umbenennen\" setzt sie mit den damals geplanten Nummern fort" +
+                    (split.Empty() ? "." : ", sobald kein Klient mehr geteilt ist.");
+        else if (left.Empty() && split.Empty())
             text += " Alle ihre Umbenennungen sind ausgeführt; das Werkzeug \"Umbenennen\" schließt sie ab.";
         if (!left.Empty())
             text += " Nicht vollständig zurückgenommen wurden die Umbenennungen der Klienten " + left.Text() +
                     "; bitte prüfen Sie deren Dateien.";
+        if (!split.Empty())
+            text += " " + SplitClientsMessage(split.Items()) +
+                    " Bis dahin benennt das Werkzeug \"Umbenennen\" nichts um.";
     } else {
         text += ConversionLeftText(journal, groups);
     }
@@ -178,10 +196,10 @@ bool RecoverInterruptedRenames(const fs::path& folder, std::vector<std::string>*
     bool ok = true;
     std::string message;
     const std::vector<TJournalGroup> groups = JournalGroups(journal);
+    TListedFolder disk(folder);
     if (!journal.Ended) {
         // The run stopped in the middle: only a group that has no mark can be
         // half done, and only the files the run moved are moved back.
-        TListedFolder disk(folder);
         TSetRight done;
         std::string marks;
         const auto mark = [&](std::int32_t group, TGroupEnd end) {
@@ -206,9 +224,11 @@ bool RecoverInterruptedRenames(const fs::path& folder, std::vector<std::string>*
                 continue;
             }
             if (unclearCount > 0) {
-                for (std::size_t k = 0; k < states.size(); ++k)
-                    if (states[k] == TRenameState::Unclear)
-                        done.Unclear.Add(Quoted(group.Renames[k]->From) + " / " + Quoted(group.Renames[k]->To));
+                for (std::size_t k = 0; k < states.size(); ++k) {
+                    if (states[k] != TRenameState::Unclear) continue;
+                    const TJournalRename& r = *group.Renames[k];
+                    (r.Moved.Known ? done.Unclear : done.UnclearByName).Add(Quoted(r.From) + " / " + Quoted(r.To));
+                }
                 mark(group.Group, TGroupEnd::Left);
                 ok = false;
                 continue;
@@ -240,15 +260,13 @@ bool RecoverInterruptedRenames(const fs::path& folder, std::vector<std::string>*
             std::error_code ec;
             zv::SyncFolder(folder, ec);
         }
-        // The marks are appended; a journal whose last mark the crash cut
-        // off is written anew instead, without it.  When neither can be
-        // written, the next start looks again and finds nothing more to
-        // move.
+        // The marks go into the journal (written anew when the crash cut its
+        // last line).  When they cannot be written, the next start looks
+        // again and finds nothing more to move.
         journal.Ended = true;
-        if (journal.CutOff) zv::WriteFileAtomically(folder / RenameJournalName, RenameJournalText(journal));
-        else MarkRenameJournal(folder, marks + RenameJournalEndMark());
+        MarkRenameJournal(folder, marks + RenameJournalEndMark());
         message = SetRightText(folder, journal, done) + " ";
     }
-    zv::ShowMessage(message + LeftText(folder, journal, groups));
+    zv::ShowMessage(message + LeftText(folder, journal, groups, disk));
     return ok;
 }
