@@ -581,18 +581,23 @@ void TZvDialog::PutFocusOn(QWidget& control)
     if (textWindow && qobject_cast<QPushButton*>(&control)) tabbedTo = &control;
 }
 
-void TZvDialog::KeysFollowQuestion(const std::string& clicked, const TQuestionButtons& buttons)
+QAbstractButton* TZvDialog::QuestionAsked() const
+{
+    if (windowQuestion.No == nullptr) return nullptr;
+    auto* no = findChild<QAbstractButton*>(QString::fromLatin1(windowQuestion.No));
+    return no != nullptr && no->isVisibleTo(this) && no->isEnabled() ? no : nullptr;
+}
+
+void TZvDialog::KeysFollowQuestion(const std::string& clicked)
 {
     // A click that closed the window leaves the keys alone.
-    if (!isVisible()) return;
+    if (!isVisible() || windowQuestion.No == nullptr) return;
     const auto button = [this](const char* name) { return findChild<QWidget*>(QString::fromLatin1(name)); };
-    // Asked while its "Nein" is shown.
-    const QWidget* no = button(buttons.No);
-    const bool asking = no != nullptr && no->isVisibleTo(this);
+    const bool asking = QuestionAsked() != nullptr;
     QWidget* target = nullptr;
-    if (clicked == buttons.Ask && asking) target = button(buttons.No);
-    else if (clicked == buttons.No) target = button(buttons.Ask);
-    else if (clicked == buttons.Yes && !asking) FocusFirstStop();
+    if (clicked == windowQuestion.Ask && asking) target = button(windowQuestion.No);
+    else if (clicked == windowQuestion.No) target = button(windowQuestion.Ask);
+    else if (clicked == windowQuestion.Yes && !asking) FocusFirstStop();
     if (target != nullptr) PutFocusOn(*target);
 }
 
@@ -698,9 +703,21 @@ bool TZvDialog::EnterInField(QLineEdit& field, QEvent* event)
     // Accepted, or the key would go on to the parents of the field.
     event->accept();
     if (!alive || !fieldAlive) return true;
-    if (taken || prompts > 0 || enterRefused || field.property("zvKeepsEnter").toBool()) return true;
-    PressEnterButton();
+    if (!taken && prompts == 0 && !enterRefused && !field.property("zvKeepsEnter").toBool()) {
+        PromptCounter counter;
+        PressEnterButton();
+        prompts = counter.count;
+    }
+    // A message of this Enter refused what the field holds, and the keys
+    // are back in it: the correction replaces the refused text.
+    if (alive && fieldAlive && prompts > 0 && focusWidget() == &field) FocusRefusedField(field);
     return true;
+}
+
+void TZvDialog::FocusRefusedField(QLineEdit& field)
+{
+    if (focusWidget() != &field) PutFocusOn(field);
+    field.selectAll();
 }
 
 bool TZvDialog::eventFilter(QObject* watched, QEvent* event)
@@ -719,6 +736,15 @@ bool TZvDialog::eventFilter(QObject* watched, QEvent* event)
 
 void TZvDialog::keyPressEvent(QKeyEvent* event)
 {
+    // Escape at a question of the window answers it "Nein": the window stays
+    // as it was before the question.
+    if (event->matches(QKeySequence::Cancel)) {
+        if (QAbstractButton* no = QuestionAsked()) {
+            event->accept();
+            no->click();
+            return;
+        }
+    }
     if (IsEnter(event)) {
         event->accept();
         auto* focused = qobject_cast<QPushButton*>(focusWidget());

@@ -13,12 +13,15 @@
 //   the handler of its "Abbrechen" or "Beenden" button, with its writes).
 //   The handler closes the window with Close(); a handler that refuses
 //   leaves it open, whichever way the user tried to close it.  Close() is
-//   the program's own close and runs no cancel rule.
+//   the program's own close and runs no cancel rule.  Escape at a question
+//   the window asks in itself (SetQuestion) answers it "Nein" instead.
 // - Enter has one policy per form: it presses the focused push button, else
 //   the form's Enter button (SetEnterButton), else nothing.  An Enter that
 //   ends the editing of a field with a message, or that the form refused
 //   (RefuseEnter), presses nothing more, so one key never gives two message
 //   boxes.  In a window of texts (KeepEnterInTexts) Enter stays in the text.
+// - A field the keys come back to after its entry was refused shows its
+//   text selected, so that the correction replaces it (FocusRefusedField).
 // - A field the user leaves for a button that needs no field's value
 //   (NeedNoFieldValue: cancelling, help) runs no check: the form asks
 //   FocusOnButtonWithoutFieldValue where the field ends its editing.
@@ -116,20 +119,30 @@ protected:
     // in a window of texts Enter presses the button there.
     void PutFocusOn(QWidget& control);
     // A question the window asks in a panel of its own ("Wirklich löschen?
-    // Ja / Nein"), called after the handler of the clicked button, once the
-    // controls show the model: while it is asked (its "Nein" shown) the keys
-    // are at its "Nein"; answered "Nein", back at the button that asked it;
-    // answered "Ja", in the window's first field.  Nothing when the click
-    // closed the window.
+    // Ja / Nein"), by the names of the button that asks it and of its two
+    // answers.  While it is asked (its "Nein" shown) Escape answers "Nein"
+    // (it clicks that button) and leaves the window open; the close box
+    // still runs the window's cancel rule.
     struct TQuestionButtons {
         const char* Ask;
         const char* No;
         const char* Yes;
     };
-    void KeysFollowQuestion(const std::string& clicked, const TQuestionButtons& buttons);
+    void SetQuestion(const TQuestionButtons& buttons) { windowQuestion = buttons; }
+    // Called after the handler of the clicked button, once the controls
+    // show the model: while the question is asked the keys are at its
+    // "Nein"; answered "Nein", back at the button that asked it; answered
+    // "Ja", in the window's first field.  Nothing when the click closed the
+    // window.
+    void KeysFollowQuestion(const std::string& clicked);
     // Called while a field ends its editing on Enter: the entry was refused,
     // so the Enter presses no button.
     void RefuseEnter() { enterRefused = true; }
+    // Sends the keys back to a field whose entry was refused, its text
+    // selected, so that what the user types next replaces the refused text.
+    // A field that keeps the keys through a message of its own Enter (its
+    // check, or the button the Enter pressed) gets the same by itself.
+    void FocusRefusedField(QLineEdit& field);
     // These buttons do not need the value of the field the user leaves for
     // them (cancelling, help, a choice that shows the item anew): a click
     // takes the focus before it presses the button, and a message of the
@@ -171,12 +184,15 @@ private:
     bool WatchFocus(QObject* watched, QEvent* event);
     void PressEnterButton();
     bool EnterInField(QLineEdit& field, QEvent* event);
+    // The "Nein" of the question while it is asked, else nullptr.
+    QAbstractButton* QuestionAsked() const;
 
     QPointer<QPushButton> enterButton;
     QPointer<QWidget> mainText;
     QPointer<QWidget> tabbedTo;
     std::vector<QPointer<QWidget>> tabLast;
     std::vector<QString> tabOrder;
+    TQuestionButtons windowQuestion{};
     QPointer<QWidget> opener;          // the window that had the keyboard when this one showed
     std::unique_ptr<QObject> focusWatch;   // watches the controls for FollowFocus, gone before they are
     QPointer<QWidget> focusAtHide;     // the focus the last showing left, until forgotten

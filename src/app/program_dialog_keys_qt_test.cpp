@@ -1,0 +1,281 @@
+// The keys at the windows' own questions and at refused entries, through
+// the program's real windows: Escape at a question the window asks in
+// itself answers it "Nein" and leaves the window as it was, and a field
+// that a refusal gives the keys back to shows its text selected, so that
+// the correction replaces it.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/program_forms_test_fixture.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/item_types.h"
+#include "casedata/model/types.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
+#include "interview/interview_model.h"
+#include "interview/item_display.h"
+#include "lists/batch_tools.h"
+#include "lists/rename_anonymise.h"
+#include "lists/task_planner.h"
+#include "zvtest/temp_start_folder.h"
+
+namespace programtest {
+namespace dialog_keys_test {
+
+namespace fs = std::filesystem;
+
+// A start folder with two clients, the first with two interviews.
+class TTwoClientsFolder {
+public:
+    TTwoClientsFolder()
+    {
+        StartFolder = folder.Path();
+        CurrentFolder = folder.Path() / "Aktuell";
+        ArchiveModeFlag = false;
+        ClientModeFlag = false;
+        InitCatalogue();
+        WriteFolderInterview("0012m0ebp.ani", "Muster", "Erik");
+        WriteFolderInterview("0012m1ebp.ani", "Muster", "Erik");
+        WriteFolderInterview("0020w0ebp.ani", "Beispiel", "Anna");
+        ClearAllCaseData();
+    }
+    ~TTwoClientsFolder()
+    {
+        zv::SetModalHook(nullptr);
+        ClearAllCaseData();
+        CurrentFileName.clear();
+        CurrentFolder.clear();
+        StartFolder.clear();
+        InitCatalogue();
+    }
+    TTwoClientsFolder(const TTwoClientsFolder&) = delete;
+    TTwoClientsFolder& operator=(const TTwoClientsFolder&) = delete;
+
+    // The names of the case folder's files.
+    std::vector<std::string> Files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(CurrentFolder)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    zvtest::TempStartFolder folder;
+};
+
+template <class T = QWidget>
+T* Child(const QWidget& window, const char* name)
+{
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+void Click(const QWidget& window, const char* name)
+{
+    QWidget* control = Child(window, name);
+    if (control == nullptr) return;
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
+    else QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+std::string FocusName(const QWidget& window)
+{
+    const QWidget* focus = window.focusWidget();
+    return focus == nullptr ? "(keiner)" : focus->objectName().toStdString();
+}
+
+void ShowAndActivate(QDialog& window)
+{
+    if (!window.isVisible()) window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    QApplication::processEvents();
+}
+
+// Every client found in the record search, the first one chosen.
+void FindAllAndChooseTheFirst(QDialog& search)
+{
+    QTest::keyClick(Child<QLineEdit>(search, "Such_Name_Eingabe"), Qt::Key_Return);
+    QTest::mouseClick(Child<QLabel>(search, "Name_Liste_1"), Qt::LeftButton);
+}
+
+// Opens the window by its command and runs the check on it once it shows
+// (modally, through the modal hook, or without waiting); the appointment
+// protocol opens through the case window's "Termine".
+void WithWindow(const QWidget& mainWindow, const std::function<void()>& open, const char* name,
+                const std::function<void(QDialog&)>& check)
+{
+    bool checked = false;
+    zv::SetModalHook([&](QDialog& dialog) {
+        if (dialog.objectName() == QLatin1String(name) && !checked) {
+            checked = true;
+            ShowAndActivate(dialog);
+            check(dialog);
+        } else if (dialog.objectName() == QLatin1String("Anam_bearbeiten")) {
+            dialog.show();
+            Click(dialog, "Terminprotokoll_anlegen");
+        }
+        dialog.hide();
+        return int(QDialog::Rejected);
+    });
+    open();
+    zv::SetModalHook(nullptr);
+    for (QDialog* dialog : mainWindow.findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        if (dialog->objectName() == QLatin1String(name) && dialog->isVisible() && !checked) {
+            checked = true;
+            ShowAndActivate(*dialog);
+            check(*dialog);
+            dialog->hide();
+        }
+    EXPECT_TRUE(checked) << name;
+}
+
+TEST_F(ProgramFormsTest, EscapeAtAWindowsQuestionAnswersNoAndLeavesTheWindowAsItWas)
+{
+    const TTwoClientsFolder folder;
+    struct TQuestion {
+        const char* Name;
+        std::function<void()> Open;
+        const char* Window;
+        std::function<void(QDialog&)> Before;   // the state the question is asked in
+        const char* Ask;
+        const char* Panel;
+        const char* No;
+    };
+    const TQuestion questions[] = {
+        {"Befragungen öffnen", [] { mainWindow->MenuAnamOffnen->trigger(); }, "Datensatz_suchen",
+         &FindAllAndChooseTheFirst, "Loeschen", "Panel_loeschen", "Button_loeschen_nein"},
+        {"Termine", [] { EXPECT_TRUE(OpenPlannerCase("0012m")); }, "Terminprotokoll", nullptr, "Loesch",
+         "Panel_loeschen", "Loeschen_nein"},
+    };
+    for (const TQuestion& q : questions) {
+        SCOPED_TRACE(q.Name);
+        ui.Clear();
+        const std::vector<std::string> files = folder.Files();
+        WithWindow(*mainWindow, q.Open, q.Window, [&](QDialog& window) {
+            if (q.Before) q.Before(window);
+            ui.Clear();
+            Click(window, q.Ask);
+            ASSERT_TRUE(Child(window, q.Panel)->isVisible());
+            ASSERT_EQ(FocusName(window), q.No);
+            QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+            QApplication::processEvents();
+            // "Nein": the question is gone, the window is as before it.
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_FALSE(Child(window, q.Panel)->isVisible());
+            EXPECT_EQ(FocusName(window), q.Ask);
+            EXPECT_EQ(ui.messages, std::vector<std::string>{});
+            EXPECT_EQ(folder.Files(), files);
+            // Without the question, Escape is the window's cancel again.
+            QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+            EXPECT_FALSE(window.isVisible());
+        });
+        EXPECT_EQ(folder.Files(), files);
+    }
+}
+
+// The first item of the anamnesis that asks for a number within bounds
+// below 99999.
+void ShowANumberItem()
+{
+    OpenEmptyFirstInterview();
+    for (std::int32_t t = 1; t <= 29; ++t)
+        for (std::int32_t i = 1; i <= TopicItemCounts[t]; ++i)
+            if (ItemTypes[t][i] == ItemTypeNumber && !QuestionTexts[t][i].empty() && !IsMissing(OpenMin[t][i]) &&
+                !IsMissing(OpenMax[t][i]) && OpenMax[t][i] < 99999) {
+                CurrentTopic = t;
+                CurrentItem = i;
+                ShowInterviewItem(t, i);
+                Windows().Show(TWindowId::Interview);
+                return;
+            }
+    ADD_FAILURE() << "no number item";
+}
+
+TEST_F(ProgramFormsTest, AFieldARefusalGivesTheKeysBackToShowsItsTextSelected)
+{
+    const TTwoClientsFolder folder;
+    struct TField {
+        const char* Name;
+        std::function<void()> Open;
+        const char* Window;
+        std::function<void(QDialog&)> Before;   // the field shown
+        const char* Field;
+        const char* Refused;
+        std::function<void(QDialog&)> Refuse;   // the step the refusal follows
+        const char* Message;                     // its first words
+        const char* Correction;
+    };
+    const auto enter = [](const char* field) {
+        return [field](QDialog& window) { QTest::keyClick(Child(window, field), Qt::Key_Return); };
+    };
+    const TField fields[] = {
+        {"Anamnese, Zahl", &ShowANumberItem, "Anam_Eingabe", nullptr, "Antwort_offen", "99999",
+         enter("Antwort_offen"), "Zahl zwischen ", "3"},
+        {"Neuer Klient, Klientennummer", [] { mainWindow->MenuDateiNeu->trigger(); }, "StammData", nullptr,
+         "Proband_nr", "12a", enter("Proband_nr"), "Geben Sie eine Zahl zwischen 0001 und 9999 ein!", "0042"},
+        {"Befragungen öffnen, Befragungsnummer", [] { mainWindow->MenuAnamOffnen->trigger(); },
+         "Datensatz_suchen",
+         [](QDialog& window) {
+             Click(window, "CB_Filter");
+             Click(window, "Auswahl_nach");
+         },
+         "Auswahl_nach_num", "99", enter("Auswahl_nach_num"), "Zahl zwischen 1 und ", "2"},
+        {"Umbenennen, Startzahl",
+         [] {
+             ResetBatchToolLayout();
+             OpenRenameTool();
+         },
+         "Vollstaendigkeitpruefen",
+         [](QDialog& window) {
+             Child<QLineEdit>(window, "Startzeichen")->setFocus();
+             QTest::keyClicks(window.focusWidget(), "k");
+         },
+         "Startzahl", "1", [](QDialog& window) { Click(window, "Start_Umbenennen"); },
+         "Startzahl zwischen 001 und 10000", "10"},
+    };
+    for (const TField& f : fields) {
+        SCOPED_TRACE(f.Name);
+        WithWindow(*mainWindow, f.Open, f.Window, [&](QDialog& window) {
+            if (f.Before) f.Before(window);
+            auto* field = Child<QLineEdit>(window, f.Field);
+            ASSERT_NE(field, nullptr);
+            field->setFocus(Qt::MouseFocusReason);
+            field->clear();
+            QTest::keyClicks(field, f.Refused);
+            ui.Clear();
+            f.Refuse(window);
+            ASSERT_FALSE(ui.messages.empty());
+            EXPECT_EQ(ui.messages.front().rfind(f.Message, 0), 0u) << ui.messages.front();
+            EXPECT_TRUE(field->isVisible());
+            EXPECT_EQ(FocusName(window), f.Field);
+            EXPECT_EQ(field->selectedText().toStdString(), f.Refused);
+            QTest::keyClicks(window.focusWidget(), f.Correction);
+            EXPECT_EQ(field->text().toStdString(), f.Correction);
+            // The record search keeps its filters for the next search.
+            field->clear();
+            if (std::string(f.Window) == "Datensatz_suchen") {
+                Click(window, "Auswahl_nach");
+                Click(window, "CB_Filter");
+            }
+        });
+    }
+    AnonymiseModeFlag = FollowUpListModeFlag = false;
+}
+
+} // namespace dialog_keys_test
+} // namespace programtest
