@@ -6,7 +6,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -26,6 +28,7 @@
 #include "casedata/model/run_state.h"
 #include "interview/interview_model.h"
 #include "interview/item_display.h"
+#include "help/help_form.h"
 #include "lists/batch_tools.h"
 #include "lists/rename_anonymise.h"
 #include "lists/task_planner.h"
@@ -100,6 +103,8 @@ std::string FocusName(const QWidget& window)
 
 void ShowAndActivate(QDialog& window)
 {
+    // The keyboard given back by a window closed before comes first.
+    QApplication::processEvents();
     if (!window.isVisible()) window.show();
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -275,6 +280,126 @@ TEST_F(ProgramFormsTest, AFieldARefusalGivesTheKeysBackToShowsItsTextSelected)
         });
     }
     AnonymiseModeFlag = FollowUpListModeFlag = false;
+}
+
+// The window's pixels where the control stands.
+QImage LookOf(QWidget& window, const QWidget& control)
+{
+    return window.grab(QRect(control.mapTo(&window, QPoint(0, 0)), control.size())).toImage();
+}
+
+// Tab through the window once round: the Tab stops whose look does not
+// change when they get the focus.
+std::vector<std::string> StopsShowingNoFocus(QDialog& window)
+{
+    QApplication::processEvents();
+    // The keys are in the window (a window closed before may have given
+    // them back elsewhere meanwhile).
+    window.activateWindow();
+    (void)QTest::qWaitForWindowActive(&window);
+    if (QApplication::activeWindow() != &window) {
+        // Shown again right after it was hidden, the window is the
+        // platform's focus window still, and the application is not told
+        // that it is active again.
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+    }
+    if (QApplication::activeWindow() != &window) return {"(Fenster nicht aktiv)"};
+    std::vector<std::string> unseen;
+    QWidget* first = window.focusWidget();
+    if (first == nullptr) return {"(kein Fokus)"};
+    for (QWidget* at = first; unseen.size() < 200;) {
+        const QImage focused = LookOf(window, *at);
+        at->clearFocus();
+        const QImage unfocused = LookOf(window, *at);
+        at->setFocus(Qt::TabFocusReason);
+        if (focused == unfocused)
+            unseen.push_back(at->objectName().isEmpty() ? at->metaObject()->className() : at->objectName().toStdString());
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = window.focusWidget();
+        if (at == nullptr || at == first) break;
+    }
+    return unseen;
+}
+
+TEST_F(ProgramFormsTest, EveryTabStopLooksDifferentWhileItHasTheFocus)
+{
+    const TTwoClientsFolder folder;
+    // Every window as the start-up leaves it (the grids and lists empty, the
+    // planner before "Starten").
+    for (QDialog* dialog : mainWindow->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        ShowAndActivate(*dialog);
+        EXPECT_EQ(StopsShowingNoFocus(*dialog), std::vector<std::string>{});
+        dialog->hide();
+    }
+    struct TState {
+        const char* Name;
+        std::function<void()> Open;
+        const char* Window;
+    };
+    const TState states[] = {
+        {"Hilfe", [] { ShowHelpTopic(1); }, "Hilfe"},
+        {"Risikobelastung", [] { OpenRiskLoadList(); }, "Terminplaner"},
+        {"Klientenübersicht", [] { OpenClientOverview(); }, "Terminplaner"},
+    };
+    for (const TState& state : states) {
+        SCOPED_TRACE(state.Name);
+        WithWindow(*mainWindow, state.Open, state.Window,
+                   [](QDialog& window) { EXPECT_EQ(StopsShowingNoFocus(window), std::vector<std::string>{}); });
+    }
+    PlannerTasksModeFlag = PlannerClientListModeFlag = PlannerRiskListModeFlag = false;
+}
+
+// The radio groups of the window whose buttons the user sees: for each, an
+// arrow key from its Tab stop (its ticked button, or its first with none
+// ticked), then another arrow key from the button that has the tick.  What
+// is wrong: a group whose arrow keys move the focus without the tick, or
+// move neither.
+std::vector<std::string> GroupsWhoseArrowsDoNotTick(QDialog& window)
+{
+    std::vector<std::string> wrong;
+    for (QButtonGroup* group : window.findChildren<QButtonGroup*>()) {
+        const auto shown = [&window, group] {
+            std::vector<QAbstractButton*> buttons;
+            for (QAbstractButton* button : group->buttons())
+                if (button->isVisible() && button->isEnabled() && button->window() == &window) buttons.push_back(button);
+            return buttons;
+        };
+        if (!group->exclusive() || shown().size() < 2) continue;
+        const std::string name = shown().front()->objectName().toStdString();
+        for (int step = 0; step < 2 && window.isVisible(); ++step) {
+            QAbstractButton* from = group->checkedButton();
+            if (from == nullptr || !from->isVisible() || !from->isEnabled()) from = shown().front();
+            from->setFocus(Qt::TabFocusReason);
+            QWidget* moved = nullptr;
+            for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+                QTest::keyClick(from, key);
+                if (window.focusWidget() != from) {
+                    moved = window.focusWidget();
+                    break;
+                }
+            }
+            auto* next = qobject_cast<QAbstractButton*>(moved);
+            if (next == nullptr || next->group() != group) wrong.push_back(name + ": Pfeiltaste bleibt");
+            else if (!next->isChecked() || from->isChecked()) wrong.push_back(name + ": Pfeiltaste ohne Haken");
+            if (!wrong.empty() && wrong.back().rfind(name, 0) == 0) break;
+        }
+    }
+    return wrong;
+}
+
+TEST_F(ProgramFormsTest, TheArrowKeysMoveTheTickWithTheFocusInEveryRadioGroup)
+{
+    const TTwoClientsFolder folder;
+    const auto check = [](QDialog& window) { EXPECT_EQ(GroupsWhoseArrowsDoNotTick(window), std::vector<std::string>{}); };
+    WithWindow(*mainWindow, [] { EXPECT_TRUE(OpenPlannerCase("0012m")); }, "Terminprotokoll", check);
+    for (QDialog* dialog : mainWindow->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        ShowAndActivate(*dialog);
+        check(*dialog);
+        dialog->hide();
+    }
 }
 
 } // namespace dialog_keys_test

@@ -29,14 +29,17 @@
 //   (SetTabOrder), the rest as a reader meets them: a panel's controls
 //   from the top, a row from the left, the panels and the columns of a
 //   layout in their order.  A radio group is one stop
-//   (forms/form_model_qt.h); a grid and a multi-line text are one stop each.
+//   (forms/form_model_qt.h), in which the arrow keys move the tick with the
+//   focus; a grid and a multi-line text are one stop each.
 //   Only a control the user sees is a stop: one that is hidden, disabled,
 //   outside the visible part of its window or covered by a panel laid
 //   over it is passed by, in the state the window is in at each key, and
 //   the focus leaves a control that goes out of sight.
 // - Each showing starts in the first stop (or where the form put the
 //   focus before it), with the focus frame shown; a window that closes
-//   gives the keyboard back to the window it came from.
+//   gives the keyboard back to the window it came from.  The control that
+//   has the keys is framed in the colour of the selection, so that every
+//   stop shows it has the focus (a grid, a list, a default button too).
 // - It implements TWindow, so the app registers it in the window registry
 //   (forms/window_registry.h) and every layer opens it by its id.
 #pragma once
@@ -53,6 +56,7 @@
 
 class QAbstractButton;
 class QLineEdit;
+class TFocusMark;
 
 class TZvDialog : public QDialog, public TWindow {
     Q_OBJECT
@@ -186,6 +190,12 @@ private:
     bool EnterInField(QLineEdit& field, QEvent* event);
     // The "Nein" of the question while it is asked, else nullptr.
     QAbstractButton* QuestionAsked() const;
+    // An arrow key on a button of a radio group: the tick goes with the
+    // focus.  Whether the key is done with.
+    bool ArrowInRadioGroup(QAbstractButton& button, QEvent& event);
+    // The focus mark follows the keys to this widget (one of another
+    // window or none: it goes).
+    void MarkFocus(QWidget* focus);
 
     QPointer<QPushButton> enterButton;
     QPointer<QWidget> mainText;
@@ -196,6 +206,7 @@ private:
     QPointer<QWidget> opener;          // the window that had the keyboard when this one showed
     std::unique_ptr<QObject> focusWatch;   // watches the controls for FollowFocus, gone before they are
     QPointer<QWidget> focusAtHide;     // the focus the last showing left, until forgotten
+    QPointer<TFocusMark> focusMark;    // the frame over the control with the keys
     bool followQueued = false;
     bool shownMaximised = false;
     bool waitedFor = false;   // ShowModal waits for it now
