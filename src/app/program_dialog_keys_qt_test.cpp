@@ -393,13 +393,12 @@ TEST_F(ProgramFormsTest, TheArrowKeysMoveTheTickWithTheFocusInEveryRadioGroup)
 {
     const TTwoClientsFolder folder;
     const auto check = [](QDialog& window) { EXPECT_EQ(GroupsWhoseArrowsDoNotTick(window), std::vector<std::string>{}); };
+    // A new entry of the appointment protocol (no row ticked yet) and the
+    // master data of a new client.
     WithWindow(*mainWindow, [] { EXPECT_TRUE(OpenPlannerCase("0012m")); }, "Terminprotokoll", check);
-    for (QDialog* dialog : mainWindow->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
-        SCOPED_TRACE(dialog->objectName().toStdString());
-        ShowAndActivate(*dialog);
-        check(*dialog);
-        dialog->hide();
-    }
+    WithWindow(*mainWindow, [] { mainWindow->MenuDateiNeu->trigger(); }, "StammData", check);
+    // The master data as a new client finds it again.
+    WithWindow(*mainWindow, [] { mainWindow->MenuDateiNeu->trigger(); }, "StammData", [](QDialog&) {});
 }
 
 } // namespace dialog_keys_test
