@@ -39,45 +39,14 @@ namespace dialog_keys_test {
 
 namespace fs = std::filesystem;
 
-// A start folder with two clients, the first with two interviews.
-class TTwoClientsFolder {
-public:
-    TTwoClientsFolder()
-    {
-        StartFolder = folder.Path();
-        CurrentFolder = folder.Path() / "Aktuell";
-        ArchiveModeFlag = false;
-        ClientModeFlag = false;
-        InitCatalogue();
-        WriteFolderInterview("0012m0ebp.ani", "Muster", "Erik");
-        WriteFolderInterview("0012m1ebp.ani", "Muster", "Erik");
-        WriteFolderInterview("0020w0ebp.ani", "Beispiel", "Anna");
-        ClearAllCaseData();
-    }
-    ~TTwoClientsFolder()
-    {
-        zv::SetModalHook(nullptr);
-        ClearAllCaseData();
-        CurrentFileName.clear();
-        CurrentFolder.clear();
-        StartFolder.clear();
-        InitCatalogue();
-    }
-    TTwoClientsFolder(const TTwoClientsFolder&) = delete;
-    TTwoClientsFolder& operator=(const TTwoClientsFolder&) = delete;
-
-    // The names of the case folder's files.
-    std::vector<std::string> Files() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(CurrentFolder)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    zvtest::TempStartFolder folder;
-};
+// The names of the case folder's files.
+std::vector<std::string> FolderFiles()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(CurrentFolder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 template <class T = QWidget>
 T* Child(const QWidget& window, const char* name)
@@ -151,7 +120,7 @@ void WithWindow(const QWidget& mainWindow, const std::function<void()>& open, co
 
 TEST_F(ProgramFormsTest, EscapeAtAWindowsQuestionAnswersNoAndLeavesTheWindowAsItWas)
 {
-    const TTwoClientsFolder folder;
+    const TKeyboardFolder folder;
     struct TQuestion {
         const char* Name;
         std::function<void()> Open;
@@ -170,7 +139,7 @@ TEST_F(ProgramFormsTest, EscapeAtAWindowsQuestionAnswersNoAndLeavesTheWindowAsIt
     for (const TQuestion& q : questions) {
         SCOPED_TRACE(q.Name);
         ui.Clear();
-        const std::vector<std::string> files = folder.Files();
+        const std::vector<std::string> files = FolderFiles();
         WithWindow(*mainWindow, q.Open, q.Window, [&](QDialog& window) {
             if (q.Before) q.Before(window);
             ui.Clear();
@@ -184,12 +153,12 @@ TEST_F(ProgramFormsTest, EscapeAtAWindowsQuestionAnswersNoAndLeavesTheWindowAsIt
             EXPECT_FALSE(Child(window, q.Panel)->isVisible());
             EXPECT_EQ(FocusName(window), q.Ask);
             EXPECT_EQ(ui.messages, std::vector<std::string>{});
-            EXPECT_EQ(folder.Files(), files);
+            EXPECT_EQ(FolderFiles(), files);
             // Without the question, Escape is the window's cancel again.
             QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
             EXPECT_FALSE(window.isVisible());
         });
-        EXPECT_EQ(folder.Files(), files);
+        EXPECT_EQ(FolderFiles(), files);
     }
 }
 
@@ -213,7 +182,7 @@ void ShowANumberItem()
 
 TEST_F(ProgramFormsTest, AFieldARefusalGivesTheKeysBackToShowsItsTextSelected)
 {
-    const TTwoClientsFolder folder;
+    const TKeyboardFolder folder;
     struct TField {
         const char* Name;
         std::function<void()> Open;
@@ -324,7 +293,7 @@ std::vector<std::string> StopsShowingNoFocus(QDialog& window)
 
 TEST_F(ProgramFormsTest, EveryTabStopLooksDifferentWhileItHasTheFocus)
 {
-    const TTwoClientsFolder folder;
+    const TKeyboardFolder folder;
     // Every window as the start-up leaves it (the grids and lists empty, the
     // planner before "Starten").
     for (QDialog* dialog : mainWindow->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
@@ -391,7 +360,7 @@ std::vector<std::string> GroupsWhoseArrowsDoNotTick(QDialog& window)
 
 TEST_F(ProgramFormsTest, TheArrowKeysMoveTheTickWithTheFocusInEveryRadioGroup)
 {
-    const TTwoClientsFolder folder;
+    const TKeyboardFolder folder;
     const auto check = [](QDialog& window) { EXPECT_EQ(GroupsWhoseArrowsDoNotTick(window), std::vector<std::string>{}); };
     // A new entry of the appointment protocol (no row ticked yet) and the
     // master data of a new client.
