@@ -388,7 +388,8 @@ private:
 TZvDialog::TZvDialog(QWidget* parent) : QDialog(parent)
 {
     // The control with the keys shows it, whatever its own look does.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { MarkFocus(now); });
+    focusFollower =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { MarkFocus(now); });
 }
 
 void TZvDialog::MarkFocus(QWidget* focus)
@@ -399,7 +400,12 @@ void TZvDialog::MarkFocus(QWidget* focus)
     focusMark->Follow(stop);
 }
 
-TZvDialog::~TZvDialog() { Windows().Unregister(*this); }
+TZvDialog::~TZvDialog()
+{
+    // The controls that go after this part of the window move the focus.
+    disconnect(focusFollower);
+    Windows().Unregister(*this);
+}
 
 int TZvDialog::ShowModal()
 {

@@ -207,6 +207,7 @@ private:
     std::unique_ptr<QObject> focusWatch;   // watches the controls for FollowFocus, gone before they are
     QPointer<QWidget> focusAtHide;     // the focus the last showing left, until forgotten
     QPointer<TFocusMark> focusMark;    // the frame over the control with the keys
+    QMetaObject::Connection focusFollower;
     bool followQueued = false;
     bool shownMaximised = false;
     bool waitedFor = false;   // ShowModal waits for it now
