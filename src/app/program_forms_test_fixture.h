@@ -18,12 +18,18 @@
 #include "app/program_wiring_qt.h"
 #include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/model/clearing.h"
+#include "casedata/catalogue/catalogue.h"
 #include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 #include "forms/caption_fit_qt.h"
+#include "platform/qt_services_qt.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_program_qt.h"
 #include "shell/shell_services.h"
+#include "shell/user_options.h"
 #include "zvtest/scripted_ui.h"
+#include "zvtest/temp_start_folder.h"
 
 namespace programtest {
 
@@ -53,6 +59,47 @@ inline void OpenEmptyFirstInterview()
     record.InterviewNumber = 0;
     record.InterviewNumberText = "0";
 }
+
+// A start folder with a few clients (0012m with two interviews, 0020w with
+// one) and the options of the offender version with the acute modes, read
+// in; the folder and the case are cleared again at its end.
+class TKeyboardFolder {
+public:
+    TKeyboardFolder()
+    {
+        StartFolder = folder.Path();
+        CurrentFolder = folder.Path() / "Aktuell";
+        ArchiveModeFlag = false;
+        ClientModeFlag = false;
+        Bounded<std::string, 1, 100> values{};
+        values[2] = "1";    // the offender version
+        values[6] = "Praxis Nord";
+        values[8] = "1";
+        values[9] = "Klinik Süd";
+        values[11] = "0";
+        values[60] = "1";   // the acute modes
+        EXPECT_TRUE(WriteUserOptions(values));
+        InitCatalogue();
+        WriteFolderInterview("0012m0ebp.ani", "Muster", "Erik");
+        WriteFolderInterview("0012m1ebp.ani", "Muster", "Erik");
+        WriteFolderInterview("0020w0ebp.ani", "Beispiel", "Anna");
+        ClearAllCaseData();
+    }
+    ~TKeyboardFolder()
+    {
+        zv::SetModalHook(nullptr);
+        ClearAllCaseData();
+        CurrentFileName.clear();
+        CurrentFolder.clear();
+        StartFolder.clear();
+        InitCatalogue();
+    }
+    TKeyboardFolder(const TKeyboardFolder&) = delete;
+    TKeyboardFolder& operator=(const TKeyboardFolder&) = delete;
+
+private:
+    zvtest::TempStartFolder folder;
+};
 
 class ProgramFormsTest : public ::testing::Test {
 protected:

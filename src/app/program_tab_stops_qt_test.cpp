@@ -127,46 +127,6 @@ struct TState {
     TNames stops;                 // empty: not looked at
 };
 
-// A start folder with a few clients and the options of the offender
-// version with the acute modes, read in.
-class TKeyboardFolder {
-public:
-    TKeyboardFolder()
-    {
-        StartFolder = folder.Path();
-        CurrentFolder = folder.Path() / "Aktuell";
-        ArchiveModeFlag = false;
-        ClientModeFlag = false;
-        Bounded<std::string, 1, 100> values{};
-        values[2] = "1";    // the offender version
-        values[6] = "Praxis Nord";
-        values[8] = "1";
-        values[9] = "Klinik Süd";
-        values[11] = "0";
-        values[60] = "1";   // the acute modes
-        EXPECT_TRUE(WriteUserOptions(values));
-        InitCatalogue();
-        WriteFolderInterview("0012m0ebp.ani", "Muster", "Erik");
-        WriteFolderInterview("0012m1ebp.ani", "Muster", "Erik");
-        WriteFolderInterview("0020w0ebp.ani", "Beispiel", "Anna");
-        ClearAllCaseData();
-    }
-    ~TKeyboardFolder()
-    {
-        zv::SetModalHook(nullptr);
-        ClearAllCaseData();
-        CurrentFileName.clear();
-        CurrentFolder.clear();
-        StartFolder.clear();
-        InitCatalogue();
-    }
-    TKeyboardFolder(const TKeyboardFolder&) = delete;
-    TKeyboardFolder& operator=(const TKeyboardFolder&) = delete;
-
-private:
-    zvtest::TempStartFolder folder;
-};
-
 void Click(QDialog& window, const char* name)
 {
     QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(name));

@@ -227,6 +227,7 @@ TTerminprotokoll::TTerminprotokoll(QWidget* parent) : TZvDialog(parent)
     SetTabStopsLast(*findChild<QWidget*>(QStringLiteral("P_Akutmodus")));
     // The entry's texts keep Enter: it presses a button only after Tab.
     KeepEnterInTexts();
+    SetQuestion({"Loesch", "Loeschen_nein", "Loeschen_ja"});
     SyncFromModel();
 }
 
@@ -278,7 +279,7 @@ void TTerminprotokoll::Clicked(const std::string& control)
     SyncFromModel();
     // The delete question; after a delete the keys are in the first field of
     // the entry shown now.
-    KeysFollowQuestion(control, {"Loesch", "Loeschen_nein", "Loeschen_ja"});
+    KeysFollowQuestion(control);
 }
 
 void TTerminprotokoll::EditingDone(const std::string& control)

@@ -12,8 +12,11 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -297,11 +300,112 @@ void ShowInScrollAreas(QWidget& control)
         if (auto* area = qobject_cast<QScrollArea*>(holder)) area->ensureWidgetVisible(&control, 0, 0);
 }
 
+// The width of the frame that marks the control with the focus.
+constexpr int FocusMarkWidth = 2;
+
+// The stop that has the keys when this widget has them: a spin box or a
+// combo box for the field inside it.
+QWidget* StopWithFocus(QWidget* focus)
+{
+    QWidget* parent = focus != nullptr ? focus->parentWidget() : nullptr;
+    if (qobject_cast<QAbstractSpinBox*>(parent) != nullptr || qobject_cast<QComboBox*>(parent) != nullptr) return parent;
+    return focus;
+}
+
 } // namespace
 
-TZvDialog::TZvDialog(QWidget* parent) : QDialog(parent) {}
+// A frame in the colour of the selection along the inner edge of the
+// control that has the keys, laid over it: a grid, a list, a text or a
+// default button shows it as well as a field does.  It takes no click and
+// covers nothing inside the frame.
+class TFocusMark final : public QWidget {
+public:
+    TFocusMark()
+    {
+        setObjectName(QStringLiteral("qt_zv_focus_mark"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
 
-TZvDialog::~TZvDialog() { Windows().Unregister(*this); }
+    // Frames the control (nullptr: none).
+    void Follow(QWidget* control)
+    {
+        if (control == target) {
+            Place();
+            return;
+        }
+        if (target) target->removeEventFilter(this);
+        target = control;
+        if (control == nullptr || control->parentWidget() == nullptr) {
+            hide();
+            return;
+        }
+        if (parentWidget() != control->parentWidget()) setParent(control->parentWidget());
+        control->installEventFilter(this);
+        Place();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Highlight));
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == target) switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::ZOrderChange: Place(); break;
+            default: break;
+            }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    void Place()
+    {
+        if (!target || !target->isVisible() || !target->hasFocus()) {
+            hide();
+            return;
+        }
+        const QRect place = target->geometry();
+        if (geometry() != place) {
+            setGeometry(place);
+            const QRect inner = rect().adjusted(FocusMarkWidth, FocusMarkWidth, -FocusMarkWidth, -FocusMarkWidth);
+            setMask(QRegion(rect()).subtracted(QRegion(inner)));
+        }
+        show();
+        raise();
+    }
+
+    QPointer<QWidget> target;
+};
+
+TZvDialog::TZvDialog(QWidget* parent) : QDialog(parent)
+{
+    // The control with the keys shows it, whatever its own look does.
+    focusFollower =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { MarkFocus(now); });
+}
+
+void TZvDialog::MarkFocus(QWidget* focus)
+{
+    QWidget* stop = focus != nullptr && focus != this && focus->window() == this ? StopWithFocus(focus) : nullptr;
+    if (stop == nullptr && !focusMark) return;
+    if (!focusMark) focusMark = new TFocusMark();
+    focusMark->Follow(stop);
+}
+
+TZvDialog::~TZvDialog()
+{
+    // The controls that go after this part of the window move the focus.
+    disconnect(focusFollower);
+    Windows().Unregister(*this);
+}
 
 int TZvDialog::ShowModal()
 {
@@ -581,18 +685,23 @@ void TZvDialog::PutFocusOn(QWidget& control)
     if (textWindow && qobject_cast<QPushButton*>(&control)) tabbedTo = &control;
 }
 
-void TZvDialog::KeysFollowQuestion(const std::string& clicked, const TQuestionButtons& buttons)
+QAbstractButton* TZvDialog::QuestionAsked() const
+{
+    if (windowQuestion.No == nullptr) return nullptr;
+    auto* no = findChild<QAbstractButton*>(QString::fromLatin1(windowQuestion.No));
+    return no != nullptr && no->isVisibleTo(this) && no->isEnabled() ? no : nullptr;
+}
+
+void TZvDialog::KeysFollowQuestion(const std::string& clicked)
 {
     // A click that closed the window leaves the keys alone.
-    if (!isVisible()) return;
+    if (!isVisible() || windowQuestion.No == nullptr) return;
     const auto button = [this](const char* name) { return findChild<QWidget*>(QString::fromLatin1(name)); };
-    // Asked while its "Nein" is shown.
-    const QWidget* no = button(buttons.No);
-    const bool asking = no != nullptr && no->isVisibleTo(this);
+    const bool asking = QuestionAsked() != nullptr;
     QWidget* target = nullptr;
-    if (clicked == buttons.Ask && asking) target = button(buttons.No);
-    else if (clicked == buttons.No) target = button(buttons.Ask);
-    else if (clicked == buttons.Yes && !asking) FocusFirstStop();
+    if (clicked == windowQuestion.Ask && asking) target = button(windowQuestion.No);
+    else if (clicked == windowQuestion.No) target = button(windowQuestion.Ask);
+    else if (clicked == windowQuestion.Yes && !asking) FocusFirstStop();
     if (target != nullptr) PutFocusOn(*target);
 }
 
@@ -635,15 +744,56 @@ bool TZvDialog::WatchFocus(QObject* watched, QEvent* event)
         auto* control = qobject_cast<QWidget*>(watched);
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (control == nullptr || control == this || control != focusWidget() || key == Qt::Key_Tab ||
-            key == Qt::Key_Backtab || key == Qt::Key_Escape || InSight(*control))
+            key == Qt::Key_Backtab || key == Qt::Key_Escape)
             break;
-        FollowFocus();
-        event->accept();
-        return true;
+        if (!InSight(*control)) {
+            FollowFocus();
+            event->accept();
+            return true;
+        }
+        if (auto* radio = qobject_cast<QAbstractButton*>(control)) return ArrowInRadioGroup(*radio, *event);
+        break;
     }
     default: break;
     }
     return false;
+}
+
+namespace {
+
+// Whether the button is one of a group of which one button is ticked at a
+// time.
+bool TicksInAGroup(const QAbstractButton& button)
+{
+    if (!button.isCheckable()) return false;
+    if (const QButtonGroup* group = button.group()) return group->exclusive();
+    return qobject_cast<const QRadioButton*>(&button) != nullptr && button.autoExclusive();
+}
+
+bool SameGroup(const QAbstractButton& a, const QAbstractButton& b)
+{
+    return a.group() != nullptr ? a.group() == b.group() : b.group() == nullptr && a.parentWidget() == b.parentWidget();
+}
+
+} // namespace
+
+bool TZvDialog::ArrowInRadioGroup(QAbstractButton& button, QEvent& event)
+{
+    // An arrow key in a radio group moves the tick with the focus, in every
+    // group alike (on its own, the toolkit moves the tick only when the
+    // button left had it).
+    const int key = static_cast<QKeyEvent&>(event).key();
+    if ((key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down) ||
+        !TicksInAGroup(button))
+        return false;
+    const QPointer<TZvDialog> alive(this);
+    static_cast<QObject&>(button).event(&event);
+    if (!alive) return true;
+    auto* now = qobject_cast<QAbstractButton*>(focusWidget());
+    if (now != nullptr && now != &button && SameGroup(button, *now) && TicksInAGroup(*now) && !now->isChecked())
+        now->click();
+    // A key the button did not take goes on to its parents.
+    return event.isAccepted();
 }
 
 std::vector<QWidget*> TZvDialog::DeclaredOrder(const std::vector<QWidget*>& byPlace) const
@@ -698,9 +848,21 @@ bool TZvDialog::EnterInField(QLineEdit& field, QEvent* event)
     // Accepted, or the key would go on to the parents of the field.
     event->accept();
     if (!alive || !fieldAlive) return true;
-    if (taken || prompts > 0 || enterRefused || field.property("zvKeepsEnter").toBool()) return true;
-    PressEnterButton();
+    if (!taken && prompts == 0 && !enterRefused && !field.property("zvKeepsEnter").toBool()) {
+        PromptCounter counter;
+        PressEnterButton();
+        prompts = counter.count;
+    }
+    // A message of this Enter refused what the field holds, and the keys
+    // are back in it: the correction replaces the refused text.
+    if (alive && fieldAlive && prompts > 0 && focusWidget() == &field) FocusRefusedField(field);
     return true;
+}
+
+void TZvDialog::FocusRefusedField(QLineEdit& field)
+{
+    if (focusWidget() != &field) PutFocusOn(field);
+    field.selectAll();
 }
 
 bool TZvDialog::eventFilter(QObject* watched, QEvent* event)
@@ -719,6 +881,15 @@ bool TZvDialog::eventFilter(QObject* watched, QEvent* event)
 
 void TZvDialog::keyPressEvent(QKeyEvent* event)
 {
+    // Escape at a question of the window answers it "Nein": the window stays
+    // as it was before the question.
+    if (event->matches(QKeySequence::Cancel)) {
+        if (QAbstractButton* no = QuestionAsked()) {
+            event->accept();
+            no->click();
+            return;
+        }
+    }
     if (IsEnter(event)) {
         event->accept();
         auto* focused = qobject_cast<QPushButton*>(focusWidget());

@@ -13,12 +13,15 @@
 //   the handler of its "Abbrechen" or "Beenden" button, with its writes).
 //   The handler closes the window with Close(); a handler that refuses
 //   leaves it open, whichever way the user tried to close it.  Close() is
-//   the program's own close and runs no cancel rule.
+//   the program's own close and runs no cancel rule.  Escape at a question
+//   the window asks in itself (SetQuestion) answers it "Nein" instead.
 // - Enter has one policy per form: it presses the focused push button, else
 //   the form's Enter button (SetEnterButton), else nothing.  An Enter that
 //   ends the editing of a field with a message, or that the form refused
 //   (RefuseEnter), presses nothing more, so one key never gives two message
 //   boxes.  In a window of texts (KeepEnterInTexts) Enter stays in the text.
+// - A field the keys come back to after its entry was refused shows its
+//   text selected, so that the correction replaces it (FocusRefusedField).
 // - A field the user leaves for a button that needs no field's value
 //   (NeedNoFieldValue: cancelling, help) runs no check: the form asks
 //   FocusOnButtonWithoutFieldValue where the field ends its editing.
@@ -26,14 +29,17 @@
 //   (SetTabOrder), the rest as a reader meets them: a panel's controls
 //   from the top, a row from the left, the panels and the columns of a
 //   layout in their order.  A radio group is one stop
-//   (forms/form_model_qt.h); a grid and a multi-line text are one stop each.
+//   (forms/form_model_qt.h), in which the arrow keys move the tick with the
+//   focus; a grid and a multi-line text are one stop each.
 //   Only a control the user sees is a stop: one that is hidden, disabled,
 //   outside the visible part of its window or covered by a panel laid
 //   over it is passed by, in the state the window is in at each key, and
 //   the focus leaves a control that goes out of sight.
 // - Each showing starts in the first stop (or where the form put the
 //   focus before it), with the focus frame shown; a window that closes
-//   gives the keyboard back to the window it came from.
+//   gives the keyboard back to the window it came from.  The control that
+//   has the keys is framed in the colour of the selection, so that every
+//   stop shows it has the focus (a grid, a list, a default button too).
 // - It implements TWindow, so the app registers it in the window registry
 //   (forms/window_registry.h) and every layer opens it by its id.
 #pragma once
@@ -50,6 +56,7 @@
 
 class QAbstractButton;
 class QLineEdit;
+class TFocusMark;
 
 class TZvDialog : public QDialog, public TWindow {
     Q_OBJECT
@@ -116,20 +123,30 @@ protected:
     // in a window of texts Enter presses the button there.
     void PutFocusOn(QWidget& control);
     // A question the window asks in a panel of its own ("Wirklich löschen?
-    // Ja / Nein"), called after the handler of the clicked button, once the
-    // controls show the model: while it is asked (its "Nein" shown) the keys
-    // are at its "Nein"; answered "Nein", back at the button that asked it;
-    // answered "Ja", in the window's first field.  Nothing when the click
-    // closed the window.
+    // Ja / Nein"), by the names of the button that asks it and of its two
+    // answers.  While it is asked (its "Nein" shown) Escape answers "Nein"
+    // (it clicks that button) and leaves the window open; the close box
+    // still runs the window's cancel rule.
     struct TQuestionButtons {
         const char* Ask;
         const char* No;
         const char* Yes;
     };
-    void KeysFollowQuestion(const std::string& clicked, const TQuestionButtons& buttons);
+    void SetQuestion(const TQuestionButtons& buttons) { windowQuestion = buttons; }
+    // Called after the handler of the clicked button, once the controls
+    // show the model: while the question is asked the keys are at its
+    // "Nein"; answered "Nein", back at the button that asked it; answered
+    // "Ja", in the window's first field.  Nothing when the click closed the
+    // window.
+    void KeysFollowQuestion(const std::string& clicked);
     // Called while a field ends its editing on Enter: the entry was refused,
     // so the Enter presses no button.
     void RefuseEnter() { enterRefused = true; }
+    // Sends the keys back to a field whose entry was refused, its text
+    // selected, so that what the user types next replaces the refused text.
+    // A field that keeps the keys through a message of its own Enter (its
+    // check, or the button the Enter pressed) gets the same by itself.
+    void FocusRefusedField(QLineEdit& field);
     // These buttons do not need the value of the field the user leaves for
     // them (cancelling, help, a choice that shows the item anew): a click
     // takes the focus before it presses the button, and a message of the
@@ -171,15 +188,26 @@ private:
     bool WatchFocus(QObject* watched, QEvent* event);
     void PressEnterButton();
     bool EnterInField(QLineEdit& field, QEvent* event);
+    // The "Nein" of the question while it is asked, else nullptr.
+    QAbstractButton* QuestionAsked() const;
+    // An arrow key on a button of a radio group: the tick goes with the
+    // focus.  Whether the key is done with.
+    bool ArrowInRadioGroup(QAbstractButton& button, QEvent& event);
+    // The focus mark follows the keys to this widget (one of another
+    // window or none: it goes).
+    void MarkFocus(QWidget* focus);
 
     QPointer<QPushButton> enterButton;
     QPointer<QWidget> mainText;
     QPointer<QWidget> tabbedTo;
     std::vector<QPointer<QWidget>> tabLast;
     std::vector<QString> tabOrder;
+    TQuestionButtons windowQuestion{};
     QPointer<QWidget> opener;          // the window that had the keyboard when this one showed
     std::unique_ptr<QObject> focusWatch;   // watches the controls for FollowFocus, gone before they are
     QPointer<QWidget> focusAtHide;     // the focus the last showing left, until forgotten
+    QPointer<TFocusMark> focusMark;    // the frame over the control with the keys
+    QMetaObject::Connection focusFollower;
     bool followQueued = false;
     bool shownMaximised = false;
     bool waitedFor = false;   // ShowModal waits for it now

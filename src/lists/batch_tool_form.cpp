@@ -157,6 +157,11 @@ void TVollstaendigkeitpruefen::Clicked(const std::string& control)
         if (control != name) continue;
         handler();
         SyncFromModel();
+        // An input the run refused takes the keys for its correction.
+        std::string& refused = VollstaendigkeitpruefenModel().RefusedInput;
+        auto* field = refused.empty() ? nullptr : findChild<QLineEdit*>(Q(refused));
+        if (field != nullptr && isVisible()) FocusRefusedField(*field);
+        refused.clear();
         return;
     }
 }

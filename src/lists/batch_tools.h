@@ -29,6 +29,9 @@ struct TBatchToolModel {
     std::int32_t Progress = 0;           // ProgressBar, 0..100
     std::string Results;                 // the memo Ergebnisse, lines joined by "\n"
     bool BusyCursor = false;             // a run is going on
+    // The input a run refused: the keys go back to it with its text
+    // selected, for the correction (empty: none).  The form takes it.
+    std::string RefusedInput;
 };
 
 // The model of the one window (created with its initial state).

@@ -133,15 +133,19 @@ void OpenRenameTool()
 }
 
 bool PlanRenaming(const std::string& startCharacter, const std::string& startNumber, std::int32_t n,
-                  TBatchPlan& plan)
+                  TBatchPlan& plan, std::string* refusedInput)
 {
+    const auto refuse = [refusedInput](const char* input) {
+        if (refusedInput != nullptr) *refusedInput = input;
+        return false;
+    };
     const std::int32_t width = static_cast<std::int32_t>(startNumber.size());
     std::int32_t start = ParseIntOrMissing(startNumber);
     if (n > 10000 || width < 2 || width > 3 || IsMissing(start) || !AllDigits(startNumber)) {
         zv::ShowMessage(StartNumberMessage);
-        return false;
+        return refuse("Startzahl");
     }
-    if (startCharacter.empty()) return false;
+    if (startCharacter.empty()) return refuse("Startzeichen");
     const auto length = static_cast<std::int32_t>(startCharacter.size());
     bool valid = length <= 2 && length + width >= 3 && length + width <= 4;
     for (char c : startCharacter) valid = valid && AsciiLetterOrDigit(c);
@@ -149,7 +153,7 @@ bool PlanRenaming(const std::string& startCharacter, const std::string& startNum
         zv::ShowMessage("Als Startzeichen sind ein oder zwei Buchstaben (a-z) oder Ziffern möglich, die zusammen mit "
                         "der Startzahl eine drei- oder vierstellige ZELVARION-Nummer ergeben. Es wurde nichts "
                         "umbenannt!");
-        return false;
+        return refuse("Startzeichen");
     }
 
     --start;
@@ -166,7 +170,7 @@ bool PlanRenaming(const std::string& startCharacter, const std::string& startNum
         const std::string newNumber = startCharacter + numberText;
         if (start > 999 || newNumber.size() > 4) {
             zv::ShowMessage(TooManyCasesMessage);
-            return false;
+            return refuse("Startzeichen");
         }
         plan.BeginGroup();
         for (const char* sex : {"m", "w"}) {
@@ -188,9 +192,17 @@ void RenameCaseFiles(std::int32_t n)
     } else {
         TBatchPlan plan;
         bool planned = false;
+        std::string refused;
         {
             const CaseFolderSnapshot snapshot(CurrentFolder);
-            planned = PlanRenaming(startCharacter.Text, BatchControl("Startzahl").Text, n, plan);
+            planned = PlanRenaming(startCharacter.Text, BatchControl("Startzahl").Text, n, plan, &refused);
+        }
+        // Refused inputs stay for their correction, and "Start" takes them
+        // again.
+        if (!refused.empty()) {
+            VollstaendigkeitpruefenModel().RefusedInput = refused;
+            ShowBatchToolState();
+            return;
         }
         if (planned && !plan.Empty()) {
             SetBatchInfo(std::to_string(n) + " Dateien umzubenennen!");

@@ -25,6 +25,8 @@ void AnonymiseCaseFiles(std::int32_t n);
 // client number followed by "m" or "w") gets the client's new number.  The
 // start character must be one or two ASCII letters or digits (lower case)
 // and the start number digits of width 2 or 3.  False, with the German
-// message shown, when the inputs or the running numbers do not allow it.
+// message shown, when the inputs or the running numbers do not allow it;
+// refusedInput then names the input to correct ("Startzahl" or
+// "Startzeichen").
 bool PlanRenaming(const std::string& startCharacter, const std::string& startNumber, std::int32_t n,
-                  TBatchPlan& plan);
+                  TBatchPlan& plan, std::string* refusedInput = nullptr);

@@ -110,6 +110,44 @@ TEST_F(RenameTest, NothingIsRenamedOnNoOnBadInputsOrWhenATargetExists)
     }
 }
 
+// A refused input stays in the tool, named for the keys to go back to, and
+// "Start" takes the correction without the tool being opened again.
+TEST_F(RenameTest, RefusedInputsStayForTheirCorrectionAndStartTakesIt)
+{
+    const struct {
+        const char* StartCharacter;
+        const char* StartNumber;
+        const char* Refused;
+    } cases[] = {
+        {"k", "1", "Startzahl"},
+        {"k", "abc", "Startzahl"},
+        {"a/", "10", "Startzeichen"},
+        {"", "10", "Startzeichen"},
+        {"k", "998", "Startzeichen"},   // more than 999 clients
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.StartCharacter) + "/" + c.StartNumber);
+        ui.Clear();
+        Rename(c.StartCharacter, c.StartNumber);
+        EXPECT_EQ(Model().RefusedInput, c.Refused);
+        for (const char* input : {"Startzeichen", "Startzahl"}) EXPECT_TRUE(Control(input).Visible) << input;
+        EXPECT_EQ(Control("L_Info_1").Text, "Startzeichen:");
+        EXPECT_EQ(Control("L_Info_2").Text, "Startzahl:");
+        EXPECT_TRUE(Control("Start_Umbenennen").Visible);
+        VollstaendigkeitpruefenModel().RefusedInput.clear();
+    }
+    // The correction, started again in the same tool.
+    ui.Clear();
+    ui.QueueYesNo(true);
+    Control("Startzeichen").Text = "k";
+    Control("Startzahl").Text = "10";
+    RenameCaseFiles(FolderCaseFileCount);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Dateien umbenannt!"});
+    for (const auto& [from, to] : planned) EXPECT_TRUE(fs::exists(Folder() / to)) << to;
+    EXPECT_EQ(Model().RefusedInput, "");
+    EXPECT_FALSE(Control("Startzahl").Visible);
+}
+
 TEST_F(RenameTest, AStopAtAnyRenameLeavesEveryClientWhollyOldOrNewAndTheNextRunFinishes)
 {
     struct TStop {};

@@ -208,6 +208,7 @@ TDatensatz_suchen::TDatensatz_suchen(QWidget* parent) : TZvDialog(parent)
     auto* searchField = findChild<QLineEdit*>(QStringLiteral("Such_Name_Eingabe"));
     connect(searchField, &QLineEdit::returnPressed, this, [this] { Search(); });
     KeepEnterInField(searchField);
+    SetQuestion({"Loeschen", "Button_loeschen_nein", "Button_loeschen_ja"});
 
     resize(DesignWidth, RecordSearchFormHeight);
     SyncFromModel();
@@ -318,7 +319,7 @@ void TDatensatz_suchen::Clicked(const std::string& control)
         else if (control == "B_Hilfe") ShowHelpTopic(2);
     }
     AfterHandler();
-    KeysFollowQuestion(control, {"Loeschen", "Button_loeschen_nein", "Button_loeschen_ja"});
+    KeysFollowQuestion(control);
 }
 
 void TDatensatz_suchen::AfterHandler()

@@ -16,6 +16,7 @@
 #include "casedata/model/run_state.h"
 #include "shell/record_search_test_fixture.h"
 #include "zvtest/recording_window.h"
+#include "zvtest/temp_start_folder.h"
 
 namespace {
 
@@ -87,6 +88,23 @@ TEST_F(NameAndNumberSearch, AFileThatIsNoInterviewIsListedOnlyWithoutSearchText)
     EXPECT_TRUE(Shown(ui.messages, "0099w0ebp.ani ist keine Zelvarion-Befragung!"));
     EXPECT_EQ(Search("xx, yy"), Names());   // the name a header without one gets
     EXPECT_EQ(Search("0099"), Names());
+}
+
+// However many readers of the search try a file that cannot be read (its
+// header, its items, the case of a later interview), each search tells of
+// it once.
+TEST_F(NameAndNumberSearch, AFileThatCannotBeReadGivesOneBoxPerSearch)
+{
+    const fs::path failing = zvtest::FileWhoseReadFails();
+    if (failing.empty()) GTEST_SKIP() << "no file whose reading fails";
+    WriteCase("0004m1ebp.ani", "Vier", "Veit");
+    fs::create_symlink(failing, folder.Path() / "Aktuell" / "0004m0ebp.ani");
+    const std::string box = "0004m0ebp.ani: Die Datei kann nicht gelesen werden!";
+    for (const char* text : {"000", "0004", ""}) {
+        ui.Clear();
+        Search(text);
+        EXPECT_EQ(std::count(ui.messages.begin(), ui.messages.end(), box), 1) << text;
+    }
 }
 
 TEST_F(NameAndNumberSearch, HitRowsCarryNumberSexCodeNameAndDates)

@@ -1,6 +1,7 @@
 #include "casedata/casefile/case_file_pass.h"
 
 #include <array>
+#include <set>
 #include <vector>
 
 #include "casedata/casefile/casefile_reader.h"
@@ -39,6 +40,7 @@ struct PassState {
     std::uint64_t catalogueChanges = 0;
     TItemBytes readItems{};
     std::vector<std::pair<std::int32_t, std::int32_t>> readList;
+    std::set<std::string> failuresReported;   // the files reported as unreadable
 };
 
 // The buffers of the kept files stay for the next pass.
@@ -99,6 +101,7 @@ CaseFilePass::CaseFilePass(const fs::path& folder)
     }
     s.catalogueReady = false;
     s.readList.clear();
+    s.failuresReported.clear();
     FillAll(s.readItems, Byte{0});
     active = true;
 }
@@ -125,6 +128,12 @@ void CaseFilePass::BeginFile()
 }
 
 bool CaseFilePassRunning() { return State().running; }
+
+bool FirstFailureOfFileInPass(const std::string& file)
+{
+    PassState& s = State();
+    return !s.running || s.failuresReported.insert(file).second;
+}
 
 CaseFileLease::~CaseFileLease()
 {
@@ -164,7 +173,7 @@ bool CaseFileLease::Read(const fs::path& path)
         e.text.Rewind();
     } else if (!e.text.Open(path)) {
         // Nothing is kept of a file that cannot be read; the next reader
-        // tries again (and reports it again).
+        // tries again (its failure is reported once per pass).
         e.path.clear();
         file = &e.text;
         return false;

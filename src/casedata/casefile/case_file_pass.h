@@ -33,7 +33,8 @@
 //    cleared case without clearing the whole case for every file.
 //
 // The readers show the same messages and give the same values as without a
-// pass.  Passes do not nest (a second one while one lives does nothing), and
+// pass, except that a file that cannot be read is reported once per pass,
+// however many readers try it.  Passes do not nest (a second one while one lives does nothing), and
 // the files of the folder must not change while the pass lives.
 #pragma once
 
@@ -68,6 +69,10 @@ private:
 
 // True while a pass lives.
 bool CaseFilePassRunning();
+
+// Whether the failure to read this file (named as its box names it) is to
+// be reported now: outside a pass always, within a pass the first time only.
+bool FirstFailureOfFileInPass(const std::string& file);
 
 // A case file opened for one reader: from the memory of the running pass
 // when the pass holds it, else read from disk (and kept by a running pass

@@ -373,6 +373,9 @@ CaseReaderHooks& CaseReaderServices()
 
 void ReportUnreadableFile(const std::string& path)
 {
+    // The readers of a pass over the folder may each try the file; the
+    // user is told once.
+    if (!FirstFailureOfFileInPass(path)) return;
     zv::ShowMessage(path + ": Die Datei kann nicht gelesen werden!");
 }
 

@@ -77,7 +77,8 @@ void ReadItemLines(CaseTextFile& file, int topic, int item, TItemTexts& answers,
 // 0; returns how many were read.  Column 3 turns from a place number into its
 // name, column 4 is lower-cased.
 std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& protocols);
-// Message for a case file that cannot be opened.
+// Message for a case file that cannot be opened (once per file within a
+// pass over the folder, case_file_pass.h).
 void ReportUnreadableFile(const std::string& path);
 // Opens a case file of the case folder by its bare name; an invalid name or
 // a file that cannot be read is reported and gives false.

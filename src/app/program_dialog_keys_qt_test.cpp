@@ -1,0 +1,374 @@
+// The keys at the windows' own questions and at refused entries, through
+// the program's real windows: Escape at a question the window asks in
+// itself answers it "Nein" and leaves the window as it was, and a field
+// that a refusal gives the keys back to shows its text selected, so that
+// the correction replaces it.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/program_forms_test_fixture.h"
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/item_types.h"
+#include "casedata/model/types.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
+#include "interview/interview_model.h"
+#include "interview/item_display.h"
+#include "help/help_form.h"
+#include "lists/batch_tools.h"
+#include "lists/rename_anonymise.h"
+#include "lists/task_planner.h"
+#include "zvtest/temp_start_folder.h"
+
+namespace programtest {
+namespace dialog_keys_test {
+
+namespace fs = std::filesystem;
+
+// The names of the case folder's files.
+std::vector<std::string> FolderFiles()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(CurrentFolder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+template <class T = QWidget>
+T* Child(const QWidget& window, const char* name)
+{
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+void Click(const QWidget& window, const char* name)
+{
+    QWidget* control = Child(window, name);
+    if (control == nullptr) return;
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
+    else QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+std::string FocusName(const QWidget& window)
+{
+    const QWidget* focus = window.focusWidget();
+    return focus == nullptr ? "(keiner)" : focus->objectName().toStdString();
+}
+
+void ShowAndActivate(QDialog& window)
+{
+    // The keyboard given back by a window closed before comes first.
+    QApplication::processEvents();
+    if (!window.isVisible()) window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    QApplication::processEvents();
+}
+
+// Every client found in the record search, the first one chosen.
+void FindAllAndChooseTheFirst(QDialog& search)
+{
+    QTest::keyClick(Child<QLineEdit>(search, "Such_Name_Eingabe"), Qt::Key_Return);
+    QTest::mouseClick(Child<QLabel>(search, "Name_Liste_1"), Qt::LeftButton);
+}
+
+// Opens the window by its command and runs the check on it once it shows
+// (modally, through the modal hook, or without waiting); the appointment
+// protocol opens through the case window's "Termine".
+void WithWindow(const QWidget& mainWindow, const std::function<void()>& open, const char* name,
+                const std::function<void(QDialog&)>& check)
+{
+    bool checked = false;
+    zv::SetModalHook([&](QDialog& dialog) {
+        if (dialog.objectName() == QLatin1String(name) && !checked) {
+            checked = true;
+            ShowAndActivate(dialog);
+            check(dialog);
+        } else if (dialog.objectName() == QLatin1String("Anam_bearbeiten")) {
+            dialog.show();
+            Click(dialog, "Terminprotokoll_anlegen");
+        }
+        dialog.hide();
+        return int(QDialog::Rejected);
+    });
+    open();
+    zv::SetModalHook(nullptr);
+    for (QDialog* dialog : mainWindow.findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        if (dialog->objectName() == QLatin1String(name) && dialog->isVisible() && !checked) {
+            checked = true;
+            ShowAndActivate(*dialog);
+            check(*dialog);
+            dialog->hide();
+        }
+    EXPECT_TRUE(checked) << name;
+}
+
+TEST_F(ProgramFormsTest, EscapeAtAWindowsQuestionAnswersNoAndLeavesTheWindowAsItWas)
+{
+    const TKeyboardFolder folder;
+    struct TQuestion {
+        const char* Name;
+        std::function<void()> Open;
+        const char* Window;
+        std::function<void(QDialog&)> Before;   // the state the question is asked in
+        const char* Ask;
+        const char* Panel;
+        const char* No;
+    };
+    const TQuestion questions[] = {
+        {"Befragungen öffnen", [] { mainWindow->MenuAnamOffnen->trigger(); }, "Datensatz_suchen",
+         &FindAllAndChooseTheFirst, "Loeschen", "Panel_loeschen", "Button_loeschen_nein"},
+        {"Termine", [] { EXPECT_TRUE(OpenPlannerCase("0012m")); }, "Terminprotokoll", nullptr, "Loesch",
+         "Panel_loeschen", "Loeschen_nein"},
+    };
+    for (const TQuestion& q : questions) {
+        SCOPED_TRACE(q.Name);
+        ui.Clear();
+        const std::vector<std::string> files = FolderFiles();
+        WithWindow(*mainWindow, q.Open, q.Window, [&](QDialog& window) {
+            if (q.Before) q.Before(window);
+            ui.Clear();
+            Click(window, q.Ask);
+            ASSERT_TRUE(Child(window, q.Panel)->isVisible());
+            ASSERT_EQ(FocusName(window), q.No);
+            QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+            QApplication::processEvents();
+            // "Nein": the question is gone, the window is as before it.
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_FALSE(Child(window, q.Panel)->isVisible());
+            EXPECT_EQ(FocusName(window), q.Ask);
+            EXPECT_EQ(ui.messages, std::vector<std::string>{});
+            EXPECT_EQ(FolderFiles(), files);
+            // Without the question, Escape is the window's cancel again.
+            QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+            EXPECT_FALSE(window.isVisible());
+        });
+        EXPECT_EQ(FolderFiles(), files);
+    }
+}
+
+// The first item of the anamnesis that asks for a number within bounds
+// below 99999.
+void ShowANumberItem()
+{
+    OpenEmptyFirstInterview();
+    for (std::int32_t t = 1; t <= 29; ++t)
+        for (std::int32_t i = 1; i <= TopicItemCounts[t]; ++i)
+            if (ItemTypes[t][i] == ItemTypeNumber && !QuestionTexts[t][i].empty() && !IsMissing(OpenMin[t][i]) &&
+                !IsMissing(OpenMax[t][i]) && OpenMax[t][i] < 99999) {
+                CurrentTopic = t;
+                CurrentItem = i;
+                ShowInterviewItem(t, i);
+                Windows().Show(TWindowId::Interview);
+                return;
+            }
+    ADD_FAILURE() << "no number item";
+}
+
+TEST_F(ProgramFormsTest, AFieldARefusalGivesTheKeysBackToShowsItsTextSelected)
+{
+    const TKeyboardFolder folder;
+    struct TField {
+        const char* Name;
+        std::function<void()> Open;
+        const char* Window;
+        std::function<void(QDialog&)> Before;   // the field shown
+        const char* Field;
+        const char* Refused;
+        std::function<void(QDialog&)> Refuse;   // the step the refusal follows
+        const char* Message;                     // its first words
+        const char* Correction;
+    };
+    const auto enter = [](const char* field) {
+        return [field](QDialog& window) { QTest::keyClick(Child(window, field), Qt::Key_Return); };
+    };
+    const TField fields[] = {
+        {"Anamnese, Zahl", &ShowANumberItem, "Anam_Eingabe", nullptr, "Antwort_offen", "99999",
+         enter("Antwort_offen"), "Zahl zwischen ", "3"},
+        {"Neuer Klient, Klientennummer", [] { mainWindow->MenuDateiNeu->trigger(); }, "StammData", nullptr,
+         "Proband_nr", "12a", enter("Proband_nr"), "Geben Sie eine Zahl zwischen 0001 und 9999 ein!", "0042"},
+        {"Befragungen öffnen, Befragungsnummer", [] { mainWindow->MenuAnamOffnen->trigger(); },
+         "Datensatz_suchen",
+         [](QDialog& window) {
+             Click(window, "CB_Filter");
+             Click(window, "Auswahl_nach");
+         },
+         "Auswahl_nach_num", "99", enter("Auswahl_nach_num"), "Zahl zwischen 1 und ", "2"},
+        {"Umbenennen, Startzahl",
+         [] {
+             ResetBatchToolLayout();
+             OpenRenameTool();
+         },
+         "Vollstaendigkeitpruefen",
+         [](QDialog& window) {
+             Child<QLineEdit>(window, "Startzeichen")->setFocus();
+             QTest::keyClicks(window.focusWidget(), "k");
+         },
+         "Startzahl", "1", [](QDialog& window) { Click(window, "Start_Umbenennen"); },
+         "Startzahl zwischen 001 und 10000", "10"},
+    };
+    for (const TField& f : fields) {
+        SCOPED_TRACE(f.Name);
+        WithWindow(*mainWindow, f.Open, f.Window, [&](QDialog& window) {
+            if (f.Before) f.Before(window);
+            auto* field = Child<QLineEdit>(window, f.Field);
+            ASSERT_NE(field, nullptr);
+            field->setFocus(Qt::MouseFocusReason);
+            field->clear();
+            QTest::keyClicks(field, f.Refused);
+            ui.Clear();
+            f.Refuse(window);
+            ASSERT_FALSE(ui.messages.empty());
+            EXPECT_EQ(ui.messages.front().rfind(f.Message, 0), 0u) << ui.messages.front();
+            EXPECT_TRUE(field->isVisible());
+            EXPECT_EQ(FocusName(window), f.Field);
+            EXPECT_EQ(field->selectedText().toStdString(), f.Refused);
+            QTest::keyClicks(window.focusWidget(), f.Correction);
+            EXPECT_EQ(field->text().toStdString(), f.Correction);
+            // The record search keeps its filters for the next search.
+            field->clear();
+            if (std::string(f.Window) == "Datensatz_suchen") {
+                Click(window, "Auswahl_nach");
+                Click(window, "CB_Filter");
+            }
+        });
+    }
+    AnonymiseModeFlag = FollowUpListModeFlag = false;
+}
+
+// The window's pixels where the control stands.
+QImage LookOf(QWidget& window, const QWidget& control)
+{
+    return window.grab(QRect(control.mapTo(&window, QPoint(0, 0)), control.size())).toImage();
+}
+
+// Tab through the window once round: the Tab stops whose look does not
+// change when they get the focus.
+std::vector<std::string> StopsShowingNoFocus(QDialog& window)
+{
+    QApplication::processEvents();
+    // The keys are in the window (a window closed before may have given
+    // them back elsewhere meanwhile).
+    window.activateWindow();
+    (void)QTest::qWaitForWindowActive(&window);
+    if (QApplication::activeWindow() != &window) {
+        // Shown again right after it was hidden, the window is the
+        // platform's focus window still, and the application is not told
+        // that it is active again.
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+    }
+    if (QApplication::activeWindow() != &window) return {"(Fenster nicht aktiv)"};
+    std::vector<std::string> unseen;
+    QWidget* first = window.focusWidget();
+    if (first == nullptr) return {"(kein Fokus)"};
+    for (QWidget* at = first; unseen.size() < 200;) {
+        const QImage focused = LookOf(window, *at);
+        at->clearFocus();
+        const QImage unfocused = LookOf(window, *at);
+        at->setFocus(Qt::TabFocusReason);
+        if (focused == unfocused)
+            unseen.push_back(at->objectName().isEmpty() ? at->metaObject()->className() : at->objectName().toStdString());
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = window.focusWidget();
+        if (at == nullptr || at == first) break;
+    }
+    return unseen;
+}
+
+TEST_F(ProgramFormsTest, EveryTabStopLooksDifferentWhileItHasTheFocus)
+{
+    const TKeyboardFolder folder;
+    // Every window as the start-up leaves it (the grids and lists empty, the
+    // planner before "Starten").
+    for (QDialog* dialog : mainWindow->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        ShowAndActivate(*dialog);
+        EXPECT_EQ(StopsShowingNoFocus(*dialog), std::vector<std::string>{});
+        dialog->hide();
+    }
+    struct TState {
+        const char* Name;
+        std::function<void()> Open;
+        const char* Window;
+    };
+    const TState states[] = {
+        {"Hilfe", [] { ShowHelpTopic(1); }, "Hilfe"},
+        {"Risikobelastung", [] { OpenRiskLoadList(); }, "Terminplaner"},
+        {"Klientenübersicht", [] { OpenClientOverview(); }, "Terminplaner"},
+    };
+    for (const TState& state : states) {
+        SCOPED_TRACE(state.Name);
+        WithWindow(*mainWindow, state.Open, state.Window,
+                   [](QDialog& window) { EXPECT_EQ(StopsShowingNoFocus(window), std::vector<std::string>{}); });
+    }
+    PlannerTasksModeFlag = PlannerClientListModeFlag = PlannerRiskListModeFlag = false;
+}
+
+// The radio groups of the window whose buttons the user sees: for each, an
+// arrow key from its Tab stop (its ticked button, or its first with none
+// ticked), then another arrow key from the button that has the tick.  What
+// is wrong: a group whose arrow keys move the focus without the tick, or
+// move neither.
+std::vector<std::string> GroupsWhoseArrowsDoNotTick(QDialog& window)
+{
+    std::vector<std::string> wrong;
+    for (QButtonGroup* group : window.findChildren<QButtonGroup*>()) {
+        const auto shown = [&window, group] {
+            std::vector<QAbstractButton*> buttons;
+            for (QAbstractButton* button : group->buttons())
+                if (button->isVisible() && button->isEnabled() && button->window() == &window) buttons.push_back(button);
+            return buttons;
+        };
+        if (!group->exclusive() || shown().size() < 2) continue;
+        const std::string name = shown().front()->objectName().toStdString();
+        for (int step = 0; step < 2 && window.isVisible(); ++step) {
+            QAbstractButton* from = group->checkedButton();
+            if (from == nullptr || !from->isVisible() || !from->isEnabled()) from = shown().front();
+            from->setFocus(Qt::TabFocusReason);
+            QWidget* moved = nullptr;
+            for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+                QTest::keyClick(from, key);
+                if (window.focusWidget() != from) {
+                    moved = window.focusWidget();
+                    break;
+                }
+            }
+            auto* next = qobject_cast<QAbstractButton*>(moved);
+            if (next == nullptr || next->group() != group) wrong.push_back(name + ": Pfeiltaste bleibt");
+            else if (!next->isChecked() || from->isChecked()) wrong.push_back(name + ": Pfeiltaste ohne Haken");
+            if (!wrong.empty() && wrong.back().rfind(name, 0) == 0) break;
+        }
+    }
+    return wrong;
+}
+
+TEST_F(ProgramFormsTest, TheArrowKeysMoveTheTickWithTheFocusInEveryRadioGroup)
+{
+    const TKeyboardFolder folder;
+    const auto check = [](QDialog& window) { EXPECT_EQ(GroupsWhoseArrowsDoNotTick(window), std::vector<std::string>{}); };
+    // A new entry of the appointment protocol (no row ticked yet) and the
+    // master data of a new client.
+    WithWindow(*mainWindow, [] { EXPECT_TRUE(OpenPlannerCase("0012m")); }, "Terminprotokoll", check);
+    WithWindow(*mainWindow, [] { mainWindow->MenuDateiNeu->trigger(); }, "StammData", check);
+    // The master data as a new client finds it again.
+    WithWindow(*mainWindow, [] { mainWindow->MenuDateiNeu->trigger(); }, "StammData", [](QDialog&) {});
+}
+
+} // namespace dialog_keys_test
+} // namespace programtest
