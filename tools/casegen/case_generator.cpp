@@ -348,26 +348,6 @@ void ApplyReadingSteps(Befragung& r, const std::vector<TInterviewPlan>& plan, in
     r.CaseConferences = CountCaseConferences(AppointmentProtocols, AppointmentProtocolCount, year).Held;
 }
 
-// The rules of the interview over the whole record (every topic chosen, no
-// item shown), as the interview form runs them at every step.
-void ApplyInterviewRules(Befragung& r, int k)
-{
-    const auto topics = TopicSelected;
-    const auto items = ItemSelected;
-    const std::int32_t index = CurrentInterviewIndex, topic = CurrentTopic, item = CurrentItem;
-    FillAll(TopicSelected, Byte{1});
-    CurrentInterviewIndex = k;
-    CurrentTopic = 0;
-    CurrentItem = 0;
-    AdaptGermanItemTexts(r);
-    DeriveDefaultAnswers(r);
-    TopicSelected = topics;
-    ItemSelected = items;
-    CurrentInterviewIndex = index;
-    CurrentTopic = topic;
-    CurrentItem = item;
-}
-
 } // namespace
 
 bool IsControlClient(int clientNumber, const Options& o)
@@ -461,7 +441,7 @@ std::string WriteClientInOptions(int clientNumber, const Options& o)
         // reading's steps, the interview's rules, and the reading's steps of
         // the next opening.
         ApplyReadingSteps(r, plan, k);
-        ApplyInterviewRules(r, k);
+        ApplyInterviewRulesToRecord(r, k);
         ApplyReadingSteps(r, plan, k);
         WriteInterviewFile(r);
     }
@@ -540,7 +520,7 @@ std::string TextSavedUnchanged(const std::string& name, bool interviewRules)
 {
     Befragung* record = OpenedInterview(name);
     if (record == nullptr) return {};
-    if (interviewRules) ApplyInterviewRules(*record, CurrentInterviewIndex);
+    if (interviewRules) ApplyInterviewRulesToRecord(*record, CurrentInterviewIndex);
     return BuildInterviewFileText(*record, nullptr);
 }
 
@@ -550,7 +530,7 @@ std::string TextSavedUnchanged(const std::string& name, const Options& options, 
     Befragung* record = OpenedInterview(name);
     if (record == nullptr) return {};
     BuildRecordHeaderLines(*record);
-    if (interviewRules) ApplyInterviewRules(*record, CurrentInterviewIndex);
+    if (interviewRules) ApplyInterviewRulesToRecord(*record, CurrentInterviewIndex);
     return BuildInterviewFileText(*record, nullptr);
 }
 
