@@ -26,6 +26,7 @@
 #include "casedata/model/run_state.h"
 #include "interview/german_wording.h"
 #include "scoring/anamnesis_evaluation.h"
+#include "tests/test_item_texts.h"
 
 namespace casegen {
 
@@ -433,6 +434,9 @@ std::string WriteClientInOptions(int clientNumber, const Options& o)
         BuildRecordHeaderLines(r);
         FillItems(r, rnd, o);
         FillTests(r, rnd, o);
+        // As the first test item shown marks them, whether any test was
+        // taken or not: a test run saves them so.
+        ExcludeScalesThatDoNotApply(r);
         if (k == 0) {
             FillFirstInterviewTables(rnd, o, firstYear, plan);
             firstFile = r.FileName;
