@@ -58,6 +58,12 @@ constexpr TLetterButton DelictButtons[] = {
     {"RB_Gewalt", "g"}, {"RB_Sex", "s"}, {"RB_sonstige", "o"}, {"RB_non", "n"},
 };
 
+// The offence group is shown only with the option "Kriminalität" on.  While
+// it is hidden nothing the therapist cannot see changes the letter a case
+// holds: no rule of the dialog ticks another one, and the charges (a topic
+// that is not asked then either) do not classify it anew.
+bool OffenceGroupShown() { return CriminalityOptionFlag; }
+
 // The labels the colour rules reset to the menu colour.
 const char* const MenuColouredLabels[] = {
     "Label_Name",      "Label_Vorname",   "Label_Geb",        "Label_Gebort",  "Label_Gestorben",
@@ -566,10 +572,14 @@ void FillMasterDataForm()
     TickButtonOfLetter(DelictButtons, std::size(DelictButtons), CurrentDelict);
 
     Enable("RB_non", true);
-    if (!CriminalityOptionFlag) {
+    if (!OffenceGroupShown()) {
         C("P_Delikt").Visible = false;
         C("P_Form").Top = TherapyFormPanelTopAlone;
-        Tick("RB_non");
+        // The hidden group keeps the letter the record ticked (a case written
+        // with the option on, by another installation or by the import); a
+        // new client, and a case that holds none, is "ohne Tatvorwurf".
+        if (NewClientFlag || LetterOfTickedButton(DelictButtons, std::size(DelictButtons), "").empty())
+            Tick("RB_non");
     } else {
         C("P_Form").Top = TherapyFormPanelTopWithDelict;
         C("P_Delikt").Visible = true;
@@ -705,7 +715,7 @@ void ShowMasterDataOfRecord(Befragung& record)
 {
     ResetMasterDataColours();
 
-    if (!NewClientFlag && record.InterviewNumberText == "0" && record.Delict == "g") {
+    if (OffenceGroupShown() && !NewClientFlag && record.InterviewNumberText == "0" && record.Delict == "g") {
         // Charges that hold no violent offence make the case "other offences".
         const auto holdsViolence = [](const std::string& answer) {
             return answer.find_first_of("456789") != std::string::npos;
@@ -747,6 +757,11 @@ void ShowMasterDataOfRecord(Befragung& record)
     ThemenauswahlModel()["Eingabe_Check"].Checked = true;
     CompletenessCheckFlag = true;
 
+    // The controls are brought in line with this record, not with the file
+    // read last (a header of another interview or client): no therapy form,
+    // offence or interview number of another file is ticked or taken for
+    // this one's.
+    LoadRecordIntoCurrentCase(record);
     FillMasterDataForm();
 
     if (NewClientFlag) {
@@ -758,7 +773,6 @@ void ShowMasterDataOfRecord(Befragung& record)
         OpenInterviewNumberText = "0";
         Tick("Fallstat_ja");
         ShowTodayInDateField();
-        if (!CriminalityOptionFlag) Tick("RB_non");
         for (const char* name :
              {"P_Vorgespraeche", "Num_Vorgespraeche", "Label_Fallstatistik", "Fallstat_ja", "Fallstat_nein"})
             Enable(name, true);
@@ -811,6 +825,10 @@ void CopyEditIntoCurrentCase(const std::string& control)
 
 void DatumEnter()
 {
+    // Only an empty field gets today's date: a date that is set stays until
+    // the therapist types another, so passing through the field by Tab or a
+    // click changes no stored date (and a refused date keeps its red).
+    if (!C("Datum").Text.empty()) return;
     C("Datum").Color = FormColorDefault;
     ShowTodayInDateField();
 }

@@ -161,7 +161,7 @@ TStammData::~TStammData() = default;
 void TStammData::FocusFirstEditableField()
 {
     // In the order of the form; the interview date never comes first, since
-    // entering it puts today's date in.
+    // entering it while it is empty puts today's date in.
     for (const char* name : {"Name_Proband", "Vorname", "Geburtstag", "Geburtsort", "Proband_nr", "Adresse_Proband"}) {
         auto* edit = findChild<QLineEdit*>(QString::fromUtf8(name));
         if (edit && edit->isEnabledTo(this) && edit->isVisibleTo(this)) {

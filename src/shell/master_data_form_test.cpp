@@ -8,10 +8,13 @@
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
+#include <sstream>
 #include <vector>
 
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_reader.h"
+#include "casedata/casefile/client_scan.h"
+#include "casedata/casefile/scrambler.h"
 #include "casedata/model/interview_slots.h"
 #include "platform/qt_services_qt.h"
 #include "shell/main_menu_form.h"
@@ -298,6 +301,98 @@ TEST_F(MasterDataFormTest, ANewClientTypedByKeysAloneIsSaved)
     EXPECT_EQ(saved.TherapistSex, "w");
     EXPECT_TRUE(saved.InYearStatistics);
     ClearCaseRecord(saved);
+}
+
+// An existing case's master data, passed through by keys (Tab from field to
+// field, Enter on "Übernehmen ") or by clicks (into the date field, then on
+// "Übernehmen "), and saved unchanged: every file keeps its master-data
+// block, the interview date and the age above all.
+TEST_F(MasterDataFormTest, PassingThroughAnExistingCasesMasterDataKeepsItsFiles)
+{
+    // The lines of a file's master-data block (up to its first empty line),
+    // the personal texts unscrambled: the header with the interview date, the
+    // age, the personal data.
+    const auto headerBlock = [this](const std::string& name) {
+        std::vector<std::string> lines;
+        std::istringstream in(AktuellFile(name));
+        for (std::string line; std::getline(in, line) && !line.empty() && line != "\r";) {
+            if (line.back() == '\r') line.pop_back();
+            const std::size_t key = line.find(": ");
+            const bool personal = key != std::string::npos &&
+                                  std::string("|Geburtsort|Verstorben|Anschrift|Tel.|eMail|Delikt|")
+                                          .find("|" + line.substr(0, key) + "|") != std::string::npos;
+            if (lines.size() < 2) line = UnscramblePersonalText(line);
+            else if (personal) line = line.substr(0, key + 2) + UnscramblePersonalText(line.substr(key + 2));
+            lines.push_back(line);
+        }
+        return lines;
+    };
+    // Interview 0 of 22.07.2019 and interview 1 of 14.01.2020.
+    OpenForNewClient();
+    FillNewClient();
+    Type("Datum", "22.07.2019");
+    ASSERT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+    NewInterviewFlag = true;
+    PreviousInterviewIndex = 0;
+    ShowMasterDataOfRecord(Interviews[0]);
+    Type("Num_Befr", "1");
+    Num_BefrEditingDone();
+    Type("Datum", "14.01.2020");
+    ASSERT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+    const char* const names[] = {"0011w0ebp.ani", "0011w1ebp.ani"};
+    std::vector<std::string> blocks[2];
+    for (int k = 0; k < 2; ++k) blocks[k] = headerBlock(names[k]);
+    ASSERT_GT(blocks[0].size(), 2u);
+    ASSERT_GT(blocks[1].size(), 2u);
+    EXPECT_EQ(blocks[0][0], "$Anamnese$0011w0ebp.ani$Muster, Erika$15.03.1980$22.07.2019$");
+    EXPECT_EQ(blocks[0][1], "Alter: 39;5");
+    EXPECT_EQ(blocks[1][0], "$Anamnese$0011w1ebp.ani$Muster, Erika$15.03.1980$14.01.2020$");
+    EXPECT_EQ(blocks[1][1], "Alter: 39;11");
+
+    const auto focus = [] {
+        QWidget* widget = QApplication::focusWidget();
+        return widget ? widget->objectName().toStdString() : std::string();
+    };
+    for (const bool byKeys : {true, false}) {
+        for (const int shown : {0, 1}) {
+            SCOPED_TRACE(std::string(byKeys ? "Tab" : "clicks") + ", interview " + std::to_string(shown));
+            // The case window's "Stammdaten" of the interview.
+            ClearAllCaseData();
+            for (int k = 0; k < 2; ++k) ASSERT_TRUE(ReadInterviewFile(names[k], Interviews[k]));
+            BuildClientFilePrefix();
+            CurrentInterviewIndex = shown;
+            NewClientFlag = false;
+            NewInterviewFlag = false;
+            ShowMasterDataOfRecord(Interviews[shown]);
+            ui.Clear();
+            bool passedTheDate = false;
+            zv::SetModalHook([&](QDialog& on) {
+                on.show();
+                on.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&on));
+                if (byKeys) {
+                    for (int presses = 0; presses < 60 && focus() != "Stammdaten_OK"; ++presses) {
+                        passedTheDate = passedTheDate || focus() == "Datum";
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    }
+                    EXPECT_EQ(focus(), "Stammdaten_OK");
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                } else {
+                    QTest::mouseClick(Find<QLineEdit>("Datum"), Qt::LeftButton);
+                    passedTheDate = focus() == "Datum";
+                    QTest::mouseClick(Find<QPushButton>("Stammdaten_OK"), Qt::LeftButton);
+                }
+                const bool open = on.isVisible();
+                on.hide();
+                return open ? 0 : 1;
+            });
+            EXPECT_EQ(dialog->ShowModal(), 1);
+            zv::SetModalHook(nullptr);
+            EXPECT_TRUE(passedTheDate);
+            EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+            for (int k = 0; k < 2; ++k) EXPECT_EQ(headerBlock(names[k]), blocks[k]) << names[k];
+        }
+    }
 }
 
 TEST_F(MasterDataFormTest, EnterOnARefusedFieldShowsOneMessageAndSavesNothing)

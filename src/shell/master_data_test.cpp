@@ -229,6 +229,35 @@ TEST_F(MasterDataChecks, NewClientClicksKeepTheTypedDateAndYearStatistics)
     EXPECT_EQ(Control("Num_Befr").Text, "0");
 }
 
+// Entering the date field offers today's date only when the field is empty:
+// a set date, also a refused one, stays as it is until the therapist types
+// another.
+TEST_F(MasterDataChecks, EnteringTheDateFieldFillsOnlyAnEmptyField)
+{
+    struct Case {
+        const char* text;
+        std::int32_t color;
+        const char* shown;   // after entering
+        std::int32_t shownColor;
+    };
+    const Case cases[] = {
+        {"", FormColorDefault, "07.03.2026", FormColorDefault},
+        {"", FormColorRed, "07.03.2026", FormColorDefault},
+        {"22.07.2019", FormColorDefault, "22.07.2019", FormColorDefault},
+        {"31.02.2020", FormColorRed, "31.02.2020", FormColorRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CurrentInterviewDate = "22.07.2019";
+        Type("Datum", c.text);
+        Control("Datum").Color = c.color;
+        DatumEnter();
+        EXPECT_EQ(Control("Datum").Text, c.shown);
+        EXPECT_EQ(Control("Datum").Color, c.shownColor);
+        EXPECT_EQ(CurrentInterviewDate, "22.07.2019");
+    }
+}
+
 TEST_F(MasterDataChecks, FileNamePreviewShowsOnlyANameTheSaveCouldWrite)
 {
     EXPECT_EQ(Control("L_Dateiname").Text, "");
@@ -308,6 +337,7 @@ TEST_F(NewClientTest, ShowingARecordResetsQualifiersAndKeepsFurtherCaseData)
 
 TEST_F(NewClientTest, OffenceOfTheFirstInterviewFollowsTheCharges)
 {
+    CriminalityOptionFlag = true;
     Befragung& record = Interviews[0];
     const auto show = [&](const char* answer, const char* checked) {
         record.InterviewNumberText = "0";
@@ -322,6 +352,31 @@ TEST_F(NewClientTest, OffenceOfTheFirstInterviewFollowsTheCharges)
     EXPECT_EQ(show("46", "2"), "o");
     EXPECT_EQ(show("46", ""), "g");
     EXPECT_EQ(show("", ""), "g");
+    // With the option off the offence group and the charges are hidden: the
+    // letter stays as the file holds it.
+    CriminalityOptionFlag = false;
+    EXPECT_EQ(show("13", ""), "g");
+    EXPECT_EQ(show("46", "2"), "g");
+}
+
+// A new client and a new interview start with today's date; a correction
+// shows the interview's own date.
+TEST_F(NewClientTest, OnlyANewInterviewStartsWithTodaysDate)
+{
+    const std::pair<bool, const char*> cases[] = {{true, "07.03.2026"}, {false, "22.07.2019"}};
+    for (const auto& [newInterview, shown] : cases) {
+        SCOPED_TRACE(newInterview ? "new interview" : "correction");
+        Befragung& record = Interviews[1];
+        record.InterviewNumberText = "1";
+        record.InterviewDate = "22.07.2019";
+        NewInterviewFlag = newInterview;
+        ShowMasterDataOfRecord(record);
+        EXPECT_EQ(Control("Datum").Text, shown);
+        DatumEnter();
+        EXPECT_EQ(Control("Datum").Text, shown);
+    }
+    OpenForNewClient();
+    EXPECT_EQ(Control("Datum").Text, "07.03.2026");
 }
 
 TEST_F(NewClientTest, NextInterviewProposesTheNextNumber)
@@ -756,6 +811,40 @@ TEST_F(CorrectionTest, ChangedTherapyFormRenamesTheFile)
     EXPECT_EQ(Interviews[3].FileName, "0011w3gbp.ani");
 }
 
+// The dialog shows the interview it is opened for, whatever file was read
+// before: the first interview keeps its therapy form after interview 3 of
+// another form was read, and saved unchanged keeps its name.
+TEST_F(CorrectionTest, TheDialogTicksTheShownInterviewsOwnLettersNotTheFileReadLast)
+{
+    Click("RB_Grundstufe");
+    ASSERT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+    struct Case {
+        int shown;
+        const char* name;
+        int readLast;
+        const char* lastName;
+    };
+    const Case cases[] = {{0, "0011w0ebp.ani", 3, "0011w3gbp.ani"}, {3, "0011w3gbp.ani", 0, "0011w0ebp.ani"}};
+    for (const auto& [shown, name, readLast, lastName] : cases) {
+        SCOPED_TRACE(name);
+        ClearAllCaseData();
+        ASSERT_TRUE(ReadInterviewFile(name, Interviews[shown]));
+        ASSERT_TRUE(ReadInterviewFile(lastName, Interviews[readLast]));
+        BuildClientFilePrefix();
+        CurrentInterviewIndex = shown;
+        ShowMasterDataOfRecord(Interviews[shown]);
+        EXPECT_EQ(Control("RB_Einzel").Checked, shown == 0);
+        EXPECT_EQ(Control("RB_Grundstufe").Checked, shown == 3);
+        EXPECT_EQ(Control("Fallstat_ja").Enabled, shown == 0);   // the first interview's data are open there only
+        ui.Clear();
+        EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved)
+            << (ui.messages.empty() ? "" : ui.messages.front());
+        EXPECT_TRUE(InAktuell("0011w0ebp.ani"));
+        EXPECT_TRUE(InAktuell("0011w3gbp.ani"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Aktuell"), fs::directory_iterator()), 2);
+    }
+}
+
 TEST_F(CorrectionTest, UnchangedNameRewritesTheSameFile)
 {
     Type("Bearbeiter", "Dr. Lorenz");
@@ -847,13 +936,15 @@ protected:
         ShowMasterDataOfRecord(Interviews[0]);
     }
     static std::string Name(int k) { return "0011w" + std::to_string(k) + "ebp.ani"; }
-    std::string SurnameIn(int k)
+    static const Befragung& Reread(int k)
     {
         Befragung& r = Interviews[26];
         ClearCaseRecord(r);
         EXPECT_TRUE(ReadInterviewFile(Name(k), r));
-        return r.Surname;
+        return r;
     }
+    std::string SurnameIn(int k) { return Reread(k).Surname; }
+    std::string DelictIn(int k) { return Reread(k).Delict; }
 };
 
 TEST_F(PropagationTest, ChangedSurnameReachesTheLaterInterviews)
@@ -883,6 +974,57 @@ TEST_F(PropagationTest, LaterInterviewThatCannotBeWrittenMakesTheSaveIncomplete)
     EXPECT_EQ(SurnameIn(0), "Berger");
     EXPECT_EQ(SurnameIn(2), "Berger");
     EXPECT_TRUE(MasterDataCloseRequested);
+}
+
+// With the option "Kriminalität" off the offence panel is hidden: a new
+// client is "ohne Tatvorwurf", and a case whose files hold another letter
+// (written with the option on, elsewhere or by the import) keeps it through
+// a save of its first or a later interview, whatever its charges hold and
+// also when another client's file was read last.  A case that holds no
+// letter gets "n".
+TEST_F(PropagationTest, TheHiddenOffencePanelKeepsEveryInterviewsLetter)
+{
+    ASSERT_FALSE(CriminalityOptionFlag);
+    for (int k = 0; k <= 2; ++k) EXPECT_EQ(DelictIn(k), "n") << k;
+
+    // Another client with "n", whose file is read last.
+    Befragung& other = Interviews[26];
+    ClearCaseRecord(other);
+    ASSERT_TRUE(ReadInterviewFile(Name(0), other));
+    other.FileName = "0012m0ebp.ani";
+    other.ClientNumber = "0012";
+    other.ClientSex = "m";
+    BuildRecordHeaderLines(other);
+    ASSERT_TRUE(WriteInterviewFile(other));
+    ClearCaseRecord(other);
+
+    const std::pair<const char*, const char*> letters[] = {{"g", "g"}, {"s", "s"}, {"o", "o"}, {"", "n"}};
+    for (const auto& [stored, kept] : letters) {
+        for (const int shown : {0, 2}) {
+            SCOPED_TRACE(std::string("Delikt: ") + stored + ", interview " + std::to_string(shown));
+            ClearAllCaseData();
+            for (int k = 0; k <= 2; ++k) {
+                ASSERT_TRUE(ReadInterviewFile(Name(k), Interviews[k]));
+                Interviews[k].Delict = stored;
+                Interviews[k].Answers[8][2] = "13";   // charges without a violent offence
+                ASSERT_TRUE(WriteInterviewFile(Interviews[k]));
+            }
+            ClearAllCaseData();
+            for (int k = 0; k <= 2; ++k) ASSERT_TRUE(ReadInterviewFile(Name(k), Interviews[k]));
+            ASSERT_TRUE(ReadInterviewFile("0012m0ebp.ani", Interviews[26]));
+            BuildClientFilePrefix();
+            CurrentInterviewIndex = shown;
+            NewClientFlag = false;
+            NewInterviewFlag = false;
+            ShowMasterDataOfRecord(Interviews[shown]);
+            ui.Clear();
+            EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved)
+                << (ui.messages.empty() ? "" : ui.messages.front());
+            // A letter given to the first interview reaches the later ones.
+            for (int k = 0; k <= 2; ++k)
+                EXPECT_EQ(DelictIn(k), k == shown || shown == 0 ? kept : stored) << k;
+        }
+    }
 }
 
 TEST_F(NewClientTest, AnswerPresetsFillOnlyEmptyAnswers)
