@@ -711,10 +711,8 @@ void UpdateMasterDataLocks()
         Enable(name, !first);
 }
 
-void ShowMasterDataOfRecord(Befragung& record)
+void TakeOffenceGroupFromCharges(Befragung& record)
 {
-    ResetMasterDataColours();
-
     if (OffenceGroupShown() && !NewClientFlag && record.InterviewNumberText == "0" && record.Delict == "g") {
         // Charges that hold no violent offence make the case "other offences".
         const auto holdsViolence = [](const std::string& answer) {
@@ -725,6 +723,14 @@ void ShowMasterDataOfRecord(Befragung& record)
         const std::string& checked = record.FactValues[TopicKA][2];
         if (!checked.empty()) record.Delict = holdsViolence(checked) ? "g" : "o";
     }
+}
+
+void PresetMasterDataAnswers(Befragung& record) { PresetAnswers(record); }
+
+void ShowMasterDataOfRecord(Befragung& record)
+{
+    ResetMasterDataColours();
+    TakeOffenceGroupFromCharges(record);
 
     C("Name_Proband").Text = record.Surname;
     C("Vorname").Text = record.FirstName;

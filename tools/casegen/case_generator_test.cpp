@@ -361,13 +361,18 @@ TEST_F(CaseGeneratorTest, EveryFileStaysAsItIsThroughTheMasterDataAStepAndATestR
         options.Criminality = criminality;
         casegen::WriteClients(8, options);
         std::set<std::string> delicts;
-        std::map<std::string, std::string> generated;
+        int conferences = 0;   // files of an interview year with case conferences
+        std::map<std::string, std::string> generated, bytes;
         for (const std::string& name : Files()) {
-            generated[name] = casegen::WithPersonalFieldsDecoded(zvtest::ReadWholeFile(CurrentFolder / name));
-            for (const std::string& line : zvtest::LinesOf(generated[name]))
+            bytes[name] = zvtest::ReadWholeFile(CurrentFolder / name);
+            generated[name] = casegen::WithPersonalFieldsDecoded(bytes[name]);
+            for (const std::string& line : zvtest::LinesOf(generated[name])) {
                 if (line.rfind("Delikt: ", 0) == 0) delicts.insert(line.substr(8));
+                conferences += line.rfind("Fallbesprechungen: ", 0) == 0 && line != "Fallbesprechungen: 0";
+            }
         }
         EXPECT_EQ(delicts, (std::set<std::string>{"g", "n", "o", "s"}));
+        EXPECT_GE(conferences, 3);
         int testRuns = 0;
         for (const TSave save : {TSave::MasterData, TSave::InterviewStep, TSave::TestRunLeftByEscape})
             for (const auto& [name, text] : generated) {
@@ -381,6 +386,8 @@ TEST_F(CaseGeneratorTest, EveryFileStaysAsItIsThroughTheMasterDataAStepAndATestR
                               std::vector<std::string>{})
                         << other;
                 ClearAllCaseData();
+                // The next save starts from the generated folder again.
+                for (const auto& [other, written] : bytes) folder.WriteFile("Aktuell/" + other, written);
             }
         EXPECT_GE(testRuns, 12);
     }
