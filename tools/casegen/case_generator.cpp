@@ -101,6 +101,14 @@ std::string ChoiceAnswer(Random& rnd, int t, int i, bool multiple)
     return chosen.empty() ? std::string(1, offered[0]) : chosen;
 }
 
+// The lowest option of a choice item ("0" for an item without option texts).
+std::string FirstOption(int t, int i)
+{
+    for (int k = 0; k <= 9; ++k)
+        if (!OptionTexts[t][i][k].empty()) return std::string(1, static_cast<char>('0' + k));
+    return "0";
+}
+
 std::string Answer(Random& rnd, int t, int i)
 {
     switch (ItemTypes[t][i]) {
@@ -441,7 +449,8 @@ std::string WriteClientInOptions(int clientNumber, const Options& o)
         // A follow-up takes F18 from N04, where the master data's save puts
         // the setting's default into an empty F18: only an answered N04 keeps
         // both saves to the same file.
-        if (p.Form == "n" && r.Answers[TopicN][4].empty()) r.Answers[TopicN][4] = Answer(rnd, TopicN, 4);
+        // (Its first option, so that the draws of the other answers stay.)
+        if (p.Form == "n" && r.Answers[TopicN][4].empty()) r.Answers[TopicN][4] = FirstOption(TopicN, 4);
         FillTests(r, rnd, o);
         // As the first test item shown marks them, whether any test was
         // taken or not: a test run saves them so.
