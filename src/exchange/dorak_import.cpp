@@ -397,8 +397,9 @@ std::string H03LeftOutNote(const std::string& leftOut)
     std::string quoted;
     for (std::size_t k = 0; k < leftOut.size(); ++k)
         quoted += (k == 0 ? "" : k + 1 == leftOut.size() ? " und " : ", ") + std::string("\"") + leftOut[k] + "\"";
-    return " (H03: " + quoted + (leftOut.size() == 1 ? " ist keine Antwortmöglichkeit und wurde" : " sind keine Antwortmöglichkeiten und wurden") +
-           " nicht übernommen)";
+    const char* what = leftOut.size() == 1 ? " ist keine Antwortmöglichkeit und wurde"
+                                           : " sind keine Antwortmöglichkeiten und wurden";
+    return " (H03: " + quoted + what + " nicht übernommen)";
 }
 
 std::string LogLine(const TItmWork& w, bool written)
@@ -504,7 +505,8 @@ std::string NoSpaceMessage(const zv::WriteResult& failed, std::int32_t done, std
     else
         text += "mit der letzten DORAK-Datei beendet.";
     if (logSaved) text += std::string(" Die bearbeiteten Dateien nennt ") + ImportLogName + ".";
-    else if (failed.path.filename() != ImportLogName) text += std::string(" ") + ImportLogName + " wurde nicht gespeichert.";
+    else if (failed.path.filename() != ImportLogName)
+        text += std::string(" ") + ImportLogName + " wurde nicht gespeichert.";
     return text;
 }
 
@@ -539,7 +541,8 @@ void ApplyInterviewRulesToCurrentCase(TImportRun& run)
     ClearCaseRecord(record);
     StoreCurrentClientIntoRecord(record);
     CopyAnswersFromWorkingTable(record);
-    const std::int32_t slot = std::clamp<std::int32_t>(CurrentInterviewNumber, TInterviewSlots::Low, TInterviewSlots::High);
+    const std::int32_t slot =
+        std::clamp<std::int32_t>(CurrentInterviewNumber, TInterviewSlots::Low, TInterviewSlots::High);
     ApplyInterviewRulesToRecord(record, slot);
     CopyAnswersToWorkingTable(record);
 }

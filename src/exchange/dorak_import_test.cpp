@@ -924,7 +924,8 @@ TEST_F(DorakImportTest, AFullDiskStopsTheRunWithOneBoxThatSaysOnlyWhatIsTrue)
             TItm itm{"Voll" + std::to_string(n), "Eva", "01.02.1980", "03.04.2020", KvSLines('1')};
             // A long answer, so that each case file takes two pages of the disk.
             itm.Body.insert(itm.Body.end(), {"Pers”nliche Angaben:", "$$21 1", "$$7 " + std::string(5000, 'x')});
-            WriteBytes(into / ("00" + std::to_string(n) + "m0ebp.itm"), ItmBytes("00" + std::to_string(n) + "m0ebp.itm", itm));
+            const std::string name = "00" + std::to_string(n) + "m0ebp.itm";
+            WriteBytes(into / name, ItmBytes(name, itm));
         }
     };
     write(CurrentFolder);
@@ -967,7 +968,8 @@ TEST_F(DorakImportTest, AFullDiskStopsTheRunWithOneBoxThatSaysOnlyWhatIsTrue)
         ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.front() << "\n" << ui.messages.back();
         EXPECT_EQ(ui.messages[0], c.box);
         std::size_t written = 0;
-        for (const fs::directory_entry& e : fs::directory_iterator(CurrentFolder)) written += e.path().extension() == ".ani";
+        for (const fs::directory_entry& e : fs::directory_iterator(CurrentFolder))
+            written += e.path().extension() == ".ani";
         EXPECT_EQ(written, c.written);
         if (c.written > 0) {
             EXPECT_NE(LogOf("0062m0ebp.itm").find(": Test PA importiert"), std::string::npos) << LogOf("0062m0ebp.itm");
