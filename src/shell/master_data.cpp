@@ -831,12 +831,13 @@ void CopyEditIntoCurrentCase(const std::string& control)
 
 void DatumEnter()
 {
+    TodayText = TodayDateText();
     // Only an empty field gets today's date: a date that is set stays until
     // the therapist types another, so passing through the field by Tab or a
     // click changes no stored date (and a refused date keeps its red).
     if (!C("Datum").Text.empty()) return;
     C("Datum").Color = FormColorDefault;
-    ShowTodayInDateField();
+    C("Datum").Text = TodayText;
 }
 
 void DatumEditingDone()

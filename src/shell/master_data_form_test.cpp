@@ -13,7 +13,6 @@
 
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_reader.h"
-#include "casedata/casefile/client_scan.h"
 #include "casedata/casefile/scrambler.h"
 #include "casedata/model/interview_slots.h"
 #include "platform/qt_services_qt.h"
@@ -332,13 +331,7 @@ TEST_F(MasterDataFormTest, PassingThroughAnExistingCasesMasterDataKeepsItsFiles)
     FillNewClient();
     Type("Datum", "22.07.2019");
     ASSERT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
-    NewInterviewFlag = true;
-    PreviousInterviewIndex = 0;
-    ShowMasterDataOfRecord(Interviews[0]);
-    Type("Num_Befr", "1");
-    Num_BefrEditingDone();
-    Type("Datum", "14.01.2020");
-    ASSERT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+    ASSERT_EQ(SaveNextInterview("1", "14.01.2020"), TMasterDataSaveResult::Saved);
     const char* const names[] = {"0011w0ebp.ani", "0011w1ebp.ani"};
     std::vector<std::string> blocks[2];
     for (int k = 0; k < 2; ++k) blocks[k] = headerBlock(names[k]);
@@ -359,11 +352,7 @@ TEST_F(MasterDataFormTest, PassingThroughAnExistingCasesMasterDataKeepsItsFiles)
             // The case window's "Stammdaten" of the interview.
             ClearAllCaseData();
             for (int k = 0; k < 2; ++k) ASSERT_TRUE(ReadInterviewFile(names[k], Interviews[k]));
-            BuildClientFilePrefix();
-            CurrentInterviewIndex = shown;
-            NewClientFlag = false;
-            NewInterviewFlag = false;
-            ShowMasterDataOfRecord(Interviews[shown]);
+            ShowForCorrection(shown);
             ui.Clear();
             bool passedTheDate = false;
             zv::SetModalHook([&](QDialog& on) {

@@ -707,6 +707,20 @@ TEST_F(NewClientTest, AFileReadIntoTheOpenDialogDoesNotBecomeItsOwn)
     EXPECT_EQ(AktuellFile("0011w0ebp.ani"), first);
 }
 
+// A copy of the record written as a file of another client, 0012m.
+void WriteAsFileOfClient0012m(const Befragung& record, const std::string& fileName, const char* surname = nullptr)
+{
+    Befragung& copy = Interviews[26];
+    CopyInterviewRecord(copy, record);
+    copy.FileName = fileName;
+    copy.ClientNumber = "0012";
+    copy.ClientSex = "m";
+    if (surname) copy.Surname = surname;
+    BuildRecordHeaderLines(copy);
+    EXPECT_TRUE(WriteInterviewFile(copy));
+    ClearCaseRecord(copy);
+}
+
 // A client with the first interview and interview 3 on disk, loaded.
 class CorrectionTest : public NewClientTest {
 protected:
@@ -741,15 +755,7 @@ protected:
 TEST_F(CorrectionTest, TheDialogSavesOnlyWhileTheInterviewItWasShownForIsInMemory)
 {
     // Another client's interview 3 beside it.
-    Befragung& scratch = Interviews[26];
-    CopyInterviewRecord(scratch, Interviews[3]);
-    scratch.FileName = "0012m3ebp.ani";
-    scratch.ClientNumber = "0012";
-    scratch.ClientSex = "m";
-    scratch.Surname = "Anders";
-    BuildRecordHeaderLines(scratch);
-    ASSERT_TRUE(WriteInterviewFile(scratch));
-    ClearCaseRecord(scratch);
+    WriteAsFileOfClient0012m(Interviews[3], "0012m3ebp.ani", "Anders");
     const auto filesInAktuell = [this] {
         return std::distance(fs::directory_iterator(folder / "Aktuell"), fs::directory_iterator());
     };
@@ -830,9 +836,7 @@ TEST_F(CorrectionTest, TheDialogTicksTheShownInterviewsOwnLettersNotTheFileReadL
         ClearAllCaseData();
         ASSERT_TRUE(ReadInterviewFile(name, Interviews[shown]));
         ASSERT_TRUE(ReadInterviewFile(lastName, Interviews[readLast]));
-        BuildClientFilePrefix();
-        CurrentInterviewIndex = shown;
-        ShowMasterDataOfRecord(Interviews[shown]);
+        ShowForCorrection(shown);
         EXPECT_EQ(Control("RB_Einzel").Checked, shown == 0);
         EXPECT_EQ(Control("RB_Grundstufe").Checked, shown == 3);
         EXPECT_EQ(Control("Fallstat_ja").Enabled, shown == 0);   // the first interview's data are open there only
@@ -919,14 +923,7 @@ protected:
         OpenForNewClient();
         FillNewClient();
         EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
-        for (const char* number : {"1", "2"}) {
-            NewInterviewFlag = true;
-            PreviousInterviewIndex = 0;
-            ShowMasterDataOfRecord(Interviews[0]);
-            Type("Num_Befr", number);
-            Num_BefrEditingDone();
-            EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
-        }
+        for (const char* number : {"1", "2"}) EXPECT_EQ(SaveNextInterview(number), TMasterDataSaveResult::Saved);
         ClearAllCaseData();
         for (int k = 0; k <= 2; ++k) EXPECT_TRUE(ReadInterviewFile(Name(k), Interviews[k]));
         ui.Clear();
@@ -988,15 +985,7 @@ TEST_F(PropagationTest, TheHiddenOffencePanelKeepsEveryInterviewsLetter)
     for (int k = 0; k <= 2; ++k) EXPECT_EQ(DelictIn(k), "n") << k;
 
     // Another client with "n", whose file is read last.
-    Befragung& other = Interviews[26];
-    ClearCaseRecord(other);
-    ASSERT_TRUE(ReadInterviewFile(Name(0), other));
-    other.FileName = "0012m0ebp.ani";
-    other.ClientNumber = "0012";
-    other.ClientSex = "m";
-    BuildRecordHeaderLines(other);
-    ASSERT_TRUE(WriteInterviewFile(other));
-    ClearCaseRecord(other);
+    WriteAsFileOfClient0012m(Interviews[0], "0012m0ebp.ani");
 
     const std::pair<const char*, const char*> letters[] = {{"g", "g"}, {"s", "s"}, {"o", "o"}, {"", "n"}};
     for (const auto& [stored, kept] : letters) {
@@ -1012,11 +1001,7 @@ TEST_F(PropagationTest, TheHiddenOffencePanelKeepsEveryInterviewsLetter)
             ClearAllCaseData();
             for (int k = 0; k <= 2; ++k) ASSERT_TRUE(ReadInterviewFile(Name(k), Interviews[k]));
             ASSERT_TRUE(ReadInterviewFile("0012m0ebp.ani", Interviews[26]));
-            BuildClientFilePrefix();
-            CurrentInterviewIndex = shown;
-            NewClientFlag = false;
-            NewInterviewFlag = false;
-            ShowMasterDataOfRecord(Interviews[shown]);
+            ShowForCorrection(shown);
             ui.Clear();
             EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved)
                 << (ui.messages.empty() ? "" : ui.messages.front());

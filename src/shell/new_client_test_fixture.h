@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "casedata/casefile/client_scan.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
@@ -93,6 +94,31 @@ protected:
         Type("Bearbeiter", "Dr. Brenner");
         Click("Ther_m");
         Type("Datum", "10.06.2020");
+    }
+
+    // "Neue Befragung" from the first interview: the number (and the date)
+    // typed, then saved.
+    static TMasterDataSaveResult SaveNextInterview(const std::string& number, const std::string& date = {})
+    {
+        NewInterviewFlag = true;
+        PreviousInterviewIndex = 0;
+        ShowMasterDataOfRecord(Interviews[0]);
+        Type("Num_Befr", number);
+        Num_BefrEditingDone();
+        if (!date.empty()) Type("Datum", date);
+        return Stammdaten_OKClick();
+    }
+
+    // The case window's "Stammdaten" of the interview in the slot, once the
+    // client's files are read: the client scanned, the record shown for its
+    // correction.
+    static void ShowForCorrection(std::int32_t slot)
+    {
+        BuildClientFilePrefix();
+        CurrentInterviewIndex = slot;
+        NewClientFlag = false;
+        NewInterviewFlag = false;
+        ShowMasterDataOfRecord(Interviews[slot]);
     }
 
     std::string AktuellFile(const std::string& name) const { return folder.ReadFile("Aktuell/" + name); }
