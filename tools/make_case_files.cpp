@@ -1,11 +1,17 @@
 // Writes generated case files for benchmarks and statistics runs:
-//   make_case_files FOLDER [CLIENTS] [SEED] [INTERVIEWS] [KRIMINALITAET]
-// The folder must exist; its case files of the same numbers are replaced.
-// The files are written for a program with the default options, the
-// criminality option off, or with KRIMINALITAET 1 for the offender version.
+//   make_case_files [--replace] FOLDER [CLIENTS] [SEED] [INTERVIEWS] [KRIMINALITAET]
+// The folder must exist.  A folder that already holds case files of the
+// client numbers to be written is refused, with the files named, unless
+// --replace is given; then they are written over.  The files are written for
+// a program with the default options, the criminality option off, or with
+// KRIMINALITAET 1 for the offender version.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/interview_slots.h"
@@ -13,22 +19,89 @@
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
 
+namespace {
+
+void Usage(std::FILE* to, const char* program)
+{
+    std::fprintf(to,
+                 "usage: %s [--replace] FOLDER [CLIENTS] [SEED] [INTERVIEWS] [KRIMINALITAET]\n"
+                 "\n"
+                 "Writes the case files of CLIENTS generated clients (default 20, at most 9999), numbered\n"
+                 "from 1, with INTERVIEWS interviews each (default 3), from the seed SEED (default 1), into\n"
+                 "the existing folder FOLDER.  KRIMINALITAET 1 writes them for the offender version\n"
+                 "(the criminality option on); without it for the default options.\n"
+                 "\n"
+                 "A folder that already holds case files of these client numbers is left as it is and\n"
+                 "the files are named; --replace writes over them.\n",
+                 program);
+}
+
+// The case files ("*.ani", any case of the letters) of the folder whose
+// client number, the four digits before the sex letter, is 1..clients.
+std::vector<std::string> CaseFilesOfNumbers(const std::filesystem::path& folder, int clients)
+{
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 9) continue;
+        std::string ext = name.substr(name.size() - 4);
+        for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (ext != ".ani") continue;
+        bool digits = true;
+        for (int k = 0; k < 4; ++k) digits = digits && name[k] >= '0' && name[k] <= '9';
+        if (!digits || (name[4] >= '0' && name[4] <= '9')) continue;
+        const int number = std::atoi(name.substr(0, 4).c_str());
+        if (number >= 1 && number <= clients) found.insert(name);
+    }
+    return {found.begin(), found.end()};
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER [CLIENTS] [SEED] [INTERVIEWS] [KRIMINALITAET]\n", argv[0]);
+    std::vector<const char*> args;
+    bool replace = false;
+    for (int k = 1; k < argc; ++k) {
+        if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0) {
+            Usage(stdout, argv[0]);
+            return 0;
+        }
+        if (std::strcmp(argv[k], "--replace") == 0) replace = true;
+        else if (argv[k][0] == '-' && argv[k][1] == '-') {
+            std::fprintf(stderr, "%s: unknown option %s\n\n", argv[0], argv[k]);
+            Usage(stderr, argv[0]);
+            return 2;
+        } else args.push_back(argv[k]);
+    }
+    if (args.empty() || args.size() > 5) {
+        Usage(stderr, argv[0]);
         return 2;
     }
-    CurrentFolder = argv[1];
+    CurrentFolder = args[0];
     if (!std::filesystem::is_directory(CurrentFolder)) {
-        std::fprintf(stderr, "%s: no such folder\n", argv[1]);
+        std::fprintf(stderr, "%s: no such folder\n", args[0]);
         return 1;
     }
-    const int clients = argc > 2 ? std::atoi(argv[2]) : 20;
+    int clients = args.size() > 1 ? std::atoi(args[1]) : 20;
+    clients = clients < 1 ? 1 : (clients > 9999 ? 9999 : clients);
     casegen::Options options;
-    options.Seed = argc > 3 ? static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 1;
-    options.Interviews = argc > 4 ? std::atoi(argv[4]) : 3;
-    options.Criminality = argc > 5 && std::atoi(argv[5]) == 1;
+    options.Seed = args.size() > 2 ? static_cast<std::uint32_t>(std::strtoul(args[2], nullptr, 10)) : 1;
+    options.Interviews = args.size() > 3 ? std::atoi(args[3]) : 3;
+    options.Criminality = args.size() > 4 && std::atoi(args[4]) == 1;
+
+    const std::vector<std::string> existing = CaseFilesOfNumbers(CurrentFolder, clients);
+    if (!existing.empty() && !replace) {
+        std::fprintf(stderr, "%s: %s already holds %zu case file(s) of client numbers 1 to %d; nothing written:\n",
+                     argv[0], args[0], existing.size(), clients);
+        for (const std::string& name : existing) std::fprintf(stderr, "  %s\n", name.c_str());
+        std::fprintf(stderr, "Give --replace to write over them.\n");
+        return 1;
+    }
+    if (!existing.empty())
+        std::printf("writing over %zu case file(s) of client numbers 1 to %d in %s\n", existing.size(), clients,
+                    args[0]);
+
     Places[1] = "meine Praxis";
     PlaceCodes[1] = "p";
     PlaceAmbulantFlags[1] = true;
@@ -36,7 +109,7 @@ int main(int argc, char** argv)
     PlaceCodes[2] = "s";
     PlaceAmbulantFlags[2] = false;
     InitCatalogue();
-    casegen::WriteClients(clients < 1 ? 1 : (clients > 9999 ? 9999 : clients), options);
-    std::printf("%d clients written to %s\n", clients, argv[1]);
+    casegen::WriteClients(clients, options);
+    std::printf("%d clients written to %s\n", clients, args[0]);
     return 0;
 }

@@ -309,7 +309,7 @@ TDorakPersonal DorakPersonalDataOf(const Befragung& r)
 
 TDorakPersonal FillDorakPersonalData() { return DorakPersonalDataOf(Interviews[CurrentInterviewIndex]); }
 
-void ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
+std::string ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
 {
     // 1
     Set("P02", pa[1]);
@@ -328,14 +328,22 @@ void ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
         if (pa[4] == "2") h02 += "78";
         WorkingAnswer("H02") = h02;
     }
-    // 5, always.  H03 is a set of option digits: each digit of the value
-    // that H03 does not hold yet is added once, in the value's order, so a
-    // file imported again (the export gives H03's distinct options) adds
-    // nothing.
+    // 5, always.  H03 is a set of its options, the digits 0 to 6: each
+    // option of the value that H03 does not hold yet is added once, in the
+    // value's order, so a file imported again (the export gives H03's
+    // distinct options) adds nothing.  A character that is no option is
+    // left out and named to the caller.  The value "0" alone gives "7".
+    std::string leftOut;
     std::string& h03 = WorkingAnswer("H03");
-    for (const char option : pa[5])
-        if (h03.find(option) == std::string::npos) h03 += option;
-    if (pa[5] == "0") h03 = "7";
+    if (pa[5] == "0") {
+        h03 = "7";
+    } else {
+        for (const char c : pa[5]) {
+            const bool option = c >= '0' && c <= '6';
+            std::string& into = option ? h03 : leftOut;
+            if (into.find(c) == std::string::npos) into += c;
+        }
+    }
     // 6 .. 11
     Set("H05", pa[6]);
     Set("B02", pa[7]);
@@ -433,6 +441,7 @@ void ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
     Set("A02", "0");
     if (ageKnown) Set("A03", std::to_string(CurrentAgeYears));
     Set("A07", "3");
+    return leftOut;
 }
 
 void ConvertStaxiFromItm(const TDorakExtras& z)

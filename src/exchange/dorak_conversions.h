@@ -31,8 +31,10 @@ TDorakPersonal DorakPersonalDataOf(const Befragung& record);
 
 // The personal values into the current case, with the rules of F09, F10 and
 // F06 after index 16 and of A01, A02, A03 and A07 at the end.  A03 takes
-// CurrentAgeYears only when ageKnown.
-void ApplyPersonalDataFromItm(const TDorakPersonal& values, bool ageKnown = true);
+// CurrentAgeYears only when ageKnown.  Returns the characters of value 5
+// that are none of H03's options (the digits 0 to 6), each once, which were
+// left out; empty when there were none.
+std::string ApplyPersonalDataFromItm(const TDorakPersonal& values, bool ageKnown = true);
 // The extra values of a family test ("KV-FAM" or "EFA (S)").
 void ConvertFamilyTestFromItm(const TDorakExtras& values);
 // The STAXI values a "KV-S" or "KV-Kind" file carries: X01 .. X04.

@@ -204,6 +204,32 @@ TEST_F(DorakConversionsTest, ImportOfPersonalValues)
     }
 }
 
+// H03 is a set of its options, the digits 0 to 6: the value adds each
+// option it holds once, a character that is no option is left out and
+// named, and "0" alone stays the rule that gives "7".
+TEST_F(DorakConversionsTest, H03TakesOnlyItsOptionsEachOnceAndNamesWhatItLeftOut)
+{
+    const struct {
+        const char* before;
+        const char* value;
+        const char* h03;
+        const char* leftOut;
+    } cases[] = {
+        {"24", "2a", "24", "a"},   {"24", "2 4", "24", " "}, {"24", "38", "243", "8"}, {"", "99", "", "9"},
+        {"24", "7", "24", "7"},    {"", "0", "7", ""},       {"24", "0", "7", ""},     {"", "06", "06", ""},
+        {"1", "5x6y", "156", "xy"}, {"", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "H03 \"" << c.before << "\" with \"" << c.value << "\"");
+        ClearCurrentCaseData();
+        Put({{"H03", c.before}});
+        TDorakPersonal pa{};
+        pa[5] = c.value;
+        EXPECT_EQ(ApplyPersonalDataFromItm(pa), c.leftOut);
+        EXPECT_EQ(Get("H03"), c.h03);
+    }
+}
+
 TEST_F(DorakConversionsTest, TheLastRulesFillTheMigrationItemsAndTheAgeOnlyWhereEmpty)
 {
     Put({{"A02", "2"}});

@@ -1,8 +1,10 @@
 #include "exchange/dorak_import.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -28,6 +30,7 @@
 #include "exchange/dorak_conversions.h"
 #include "exchange/dorak_itm.h"
 #include "forms/window_registry.h"
+#include "interview/german_wording.h"
 #include "platform/atomic_file.h"
 #include "platform/ui_services.h"
 #include "scoring/appointment_attendance.h"
@@ -234,6 +237,7 @@ struct TItmWork {
     bool NameTaken = false;   // the target names a file the matching did not assign
     bool Test = false, PA = false, FreiFam = false;
     TItmQuestionnaireFlags Questionnaires;
+    std::string H03LeftOut;   // the characters of the personal value 5 that are no option of H03
 };
 
 void NameMessage(const std::string& name)
@@ -386,6 +390,18 @@ void FillTerminationAnswersAsRead(const TFirstInterviewProtocols& first, const T
     FillTerminationAnswers(c, WorkingAnswers);
 }
 
+// The characters of the personal value 5 that H03 did not take, each
+// quoted.
+std::string H03LeftOutNote(const std::string& leftOut)
+{
+    std::string quoted;
+    for (std::size_t k = 0; k < leftOut.size(); ++k)
+        quoted += (k == 0 ? "" : k + 1 == leftOut.size() ? " und " : ", ") + std::string("\"") + leftOut[k] + "\"";
+    const char* what = leftOut.size() == 1 ? " ist keine Antwortmöglichkeit und wurde"
+                                           : " sind keine Antwortmöglichkeiten und wurden";
+    return " (H03: " + quoted + what + " nicht übernommen)";
+}
+
 std::string LogLine(const TItmWork& w, bool written)
 {
     std::string line = CurrentSurname;
@@ -417,16 +433,26 @@ std::string LogLine(const TItmWork& w, bool written)
     };
     for (const auto& [set, word] : words)
         if (set) line += word;
+    if (!w.H03LeftOut.empty()) line += H03LeftOutNote(w.H03LeftOut);
     if (written) return line + " importiert";
     return line + (w.NameTaken ? " - nicht gespeichert, Name belegt"
                                : " - nicht gespeichert, die Befragung ließ sich nicht schreiben");
 }
 
-bool WriteLog(const std::string& text)
+// Whether a write failed because the disk (or the user's share of it) is
+// full: every later write of the run would fail the same way.
+bool NoSpaceLeft(const zv::WriteResult& result)
+{
+    return !result.Ok() && (result.error == ENOSPC || result.error == EDQUOT);
+}
+
+// The log written whole; a failure is shown, unless it is for lack of space,
+// which the end of the run reports.
+zv::WriteResult WriteLog(const std::string& text)
 {
     const zv::WriteResult result = zv::WriteFileAtomically(CurrentFolder / ImportLogName, text);
-    if (!result) zv::ShowMessage(zv::WriteFailureMessage(result));
-    return result.Ok();
+    if (!result && !NoSpaceLeft(result)) zv::ShowMessage(zv::WriteFailureMessage(result));
+    return result;
 }
 
 std::int32_t ChosenTest()
@@ -447,20 +473,40 @@ std::int32_t PartlyAnsweredFileCount()
 
 std::string DorakFiles(std::int32_t n) { return std::to_string(n) + (n == 1 ? " DORAK-Datei" : " DORAK-Dateien"); }
 
-// The end of a run: what it left, or nothing when it left nothing.
-std::string FilesLeftMessage(std::int32_t namesTaken, std::int32_t notWritten, std::int32_t partlyAnswered)
+// The end of a run: what it left, or nothing when it left nothing.  The
+// log is named only when it was saved.
+std::string FilesLeftMessage(std::int32_t namesTaken, std::int32_t notWritten, std::int32_t partlyAnswered,
+                             bool logSaved)
 {
+    const std::string see = logSaved ? std::string(" (siehe ") + ImportLogName + ")" : std::string();
     std::string text;
     if (namesTaken > 0)
         text = DorakFiles(namesTaken) + (namesTaken == 1 ? " wurde" : " wurden") +
-               " nicht gespeichert, weil der Name der neuen Befragung schon belegt ist (siehe " + ImportLogName + ").";
+               " nicht gespeichert, weil der Name der neuen Befragung schon belegt ist" + see + ".";
     if (notWritten > 0)
         text += (text.empty() ? "" : "\n\n") + DorakFiles(notWritten) + (notWritten == 1 ? " wurde" : " wurden") +
-                " nicht gespeichert, weil sich die Befragung nicht schreiben ließ (siehe " + ImportLogName + ").";
+                " nicht gespeichert, weil sich die Befragung nicht schreiben ließ" + see + ".";
     if (partlyAnswered > 0)
         text += (text.empty() ? "" : "\n\n") + DorakFiles(partlyAnswered) +
                 " unvollständig beantworteter Tests (*.itmx, *.itmy) " + (partlyAnswered == 1 ? "wurde" : "wurden") +
                 " nicht importiert; importiert werden nur *.itm-Dateien.";
+    return text;
+}
+
+// The one box of a run a full disk stopped: which file could not be saved,
+// how far the run came and whether the log holds the files handled.
+std::string NoSpaceMessage(const zv::WriteResult& failed, std::int32_t done, std::int32_t files, bool logSaved)
+{
+    std::string text = "Auf dem Datenträger ist kein Platz mehr: \"" + failed.path.filename().string() +
+                       "\" konnte nicht gespeichert werden. Der Import wurde ";
+    if (done < files)
+        text += "nach " + std::to_string(done) + " von " + DorakFiles(files) +
+                " abgebrochen; die übrigen wurden nicht importiert.";
+    else
+        text += "mit der letzten DORAK-Datei beendet.";
+    if (logSaved) text += std::string(" Die bearbeiteten Dateien nennt ") + ImportLogName + ".";
+    else if (failed.path.filename() != ImportLogName)
+        text += std::string(" ") + ImportLogName + " wurde nicht gespeichert.";
     return text;
 }
 
@@ -478,7 +524,28 @@ struct TImportRun {
     std::int32_t NamesTaken = 0;
     // Those not saved because their case file could not be written.
     std::int32_t NotWritten = 0;
+    // The record the interview's rules run over for each case (made once).
+    std::unique_ptr<Befragung> Record;
+    // The write that failed for lack of space, which stops the run.
+    zv::WriteResult NoSpace;
 };
+
+// The interview's rules over the current case, as every step of the
+// interview runs them before it saves: the case then holds what such a save
+// writes, so an import over a case the therapist saved takes back nothing
+// that save made (the answers the rules empty, the ones they derive).
+void ApplyInterviewRulesToCurrentCase(TImportRun& run)
+{
+    if (!run.Record) run.Record = std::make_unique<Befragung>();
+    Befragung& record = *run.Record;
+    ClearCaseRecord(record);
+    StoreCurrentClientIntoRecord(record);
+    CopyAnswersFromWorkingTable(record);
+    const std::int32_t slot =
+        std::clamp<std::int32_t>(CurrentInterviewNumber, TInterviewSlots::Low, TInterviewSlots::High);
+    ApplyInterviewRulesToRecord(record, slot);
+    CopyAnswersToWorkingTable(record);
+}
 
 // One itm file, steps 2 to 16; returns its log line.
 std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun& run)
@@ -553,7 +620,7 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
 
     TDorakPersonal personal{};
     if (ReadItmPersonal(*lines, personal)) w.PA = w.Imported = true;
-    ApplyPersonalDataFromItm(personal, ageKnown);
+    w.H03LeftOut = ApplyPersonalDataFromItm(personal, ageKnown);
 
     w.Questionnaires = ReadItmQuestionnaires(*lines);
     if (w.Questionnaires.Any()) w.Imported = true;
@@ -566,10 +633,19 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     }
     if (w.Imported && w.NameTaken) ++run.NamesTaken;
     // Completed as reading its file back completes it (the defaults of its
-    // setting among that), so the file is what saving it unchanged writes.
-    if (w.Imported && !w.NameTaken) FillTerminationAnswersAsRead(CompleteCurrentCaseForWriting(w.Target), index);
-    const bool written = w.Imported && !w.NameTaken && WriteCaseFile(w.Target);
-    if (w.Imported && !w.NameTaken && !written) ++run.NotWritten;
+    // setting among that), with the interview's rules over it between two
+    // such readings, so the file is what opening it and saving it unchanged
+    // or as a step of the interview writes.
+    if (w.Imported && !w.NameTaken) {
+        CompleteCurrentCaseForWriting(w.Target);
+        ApplyInterviewRulesToCurrentCase(run);
+        FillTerminationAnswersAsRead(CompleteCurrentCaseForWriting(w.Target), index);
+    }
+    zv::WriteResult failedWrite;
+    const bool written = w.Imported && !w.NameTaken && WriteCaseFile(w.Target, &failedWrite);
+    if (NoSpaceLeft(failedWrite)) run.NoSpace = failedWrite;   // the end of the run says so
+    else if (!failedWrite) zv::ShowMessage(zv::WriteFailureMessage(failedWrite));
+    if (w.Imported && !w.NameTaken && !written && !NoSpaceLeft(failedWrite)) ++run.NotWritten;
     std::string line = LogLine(w, written);
     if (written) {
         CaseFolderSnapshot::Add(ResolveCaseFilePath(w.Target));
@@ -630,8 +706,10 @@ void RunDorakImport(const std::function<void()>& repaint)
 
     std::string log = "ZELVARION Protokoll: Import aus DORAK vom " + TodayText + "\r\n\r\n" +
                       "Proband $ Zelvariondatei $ vom  $ - $ Dorakdatei $ vom $ Status\r\n";
-    const bool logWritable = WriteLog(log);
     TImportRun run;
+    const zv::WriteResult head = WriteLog(log);
+    if (NoSpaceLeft(head)) run.NoSpace = head;
+    std::int32_t done = 0;   // the files handled before the run stopped
 
     {
         // One listing of the folder for the whole run, which every case file
@@ -647,6 +725,7 @@ void RunDorakImport(const std::function<void()>& repaint)
         const TReadingsIntoClearedData intoClearedCase;
         std::int32_t c = 0;
         for (const fs::path& file : files) {
+            if (!run.NoSpace.Ok()) break;
             ++c;
             if (count > 0) {
                 m["Info_Anzeige"].Text = FilesToConvert(count - c);
@@ -654,14 +733,23 @@ void RunDorakImport(const std::function<void()>& repaint)
                 if (repaint) repaint();
             }
             log += ImportFile(file, test, run) + "\r\n";
+            if (run.NoSpace.Ok()) done = c;
         }
     }
-    if (logWritable) WriteLog(log);
+    bool logSaved = false;
+    if (head.Ok()) {
+        const zv::WriteResult end = WriteLog(log);
+        if (NoSpaceLeft(end) && run.NoSpace.Ok()) run.NoSpace = end;
+        logSaved = end.Ok();
+    }
 
     ClientFilePrefix.clear();
     m["Abbrechen"].Text = "Beenden";
     m["OK"].Enabled = false;
     if (repaint) repaint();
-    const std::string left = FilesLeftMessage(run.NamesTaken, run.NotWritten, PartlyAnsweredFileCount());
+    std::string left = FilesLeftMessage(run.NamesTaken, run.NotWritten, PartlyAnsweredFileCount(), logSaved);
+    if (!run.NoSpace.Ok())
+        left = NoSpaceMessage(run.NoSpace, done, static_cast<std::int32_t>(files.size()), logSaved) +
+               (left.empty() ? "" : "\n\n" + left);
     if (!left.empty()) zv::ShowMessage(left);
 }

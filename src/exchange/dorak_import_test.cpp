@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <fstream>
 #include <memory>
+
+#include <sys/mount.h>
 
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_partial_readers.h"
@@ -779,6 +782,203 @@ TEST_F(DorakImportTest, AnImportRepeatedChangesNothingAndEachFileIsItsUnchangedS
             }
         EXPECT_EQ(files, first.size());
     }
+}
+
+// A case the therapist saved as a step of the interview holds what the
+// interview's rules made of it (incomplete leisure entries emptied, the
+// answers they derive added, in a follow-up the items it does not ask
+// emptied).  Importing the same DORAK files again takes none of that back:
+// each file the import writes is already what such a save writes, and the
+// save and the import after it change nothing, new cases, found first
+// interviews and found follow-ups alike.
+TEST_F(DorakImportTest, AnImportOverCasesSavedThroughTheInterviewChangesNothing)
+{
+    const std::vector<std::string> known = Client(12, 2);
+    const THeader first = HeaderOf(known[0]), second = HeaderOf(known[1]);
+    const auto itm = [](const std::string& surname, const std::string& firstName, const std::string& birthDate,
+                        const std::string& testDate) {
+        TItm t{surname, firstName, birthDate, testDate, KvSLines('2')};
+        t.Body.insert(t.Body.end(), {"Pers”nliche Angaben:", "$$1 2", "$$5 24", "$$13 3", "$$16 1", "$$17 2",
+                                     "$$21 1", "$$24 300"});
+        return t;
+    };
+    Itm("0031m0ebp.itm", itm("Neu", "Nora", "05.06.1990", "03.04.2020"));
+    Itm("0034m1nbp.itm", itm("Kern", "Jan", "02.03.1970", "04.05.2023"));
+    Itm("0012m5ebp.itm", itm(first.Surname, first.FirstName, first.BirthDate, first.InterviewDate));
+    Itm("0012m6ebp.itm", itm(second.Surname, second.FirstName, second.BirthDate, second.InterviewDate));
+    // Each case file by the DORAK file that goes into it.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"0031m0ebp.itm", "0031m0ebp.ani"},
+        {"0034m1nbp.itm", "0034m1nbp.ani"},
+        {"0012m5ebp.itm", known[0]},
+        {"0012m6ebp.itm", known[1]}};
+
+    Import();
+    ClearAllCaseData();
+    std::map<std::string, std::string> stepSaved;
+    for (const auto& [itmName, name] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Exists(name));
+        const std::string saved = casegen::TextSavedUnchanged(name, true);
+        ASSERT_FALSE(saved.empty());
+        stepSaved[name] = casegen::WithPersonalFieldsDecoded(saved);
+        EXPECT_EQ(zvtest::DifferingLines(casegen::WithPersonalFieldsDecoded(zvtest::ReadWholeFile(CurrentFolder / name)),
+                                         stepSaved[name]),
+                  std::vector<std::string>{});
+        folder.WriteFile("Aktuell/" + name, saved);
+        ClearAllCaseData();
+    }
+    for (int run = 2; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        ui.Clear();
+        Import();
+        ClearAllCaseData();
+        for (const auto& [itmName, name] : cases) {
+            SCOPED_TRACE(name);
+            EXPECT_NE(LogOf(itmName).find(" $ " + name + " $ "), std::string::npos) << LogOf(itmName);
+            EXPECT_NE(LogOf(itmName).find("OK, Befragung zugeordnet"), std::string::npos) << LogOf(itmName);
+            EXPECT_EQ(zvtest::DifferingLines(
+                          casegen::WithPersonalFieldsDecoded(zvtest::ReadWholeFile(CurrentFolder / name)), stepSaved[name]),
+                      std::vector<std::string>{});
+        }
+    }
+}
+
+// Characters of the personal value 5 that are none of H03's options are
+// left out of H03, and the file's log line names them.
+TEST_F(DorakImportTest, TheLogNamesTheCharactersH03LeftOut)
+{
+    const struct {
+        const char* value;
+        const char* h03;
+        const char* note;   // empty: the log line names nothing
+    } cases[] = {
+        {"2a", "2", " (H03: \"a\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
+        {"398", "3", " (H03: \"9\" und \"8\" sind keine Antwortmöglichkeiten und wurden nicht übernommen)"},
+        {"0", "7", ""},
+        {"246", "246", ""},
+    };
+    int n = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string name = "00" + std::to_string(n++) + "m0ebp";
+        Itm(name + ".itm", TItm{"Meier" + std::to_string(n), "Anna", "01.02.1980", "03.04.2020",
+                                {"Pers”nliche Angaben:", std::string("$$5 ") + c.value}});
+        ui.Clear();
+        Import();
+        const std::string line = LogOf(name + ".itm");
+        if (*c.note) EXPECT_NE(line.find(std::string(": PA") + c.note + " importiert"), std::string::npos) << line;
+        else EXPECT_EQ(line.find("(H03"), std::string::npos) << line;
+        Open(name + ".ani");
+        EXPECT_EQ(WorkingAnswer("H03"), c.h03);
+        ClearAllCaseData();
+        fs::remove(CurrentFolder / (name + ".itm"));
+    }
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+}
+
+// The case folder on a small disk of its own (a tmpfs, which needs the
+// right to mount): the files put there, then the disk filled up to `room`
+// bytes.  Taken off again at the end.
+class TSmallDisk {
+public:
+    explicit TSmallDisk(const fs::path& at) : path(at)
+    {
+        fs::create_directories(path);
+        mounted = ::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=4m") == 0;
+    }
+    ~TSmallDisk()
+    {
+        if (mounted) ::umount2(path.c_str(), MNT_DETACH);
+    }
+    TSmallDisk(const TSmallDisk&) = delete;
+    TSmallDisk& operator=(const TSmallDisk&) = delete;
+
+    bool Mounted() const { return mounted; }
+    void LeaveRoom(std::uintmax_t room) const
+    {
+        const std::uintmax_t free = fs::space(path).available;
+        if (free > room) WriteBytes(path / ".filler", std::string(free - room, 'x'));
+    }
+
+private:
+    fs::path path;
+    bool mounted = false;
+};
+
+// A full disk stops the run at the first write that fails for lack of
+// space: one box says which file, how far the run came and whether the log
+// names the files handled, and no box follows for each file after it.
+TEST_F(DorakImportTest, AFullDiskStopsTheRunWithOneBoxThatSaysOnlyWhatIsTrue)
+{
+    // The files of six new clients, imported where there is room, for the
+    // size of their case files.
+    const auto write = [this](const fs::path& into) {
+        fs::create_directories(into);
+        for (int n = 61; n <= 66; ++n) {
+            TItm itm{"Voll" + std::to_string(n), "Eva", "01.02.1980", "03.04.2020", KvSLines('1')};
+            // A long answer, so that each case file takes two pages of the disk.
+            itm.Body.insert(itm.Body.end(), {"Pers”nliche Angaben:", "$$21 1", "$$7 " + std::string(5000, 'x')});
+            const std::string name = "00" + std::to_string(n) + "m0ebp.itm";
+            WriteBytes(into / name, ItmBytes(name, itm));
+        }
+    };
+    write(CurrentFolder);
+    Import();
+    ASSERT_TRUE(ui.messages.empty()) << ui.messages.front();
+    // The disk's room in its pages: a case file takes whole ones.
+    constexpr std::uintmax_t page = 4096;
+    const std::uintmax_t caseSize = (fs::file_size(CurrentFolder / "0061m0ebp.ani") + page - 1) / page * page;
+    ASSERT_GE(caseSize, 2 * page);
+    const fs::path roomy = CurrentFolder;
+
+    const struct {
+        std::uintmax_t room;
+        const char* box;
+        std::size_t written;
+    } cases[] = {
+        // Room for two case files and the log twice over (its new text
+        // beside the old one): the third fails, the log is saved.
+        {2 * caseSize + 2 * page,
+         "Auf dem Datenträger ist kein Platz mehr: \"0063m0ebp.ani\" konnte nicht gespeichert werden. Der Import "
+         "wurde nach 2 von 6 DORAK-Dateien abgebrochen; die übrigen wurden nicht importiert. Die bearbeiteten "
+         "Dateien nennt Zuordnungsprotokoll.doc.",
+         2},
+        // No room even for the log: nothing is imported.
+        {0,
+         "Auf dem Datenträger ist kein Platz mehr: \"Zuordnungsprotokoll.doc\" konnte nicht gespeichert werden. Der "
+         "Import wurde nach 0 von 6 DORAK-Dateien abgebrochen; die übrigen wurden nicht importiert.",
+         0},
+    };
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        CurrentFolder = roomy.parent_path() / ("Voll_" + std::to_string(++k));
+        const TSmallDisk disk(CurrentFolder);
+        if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a small disk";
+        write(CurrentFolder);
+        disk.LeaveRoom(c.room);
+        ui.Clear();
+        Import();
+        ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.front() << "\n" << ui.messages.back();
+        EXPECT_EQ(ui.messages[0], c.box);
+        std::size_t written = 0;
+        for (const fs::directory_entry& e : fs::directory_iterator(CurrentFolder))
+            written += e.path().extension() == ".ani";
+        EXPECT_EQ(written, c.written);
+        if (c.written > 0) {
+            EXPECT_NE(LogOf("0062m0ebp.itm").find(": Test PA importiert"), std::string::npos) << LogOf("0062m0ebp.itm");
+            EXPECT_NE(LogOf("0063m0ebp.itm").find("nicht gespeichert"), std::string::npos) << LogOf("0063m0ebp.itm");
+            EXPECT_EQ(LogOf("0064m0ebp.itm"), "(no line for 0064m0ebp.itm)");
+        }
+        ClearAllCaseData();
+    }
+    CurrentFolder = roomy;
 }
 
 } // namespace dorak_import_test

@@ -1,7 +1,9 @@
 #include "interview/german_wording.h"
 
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/derive/recompute.h"
 #include "casedata/model/interview_slots.h"
+#include "casedata/model/run_state.h"
 #include "interview/answer_bounds.h"
 #include "interview/gender_forms.h"
 #include "interview/interview_services.h"
@@ -42,6 +44,24 @@ void AdaptGermanItemTexts(Befragung& record)
 {
     using namespace zv::wording;
     AdaptWording(TWordingCall{record, ClientValues(record)});
+}
+
+void ApplyInterviewRulesToRecord(Befragung& record, std::int32_t slot)
+{
+    const auto topics = TopicSelected;
+    const auto items = ItemSelected;
+    const std::int32_t index = CurrentInterviewIndex, topic = CurrentTopic, item = CurrentItem;
+    FillAll(TopicSelected, Byte{1});
+    CurrentInterviewIndex = slot;
+    CurrentTopic = 0;
+    CurrentItem = 0;
+    AdaptGermanItemTexts(record);
+    DeriveDefaultAnswers(record);
+    TopicSelected = topics;
+    ItemSelected = items;
+    CurrentInterviewIndex = index;
+    CurrentTopic = topic;
+    CurrentItem = item;
 }
 
 void InstallGermanWording() { InterviewServices().AdaptGermanItemTexts = &AdaptGermanItemTexts; }

@@ -5,6 +5,7 @@
 // another display language, over what the catalogue holds).
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -26,6 +27,14 @@ std::string AdaptWording(const TWordingCall& call);
 
 // The client's wording of the open interview (the entry the frame calls).
 void AdaptGermanItemTexts(Befragung& record);
+
+// The rules each step of the interview runs over the answers of the record
+// of slot `slot`, over the whole record: the client-adapted wording with
+// every topic chosen and no item shown, then the derived answers.  What the
+// rules change in the answers is what a step's save writes; the item
+// selection, the topic choice and the shown topic and item are left as they
+// were (the catalogue wording is built again by the next InitCatalogue).
+void ApplyInterviewRulesToRecord(Befragung& record, std::int32_t slot);
 
 // Installs AdaptGermanItemTexts into the interview services.
 void InstallGermanWording();

@@ -737,13 +737,8 @@ void UpdateMasterDataLocks()
         Enable(name, !first);
 }
 
-namespace {
-
-// The record's header into the dialog and the current case.
-void FillDialogFromRecord(Befragung& record)
+void TakeOffenceGroupFromCharges(Befragung& record)
 {
-    ResetMasterDataColours();
-
     if (OffenceGroupShown() && !NewClientFlag && record.InterviewNumberText == "0" && record.Delict == "g") {
         // Charges that hold no violent offence make the case "other offences".
         const auto holdsViolence = [](const std::string& answer) {
@@ -754,6 +749,17 @@ void FillDialogFromRecord(Befragung& record)
         const std::string& checked = record.FactValues[TopicKA][2];
         if (!checked.empty()) record.Delict = holdsViolence(checked) ? "g" : "o";
     }
+}
+
+void PresetMasterDataAnswers(Befragung& record) { PresetAnswers(record); }
+
+namespace {
+
+// The record's header into the dialog and the current case.
+void FillDialogFromRecord(Befragung& record)
+{
+    ResetMasterDataColours();
+    TakeOffenceGroupFromCharges(record);
 
     C("Name_Proband").Text = record.Surname;
     C("Vorname").Text = record.FirstName;

@@ -34,6 +34,14 @@ void ReadMasterDataForm();
 // Fills the dialog from the record's header and makes it the current case;
 // nothing while the dialog holds typed input (MasterDataHoldsTypedInput).
 void ShowMasterDataOfRecord(Befragung& record);
+// What showing the record does to its offence group first: with the group
+// shown, a first interview of violent offences ("g") whose charges (KA02,
+// the corrected value over the client's answer) hold none becomes "o".
+void TakeOffenceGroupFromCharges(Befragung& record);
+// The answers the save of the master data fills where they are empty (by
+// setting and therapy form, a termination's sessions and years, the count
+// of VF02), then the reader's defaults.
+void PresetMasterDataAnswers(Befragung& record);
 void UpdateMasterDataLocks();
 // CurrentFileName from the current case; L_Dateiname shows it when it is a
 // name the save could write and stays empty while a part of it is missing.

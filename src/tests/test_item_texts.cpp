@@ -88,15 +88,17 @@ TDisplayLanguageTable& DisplayLanguageTable(std::int32_t index)
     return tables[index];
 }
 
+void ExcludeScalesThatDoNotApply(Befragung& record)
+{
+    // The scale on children's sexuality applies to sexual offences only.
+    if (record.Delict != "s")
+        for (std::int32_t item = 1; item <= 8; ++item) record.TestAnswers[TestSem][1][SemChildScale][item] = 8;
+}
+
 void PrepareItemTexts()
 {
     const bool open = ClientIsOpen();
-    if (open) {
-        Befragung& record = Interviews[CurrentInterviewIndex];
-        // The scale on children's sexuality applies to sexual offences only.
-        if (record.Delict != "s")
-            for (std::int32_t item = 1; item <= 8; ++item) record.TestAnswers[TestSem][1][SemChildScale][item] = 8;
-    }
+    if (open) ExcludeScalesThatDoNotApply(Interviews[CurrentInterviewIndex]);
 
     InitTestCatalogue();
     if (!CriminalityOptionFlag) {

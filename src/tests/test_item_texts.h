@@ -6,9 +6,16 @@
 
 #include <cstdint>
 
+struct Befragung;
+
 // Works on the open interview (Interviews[CurrentInterviewIndex]) and the
 // presentation form's model; nothing is cached between calls.
 void PrepareItemTexts();
+
+// The test cells that do not apply to the interview marked excluded (8),
+// whatever they held, as the first shown test item marks them: the scale
+// on children's sexuality of "SEM" for any offence but a sexual one.
+void ExcludeScalesThatDoNotApply(Befragung& record);
 
 // Left to right, the reset fonts and sizes, then the language table of the
 // form's Sprachauswahl index; an index without a table changes nothing more.

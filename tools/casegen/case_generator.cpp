@@ -26,6 +26,8 @@
 #include "casedata/model/run_state.h"
 #include "interview/german_wording.h"
 #include "scoring/anamnesis_evaluation.h"
+#include "shell/master_data.h"
+#include "tests/test_item_texts.h"
 
 namespace casegen {
 
@@ -93,7 +95,18 @@ std::string ChoiceAnswer(Random& rnd, int t, int i, bool multiple)
     std::string chosen;
     for (char c : offered)
         if (rnd.Chance(0.35)) chosen += c;
+    // The writer takes an answer that reads as the missing value for none:
+    // such a choice ("56789") would not be in the file.
+    if (IsMissingText(chosen)) chosen.pop_back();
     return chosen.empty() ? std::string(1, offered[0]) : chosen;
+}
+
+// The lowest option of a choice item ("0" for an item without option texts).
+std::string FirstOption(int t, int i)
+{
+    for (int k = 0; k <= 9; ++k)
+        if (!OptionTexts[t][i][k].empty()) return std::string(1, static_cast<char>('0' + k));
+    return "0";
 }
 
 std::string Answer(Random& rnd, int t, int i)
@@ -318,7 +331,7 @@ void FillFirstInterviewTables(Random& rnd, const Options& o, int year, const std
     for (int i = 1; i <= 5; ++i) ReportCounters[i] = rnd.Between(0, 2);
 }
 
-constexpr int TopicVF = 21;
+constexpr int TopicVF = 21, TopicN = 25;
 
 // The steps that reading the file gives the record (the follow-up answers,
 // the defaults of the master data, the offence age as a number), the
@@ -348,26 +361,6 @@ void ApplyReadingSteps(Befragung& r, const std::vector<TInterviewPlan>& plan, in
     r.CaseConferences = CountCaseConferences(AppointmentProtocols, AppointmentProtocolCount, year).Held;
 }
 
-// The rules of the interview over the whole record (every topic chosen, no
-// item shown), as the interview form runs them at every step.
-void ApplyInterviewRules(Befragung& r, int k)
-{
-    const auto topics = TopicSelected;
-    const auto items = ItemSelected;
-    const std::int32_t index = CurrentInterviewIndex, topic = CurrentTopic, item = CurrentItem;
-    FillAll(TopicSelected, Byte{1});
-    CurrentInterviewIndex = k;
-    CurrentTopic = 0;
-    CurrentItem = 0;
-    AdaptGermanItemTexts(r);
-    DeriveDefaultAnswers(r);
-    TopicSelected = topics;
-    ItemSelected = items;
-    CurrentInterviewIndex = index;
-    CurrentTopic = topic;
-    CurrentItem = item;
-}
-
 } // namespace
 
 bool IsControlClient(int clientNumber, const Options& o)
@@ -385,7 +378,7 @@ std::string WriteClientInOptions(int clientNumber, const Options& o)
     const int interviews = std::clamp(o.Interviews, 1, 26);
     const bool control = IsControlClient(clientNumber, o);
     const char sex = "mwd"[rnd.Between(0, 2)];
-    const std::string delict(1, "gson"[rnd.Between(0, 3)]);
+    std::string delict(1, "gson"[rnd.Between(0, 3)]);
     const std::string surname = Surnames[rnd.Between(0, 7)];
     const std::string firstName = FirstNames[rnd.Between(0, 7)];
     const int birthYear = rnd.Between(1950, 2000);
@@ -393,7 +386,8 @@ std::string WriteClientInOptions(int clientNumber, const Options& o)
     const int firstYear = rnd.Between(2015, 2022);
     const std::string number = Two(clientNumber / 100) + Two(clientNumber % 100);
     // The master data every interview of the client shares.
-    const std::string birthPlace = rnd.Chance(0.8) ? "Köln" : "";
+    // Every client has a birth place: the master data are saved only with one.
+    const std::string birthPlace = rnd.Chance(0.8) ? "Köln" : "Bonn";
     const std::string preliminaryTalks = std::to_string(rnd.Between(0, 4));
     const bool inYearStatistics = rnd.Chance(0.8);
 
@@ -452,7 +446,15 @@ std::string WriteClientInOptions(int clientNumber, const Options& o)
         rnd.Next();   // the draw the age took once: a seed keeps the answers it gave
         BuildRecordHeaderLines(r);
         FillItems(r, rnd, o);
+        // A follow-up takes F18 from N04, where the master data's save puts
+        // the setting's default into an empty F18: only an answered N04 keeps
+        // both saves to the same file.
+        // (Its first option, so that the draws of the other answers stay.)
+        if (p.Form == "n" && r.Answers[TopicN][4].empty()) r.Answers[TopicN][4] = FirstOption(TopicN, 4);
         FillTests(r, rnd, o);
+        // As the first test item shown marks them, whether any test was
+        // taken or not: a test run saves them so.
+        ExcludeScalesThatDoNotApply(r);
         if (k == 0) {
             FillFirstInterviewTables(rnd, o, firstYear, plan);
             firstFile = r.FileName;
@@ -461,8 +463,17 @@ std::string WriteClientInOptions(int clientNumber, const Options& o)
         // reading's steps, the interview's rules, and the reading's steps of
         // the next opening.
         ApplyReadingSteps(r, plan, k);
-        ApplyInterviewRules(r, k);
+        ApplyInterviewRulesToRecord(r, k);
+        // What the save of the master data adds: the answers it fills where
+        // they are empty (its count of VF02 is the reading's, which the
+        // reading's steps give from the plan), and the offence group its
+        // dialog takes from the charges, which the later interviews share.
+        PresetMasterDataAnswers(r);
         ApplyReadingSteps(r, plan, k);
+        if (k == 0) {
+            TakeOffenceGroupFromCharges(r);
+            delict = r.Delict;
+        }
         WriteInterviewFile(r);
     }
     return firstFile;
@@ -540,7 +551,7 @@ std::string TextSavedUnchanged(const std::string& name, bool interviewRules)
 {
     Befragung* record = OpenedInterview(name);
     if (record == nullptr) return {};
-    if (interviewRules) ApplyInterviewRules(*record, CurrentInterviewIndex);
+    if (interviewRules) ApplyInterviewRulesToRecord(*record, CurrentInterviewIndex);
     return BuildInterviewFileText(*record, nullptr);
 }
 
@@ -550,7 +561,7 @@ std::string TextSavedUnchanged(const std::string& name, const Options& options, 
     Befragung* record = OpenedInterview(name);
     if (record == nullptr) return {};
     BuildRecordHeaderLines(*record);
-    if (interviewRules) ApplyInterviewRules(*record, CurrentInterviewIndex);
+    if (interviewRules) ApplyInterviewRulesToRecord(*record, CurrentInterviewIndex);
     return BuildInterviewFileText(*record, nullptr);
 }
 

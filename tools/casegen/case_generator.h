@@ -3,8 +3,12 @@
 // fact ratings, tests partly answered, therapy plan and appointment
 // protocols for first interviews, several interviews per client with the
 // same master data.  Each file is what the program writes when it opens the
-// interview and saves it unchanged: the steps of the reading and the
-// interview's rules have run over the answers, and the protocol entries are
+// interview and saves it unchanged, through the master data, a step of the
+// interview or a test run left by Escape: the steps of the reading, the
+// interview's rules and the answers the master data's save fills have run
+// over the answers, the test cells a test run excludes are marked so, the
+// offence group is the one the master data's dialog takes from the charges,
+// and the protocol entries are
 // stored by their columns as the protocol form stores them, dated between
 // the first and the last interview.  The files are written for the options
 // of the program that is to open them (the criminality option decides the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -12,19 +13,26 @@
 #include <vector>
 
 #include "casedata/casefile/case_service.h"
+#include "casedata/casefile/client_scan.h"
+#include "casedata/casefile/casefile_names.h"
 #include "casedata/casefile/casefile_reader.h"
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/casefile/header_lines.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/catalogue_hooks.h"
+#include "casedata/catalogue/test_catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
+#include "interview/german_wording.h"
 #include "scoring/scoring_engine.h"
+#include "shell/master_data.h"
 #include "shell/shell_services.h"
+#include "tests/test_choice.h"
+#include "tests/test_run.h"
 #include "zvtest/scripted_ui.h"
 #include "zvtest/temp_start_folder.h"
 
@@ -240,6 +248,149 @@ TEST_F(CaseGeneratorTest, TheCheckSeesTheWordingOfOtherOptionsAndAnAgeTheProgram
               std::vector<std::string>{"2: \"Alter: 61;11\" / \"Alter: 61;0\""});
     // The save of a step keeps the header lines as read.
     EXPECT_EQ(DifferentLines(written, casegen::TextSavedUnchanged(name)), std::vector<std::string>{});
+}
+
+// --- the files through the program's saves ------------------------------------------
+
+// The client of the file opened as the record search opens it: its first
+// interview, then the interview itself.  The slot of the interview.
+std::int32_t OpenAsTheRecordSearchDoes(const std::string& name)
+{
+    std::size_t digits = 0;
+    while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
+    const std::string code = name.substr(digits + 1, 1);
+    const std::int32_t number = InterviewNumberFromCode(code);
+    ClearAllCaseData();
+    CurrentInterviewNumberText = "0";
+    CurrentInterviewNumber = 0;
+    OpenInterviewNumberText = "0";
+    CurrentInterviewIndex = 0;
+    const fs::path first = FileOfInterview(name.substr(0, digits + 1), 0);
+    EXPECT_FALSE(first.empty()) << name;
+    EXPECT_TRUE(ReadInterviewFile(first.filename().string(), Interviews[0])) << name;
+    CurrentInterviewNumberText = code;
+    OpenInterviewNumberText = code;
+    CurrentInterviewNumber = number;
+    CurrentInterviewIndex = number;
+    if (!Interviews[number].Loaded) {
+        EXPECT_TRUE(ReadInterviewFile(name, Interviews[number])) << name;
+    }
+    BuildClientFilePrefix();
+    return number;
+}
+
+// The three ways a therapist saves an interview without changing anything.
+enum class TSave { MasterData, InterviewStep, TestRunLeftByEscape };
+
+const char* SaveName(TSave save)
+{
+    switch (save) {
+    case TSave::MasterData: return "the master data's \"Übernehmen\"";
+    case TSave::InterviewStep: return "a step of the interview";
+    case TSave::TestRunLeftByEscape: return "a test run left by Escape";
+    }
+    return "";
+}
+
+// The first test without parts to choose that the run would show an item
+// of (a cell not answered), 0 for none.
+std::int32_t TestWithAnOpenCell(const Befragung& r)
+{
+    for (const std::int32_t test : {2, 3, 6, 7, 8, 9, 10, 11, 13, 14, 15})
+        for (int s = 1; s <= TestSituationCounts[test]; ++s)
+            for (int c = 1; c <= TestScaleCounts[test]; ++c)
+                for (int i = 1; i <= TestItemCounts[test]; ++i)
+                    if (r.TestAnswers[test][s][c][i] > 3) return test;
+    return 0;
+}
+
+// Opens the file and saves it unchanged the given way; false when that way
+// saves nothing for it (a test run with no item to show).
+bool SaveUnchanged(const std::string& name, TSave save)
+{
+    const std::int32_t slot = OpenAsTheRecordSearchDoes(name);
+    Befragung& record = Interviews[slot];
+    switch (save) {
+    case TSave::MasterData:
+        // The case window's "Stammdaten" for the open interview.
+        ResetStammDataModel();
+        NewClientFlag = false;
+        NewInterviewFlag = false;
+        PreviousInterviewIndex = MissingValue;
+        MasterDataSourceFile.clear();
+        ShowMasterDataOfRecord(record);
+        NoteMasterDataOpening();
+        EXPECT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved) << name;
+        return true;
+    case TSave::InterviewStep:
+        ApplyInterviewRulesToRecord(record, slot);
+        EXPECT_TRUE(WriteInterviewFile(record)) << name;
+        return true;
+    case TSave::TestRunLeftByEscape: {
+        const std::int32_t test = TestWithAnOpenCell(record);
+        if (test == 0) return false;
+        ResetTestChoiceModel();
+        FillAll(TestChosen, Byte{0});
+        TestChosen[test] = 1;
+        StartTestRun(record, false);
+        EXPECT_FALSE(RunEndReached) << name;
+        testrun::AbbrechenClick();
+        return true;
+    }
+    }
+    return false;
+}
+
+// A generated file is what the program,
+// in the options it was generated for, writes when the therapist opens it and
+// saves it unchanged through the master data, a step of the interview or a
+// test run left by Escape; each save leaves every file of the folder as it
+// was.  Clients of every offence letter, in both options, control clients,
+// terminations and follow-ups among them.
+TEST_F(CaseGeneratorTest, EveryFileStaysAsItIsThroughTheMasterDataAStepAndATestRun)
+{
+    for (const bool criminality : {false, true}) {
+        SCOPED_TRACE(criminality ? "offender version" : "default options");
+        for (const std::string& name : Files()) fs::remove(CurrentFolder / name);
+        UseOptions(criminality);
+        casegen::Options options;
+        options.Seed = 17;
+        options.Interviews = 3;
+        options.ProtocolEntries = 30;
+        options.ControlShare = 0.25;
+        options.Criminality = criminality;
+        casegen::WriteClients(8, options);
+        std::set<std::string> delicts;
+        int conferences = 0;   // files of an interview year with case conferences
+        std::map<std::string, std::string> generated, bytes;
+        for (const std::string& name : Files()) {
+            bytes[name] = zvtest::ReadWholeFile(CurrentFolder / name);
+            generated[name] = casegen::WithPersonalFieldsDecoded(bytes[name]);
+            for (const std::string& line : zvtest::LinesOf(generated[name])) {
+                if (line.rfind("Delikt: ", 0) == 0) delicts.insert(line.substr(8));
+                conferences += line.rfind("Fallbesprechungen: ", 0) == 0 && line != "Fallbesprechungen: 0";
+            }
+        }
+        EXPECT_EQ(delicts, (std::set<std::string>{"g", "n", "o", "s"}));
+        EXPECT_GE(conferences, 3);
+        int testRuns = 0;
+        for (const TSave save : {TSave::MasterData, TSave::InterviewStep, TSave::TestRunLeftByEscape})
+            for (const auto& [name, text] : generated) {
+                SCOPED_TRACE(name + " through " + SaveName(save));
+                ui.Clear();
+                testRuns += SaveUnchanged(name, save) && save == TSave::TestRunLeftByEscape;
+                EXPECT_TRUE(ui.messages.empty() || save == TSave::TestRunLeftByEscape) << ui.messages.front();
+                for (const auto& [other, before] : generated)
+                    EXPECT_EQ(zvtest::DifferingLines(
+                                  before, casegen::WithPersonalFieldsDecoded(zvtest::ReadWholeFile(CurrentFolder / other))),
+                              std::vector<std::string>{})
+                        << other;
+                ClearAllCaseData();
+                // The next save starts from the generated folder again.
+                for (const auto& [other, written] : bytes) folder.WriteFile("Aktuell/" + other, written);
+            }
+        EXPECT_GE(testRuns, 12);
+    }
 }
 
 } // namespace

@@ -360,7 +360,7 @@ bool WriteInterviewFile(Befragung& record)
     return StoreCaseFile(ResolveCaseFilePath(record.FileName), text);
 }
 
-bool WriteCaseFile(const std::string& path)
+bool WriteCaseFile(const std::string& path, zv::WriteResult* failedWrite)
 {
     if (!IsBareCaseFileName(path)) {
         ReportInvalidCaseFileName(path);
@@ -369,5 +369,7 @@ bool WriteCaseFile(const std::string& path)
     std::string fault;
     const std::string text = BuildCaseFileText(&fault);
     if (!fault.empty()) return Refuse(path, fault);
-    return StoreCaseFile(ResolveCaseFilePath(path), text);
+    if (!failedWrite) return StoreCaseFile(ResolveCaseFilePath(path), text);
+    *failedWrite = zv::WriteFileAtomically(ResolveCaseFilePath(path), text);
+    return failedWrite->Ok();
 }

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/atomic_file.h"
+
 struct Befragung;
 
 // Writes the record to the file its FileName names (a bare "*.ani" name in
@@ -25,8 +27,10 @@ bool WriteInterviewFile(Befragung& record);
 
 // Writes the current case (header globals, working tables and, for the first
 // interview, the second table set) to the bare case file name in
-// CurrentFolder.  Fails as WriteInterviewFile.
-bool WriteCaseFile(const std::string& path);
+// CurrentFolder.  Fails as WriteInterviewFile.  With `failedWrite` a write
+// that fails is reported there and not shown (the caller tells the user, for
+// a run over many files in its own words); every other failure is shown.
+bool WriteCaseFile(const std::string& path, zv::WriteResult* failedWrite = nullptr);
 
 // The file contents WriteInterviewFile would write, without writing them
 // (the statistics are recomputed all the same).  When a value cannot be
