@@ -299,8 +299,6 @@ void ShowInScrollAreas(QWidget& control)
 
 } // namespace
 
-TZvDialog::TZvDialog(QWidget* parent) : QDialog(parent) {}
-
 TZvDialog::~TZvDialog() { Windows().Unregister(*this); }
 
 int TZvDialog::ShowModal()
@@ -736,6 +734,34 @@ void TZvDialog::keyPressEvent(QKeyEvent* event)
 
 namespace {
 
+// The size a window that wants `wanted` gets on a free area of `free`: as
+// large as it wants, never larger than the area.  A scroll bar that shows
+// because one side is cut takes room from the other side.
+QSize FittedSize(QSize wanted, QSize free, int bar)
+{
+    int w = wanted.width(), h = wanted.height();
+    if (w > free.width()) h += bar;
+    if (h > free.height() && w <= free.width()) w += bar;
+    return {std::min(w, free.width()), std::min(h, free.height())};
+}
+
+int ScrollBarExtent(const QWidget& window)
+{
+    return window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+}
+
+// A shown window's frame stays inside the free area of its screen: a window
+// that reaches past an edge moves back onto it, left or up.
+void KeepOnScreen(QWidget& window)
+{
+    if (!window.isVisible() || window.screen() == nullptr) return;
+    const QRect area = window.screen()->availableGeometry();
+    const QRect outer = window.frameGeometry();
+    const int x = std::max(area.left(), std::min(outer.x(), area.right() + 1 - outer.width()));
+    const int y = std::max(area.top(), std::min(outer.y(), area.bottom() + 1 - outer.height()));
+    if (x != outer.x() || y != outer.y()) window.move(x, y);
+}
+
 // Puts the window around its design-size content: as large as the content,
 // never larger than the free area of its screen (the scroll bars show the
 // rest), and a shown window that grows past the area's edge moves back onto
@@ -745,33 +771,91 @@ void FitWindowToContent(QWidget& window, const QWidget& content)
 {
     if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const bool fixed = window.minimumSize() == window.maximumSize();
-    const int width = content.width();
-    const int height = content.height();
     const QSize free = FreeClientSize(window);
-    if (!free.isValid()) {
-        if (fixed) window.setFixedSize(width, height);
-        else window.resize(width, height);
-        return;
-    }
-    const int widest = free.width();
-    const int highest = free.height();
-    // A scroll bar takes room from the other side.
-    const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
-    int w = width, h = height;
-    if (w > widest) h += bar;
-    if (h > highest && w <= widest) w += bar;
-    w = std::min(w, widest);
-    h = std::min(h, highest);
-    if (fixed) window.setFixedSize(w, h);
-    else window.resize(w, h);
-    if (!window.isVisible()) return;
-    // The frame's outer edges stay inside the area.
-    const QRect area = window.screen()->availableGeometry();
-    const QRect outer = window.frameGeometry();
-    const int x = std::max(area.left(), std::min(outer.x(), area.right() + 1 - outer.width()));
-    const int y = std::max(area.top(), std::min(outer.y(), area.bottom() + 1 - outer.height()));
-    if (x != outer.x() || y != outer.y()) window.move(x, y);
+    const QSize size = free.isValid() ? FittedSize(content.size(), free, ScrollBarExtent(window)) : content.size();
+    if (fixed) window.setFixedSize(size);
+    else window.resize(size);
+    KeepOnScreen(window);
 }
+
+// Marks a window whose size follows a design-size content.
+const char* const FollowsDesignContent = "zvFollowsDesignContent";
+
+// Puts a window that its layout places around what the layout wants (and
+// never smaller than it is), up to the free area of its screen, and keeps
+// it on the screen (once it has its place: a dialog that shows is placed
+// over its parent after its size is set).  A window shown maximised keeps
+// its size.
+void FitLayoutWindow(QWidget& window, bool placed)
+{
+    if (window.layout() == nullptr || window.property(FollowsDesignContent).toBool() ||
+        (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QSize wanted = window.size().expandedTo(window.sizeHint());
+    const QSize free = FreeClientSize(window);
+    const QSize size = free.isValid() ? FittedSize(wanted, free, ScrollBarExtent(window)) : wanted;
+    if (size != window.size()) window.resize(size);
+    if (placed) KeepOnScreen(window);
+}
+
+// Keeps a window that its layout places on its screen: when it is shown and
+// when its layout wants more room (a panel that shows in it).
+class TLayoutFollower final : public QObject {
+public:
+    explicit TLayoutFollower(QWidget& followingWindow) : QObject(&followingWindow), window(followingWindow)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window && (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) &&
+            !queued) {
+            // After the layout has taken the change in.
+            queued = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    queued = false;
+                    if (window.isVisible()) FitLayoutWindow(window, true);
+                },
+                Qt::QueuedConnection);
+            if (event->type() == QEvent::Show) FitLayoutWindow(window, false);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window;
+    bool queued = false;
+};
+
+// A scroll area that asks for the whole size of what it shows and gives it
+// up where its window has no more room.
+class TScrolledPart final : public QScrollArea {
+public:
+    explicit TScrolledPart(QWidget* parent) : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+    }
+    QSize sizeHint() const override { return widget() != nullptr ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        const QSize least(100, 100);
+        return widget() != nullptr ? widget()->minimumSizeHint().boundedTo(least) : least;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // What it shows wants another size: so does the part, in its
+        // window's layout.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
 
 // Keeps a window around its design-size content: whenever the content gets
 // another size, and whenever the window is shown (then it knows its screen
@@ -801,6 +885,10 @@ private:
 
 } // namespace
 
+// Followed from the start: a window that its layout places fits its screen
+// whenever it shows or its layout grows.
+TZvDialog::TZvDialog(QWidget* parent) : QDialog(parent) { new TLayoutFollower(*this); }
+
 QSize FreeClientSize(const QWidget& window)
 {
     const QScreen* screen = window.screen();
@@ -811,6 +899,7 @@ QSize FreeClientSize(const QWidget& window)
 
 QWidget& AddDesignSizeContent(QWidget& window, int width, int height, const QString& name)
 {
+    window.setProperty(FollowsDesignContent, true);
     auto* outer = new QVBoxLayout(&window);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(&window);
@@ -837,4 +926,14 @@ void FitDesignSizeContent(QWidget& window, QWidget& content, int width, int heig
     // the one its content needs.
     window.setFixedSize(window.size());
     FitWindowToContent(window, content);
+}
+
+QWidget& AddScrolledPart(QBoxLayout& layout, const QString& name)
+{
+    auto* scroll = new TScrolledPart(layout.parentWidget());
+    auto* part = new QWidget();
+    part->setObjectName(name);
+    scroll->setWidget(part);
+    layout.addWidget(scroll, 1);
+    return *part;
 }

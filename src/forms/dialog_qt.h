@@ -49,6 +49,7 @@
 #include "forms/window_registry.h"
 
 class QAbstractButton;
+class QBoxLayout;
 class QLineEdit;
 
 class TZvDialog : public QDialog, public TWindow {
@@ -202,6 +203,17 @@ QWidget& AddDesignSizeContent(QWidget& window, int width, int height,
 // free area (the scroll bars show the rest), and a shown window that grows
 // past the area's edge moves back onto it, left or up.
 void FitDesignSizeContent(QWidget& window, QWidget& content, int width, int height);
+
+// The part of a window placed by its layout that scrolls where the window
+// would not fit its screen: a frameless scroll area added to the layout
+// (it takes the room the layout has to spare) around the returned widget,
+// named as given, on which the form sets the layout of its fields.  Every
+// window of the base placed by a layout is as large as its layout wants
+// (and never smaller than it is), up to the free area of its screen, and
+// stays on that screen, whenever it shows and whenever its layout wants
+// more room; the buttons the form keeps outside this part stay in reach,
+// and the focus scrolls the part to show the control it goes to.
+QWidget& AddScrolledPart(QBoxLayout& layout, const QString& name);
 
 // The room the free area of the window's screen leaves inside the window's
 // frame (an invalid size when the window has no screen).
