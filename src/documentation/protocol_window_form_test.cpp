@@ -153,7 +153,7 @@ TEST_F(ProtocolWindowFormTest, TheWidgetsFollowTheRulesAndTheAcutePanelSlides)
         // Met in person: the form widens to show the panel beside the entry.
         ClickOn("RB_Art2");
         EXPECT_TRUE(Checked("RB_Art2"));
-        EXPECT_EQ(Find("ClientArea")->width(), ProtocolFormWideWidth);
+        EXPECT_EQ(Find("ClientArea")->width(), std::min(ProtocolFormWideWidth, FreeClientSize(*form).width()));
 
         // One box gives the quick index, its advice and the light.
         EXPECT_FALSE(Shown("Farbampel"));
@@ -172,7 +172,7 @@ TEST_F(ProtocolWindowFormTest, TheWidgetsFollowTheRulesAndTheAcutePanelSlides)
         EXPECT_EQ(Text("L_Eindruck_vorn"), QStringLiteral(">>>"));
         ClickOn("L_Eindruck_vorn");
         EXPECT_EQ(Find("P_Akutmodus")->x(), AcutePanelRightLeft);
-        EXPECT_EQ(Find("ClientArea")->width(), ProtocolFormWideWidth);
+        EXPECT_EQ(Find("ClientArea")->width(), std::min(ProtocolFormWideWidth, FreeClientSize(*form).width()));
         EXPECT_EQ(Text("L_Eindruck_vorn"), QStringLiteral("<<<"));
 
         // Escape on the incomplete entry: the closing steps speak, nothing
@@ -203,19 +203,28 @@ TEST_F(ProtocolWindowFormTest, TheGrownFormStaysOnItsScreen)
         ClickOn("RB_Art2");
         EXPECT_TRUE(onScreen()) << form->frameGeometry().x() << "+" << form->frameGeometry().width();
         EXPECT_EQ(form->frameGeometry().x(), screen.left());
-        EXPECT_EQ(Find("ClientArea")->width(), ProtocolFormWideWidth);
-        // The panel's right part is reached by scrolling.
-        auto* scroll = form->findChild<QScrollArea*>();
+        // The content as wide as the screen has room for, no wider.
+        EXPECT_EQ(Find("ClientArea")->width(), FreeClientSize(*form).width());
+        EXPECT_LT(FreeClientSize(*form).width(), ProtocolFormWideWidth);
+        // The panel's right part is reached by scrolling the panel; the
+        // entry and its buttons stay in view.
+        auto* scroll = qobject_cast<QScrollArea*>(Find("P_Akutmodus"));
         ASSERT_NE(scroll, nullptr);
         QScrollBar* bar = scroll->horizontalScrollBar();
+        QApplication::processEvents();
         ASSERT_TRUE(bar->isVisible());
         bar->setValue(bar->maximum());
-        QWidget* panel = Find("P_Akutmodus");
+        QWidget* panel = scroll->widget();
         const QPoint panelRight = panel->mapTo(form, QPoint(panel->width() - 1, 0));
         EXPECT_TRUE(scroll->viewport()->geometry().contains(scroll->viewport()->mapFrom(form, panelRight)));
+        for (const char* button : {"Loesch", "Hilfe", "Speichern"}) {
+            const QWidget* control = Find(button);
+            EXPECT_TRUE(form->rect().contains(control->mapTo(form, control->rect().center()))) << button;
+        }
 
         // The panel over the entry: narrow enough, no scroll bar.
         ClickOn("L_Eindruck_vorn");
+        QApplication::processEvents();
         EXPECT_EQ(form->width(), 840);
         EXPECT_FALSE(bar->isVisible());
         EXPECT_TRUE(onScreen());
@@ -226,7 +235,7 @@ TEST_F(ProtocolWindowFormTest, TheGrownFormStaysOnItsScreen)
     // An entry of a session in person opens the form wide at once.
     WriteClient({CompleteEntry("10.01.2024")});
     RunTermine([&](QDialog& dialog) {
-        EXPECT_EQ(Find("ClientArea")->width(), ProtocolFormWideWidth);
+        EXPECT_EQ(Find("ClientArea")->width(), std::min(ProtocolFormWideWidth, FreeClientSize(*form).width()));
         EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()));
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });

@@ -893,7 +893,12 @@ QSize FreeClientSize(const QWidget& window)
 {
     const QScreen* screen = window.screen();
     if (screen == nullptr) return {};
-    const QMargins frame = window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
+    // Before the window has a frame of its own (it has not been shown), it
+    // will get one like its parent window's.
+    QMargins frame = window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
+    const QWidget* parent = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+    if (frame.isNull() && !window.isVisible() && parent != nullptr && parent->windowHandle() != nullptr)
+        frame = parent->windowHandle()->frameMargins();
     return screen->availableGeometry().size().shrunkBy(frame);
 }
 
@@ -936,4 +941,41 @@ QWidget& AddScrolledPart(QBoxLayout& layout, const QString& name)
     scroll->setWidget(part);
     layout.addWidget(scroll, 1);
     return *part;
+}
+
+QWidget& LetPanelScroll(QWidget& panel, const QString& panelName)
+{
+    QWidget* content = panel.parentWidget();
+    auto* area = new QScrollArea(content);
+    area->setObjectName(panel.objectName());
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(false);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // In the panel's place among the controls of the content, also above
+    // or below the others.
+    const QObjectList& siblings = content->children();
+    const qsizetype at = siblings.indexOf(&panel);
+    for (qsizetype k = at + 1; k < siblings.size(); ++k)
+        if (auto* above = qobject_cast<QWidget*>(siblings[k]); above != nullptr && above != area) {
+            area->stackUnder(above);
+            break;
+        }
+    area->setGeometry(panel.geometry());
+    area->setVisible(!panel.isHidden());
+    panel.setObjectName(panelName);
+    area->setWidget(&panel);
+    panel.show();
+    return *area;
+}
+
+void PlaceScrolledPanel(QWidget& window, QWidget& area, const QRect& place, int after)
+{
+    auto* scroll = qobject_cast<QScrollArea*>(&area);
+    if (scroll == nullptr || scroll->widget() == nullptr) return;
+    scroll->widget()->resize(place.size());
+    int width = place.width();
+    if (const QSize free = FreeClientSize(window); free.isValid() && after >= 0)
+        width = std::max(0, std::min(width, free.width() - place.left() - after));
+    const int bar = width < place.width() ? ScrollBarExtent(window) : 0;
+    area.setGeometry(place.left(), place.top(), width, place.height() + bar);
 }

@@ -215,6 +215,21 @@ void FitDesignSizeContent(QWidget& window, QWidget& content, int width, int heig
 // and the focus scrolls the part to show the control it goes to.
 QWidget& AddScrolledPart(QBoxLayout& layout, const QString& name);
 
+// Lets a panel of a window's design-size content scroll on its own: a
+// frameless scroll area takes the panel's name and place in the content
+// and holds the panel, named as given, at the panel's own size; the focus
+// scrolls it to show the control it goes to.  Returns the area.
+QWidget& LetPanelScroll(QWidget& panel, const QString& panelName);
+
+// Puts that area at `place` in the content (the panel's place and size; the
+// panel takes the size): as wide as the panel where the window's screen has
+// room for the content at that width, else only as wide as the free area of
+// the screen leaves it with `after` pixels of the content right of it, and
+// a scroll bar below it shows the rest of the panel.  The rest of the
+// content, its buttons, stays in view.  A negative `after`: the panel lies
+// beyond the content's width (the window does not show it), at its width.
+void PlaceScrolledPanel(QWidget& window, QWidget& area, const QRect& place, int after);
+
 // The room the free area of the window's screen leaves inside the window's
 // frame (an invalid size when the window has no screen).
 QSize FreeClientSize(const QWidget& window);
