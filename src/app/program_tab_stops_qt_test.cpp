@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
@@ -403,7 +404,8 @@ bool InsideItsWindow(const QWidget& control)
 }
 
 // What of the window the user cannot reach where the window stands: its
-// frame beyond the free area of its screen, a button out of sight.
+// frame beyond the free area of its screen, a button out of sight, a scroll
+// bar that the window's edge cuts.
 TNames OutOfReach(const QDialog& window)
 {
     TNames out;
@@ -414,6 +416,12 @@ TNames OutOfReach(const QDialog& window)
                       std::to_string(frame.x()) + ", " + std::to_string(frame.y()));
     for (const QPushButton* button : window.findChildren<QPushButton*>())
         if (button->isVisible() && button->isEnabled() && !InsideItsWindow(*button)) out.push_back(NameOf(button));
+    for (const QScrollBar* bar : window.findChildren<QScrollBar*>()) {
+        if (!bar->isVisible()) continue;
+        const QRect place(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+        if (InsideItsWindow(*bar) && !window.rect().contains(place))
+            out.push_back("Bildlaufleiste angeschnitten: " + NameOf(bar->parentWidget()->parentWidget()));
+    }
     return out;
 }
 

@@ -63,6 +63,9 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, {}, box ? QPoint(8, widget->height() / 2) : widget->rect().center());
     }
     void Press(const char* name) const { Find<QAbstractButton>(name)->click(); }
+    // The width of the form with the acute panel beside the entry: the wide
+    // form's, as far as the screen has room for it.
+    int WideWidth() const { return std::min(ProtocolFormWideWidth, FreeClientSize(*form).width()); }
     void TypeInto(const char* name, const char* text) const
     {
         auto* edit = Find<QLineEdit>(name);
@@ -153,7 +156,7 @@ TEST_F(ProtocolWindowFormTest, TheWidgetsFollowTheRulesAndTheAcutePanelSlides)
         // Met in person: the form widens to show the panel beside the entry.
         ClickOn("RB_Art2");
         EXPECT_TRUE(Checked("RB_Art2"));
-        EXPECT_EQ(Find("ClientArea")->width(), std::min(ProtocolFormWideWidth, FreeClientSize(*form).width()));
+        EXPECT_EQ(Find("ClientArea")->width(), WideWidth());
 
         // One box gives the quick index, its advice and the light.
         EXPECT_FALSE(Shown("Farbampel"));
@@ -172,7 +175,7 @@ TEST_F(ProtocolWindowFormTest, TheWidgetsFollowTheRulesAndTheAcutePanelSlides)
         EXPECT_EQ(Text("L_Eindruck_vorn"), QStringLiteral(">>>"));
         ClickOn("L_Eindruck_vorn");
         EXPECT_EQ(Find("P_Akutmodus")->x(), AcutePanelRightLeft);
-        EXPECT_EQ(Find("ClientArea")->width(), std::min(ProtocolFormWideWidth, FreeClientSize(*form).width()));
+        EXPECT_EQ(Find("ClientArea")->width(), WideWidth());
         EXPECT_EQ(Text("L_Eindruck_vorn"), QStringLiteral("<<<"));
 
         // Escape on the incomplete entry: the closing steps speak, nothing
@@ -235,7 +238,7 @@ TEST_F(ProtocolWindowFormTest, TheGrownFormStaysOnItsScreen)
     // An entry of a session in person opens the form wide at once.
     WriteClient({CompleteEntry("10.01.2024")});
     RunTermine([&](QDialog& dialog) {
-        EXPECT_EQ(Find("ClientArea")->width(), std::min(ProtocolFormWideWidth, FreeClientSize(*form).width()));
+        EXPECT_EQ(Find("ClientArea")->width(), WideWidth());
         EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()));
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
