@@ -224,6 +224,11 @@ TEST_F(ProtocolWindowFormTest, TheGrownFormStaysOnItsScreen)
             const QWidget* control = Find(button);
             EXPECT_TRUE(form->rect().contains(control->mapTo(form, control->rect().center()))) << button;
         }
+        // A right click on the panel's ground still gives its help.
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(panel->width() - 4, panel->height() - 4),
+                                     QPoint(0, 0));
+        QApplication::sendEvent(panel, &rightClick);
+        EXPECT_EQ(ui.messages, std::vector<std::string>{AcutePanelHelpText});
 
         // The panel over the entry: narrow enough, no scroll bar.
         ClickOn("L_Eindruck_vorn");
