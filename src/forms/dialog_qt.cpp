@@ -799,7 +799,8 @@ void FitLayoutWindow(QWidget& window, bool placed)
 }
 
 // Keeps a window that its layout places on its screen: when it is shown and
-// when its layout wants more room (a panel that shows in it).
+// when its layout wants more room (a panel that shows in it; the layout
+// gives its new wish before it lays the controls out anew).
 class TLayoutFollower final : public QObject {
 public:
     explicit TLayoutFollower(QWidget& followingWindow) : QObject(&followingWindow), window(followingWindow)
@@ -810,25 +811,21 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &window && (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) &&
-            !queued) {
-            // After the layout has taken the change in.
-            queued = true;
+        if (watched != &window) return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::LayoutRequest && window.isVisible()) {
+            FitLayoutWindow(window, true);
+        } else if (event->type() == QEvent::Show) {
+            // Its size now; its place once the dialog is placed over its
+            // parent.
+            FitLayoutWindow(window, false);
             QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    queued = false;
-                    if (window.isVisible()) FitLayoutWindow(window, true);
-                },
-                Qt::QueuedConnection);
-            if (event->type() == QEvent::Show) FitLayoutWindow(window, false);
+                this, [this] { if (window.isVisible()) FitLayoutWindow(window, true); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QWidget& window;
-    bool queued = false;
 };
 
 // A scroll area that asks for the whole size of what it shows and gives it
