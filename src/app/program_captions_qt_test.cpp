@@ -97,6 +97,7 @@ TEST_F(ProgramFormsTest, TheOptionsGrowWithTheOffenceGroupsUpToTheirScreen)
     auto* options = WindowAs<TOptionen>(TWindowId::Options);
     ASSERT_NE(options, nullptr);
     options->OpenOptionsDialog();
+    options->resize(options->width(), 200);   // as large as it wants when it shows
     options->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
     QApplication::processEvents();

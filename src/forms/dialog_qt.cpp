@@ -778,6 +778,10 @@ void FitWindowToContent(QWidget& window, const QWidget& content)
     KeepOnScreen(window);
 }
 
+// Marks a part of a window that scrolls where the window would not fit its
+// screen (AddScrolledPart).
+const char* const ScrolledPart = "zvScrolledPart";
+
 // Marks a window whose size follows a design-size content.
 const char* const FollowsDesignContent = "zvFollowsDesignContent";
 
@@ -815,8 +819,11 @@ protected:
         if (event->type() == QEvent::LayoutRequest && window.isVisible()) {
             FitLayoutWindow(window, true);
         } else if (event->type() == QEvent::Show) {
-            // Its size now; its place once the dialog is placed over its
-            // parent.
+            // Its size now (with what the parts that scroll hold now, also
+            // what changed in them while the window was hidden); its place
+            // once the dialog is placed over its parent.
+            for (QScrollArea* part : window.findChildren<QScrollArea*>())
+                if (part->property(ScrolledPart).toBool()) part->updateGeometry();
             FitLayoutWindow(window, false);
             QMetaObject::invokeMethod(
                 this, [this] { if (window.isVisible()) FitLayoutWindow(window, true); }, Qt::QueuedConnection);
@@ -836,6 +843,7 @@ public:
     {
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
+        setProperty(ScrolledPart, true);
     }
     QSize sizeHint() const override { return widget() != nullptr ? widget()->sizeHint() : QScrollArea::sizeHint(); }
     QSize minimumSizeHint() const override
