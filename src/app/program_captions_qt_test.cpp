@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -119,6 +120,22 @@ TEST_F(ProgramFormsTest, TheOptionsGrowWithTheOffenceGroupsUpToTheirScreen)
         const QWidget* button = options->findChild<QWidget*>(QString::fromLatin1(name));
         EXPECT_TRUE(options->rect().contains(button->mapTo(options, button->rect().center()))) << name;
     }
+    options->hide();
+
+    // Opened again (the offence groups shown) after its options were
+    // scrolled to their end, the window shows its first field, where the
+    // focus is.
+    for (QScrollBar* bar : options->findChildren<QScrollBar*>()) bar->setValue(bar->maximum());
+    CriminalityOptionFlag = true;
+    options->OpenOptionsDialog();
+    options->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+    QApplication::processEvents();
+    const QWidget* first = options->findChild<QWidget*>(QStringLiteral("Benutzer_PW"));
+    EXPECT_EQ(options->focusWidget(), first);
+
+    const QWidget* part = first->parentWidget()->parentWidget();   // the viewport of the options' part
+    EXPECT_TRUE(part->rect().contains(QRect(first->mapTo(part, QPoint(0, 0)), first->size())));
     options->hide();
     CriminalityOptionFlag = criminality;
 }

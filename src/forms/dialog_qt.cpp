@@ -289,12 +289,17 @@ void MakeTextOneStop(QWidget& widget)
     if (memo->isReadOnly()) memo->setTextInteractionFlags(memo->textInteractionFlags() | Qt::TextSelectableByKeyboard);
 }
 
-// The scroll areas around the control scroll it into sight.
+// The scroll areas around the control scroll it into sight, the whole
+// control (not only a field's text cursor) as far as the area has room.
 void ShowInScrollAreas(QWidget& control)
 {
     for (QWidget* holder = control.parentWidget(); holder != nullptr && !holder->isWindow();
-         holder = holder->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(holder)) area->ensureWidgetVisible(&control, 0, 0);
+         holder = holder->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(holder);
+        if (area == nullptr || area->widget() == nullptr || !area->widget()->isAncestorOf(&control)) continue;
+        const QPoint middle = control.mapTo(area->widget(), control.rect().center());
+        area->ensureVisible(middle.x(), middle.y(), control.width() / 2 + 1, control.height() / 2 + 1);
+    }
 }
 
 } // namespace
@@ -444,6 +449,14 @@ void TZvDialog::showEvent(QShowEvent* event)
     QWidget* focus = focusWidget();
     if (focus == nullptr || focus == this || !InSight(*focus)) FocusFirstStopIn(chain);
     else setAttribute(Qt::WA_KeyboardFocusChange);
+    // A part that scrolls shows the control the keys are at, once the
+    // window has laid it out at its size.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QWidget* at = focusWidget(); isVisible() && at != nullptr && at != this) ShowInScrollAreas(*at);
+        },
+        Qt::QueuedConnection);
     QueueFollowFocus();
 }
 
