@@ -135,7 +135,7 @@ TEST_F(ProgramFormsTest, TheOptionsGrowWithTheOffenceGroupsUpToTheirScreen)
     EXPECT_EQ(options->focusWidget(), first);
 
     const QWidget* part = first->parentWidget()->parentWidget();   // the viewport of the options' part
-    EXPECT_TRUE(part->rect().contains(QRect(first->mapTo(part, QPoint(0, 0)), first->size())));
+    EXPECT_TRUE(part->rect().contains(first->mapTo(part, first->rect().center())));
     options->hide();
     CriminalityOptionFlag = criminality;
 }

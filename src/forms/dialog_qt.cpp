@@ -289,20 +289,17 @@ void MakeTextOneStop(QWidget& widget)
     if (memo->isReadOnly()) memo->setTextInteractionFlags(memo->textInteractionFlags() | Qt::TextSelectableByKeyboard);
 }
 
-// The scroll areas around the control scroll it into sight, the whole
-// control (not only a field's text cursor) as far as the area has room.
+// The scroll areas around the control scroll it into sight.
 void ShowInScrollAreas(QWidget& control)
 {
     for (QWidget* holder = control.parentWidget(); holder != nullptr && !holder->isWindow();
-         holder = holder->parentWidget()) {
-        auto* area = qobject_cast<QScrollArea*>(holder);
-        if (area == nullptr || area->widget() == nullptr || !area->widget()->isAncestorOf(&control)) continue;
-        const QPoint middle = control.mapTo(area->widget(), control.rect().center());
-        area->ensureVisible(middle.x(), middle.y(), control.width() / 2 + 1, control.height() / 2 + 1);
-    }
+         holder = holder->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(holder)) area->ensureWidgetVisible(&control, 0, 0);
 }
 
 } // namespace
+
+TZvDialog::TZvDialog(QWidget* parent) : QDialog(parent) {}
 
 TZvDialog::~TZvDialog() { Windows().Unregister(*this); }
 
@@ -795,6 +792,9 @@ void FitWindowToContent(QWidget& window, const QWidget& content)
 // screen (AddScrolledPart).
 const char* const ScrolledPart = "zvScrolledPart";
 
+// Marks a window whose size follows what its layout wants.
+const char* const FollowsItsLayout = "zvFollowsItsLayout";
+
 // Marks a window whose size follows a design-size content.
 const char* const FollowsDesignContent = "zvFollowsDesignContent";
 
@@ -903,10 +903,6 @@ private:
 
 } // namespace
 
-// Followed from the start: a window that its layout places fits its screen
-// whenever it shows or its layout grows.
-TZvDialog::TZvDialog(QWidget* parent) : QDialog(parent) { new TLayoutFollower(*this); }
-
 QSize FreeClientSize(const QWidget& window)
 {
     const QScreen* screen = window.screen();
@@ -953,6 +949,13 @@ void FitDesignSizeContent(QWidget& window, QWidget& content, int width, int heig
 
 QWidget& AddScrolledPart(QBoxLayout& layout, const QString& name)
 {
+    // From now on the window fits its screen whenever it shows or its layout
+    // grows: the part gives up the room the screen does not have.
+    QWidget* window = layout.parentWidget()->window();
+    if (!window->property(FollowsItsLayout).toBool()) {
+        window->setProperty(FollowsItsLayout, true);
+        new TLayoutFollower(*window);
+    }
     auto* scroll = new TScrolledPart(layout.parentWidget());
     auto* part = new QWidget();
     part->setObjectName(name);

@@ -207,12 +207,12 @@ void FitDesignSizeContent(QWidget& window, QWidget& content, int width, int heig
 // The part of a window placed by its layout that scrolls where the window
 // would not fit its screen: a frameless scroll area added to the layout
 // (it takes the room the layout has to spare) around the returned widget,
-// named as given, on which the form sets the layout of its fields.  Every
-// window of the base placed by a layout is as large as its layout wants
-// (and never smaller than it is), up to the free area of its screen, and
-// stays on that screen, whenever it shows and whenever its layout wants
-// more room; the buttons the form keeps outside this part stay in reach,
-// and the focus scrolls the part to show the control it goes to.
+// named as given, on which the form sets the layout of its fields.  The
+// window is from then on as large as its layout wants (and never smaller
+// than it is), up to the free area of its screen, and stays on that
+// screen, whenever it shows and whenever its layout wants more room; the
+// buttons the form keeps outside this part stay in reach, and the focus
+// scrolls the part to show the control it goes to.
 QWidget& AddScrolledPart(QBoxLayout& layout, const QString& name);
 
 // Lets a panel of a window's design-size content scroll on its own: a
