@@ -795,9 +795,6 @@ const char* const ScrolledPart = "zvScrolledPart";
 // Marks a window whose size follows what its layout wants.
 const char* const FollowsItsLayout = "zvFollowsItsLayout";
 
-// Marks a window whose size follows a design-size content.
-const char* const FollowsDesignContent = "zvFollowsDesignContent";
-
 // Puts a window that its layout places around what the layout wants (and
 // never smaller than it is), up to the free area of its screen, and keeps
 // it on the screen (once it has its place: a dialog that shows is placed
@@ -805,9 +802,7 @@ const char* const FollowsDesignContent = "zvFollowsDesignContent";
 // its size.
 void FitLayoutWindow(QWidget& window, bool placed)
 {
-    if (window.layout() == nullptr || window.property(FollowsDesignContent).toBool() ||
-        (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return;
+    if (window.layout() == nullptr || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
     const QSize wanted = window.size().expandedTo(window.sizeHint());
     const QSize free = FreeClientSize(window);
     const QSize size = free.isValid() ? FittedSize(wanted, free, ScrollBarExtent(window)) : wanted;
@@ -918,7 +913,6 @@ QSize FreeClientSize(const QWidget& window)
 
 QWidget& AddDesignSizeContent(QWidget& window, int width, int height, const QString& name)
 {
-    window.setProperty(FollowsDesignContent, true);
     auto* outer = new QVBoxLayout(&window);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(&window);
