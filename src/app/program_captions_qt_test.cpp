@@ -2,10 +2,13 @@
 // in the fonts the program uses: no label, push button, check box or radio
 // button is narrower than its text, cut by the edge of what holds it or
 // covered by a control beside it, and no grid's title is out of sight.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -18,6 +21,8 @@
 #include "interview/interview_form.h"
 #include "interview/interview_model.h"
 #include "interview/item_display.h"
+#include "casedata/model/options_data.h"
+#include "shell/options_form.h"
 
 namespace programtest {
 namespace {
@@ -81,6 +86,58 @@ TEST_F(ProgramFormsTest, TheInterviewFormShowsEveryItemsCaptionsWhole)
     form.hide();
     ClearAllCaseData();
     CurrentInterviewIndex = MissingValue;
+}
+
+// The options show the names of the offence groups when "Kriminalität" is
+// ticked: the window grows with them as far as its screen has room, and
+// only beyond that its options scroll, below the buttons.
+TEST_F(ProgramFormsTest, TheOptionsGrowWithTheOffenceGroupsUpToTheirScreen)
+{
+    const bool criminality = CriminalityOptionFlag;
+    CriminalityOptionFlag = false;
+    auto* options = WindowAs<TOptionen>(TWindowId::Options);
+    ASSERT_NE(options, nullptr);
+    options->OpenOptionsDialog();
+    options->resize(options->width(), 200);   // as large as it wants when it shows
+    options->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+    QApplication::processEvents();
+    const QRect area = options->screen()->availableGeometry();
+    const int before = options->height();
+    auto* box = options->findChild<QAbstractButton*>(QStringLiteral("Opt_Krimi_Version"));
+    ASSERT_FALSE(box->isChecked());
+    box->click();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(options->findChild<QWidget*>(QStringLiteral("DG3"))->isVisible());
+    EXPECT_TRUE(area.contains(options->frameGeometry()));
+    if (options->frameGeometry().height() < area.height()) {
+        EXPECT_GT(options->height(), before);
+    }
+    // Nothing behind a scroll bar while the window could grow.
+    EXPECT_EQ(zv::CaptionsNotWhole(*options), std::vector<std::string>{});
+    for (const char* name : {"Abbrechen", "Speichern"}) {
+        const QWidget* button = options->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_TRUE(options->rect().contains(button->mapTo(options, button->rect().center()))) << name;
+    }
+    options->hide();
+
+    // Opened again (the offence groups shown) after its options were
+    // scrolled to their end, the window shows its first field, where the
+    // focus is.
+    for (QScrollBar* bar : options->findChildren<QScrollBar*>()) bar->setValue(bar->maximum());
+    CriminalityOptionFlag = true;
+    options->OpenOptionsDialog();
+    options->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+    QApplication::processEvents();
+    const QWidget* first = options->findChild<QWidget*>(QStringLiteral("Benutzer_PW"));
+    EXPECT_EQ(options->focusWidget(), first);
+
+    const QWidget* part = first->parentWidget()->parentWidget();   // the viewport of the options' part
+    EXPECT_TRUE(part->rect().contains(first->mapTo(part, first->rect().center())));
+    options->hide();
+    CriminalityOptionFlag = criminality;
 }
 
 } // namespace

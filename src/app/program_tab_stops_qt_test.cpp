@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
@@ -192,9 +195,10 @@ QDialog* ShownWindow(const QWidget& mainWindow, const char* name)
     return nullptr;
 }
 
-TEST_F(ProgramFormsTest, EveryWindowOpensInItsFirstFieldAndTabStopsOnlyAtWhatTheUserSees)
+// The windows in the states their rules put them in, as the program opens
+// them over its main window.
+std::vector<TState> WindowStates(THauptM& main)
 {
-    const TKeyboardFolder folder;
     const auto clicking = [](const char* control) {
         return [control](QDialog& window) { Click(window, control); };
     };
@@ -207,16 +211,16 @@ TEST_F(ProgramFormsTest, EveryWindowOpensInItsFirstFieldAndTabStopsOnlyAtWhatThe
     const auto inPerson = [](QDialog& window) {
         for (const char* name : {"RB_Einzel", "RB_Teilnahme_Klient_ja", "RB_Art2"}) Click(window, name);
     };
-    const TState states[] = {
+    return std::vector<TState>{
         {"Optionen", [] { WindowAs<TOptionen>(TWindowId::Options)->OpenOptionsDialog(); Windows().ShowModal(TWindowId::Options); },
          "Optionen", nullptr, "Benutzer_PW", {}},
-        {"Neuer Klient", [] { mainWindow->MenuDateiNeu->trigger(); }, "StammData", nullptr, "Name_Proband", {}},
-        {"Befragungen öffnen", [] { mainWindow->MenuAnamOffnen->trigger(); }, "Datensatz_suchen", nullptr,
+        {"Neuer Klient", [&main] { main.MenuDateiNeu->trigger(); }, "StammData", nullptr, "Name_Proband", {}},
+        {"Befragungen öffnen", [&main] { main.MenuAnamOffnen->trigger(); }, "Datensatz_suchen", nullptr,
          "Such_Name_Eingabe", {}},
-        {"Befragungen öffnen: alle gefunden", [] { mainWindow->MenuAnamOffnen->trigger(); }, "Datensatz_suchen",
+        {"Befragungen öffnen: alle gefunden", [&main] { main.MenuAnamOffnen->trigger(); }, "Datensatz_suchen",
          allFound, nullptr, {}},
-        {"Befragungen öffnen: Wirklich löschen?", [] { mainWindow->MenuAnamOffnen->trigger(); }, "Datensatz_suchen",
-         [&allFound](QDialog& search) {
+        {"Befragungen öffnen: Wirklich löschen?", [&main] { main.MenuAnamOffnen->trigger(); }, "Datensatz_suchen",
+         [allFound](QDialog& search) {
              allFound(search);
              Click(search, "Loeschen");
          },
@@ -229,7 +233,7 @@ TEST_F(ProgramFormsTest, EveryWindowOpensInItsFirstFieldAndTabStopsOnlyAtWhatThe
         {"Termine, Akutmodus", &OpenTheCase, "Terminprotokoll", nullptr, "RB_Therapieplan_ja", {}},
         {"Termine, Akutmodus neben dem Eintrag", &OpenTheCase, "Terminprotokoll", inPerson, nullptr, {}},
         {"Termine, Akutmodus über dem Eintrag", &OpenTheCase, "Terminprotokoll",
-         [&inPerson](QDialog& window) {
+         [inPerson](QDialog& window) {
              inPerson(window);
              Click(window, "L_Eindruck_vorn");
          },
@@ -297,17 +301,23 @@ TEST_F(ProgramFormsTest, EveryWindowOpensInItsFirstFieldAndTabStopsOnlyAtWhatThe
         {"Klientenübersicht", [] { OpenClientOverview(); }, "Terminplaner", nullptr, nullptr, {}},
         {"Risikobelastung", [] { OpenRiskLoadList(); }, "Terminplaner", nullptr, nullptr, {}},
     };
-    // Every window as the start-up leaves it, then each state.
-    for (QDialog* dialog : mainWindow->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+}
+
+// Shows every window as the start-up leaves it, then each state, and checks
+// it there (with the keyboard frame of a window the user has just opened).
+void CheckEveryWindowState(THauptM& main, const std::function<void(QDialog&, const TState&)>& check)
+{
+    const TKeyboardFolder folder;
+    for (QDialog* dialog : main.findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
         SCOPED_TRACE(dialog->objectName().toStdString());
-        ExpectTheKeysRight(ShownAndWalked(*dialog, nullptr), TState{});
+        check(*dialog, TState{});
         dialog->hide();
     }
-    for (const TState& state : states) {
+    for (const TState& state : WindowStates(main)) {
         SCOPED_TRACE(state.name);
         bool walked = false;
         const auto walkHere = [&](QDialog& window) {
-            ExpectTheKeysRight(ShownAndWalked(window, state.steps), state);
+            check(window, state);
             walked = true;
         };
         zv::SetModalHook([&](QDialog& dialog) {
@@ -322,7 +332,7 @@ TEST_F(ProgramFormsTest, EveryWindowOpensInItsFirstFieldAndTabStopsOnlyAtWhatThe
             return int(QDialog::Rejected);
         });
         state.open();
-        if (QDialog* shown = ShownWindow(*mainWindow, state.window); shown != nullptr) {
+        if (QDialog* shown = ShownWindow(main, state.window); shown != nullptr) {
             if (!walked) walkHere(*shown);
             shown->hide();
         }
@@ -331,6 +341,72 @@ TEST_F(ProgramFormsTest, EveryWindowOpensInItsFirstFieldAndTabStopsOnlyAtWhatThe
     }
     PlannerTasksModeFlag = PlannerClientListModeFlag = PlannerRiskListModeFlag = false;
     AnonymiseModeFlag = FollowUpListModeFlag = false;
+}
+
+TEST_F(ProgramFormsTest, EveryWindowOpensInItsFirstFieldAndTabStopsOnlyAtWhatTheUserSees)
+{
+    CheckEveryWindowState(*mainWindow, [](QDialog& window, const TState& state) {
+        ExpectTheKeysRight(ShownAndWalked(window, state.steps), state);
+    });
+}
+
+// Whether the middle of the control lies inside every panel that holds it
+// and inside its window: not cut off, not scrolled out of sight.  (Buttons
+// stacked in one place for the modes of a window count as in sight.)
+bool InsideItsWindow(const QWidget& control)
+{
+    QPoint middle = control.rect().center();
+    for (const QWidget* at = &control; !at->isWindow(); at = at->parentWidget()) {
+        middle = at->mapToParent(middle);
+        if (!at->parentWidget()->rect().contains(middle)) return false;
+    }
+    return true;
+}
+
+// What of the window the user cannot reach where the window stands: its
+// frame beyond the free area of its screen, a button out of sight, a scroll
+// bar that the window's edge cuts.
+TNames OutOfReach(const QDialog& window)
+{
+    TNames out;
+    const QRect area = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    if (!area.contains(frame))
+        out.push_back("Rahmen " + std::to_string(frame.width()) + " x " + std::to_string(frame.height()) + " bei " +
+                      std::to_string(frame.x()) + ", " + std::to_string(frame.y()));
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isVisible() && button->isEnabled() && !InsideItsWindow(*button)) out.push_back(NameOf(button));
+    for (const QScrollBar* bar : window.findChildren<QScrollBar*>()) {
+        if (!bar->isVisible()) continue;
+        const QRect place(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+        if (InsideItsWindow(*bar) && !window.rect().contains(place))
+            out.push_back("Bildlaufleiste angeschnitten: " + NameOf(bar->parentWidget()->parentWidget()));
+    }
+    return out;
+}
+
+// Every window lies on its screen, and its buttons stay in sight wherever
+// Tab takes the focus (a part that scrolls to show the focus leaves the
+// buttons where they are).
+TEST_F(ProgramFormsTest, EveryWindowLiesOnItsScreenWithItsButtonsInReachWhereverTheFocusGoes)
+{
+    CheckEveryWindowState(*mainWindow, [](QDialog& window, const TState& state) {
+        if (!window.isVisible()) window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QApplication::processEvents();
+        if (state.steps) state.steps(window);
+        QApplication::processEvents();
+        EXPECT_EQ(OutOfReach(window), TNames{});
+        QWidget* first = window.focusWidget();
+        int steps = 0;
+        for (QWidget* at = first; at != nullptr && steps < 400; ++steps) {
+            QTest::keyClick(at, Qt::Key_Tab);
+            at = window.focusWidget();
+            if (at == first) break;
+            EXPECT_EQ(OutOfReach(window), TNames{}) << "Tab auf " << NameOf(at);
+        }
+    });
 }
 
 } // namespace

@@ -193,6 +193,9 @@ TTerminprotokoll::TTerminprotokoll(QWidget* parent) : TZvDialog(parent)
         widget->setObjectName(zv::ToQt(place.Name));
         widget->setGeometry(place.Left, place.Top, place.Width, place.Height);
     }
+    // Beside the entry the acute panel gives up width where the screen is
+    // too narrow for the two, and scrolls; the entry and its buttons stay.
+    LetPanelScroll(*findChild<QWidget*>(QStringLiteral("P_Akutmodus")), QStringLiteral("P_Akutmodus_Tafel"));
     for (const TStaticLabel& label : kStaticLabels) {
         auto* widget = new QLabel(zv::ToQt(label.Caption), inPanel(label.Panel));
         widget->setObjectName(QString::fromLatin1(label.Name));
@@ -239,10 +242,12 @@ void TTerminprotokoll::SyncFromModel()
     SyncWidgetsFromModel(*this, form.Controls);
     setWindowTitle(zv::ToQt(form.Caption));
     // The acute panel is as wide as its columns of impressions need, and a
-    // window that shows it beside or over the entry grows with it.
-    findChild<QWidget*>(QStringLiteral("P_Akutmodus"))
-        ->setGeometry(form.AcutePanelLeft, AcutePanelTop,
+    // window that shows it beside or over the entry grows with it, as far
+    // as its screen has room (the panel scrolls the rest).
+    const QRect panel(form.AcutePanelLeft, AcutePanelTop,
                       std::max(AcutePanelWidth, SpreadImpressionColumns() + AcutePanelPadding), AcutePanelHeight);
+    PlaceScrolledPanel(*this, *findChild<QWidget*>(QStringLiteral("P_Akutmodus")), panel,
+                       form.Width - form.AcutePanelLeft - AcutePanelWidth);
     FitDesignSizeContent(*this, *content, ContentWidth(), form.Height);
 }
 

@@ -3,8 +3,9 @@
 // protocol_model.h; the window mirrors the model (controls, caption, size,
 // the place of the acute-mode panel) and passes the user's clicks, edits
 // and right clicks on to the rules.  The model's size is that of the
-// controls' area; the window shows it within the screen it is on and
-// scrolls when the screen is smaller.
+// controls' area; the window shows it within the screen it is on: beside
+// the entry the acute panel gives up width to a narrower screen and scrolls
+// on its own, so that the entry and its buttons stay in view.
 #pragma once
 
 #include <string>

@@ -63,6 +63,9 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, {}, box ? QPoint(8, widget->height() / 2) : widget->rect().center());
     }
     void Press(const char* name) const { Find<QAbstractButton>(name)->click(); }
+    // The width of the form with the acute panel beside the entry: the wide
+    // form's, as far as the screen has room for it.
+    int WideWidth() const { return std::min(ProtocolFormWideWidth, FreeClientSize(*form).width()); }
     void TypeInto(const char* name, const char* text) const
     {
         auto* edit = Find<QLineEdit>(name);
@@ -153,7 +156,7 @@ TEST_F(ProtocolWindowFormTest, TheWidgetsFollowTheRulesAndTheAcutePanelSlides)
         // Met in person: the form widens to show the panel beside the entry.
         ClickOn("RB_Art2");
         EXPECT_TRUE(Checked("RB_Art2"));
-        EXPECT_EQ(Find("ClientArea")->width(), ProtocolFormWideWidth);
+        EXPECT_EQ(Find("ClientArea")->width(), WideWidth());
 
         // One box gives the quick index, its advice and the light.
         EXPECT_FALSE(Shown("Farbampel"));
@@ -172,7 +175,7 @@ TEST_F(ProtocolWindowFormTest, TheWidgetsFollowTheRulesAndTheAcutePanelSlides)
         EXPECT_EQ(Text("L_Eindruck_vorn"), QStringLiteral(">>>"));
         ClickOn("L_Eindruck_vorn");
         EXPECT_EQ(Find("P_Akutmodus")->x(), AcutePanelRightLeft);
-        EXPECT_EQ(Find("ClientArea")->width(), ProtocolFormWideWidth);
+        EXPECT_EQ(Find("ClientArea")->width(), WideWidth());
         EXPECT_EQ(Text("L_Eindruck_vorn"), QStringLiteral("<<<"));
 
         // Escape on the incomplete entry: the closing steps speak, nothing
@@ -203,19 +206,33 @@ TEST_F(ProtocolWindowFormTest, TheGrownFormStaysOnItsScreen)
         ClickOn("RB_Art2");
         EXPECT_TRUE(onScreen()) << form->frameGeometry().x() << "+" << form->frameGeometry().width();
         EXPECT_EQ(form->frameGeometry().x(), screen.left());
-        EXPECT_EQ(Find("ClientArea")->width(), ProtocolFormWideWidth);
-        // The panel's right part is reached by scrolling.
-        auto* scroll = form->findChild<QScrollArea*>();
+        // The content as wide as the screen has room for, no wider.
+        EXPECT_EQ(Find("ClientArea")->width(), FreeClientSize(*form).width());
+        EXPECT_LT(FreeClientSize(*form).width(), ProtocolFormWideWidth);
+        // The panel's right part is reached by scrolling the panel; the
+        // entry and its buttons stay in view.
+        auto* scroll = qobject_cast<QScrollArea*>(Find("P_Akutmodus"));
         ASSERT_NE(scroll, nullptr);
         QScrollBar* bar = scroll->horizontalScrollBar();
+        QApplication::processEvents();
         ASSERT_TRUE(bar->isVisible());
         bar->setValue(bar->maximum());
-        QWidget* panel = Find("P_Akutmodus");
+        QWidget* panel = scroll->widget();
         const QPoint panelRight = panel->mapTo(form, QPoint(panel->width() - 1, 0));
         EXPECT_TRUE(scroll->viewport()->geometry().contains(scroll->viewport()->mapFrom(form, panelRight)));
+        for (const char* button : {"Loesch", "Hilfe", "Speichern"}) {
+            const QWidget* control = Find(button);
+            EXPECT_TRUE(form->rect().contains(control->mapTo(form, control->rect().center()))) << button;
+        }
+        // A right click on the panel's ground still gives its help.
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(panel->width() - 4, panel->height() - 4),
+                                     QPoint(0, 0));
+        QApplication::sendEvent(panel, &rightClick);
+        EXPECT_EQ(ui.messages, std::vector<std::string>{AcutePanelHelpText});
 
         // The panel over the entry: narrow enough, no scroll bar.
         ClickOn("L_Eindruck_vorn");
+        QApplication::processEvents();
         EXPECT_EQ(form->width(), 840);
         EXPECT_FALSE(bar->isVisible());
         EXPECT_TRUE(onScreen());
@@ -226,7 +243,7 @@ TEST_F(ProtocolWindowFormTest, TheGrownFormStaysOnItsScreen)
     // An entry of a session in person opens the form wide at once.
     WriteClient({CompleteEntry("10.01.2024")});
     RunTermine([&](QDialog& dialog) {
-        EXPECT_EQ(Find("ClientArea")->width(), ProtocolFormWideWidth);
+        EXPECT_EQ(Find("ClientArea")->width(), WideWidth());
         EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()));
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });

@@ -161,6 +161,9 @@ void TSynopse::SizeColumns()
     for (int c = 0; c < grid->columnCount(); ++c) content.push_back(grid->columnWidth(c));
     const std::vector<int> widths = SynopsisColumnWidths(content);
     for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+    // A title wider than the width its column gets (the interviews' titles
+    // of the longitudinal view) shows whole in lines.
+    zv::WrapColumnTitles(*grid);
 }
 
 void TSynopse::CancelClick() { synopse::BeendenClick(); }

@@ -268,4 +268,30 @@ TEST_F(SynopsisFormTest, ColumnsWiderThanTheirShareSplitTheRestOfTheGridWidth)
     });
 }
 
+// Over many interviews the longitudinal view keeps every column within the
+// grid's width, and its column titles show whole (in lines of their column's
+// width) on a desktop's screen.
+TEST_F(SynopsisFormTest, TheLongitudinalViewShowsEveryColumnTitleWholeOverManyInterviews)
+{
+    const zv::ScopedCaptionFitting fitting;   // as the program runs
+    for (const char* name : {"0042w2ebp.ani", "0042w3ebp.ani", "0042w4ebp.ani", "0042w5ebp.ani"})
+        WriteCase(name, "Beispiel", "Erika");
+    OpenInterview("0042w5ebp.ani");
+    PrepareCaseWindow();
+    caseWindow->SyncFromModel();
+    PressSynopse([&](QDialog& dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(View("RB_Katamnese"), Qt::LeftButton);
+        QTableWidget& grid = synopsis->Grid();
+        ASSERT_EQ(grid.columnCount(), 7);
+        const std::vector<std::string> titles = Header();
+        EXPECT_EQ(titles[2], "1. Zwischenbilanz: ebp vom 10.06.2020");
+        for (int c = 0; c < grid.columnCount(); ++c)
+            EXPECT_EQ(titles[static_cast<std::size_t>(c)], SynopseModel().Syn_Tabelle.Cell(c, 0)) << c;
+        (void)QTest::qWaitFor([&] { return zv::CaptionsNotWhole(dialog).empty(); }, 200);
+        EXPECT_EQ(zv::CaptionsNotWhole(dialog), std::vector<std::string>{});
+        EXPECT_LE(grid.horizontalHeader()->length(), SynopsisGridShareWidth);
+    });
+}
+
 } // namespace

@@ -213,6 +213,58 @@ void RemoveCaptionFitting()
     delete Fitter().data();
 }
 
+namespace {
+
+// The box a column's title takes in a header that wraps its titles: lines
+// as wide as the column leaves room for, broken between words.
+QRect WrappedTitle(const QHeaderView& header, int section, const QString& title)
+{
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const int room = std::max(1, header.sectionSize(section) - 2 * margin);
+    return QFontMetrics(header.font()).boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap | Qt::AlignHCenter,
+                                                    title);
+}
+
+bool WrapsTitles(const QHeaderView& header) { return (header.defaultAlignment().toInt() & Qt::TextWordWrap) != 0; }
+
+// The header as tall as its tallest wrapped title needs.
+void FitHeaderToWrappedTitles(QHeaderView& header)
+{
+    const QAbstractItemModel* model = header.model();
+    if (model == nullptr) return;
+    const int line = QFontMetrics(header.font()).height();
+    int tallest = line;
+    for (int c = 0; c < header.count(); ++c)
+        if (!header.isSectionHidden(c))
+            tallest = std::max(tallest, WrappedTitle(header, c, model->headerData(c, Qt::Horizontal).toString()).height());
+    // What a header of one line adds around its line, around all lines.
+    header.setMinimumHeight(0);
+    const int oneLine = header.sizeHint().height();
+    header.setMinimumHeight(std::max(oneLine, oneLine - line + tallest));
+}
+
+} // namespace
+
+void WrapColumnTitles(QTableView& grid)
+{
+    QHeaderView& header = *grid.horizontalHeader();
+    if (!WrapsTitles(header)) {
+        header.setTextElideMode(Qt::ElideNone);
+        // A text flag among the alignment flags: the style draws the titles
+        // with it.
+        header.setDefaultAlignment(Qt::Alignment::fromInt(header.defaultAlignment().toInt() | Qt::TextWordWrap));
+        QHeaderView* watched = &header;
+        QObject::connect(&header, &QHeaderView::sectionResized, &header,
+                         [watched] { FitHeaderToWrappedTitles(*watched); });
+        QObject::connect(&header, &QHeaderView::sectionCountChanged, &header,
+                         [watched] { FitHeaderToWrappedTitles(*watched); });
+        if (header.model() != nullptr)
+            QObject::connect(header.model(), &QAbstractItemModel::headerDataChanged, &header,
+                             [watched] { FitHeaderToWrappedTitles(*watched); });
+    }
+    FitHeaderToWrappedTitles(header);
+}
+
 void FitColumnTitles(QTableView& grid)
 {
     QHeaderView& header = *grid.horizontalHeader();
@@ -363,8 +415,19 @@ void CheckHeader(const QHeaderView& header, std::vector<std::string>& faults)
         const int start = header.sectionViewportPosition(i);
         const int size = header.sectionSize(i);
         if (start >= inSight || start + size <= 0) continue;
-        const int needed = metrics.size(Qt::TextSingleLine, title).width() + 2 * margin;
         const std::string name = grid + " column " + std::to_string(i) + ": " + FromQt(title);
+        int needed = metrics.size(Qt::TextSingleLine, title).width() + 2 * margin;
+        if (WrapsTitles(header)) {
+            // Whole when its widest line fits the column and all its lines
+            // the header's height.
+            const QRect wrapped = WrappedTitle(header, i, title);
+            needed = wrapped.width() + 2 * margin;
+            if (wrapped.height() > header.height()) {
+                faults.push_back(name + " (" + std::to_string(wrapped.height()) + " lines high > " +
+                                 std::to_string(header.height()) + ")");
+                continue;
+            }
+        }
         if (size < needed) {
             faults.push_back(name + " (" + std::to_string(size) + " < " + std::to_string(needed) + ")");
             continue;

@@ -49,6 +49,12 @@ struct ScopedCaptionFitting {
 // Widens every column of the grid that is narrower than its title.
 void FitColumnTitles(QTableView& grid);
 
+// The grid's column titles wrap into lines as wide as their columns (broken
+// between words, never cut short), and its header is as tall as the title
+// of the most lines needs, whenever the columns or the titles change.  The
+// columns keep their widths.
+void WrapColumnTitles(QTableView& grid);
+
 // Controls placed by their position in columns (check boxes or radio
 // buttons side by side in rows), each column a list of its controls: a
 // column is as wide as the widest caption of its shown controls, and where
@@ -69,8 +75,10 @@ std::vector<std::string> NarrowCaptions(const QWidget& root);
 // the narrow ones above; a caption that runs past the edge of a control it
 // stands in (a scrolled area's content excepted) or that a control stacked
 // above it covers or touches; a wrapped text taller than its label; the
-// column title of a grid that is narrower than its title or, for a column
-// whose start is in sight, does not end in sight; a message box narrower
+// column title of a grid that is narrower than its title (in a header that
+// wraps its titles: than a word of it, or whose lines the header is too low
+// for) or, for a column whose start is in sight, does not end in sight; a
+// message box narrower
 // than its caption; and a window's content behind scroll bars while the
 // window is smaller than its screen allows (it should have grown with its
 // content).  Empty when every caption shows whole.

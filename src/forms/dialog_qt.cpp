@@ -550,6 +550,14 @@ void TZvDialog::showEvent(QShowEvent* event)
     QWidget* focus = focusWidget();
     if (focus == nullptr || focus == this || !InSight(*focus)) FocusFirstStopIn(chain);
     else setAttribute(Qt::WA_KeyboardFocusChange);
+    // A part that scrolls shows the control the keys are at, once the
+    // window has laid it out at its size.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QWidget* at = focusWidget(); isVisible() && at != nullptr && at != this) ShowInScrollAreas(*at);
+        },
+        Qt::QueuedConnection);
     QueueFollowFocus();
 }
 
@@ -907,6 +915,34 @@ void TZvDialog::keyPressEvent(QKeyEvent* event)
 
 namespace {
 
+// The size a window that wants `wanted` gets on a free area of `free`: as
+// large as it wants, never larger than the area.  A scroll bar that shows
+// because one side is cut takes room from the other side.
+QSize FittedSize(QSize wanted, QSize free, int bar)
+{
+    int w = wanted.width(), h = wanted.height();
+    if (w > free.width()) h += bar;
+    if (h > free.height() && w <= free.width()) w += bar;
+    return {std::min(w, free.width()), std::min(h, free.height())};
+}
+
+int ScrollBarExtent(const QWidget& window)
+{
+    return window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+}
+
+// A shown window's frame stays inside the free area of its screen: a window
+// that reaches past an edge moves back onto it, left or up.
+void KeepOnScreen(QWidget& window)
+{
+    if (!window.isVisible() || window.screen() == nullptr) return;
+    const QRect area = window.screen()->availableGeometry();
+    const QRect outer = window.frameGeometry();
+    const int x = std::max(area.left(), std::min(outer.x(), area.right() + 1 - outer.width()));
+    const int y = std::max(area.top(), std::min(outer.y(), area.bottom() + 1 - outer.height()));
+    if (x != outer.x() || y != outer.y()) window.move(x, y);
+}
+
 // Puts the window around its design-size content: as large as the content,
 // never larger than the free area of its screen (the scroll bars show the
 // rest), and a shown window that grows past the area's edge moves back onto
@@ -916,33 +952,94 @@ void FitWindowToContent(QWidget& window, const QWidget& content)
 {
     if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const bool fixed = window.minimumSize() == window.maximumSize();
-    const int width = content.width();
-    const int height = content.height();
     const QSize free = FreeClientSize(window);
-    if (!free.isValid()) {
-        if (fixed) window.setFixedSize(width, height);
-        else window.resize(width, height);
-        return;
-    }
-    const int widest = free.width();
-    const int highest = free.height();
-    // A scroll bar takes room from the other side.
-    const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
-    int w = width, h = height;
-    if (w > widest) h += bar;
-    if (h > highest && w <= widest) w += bar;
-    w = std::min(w, widest);
-    h = std::min(h, highest);
-    if (fixed) window.setFixedSize(w, h);
-    else window.resize(w, h);
-    if (!window.isVisible()) return;
-    // The frame's outer edges stay inside the area.
-    const QRect area = window.screen()->availableGeometry();
-    const QRect outer = window.frameGeometry();
-    const int x = std::max(area.left(), std::min(outer.x(), area.right() + 1 - outer.width()));
-    const int y = std::max(area.top(), std::min(outer.y(), area.bottom() + 1 - outer.height()));
-    if (x != outer.x() || y != outer.y()) window.move(x, y);
+    const QSize size = free.isValid() ? FittedSize(content.size(), free, ScrollBarExtent(window)) : content.size();
+    if (fixed) window.setFixedSize(size);
+    else window.resize(size);
+    KeepOnScreen(window);
 }
+
+// Marks a part of a window that scrolls where the window would not fit its
+// screen (AddScrolledPart).
+const char* const ScrolledPart = "zvScrolledPart";
+
+// Marks a window whose size follows what its layout wants.
+const char* const FollowsItsLayout = "zvFollowsItsLayout";
+
+// Puts a window that its layout places around what the layout wants (and
+// never smaller than it is), up to the free area of its screen, and keeps
+// it on the screen (once it has its place: a dialog that shows is placed
+// over its parent after its size is set).  A window shown maximised keeps
+// its size.
+void FitLayoutWindow(QWidget& window, bool placed)
+{
+    if (window.layout() == nullptr || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    const QSize wanted = window.size().expandedTo(window.sizeHint());
+    const QSize free = FreeClientSize(window);
+    const QSize size = free.isValid() ? FittedSize(wanted, free, ScrollBarExtent(window)) : wanted;
+    if (size != window.size()) window.resize(size);
+    if (placed) KeepOnScreen(window);
+}
+
+// Keeps a window that its layout places on its screen: when it is shown and
+// when its layout wants more room (a panel that shows in it; the layout
+// gives its new wish before it lays the controls out anew).
+class TLayoutFollower final : public QObject {
+public:
+    explicit TLayoutFollower(QWidget& followingWindow) : QObject(&followingWindow), window(followingWindow)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &window) return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::LayoutRequest && window.isVisible()) {
+            FitLayoutWindow(window, true);
+        } else if (event->type() == QEvent::Show) {
+            // Its size now (with what the parts that scroll hold now, also
+            // what changed in them while the window was hidden); its place
+            // once the dialog is placed over its parent.
+            for (QScrollArea* part : window.findChildren<QScrollArea*>())
+                if (part->property(ScrolledPart).toBool()) part->updateGeometry();
+            FitLayoutWindow(window, false);
+            QMetaObject::invokeMethod(
+                this, [this] { if (window.isVisible()) FitLayoutWindow(window, true); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window;
+};
+
+// A scroll area that asks for the whole size of what it shows and gives it
+// up where its window has no more room.
+class TScrolledPart final : public QScrollArea {
+public:
+    explicit TScrolledPart(QWidget* parent) : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setProperty(ScrolledPart, true);
+    }
+    QSize sizeHint() const override { return widget() != nullptr ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        const QSize least(100, 100);
+        return widget() != nullptr ? widget()->minimumSizeHint().boundedTo(least) : least;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // What it shows wants another size: so does the part, in its
+        // window's layout.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
 
 // Keeps a window around its design-size content: whenever the content gets
 // another size, and whenever the window is shown (then it knows its screen
@@ -976,7 +1073,12 @@ QSize FreeClientSize(const QWidget& window)
 {
     const QScreen* screen = window.screen();
     if (screen == nullptr) return {};
-    const QMargins frame = window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
+    // Before the window has a frame of its own (it has not been shown), it
+    // will get one like its parent window's.
+    QMargins frame = window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
+    const QWidget* parent = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+    if (frame.isNull() && !window.isVisible() && parent != nullptr && parent->windowHandle() != nullptr)
+        frame = parent->windowHandle()->frameMargins();
     return screen->availableGeometry().size().shrunkBy(frame);
 }
 
@@ -1008,4 +1110,58 @@ void FitDesignSizeContent(QWidget& window, QWidget& content, int width, int heig
     // the one its content needs.
     window.setFixedSize(window.size());
     FitWindowToContent(window, content);
+}
+
+QWidget& AddScrolledPart(QBoxLayout& layout, const QString& name)
+{
+    // From now on the window fits its screen whenever it shows or its layout
+    // grows: the part gives up the room the screen does not have.
+    QWidget* window = layout.parentWidget()->window();
+    if (!window->property(FollowsItsLayout).toBool()) {
+        window->setProperty(FollowsItsLayout, true);
+        new TLayoutFollower(*window);
+    }
+    auto* scroll = new TScrolledPart(layout.parentWidget());
+    auto* part = new QWidget();
+    part->setObjectName(name);
+    scroll->setWidget(part);
+    layout.addWidget(scroll, 1);
+    return *part;
+}
+
+QWidget& LetPanelScroll(QWidget& panel, const QString& panelName)
+{
+    QWidget* content = panel.parentWidget();
+    auto* area = new QScrollArea(content);
+    area->setObjectName(panel.objectName());
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(false);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // In the panel's place among the controls of the content, also above
+    // or below the others.
+    const QObjectList& siblings = content->children();
+    const qsizetype at = siblings.indexOf(&panel);
+    for (qsizetype k = at + 1; k < siblings.size(); ++k)
+        if (auto* above = qobject_cast<QWidget*>(siblings[k]); above != nullptr && above != area) {
+            area->stackUnder(above);
+            break;
+        }
+    area->setGeometry(panel.geometry());
+    area->setVisible(!panel.isHidden());
+    panel.setObjectName(panelName);
+    area->setWidget(&panel);
+    panel.show();
+    return *area;
+}
+
+void PlaceScrolledPanel(QWidget& window, QWidget& area, const QRect& place, int after)
+{
+    auto* scroll = qobject_cast<QScrollArea*>(&area);
+    if (scroll == nullptr || scroll->widget() == nullptr) return;
+    scroll->widget()->resize(place.size());
+    int width = place.width();
+    if (const QSize free = FreeClientSize(window); free.isValid() && after >= 0)
+        width = std::max(0, std::min(width, free.width() - place.left() - after));
+    const int bar = width < place.width() ? ScrollBarExtent(window) : 0;
+    area.setGeometry(place.left(), place.top(), width, place.height() + bar);
 }

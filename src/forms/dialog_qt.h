@@ -55,6 +55,7 @@
 #include "forms/window_registry.h"
 
 class QAbstractButton;
+class QBoxLayout;
 class QLineEdit;
 class TFocusMark;
 
@@ -230,6 +231,32 @@ QWidget& AddDesignSizeContent(QWidget& window, int width, int height,
 // free area (the scroll bars show the rest), and a shown window that grows
 // past the area's edge moves back onto it, left or up.
 void FitDesignSizeContent(QWidget& window, QWidget& content, int width, int height);
+
+// The part of a window placed by its layout that scrolls where the window
+// would not fit its screen: a frameless scroll area added to the layout
+// (it takes the room the layout has to spare) around the returned widget,
+// named as given, on which the form sets the layout of its fields.  The
+// window is from then on as large as its layout wants (and never smaller
+// than it is), up to the free area of its screen, and stays on that
+// screen, whenever it shows and whenever its layout wants more room; the
+// buttons the form keeps outside this part stay in reach, and the focus
+// scrolls the part to show the control it goes to.
+QWidget& AddScrolledPart(QBoxLayout& layout, const QString& name);
+
+// Lets a panel of a window's design-size content scroll on its own: a
+// frameless scroll area takes the panel's name and place in the content
+// and holds the panel, named as given, at the panel's own size; the focus
+// scrolls it to show the control it goes to.  Returns the area.
+QWidget& LetPanelScroll(QWidget& panel, const QString& panelName);
+
+// Puts that area at `place` in the content (the panel's place and size; the
+// panel takes the size): as wide as the panel where the window's screen has
+// room for the content at that width, else only as wide as the free area of
+// the screen leaves it with `after` pixels of the content right of it, and
+// a scroll bar below it shows the rest of the panel.  The rest of the
+// content, its buttons, stays in view.  A negative `after`: the panel lies
+// beyond the content's width (the window does not show it), at its width.
+void PlaceScrolledPanel(QWidget& window, QWidget& area, const QRect& place, int after);
 
 // The room the free area of the window's screen leaves inside the window's
 // frame (an invalid size when the window has no screen).

@@ -64,8 +64,11 @@ TStammData::TStammData(QWidget* parent) : TZvDialog(parent)
     setObjectName(QStringLiteral("StammData"));
     setWindowTitle(QStringLiteral("ZELVARION Stammdaten und Befragung einrichten"));
     auto* top = new QVBoxLayout(this);
-    auto* columns = new QHBoxLayout();
-    top->addLayout(columns);
+    // The two columns scroll where the screen is too small for them; the
+    // file name and the buttons stay below them.
+    QWidget& fields = AddScrolledPart(*top, QStringLiteral("Angaben"));
+    auto* columns = new QHBoxLayout(&fields);
+    columns->setContentsMargins(0, 0, 0, 0);
 
     // Left column: the person, the interview and the therapist.
     auto* left = new QVBoxLayout();

@@ -63,6 +63,12 @@ TOptionen::TOptionen(QWidget* parent) : TZvDialog(parent)
     buttons->addStretch();
     layout->addLayout(buttons);
 
+    // The options below the buttons scroll where the screen is too small
+    // for them.
+    QWidget& options = AddScrolledPart(*layout, QStringLiteral("Einstellungen"));
+    layout = new QVBoxLayout(&options);
+    layout->setContentsMargins(0, 0, 0, 0);
+
     auto* switches = new QHBoxLayout;
     Opt_Krimi_Version = Named(new QCheckBox(QStringLiteral("Kriminalität"), this), QStringLiteral("Opt_Krimi_Version"));
     Opt_ZV_Sound = Named(new QCheckBox(QStringLiteral("Sound"), this), QStringLiteral("Opt_ZV_Sound"));

@@ -52,15 +52,20 @@ Ttestauswahl::Ttestauswahl(QWidget* parent) : TZvDialog(parent)
     setObjectName(QStringLiteral("testauswahl"));
     setWindowTitle(zv::ToQt(TestChoiceCaption));
     auto* top = new QVBoxLayout(this);
+    // The choices scroll where the screen is too small for them; the
+    // buttons stay below them.
+    QWidget& choices = AddScrolledPart(*top, QStringLiteral("Auswahl"));
+    auto* choiceLayout = new QVBoxLayout(&choices);
+    choiceLayout->setContentsMargins(0, 0, 0, 0);
 
-    QWidget* batteries = MakeWidget("Box_Testauswahl", this);
+    QWidget* batteries = MakeWidget("Box_Testauswahl", &choices);
     auto* batteryLayout = new QVBoxLayout(batteries);
     batteryLayout->addWidget(MakeWidget("Label2", batteries));
     for (const char* name : {"Bat_A_O", "Bat_A_M", "Bat_S_O", "Bat_S_M", "Bat_Fremd", "Bat_zurueck"})
         batteryLayout->addWidget(MakeWidget(name, batteries));
-    top->addWidget(batteries);
+    choiceLayout->addWidget(batteries);
 
-    QWidget* client = MakeWidget("P_Klient", this);
+    QWidget* client = MakeWidget("P_Klient", &choices);
     auto* clientLayout = new QVBoxLayout(client);
     clientLayout->addWidget(MakeWidget("L_SB_Klient_1", client));
     clientLayout->addWidget(Row(client, {"KV_S", "KV_S_1", "KV_S_2", "KV_S_3", "KV_S_4", "KV_S_5", "KV_S_6"}));
@@ -71,18 +76,18 @@ Ttestauswahl::Ttestauswahl(QWidget* parent) : TZvDialog(parent)
     clientLayout->addWidget(MakeWidget("L_SB_Klient_2", client));
     for (const char* name : {"EFA", "PSY", "SOC", "SUCHT", "SEM", "STAXI", "PID"})
         clientLayout->addWidget(MakeWidget(name, client));
-    top->addWidget(client);
+    choiceLayout->addWidget(client);
 
-    QWidget* therapist = MakeWidget("P_Therapeut", this);
+    QWidget* therapist = MakeWidget("P_Therapeut", &choices);
     auto* therapistLayout = new QVBoxLayout(therapist);
     therapistLayout->addWidget(MakeWidget("L_FB_Therapeut", therapist));
     therapistLayout->addWidget(Row(therapist, {"KV_SAS_F", "KV_SAS_F_1", "KV_SAS_F_2"}));
     therapistLayout->addWidget(MakeWidget("PSY_F", therapist));
     therapistLayout->addWidget(MakeWidget("EFA_F", therapist));
-    top->addWidget(therapist);
+    choiceLayout->addWidget(therapist);
 
-    top->addWidget(MakeWidget("L_all", this));
-    top->addWidget(Row(this, {"Einstellung_Klientenmodus", "Screening"}));
+    choiceLayout->addWidget(MakeWidget("L_all", &choices));
+    choiceLayout->addWidget(Row(&choices, {"Einstellung_Klientenmodus", "Screening"}));
     top->addWidget(Row(this, {"Abbruch", "Helfen", "Anzeigen", "Fortsetzen", "Neu_Anlegen"}));
 
     // Clicks go through the rules, so that a radio button losing its tick
