@@ -446,7 +446,7 @@ TEST_F(ProtocolWindowFormTest, AnEntryIsSavedAndExportedWithOnlyTheImpressionsIt
             // (pairs 6 and 7 are not shown in the general edition).
             ClickOn("RB_Teilnahme_Klient_ja");
             ClickOn("RB_Art2");
-            ASSERT_EQ(Find("ClientArea")->width(), ProtocolFormWideWidth);
+            ASSERT_EQ(Find("ClientArea")->width(), WideWidth());
             for (int p = 1; p <= 22; ++p)
                 if (p != 6 && p != 7) ClickOn(ImpressionBox(p == 18 ? 36 : 2 * p - 1).c_str());
             ASSERT_TRUE(Checked(arrogant));
@@ -458,7 +458,7 @@ TEST_F(ProtocolWindowFormTest, AnEntryIsSavedAndExportedWithOnlyTheImpressionsIt
             if (c.Contact != nullptr) ClickOn(c.Contact);
             ClickOn("CB_Ereignis_0");
             TypeInto("Themen1", "Absage");
-            EXPECT_EQ(Find("ClientArea")->width(), c.Kept ? ProtocolFormWideWidth : ProtocolFormWidth);
+            EXPECT_EQ(Find("ClientArea")->width(), c.Kept ? WideWidth() : ProtocolFormWidth);
             // Kept on the form while the entry is edited.
             EXPECT_TRUE(Checked(arrogant));
             Press("Speichern");
@@ -511,7 +511,7 @@ TEST_F(ProtocolWindowFormTest, ByKeysAnAbsenceKeepsNoImpressionEither)
     const bool shownAndClosed = RunTermine([&](QDialog&) {
         space("RB_Teilnahme_Klient_ja");
         space("RB_Art2");
-        ASSERT_EQ(Find("ClientArea")->width(), ProtocolFormWideWidth);
+        ASSERT_EQ(Find("ClientArea")->width(), WideWidth());
         // "verletzlich, leicht kränkbar": the second pole of pair 8 (column 29).
         space("CB_Eindruck_16");
         ASSERT_TRUE(Checked("CB_Eindruck_16"));
