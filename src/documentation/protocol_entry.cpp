@@ -194,12 +194,11 @@ TProtocolEntryCells ProtocolEntryAsShown(const TAppointmentProtocolTable& table,
     return cells;
 }
 
-double ImpressionIndexOfCells(const TProtocolEntryCells& cells)
+double ShownImpressionIndex(const TAppointmentProtocolTable& table, std::int32_t e)
 {
-    std::array<std::string_view, 22> pairs;
-    for (int p = 1; p <= 22; ++p)
-        pairs[static_cast<std::size_t>(p - 1)] = cells[static_cast<std::size_t>(ImpressionPairColumn(p))];
-    return ImpressionIndexOfPairs(pairs);
+    if (!InTable(e) || !ProtocolImpressionsShown(table[ProtocolParticipationColumn][e], table[ProtocolContactTypeColumn][e]))
+        return MissingValueD;
+    return ImpressionIndexOf(table, e);
 }
 
 std::int32_t ProtocolFormWidthForInputs()
@@ -325,7 +324,7 @@ void ShowProtocolEntry()
     }
 
     // 15. The acute-mode display of the stored entry.
-    ShowImpressionIndexOnPanel(ImpressionIndexOfCells(shown), "RDQ = ");
+    ShowImpressionIndexOnPanel(ShownImpressionIndex(AppointmentProtocols, n), "RDQ = ");
 
     form.ShownEntry = n;
     if (InTable(n))

@@ -45,8 +45,9 @@ bool ProtocolImpressionsShown(const std::string& participation, const std::strin
 // state has slid out stays on the form while the entry is edited, and never
 // reaches the entry.
 TProtocolEntryCells ProtocolEntryAsShown(const TAppointmentProtocolTable& table, std::int32_t e);
-// The impression index of these cells' 22 pairs (56789 when none counts).
-double ImpressionIndexOfCells(const TProtocolEntryCells& cells);
+// The impression index of entry e as it shows: 56789 for an entry whose
+// state does not show the impressions, whatever its cells hold.
+double ShownImpressionIndex(const TAppointmentProtocolTable& table, std::int32_t e);
 
 // Stores entry n from the form, then runs the eighteen findings over it and
 // colours each control by its finding.  True when the entry is complete.

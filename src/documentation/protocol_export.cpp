@@ -100,7 +100,7 @@ std::string EntryLine(std::int32_t e)
     }
     cell(impressions);
 
-    const double rdq = ImpressionIndexOfCells(cells);
+    const double rdq = ShownImpressionIndex(AppointmentProtocols, e);
     const bool missing = rdq == MissingValueD;
     line += (missing ? std::string() : FormatNumber(2, rdq)) + " $";
     line += missing ? std::string() : ImpressionRiskHint(rdq);

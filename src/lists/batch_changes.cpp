@@ -31,11 +31,15 @@ std::string ReasonOf(const std::error_code& error)
 
 // Why a file cannot be placed under a name that is taken: by a folder, or
 // by a file.
-std::string TakenReason(const fs::path& file)
+bool IsFolder(const fs::path& file)
 {
     std::error_code ec;
-    if (fs::is_directory(fs::symlink_status(file, ec))) return "unter dem Namen steht ein Ordner";
-    return "eine Datei dieses Namens ist bereits vorhanden";
+    return fs::is_directory(fs::symlink_status(file, ec));
+}
+
+std::string TakenReason(const fs::path& file)
+{
+    return IsFolder(file) ? "unter dem Namen steht ein Ordner" : "eine Datei dieses Namens ist bereits vorhanden";
 }
 
 // What a file held before a change replaced it, so that the change can be
@@ -236,11 +240,10 @@ bool UndoGroup(std::vector<TPlannedChange>& changes, std::size_t failed,
         const TPlannedChange& c = changes[k];
         if (c.Kind != TChangeKind::Rename || c.State != TChangeState::Done) continue;
         std::error_code ec;
-        if (fs::exists(fs::symlink_status(InFolder(c.Name), ec)))
+        const fs::path old = InFolder(c.Name);
+        if (fs::exists(fs::symlink_status(old, ec)))
             stays.try_emplace(fileOf[k - groupStart], "unter dem alten Namen \"" + c.Name + "\" steht jetzt " +
-                                                          (fs::is_directory(fs::symlink_status(InFolder(c.Name), ec))
-                                                               ? "ein Ordner"
-                                                               : "eine andere Datei"));
+                                                          (IsFolder(old) ? "ein Ordner" : "eine andere Datei"));
     }
     std::set<std::size_t> named;
     bool whole = true;

@@ -576,10 +576,7 @@ void PlanAddFactCheck(TBatchPlan& plan, TPlanProgress progress)
         const std::string name = path.filename().string();
         const std::size_t first = plan.Changes().size();
         if (!PlanFactCheckOf(plan, name)) break;
-        plan.BuildWhenApplied(first, [name](TBatchPlan& again) {
-            PlanFactCheckOf(again, name);
-            InitCatalogue();
-        });
+        plan.BuildWhenApplied(first, [name](TBatchPlan& again) { PlanFactCheckOf(again, name); });
         if (progress) progress(++done, total);
     }
     InitCatalogue();
@@ -619,7 +616,13 @@ void PlanTerminations(TBatchPlan& plan, TPlanProgress progress)
     ForEachClient(plan, progress, &PlanClientTerminations);
 }
 
-void AddFactCheckToCaseFiles(std::int32_t n) { RunConversion(n, &PlanAddFactCheck); }
+void AddFactCheckToCaseFiles(std::int32_t n)
+{
+    RunConversion(n, &PlanAddFactCheck);
+    // The readings of the run (its plan's and its groups' again) leave the
+    // catalogue adapted to the last case file; it is built once after them.
+    InitCatalogue();
+}
 void TransferKvQuestionnairesToCaseFiles(std::int32_t n) { RunConversion(n, &PlanKvTransfer); }
 void ConvertTerminations(std::int32_t n) { RunConversion(n, &PlanTerminations, /*renames=*/true); }
 

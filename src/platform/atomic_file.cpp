@@ -220,6 +220,20 @@ std::optional<std::string> ReadFileBytes(const fs::path& path)
     return bytes;
 }
 
+std::optional<bool> EndsWithLineEnd(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<bool> ends;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        char last = '\n';
+        if (info.st_size == 0 || ::pread(fd, &last, 1, info.st_size - 1) == 1) ends = last == '\n';
+    }
+    ::close(fd);
+    return ends;
+}
+
 WriteResult AppendToFile(const fs::path& target, std::string_view bytes)
 {
     WriteResult result;

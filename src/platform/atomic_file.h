@@ -68,6 +68,10 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 // the failure).
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
+// Whether a file is empty or ends with a line end, by its last byte alone;
+// nothing when it cannot be opened, is no regular file, or the read fails.
+std::optional<bool> EndsWithLineEnd(const std::filesystem::path& path);
+
 // Appends the bytes to an existing file (never through a symbolic link, never
 // creating one), without syncing them: for a record whose lines may be lost
 // in a crash but never taken for more than they say (the rename journal's

@@ -262,9 +262,11 @@ void MarkRenameJournal(const fs::path& folder, const std::string& marks)
 {
     if (marks.empty()) return;
     const fs::path file = folder / RenameJournalName;
-    const std::optional<std::string> text = zv::ReadFileBytes(file);
-    if (!text) return;
-    if (text->empty() || text->back() == '\n') {
+    // Its last byte tells (a run marks each of its groups, so the journal is
+    // not read whole for that).
+    const std::optional<bool> endsLine = zv::EndsWithLineEnd(file);
+    if (!endsLine) return;
+    if (*endsLine) {
         zv::AppendToFile(file, marks);
         return;
     }
@@ -272,8 +274,9 @@ void MarkRenameJournal(const fs::path& folder, const std::string& marks)
     // now would join that line.  The journal is written anew as read (a
     // mark cut off while it was written passed over) with the marks after
     // it; one that cannot be read is left as it is.
+    const std::optional<std::string> text = zv::ReadFileBytes(file);
     TRenameJournal journal;
-    if (ParseRenameJournal(*text, journal) != TRenameJournalRead::Read) return;
+    if (!text || ParseRenameJournal(*text, journal) != TRenameJournalRead::Read) return;
     zv::WriteFileAtomically(file, RenameJournalText(journal) + marks);
 }
 
