@@ -5,14 +5,15 @@
 // --replace is given; then they are written over.  The files are written for
 // a program with the default options, the criminality option off, or with
 // KRIMINALITAET 1 for the offender version.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "casedata/casefile/case_folder.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/options_data.h"
@@ -36,24 +37,19 @@ void Usage(std::FILE* to, const char* program)
                  program);
 }
 
-// The case files ("*.ani", any case of the letters) of the folder whose
-// client number, the four digits before the sex letter, is 1..clients.
-std::vector<std::string> CaseFilesOfNumbers(const std::filesystem::path& folder, int clients)
+// The case files ("*.ani") of CurrentFolder whose client number, the four
+// digits before the sex letter, is 1..clients.
+std::vector<std::string> CaseFilesOfNumbers(int clients)
 {
-    std::set<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() < 9) continue;
-        std::string ext = name.substr(name.size() - 4);
-        for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        if (ext != ".ani") continue;
-        bool digits = true;
-        for (int k = 0; k < 4; ++k) digits = digits && name[k] >= '0' && name[k] <= '9';
-        if (!digits || (name[4] >= '0' && name[4] <= '9')) continue;
+    std::vector<std::string> found;
+    for (const std::filesystem::path& path : FindCaseFiles("*.ani")) {
+        const std::string name = path.filename().string();
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        if (name.size() < 9 || !std::all_of(name.begin(), name.begin() + 4, digit) || digit(name[4])) continue;
         const int number = std::atoi(name.substr(0, 4).c_str());
-        if (number >= 1 && number <= clients) found.insert(name);
+        if (number >= 1 && number <= clients) found.push_back(name);
     }
-    return {found.begin(), found.end()};
+    return found;
 }
 
 } // namespace
@@ -90,7 +86,7 @@ int main(int argc, char** argv)
     options.Interviews = args.size() > 3 ? std::atoi(args[3]) : 3;
     options.Criminality = args.size() > 4 && std::atoi(args[4]) == 1;
 
-    const std::vector<std::string> existing = CaseFilesOfNumbers(CurrentFolder, clients);
+    const std::vector<std::string> existing = CaseFilesOfNumbers(clients);
     if (!existing.empty() && !replace) {
         std::fprintf(stderr, "%s: %s already holds %zu case file(s) of client numbers 1 to %d; nothing written:\n",
                      argv[0], args[0], existing.size(), clients);
