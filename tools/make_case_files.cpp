@@ -89,7 +89,7 @@ int main(int argc, char** argv)
     options.Seed = args.size() > 2 ? static_cast<std::uint32_t>(std::strtoul(args[2], nullptr, 10)) : 1;
     options.Interviews = args.size() > 3 ? std::atoi(args[3]) : 3;
     options.Criminality = args.size() > 4 && std::atoi(args[4]) == 1;
-    options.ControlShare = 1.0 / 3;
+    options.ControlShare = casegen::ToolControlShare;
 
     const std::vector<std::string> existing = CaseFilesOfNumbers(clients);
     if (!existing.empty() && !replace) {
