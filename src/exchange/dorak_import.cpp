@@ -19,6 +19,7 @@
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/casefile/client_scan.h"
 #include "casedata/casefile/header_lines.h"
+#include "casedata/catalogue/catalogue.h"
 #include "casedata/derive/test_completion.h"
 #include "casedata/model/case_tables.h"
 #include "casedata/model/helpers.h"
@@ -531,21 +532,187 @@ struct TImportRun {
 };
 
 // The interview's rules over the current case, as every step of the
-// interview runs them before it saves: the case then holds what such a save
-// writes, so an import over a case the therapist saved takes back nothing
-// that save made (the answers the rules empty, the ones they derive).
+// interview runs them before it saves, with the master data of the case
+// alone: no other client's (an interview still in memory from a client
+// opened before) and no other interview's reaches it.
 void ApplyInterviewRulesToCurrentCase(TImportRun& run)
 {
     if (!run.Record) run.Record = std::make_unique<Befragung>();
     Befragung& record = *run.Record;
     ClearCaseRecord(record);
-    StoreCurrentClientIntoRecord(record);
+    StoreCurrentCaseHeaderIntoRecord(record);
     CopyAnswersFromWorkingTable(record);
     const std::int32_t slot =
         std::clamp<std::int32_t>(CurrentInterviewNumber, TInterviewSlots::Low, TInterviewSlots::High);
     ApplyInterviewRulesToRecord(record, slot);
     CopyAnswersToWorkingTable(record);
 }
+
+// The working tables the completion and the interview's rules write, kept
+// on the heap (each is large).
+struct TWorkingTables {
+    TItemTexts Answers;
+    TItemExtraTexts Extras;
+    TFactRating FactRatings;
+    TItemTexts FactValues;
+    TItemExtraTexts FactExtras;
+};
+using TTables = std::unique_ptr<TWorkingTables>;
+
+TTables TablesOfCurrentCase()
+{
+    return std::make_unique<TWorkingTables>(TWorkingTables{WorkingAnswers, WorkingExtraFields, WorkingFactRatings,
+                                                           WorkingFactValues, WorkingFactExtraFields});
+}
+
+void IntoCurrentCase(const TWorkingTables& t)
+{
+    WorkingAnswers = t.Answers;
+    WorkingExtraFields = t.Extras;
+    WorkingFactRatings = t.FactRatings;
+    WorkingFactValues = t.FactValues;
+    WorkingFactExtraFields = t.FactExtras;
+}
+
+// One answer (Extra 0) or extra field (1 .. 8).
+struct TField {
+    std::int32_t Topic, Item, Extra;
+    friend auto operator<=>(const TField&, const TField&) = default;
+};
+
+std::string& FieldOf(TWorkingTables& t, const TField& f)
+{
+    return f.Extra == 0 ? t.Answers[f.Topic][f.Item] : t.Extras[f.Topic][f.Item][f.Extra];
+}
+const std::string& FieldOf(const TWorkingTables& t, const TField& f)
+{
+    return f.Extra == 0 ? t.Answers[f.Topic][f.Item] : t.Extras[f.Topic][f.Item][f.Extra];
+}
+
+template <class F>
+void ForEachFieldOfTopic(std::int32_t topic, F f)
+{
+    for (std::int32_t i = 1; i <= TopicItemCounts[topic]; ++i)
+        for (std::int32_t k = 0; k <= 8; ++k) f(TField{topic, i, k});
+}
+
+template <class F>
+void ForEachField(F f)
+{
+    for (std::int32_t t = 1; t <= 30; ++t) ForEachFieldOfTopic(t, f);
+}
+
+// What the import keeps of a case: the one rule for every itm file it takes
+// into a case.  The import adds what the case lacks and never changes or
+// removes an answer or extra field the case holds; and of what it adds it
+// writes only what the interview can hold beside what the case holds, as
+// the completion of a reading and the interview's rules leave it standing,
+// so that a step of the interview saving the case, or the next import of
+// the same file, changes nothing.  An addition that would make those rules
+// change what the case holds is not made: the additions of the topics whose
+// held answers they would change go first, then those of any other topic,
+// one topic at a time, and all of them when that is not enough.
+//
+// Made over the case as read (or, for a new case, as its header and the
+// defaults of its name give it), before the itm values go into it; Settle
+// then takes the case with the itm values in it.
+class TKeptCase {
+public:
+    // `complete`: the completion of a reading over the current case;
+    // `settle`: that with the interview's rules, as the case is written.
+    TKeptCase(std::function<void()> completeCase, std::function<void()> settleCase)
+        : complete(std::move(completeCase)), settle(std::move(settleCase)), asRead(TablesOfCurrentCase())
+    {
+    }
+
+    // Whether the case held the answer of the item ("H03") before the import.
+    bool HoldsAnswer(const std::string& key) const
+    {
+        bool holds = false;
+        ForEachField([&](const TField& f) {
+            if (f.Extra == 0 && ItemKey(f.Topic, f.Item) == key) holds = !FieldOf(*asRead, f).empty();
+        });
+        return holds;
+    }
+
+    void Settle()
+    {
+        TTables candidate = TablesOfCurrentCase();
+        // What the case holds, as the completion of a reading gives it.
+        IntoCurrentCase(*asRead);
+        complete();
+        held = TablesOfCurrentCase();
+        ForEachField([&](const TField& f) {
+            if (!FieldOf(*held, f).empty()) FieldOf(*candidate, f) = FieldOf(*held, f);
+        });
+        TTables settled = Settled(*candidate);
+        std::set<TField> changed = HeldChangedIn(*settled);
+        if (!changed.empty()) {
+            // The held answers the rules change over the held case alone are
+            // none of the additions' doing: no addition is dropped for them.
+            const std::set<TField> own = HeldChangedIn(*Settled(*held));
+            for (const TField& f : own) changed.erase(f);
+            if (!changed.empty()) settled = WithoutConflictingAdditions(std::move(candidate), changed, own);
+        }
+        // Whatever the rules made of a held answer, the case keeps it.
+        ForEachField([&](const TField& f) {
+            if (!FieldOf(*held, f).empty()) FieldOf(*settled, f) = FieldOf(*held, f);
+        });
+        IntoCurrentCase(*settled);
+    }
+
+private:
+    TTables Settled(const TWorkingTables& tables) const
+    {
+        IntoCurrentCase(tables);
+        settle();
+        return TablesOfCurrentCase();
+    }
+
+    std::set<TField> HeldChangedIn(const TWorkingTables& tables) const
+    {
+        std::set<TField> changed;
+        ForEachField([&](const TField& f) {
+            if (!FieldOf(*held, f).empty() && FieldOf(tables, f) != FieldOf(*held, f)) changed.insert(f);
+        });
+        return changed;
+    }
+
+    // The case settled with the additions of one topic after another taken
+    // back, the topics of the `changed` held answers first, each step kept
+    // that leaves fewer of them changed; without any addition when that is
+    // not enough.
+    TTables WithoutConflictingAdditions(TTables candidate, std::set<TField> changed, const std::set<TField>& own) const
+    {
+        std::vector<std::int32_t> topics;
+        for (const TField& f : changed)
+            if (std::find(topics.begin(), topics.end(), f.Topic) == topics.end()) topics.push_back(f.Topic);
+        for (std::int32_t t = 1; t <= 30; ++t)
+            if (std::find(topics.begin(), topics.end(), t) == topics.end()) topics.push_back(t);
+        for (const std::int32_t t : topics) {
+            auto trial = std::make_unique<TWorkingTables>(*candidate);
+            bool added = false;
+            ForEachFieldOfTopic(t, [&](const TField& f) {
+                if (FieldOf(*trial, f) == FieldOf(*held, f)) return;
+                FieldOf(*trial, f) = FieldOf(*held, f);
+                added = true;
+            });
+            if (!added) continue;
+            TTables result = Settled(*trial);
+            std::set<TField> left = HeldChangedIn(*result);
+            for (const TField& f : own) left.erase(f);
+            if (left.size() >= changed.size()) continue;
+            if (left.empty()) return result;
+            candidate = std::move(trial);
+            changed = std::move(left);
+        }
+        return Settled(*held);
+    }
+
+    std::function<void()> complete, settle;
+    TTables asRead;
+    TTables held;
+};
 
 // One itm file, steps 2 to 16; returns its log line.
 std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun& run)
@@ -599,6 +766,16 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
         ParseCaseFileName(w.Target.front() == 'x' ? w.Target.substr(1) : w.Target);
         ApplyImportDefaults();
     }
+    // Completed as reading its file back completes it (the defaults of its
+    // setting among that), with the interview's rules over it between two
+    // such readings, so the file is what opening it and saving it unchanged
+    // or as a step of the interview writes.
+    const auto complete = [&] { FillTerminationAnswersAsRead(CompleteCurrentCaseForWriting(w.Target), index); };
+    TKeptCase kept(complete, [&] {
+        CompleteCurrentCaseForWriting(w.Target);
+        ApplyInterviewRulesToCurrentCase(run);
+        complete();
+    });
 
     std::int32_t test = chosenTest;
     if (test == 0) test = RecogniseItmTest(ItmRecognitionFigures(*lines));
@@ -621,6 +798,7 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     TDorakPersonal personal{};
     if (ReadItmPersonal(*lines, personal)) w.PA = w.Imported = true;
     w.H03LeftOut = ApplyPersonalDataFromItm(personal, ageKnown);
+    if (kept.HoldsAnswer("H03")) w.H03LeftOut.clear();   // nothing of the value was taken
 
     w.Questionnaires = ReadItmQuestionnaires(*lines);
     if (w.Questionnaires.Any()) w.Imported = true;
@@ -632,15 +810,7 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
         BuildCaseHeaderLines();
     }
     if (w.Imported && w.NameTaken) ++run.NamesTaken;
-    // Completed as reading its file back completes it (the defaults of its
-    // setting among that), with the interview's rules over it between two
-    // such readings, so the file is what opening it and saving it unchanged
-    // or as a step of the interview writes.
-    if (w.Imported && !w.NameTaken) {
-        CompleteCurrentCaseForWriting(w.Target);
-        ApplyInterviewRulesToCurrentCase(run);
-        FillTerminationAnswersAsRead(CompleteCurrentCaseForWriting(w.Target), index);
-    }
+    if (w.Imported && !w.NameTaken) kept.Settle();
     zv::WriteResult failedWrite;
     const bool written = w.Imported && !w.NameTaken && WriteCaseFile(w.Target, &failedWrite);
     if (NoSpaceLeft(failedWrite)) run.NoSpace = failedWrite;   // the end of the run says so
