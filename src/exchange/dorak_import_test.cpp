@@ -1006,6 +1006,8 @@ TEST_F(DorakImportTest, TheLogNamesTheCharactersH03LeftOut)
         {"398", "3", " (H03: \"9\" und \"8\" sind keine Antwortmöglichkeiten und wurden nicht übernommen)"},
         {"0", "7", ""},
         {"246", "246", ""},
+        {" 24", "24", ""},   // as the export gives the interview's " 2 4"
+        {" 2x", "2", " (H03: \"x\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
     };
     int n = 40;
     for (const auto& c : cases) {
