@@ -440,19 +440,28 @@ std::string LogLine(const TItmWork& w, bool written)
                                : " - nicht gespeichert, die Befragung ließ sich nicht schreiben");
 }
 
-// Whether a write failed because the disk (or the user's share of it) is
-// full: every later write of the run would fail the same way.
 bool NoSpaceLeft(const zv::WriteResult& result)
 {
     return !result.Ok() && (result.error == ENOSPC || result.error == EDQUOT);
 }
 
-// The log written whole; a failure is shown, unless it is for lack of space,
-// which the end of the run reports.
+// Whether a write failed for the folder, not for the one file: the disk (or
+// the user's share of it) is full, the disk or share is write-protected, or
+// the folder may not be written.  Every later write of the run would fail
+// the same way, so the run stops.
+bool FolderFailed(const zv::WriteResult& result)
+{
+    return NoSpaceLeft(result) || (!result.Ok() && (result.error == EROFS || result.error == EACCES ||
+                                                    result.error == EPERM));
+}
+
+// The log written whole, replacing the one of the run before only then; a
+// failure is shown, unless it is the folder's, which the end of the run
+// reports.
 zv::WriteResult WriteLog(const std::string& text)
 {
     const zv::WriteResult result = zv::WriteFileAtomically(CurrentFolder / ImportLogName, text);
-    if (!result && !NoSpaceLeft(result)) zv::ShowMessage(zv::WriteFailureMessage(result));
+    if (!result && !FolderFailed(result)) zv::ShowMessage(zv::WriteFailureMessage(result));
     return result;
 }
 
@@ -494,21 +503,30 @@ std::string FilesLeftMessage(std::int32_t namesTaken, std::int32_t notWritten, s
     return text;
 }
 
-// The one box of a run a full disk stopped: which file could not be saved,
-// how far the run came and whether the log holds the files handled.
-std::string NoSpaceMessage(const zv::WriteResult& failed, std::int32_t done, std::int32_t files, bool logSaved)
+// The one box of a run a failure of the folder stopped: which file could
+// not be saved and why, how far the run came, and where the case files it
+// wrote are named: in the log, or, when the log could not be saved (the
+// log of the run before then left as it was), in the box.
+std::string FolderFailureMessage(const zv::WriteResult& failed, std::int32_t done, std::int32_t files,
+                                 bool logSaved, const std::vector<std::string>& written)
 {
-    std::string text = "Auf dem Datenträger ist kein Platz mehr: \"" + failed.path.filename().string() +
-                       "\" konnte nicht gespeichert werden. Der Import wurde ";
+    std::string text = NoSpaceLeft(failed) ? std::string("Auf dem Datenträger ist kein Platz mehr: ")
+                                           : "In den Ordner kann nicht geschrieben werden (" +
+                                                 zv::WriteFailureReason(failed) + "): ";
+    text += "\"" + failed.path.filename().string() + "\" konnte nicht gespeichert werden. Der Import wurde ";
     if (done < files)
         text += "nach " + std::to_string(done) + " von " + DorakFiles(files) +
                 " abgebrochen; die übrigen wurden nicht importiert.";
     else
         text += "mit der letzten DORAK-Datei beendet.";
-    if (logSaved) text += std::string(" Die bearbeiteten Dateien nennt ") + ImportLogName + ".";
-    else if (failed.path.filename() != ImportLogName)
+    if (logSaved) return text + " Die bearbeiteten Dateien nennt " + ImportLogName + ".";
+    if (failed.path.filename() != ImportLogName)
         text += std::string(" ") + ImportLogName + " wurde nicht gespeichert.";
-    return text;
+    if (written.empty()) return text;
+    text += written.size() == 1 ? " Gespeichert wurde: " : " Gespeichert wurden: ";
+    for (std::size_t k = 0; k < written.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == written.size() ? " und " : ", ") + written[k];
+    return text + ".";
 }
 
 std::string FilesToConvert(std::int32_t n) { return std::to_string(n) + " itm-Dateien zu konvertieren!"; }
@@ -527,8 +545,10 @@ struct TImportRun {
     std::int32_t NotWritten = 0;
     // The record the interview's rules run over for each case (made once).
     std::unique_ptr<Befragung> Record;
-    // The write that failed for lack of space, which stops the run.
-    zv::WriteResult NoSpace;
+    // The write that failed for the folder, which stops the run.
+    zv::WriteResult FolderFailure;
+    // The case files written, in the order of writing.
+    std::vector<std::string> Written;
 };
 
 // The interview's rules over the current case, as every step of the
@@ -813,13 +833,14 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     if (w.Imported && !w.NameTaken) kept.Settle();
     zv::WriteResult failedWrite;
     const bool written = w.Imported && !w.NameTaken && WriteCaseFile(w.Target, &failedWrite);
-    if (NoSpaceLeft(failedWrite)) run.NoSpace = failedWrite;   // the end of the run says so
+    if (FolderFailed(failedWrite)) run.FolderFailure = failedWrite;   // the end of the run says so
     else if (!failedWrite) zv::ShowMessage(zv::WriteFailureMessage(failedWrite));
-    if (w.Imported && !w.NameTaken && !written && !NoSpaceLeft(failedWrite)) ++run.NotWritten;
+    if (w.Imported && !w.NameTaken && !written && !FolderFailed(failedWrite)) ++run.NotWritten;
     std::string line = LogLine(w, written);
     if (written) {
         CaseFolderSnapshot::Add(ResolveCaseFilePath(w.Target));
         index.Refresh(w.Target);
+        run.Written.push_back(w.Target);
     }
     return line;
 }
@@ -877,8 +898,6 @@ void RunDorakImport(const std::function<void()>& repaint)
     std::string log = "ZELVARION Protokoll: Import aus DORAK vom " + TodayText + "\r\n\r\n" +
                       "Proband $ Zelvariondatei $ vom  $ - $ Dorakdatei $ vom $ Status\r\n";
     TImportRun run;
-    const zv::WriteResult head = WriteLog(log);
-    if (NoSpaceLeft(head)) run.NoSpace = head;
     std::int32_t done = 0;   // the files handled before the run stopped
 
     {
@@ -895,7 +914,7 @@ void RunDorakImport(const std::function<void()>& repaint)
         const TReadingsIntoClearedData intoClearedCase;
         std::int32_t c = 0;
         for (const fs::path& file : files) {
-            if (!run.NoSpace.Ok()) break;
+            if (!run.FolderFailure.Ok()) break;
             ++c;
             if (count > 0) {
                 m["Info_Anzeige"].Text = FilesToConvert(count - c);
@@ -903,23 +922,24 @@ void RunDorakImport(const std::function<void()>& repaint)
                 if (repaint) repaint();
             }
             log += ImportFile(file, test, run) + "\r\n";
-            if (run.NoSpace.Ok()) done = c;
+            if (run.FolderFailure.Ok()) done = c;
         }
     }
-    bool logSaved = false;
-    if (head.Ok()) {
-        const zv::WriteResult end = WriteLog(log);
-        if (NoSpaceLeft(end) && run.NoSpace.Ok()) run.NoSpace = end;
-        logSaved = end.Ok();
-    }
+    // The log is written once, whole, after the files: a run that stops
+    // leaves the log of the run before as it was, unless this one's is saved.
+    const zv::WriteResult end = WriteLog(log);
+    if (FolderFailed(end) && run.FolderFailure.Ok()) run.FolderFailure = end;
+    const bool logSaved = end.Ok();
+    if (!run.FolderFailure.Ok() && count > 0) m["Info_Anzeige"].Text = FilesToConvert(count - done);
 
     ClientFilePrefix.clear();
     m["Abbrechen"].Text = "Beenden";
     m["OK"].Enabled = false;
     if (repaint) repaint();
     std::string left = FilesLeftMessage(run.NamesTaken, run.NotWritten, PartlyAnsweredFileCount(), logSaved);
-    if (!run.NoSpace.Ok())
-        left = NoSpaceMessage(run.NoSpace, done, static_cast<std::int32_t>(files.size()), logSaved) +
+    if (!run.FolderFailure.Ok())
+        left = FolderFailureMessage(run.FolderFailure, done, static_cast<std::int32_t>(files.size()), logSaved,
+                                    run.Written) +
                (left.empty() ? "" : "\n\n" + left);
     if (!left.empty()) zv::ShowMessage(left);
 }

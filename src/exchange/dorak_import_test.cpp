@@ -1051,6 +1051,11 @@ public:
     TSmallDisk& operator=(const TSmallDisk&) = delete;
 
     bool Mounted() const { return mounted; }
+    // The disk made read-only: every write then fails, whoever writes.
+    bool WriteProtect() const
+    {
+        return ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
     void LeaveRoom(std::uintmax_t room) const
     {
         const std::uintmax_t free = fs::space(path).available;
@@ -1062,10 +1067,14 @@ private:
     bool mounted = false;
 };
 
-// A full disk stops the run at the first write that fails for lack of
-// space: one box says which file, how far the run came and whether the log
-// names the files handled, and no box follows for each file after it.
-TEST_F(DorakImportTest, AFullDiskStopsTheRunWithOneBoxThatSaysOnlyWhatIsTrue)
+// A failure of the folder stops the run at the first write that fails: a
+// full disk, and a folder that cannot be written (a write-protected disk).
+// One box says which file, why, how far the run came and where the cases
+// written are named; no box follows for each file after it.  The log is
+// written whole at the end or not at all: the log of the run before stays
+// when there is no room for the new one, and the box then names the cases
+// written.  The dialog counts the files left, the one that failed among them.
+TEST_F(DorakImportTest, AFailureOfTheFolderStopsTheRunWithOneBoxThatSaysOnlyWhatIsTrue)
 {
     // The files of six new clients, imported where there is room, for the
     // size of their case files.
@@ -1087,45 +1096,66 @@ TEST_F(DorakImportTest, AFullDiskStopsTheRunWithOneBoxThatSaysOnlyWhatIsTrue)
     const std::uintmax_t caseSize = (fs::file_size(CurrentFolder / "0061m0ebp.ani") + page - 1) / page * page;
     ASSERT_GE(caseSize, 2 * page);
     const fs::path roomy = CurrentFolder;
+    const std::string earlierLog = "ZELVARION Protokoll: Import aus DORAK vom 01.01.2024\r\n";
 
     const struct {
+        const char* what;
         std::uintmax_t room;
+        bool readOnly;
         const char* box;
         std::size_t written;
+        bool logSaved;
     } cases[] = {
-        // Room for two case files and the log twice over (its new text
-        // beside the old one): the third fails, the log is saved.
-        {2 * caseSize + 2 * page,
+        {"room for two case files and the log", 2 * caseSize + 2 * page, false,
          "Auf dem Datenträger ist kein Platz mehr: \"0063m0ebp.ani\" konnte nicht gespeichert werden. Der Import "
          "wurde nach 2 von 6 DORAK-Dateien abgebrochen; die übrigen wurden nicht importiert. Die bearbeiteten "
          "Dateien nennt Zuordnungsprotokoll.doc.",
-         2},
-        // No room even for the log: nothing is imported.
-        {0,
-         "Auf dem Datenträger ist kein Platz mehr: \"Zuordnungsprotokoll.doc\" konnte nicht gespeichert werden. Der "
-         "Import wurde nach 0 von 6 DORAK-Dateien abgebrochen; die übrigen wurden nicht importiert.",
-         0},
+         2, true},
+        {"room for two case files alone", 2 * caseSize, false,
+         "Auf dem Datenträger ist kein Platz mehr: \"0063m0ebp.ani\" konnte nicht gespeichert werden. Der Import "
+         "wurde nach 2 von 6 DORAK-Dateien abgebrochen; die übrigen wurden nicht importiert. "
+         "Zuordnungsprotokoll.doc wurde nicht gespeichert. Gespeichert wurden: 0061m0ebp.ani und 0062m0ebp.ani.",
+         2, false},
+        {"no room at all", 0, false,
+         "Auf dem Datenträger ist kein Platz mehr: \"0061m0ebp.ani\" konnte nicht gespeichert werden. Der "
+         "Import wurde nach 0 von 6 DORAK-Dateien abgebrochen; die übrigen wurden nicht importiert. "
+         "Zuordnungsprotokoll.doc wurde nicht gespeichert.",
+         0, false},
+        {"a write-protected disk", 4 * caseSize, true,
+         "In den Ordner kann nicht geschrieben werden (der Datenträger ist schreibgeschützt beim Anlegen der "
+         "temporären Datei, Fehlernummer 30): \"0061m0ebp.ani\" konnte nicht gespeichert werden. Der Import wurde "
+         "nach 0 von 6 DORAK-Dateien abgebrochen; die übrigen wurden nicht importiert. Zuordnungsprotokoll.doc "
+         "wurde nicht gespeichert.",
+         0, false},
     };
     int k = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.box);
+        SCOPED_TRACE(c.what);
         CurrentFolder = roomy.parent_path() / ("Voll_" + std::to_string(++k));
         const TSmallDisk disk(CurrentFolder);
         if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a small disk";
         write(CurrentFolder);
+        WriteBytes(CurrentFolder / ImportLogName, earlierLog);
         disk.LeaveRoom(c.room);
+        if (c.readOnly) {
+            ASSERT_TRUE(disk.WriteProtect());
+        }
         ui.Clear();
         Import();
         ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.front() << "\n" << ui.messages.back();
         EXPECT_EQ(ui.messages[0], c.box);
+        EXPECT_EQ(ImportModel().Controls["Info_Anzeige"].Text,
+                  std::to_string(6 - c.written) + " itm-Dateien zu konvertieren!");
         std::size_t written = 0;
         for (const fs::directory_entry& e : fs::directory_iterator(CurrentFolder))
             written += e.path().extension() == ".ani";
         EXPECT_EQ(written, c.written);
-        if (c.written > 0) {
+        if (c.logSaved) {
             EXPECT_NE(LogOf("0062m0ebp.itm").find(": Test PA importiert"), std::string::npos) << LogOf("0062m0ebp.itm");
             EXPECT_NE(LogOf("0063m0ebp.itm").find("nicht gespeichert"), std::string::npos) << LogOf("0063m0ebp.itm");
             EXPECT_EQ(LogOf("0064m0ebp.itm"), "(no line for 0064m0ebp.itm)");
+        } else {
+            EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / ImportLogName), earlierLog);
         }
         ClearAllCaseData();
     }
