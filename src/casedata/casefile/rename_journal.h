@@ -218,6 +218,26 @@ std::vector<std::string> SplitClientsOf(const TListedFolder& disk, const TRename
 // The German message that such clients are set right first.
 std::string SplitClientsMessage(const std::vector<std::string>& clients);
 
+// What a new run of a conversion does with a client that an earlier run of
+// it left unfinished (its group neither done nor taken back).  The rule: the
+// new run leaves every client as a run without a stop would have left it; a
+// client that cannot be set right safely is left out and named, and the
+// others go on; the journal keeps a group only while something in it is
+// left to set right.
+enum class TLeftConversion {
+    AsItIs,         // wholly under its old names: converted like any client
+    SetBack,        // every file under a new name is still the file the run
+                    // moved: the moved files go back under their old names,
+                    // then the client is converted
+    FromNewNames,   // wholly under its new names, files changed since: it
+                    // is converted from them, each file the run renamed
+                    // given the header lines of its new name
+    Held,           // partly under the old and partly under the new names
+                    // (or a file under both) and not safely set back: left
+                    // out, named, and kept in the journal
+};
+TLeftConversion JudgeLeftConversion(const TListedFolder& disk, const TJournalGroup& group);
+
 // Items for a message, "a, b, c und 4 weitere": at most ten named.
 std::string ShortListText(const std::vector<std::string>& items);
 
