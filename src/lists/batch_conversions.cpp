@@ -54,9 +54,12 @@ bool SetUpConversion(const char* caption)
     InitCatalogue();
     FolderCaseFileCount = CountInterviewFiles();
     if (FolderCaseFileCount == 0) return false;
+    // The run lists its changes in the memo before it asks: the window
+    // shows it at full width whatever mode it was in before.
+    ResetBatchToolLayout();
     StartBatchToolMode();
     VollstaendigkeitpruefenModel().Caption = caption;
-    SetBatchInfo(std::to_string(FolderCaseFileCount) + " Dateien zu konvertieren!");
+    SetBatchInfo(FilesText(FolderCaseFileCount) + " zu konvertieren!");
     ShowOnlyStartButton("");
     ShowBatchTool();
     return true;
@@ -159,7 +162,7 @@ void SetRightEarlierConversion(TBatchPlan& plan, std::string& notice)
 void RunConversion(std::int32_t n, TPlanner planner, bool renames = false)
 {
     if (FindCaseFiles("*.ani").empty()) return;
-    if (n > 0) SetBatchInfo(std::to_string(n) + " Dateien zu prüfen!");
+    if (n > 0) SetBatchInfo(FilesText(n) + " zu prüfen!");
     TBatchPlan plan;
     std::string notice;
     if (renames) SetRightEarlierConversion(plan, notice);

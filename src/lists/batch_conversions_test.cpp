@@ -449,7 +449,13 @@ TEST_F(HalfConvertedTest, AClientSavedSinceIsLeftOutAndNamedTheOthersAreConverte
     ui.Clear();
     ASSERT_TRUE(RunStartChecks());
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].find("0031m"), std::string::npos) << ui.messages[0];
+    EXPECT_NE(ui.messages[0].find("Die Dateien der Klienten 0031m stehen zum Teil unter den alten und zum Teil unter "
+                                  "den neuen Namen"),
+              std::string::npos)
+        << ui.messages[0];
+    EXPECT_NE(ui.messages[0].find("Die Datei bleibt, solange ein Klient darin noch richtigzustellen ist."),
+              std::string::npos)
+        << ui.messages[0];
     EXPECT_EQ(ui.messages[0].find("0040w"), std::string::npos) << ui.messages[0];
 
     // Once the therapist has put the client's files under their old names,
