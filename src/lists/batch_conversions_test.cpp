@@ -340,13 +340,13 @@ protected:
     // before any is rewritten: by a crash, or by a rewrite that fails (a
     // folder stands where the file goes) while the old names are taken, so
     // that the undo fails too.  Then the program starts anew.
-    void StopOnceTheClientIsRenamed(bool crash)
+    void StopOnceTheClientIsRenamed(bool crash, std::int32_t after = 3)
     {
         struct TStop {};
         const fs::path aside = folder.Path() / "beiseite.ani";
         const char* const oldNames[] = {"0031m0kbp.ani", "0031m1khs.ani", "0031m2kbp.ani"};
         BatchChangeHooks().AfterChange = [&](std::int32_t done) {
-            if (done != 3) return;
+            if (done != after) return;
             if (crash) throw TStop{};
             fs::rename(Folder() / "0031m0ebp.ani", aside);
             fs::create_directory(Folder() / "0031m0ebp.ani");
@@ -393,11 +393,13 @@ TEST_F(HalfConvertedTest, ARerunLeavesAClientStoppedAfterItsRenamesAsARunWithout
     struct TCase {
         const char* What;
         std::function<void()> Stop;
+        bool SetBack;   // else converted from its new names
     };
     const TCase cases[] = {
-        {"half renamed, its undo failed", [this] { FailAfterTheSecondRename(); }},
-        {"wholly renamed, then a crash", [this] { StopOnceTheClientIsRenamed(true); }},
-        {"wholly renamed, its rewrite and its undo failed", [this] { StopOnceTheClientIsRenamed(false); }},
+        {"half renamed, its undo failed", [this] { FailAfterTheSecondRename(); }, true},
+        {"wholly renamed, then a crash", [this] { StopOnceTheClientIsRenamed(true); }, true},
+        {"wholly renamed, its rewrite and its undo failed", [this] { StopOnceTheClientIsRenamed(false); }, true},
+        {"wholly renamed, a crash after its first rewrite", [this] { StopOnceTheClientIsRenamed(true, 4); }, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -407,11 +409,12 @@ TEST_F(HalfConvertedTest, ARerunLeavesAClientStoppedAfterItsRenamesAsARunWithout
         ui.QueueYesNo(true);
         ConvertTerminations(4);
         // Said before the question, which follows it.
-        EXPECT_EQ(ui.messages, std::vector<std::string>{SetBackNotice});
+        EXPECT_EQ(ui.messages, c.SetBack ? std::vector<std::string>{SetBackNotice} : std::vector<std::string>{});
         EXPECT_EQ(ui.questions, std::vector<std::string>{Model().Caption + "|Start!"});
         // Every file byte for byte, its header lines too; no journal left.
         EXPECT_EQ(FolderBytes(Folder(), true), expected);
-        EXPECT_NE(Model().Results.find("0031m: wieder unter den alten Namen"), std::string::npos) << Model().Results;
+        EXPECT_EQ(Model().Results.find("0031m: wieder unter den alten Namen") != std::string::npos, c.SetBack)
+            << Model().Results;
     }
 }
 
