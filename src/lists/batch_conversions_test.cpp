@@ -329,8 +329,13 @@ protected:
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_NE(ui.messages[0].find("Nicht zurückgenommen werden konnten"), std::string::npos) << ui.messages[0];
         for (const char* name : {"0031m2ebp.ani", "0031m0kbp.ani", "0031m1khs.ani"}) fs::remove(Folder() / name);
-        EXPECT_EQ(Names(), (std::vector<std::string>{"0031m0ebp.ani", "0031m1ehs.ani", "0031m2kbp.ani",
-                                                     "0040w0ebp.ani", RenameJournalName}));
+        StartAnew({"0031m0ebp.ani", "0031m1ehs.ani", "0031m2kbp.ani", "0040w0ebp.ani", RenameJournalName});
+    }
+    // The folder holds these files after the stop; then the program starts
+    // anew.
+    void StartAnew(const std::vector<std::string>& names)
+    {
+        EXPECT_EQ(Names(), names);
         ui.Clear();
         ASSERT_TRUE(RunStartChecks());
         CurrentFolder = Folder();
@@ -364,12 +369,7 @@ protected:
             fs::rename(aside, Folder() / "0031m0ebp.ani");
         }
         BatchChangeHooks() = {};
-        EXPECT_EQ(Names(), (std::vector<std::string>{"0031m0ebp.ani", "0031m1ehs.ani", "0031m2ebp.ani",
-                                                     "0040w0ebp.ani", RenameJournalName}));
-        ui.Clear();
-        ASSERT_TRUE(RunStartChecks());
-        CurrentFolder = Folder();
-        ui.Clear();
+        StartAnew({"0031m0ebp.ani", "0031m1ehs.ani", "0031m2ebp.ani", "0040w0ebp.ani", RenameJournalName});
     }
     static std::map<std::string, std::string> OfClient(const std::map<std::string, std::string>& files,
                                                        const std::string& client)

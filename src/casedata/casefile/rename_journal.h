@@ -21,7 +21,8 @@
 // ended journal drives nothing: every start tells the user in German that it
 // is there and what it holds, and only the renaming tool acts on a renaming
 // journal (it resumes the groups not done, by the same rules); a
-// conversion's journal goes when the conversion has run again.
+// conversion's journal goes once a new run of the conversion has set right
+// every client in it (JudgeLeftConversion).
 //
 // A group that ends with some files under their old and some under their
 // new names (a file changed since the run moved it, so it is not moved
@@ -245,8 +246,8 @@ std::string ShortListText(const std::vector<std::string>& items);
 // run: every group without a mark that is half renamed is renamed back
 // (only files that are the ones the run moved, never replacing a file); a
 // group with a file that is not is left as it is; a conversion's wholly
-// renamed group keeps its new names (a new run of the conversion plans
-// from them); and the journal is marked as ended.  An ended journal drives
+// renamed group keeps its new names (a new run of the conversion sets it
+// right, JudgeLeftConversion); and the journal is marked as ended.  An ended journal drives
 // nothing.  Either way one German message says what was set right, what
 // could not be (naming the files) and what the journal still holds; the
 // journal stays.  False when a file could not be renamed back (its name in

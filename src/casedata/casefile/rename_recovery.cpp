@@ -92,7 +92,8 @@ TJournalGroup RenamesOfGroup(const TListedFolder& disk, const TJournalGroup& gro
 
 // What a conversion's left journal says of its clients: those that may be
 // half converted (under new names in part or whole, or with files rewritten
-// under their names) and those not begun.
+// under their names), those not begun, and those a new run leaves out until
+// the user has put their files under one set of names.
 std::string ConversionLeftText(const TRenameJournal& journal, const std::vector<TJournalGroup>& groups,
                                const TListedFolder& disk)
 {
@@ -245,8 +246,8 @@ bool RecoverInterruptedRenames(const fs::path& folder, std::vector<std::string>*
             if (doneCount + count(TRenameState::Missing) == static_cast<std::ptrdiff_t>(states.size())) {
                 // Wholly renamed: the client stands under its new names.  A
                 // conversion may have stopped before the client's files were
-                // rewritten; its names stay as they are, as a new run of the
-                // conversion plans from them.
+                // rewritten; its names stay as they are, and a new run of the
+                // conversion sets the client right (JudgeLeftConversion).
                 mark(group.Group, journal.Kind == TRenameJournalKind::Renaming ? TGroupEnd::Done : TGroupEnd::Left);
                 continue;
             }
