@@ -22,6 +22,7 @@
 
 #include "app/program_forms_test_fixture.h"
 #include "casedata/catalogue/catalogue.h"
+#include "forms/caption_fit_qt.h"
 #include "casedata/catalogue/item_types.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
@@ -239,6 +240,10 @@ std::vector<TState> WindowStates(THauptM& main)
              Click(window, "L_Eindruck_vorn");
          },
          nullptr, {}},
+        // The comparison with a norm group: the time points below the
+        // options.
+        {"Auswertung", &OpenTheCase, "Einzelfallauswertung", nullptr, nullptr, {}},
+        {"Auswertung mit T-Werten", &OpenTheCase, "Einzelfallauswertung", clicking("CB_T_Werte"), nullptr, {}},
         {"Termine, Wirklich löschen?", &OpenTheCase, "Terminprotokoll", clicking("Loesch"), "Loeschen_nein",
          {}},
         {"Termine, nicht gelöscht", &OpenTheCase, "Terminprotokoll",
@@ -321,13 +326,17 @@ void CheckEveryWindowState(THauptM& main, const std::function<void(QDialog&, con
             check(window, state);
             walked = true;
         };
+        // The windows the case window opens: its button for each.
+        const std::string window = state.window;
+        const char* const fromCase = window == "Terminprotokoll"        ? "Terminprotokoll_anlegen"
+                                     : window == "Einzelfallauswertung" ? "Auswertung_starten"
+                                                                        : nullptr;
         zv::SetModalHook([&](QDialog& dialog) {
-            const bool protocol = std::string(state.window) == "Terminprotokoll";
             if (dialog.objectName() == QLatin1String(state.window) && !walked) {
                 walkHere(dialog);
-            } else if (protocol && dialog.objectName() == QLatin1String("Anam_bearbeiten")) {
+            } else if (fromCase != nullptr && dialog.objectName() == QLatin1String("Anam_bearbeiten")) {
                 dialog.show();
-                Click(dialog, "Terminprotokoll_anlegen");
+                Click(dialog, fromCase);
             }
             dialog.hide();
             return int(QDialog::Rejected);
@@ -405,6 +414,11 @@ TEST_F(ProgramFormsTest, EveryWindowLiesOnItsScreenWithItsButtonsInReachWherever
         if (state.steps) state.steps(window);
         QApplication::processEvents();
         EXPECT_EQ(OutOfReach(window), TNames{});
+        // No caption that the window's edge or a panel's cuts.
+        TNames cut;
+        for (const std::string& caption : zv::CaptionsNotWhole(window))
+            if (caption.find(" (cut by ") != std::string::npos) cut.push_back(caption);
+        EXPECT_EQ(cut, TNames{});
         QWidget* first = window.focusWidget();
         int steps = 0;
         for (QWidget* at = first; at != nullptr && steps < 400; ++steps) {
