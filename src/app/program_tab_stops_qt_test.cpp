@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 
 #include "app/program_forms_test_fixture.h"
 #include "casedata/catalogue/catalogue.h"
+#include "forms/caption_fit_qt.h"
 #include "casedata/catalogue/item_types.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
@@ -238,6 +240,10 @@ std::vector<TState> WindowStates(THauptM& main)
              Click(window, "L_Eindruck_vorn");
          },
          nullptr, {}},
+        // The comparison with a norm group: the time points below the
+        // options.
+        {"Auswertung", &OpenTheCase, "Einzelfallauswertung", nullptr, nullptr, {}},
+        {"Auswertung mit T-Werten", &OpenTheCase, "Einzelfallauswertung", clicking("CB_T_Werte"), nullptr, {}},
         {"Termine, Wirklich löschen?", &OpenTheCase, "Terminprotokoll", clicking("Loesch"), "Loeschen_nein",
          {}},
         {"Termine, nicht gelöscht", &OpenTheCase, "Terminprotokoll",
@@ -320,13 +326,17 @@ void CheckEveryWindowState(THauptM& main, const std::function<void(QDialog&, con
             check(window, state);
             walked = true;
         };
+        // The windows the case window opens: its button for each.
+        const std::string window = state.window;
+        const char* const fromCase = window == "Terminprotokoll"        ? "Terminprotokoll_anlegen"
+                                     : window == "Einzelfallauswertung" ? "Auswertung_starten"
+                                                                        : nullptr;
         zv::SetModalHook([&](QDialog& dialog) {
-            const bool protocol = std::string(state.window) == "Terminprotokoll";
             if (dialog.objectName() == QLatin1String(state.window) && !walked) {
                 walkHere(dialog);
-            } else if (protocol && dialog.objectName() == QLatin1String("Anam_bearbeiten")) {
+            } else if (fromCase != nullptr && dialog.objectName() == QLatin1String("Anam_bearbeiten")) {
                 dialog.show();
-                Click(dialog, "Terminprotokoll_anlegen");
+                Click(dialog, fromCase);
             }
             dialog.hide();
             return int(QDialog::Rejected);
@@ -350,25 +360,31 @@ TEST_F(ProgramFormsTest, EveryWindowOpensInItsFirstFieldAndTabStopsOnlyAtWhatThe
     });
 }
 
-// Whether the middle of the control lies inside every panel that holds it
-// and inside its window: not cut off, not scrolled out of sight.  (Buttons
-// stacked in one place for the modes of a window count as in sight.)
+// Whether the whole control lies inside every panel that holds it and
+// inside its window: no edge of it cut off, none scrolled out of sight.  A
+// control larger than a part that scrolls it counts as whole where it fills
+// that part.  (Buttons stacked in one place for the modes of a window count
+// as in sight.)
 bool InsideItsWindow(const QWidget& control)
 {
-    QPoint middle = control.rect().center();
+    QRect place = control.rect();
     for (const QWidget* at = &control; !at->isWindow(); at = at->parentWidget()) {
-        middle = at->mapToParent(middle);
-        if (!at->parentWidget()->rect().contains(middle)) return false;
+        place.translate(at->pos());
+        const QRect holder = at->parentWidget()->rect();
+        const bool larger = place.width() > holder.width() || place.height() > holder.height();
+        if (larger ? !place.contains(holder) : !holder.contains(place)) return false;
     }
     return true;
 }
 
 // What of the window the user cannot reach where the window stands: its
-// frame beyond the free area of its screen, a button out of sight, a scroll
-// bar that the window's edge cuts.
+// frame beyond the free area of its screen, a button or the control with
+// the keys not whole in sight, a scroll bar that the window's edge cuts.
 TNames OutOfReach(const QDialog& window)
 {
     TNames out;
+    if (const QWidget* focus = window.focusWidget(); focus != nullptr && focus != &window && !InsideItsWindow(*focus))
+        out.push_back("Fokus angeschnitten: " + NameOf(focus));
     const QRect area = window.screen()->availableGeometry();
     const QRect frame = window.frameGeometry();
     if (!area.contains(frame))
@@ -379,7 +395,7 @@ TNames OutOfReach(const QDialog& window)
     for (const QScrollBar* bar : window.findChildren<QScrollBar*>()) {
         if (!bar->isVisible()) continue;
         const QRect place(bar->mapTo(&window, QPoint(0, 0)), bar->size());
-        if (InsideItsWindow(*bar) && !window.rect().contains(place))
+        if (window.rect().intersects(place) && !window.rect().contains(place))
             out.push_back("Bildlaufleiste angeschnitten: " + NameOf(bar->parentWidget()->parentWidget()));
     }
     return out;
@@ -398,6 +414,11 @@ TEST_F(ProgramFormsTest, EveryWindowLiesOnItsScreenWithItsButtonsInReachWherever
         if (state.steps) state.steps(window);
         QApplication::processEvents();
         EXPECT_EQ(OutOfReach(window), TNames{});
+        // No caption that the window's edge or a panel's cuts.
+        TNames cut;
+        for (const std::string& caption : zv::CaptionsNotWhole(window))
+            if (caption.find(" (cut by ") != std::string::npos) cut.push_back(caption);
+        EXPECT_EQ(cut, TNames{});
         QWidget* first = window.focusWidget();
         int steps = 0;
         for (QWidget* at = first; at != nullptr && steps < 400; ++steps) {
@@ -407,6 +428,35 @@ TEST_F(ProgramFormsTest, EveryWindowLiesOnItsScreenWithItsButtonsInReachWherever
             EXPECT_EQ(OutOfReach(window), TNames{}) << "Tab auf " << NameOf(at);
         }
     });
+}
+
+// The acute panel beside the entry and over it: every impression the
+// edition shows is whole in view without scrolling the panel, and the
+// entry's "Zurück" and "Termin löschen" stay in reach.
+TEST_F(ProgramFormsTest, TheAcutePanelShowsEveryImpressionWithoutScrolling)
+{
+    int panels = 0;
+    CheckEveryWindowState(*mainWindow, [&](QDialog& window, const TState& state) {
+        if (state.name == nullptr || std::string(state.name).find("Akutmodus ") == std::string::npos) return;
+        ++panels;
+        if (!window.isVisible()) window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+        if (state.steps) state.steps(window);
+        QApplication::processEvents();
+        const QWidget* panel = window.findChild<QWidget*>(QStringLiteral("P_Akutmodus_Tafel"));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isVisible());
+        TNames cut;
+        for (const QWidget* box : panel->findChildren<QCheckBox*>())
+            if (box->isVisible() && !InsideItsWindow(*box)) cut.push_back(NameOf(box));
+        EXPECT_EQ(cut, TNames{});
+        for (const char* name : {"Zurueck", "Loesch"}) {
+            const QWidget* button = window.findChild<QWidget*>(QString::fromLatin1(name));
+            EXPECT_TRUE(button->isVisible() && InsideItsWindow(*button)) << name;
+        }
+    });
+    EXPECT_EQ(panels, 2);
 }
 
 } // namespace

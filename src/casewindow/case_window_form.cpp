@@ -101,7 +101,9 @@ TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : TZvDialog(parent)
     hints->setGeometry(138, 42, 50, 30);
     hints->setCursor(Qt::PointingHandCursor);
     hints->installEventFilter(this);
-    const TPlace lights[] = {{"Farbampel_1", 0, -1, 37, 30}, {"Farbampel_2", 18, 0, 37, 30}};
+    // The left and the right light side by side, each in its half of the
+    // panel (circles that would overlap hid half of one light).
+    const TPlace lights[] = {{"Farbampel_1", 0, 2, 24, 26}, {"Farbampel_2", 26, 2, 24, 26}};
     for (const TPlace& place : lights) {
         auto* light = new TColourLight(hints);
         light->setObjectName(QString::fromLatin1(place.Name));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 #include "casewindow/case_window_form_test_fixture.h"
 #include "casewindow/case_window_test_fixture.h"
@@ -95,6 +96,24 @@ TEST_F(CaseWindowFormTest, ControlsOfTheDesignWithTheirPlacesAndCaptions)
     EXPECT_FALSE(Find<QWidget>("Synopse")->isVisibleTo(form));
     EXPECT_FALSE(Find<QWidget>("Farbampel_1")->isEnabled());
     EXPECT_EQ(Find<QWidget>("ProgressBar")->geometry(), QRect(32, 146, 150, 10));
+}
+
+// The two traffic lights stand side by side in their panel: each circle
+// whole inside it, neither over the other.
+TEST_F(CaseWindowFormTest, TheTwoLightsStandSideBySideInTheirPanel)
+{
+    const QWidget* panel = Find<QWidget>("Hinweise");
+    // Where a light draws its circle: the square of its shorter side in its
+    // middle, in the panel's coordinates.
+    const auto circle = [](const QWidget* light) {
+        const int side = std::min(light->width(), light->height());
+        return QRect(light->x() + (light->width() - side) / 2, light->y() + (light->height() - side) / 2, side, side);
+    };
+    const QRect left = circle(Find<QWidget>("Farbampel_1"));
+    const QRect right = circle(Find<QWidget>("Farbampel_2"));
+    EXPECT_TRUE(panel->rect().contains(left)) << left.x() << "," << left.y() << " " << left.width();
+    EXPECT_TRUE(panel->rect().contains(right)) << right.x() << "," << right.y() << " " << right.width();
+    EXPECT_LT(left.right(), right.left());
 }
 
 TEST_F(CaseWindowFormTest, RecordSearchOpensTheCaseWindowWhichReadsAnotherInterviewAndReturns)

@@ -172,35 +172,6 @@ std::string PairCodeOfBoxes(int p)
     return {};
 }
 
-bool ProtocolImpressionsShown(const std::string& participation, const std::string& contactKind)
-{
-    return participation == "1" && (contactKind == "2" || contactKind == "3");
-}
-
-TProtocolEntryCells ProtocolEntryAsShown(const TAppointmentProtocolTable& table, std::int32_t e)
-{
-    TProtocolEntryCells cells{};
-    if (!InTable(e)) return cells;
-    for (int c = 0; c <= 43; ++c) cells[static_cast<std::size_t>(c)] = table[c][e];
-    const auto drop = [&cells](int column) { cells[static_cast<std::size_t>(column)].clear(); };
-    // The acute-mode panel: slid out unless the client was met.
-    if (!ProtocolImpressionsShown(cells[ProtocolParticipationColumn], cells[ProtocolContactTypeColumn]))
-        for (int p = 1; p <= 22; ++p) drop(ImpressionPairColumn(p));
-    // The other life event's panel: hidden unless the event is ticked.
-    if (!AnswerHasOption(cells[ProtocolLifeEventColumn], InterviewCodeFromNumber(15))) {
-        drop(ProtocolOtherEventTextColumn);
-        drop(ProtocolOtherEventValenceColumn);
-    }
-    return cells;
-}
-
-double ShownImpressionIndex(const TAppointmentProtocolTable& table, std::int32_t e)
-{
-    if (!InTable(e) || !ProtocolImpressionsShown(table[ProtocolParticipationColumn][e], table[ProtocolContactTypeColumn][e]))
-        return MissingValueD;
-    return ImpressionIndexOf(table, e);
-}
-
 std::int32_t ProtocolFormWidthForInputs()
 {
     const bool wide = AcuteModesFlag && ImpressionsShownOnForm();

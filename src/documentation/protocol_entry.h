@@ -9,6 +9,9 @@
 #include <string>
 
 #include "casedata/model/types.h"
+// The entry as its state shows it (ProtocolEntryAsShown), which the form
+// stores and shows.
+#include "scoring/impression_indices.h"
 
 // Fills every control from entry CurrentProtocolEntry (a new entry when it is
 // AppointmentProtocolCount + 1): captions from the label tables, a reset of
@@ -18,7 +21,8 @@
 void ShowProtocolEntry();
 
 // Writes the form into entry e (1..1000): every column, then the pairs;
-// the parts the entry's state hides are stored empty (ProtocolEntryAsShown).
+// the parts the entry's state hides are stored empty (ProtocolEntryAsShown,
+// scoring/impression_indices.h).
 void StoreProtocolEntry(std::int32_t e);
 // Writes the 22 impression pairs of entry e from the 44 boxes.
 void StoreProtocolCheckBoxes(std::int32_t e);
@@ -27,27 +31,6 @@ void StoreProtocolCheckBoxes(std::int32_t e);
 // inputs, the captions of L_Interventionen and RB_Fallbesprechung and the
 // form's width.  Never touches the table.
 void RefreshProtocolControls();
-
-// The 44 cells of one entry, by column.
-using TProtocolEntryCells = std::array<std::string, 44>;
-
-// Whether an entry of this participation (column 6) and kind of contact
-// (column 26) shows the acute-mode panel's impressions: only when the index
-// client took part ("1") in person or by telephone or video ("2", "3").
-// The form's width, the acute-mode finding and what is stored and exported
-// all follow it.
-bool ProtocolImpressionsShown(const std::string& participation, const std::string& contactKind);
-
-// Entry e (1..1000) of the table with every part that the entry's own state
-// does not show on the form emptied: the 22 impression pairs (above) and the
-// other life event's text and valence unless that event is ticked.  This is
-// what is stored from the form and what is exported: a tick on a panel the
-// state has slid out stays on the form while the entry is edited, and never
-// reaches the entry.
-TProtocolEntryCells ProtocolEntryAsShown(const TAppointmentProtocolTable& table, std::int32_t e);
-// The impression index of entry e as it shows: 56789 for an entry whose
-// state does not show the impressions, whatever its cells hold.
-double ShownImpressionIndex(const TAppointmentProtocolTable& table, std::int32_t e);
 
 // Stores entry n from the form, then runs the eighteen findings over it and
 // colours each control by its finding.  True when the entry is complete.

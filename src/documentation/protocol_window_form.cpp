@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 #include "documentation/protocol_model.h"
@@ -24,6 +25,41 @@ namespace {
 
 // Room between the impressions' widest column and the acute panel's edge.
 constexpr int AcutePanelPadding = 6;
+
+// The impression boxes: where their first column and row stand, and the
+// design width of a column and height of a row.
+constexpr int ImpressionLeft = 6, ImpressionTop = 50, ImpressionColumnWidth = 197, ImpressionHeight = 22;
+constexpr int MostImpressionColumns = 4, LeastImpressionColumns = 2;
+constexpr int ImpressionPairs = 22;
+constexpr int HiddenImpressionTop = 2000;
+
+// The rows of pairs in the first column, and in each of the others, when
+// `columns` columns hold `pairs` pairs: the first holds seven pairs, or more
+// where fewer columns share them; the others share the rest evenly.
+int FirstColumnPairs(int columns, int pairs) { return std::max(7, (pairs + columns - 1) / columns); }
+int OtherColumnPairs(int columns, int pairs)
+{
+    const int rest = std::max(0, pairs - FirstColumnPairs(columns, pairs));
+    return columns > 1 ? std::max(1, (rest + columns - 2) / (columns - 1)) : 1;
+}
+
+// The rows of boxes the tallest column holds.
+int ImpressionRows(int columns, int pairs) { return 2 * FirstColumnPairs(columns, pairs); }
+
+// Where the pole (0 or 1) of the pair at `index` (from 0) of the `pairs`
+// pairs shown stands among `columns` columns: the two poles of a pair one
+// under the other, the pairs in their order down the first column, then
+// down the next.
+struct TImpressionPlace {
+    int Column, Row;
+};
+TImpressionPlace ImpressionPlace(int index, int pole, int columns, int pairs)
+{
+    const int first = FirstColumnPairs(columns, pairs);
+    if (index < first) return {0, 2 * index + pole};
+    const int other = OtherColumnPairs(columns, pairs);
+    return {1 + (index - first) / other, 2 * ((index - first) % other) + pole};
+}
 
 // A control by its name, inside the panel named (nullptr: the form), at its
 // place there.
@@ -137,11 +173,11 @@ std::vector<TPlace> Layout()
         p.push_back({"Interventionen" + std::to_string(k), nullptr, 130 + 216 * (k - 1), 514, 210, 24});
     }
     // The 44 impression boxes in four columns: 1 to 14, 15 to 24, 25 to 34
-    // and 35 to 44.
+    // and 35 to 44 (fewer where the screen is narrow).
     for (int k = 1; k <= 44; ++k) {
-        const int column = k <= 14 ? 0 : (k - 15) / 10 + 1;
-        const int row = k <= 14 ? k - 1 : (k - 15) % 10;
-        p.push_back({ImpressionBox(k), "P_Akutmodus", 6 + 197 * column, 50 + 22 * row, 194, 22});
+        const TImpressionPlace place = ImpressionPlace((k - 1) / 2, (k - 1) % 2, MostImpressionColumns, ImpressionPairs);
+        p.push_back({ImpressionBox(k), "P_Akutmodus", ImpressionLeft + ImpressionColumnWidth * place.Column,
+                     ImpressionTop + ImpressionHeight * place.Row, ImpressionColumnWidth - 3, ImpressionHeight});
     }
     return p;
 }
@@ -244,11 +280,44 @@ void TTerminprotokoll::SyncFromModel()
     // The acute panel is as wide as its columns of impressions need, and a
     // window that shows it beside or over the entry grows with it, as far
     // as its screen has room (the panel scrolls the rest).
-    const QRect panel(form.AcutePanelLeft, AcutePanelTop,
-                      std::max(AcutePanelWidth, SpreadImpressionColumns() + AcutePanelPadding), AcutePanelHeight);
-    PlaceScrolledPanel(*this, *findChild<QWidget*>(QStringLiteral("P_Akutmodus")), panel,
-                       form.Width - form.AcutePanelLeft - AcutePanelWidth);
+    const int after = form.Width - form.AcutePanelLeft - AcutePanelWidth;
+    const QRect panel(QPoint(form.AcutePanelLeft, AcutePanelTop), LayImpressionColumns(form.AcutePanelLeft, after));
+    PlaceScrolledPanel(*this, *findChild<QWidget*>(QStringLiteral("P_Akutmodus")), panel, after);
     FitDesignSizeContent(*this, *content, ContentWidth(), form.Height);
+}
+
+QWidget& TTerminprotokoll::ImpressionBoxWidget(int k) const
+{
+    return *findChild<QWidget*>(zv::ToQt(ImpressionBox(k)));
+}
+
+int TTerminprotokoll::ShownImpressionPairs() const
+{
+    int pairs = 0;
+    for (int pair = 0; pair < ImpressionPairs; ++pair)
+        if (!ImpressionBoxWidget(2 * pair + 1).isHidden()) ++pairs;
+    return pairs;
+}
+
+QSize TTerminprotokoll::LayImpressionColumns(int left, int after)
+{
+    const QSize free = FreeClientSize(*this);
+    const int room = free.isValid() && after >= 0 ? free.width() - left - after : std::numeric_limits<int>::max();
+    int columns = MostImpressionColumns;
+    int width = std::max(AcutePanelWidth, SpreadImpressionColumns(columns) + AcutePanelPadding);
+    while (width > room && columns > LeastImpressionColumns) {
+        --columns;
+        width = SpreadImpressionColumns(columns) + AcutePanelPadding;
+    }
+    // The index, its light and its advice in the line below the boxes.
+    const int below = ImpressionTop + ImpressionHeight * ImpressionRows(columns, ShownImpressionPairs()) + 2;
+    for (const char* name : {"L_Achtung", "L_Eindruck_3", "L_Eindruck_4"}) {
+        QWidget* control = findChild<QWidget*>(QString::fromLatin1(name));
+        control->move(control->x(), below);
+    }
+    QWidget* light = findChild<QWidget*>(QStringLiteral("Farbampel"));
+    light->move(light->x(), below - 4);
+    return {width, std::max(AcutePanelHeight, below + 28)};
 }
 
 int TTerminprotokoll::ContentWidth() const
@@ -258,17 +327,46 @@ int TTerminprotokoll::ContentWidth() const
     return form.Width + (form.AcutePanelLeft + AcutePanelWidth <= form.Width ? growth : 0);
 }
 
-int TTerminprotokoll::SpreadImpressionColumns()
+int TTerminprotokoll::SpreadImpressionColumns(int count)
 {
-    // The four columns of impressions keep room for the "? " that the entry
-    // check puts before the boxes of an open pair, so a box never runs into
-    // the next column when it comes.
-    std::vector<std::vector<QWidget*>> columns(4);
-    for (int k = 1; k <= 44; ++k) {
-        const std::size_t column = k <= 14 ? 0 : static_cast<std::size_t>((k - 15) / 10 + 1);
-        columns[column].push_back(findChild<QWidget*>(zv::ToQt(ImpressionBox(k))));
+    // The pairs the edition shows take the places in their order; the
+    // boxes of a hidden pair wait below the panel's edge, where they push
+    // no caption aside.  Every box at its column's design place first: the
+    // columns spread from there.
+    const int pairs = ShownImpressionPairs();
+    std::vector<std::vector<QWidget*>> columns(static_cast<std::size_t>(count));
+    int index = 0;
+    for (int pair = 0; pair < ImpressionPairs; ++pair) {
+        const bool shown = !ImpressionBoxWidget(2 * pair + 1).isHidden();
+        for (int pole = 0; pole < 2; ++pole) {
+            QWidget& box = ImpressionBoxWidget(2 * pair + 1 + pole);
+            if (!shown) {
+                box.move(ImpressionLeft, HiddenImpressionTop);
+                continue;
+            }
+            const TImpressionPlace place = ImpressionPlace(index, pole, count, pairs);
+            box.move(ImpressionLeft + ImpressionColumnWidth * place.Column,
+                     ImpressionTop + ImpressionHeight * place.Row);
+            columns[static_cast<std::size_t>(place.Column)].push_back(&box);
+        }
+        if (shown) ++index;
     }
-    return zv::SpreadColumns(columns, QFontMetrics(columns[0][0]->font()).horizontalAdvance(QStringLiteral("? ")));
+    std::erase_if(columns, [](const std::vector<QWidget*>& column) { return column.empty(); });
+    if (columns.empty()) return ImpressionLeft;
+    // The columns keep room for the "? " that the entry check puts before
+    // the boxes of an open pair, so a box never runs into the next column
+    // when it comes.
+    const int right =
+        zv::SpreadColumns(columns, QFontMetrics(columns[0][0]->font()).horizontalAdvance(QStringLiteral("? ")));
+    // A box reaches as far as its column, never into the next one or past
+    // the panel's edge.
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const int end = c + 1 < columns.size() ? columns[c + 1].front()->x() - 1 : right;
+        for (QWidget* box : columns[c])
+            box->resize(box->isHidden() ? end - box->x() : std::max(zv::CaptionWidth(*box), end - box->x()),
+                        box->height());
+    }
+    return right;
 }
 
 void TTerminprotokoll::CancelClick()

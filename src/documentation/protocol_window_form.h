@@ -35,8 +35,18 @@ private:
     void EditingDone(const std::string& control);
     void Entered(const std::string& control);
     void ContextPopup(const std::string& control);
-    // Places the impressions' columns; the right edge of their captions.
-    int SpreadImpressionColumns();
+    // Lays the impressions out in the most columns (four at most, two at
+    // least) whose width the room right of `left` has, `after` pixels of
+    // the content kept beside them (a negative `after`: the panel waits
+    // outside the window, at four columns), and the panel's controls below
+    // the boxes; the panel's size.
+    QSize LayImpressionColumns(int left, int after);
+    // Places the impressions in that many columns; the right edge of their
+    // captions.
+    int SpreadImpressionColumns(int columns);
+    QWidget& ImpressionBoxWidget(int k) const;
+    // The pairs of impressions the edition shows.
+    int ShownImpressionPairs() const;
     // The model's width, and what the acute panel grew where it stands in it.
     int ContentWidth() const;
 

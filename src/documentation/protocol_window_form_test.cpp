@@ -11,6 +11,9 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
+#include <set>
 
 #include "casedata/model/helpers.h"
 #include "casewindow/case_window_form.h"
@@ -63,9 +66,16 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, {}, box ? QPoint(8, widget->height() / 2) : widget->rect().center());
     }
     void Press(const char* name) const { Find<QAbstractButton>(name)->click(); }
-    // The width of the form with the acute panel beside the entry: the wide
-    // form's, as far as the screen has room for it.
-    int WideWidth() const { return std::min(ProtocolFormWideWidth, FreeClientSize(*form).width()); }
+    // The width of the form with the acute panel beside the entry: the
+    // entry, the panel at the width its columns of impressions take, and the
+    // wide form's margin right of it; never wider than the screen has room.
+    int WideWidth() const
+    {
+        const int margin = ProtocolFormWideWidth - AcutePanelRightLeft - AcutePanelWidth;
+        const int wide = AcutePanelRightLeft + Find("P_Akutmodus")->width() + margin;
+        EXPECT_LE(wide, FreeClientSize(*form).width());
+        return wide;
+    }
     void TypeInto(const char* name, const char* text) const
     {
         auto* edit = Find<QLineEdit>(name);
@@ -187,9 +197,10 @@ TEST_F(ProtocolWindowFormTest, TheWidgetsFollowTheRulesAndTheAcutePanelSlides)
     EXPECT_EQ(AppointmentProtocolCount, 0);
 }
 
-// The acute-mode panel widens the form beyond the 1600 pixels of the
-// screen: the window stays on the screen, frame and close box included,
-// and scrolls to show the rest; narrower again, it shows all without.
+// The acute-mode panel would widen the form beyond the 1600 pixels of the
+// screen: its impressions take fewer columns, so that the window stays on
+// the screen, frame and close box included, and shows every impression
+// without scrolling; over the entry, all in four columns.
 TEST_F(ProtocolWindowFormTest, TheGrownFormStaysOnItsScreen)
 {
     SetOptions(false, true);
@@ -205,21 +216,17 @@ TEST_F(ProtocolWindowFormTest, TheGrownFormStaysOnItsScreen)
         ClickOn("RB_Teilnahme_Klient_ja");
         ClickOn("RB_Art2");
         EXPECT_TRUE(onScreen()) << form->frameGeometry().x() << "+" << form->frameGeometry().width();
-        EXPECT_EQ(form->frameGeometry().x(), screen.left());
-        // The content as wide as the screen has room for, no wider.
-        EXPECT_EQ(Find("ClientArea")->width(), FreeClientSize(*form).width());
-        EXPECT_LT(FreeClientSize(*form).width(), ProtocolFormWideWidth);
-        // The panel's right part is reached by scrolling the panel; the
-        // entry and its buttons stay in view.
+        // The content as wide as the entry and the panel, within the screen.
+        EXPECT_EQ(Find("ClientArea")->width(), WideWidth());
+        // The panel shows all of itself; the entry and its buttons stay in
+        // view.
         auto* scroll = qobject_cast<QScrollArea*>(Find("P_Akutmodus"));
         ASSERT_NE(scroll, nullptr);
         QScrollBar* bar = scroll->horizontalScrollBar();
         QApplication::processEvents();
-        ASSERT_TRUE(bar->isVisible());
-        bar->setValue(bar->maximum());
+        EXPECT_FALSE(bar->isVisible());
         QWidget* panel = scroll->widget();
-        const QPoint panelRight = panel->mapTo(form, QPoint(panel->width() - 1, 0));
-        EXPECT_TRUE(scroll->viewport()->geometry().contains(scroll->viewport()->mapFrom(form, panelRight)));
+        EXPECT_EQ(scroll->viewport()->size(), panel->size());
         for (const char* button : {"Loesch", "Hilfe", "Speichern"}) {
             const QWidget* control = Find(button);
             EXPECT_TRUE(form->rect().contains(control->mapTo(form, control->rect().center()))) << button;
@@ -230,11 +237,20 @@ TEST_F(ProtocolWindowFormTest, TheGrownFormStaysOnItsScreen)
         QApplication::sendEvent(panel, &rightClick);
         EXPECT_EQ(ui.messages, std::vector<std::string>{AcutePanelHelpText});
 
-        // The panel over the entry: narrow enough, no scroll bar.
+        // Beside the entry in three columns; over the entry, with the room of
+        // the screen, in four, and no scroll bar.
+        const auto columns = [&] {
+            std::set<int> lefts;
+            for (int k = 1; k <= 44; ++k)
+                if (Shown(ImpressionBox(k).c_str())) lefts.insert(Find(ImpressionBox(k).c_str())->x());
+            return lefts.size();
+        };
+        EXPECT_EQ(columns(), 3u);
         ClickOn("L_Eindruck_vorn");
         QApplication::processEvents();
         EXPECT_EQ(form->width(), 840);
         EXPECT_FALSE(bar->isVisible());
+        EXPECT_EQ(columns(), 4u);
         EXPECT_TRUE(onScreen());
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
@@ -614,7 +630,7 @@ TEST_F(ProtocolWindowFormTest, TheDeleteQuestionTakesTheKeysAtItsOwnButtons)
 }
 
 // In acute mode the entry check puts "? " before the boxes of every open
-// pair: the boxes keep to their four columns and each caption of the panel
+// pair: the boxes keep to their columns and each caption of the panel
 // shows whole.
 TEST_F(ProtocolWindowFormTest, TheMarksOfOpenPairsKeepTheImpressionBoxesInTheirColumns)
 {
@@ -627,9 +643,23 @@ TEST_F(ProtocolWindowFormTest, TheMarksOfOpenPairsKeepTheImpressionBoxesInTheirC
         ClickOn("Speichern");   // the entry check
         QApplication::processEvents();
         ASSERT_TRUE(Text(ImpressionBox(1).c_str()).startsWith(QStringLiteral("? ")));
-        for (int k = 1; k <= 44; ++k) {
-            const int first = k <= 14 ? 1 : 15 + (k - 15) / 10 * 10;
-            EXPECT_EQ(Find(ImpressionBox(k).c_str())->x(), Find(ImpressionBox(first).c_str())->x()) << k;
+        // The columns, left to right, hold the boxes in their order, each
+        // box ending before the next column.
+        std::map<int, std::vector<int>> columns;
+        for (int k = 1; k <= 44; ++k)
+            if (Shown(ImpressionBox(k).c_str())) columns[Find(ImpressionBox(k).c_str())->x()].push_back(k);
+        EXPECT_GE(columns.size(), 2u);
+        EXPECT_LE(columns.size(), 4u);
+        int last = 0;
+        for (auto at = columns.begin(); at != columns.end(); ++at) {
+            const auto after = std::next(at);
+            for (const int k : at->second) {
+                EXPECT_GT(k, last);
+                last = k;
+                if (after != columns.end()) {
+                    EXPECT_LT(Find(ImpressionBox(k).c_str())->geometry().right(), after->first) << k;
+                }
+            }
         }
         EXPECT_EQ(zv::CaptionsNotWhole(*Find("P_Akutmodus")), std::vector<std::string>{});
         // The panel beside the entry lies whole on the window's content.

@@ -62,6 +62,11 @@ TBericht::TBericht(QWidget* parent) : TZvDialog(parent)
     memo->setGeometry(40, 33, 666, 498);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The memo shows the letter as "Speichern" files it; every change of a
+    // box or the addressee builds it anew.  It takes no typing, so that
+    // nothing shown is lost on the next change or left out of the filed
+    // report: the letter is edited in the saved document.
+    memo->setReadOnly(true);
     for (const std::string& name : m.Names())
         if (name != "Bericht_Anzeige") NewControl(*this, name, m[name]);
 
@@ -69,8 +74,7 @@ TBericht::TBericht(QWidget* parent) : TZvDialog(parent)
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };
     handlers.ContextHelp = [this](const std::string& c) { ContextPopup(c); };
     ConnectModelWidgets(*this, BerichtModel(), handlers);
-    // The letter is the window's text: Enter breaks its lines and never
-    // files the report.
+    // The letter is the window's text: Enter in it never files the report.
     KeepEnterInTexts(memo);
 
     resize(ClientWidth, ClientHeight);

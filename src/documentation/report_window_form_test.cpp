@@ -6,10 +6,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QTextCursor>
 #include <QTest>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "casedata/catalogue/label_tables.h"
 #include "casewindow/case_window.h"
@@ -141,13 +145,11 @@ TEST_F(ReportFormTest, ClicksRebuildTheTextAndSpeichernFilesIt)
         EXPECT_TRUE(MemoHas(ReportAddressTemplate(3)));
         EXPECT_FALSE(MemoHas(ReportAddressTemplate(2)));
 
-        // A block box adds its paragraph; typed text is lost at the next change.
+        // A block box adds its paragraph, and unticked again takes it out.
         const std::string before = MemoText();
         Find<QCheckBox>("CB_Setting")->click();
         EXPECT_TRUE(BerichtModel()["CB_Setting"].Checked);
         EXPECT_TRUE(MemoHas(" therapeutisch durch unsere Einrichtung betreut. "));
-        QTest::keyClicks(Memo(), QStringLiteral("eigene Zeile"));
-        EXPECT_TRUE(MemoHas("eigene Zeile"));
         Find<QCheckBox>("CB_Setting")->click();
         EXPECT_EQ(MemoText(), before);
 
@@ -191,14 +193,8 @@ TEST_F(ReportFormTest, EnterStaysInTheLetterAndFilesNothing)
         const std::string letter = MemoText();
         EXPECT_EQ(QApplication::focusWidget(), Memo());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        // The letter with one more line break, where the cursor stood.
-        const auto withoutBreaks = [](std::string text) {
-            std::erase(text, '\n');
-            return text;
-        };
-        const std::string now = MemoText();
-        EXPECT_EQ(std::count(now.begin(), now.end(), '\n'), std::count(letter.begin(), letter.end(), '\n') + 1);
-        EXPECT_EQ(withoutBreaks(now), withoutBreaks(letter));
+        // The letter as it was: the memo takes no typing.
+        EXPECT_EQ(MemoText(), letter);
         EXPECT_EQ(reports(), 1);
         EXPECT_EQ(counters(), before);
 
@@ -214,6 +210,76 @@ TEST_F(ReportFormTest, EnterStaysInTheLetterAndFilesNothing)
         form->Close();
     });
     EXPECT_EQ(ui.messages.size(), 1u);   // the report filed through the button reached with Tab
+}
+
+// What the memo shows is what "Speichern" files: the memo takes no input
+// of any kind, so that no typed text is dropped by the next change of a box
+// or the addressee, or left out of the report while the message says it
+// was saved.
+TEST_F(ReportFormTest, TheMemoTakesNoInputAndSpeichernFilesWhatItShows)
+{
+    Edition(true);
+    const auto filedText = [this] {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(StartFolder / "Berichte")) files.push_back(entry.path());
+        EXPECT_EQ(files.size(), 1u);
+        std::string text = files.empty() ? std::string() : folder.ReadFile("Berichte/" + files.front().filename().string());
+        std::erase(text, '\r');
+        return text;
+    };
+    struct Input {
+        const char* Name;
+        std::function<void(QPlainTextEdit*)> Act;
+    };
+    const Input inputs[] = {
+        {"typed words", [](QPlainTextEdit* m) { QTest::keyClicks(m, QStringLiteral("eigene Zeile")); }},
+        {"Enter", [](QPlainTextEdit* m) { QTest::keyClick(m, Qt::Key_Return); }},
+        {"Backspace and Delete",
+         [](QPlainTextEdit* m) {
+             QTest::keyClick(m, Qt::Key_End);
+             QTest::keyClick(m, Qt::Key_Backspace);
+             QTest::keyClick(m, Qt::Key_Home);
+             QTest::keyClick(m, Qt::Key_Delete);
+         }},
+        {"paste", [](QPlainTextEdit* m) {
+             QApplication::clipboard()->setText(QStringLiteral("eingefügt"));
+             QTest::keyClick(m, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"cut all", [](QPlainTextEdit* m) {
+             QTest::keyClick(m, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(m, Qt::Key_X, Qt::ControlModifier);
+         }},
+        {"input method", [](QPlainTextEdit* m) {
+             // The platform hands an input method's text only to a widget
+             // that takes input methods.
+             if (!m->testAttribute(Qt::WA_InputMethodEnabled)) return;
+             QInputMethodEvent commit;
+             commit.setCommitString(QStringLiteral("Wort"));
+             QApplication::sendEvent(m, &commit);
+         }},
+    };
+    for (const Input& input : inputs) {
+        SCOPED_TRACE(input.Name);
+        fs::remove_all(StartFolder / "Berichte");
+        ui.Clear();
+        std::string letter;
+        OpenThroughCaseWindow([&] {
+            form->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+            ClickIndicator(Find<QRadioButton>("RB_2"));
+            Find<QCheckBox>("CB_Setting")->setChecked(!Find<QCheckBox>("CB_Setting")->isChecked());
+            letter = MemoText();
+            Memo()->setFocus();
+            Memo()->moveCursor(QTextCursor::End);
+            input.Act(Memo());
+            EXPECT_EQ(MemoText(), letter);
+            Find<QPushButton>("Speichern")->click();
+            form->Close();
+        });
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].rfind("Im Ordner \"Berichte\" unter ", 0), 0u) << ui.messages[0];
+        EXPECT_EQ(filedText(), letter + "\n");
+    }
 }
 
 TEST_F(ReportFormTest, EscapeTheCloseBoxAndBeendenDeleteTheText)

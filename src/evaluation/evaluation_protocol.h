@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "casedata/model/case_tables.h"
 #include "scoring/impression_indices.h"
 
 struct Befragung;
@@ -22,14 +23,17 @@ struct TEvaluationWindow;
 
 // What the protocol needs of steps that live elsewhere.  Unset entries read
 // as "no value": no own T-values, no impression index.  The impression index
-// is the scoring core's `ImpressionIndex` unless a test puts another in.
+// is the one of the entry as its state shows it (`ShownImpressionIndex`)
+// unless a test puts another in.
 struct TEvaluationProtocolServices {
     // The T-values of the interview against the comparison group and time
     // point that follow from the interview itself (not the window's choice).
     std::function<void(const Befragung&, TNormRecord&)> OwnTValues;
     // The impression index 0..200 of appointment-protocol entry n of the open
-    // client, 56789 when it has none.
-    std::function<double(std::int32_t)> ImpressionIndex = &::ImpressionIndex;
+    // client, 56789 when it has none or its state does not show impressions.
+    std::function<double(std::int32_t)> ImpressionIndex = [](std::int32_t e) {
+        return ShownImpressionIndex(AppointmentProtocols, e);
+    };
 };
 TEvaluationProtocolServices& EvaluationProtocolServices();
 

@@ -411,6 +411,7 @@ TEST_F(EvaluationProtocolTest, AcuteCourseReadsTheImpressionIndexOfEachEntry)
     for (int n = 1; n <= 3; ++n) {
         AppointmentProtocols[1][n] = "1" + std::to_string(n) + ".05.2019";
         AppointmentProtocols[6][n] = "1";
+        AppointmentProtocols[26][n] = "2";   // met in person
     }
     AppointmentProtocols[18][1] = "1";    // pair 1 favourable: 200
     AppointmentProtocols[23][2] = "-1";   // contact to potential victims: 0

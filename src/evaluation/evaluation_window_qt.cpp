@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/run_state.h"
@@ -32,6 +33,7 @@
 #include "forms/colours_qt.h"
 #include "forms/form_model_qt.h"
 #include "help/help_form.h"
+#include "forms/caption_fit_qt.h"
 #include "platform/printing_qt.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
@@ -40,6 +42,7 @@ namespace {
 
 constexpr int AreaWidth = 1353;
 constexpr int AreaHeight = 749;
+constexpr int TimePointPanelWidth = 335;   // the design width of P_BZ
 constexpr int WindowBgr = 0xBAE2E1;
 constexpr int MaroonBgr = 0x000080;
 constexpr int SilverBgr = 0xC0C0C0;
@@ -56,7 +59,7 @@ struct TPlace {
 const TPlace kPanels[] = {
     {"P_Tests", nullptr, 8, 18, 452, 22},      {"P_Anam", nullptr, 470, 18, 412, 22},
     {"P_Prognose", nullptr, 890, 18, 240, 22}, {"P_Testoptionen", nullptr, 890, 350, 110, 130},
-    {"P_BZ", nullptr, 1010, 372, 335, 50},
+    {"P_BZ", nullptr, 1010, 372, TimePointPanelWidth, 50},
 };
 
 const TPlace kLabels[] = {
@@ -65,7 +68,8 @@ const TPlace kLabels[] = {
     {"L_Anamlegende", nullptr, 470, 612, 412, 18}, {"L_Anamhilfe", nullptr, 470, 632, 412, 110},
     {"Label_Prognose", nullptr, 890, 0, 240, 18},  {"L_Prognoselegende", nullptr, 890, 290, 455, 18},
     {"L_Prognosehilfe", nullptr, 890, 308, 455, 40}, {"L_BZ_Legende", nullptr, 1010, 352, 200, 18},
-    {"L_VG_Legende", nullptr, 1010, 426, 335, 18},
+    // The group's legend wraps into a second line where its name is long.
+    {"L_VG_Legende", nullptr, 1010, 424, 335, 36},
 };
 
 const TPlace kRadios[] = {
@@ -200,7 +204,7 @@ void TEinzelfallauswertung::Build()
 
     groupList = new QTableWidget(area);
     groupList->setObjectName(QStringLiteral("Tabelle_Vergleichsgruppen"));
-    groupList->setGeometry(1010, 444, 335, 46);
+    groupList->setGeometry(1010, 462, 335, 30);
     groupList->setColumnCount(1);
     groupList->setColumnWidth(0, 450);
     groupList->horizontalHeader()->hide();
@@ -308,12 +312,36 @@ void TEinzelfallauswertung::SyncFromModel()
             if (QWidget* grid = area->findChild<QWidget*>(QString::fromLatin1(name))) grid->show();
     }
     SyncGroupList();
+    FitTimePoints();
     if (auto* memo = area->findChild<QPlainTextEdit*>(QStringLiteral("Auswertungshinweisfenster"))) {
         QString text = zv::ToQt(EvaluationWindowView().Memo);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (memo->toPlainText() != text) memo->setPlainText(text);
     }
     syncing = false;
+}
+
+void TEinzelfallauswertung::FitTimePoints()
+{
+    // The time points stand at their design places while their captions fit
+    // them; else the columns of the two rows follow each other from the row
+    // labels on, each as wide as its captions, and the panel grows with them
+    // up to the edge of the area (which the window and its print show whole).
+    auto* panel = area->findChild<QWidget*>(QStringLiteral("P_BZ"));
+    const auto control = [panel](const char* name) { return panel->findChild<QWidget*>(QString::fromLatin1(name)); };
+    bool fits = true;
+    for (const TPlace& p : kTimePoints) fits = fits && zv::CaptionWidth(*control(p.Name)) <= p.Width;
+    if (fits) return;
+    const std::vector<std::vector<const char*>> columns = {
+        {"L_stationaer", "L_ambulant"}, {"BZ_1", "BZ_4"}, {"BZ_2", "BZ_5"}, {"BZ_3", "BZ_6"}, {"BZ_7"}};
+    int left = 4;
+    for (const std::vector<const char*>& column : columns) {
+        int width = 0;
+        for (const char* name : column) width = std::max(width, zv::CaptionWidth(*control(name)));
+        for (const char* name : column) control(name)->setGeometry(left, control(name)->y(), width, control(name)->height());
+        left += width + 4;
+    }
+    panel->resize(std::max(TimePointPanelWidth, std::min(left, area->width() - panel->x())), panel->height());
 }
 
 void TEinzelfallauswertung::CancelClick() { evaluation_window::BeendenClick(w); }

@@ -39,6 +39,7 @@ private:
     void Build();
     void Clicked(const std::string& control);
     void SyncGroupList();
+    void FitTimePoints();
 
     TEvaluationWindow& w;
     QScrollArea* scroll = nullptr;

@@ -332,13 +332,16 @@ std::string ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
     // option of the value that H03 does not hold yet is added once, in the
     // value's order, so a file imported again (the export gives H03's
     // distinct options) adds nothing.  A character that is no option is
-    // left out and named to the caller.  The value "0" alone gives "7".
+    // left out and named to the caller; blanks, which part the options of
+    // the interview's own form (" 2 4"), are no characters of the value.
+    // The value "0" alone gives "7".
     std::string leftOut;
     std::string& h03 = WorkingAnswer("H03");
     if (pa[5] == "0") {
         h03 = "7";
     } else {
         for (const char c : pa[5]) {
+            if (c == ' ') continue;
             const bool option = c >= '0' && c <= '6';
             std::string& into = option ? h03 : leftOut;
             if (into.find(c) == std::string::npos) into += c;

@@ -5,7 +5,9 @@
 //
 // On import every rule stores into an answer or an extra field of the
 // current case's working tables only while it is empty, unless its comment
-// says "always", so nothing already recorded is overwritten.
+// says "always".  What the case held before the import keeps its value all
+// the same: the import run takes back whatever the rules wrote over it
+// (TKeptCase, dorak_import.cpp).
 #pragma once
 
 #include <cstdint>

@@ -19,6 +19,7 @@
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/casefile/client_scan.h"
 #include "casedata/casefile/header_lines.h"
+#include "casedata/catalogue/catalogue.h"
 #include "casedata/derive/test_completion.h"
 #include "casedata/model/case_tables.h"
 #include "casedata/model/helpers.h"
@@ -439,19 +440,28 @@ std::string LogLine(const TItmWork& w, bool written)
                                : " - nicht gespeichert, die Befragung ließ sich nicht schreiben");
 }
 
-// Whether a write failed because the disk (or the user's share of it) is
-// full: every later write of the run would fail the same way.
 bool NoSpaceLeft(const zv::WriteResult& result)
 {
     return !result.Ok() && (result.error == ENOSPC || result.error == EDQUOT);
 }
 
-// The log written whole; a failure is shown, unless it is for lack of space,
-// which the end of the run reports.
+// Whether a write failed for the folder, not for the one file: the disk (or
+// the user's share of it) is full, the disk or share is write-protected, or
+// the folder may not be written.  Every later write of the run would fail
+// the same way, so the run stops.
+bool FolderFailed(const zv::WriteResult& result)
+{
+    return NoSpaceLeft(result) || (!result.Ok() && (result.error == EROFS || result.error == EACCES ||
+                                                    result.error == EPERM));
+}
+
+// The log written whole, replacing the one of the run before only then; a
+// failure is shown, unless it is the folder's, which the end of the run
+// reports.
 zv::WriteResult WriteLog(const std::string& text)
 {
     const zv::WriteResult result = zv::WriteFileAtomically(CurrentFolder / ImportLogName, text);
-    if (!result && !NoSpaceLeft(result)) zv::ShowMessage(zv::WriteFailureMessage(result));
+    if (!result && !FolderFailed(result)) zv::ShowMessage(zv::WriteFailureMessage(result));
     return result;
 }
 
@@ -493,21 +503,30 @@ std::string FilesLeftMessage(std::int32_t namesTaken, std::int32_t notWritten, s
     return text;
 }
 
-// The one box of a run a full disk stopped: which file could not be saved,
-// how far the run came and whether the log holds the files handled.
-std::string NoSpaceMessage(const zv::WriteResult& failed, std::int32_t done, std::int32_t files, bool logSaved)
+// The one box of a run a failure of the folder stopped: which file could
+// not be saved and why, how far the run came, and where the case files it
+// wrote are named: in the log, or, when the log could not be saved (the
+// log of the run before then left as it was), in the box.
+std::string FolderFailureMessage(const zv::WriteResult& failed, std::int32_t done, std::int32_t files,
+                                 bool logSaved, const std::vector<std::string>& written)
 {
-    std::string text = "Auf dem Datenträger ist kein Platz mehr: \"" + failed.path.filename().string() +
-                       "\" konnte nicht gespeichert werden. Der Import wurde ";
+    std::string text = NoSpaceLeft(failed) ? std::string("Auf dem Datenträger ist kein Platz mehr: ")
+                                           : "In den Ordner kann nicht geschrieben werden (" +
+                                                 zv::WriteFailureReason(failed) + "): ";
+    text += "\"" + failed.path.filename().string() + "\" konnte nicht gespeichert werden. Der Import wurde ";
     if (done < files)
         text += "nach " + std::to_string(done) + " von " + DorakFiles(files) +
                 " abgebrochen; die übrigen wurden nicht importiert.";
     else
         text += "mit der letzten DORAK-Datei beendet.";
-    if (logSaved) text += std::string(" Die bearbeiteten Dateien nennt ") + ImportLogName + ".";
-    else if (failed.path.filename() != ImportLogName)
+    if (logSaved) return text + " Die bearbeiteten Dateien nennt " + ImportLogName + ".";
+    if (failed.path.filename() != ImportLogName)
         text += std::string(" ") + ImportLogName + " wurde nicht gespeichert.";
-    return text;
+    if (written.empty()) return text;
+    text += written.size() == 1 ? " Gespeichert wurde: " : " Gespeichert wurden: ";
+    for (std::size_t k = 0; k < written.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == written.size() ? " und " : ", ") + written[k];
+    return text + ".";
 }
 
 std::string FilesToConvert(std::int32_t n) { return std::to_string(n) + " itm-Dateien zu konvertieren!"; }
@@ -526,26 +545,194 @@ struct TImportRun {
     std::int32_t NotWritten = 0;
     // The record the interview's rules run over for each case (made once).
     std::unique_ptr<Befragung> Record;
-    // The write that failed for lack of space, which stops the run.
-    zv::WriteResult NoSpace;
+    // The write that failed for the folder, which stops the run.
+    zv::WriteResult FolderFailure;
+    // The case files written, in the order of writing.
+    std::vector<std::string> Written;
 };
 
 // The interview's rules over the current case, as every step of the
-// interview runs them before it saves: the case then holds what such a save
-// writes, so an import over a case the therapist saved takes back nothing
-// that save made (the answers the rules empty, the ones they derive).
+// interview runs them before it saves, with the master data of the case
+// alone: no other client's (an interview still in memory from a client
+// opened before) and no other interview's reaches it.
 void ApplyInterviewRulesToCurrentCase(TImportRun& run)
 {
     if (!run.Record) run.Record = std::make_unique<Befragung>();
     Befragung& record = *run.Record;
     ClearCaseRecord(record);
-    StoreCurrentClientIntoRecord(record);
+    StoreCurrentCaseHeaderIntoRecord(record);
     CopyAnswersFromWorkingTable(record);
     const std::int32_t slot =
         std::clamp<std::int32_t>(CurrentInterviewNumber, TInterviewSlots::Low, TInterviewSlots::High);
     ApplyInterviewRulesToRecord(record, slot);
     CopyAnswersToWorkingTable(record);
 }
+
+// The working tables the completion and the interview's rules write, kept
+// on the heap (each is large).
+struct TWorkingTables {
+    TItemTexts Answers;
+    TItemExtraTexts Extras;
+    TFactRating FactRatings;
+    TItemTexts FactValues;
+    TItemExtraTexts FactExtras;
+};
+using TTables = std::unique_ptr<TWorkingTables>;
+
+TTables TablesOfCurrentCase()
+{
+    return std::make_unique<TWorkingTables>(TWorkingTables{WorkingAnswers, WorkingExtraFields, WorkingFactRatings,
+                                                           WorkingFactValues, WorkingFactExtraFields});
+}
+
+void IntoCurrentCase(const TWorkingTables& t)
+{
+    WorkingAnswers = t.Answers;
+    WorkingExtraFields = t.Extras;
+    WorkingFactRatings = t.FactRatings;
+    WorkingFactValues = t.FactValues;
+    WorkingFactExtraFields = t.FactExtras;
+}
+
+// One answer (Extra 0) or extra field (1 .. 8).
+struct TField {
+    std::int32_t Topic, Item, Extra;
+    friend auto operator<=>(const TField&, const TField&) = default;
+};
+
+std::string& FieldOf(TWorkingTables& t, const TField& f)
+{
+    return f.Extra == 0 ? t.Answers[f.Topic][f.Item] : t.Extras[f.Topic][f.Item][f.Extra];
+}
+const std::string& FieldOf(const TWorkingTables& t, const TField& f)
+{
+    return f.Extra == 0 ? t.Answers[f.Topic][f.Item] : t.Extras[f.Topic][f.Item][f.Extra];
+}
+
+template <class F>
+void ForEachFieldOfTopic(std::int32_t topic, F f)
+{
+    for (std::int32_t i = 1; i <= TopicItemCounts[topic]; ++i)
+        for (std::int32_t k = 0; k <= 8; ++k) f(TField{topic, i, k});
+}
+
+template <class F>
+void ForEachField(F f)
+{
+    for (std::int32_t t = 1; t <= 30; ++t) ForEachFieldOfTopic(t, f);
+}
+
+// What the import keeps of a case: the one rule for every itm file it takes
+// into a case.  The import adds what the case lacks and never changes or
+// removes an answer or extra field the case holds; and of what it adds it
+// writes only what the interview can hold beside what the case holds, as
+// the completion of a reading and the interview's rules leave it standing,
+// so that a step of the interview saving the case, or the next import of
+// the same file, changes nothing.  An addition that would make those rules
+// change what the case holds is not made: the additions of the topics whose
+// held answers they would change go first, then those of any other topic,
+// one topic at a time, and all of them when that is not enough.
+//
+// Made over the case as read (or, for a new case, as its header and the
+// defaults of its name give it), before the itm values go into it; Settle
+// then takes the case with the itm values in it.
+class TKeptCase {
+public:
+    // `complete`: the completion of a reading over the current case;
+    // `settle`: that with the interview's rules, as the case is written.
+    TKeptCase(std::function<void()> completeCase, std::function<void()> settleCase)
+        : complete(std::move(completeCase)), settle(std::move(settleCase)), asRead(TablesOfCurrentCase())
+    {
+    }
+
+    // Whether the case held the answer of the item ("H03") before the import.
+    bool HoldsAnswer(const std::string& key) const
+    {
+        bool holds = false;
+        ForEachField([&](const TField& f) {
+            if (f.Extra == 0 && ItemKey(f.Topic, f.Item) == key) holds = !FieldOf(*asRead, f).empty();
+        });
+        return holds;
+    }
+
+    void Settle()
+    {
+        TTables candidate = TablesOfCurrentCase();
+        // What the case holds, as the completion of a reading gives it.
+        IntoCurrentCase(*asRead);
+        complete();
+        held = TablesOfCurrentCase();
+        ForEachField([&](const TField& f) {
+            if (!FieldOf(*held, f).empty()) FieldOf(*candidate, f) = FieldOf(*held, f);
+        });
+        TTables settled = Settled(*candidate);
+        std::set<TField> changed = HeldChangedIn(*settled);
+        if (!changed.empty()) {
+            // The held answers the rules change over the held case alone are
+            // none of the additions' doing: no addition is dropped for them.
+            const std::set<TField> own = HeldChangedIn(*Settled(*held));
+            for (const TField& f : own) changed.erase(f);
+            if (!changed.empty()) settled = WithoutConflictingAdditions(std::move(candidate), changed, own);
+        }
+        // Whatever the rules made of a held answer, the case keeps it.
+        ForEachField([&](const TField& f) {
+            if (!FieldOf(*held, f).empty()) FieldOf(*settled, f) = FieldOf(*held, f);
+        });
+        IntoCurrentCase(*settled);
+    }
+
+private:
+    TTables Settled(const TWorkingTables& tables) const
+    {
+        IntoCurrentCase(tables);
+        settle();
+        return TablesOfCurrentCase();
+    }
+
+    std::set<TField> HeldChangedIn(const TWorkingTables& tables) const
+    {
+        std::set<TField> changed;
+        ForEachField([&](const TField& f) {
+            if (!FieldOf(*held, f).empty() && FieldOf(tables, f) != FieldOf(*held, f)) changed.insert(f);
+        });
+        return changed;
+    }
+
+    // The case settled with the additions of one topic after another taken
+    // back, the topics of the `changed` held answers first, each step kept
+    // that leaves fewer of them changed; without any addition when that is
+    // not enough.
+    TTables WithoutConflictingAdditions(TTables candidate, std::set<TField> changed, const std::set<TField>& own) const
+    {
+        std::vector<std::int32_t> topics;
+        for (const TField& f : changed)
+            if (std::find(topics.begin(), topics.end(), f.Topic) == topics.end()) topics.push_back(f.Topic);
+        for (std::int32_t t = 1; t <= 30; ++t)
+            if (std::find(topics.begin(), topics.end(), t) == topics.end()) topics.push_back(t);
+        for (const std::int32_t t : topics) {
+            auto trial = std::make_unique<TWorkingTables>(*candidate);
+            bool added = false;
+            ForEachFieldOfTopic(t, [&](const TField& f) {
+                if (FieldOf(*trial, f) == FieldOf(*held, f)) return;
+                FieldOf(*trial, f) = FieldOf(*held, f);
+                added = true;
+            });
+            if (!added) continue;
+            TTables result = Settled(*trial);
+            std::set<TField> left = HeldChangedIn(*result);
+            for (const TField& f : own) left.erase(f);
+            if (left.size() >= changed.size()) continue;
+            if (left.empty()) return result;
+            candidate = std::move(trial);
+            changed = std::move(left);
+        }
+        return Settled(*held);
+    }
+
+    std::function<void()> complete, settle;
+    TTables asRead;
+    TTables held;
+};
 
 // One itm file, steps 2 to 16; returns its log line.
 std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun& run)
@@ -599,6 +786,16 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
         ParseCaseFileName(w.Target.front() == 'x' ? w.Target.substr(1) : w.Target);
         ApplyImportDefaults();
     }
+    // Completed as reading its file back completes it (the defaults of its
+    // setting among that), with the interview's rules over it between two
+    // such readings, so the file is what opening it and saving it unchanged
+    // or as a step of the interview writes.
+    const auto complete = [&] { FillTerminationAnswersAsRead(CompleteCurrentCaseForWriting(w.Target), index); };
+    TKeptCase kept(complete, [&] {
+        CompleteCurrentCaseForWriting(w.Target);
+        ApplyInterviewRulesToCurrentCase(run);
+        complete();
+    });
 
     std::int32_t test = chosenTest;
     if (test == 0) test = RecogniseItmTest(ItmRecognitionFigures(*lines));
@@ -621,6 +818,7 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     TDorakPersonal personal{};
     if (ReadItmPersonal(*lines, personal)) w.PA = w.Imported = true;
     w.H03LeftOut = ApplyPersonalDataFromItm(personal, ageKnown);
+    if (kept.HoldsAnswer("H03")) w.H03LeftOut.clear();   // nothing of the value was taken
 
     w.Questionnaires = ReadItmQuestionnaires(*lines);
     if (w.Questionnaires.Any()) w.Imported = true;
@@ -632,24 +830,17 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
         BuildCaseHeaderLines();
     }
     if (w.Imported && w.NameTaken) ++run.NamesTaken;
-    // Completed as reading its file back completes it (the defaults of its
-    // setting among that), with the interview's rules over it between two
-    // such readings, so the file is what opening it and saving it unchanged
-    // or as a step of the interview writes.
-    if (w.Imported && !w.NameTaken) {
-        CompleteCurrentCaseForWriting(w.Target);
-        ApplyInterviewRulesToCurrentCase(run);
-        FillTerminationAnswersAsRead(CompleteCurrentCaseForWriting(w.Target), index);
-    }
+    if (w.Imported && !w.NameTaken) kept.Settle();
     zv::WriteResult failedWrite;
     const bool written = w.Imported && !w.NameTaken && WriteCaseFile(w.Target, &failedWrite);
-    if (NoSpaceLeft(failedWrite)) run.NoSpace = failedWrite;   // the end of the run says so
+    if (FolderFailed(failedWrite)) run.FolderFailure = failedWrite;   // the end of the run says so
     else if (!failedWrite) zv::ShowMessage(zv::WriteFailureMessage(failedWrite));
-    if (w.Imported && !w.NameTaken && !written && !NoSpaceLeft(failedWrite)) ++run.NotWritten;
+    if (w.Imported && !w.NameTaken && !written && !FolderFailed(failedWrite)) ++run.NotWritten;
     std::string line = LogLine(w, written);
     if (written) {
         CaseFolderSnapshot::Add(ResolveCaseFilePath(w.Target));
         index.Refresh(w.Target);
+        run.Written.push_back(w.Target);
     }
     return line;
 }
@@ -707,8 +898,6 @@ void RunDorakImport(const std::function<void()>& repaint)
     std::string log = "ZELVARION Protokoll: Import aus DORAK vom " + TodayText + "\r\n\r\n" +
                       "Proband $ Zelvariondatei $ vom  $ - $ Dorakdatei $ vom $ Status\r\n";
     TImportRun run;
-    const zv::WriteResult head = WriteLog(log);
-    if (NoSpaceLeft(head)) run.NoSpace = head;
     std::int32_t done = 0;   // the files handled before the run stopped
 
     {
@@ -725,7 +914,7 @@ void RunDorakImport(const std::function<void()>& repaint)
         const TReadingsIntoClearedData intoClearedCase;
         std::int32_t c = 0;
         for (const fs::path& file : files) {
-            if (!run.NoSpace.Ok()) break;
+            if (!run.FolderFailure.Ok()) break;
             ++c;
             if (count > 0) {
                 m["Info_Anzeige"].Text = FilesToConvert(count - c);
@@ -733,23 +922,24 @@ void RunDorakImport(const std::function<void()>& repaint)
                 if (repaint) repaint();
             }
             log += ImportFile(file, test, run) + "\r\n";
-            if (run.NoSpace.Ok()) done = c;
+            if (run.FolderFailure.Ok()) done = c;
         }
     }
-    bool logSaved = false;
-    if (head.Ok()) {
-        const zv::WriteResult end = WriteLog(log);
-        if (NoSpaceLeft(end) && run.NoSpace.Ok()) run.NoSpace = end;
-        logSaved = end.Ok();
-    }
+    // The log is written once, whole, after the files: a run that stops
+    // leaves the log of the run before as it was, unless this one's is saved.
+    const zv::WriteResult end = WriteLog(log);
+    if (FolderFailed(end) && run.FolderFailure.Ok()) run.FolderFailure = end;
+    const bool logSaved = end.Ok();
+    if (!run.FolderFailure.Ok() && count > 0) m["Info_Anzeige"].Text = FilesToConvert(count - done);
 
     ClientFilePrefix.clear();
     m["Abbrechen"].Text = "Beenden";
     m["OK"].Enabled = false;
     if (repaint) repaint();
     std::string left = FilesLeftMessage(run.NamesTaken, run.NotWritten, PartlyAnsweredFileCount(), logSaved);
-    if (!run.NoSpace.Ok())
-        left = NoSpaceMessage(run.NoSpace, done, static_cast<std::int32_t>(files.size()), logSaved) +
+    if (!run.FolderFailure.Ok())
+        left = FolderFailureMessage(run.FolderFailure, done, static_cast<std::int32_t>(files.size()), logSaved,
+                                    run.Written) +
                (left.empty() ? "" : "\n\n" + left);
     if (!left.empty()) zv::ShowMessage(left);
 }

@@ -3,8 +3,12 @@
 // test is recognised (or taken from the dialog), the client and interview
 // are found by name, identity and date or a new case file is named, and the
 // answers, extra values, personal values and questionnaire results go into
-// the case without overwriting what it holds.  Every file gets a line in the
-// assignment log "Zuordnungsprotokoll.doc" of the folder.
+// the case without overwriting what it holds: no answer or extra field the
+// case holds is changed or emptied, and of the rest only what the
+// interview's rules leave standing beside it is added, so that saving the
+// case as a step of the interview or importing the file again changes
+// nothing.  Every file gets a line in the assignment log
+// "Zuordnungsprotokoll.doc" of the folder, written whole after the files.
 //
 // The import only reads the itm files and their companions "….pers.dat";
 // it writes case files under names of the name scheme only (with an "x" in
@@ -48,7 +52,11 @@ void OpenImportDialog();
 // progress after every file without letting user input through.  At the end
 // a message counts the files not saved, for a taken name or for a case file
 // that could not be written, and the files of partly answered tests
-// ("*.itmx", "*.itmy") left in the folder, if any.  A file that cannot be
+// ("*.itmx", "*.itmy") left in the folder, if any.  A write that fails for
+// the folder (a full disk or quota, a write-protected disk or share, no
+// right to write there) stops the run with one box; the log of the run
+// before then stays unless this run's log could be saved whole, and the box
+// names the case files written when it could not.  A file that cannot be
 // read whole (or its companion), or whose birth date or test date is no
 // date, gives nothing, with a message naming it and its log line saying why.
 void RunDorakImport(const std::function<void()>& repaint = {});

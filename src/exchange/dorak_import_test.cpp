@@ -24,6 +24,7 @@
 #include "exchange/dorak_import.h"
 #include "exchange/dorak_itm.h"
 #include "exchange/exchange_test_fixture.h"
+#include "interview/german_wording.h"
 #include "exchange/export_run.h"
 #include "zvtest/temp_start_folder.h"
 
@@ -844,6 +845,154 @@ TEST_F(DorakImportTest, AnImportOverCasesSavedThroughTheInterviewChangesNothing)
     }
 }
 
+// Every answer and extra field of a case, by its key ("P02", "P02_Zusatz_1"),
+// as reading the case file gives it: only those that hold a value.
+std::map<std::string, std::string> HeldFieldsOf(const std::string& name)
+{
+    ClearAllCaseData();
+    LoadCaseHeader(name);
+    std::map<std::string, std::string> held;
+    if (!ReadInterviewFileForImport(name)) return held;
+    for (int t = 1; t <= 30; ++t)
+        for (int i = 1; i <= TopicItemCounts[t]; ++i) {
+            const std::string key = ItemKey(t, i);
+            if (!WorkingAnswers[t][i].empty()) held[key] = WorkingAnswers[t][i];
+            for (int k = 1; k <= 8; ++k)
+                if (!WorkingExtraFields[t][i][k].empty())
+                    held[key + "_Zusatz_" + std::to_string(k)] = WorkingExtraFields[t][i][k];
+        }
+    ClearAllCaseData();
+    return held;
+}
+
+// The case files of the folder, each by its name, as HeldFieldsOf reads them.
+std::map<std::string, std::map<std::string, std::string>> HeldFieldsOfFolder()
+{
+    std::map<std::string, std::map<std::string, std::string>> cases;
+    for (const fs::directory_entry& e : fs::directory_iterator(CurrentFolder))
+        if (e.path().extension() == ".ani") cases[e.path().filename().string()] = HeldFieldsOf(e.path().filename().string());
+    return cases;
+}
+
+// What a case held before and holds no longer, "key: before -> after".
+std::vector<std::string> ChangedHeldFields(const std::map<std::string, std::string>& before,
+                                           const std::map<std::string, std::string>& after)
+{
+    std::vector<std::string> changed;
+    for (const auto& [key, value] : before) {
+        const auto it = after.find(key);
+        const std::string now = it == after.end() ? "(leer)" : it->second;
+        if (now != value) changed.push_back(key + ": \"" + value + "\" -> \"" + now + "\"");
+    }
+    return changed;
+}
+
+// A folder's own DORAK export imported back into it changes and empties
+// none of the answers and extra fields its cases hold: partnerships whose
+// P02 would make the personal value 1 set P01 to "0", leisure entries,
+// KA01 beside a sanction that would set it to "5", the program's own H03,
+// and follow-ups without an offence group, also after another client was
+// opened and saved (its first interview then still in memory).  What the
+// import adds survives a step of the interview saving each case: the next
+// import changes nothing.
+TEST_F(DorakImportTest, TheImportOfAFoldersOwnExportKeepsWhatItsCasesHold)
+{
+    int client = 0;
+    const auto held = [&client](Befragung& r) {
+        for (int s = 1; s <= TestSituationCounts[1]; ++s)
+            for (int d = 1; d <= TestScaleCounts[1]; ++d)
+                for (int i = 1; i <= TestItemCounts[1]; ++i) r.TestAnswers[1][s][d][i] = (s + d + i) % 4;
+        r.Answers[14][1] = "2";   // P01: two partnerships
+        r.Answers[14][2] = "1";   // P02
+        r.Answers[14][3] = "4";   // P03
+        r.Answers[8][1] = "1";    // KA01
+        r.Answers[8][4] = "1";    // KA04: a sanction the export gives as value 27
+        r.Answers[1][3] = " 2 4"; // H03 as the interview stores it
+        if (r.InterviewNumber == 0) {
+            r.Delict = client == 2 ? "s" : "g";
+        } else {
+            // A follow-up without an offence group of its own.
+            r.TherapyForm = "n";
+            r.FileName[6] = 'n';
+            r.Delict.clear();
+            r.Answers[25][2] = "4";   // N02
+            r.Answers[8][2] = "4";    // KA02
+        }
+        // As the therapist saved it: a step of the interview.
+        ApplyInterviewRulesToRecord(r, r.InterviewNumber);
+    };
+    std::string saveBefore;   // the first interview of client 2
+    for (client = 1; client <= 3; ++client) {
+        const std::vector<std::string> names = Client(client, 2, 60 + static_cast<std::uint32_t>(client), held);
+        if (client == 2) saveBefore = names[0];
+    }
+    Tick({"RB_Dorak", "RB_1", "CB_SBW"});
+    RunExport();
+    std::vector<std::string> itms;
+    for (const fs::directory_entry& e : fs::directory_iterator(DorakFolder(1)))
+        if (e.path().extension() == ".itm") {
+            fs::copy_file(e.path(), CurrentFolder / e.path().filename());
+            itms.push_back(e.path().filename().string());
+        }
+    ASSERT_EQ(itms.size(), 6u);
+    const fs::path source = CurrentFolder;
+    const auto before = HeldFieldsOfFolder();
+    ASSERT_EQ(before.size(), 6u);
+    for (const auto& [name, fields] : before) {
+        SCOPED_TRACE(name);
+        for (const char* key : {"P01", "P02", "P03", "KA01", "H03"}) EXPECT_EQ(fields.count(key), 1u) << key;
+    }
+
+    const struct {
+        const char* what;
+        bool clientSavedBefore;   // 0002 opened and saved, its first interview left in memory
+    } sessions[] = {{"a fresh session", false}, {"0002 opened and saved before", true}};
+    int k = 0;
+    for (const auto& session : sessions) {
+        SCOPED_TRACE(session.what);
+        CurrentFolder = source.parent_path() / ("Eigen_" + std::to_string(++k));
+        fs::copy(source, CurrentFolder);
+        if (session.clientSavedBefore) {
+            const std::string saved = casegen::TextSavedUnchanged(saveBefore, true);
+            ASSERT_FALSE(saved.empty());
+            folder.WriteFile(CurrentFolder.filename().string() + "/" + saveBefore, saved);
+            ASSERT_EQ(Interviews[0].Delict, "s");
+        }
+        ui.Clear();
+        Import();
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+        for (const std::string& itm : itms) {
+            EXPECT_NE(LogOf(itm).find("OK, Befragung zugeordnet"), std::string::npos) << LogOf(itm);
+            EXPECT_EQ(LogOf(itm).find("(H03"), std::string::npos) << LogOf(itm);
+        }
+        const auto after = HeldFieldsOfFolder();
+        for (const auto& [name, fields] : before) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(ChangedHeldFields(fields, after.at(name)), std::vector<std::string>{});
+        }
+
+        // Each case saved as a step of the interview, then imported again.
+        std::map<std::string, std::string> stepSaved;
+        for (const auto& entry : after) {
+            const std::string& name = entry.first;
+            const std::string saved = casegen::TextSavedUnchanged(name, true);
+            ASSERT_FALSE(saved.empty()) << name;
+            folder.WriteFile(CurrentFolder.filename().string() + "/" + name, saved);
+            stepSaved[name] = casegen::WithPersonalFieldsDecoded(saved);
+        }
+        ui.Clear();
+        Import();
+        for (const auto& [name, text] : stepSaved) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(zvtest::DifferingLines(casegen::WithPersonalFieldsDecoded(zvtest::ReadWholeFile(CurrentFolder / name)),
+                                             text),
+                      std::vector<std::string>{});
+        }
+        ClearAllCaseData();
+    }
+    CurrentFolder = source;
+}
+
 // Characters of the personal value 5 that are none of H03's options are
 // left out of H03, and the file's log line names them.
 TEST_F(DorakImportTest, TheLogNamesTheCharactersH03LeftOut)
@@ -857,6 +1006,8 @@ TEST_F(DorakImportTest, TheLogNamesTheCharactersH03LeftOut)
         {"398", "3", " (H03: \"9\" und \"8\" sind keine Antwortmöglichkeiten und wurden nicht übernommen)"},
         {"0", "7", ""},
         {"246", "246", ""},
+        {" 24", "24", ""},   // as the export gives the interview's " 2 4"
+        {" 2x", "2", " (H03: \"x\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
     };
     int n = 40;
     for (const auto& c : cases) {
@@ -900,6 +1051,11 @@ public:
     TSmallDisk& operator=(const TSmallDisk&) = delete;
 
     bool Mounted() const { return mounted; }
+    // The disk made read-only: every write then fails, whoever writes.
+    bool WriteProtect() const
+    {
+        return ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
     void LeaveRoom(std::uintmax_t room) const
     {
         const std::uintmax_t free = fs::space(path).available;
@@ -911,10 +1067,14 @@ private:
     bool mounted = false;
 };
 
-// A full disk stops the run at the first write that fails for lack of
-// space: one box says which file, how far the run came and whether the log
-// names the files handled, and no box follows for each file after it.
-TEST_F(DorakImportTest, AFullDiskStopsTheRunWithOneBoxThatSaysOnlyWhatIsTrue)
+// A failure of the folder stops the run at the first write that fails: a
+// full disk, and a folder that cannot be written (a write-protected disk).
+// One box says which file, why, how far the run came and where the cases
+// written are named; no box follows for each file after it.  The log is
+// written whole at the end or not at all: the log of the run before stays
+// when there is no room for the new one, and the box then names the cases
+// written.  The dialog counts the files left, the one that failed among them.
+TEST_F(DorakImportTest, AFailureOfTheFolderStopsTheRunWithOneBoxThatSaysOnlyWhatIsTrue)
 {
     // The files of six new clients, imported where there is room, for the
     // size of their case files.
@@ -936,45 +1096,66 @@ TEST_F(DorakImportTest, AFullDiskStopsTheRunWithOneBoxThatSaysOnlyWhatIsTrue)
     const std::uintmax_t caseSize = (fs::file_size(CurrentFolder / "0061m0ebp.ani") + page - 1) / page * page;
     ASSERT_GE(caseSize, 2 * page);
     const fs::path roomy = CurrentFolder;
+    const std::string earlierLog = "ZELVARION Protokoll: Import aus DORAK vom 01.01.2024\r\n";
 
     const struct {
+        const char* what;
         std::uintmax_t room;
+        bool readOnly;
         const char* box;
         std::size_t written;
+        bool logSaved;
     } cases[] = {
-        // Room for two case files and the log twice over (its new text
-        // beside the old one): the third fails, the log is saved.
-        {2 * caseSize + 2 * page,
+        {"room for two case files and the log", 2 * caseSize + 2 * page, false,
          "Auf dem Datenträger ist kein Platz mehr: \"0063m0ebp.ani\" konnte nicht gespeichert werden. Der Import "
          "wurde nach 2 von 6 DORAK-Dateien abgebrochen; die übrigen wurden nicht importiert. Die bearbeiteten "
          "Dateien nennt Zuordnungsprotokoll.doc.",
-         2},
-        // No room even for the log: nothing is imported.
-        {0,
-         "Auf dem Datenträger ist kein Platz mehr: \"Zuordnungsprotokoll.doc\" konnte nicht gespeichert werden. Der "
-         "Import wurde nach 0 von 6 DORAK-Dateien abgebrochen; die übrigen wurden nicht importiert.",
-         0},
+         2, true},
+        {"room for two case files alone", 2 * caseSize, false,
+         "Auf dem Datenträger ist kein Platz mehr: \"0063m0ebp.ani\" konnte nicht gespeichert werden. Der Import "
+         "wurde nach 2 von 6 DORAK-Dateien abgebrochen; die übrigen wurden nicht importiert. "
+         "Zuordnungsprotokoll.doc wurde nicht gespeichert. Gespeichert wurden: 0061m0ebp.ani und 0062m0ebp.ani.",
+         2, false},
+        {"no room at all", 0, false,
+         "Auf dem Datenträger ist kein Platz mehr: \"0061m0ebp.ani\" konnte nicht gespeichert werden. Der "
+         "Import wurde nach 0 von 6 DORAK-Dateien abgebrochen; die übrigen wurden nicht importiert. "
+         "Zuordnungsprotokoll.doc wurde nicht gespeichert.",
+         0, false},
+        {"a write-protected disk", 4 * caseSize, true,
+         "In den Ordner kann nicht geschrieben werden (der Datenträger ist schreibgeschützt beim Anlegen der "
+         "temporären Datei, Fehlernummer 30): \"0061m0ebp.ani\" konnte nicht gespeichert werden. Der Import wurde "
+         "nach 0 von 6 DORAK-Dateien abgebrochen; die übrigen wurden nicht importiert. Zuordnungsprotokoll.doc "
+         "wurde nicht gespeichert.",
+         0, false},
     };
     int k = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.box);
+        SCOPED_TRACE(c.what);
         CurrentFolder = roomy.parent_path() / ("Voll_" + std::to_string(++k));
         const TSmallDisk disk(CurrentFolder);
         if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a small disk";
         write(CurrentFolder);
+        WriteBytes(CurrentFolder / ImportLogName, earlierLog);
         disk.LeaveRoom(c.room);
+        if (c.readOnly) {
+            ASSERT_TRUE(disk.WriteProtect());
+        }
         ui.Clear();
         Import();
         ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.front() << "\n" << ui.messages.back();
         EXPECT_EQ(ui.messages[0], c.box);
+        EXPECT_EQ(ImportModel().Controls["Info_Anzeige"].Text,
+                  std::to_string(6 - c.written) + " itm-Dateien zu konvertieren!");
         std::size_t written = 0;
         for (const fs::directory_entry& e : fs::directory_iterator(CurrentFolder))
             written += e.path().extension() == ".ani";
         EXPECT_EQ(written, c.written);
-        if (c.written > 0) {
+        if (c.logSaved) {
             EXPECT_NE(LogOf("0062m0ebp.itm").find(": Test PA importiert"), std::string::npos) << LogOf("0062m0ebp.itm");
             EXPECT_NE(LogOf("0063m0ebp.itm").find("nicht gespeichert"), std::string::npos) << LogOf("0063m0ebp.itm");
             EXPECT_EQ(LogOf("0064m0ebp.itm"), "(no line for 0064m0ebp.itm)");
+        } else {
+            EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / ImportLogName), earlierLog);
         }
         ClearAllCaseData();
     }

@@ -292,12 +292,21 @@ void MakeTextOneStop(QWidget& widget)
     if (memo->isReadOnly()) memo->setTextInteractionFlags(memo->textInteractionFlags() | Qt::TextSelectableByKeyboard);
 }
 
-// The scroll areas around the control scroll it into sight.
+// The scroll areas around the control scroll the whole of it into sight
+// (the area's own way would show only the cursor of a field, and leave the
+// field's edge cut); the top left corner first where it is larger.
 void ShowInScrollAreas(QWidget& control)
 {
     for (QWidget* holder = control.parentWidget(); holder != nullptr && !holder->isWindow();
-         holder = holder->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(holder)) area->ensureWidgetVisible(&control, 0, 0);
+         holder = holder->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(holder);
+        if (area == nullptr || area->widget() == nullptr || !area->widget()->isAncestorOf(&control)) continue;
+        const QRect place(control.mapTo(area->widget(), QPoint(0, 0)), control.size());
+        const QSize view = area->viewport()->size();
+        const int xMargin = std::min(place.width(), view.width()) / 2;
+        const int yMargin = std::min(place.height(), view.height()) / 2;
+        area->ensureVisible(place.left() + xMargin, place.top() + yMargin, xMargin, yMargin);
+    }
 }
 
 // The width of the frame that marks the control with the focus.
@@ -966,17 +975,32 @@ const char* const ScrolledPart = "zvScrolledPart";
 // Marks a window whose size follows what its layout wants.
 const char* const FollowsItsLayout = "zvFollowsItsLayout";
 
-// Puts a window that its layout places around what the layout wants (and
-// never smaller than it is), up to the free area of its screen, and keeps
-// it on the screen (once it has its place: a dialog that shows is placed
-// over its parent after its size is set).  A window shown maximised keeps
-// its size.
-void FitLayoutWindow(QWidget& window, bool placed)
+// The size of a window that its layout places: what the layout wants, up
+// to the free area of its screen, with the room of a scroll bar where that
+// cuts it.  It depends on the window's controls and its screen alone, so
+// that every opening gets the same.
+QSize LayoutWindowSize(const QWidget& window)
+{
+    const QSize wanted = window.sizeHint();
+    const QSize free = FreeClientSize(window);
+    return free.isValid() ? FittedSize(wanted, free, ScrollBarExtent(window)) : wanted;
+}
+
+// Puts a window that its layout places at that size when it opens; while
+// it shows, its layout may ask for more (a panel that shows), never for
+// less than the window is (no jump when the panel hides again, and the
+// size the user gave it stays), and never past the free area of its
+// screen.  It stays on the screen (once it has its place: a dialog that
+// shows is placed over its parent after its size is set).  A window shown
+// maximised keeps its size.
+void FitLayoutWindow(QWidget& window, bool opening, bool placed)
 {
     if (window.layout() == nullptr || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
-    const QSize wanted = window.size().expandedTo(window.sizeHint());
-    const QSize free = FreeClientSize(window);
-    const QSize size = free.isValid() ? FittedSize(wanted, free, ScrollBarExtent(window)) : wanted;
+    QSize size = LayoutWindowSize(window);
+    if (!opening) {
+        const QSize free = FreeClientSize(window);
+        size = size.expandedTo(free.isValid() ? window.size().boundedTo(free) : window.size());
+    }
     if (size != window.size()) window.resize(size);
     if (placed) KeepOnScreen(window);
 }
@@ -996,16 +1020,16 @@ protected:
     {
         if (watched != &window) return QObject::eventFilter(watched, event);
         if (event->type() == QEvent::LayoutRequest && window.isVisible()) {
-            FitLayoutWindow(window, true);
+            FitLayoutWindow(window, false, true);
         } else if (event->type() == QEvent::Show) {
             // Its size now (with what the parts that scroll hold now, also
             // what changed in them while the window was hidden); its place
             // once the dialog is placed over its parent.
             for (QScrollArea* part : window.findChildren<QScrollArea*>())
                 if (part->property(ScrolledPart).toBool()) part->updateGeometry();
-            FitLayoutWindow(window, false);
+            FitLayoutWindow(window, true, false);
             QMetaObject::invokeMethod(
-                this, [this] { if (window.isVisible()) FitLayoutWindow(window, true); }, Qt::QueuedConnection);
+                this, [this] { if (window.isVisible()) FitLayoutWindow(window, true, true); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }

@@ -104,8 +104,8 @@ constexpr THelpRow HelpRows[] = {
     {10, 10, "Exportieren", "Die Protokolle eines Falles werden als Dokument im Ordner \"Termine\" gespeichert.", Mark},
     // --- topic 11 ----------------------------------------------------------
     {11, 1, "Prinzipien", "Der Bericht wird aus Textbausteinen zusammengesetzt, die auf den Ergebnissen des Falles beruhen. Achtung: Jeder Vorschlag ist vor der Verwendung fachlich zu prüfen.", Mark},
-    {11, 2, "Praktische Handhabung", "Wählen Sie die Abschnitte des Berichts aus und übernehmen Sie die Vorschläge in den Text. Der Text kann frei bearbeitet und im Ordner \"Berichte\" gespeichert werden.", Mark},
-    {11, 3, "Textbausteine", "Die Textbausteine beschreiben Ressourcen, Defizite, Verlauf und Prognose in sachlicher Form. Tipp: Eigene Formulierungen ergänzen Sie direkt im Text.", Mark},
+    {11, 2, "Praktische Handhabung", "Wählen Sie den Adressaten und die Abschnitte des Berichts aus; der Text wird aus den gewählten Textbausteinen neu zusammengestellt und im Fenster angezeigt. \"Speichern\" legt ihn im Ordner \"Berichte\" ab; dort kann das gespeicherte Dokument mit jeder Textverarbeitung weiter bearbeitet werden.", Mark},
+    {11, 3, "Textbausteine", "Die Textbausteine beschreiben Ressourcen, Defizite, Verlauf und Prognose in sachlicher Form. Tipp: Eigene Formulierungen ergänzen Sie nach dem Speichern im Dokument im Ordner \"Berichte\".", Mark},
     // --- topic 12 ----------------------------------------------------------
     {12, 1, "Einführung", "Die Jahresstatistik zählt Klienten, Befragungen und Kontakte eines Jahres, gegliedert nach Setting, Therapieform und Ausführungsort.", Mark},
     {12, 2, "Auswertungsvoraussetzungen und Fehlerprotokoll", "Befragungen, die zu wenig ausgefüllt sind, werden nicht gezählt und im Fehlerprotokoll aufgeführt. Tipp: Prüfen Sie vor der Statistik die Vollständigkeit der Befragungen.", Mark},

@@ -36,7 +36,7 @@ bool FreeTextAllowed(const std::string& text) { return text.find_first_of("$\r\n
 
 bool CheckFreeTextSupplements(std::int32_t t, std::int32_t i, bool ratingView)
 {
-    if (FollowUpQuestions[t][i].empty()) return false;
+    if (!ItemTakesExtraFields(t, i)) return false;
     // The rating view stores only the item's own supplements; the edits
     // after them show the client's answers.
     const std::int32_t count = ExtraFieldCounts[t][i];

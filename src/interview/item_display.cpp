@@ -349,8 +349,9 @@ void ShowInterviewItem(std::int32_t t, std::int32_t i)
     // 11 to 14. Follow-up question and supplements.
     ShowExtraFields(t, i, rating, type);
 
-    // 15. The supplement block.
-    ExtraFieldsVisibleFlag = !FollowUpQuestions[t][i].empty();
+    // 15. The supplement block: shown for an item that takes extra fields,
+    // unless a live rule of the wording switches it off.
+    ExtraFieldsVisibleFlag = ItemTakesExtraFields(t, i);
     RebuildItemWording(rating);
     if (ExtraFieldsVisibleFlag) {
         f.L_Zusatzfrage.Visible = true;

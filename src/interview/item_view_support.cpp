@@ -84,7 +84,7 @@ namespace {
 void TakeShownSupplements(std::int32_t t, std::int32_t i, std::int32_t last, TSupplementTexts& extras)
 {
     for (std::string& s : extras) s.clear();
-    if (FollowUpQuestions[t][i].empty()) return;
+    if (!ItemTakesExtraFields(t, i)) return;
     for (std::int32_t k = 1; k <= last && k <= 8; ++k) extras[k] = Anam_EingabeModel().Zusatz[k].Text;
 }
 
@@ -137,6 +137,11 @@ void EmptyBadNumbers(std::int32_t t, std::int32_t i, const TSupplementRange& uns
 }
 
 } // namespace
+
+bool ItemTakesExtraFields(std::int32_t t, std::int32_t i)
+{
+    return !FollowUpQuestions[t][i].empty() || ItemTypes[t][i] == ItemTypeOpen;
+}
 
 bool ExtraFieldIsBounded(std::int32_t t, std::int32_t i, std::int32_t k)
 {

@@ -38,6 +38,11 @@ TShownItemRead ReadShownClientItem(std::int32_t topic, std::int32_t item, std::s
 // -1 the value and the supplements stay as they are.
 TShownItemRead ReadShownFactItem(std::int32_t topic, std::int32_t item, std::int32_t& rating, std::string& value,
                                  TSupplementTexts& extras);
+// Whether the item shows its extra fields and keeps what is typed into them:
+// an item with a follow-up question, and an open item, which is answered in
+// its extra fields alone, follow-up question or not.  The display shows the
+// block by it, and the stores and the free-text check take the edits by it.
+bool ItemTakesExtraFields(std::int32_t topic, std::int32_t item);
 // A supplement that holds a number (it has a lower or an upper bound).
 bool ExtraFieldIsBounded(std::int32_t topic, std::int32_t item, std::int32_t field);
 // The supplements of the item that the options or the wording of a later

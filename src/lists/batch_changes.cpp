@@ -512,7 +512,37 @@ TRenameJournal JournalOfPlan(const std::vector<TPlannedChange>& changes, TRename
     return journal;
 }
 
+// The groups an earlier run left to set right, numbered on from `after`
+// (their old numbers may be the plan's), each marked as left.
+void AddKeptGroups(TRenameJournal& journal, const TBatchPlan& plan, std::int32_t after)
+{
+    std::map<std::int32_t, std::int32_t> number;   // old group -> new
+    for (const TJournalRename& kept : plan.Earlier.Kept) {
+        const auto [at, added] = number.try_emplace(kept.Group, after + 1);
+        if (added) ++after;
+        TJournalRename line = kept;
+        line.Group = at->second;
+        journal.Renames.push_back(std::move(line));
+        journal.Ends[at->second] = TGroupEnd::Left;
+    }
+}
+
 } // namespace
+
+void SettleJournal(const TBatchPlan& plan, TRenameJournalKind kind)
+{
+    const fs::path folder = BatchCaseFolder();
+    if (plan.Earlier.Kept.empty()) {
+        RemoveRenameJournal(folder);
+        return;
+    }
+    TRenameJournal kept;
+    kept.Kind = kind;
+    AddKeptGroups(kept, plan, 0);
+    kept.Ended = true;
+    std::string error;
+    if (!WriteRenameJournal(folder, kept, error)) zv::ShowMessage(error);
+}
 
 TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
                             const std::function<void(std::int32_t, std::int32_t)>& progress)
@@ -524,8 +554,9 @@ TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
     const bool journalled = plan.RenameCount() > 0;
     std::set<std::int32_t> journalledGroups;
     if (journalled) {
-        const TRenameJournal journal = JournalOfPlan(changes, journalKind);
+        TRenameJournal journal = JournalOfPlan(changes, journalKind);
         for (const TJournalRename& r : journal.Renames) journalledGroups.insert(r.Group);
+        AddKeptGroups(journal, plan, plan.CurrentGroup());
         std::string error;
         if (!WriteRenameJournal(folder, journal, error, &disk)) {
             zv::ShowMessage(error + " Es wurde nichts geändert!");
@@ -588,6 +619,6 @@ TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
     // nothing: the renaming tool resumes from it, and a conversion that
     // could not take its group back shows which client needs a look.
     const bool setRight = result.Ok || (journalKind == TRenameJournalKind::Conversion && undoneWhole);
-    if (journalled && setRight) RemoveRenameJournal(folder);
+    if (journalled && setRight) SettleJournal(plan, journalKind);
     return result;
 }

@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,18 @@ struct TPlannedChange {
     TChangeState State = TChangeState::Planned;
 };
 
+// What a run takes over from an earlier run of its kind that its journal
+// shows unfinished (rename_journal.h, TLeftConversion).
+struct TEarlierRun {
+    std::set<std::string> LeftOut;     // clients ("0031m") the run leaves out
+    std::set<std::string> RenamedTo;   // new names (lower case) it gave files that are planned from them
+    std::vector<TJournalRename> Kept;  // its groups left to set right, kept in the journal
+};
+
 class TBatchPlan {
 public:
+    TEarlierRun Earlier;
+
     // The changes after this call form a group of their own (one client).
     void BeginGroup() { ++group; }
     void Rewrite(const std::string& name, std::string content, const std::string& note = {});
@@ -147,12 +158,19 @@ struct TApplyResult {
 };
 
 // Step 4.  progress(done, total) after every change.  A plan with renames
-// writes its journal of that kind first, marks each of its groups there as
-// the group ends, and removes the journal once every change is made; a
-// conversion's journal also when its failed group was wholly taken back.
+// writes its journal of that kind first (with the groups of an earlier run
+// it keeps, marked as left), marks each of its groups there as the group
+// ends, and settles the journal (SettleJournal) once every change is made;
+// a conversion's journal also when its failed group was wholly taken back.
 // Otherwise the journal stays, marked as ended (rename_journal.h).
 TApplyResult ApplyBatchPlan(TBatchPlan& plan, TRenameJournalKind journalKind,
                             const std::function<void(std::int32_t, std::int32_t)>& progress = {});
+
+// The journal of the case folder once a plan's run has set right what it
+// could: it stays only while something in it is left to set right, that is
+// while the plan keeps groups of an earlier run (then it holds just those,
+// marked as left and ended); otherwise it is removed.
+void SettleJournal(const TBatchPlan& plan, TRenameJournalKind kind);
 
 // A test seam: called after every change made (the argument counts them
 // from 1).

@@ -54,9 +54,12 @@ bool SetUpConversion(const char* caption)
     InitCatalogue();
     FolderCaseFileCount = CountInterviewFiles();
     if (FolderCaseFileCount == 0) return false;
+    // The run lists its changes in the memo before it asks: the window
+    // shows it at full width whatever mode it was in before.
+    ResetBatchToolLayout();
     StartBatchToolMode();
     VollstaendigkeitpruefenModel().Caption = caption;
-    SetBatchInfo(std::to_string(FolderCaseFileCount) + " Dateien zu konvertieren!");
+    SetBatchInfo(FilesText(FolderCaseFileCount) + " zu konvertieren!");
     ShowOnlyStartButton("");
     ShowBatchTool();
     return true;
@@ -64,27 +67,16 @@ bool SetUpConversion(const char* caption)
 
 using TPlanner = void (*)(TBatchPlan&, TPlanProgress);
 
-// The journal an interrupted run of the conversion that renames left
-// (rename_journal.h): it goes once that conversion has run through again.
-void RemoveLeftConversionJournal()
-{
-    const std::filesystem::path folder = BatchCaseFolder();
-    TRenameJournal journal;
-    if (ReadRenameJournal(folder, journal) == TRenameJournalRead::Read &&
-        journal.Kind == TRenameJournalKind::Conversion && journal.Ended)
-        RemoveRenameJournal(folder);
-}
-
-// Before a conversion that renames plans the folder: a client that an
-// earlier run of it left half converted (its group in the journal neither
-// done nor taken back, its files partly under the old and partly under the
-// new names) is put back under its old names first, each moved file only
-// while it is still the file that run moved, so that the plan sees the
-// client as that run did and converts it as an uninterrupted run would.  A
-// client wholly under its new names is planned from them.  A client that
-// cannot be put back, a journal that cannot be read, or one of a renaming
-// refuses the plan: nothing is changed, the journal stays.
-void SetHalfConvertedClientsBack(TBatchPlan& plan)
+// Before a conversion that renames plans the folder: what an earlier run of
+// it left unfinished is set right as rename_journal.h (TLeftConversion)
+// says, into the plan's Earlier: a client whose moved files are still the
+// ones that run moved goes back under its old names, so that the plan sees
+// it as that run did; a client wholly under its new names is planned from
+// them; a client that cannot be set right safely is left out and kept in
+// the journal.  `notice` gets what the user reads before "Start!".  A
+// journal that cannot be read, or one of a renaming, refuses the plan:
+// nothing is changed, the journal stays.
+void SetRightEarlierConversion(TBatchPlan& plan, std::string& notice)
 {
     const std::filesystem::path folder = BatchCaseFolder();
     TRenameJournal journal;
@@ -101,49 +93,68 @@ void SetHalfConvertedClientsBack(TBatchPlan& plan)
         return;
     }
     TListedFolder disk(folder);
-    std::vector<std::pair<TJournalGroup, std::string>> back;   // the moved renames of a group, its client
-    std::vector<std::string> unfinished;
+    std::vector<std::string> setBack;
+    std::string held;
+    const auto hold = [&](const TJournalGroup& group, const std::string& client, const std::string& why) {
+        plan.Earlier.LeftOut.insert(client);
+        std::vector<std::string> names;
+        for (const TJournalRename* r : group.Renames) {
+            plan.Earlier.Kept.push_back(*r);
+            if (!IsRewriteLine(*r)) names.push_back("\"" + r->From + "\" / \"" + r->To + "\"");
+        }
+        held += " Nicht konvertiert wird der Klient " + client + ": " + why + ". Seine Dateien (alter / neuer Name): " +
+                ShortListText(names) +
+                ". Bitte stellen Sie alle Dateien dieses Klienten von Hand wieder unter ihre alten Namen (steht eine "
+                "Datei unter beiden Namen, behalten Sie die gültige) und führen Sie danach die Konvertierung erneut "
+                "aus.";
+        plan.Remark(client + ": nicht konvertiert - die Dateien stehen zum Teil unter den alten, zum Teil unter den "
+                             "neuen Namen");
+    };
     for (const TJournalGroup& group : JournalGroups(journal)) {
         const auto end = journal.Ends.find(group.Group);
         if (end != journal.Ends.end() && end->second != TGroupEnd::Left) continue;
-        TJournalGroup moved{group.Group, {}};
-        bool underOld = false, stuck = false;
-        for (const TJournalRename* r : group.Renames) {
-            if (IsRewriteLine(*r)) continue;
-            const bool atFrom = !disk.File(r->From).empty(), atTo = !disk.File(r->To).empty();
-            stuck = stuck || (atFrom && atTo);
-            if (atTo && !atFrom) moved.Renames.push_back(r);
-            underOld = underOld || (atFrom && !atTo);
-        }
-        if (!stuck && (moved.Renames.empty() || !underOld)) continue;   // wholly under one set of names
-        for (const TJournalRename* r : moved.Renames) stuck = stuck || RenameStateOnDisk(disk, *r) != TRenameState::Done;
         const std::string client = JournalClientOf(group.Renames.front()->From);
-        if (stuck) unfinished.push_back(client);
-        else back.emplace_back(std::move(moved), client);
-    }
-    if (!unfinished.empty()) {
-        plan.Refuse("Die Klienten " + ShortListText(unfinished) +
-                    " wurden bei einer früheren Konvertierung nur zum Teil umbenannt, und ihre Dateien lassen sich "
-                    "nicht sicher wieder unter die alten Namen stellen (sie wurden seitdem geändert, oder eine Datei "
-                    "steht unter beiden Namen). Damit kein Klient falsch konvertiert wird, wurde keine Datei "
-                    "geändert; die Datei \"" + std::string(RenameJournalName) +
-                    "\" bleibt. Bitte prüfen Sie die Dateien dieser Klienten.");
-        return;
-    }
-    for (const auto& [moved, client] : back) {
-        for (auto r = moved.Renames.rbegin(); r != moved.Renames.rend(); ++r) {
-            std::string reason;
-            if (disk.Move((*r)->To, (*r)->From, reason)) continue;
-            plan.Refuse("\"" + (*r)->To + "\" des nur zum Teil konvertierten Klienten " + client +
-                        " kann nicht wieder \"" + (*r)->From + "\" heißen (" + reason +
-                        "). Es wurde keine weitere Datei geändert; die Datei \"" + std::string(RenameJournalName) +
-                        "\" bleibt. Bitte prüfen Sie die Dateien dieses Klienten.");
-            return;
+        switch (JudgeLeftConversion(disk, group)) {
+        case TLeftConversion::AsItIs: break;
+        case TLeftConversion::FromNewNames:
+            for (const TJournalRename* r : group.Renames)
+                if (!IsRewriteLine(*r)) plan.Earlier.RenamedTo.insert(Lower(r->To));
+            break;
+        case TLeftConversion::Held:
+            hold(group, client,
+                 "eine frühere Konvertierung hat seine Dateien nur zum Teil umbenannt, und sie lassen sich nicht "
+                 "sicher wieder unter die alten Namen stellen (sie wurden seitdem geändert, oder eine Datei steht "
+                 "unter beiden Namen)");
+            break;
+        case TLeftConversion::SetBack: {
+            std::string failed;
+            for (auto r = group.Renames.rbegin(); failed.empty() && r != group.Renames.rend(); ++r) {
+                std::string reason;
+                if (IsRewriteLine(**r) || disk.File((*r)->To).empty() || disk.Move((*r)->To, (*r)->From, reason))
+                    continue;
+                failed = "\"" + (*r)->To + "\" kann nicht wieder \"" + (*r)->From + "\" heißen (" + reason + ")";
+            }
+            if (!failed.empty()) {
+                hold(group, client, failed);
+                break;
+            }
+            MarkRenameJournal(folder, RenameJournalMark(group.Group, TGroupEnd::Undone));
+            setBack.push_back(client);
+            plan.Remark(client + ": wieder unter den alten Namen, um wie in einem Lauf ohne Unterbrechung "
+                                 "konvertiert zu werden");
+            break;
         }
-        MarkRenameJournal(folder, RenameJournalMark(moved.Group, TGroupEnd::Undone));
-        plan.Remark(client + ": wieder unter den alten Namen, um wie in einem Lauf ohne Unterbrechung konvertiert zu "
-                             "werden");
+        }
     }
+    if (!setBack.empty())
+        notice += "Eine frühere Konvertierung wurde nicht zu Ende geführt. Die Dateien der Klienten " +
+                  ShortListText(setBack) +
+                  ", die sie schon umbenannt hatte, stehen jetzt wieder unter ihren alten Namen und werden wie in "
+                  "einem Lauf ohne Unterbrechung konvertiert.";
+    if (!held.empty())
+        notice += (notice.empty() ? "Eine frühere Konvertierung wurde nicht zu Ende geführt." : "") + held +
+                  " Bis dahin bleibt die Datei \"" + std::string(RenameJournalName) +
+                  "\"; alle anderen Klienten werden konvertiert.";
 }
 
 // The frame of the three runs: plan (reading only), dry list, check, the
@@ -151,24 +162,30 @@ void SetHalfConvertedClientsBack(TBatchPlan& plan)
 void RunConversion(std::int32_t n, TPlanner planner, bool renames = false)
 {
     if (FindCaseFiles("*.ani").empty()) return;
-    if (n > 0) SetBatchInfo(std::to_string(n) + " Dateien zu prüfen!");
+    if (n > 0) SetBatchInfo(FilesText(n) + " zu prüfen!");
     TBatchPlan plan;
-    if (renames) SetHalfConvertedClientsBack(plan);
+    std::string notice;
+    if (renames) SetRightEarlierConversion(plan, notice);
     if (!plan.Refused()) {
         const CaseFolderSnapshot snapshot(CurrentFolder);
         planner(plan, &SetBatchProgress);
     }
     const std::string heading = "Geplante Änderungen:";
     ShowBatchPlan(plan, heading);
+    // What was set right before the question, and who is left out: read
+    // before the answer.
+    if (!notice.empty()) zv::ShowMessage(notice);
     if (!plan.Refused() && plan.Empty()) {
         SetBatchInfo("Keine Datei muss geändert werden.");
         SetBatchResults("Keine Datei muss geändert werden.");
-        if (renames) RemoveLeftConversionJournal();
+        if (renames && RenameJournalExists(BatchCaseFolder())) SettleJournal(plan, TRenameJournalKind::Conversion);
     } else if (CheckBatchPlan(plan) && zv::Ui().AskYesNo(VollstaendigkeitpruefenModel().Caption, "Start!")) {
         const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Conversion, &SetBatchProgress);
         ShowBatchPlan(plan, heading);
         if (result.Ok) ShowBatchFilesDone(result.Files, "geändert");
-        if (result.Ok && renames) RemoveLeftConversionJournal();
+        // A plan with renames has settled its own journal.
+        if (result.Ok && renames && plan.RenameCount() == 0 && RenameJournalExists(BatchCaseFolder()))
+            SettleJournal(plan, TRenameJournalKind::Conversion);
     }
     BatchControl("Abbrechen").Text = "Beenden";
     ShowBatchToolState();
@@ -220,7 +237,7 @@ void ForEachClient(TBatchPlan& plan, TPlanProgress progress, const TPlanClient& 
         const std::string name = path.filename().string();
         ParseClientNumberAndGender(Lower(name));
         const std::string key = CurrentClientNumber + CurrentClientSex;
-        if (CurrentClientNumber.empty() || key == done) continue;
+        if (CurrentClientNumber.empty() || key == done || plan.Earlier.LeftOut.count(Lower(key))) continue;
         std::string prefix, unreadable;
         std::int32_t last = 0;
         const bool readable = ReadClient(name, prefix, last, unreadable, [&] {
@@ -235,7 +252,8 @@ void ForEachClient(TBatchPlan& plan, TPlanProgress progress, const TPlanClient& 
         plan.BeginGroup();
         perClient(plan, folder, prefix, last);
         if (plan.Refused()) return;
-        plan.BuildWhenApplied(first, [name, perClient](TBatchPlan& again) {
+        plan.BuildWhenApplied(first, [name, perClient, renamedTo = plan.Earlier.RenamedTo](TBatchPlan& again) {
+            again.Earlier.RenamedTo = renamedTo;
             std::string prefixAgain, unreadableAgain;
             std::int32_t lastAgain = 0;
             if (!ReadClient(name, prefixAgain, lastAgain, unreadableAgain)) {
@@ -437,6 +455,11 @@ void PlanClientTerminations(TBatchPlan& plan, TPlannedFolder& folder, const std:
             BuildRecordHeaderLines(r);
         }
     }
+    // A file an earlier, unfinished run renamed and that is planned from its
+    // new name gets the header lines of that name, as the renaming gives.
+    for (std::int32_t i = 0; i <= last; ++i)
+        if (Interviews[i].Loaded && plan.Earlier.RenamedTo.count(Lower(Interviews[i].FileName)))
+            BuildRecordHeaderLines(Interviews[i]);
     // 2. The number of interviews of the client's own therapy form.
     std::int32_t nForm = kCount;
     const auto own = folder.Matching(LiteralMask(prefix) + "*.ani");

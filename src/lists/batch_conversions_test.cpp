@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 #include "casedata/catalogue/test_catalogue.h"
 #include "casedata/derive/test_completion.h"
 #include "casedata/casefile/rename_journal.h"
+#include "casedata/casefile/scrambler.h"
 #include "casedata/model/run_state.h"
 #include "lists/batch_changes.h"
 #include "lists/lists_test_fixture.h"
@@ -229,13 +231,20 @@ TEST_F(TerminationTest, AConversionStoppedAfterAClientsRenamesIsNamedAtTheStartA
                                       left);
     }
 
-    // The conversion run again finishes the client from its new names, and
-    // the journal goes.
+    // The conversion run again puts the client back under its old names,
+    // says so before "Start!", converts it as a run without a stop would,
+    // and the journal goes.
     CurrentFolder = Folder();
     ui.Clear();
     ui.QueueYesNo(true);
     ConvertTerminations(3);
-    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].rfind("Eine frühere Konvertierung wurde nicht zu Ende geführt. Die Dateien der Klienten "
+                                   "0012m, die sie schon umbenannt hatte, stehen jetzt wieder unter ihren alten Namen",
+                                   0),
+              0u)
+        << ui.messages[0];
+    EXPECT_FALSE(RenameJournalExists(Folder()));
     EXPECT_EQ(Names(), (std::vector<std::string>{"0012m0ebp.ani", "0012m1ebp.ani", "0012m2zbp.ani", "0020w0ebp.ani",
                                                  "0020w1zbp.ani"}));
     Befragung& term = Read("0012m2zbp.ani");
@@ -244,16 +253,30 @@ TEST_F(TerminationTest, AConversionStoppedAfterAClientsRenamesIsNamedAtTheStartA
     EXPECT_EQ(Read("0012m1ebp.ani").ExtraFields[TopicVF][2][1], "1");
 }
 
-// The folder's files and their bytes; with `plain`, a case file from its
-// first plain header line on (the personal values before it are scrambled
-// anew at every write).
+// The folder's files and their bytes; with `plain`, a case file with its
+// scrambled lines (the header lines and the personal values before
+// "Vortermine", scrambled anew at every write) in their plain form.
 std::map<std::string, std::string> FolderBytes(const fs::path& folder, bool plain = false)
 {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(folder)) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::string bytes(std::istreambuf_iterator<char>(in), {});
-        if (const std::size_t at = bytes.find("\r\nVortermine: "); plain && at != std::string::npos) bytes.erase(0, at);
+        if (const std::size_t at = bytes.find("\r\nVortermine: "); plain && at != std::string::npos) {
+            std::string unscrambled;
+            std::size_t from = 0;
+            for (int line = 0; from < at; ++line) {
+                const std::size_t end = bytes.find("\r\n", from);
+                const std::string text = bytes.substr(from, end - from);
+                const std::size_t colon = line < 2 ? std::string::npos : text.find(": ");
+                unscrambled += colon == std::string::npos
+                                   ? UnscramblePersonalText(text)
+                                   : text.substr(0, colon + 2) + UnscramblePersonalText(text.substr(colon + 2));
+                unscrambled += "\r\n";
+                from = end + 2;
+            }
+            bytes = unscrambled + bytes.substr(at + 2);
+        }
         files[entry.path().filename().string()] = std::move(bytes);
     }
     return files;
@@ -306,41 +329,192 @@ protected:
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_NE(ui.messages[0].find("Nicht zurückgenommen werden konnten"), std::string::npos) << ui.messages[0];
         for (const char* name : {"0031m2ebp.ani", "0031m0kbp.ani", "0031m1khs.ani"}) fs::remove(Folder() / name);
-        EXPECT_EQ(Names(), (std::vector<std::string>{"0031m0ebp.ani", "0031m1ehs.ani", "0031m2kbp.ani",
-                                                     "0040w0ebp.ani", RenameJournalName}));
+        StartAnew({"0031m0ebp.ani", "0031m1ehs.ani", "0031m2kbp.ani", "0040w0ebp.ani", RenameJournalName});
+    }
+    // The folder holds these files after the stop; then the program starts
+    // anew.
+    void StartAnew(const std::vector<std::string>& names)
+    {
+        EXPECT_EQ(Names(), names);
         ui.Clear();
         ASSERT_TRUE(RunStartChecks());
         CurrentFolder = Folder();
         ui.Clear();
     }
+    // A run stopped once the control client's three files are renamed,
+    // before any is rewritten: by a crash, or by a rewrite that fails (a
+    // folder stands where the file goes) while the old names are taken, so
+    // that the undo fails too.  Then the program starts anew.
+    void StopOnceTheClientIsRenamed(bool crash, std::int32_t after = 3)
+    {
+        struct TStop {};
+        const fs::path aside = folder.Path() / "beiseite.ani";
+        const char* const oldNames[] = {"0031m0kbp.ani", "0031m1khs.ani", "0031m2kbp.ani"};
+        BatchChangeHooks().AfterChange = [&](std::int32_t done) {
+            if (done != after) return;
+            if (crash) throw TStop{};
+            fs::rename(Folder() / "0031m0ebp.ani", aside);
+            fs::create_directory(Folder() / "0031m0ebp.ani");
+            for (const char* name : oldNames) std::ofstream(Folder() / name, std::ios::binary) << "fremd";
+        };
+        ui.QueueYesNo(true);
+        if (crash) {
+            EXPECT_THROW(ConvertTerminations(4), TStop);
+        } else {
+            ConvertTerminations(4);
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_NE(ui.messages[0].find("Nicht zurückgenommen werden konnten"), std::string::npos) << ui.messages[0];
+            for (const char* name : oldNames) fs::remove(Folder() / name);
+            fs::remove(Folder() / "0031m0ebp.ani");
+            fs::rename(aside, Folder() / "0031m0ebp.ani");
+        }
+        BatchChangeHooks() = {};
+        StartAnew({"0031m0ebp.ani", "0031m1ehs.ani", "0031m2ebp.ani", "0040w0ebp.ani", RenameJournalName});
+    }
+    static std::map<std::string, std::string> OfClient(const std::map<std::string, std::string>& files,
+                                                       const std::string& client)
+    {
+        std::map<std::string, std::string> of;
+        for (const auto& [name, bytes] : files)
+            if (name.rfind(client, 0) == 0) of[name] = bytes;
+        return of;
+    }
 };
 
-TEST_F(HalfConvertedTest, ARerunConvertsAClientLeftHalfRenamedAsARunWithoutAStopWould)
+// What the user reads before "Start!" when a client was put back.
+constexpr const char* SetBackNotice =
+    "Eine frühere Konvertierung wurde nicht zu Ende geführt. Die Dateien der Klienten 0031m, die sie schon "
+    "umbenannt hatte, stehen jetzt wieder unter ihren alten Namen und werden wie in einem Lauf ohne Unterbrechung "
+    "konvertiert.";
+
+TEST_F(HalfConvertedTest, ARerunLeavesAClientStoppedAfterItsRenamesAsARunWithoutAStopWould)
+{
+    const auto expected = Uninterrupted();
+    struct TCase {
+        const char* What;
+        std::function<void()> Stop;
+        bool SetBack;   // else converted from its new names
+    };
+    const TCase cases[] = {
+        {"half renamed, its undo failed", [this] { FailAfterTheSecondRename(); }, true},
+        {"wholly renamed, then a crash", [this] { StopOnceTheClientIsRenamed(true); }, true},
+        {"wholly renamed, its rewrite and its undo failed", [this] { StopOnceTheClientIsRenamed(false); }, true},
+        {"wholly renamed, a crash after its first rewrite", [this] { StopOnceTheClientIsRenamed(true, 4); }, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Restore();
+        c.Stop();
+        if (HasFatalFailure()) return;
+        ui.QueueYesNo(true);
+        ConvertTerminations(4);
+        // Said before the question, which follows it.
+        EXPECT_EQ(ui.messages, c.SetBack ? std::vector<std::string>{SetBackNotice} : std::vector<std::string>{});
+        EXPECT_EQ(ui.questions, std::vector<std::string>{Model().Caption + "|Start!"});
+        // Every file byte for byte, its header lines too; no journal left.
+        EXPECT_EQ(FolderBytes(Folder(), true), expected);
+        EXPECT_EQ(Model().Results.find("0031m: wieder unter den alten Namen") != std::string::npos, c.SetBack)
+            << Model().Results;
+    }
+}
+
+TEST_F(HalfConvertedTest, AClientSavedSinceIsLeftOutAndNamedTheOthersAreConvertedAndTheJournalKeepsOnlyIt)
 {
     const auto expected = Uninterrupted();
     FailAfterTheSecondRename();
-    ui.QueueYesNo(true);
-    ConvertTerminations(4);
-    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
-    EXPECT_EQ(FolderBytes(Folder(), true), expected);
-    EXPECT_NE(Model().Results.find("0031m: wieder unter den alten Namen"), std::string::npos) << Model().Results;
-}
-
-TEST_F(HalfConvertedTest, ARerunThatCannotPutAClientBackNamesItAndKeepsTheJournal)
-{
-    FailAfterTheSecondRename();
-    // One of the moved files is saved anew by another program.
+    // The therapist saves one of the moved files.
     std::ofstream(Folder() / "0031m1ehs.ani", std::ios::binary | std::ios::app) << "Zeile\r\n";
     const auto before = FolderBytes(Folder());
     ui.QueueYesNo(true);
     ConvertTerminations(4);
-    EXPECT_TRUE(ui.questions.empty());
-    EXPECT_EQ(FolderBytes(Folder()), before);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].rfind("Die Klienten 0031m wurden bei einer früheren Konvertierung nur zum Teil umbenannt", 0),
-              0u)
+    const std::string& said = ui.messages[0];
+    for (const char* part : {"Nicht konvertiert wird der Klient 0031m:",
+                             "\"0031m0kbp.ani\" / \"0031m0ebp.ani\", \"0031m1khs.ani\" / \"0031m1ehs.ani\", "
+                             "\"0031m2kbp.ani\" / \"0031m2ebp.ani\"",
+                             "Bitte stellen Sie alle Dateien dieses Klienten von Hand wieder unter ihre alten Namen",
+                             "führen Sie danach die Konvertierung erneut aus",
+                             "alle anderen Klienten werden konvertiert"})
+        EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+    EXPECT_EQ(ui.questions, std::vector<std::string>{Model().Caption + "|Start!"});
+    // The held client as it was, the other one as a run without a stop
+    // leaves it.
+    const auto after = FolderBytes(Folder(), true);
+    EXPECT_EQ(OfClient(FolderBytes(Folder()), "0031m"), OfClient(before, "0031m"));
+    EXPECT_EQ(OfClient(after, "0040w"), OfClient(expected, "0040w"));
+    EXPECT_EQ(Control("Info_Anzeige").Text, "2 Dateien geändert!");
+    // The journal holds the held client alone, and every start names it.
+    TRenameJournal journal;
+    ASSERT_EQ(ReadRenameJournal(Folder(), journal), TRenameJournalRead::Read);
+    EXPECT_TRUE(journal.Ended);
+    ASSERT_FALSE(journal.Renames.empty());
+    for (const TJournalRename& r : journal.Renames) EXPECT_EQ(JournalClientOf(r.From), "0031m") << r.From;
+    ui.Clear();
+    ASSERT_TRUE(RunStartChecks());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("Die Dateien der Klienten 0031m stehen zum Teil unter den alten und zum Teil unter "
+                                  "den neuen Namen"),
+              std::string::npos)
         << ui.messages[0];
-    EXPECT_EQ(Control("Info_Anzeige").Text.find("geändert!"), std::string::npos);
+    EXPECT_NE(ui.messages[0].find("Die Datei bleibt, solange ein Klient darin noch richtigzustellen ist."),
+              std::string::npos)
+        << ui.messages[0];
+    EXPECT_EQ(ui.messages[0].find("0040w"), std::string::npos) << ui.messages[0];
+
+    // Once the therapist has put the client's files under their old names,
+    // a rerun converts it and the journal goes.
+    CurrentFolder = Folder();
+    fs::rename(Folder() / "0031m0ebp.ani", Folder() / "0031m0kbp.ani");
+    fs::rename(Folder() / "0031m1ehs.ani", Folder() / "0031m1khs.ani");
+    ui.Clear();
+    ui.QueueYesNo(true);
+    ConvertTerminations(4);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    EXPECT_FALSE(RenameJournalExists(Folder()));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"0031m0ebp.ani", "0031m1ehs.ani", "0031m2ebp.ani", "0031m3zbp.ani",
+                                                 "0040w0ebp.ani", "0040w1zbp.ani"}));
+}
+
+TEST_F(ConversionTest, AClientLeftUnfinishedIsSetRightOnlyWhereThatIsSafe)
+{
+    // A control client of three files, each renamed k -> e by a run that
+    // stopped; its journal group holds their stamps.
+    struct TCase {
+        const char* What;
+        std::vector<int> Moved;      // the renames made (file 0, 1, 2)
+        std::vector<int> Changed;    // files saved since, under the name they stand
+        std::vector<int> Both;       // files under their old and their new name
+        TLeftConversion Expected;
+    };
+    const TCase cases[] = {
+        {"not begun", {}, {}, {}, TLeftConversion::AsItIs},
+        {"not begun, a file saved since", {}, {1}, {}, TLeftConversion::AsItIs},
+        {"half renamed", {0, 1}, {}, {}, TLeftConversion::SetBack},
+        {"half renamed, a file not moved saved since", {0, 1}, {2}, {}, TLeftConversion::SetBack},
+        {"wholly renamed", {0, 1, 2}, {}, {}, TLeftConversion::SetBack},
+        {"wholly renamed, a file rewritten since", {0, 1, 2}, {0}, {}, TLeftConversion::FromNewNames},
+        {"half renamed, a moved file saved since", {0, 1}, {1}, {}, TLeftConversion::Held},
+        {"a file under both names", {0}, {}, {1}, TLeftConversion::Held},
+    };
+    const std::string from[] = {"0031m0kbp.ani", "0031m1kbp.ani", "0031m2kbp.ani"};
+    const std::string to[] = {"0031m0ebp.ani", "0031m1ebp.ani", "0031m2ebp.ani"};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        for (const auto& entry : fs::directory_iterator(Folder())) fs::remove(entry.path());
+        TRenameJournal journal;
+        for (int k = 0; k < 3; ++k) {
+            std::ofstream(Folder() / from[k], std::ios::binary) << "Befragung " << k << "\r\n";
+            journal.Renames.push_back({1, from[k], to[k], FileStampOf(Folder() / from[k])});
+        }
+        for (int k : c.Moved) fs::rename(Folder() / from[k], Folder() / to[k]);
+        for (int k : c.Both) std::ofstream(Folder() / to[k], std::ios::binary) << "fremd";
+        for (int k : c.Changed) {
+            const fs::path file = Folder() / (fs::exists(Folder() / to[k]) ? to[k] : from[k]);
+            std::ofstream(file, std::ios::binary | std::ios::app) << "gespeichert\r\n";
+        }
+        const TListedFolder disk(Folder());
+        EXPECT_EQ(JudgeLeftConversion(disk, JournalGroups(journal).front()), c.Expected);
+    }
 }
 
 TEST_F(TerminationTest, TheStartAfterACrashNamesAClientWithSomeOfItsFilesRewritten)

@@ -218,10 +218,9 @@ void StartBatchToolMode()
     m.Controls["Abbrechen"].Text = "Abbrechen";
 }
 
-void ShowBatchFilesDone(std::int32_t done, const char* what)
-{
-    SetBatchInfo(std::to_string(done) + " Dateien " + what + "!");
-}
+std::string FilesText(std::int32_t n) { return std::to_string(n) + (n == 1 ? " Datei" : " Dateien"); }
+
+void ShowBatchFilesDone(std::int32_t done, const char* what) { SetBatchInfo(FilesText(done) + " " + what + "!"); }
 
 void ShowBatchToolState() { Windows().Sync(TWindowId::BatchTool); }
 

@@ -110,6 +110,8 @@ void StartBatchToolMode();
 
 // Helpers of the runs.
 TControlState& BatchControl(const std::string& name);
+// "1 Datei", "<n> Dateien": a number of files in the texts of the window.
+std::string FilesText(std::int32_t n);
 // The end of a run that changed files: Info_Anzeige "<done> Dateien <what>!".
 void ShowBatchFilesDone(std::int32_t done, const char* what);
 void SetBatchInfo(const std::string& text);

@@ -105,10 +105,13 @@ void ResumeInterruptedRenaming()
     const std::string heading = "Fortsetzung einer unterbrochenen Umbenennung:";
     ShowBatchPlan(plan, heading);
     if (!CheckBatchPlan(plan)) return;
-    if (!zv::Ui().AskYesNo(RenameCaption, "Eine frühere Umbenennung wurde unterbrochen. Sollen die noch ausstehenden " +
-                                              std::to_string(plan.RenameCount()) +
-                                              " Umbenennungen wie aufgelistet ausgeführt werden? Startzeichen und "
-                                              "Startzahl bleiben dabei unberücksichtigt."))
+    const std::int32_t pending = plan.RenameCount();
+    if (!zv::Ui().AskYesNo(RenameCaption, "Eine frühere Umbenennung wurde unterbrochen. " +
+                                              std::string(pending == 1 ? "Soll die noch ausstehende Umbenennung"
+                                                                       : "Sollen die noch ausstehenden " +
+                                                                             std::to_string(pending) + " Umbenennungen") +
+                                              " wie aufgelistet ausgeführt werden? Startzeichen und Startzahl bleiben "
+                                              "dabei unberücksichtigt."))
         return;
     ApplyRenamePlan(plan, heading);
 }
@@ -120,6 +123,9 @@ void OpenRenameTool()
     InitCatalogue();
     FolderCaseFileCount = CountInterviewFiles();
     if (FolderCaseFileCount == 0) return;
+    // The run lists its renames in the memo before it asks: the window
+    // shows it at full width whatever mode it was in before.
+    ResetBatchToolLayout();
     StartBatchToolMode();
     TBatchToolModel& m = VollstaendigkeitpruefenModel();
     m.Caption = RenameCaption;
@@ -127,7 +133,7 @@ void OpenRenameTool()
     m.Controls["Startzahl"].Visible = true;
     m.Controls["L_Info_1"].Text = "Startzeichen:";
     m.Controls["L_Info_2"].Text = "Startzahl:";
-    SetBatchInfo(std::to_string(FolderCaseFileCount) + " Dateien umzubenennen!");
+    SetBatchInfo(FilesText(FolderCaseFileCount) + " umzubenennen!");
     ShowOnlyStartButton("Start_Umbenennen");
     ShowBatchTool();
 }
@@ -205,12 +211,13 @@ void RenameCaseFiles(std::int32_t n)
             return;
         }
         if (planned && !plan.Empty()) {
-            SetBatchInfo(std::to_string(n) + " Dateien umzubenennen!");
+            SetBatchInfo(FilesText(n) + " umzubenennen!");
             const std::string heading = "Geplante Umbenennungen (" + std::to_string(plan.RenameCount()) + "):";
             ShowBatchPlan(plan, heading);
             if (CheckBatchPlan(plan) &&
-                zv::Ui().AskYesNo(RenameCaption, "Sollen die " + std::to_string(plan.RenameCount()) +
-                                                     " Dateien wie aufgelistet umbenannt werden?"))
+                zv::Ui().AskYesNo(RenameCaption, (plan.RenameCount() == 1 ? "Soll die " : "Sollen die ") +
+                                                     FilesText(plan.RenameCount()) +
+                                                     " wie aufgelistet umbenannt werden?"))
                 ApplyRenamePlan(plan, heading);
         }
     }
@@ -229,7 +236,7 @@ void OpenAnonymiseTool()
     StartBatchToolMode();
     TBatchToolModel& m = VollstaendigkeitpruefenModel();
     m.Caption = "ZELVARION Anonymisieren";
-    SetBatchInfo(std::to_string(FolderCaseFileCount) + " Dateien zu anoymisieren!");
+    SetBatchInfo(FilesText(FolderCaseFileCount) + " zu anonymisieren!");
     m.Width = 396;
     for (const char* name : {"Ergebnisse", "Startzeichen", "Startzahl"}) m.Controls[name].Visible = false;
     m.Controls["L_Info_1"].Text = "Name und Vorname werden durch \"XY\" ersetzt,";
@@ -278,7 +285,7 @@ void AnonymiseCaseFiles(std::int32_t n)
     const CaseFolderSnapshot snapshot(CurrentFolder);
     const auto files = FindCaseFiles("*.ani");
     if (files.empty()) return;
-    if (n > 0) SetBatchInfo(std::to_string(n) + " Dateien zu anonymisieren!");
+    if (n > 0) SetBatchInfo(FilesText(n) + " zu anonymisieren!");
 
     TBatchPlan plan;
     for (const auto& path : files) {

@@ -234,6 +234,25 @@ TEST_F(RenameTest, AJournalLeftByAFailedRunMovesNothingLaterAndItsResumeLeavesAC
     EXPECT_FALSE(RenameJournalExists(Folder()));
 }
 
+TEST_F(RenameTest, OnePendingRenameIsCountedAsOneAtTheStartAndInTheResumesQuestion)
+{
+    fs::create_directories(StartFolder / "Essential");
+    std::ofstream(Folder() / RenameJournalName, std::ios::binary)
+        << "ZELVARION Umbenennung\r\nUmbenennen\r\n1$0031m0ebp.ani$k12m0ebp.ani\r\n=Ende\r\n";
+    ASSERT_TRUE(RunStartChecks());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find(" Ausstehend ist 1 Umbenennung der Klienten 0031m. "), std::string::npos)
+        << ui.messages[0];
+    ui.Clear();
+    ui.QueueYesNo(true);
+    Rename("x", "50");
+    EXPECT_EQ(ui.questions, std::vector<std::string>{"ZELVARION Umbenennen|Eine frühere Umbenennung wurde unterbrochen. "
+                                                     "Soll die noch ausstehende Umbenennung wie aufgelistet ausgeführt "
+                                                     "werden? Startzeichen und Startzahl bleiben dabei "
+                                                     "unberücksichtigt."});
+    EXPECT_TRUE(fs::exists(Folder() / "k12m0ebp.ani"));
+}
+
 bool Says(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The files of a folder copied with their times, so that their stamps stay.
@@ -443,7 +462,7 @@ TEST_F(AnonymiseTest, EachCaseFileGetsACopyWithoutNameDayOrContactsAndStaysAsItW
     const std::string before = CaseBytes("0031w0ebp.ani");
     OpenAnonymiseTool();
     EXPECT_TRUE(AnonymiseModeFlag);
-    EXPECT_EQ(Control("Info_Anzeige").Text, "1 Dateien zu anoymisieren!");
+    EXPECT_EQ(Control("Info_Anzeige").Text, "1 Datei zu anonymisieren!");
     EXPECT_TRUE(Control("Start_Anonymisieren").Visible);
     ui.QueueYesNo(true);
     AnonymiseCaseFiles(FolderCaseFileCount);
@@ -464,6 +483,37 @@ TEST_F(AnonymiseTest, EachCaseFileGetsACopyWithoutNameDayOrContactsAndStaysAsItW
     EXPECT_EQ(CurrentEMail, "");
     EXPECT_EQ(CurrentBirthPlace, "Nordheim");
     EXPECT_EQ(Control("Abbrechen").Text, "Beenden");
+}
+
+TEST_F(AnonymiseTest, AfterAnonymisingTheRenamingShowsTheListItAsksAboutAndCountsOneFileAsOne)
+{
+    Write({.Name = "0031w0ebp.ani"});
+    struct TCase {
+        const char* What;
+        std::function<void()> Open;
+        const char* Info;
+    };
+    const TCase cases[] = {
+        {"anonymising", [] { OpenAnonymiseTool(); }, "1 Datei zu anonymisieren!"},
+        {"renaming", [] { OpenRenameTool(); }, "1 Datei umzubenennen!"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        c.Open();
+        EXPECT_EQ(Control("Info_Anzeige").Text, c.Info);
+    }
+    // The renaming opened right after the anonymising, without the layout
+    // of the developer menu: its list stands in the memo, at full width.
+    Control("Startzeichen").Text = "k";
+    Control("Startzahl").Text = "10";
+    ui.QueueYesNo(true);
+    RenameCaseFiles(FolderCaseFileCount);
+    EXPECT_EQ(ui.questions,
+              std::vector<std::string>{"ZELVARION Umbenennen|Soll die 1 Datei wie aufgelistet umbenannt werden?"});
+    EXPECT_TRUE(Control("Ergebnisse").Visible);
+    EXPECT_EQ(Model().Width, 740);
+    EXPECT_NE(Model().Results.find("0031w0ebp.ani -> k10w0ebp.ani"), std::string::npos) << Model().Results;
+    EXPECT_EQ(Control("Info_Anzeige").Text, "1 Datei umbenannt!");
 }
 
 TEST_F(AnonymiseTest, AFileThatIsNoCaseFileStopsTheRunBeforeAnyCopy)

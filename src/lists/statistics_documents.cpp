@@ -209,7 +209,10 @@ std::string AppointmentListHeader()
 
 std::string AppointmentListLine(std::int32_t e, const std::string& clientName, const std::string& therapist)
 {
-    const auto cell = [e](int column) -> const std::string& { return ScannedAppointmentProtocols[column][e]; };
+    // The entry as its state shows it: no impressions, index or hint for an
+    // entry that did not meet the client, no other event that is not ticked.
+    const TProtocolEntryCells cells = ProtocolEntryAsShown(ScannedAppointmentProtocols, e);
+    const auto cell = [&cells](int column) -> const std::string& { return cells[static_cast<std::size_t>(column)]; };
     std::string line = cell(1);
 
     // Setting: a cell only for the three known letters.
@@ -278,7 +281,7 @@ std::string AppointmentListLine(std::int32_t e, const std::string& clientName, c
     }
     line += " $";
 
-    const double index = ImpressionIndexOfCase(e);
+    const double index = ShownImpressionIndex(ScannedAppointmentProtocols, e);
     if (!IsMissing(index)) line += FormatNumber(2, index) + " $" + ImpressionClassWords(index);
     else line += " $";
     return line;

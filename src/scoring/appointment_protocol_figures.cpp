@@ -119,9 +119,10 @@ void SummariseAppointmentProtocols(std::int32_t k)
 
     const TProtocolPeriod period = ProtocolPeriodOfSlot(k);
     const auto& t = AppointmentProtocols;
+    // The entries that met the client, as each shows: the impressions of
+    // any other entry count nothing, whatever its cells hold.
     const auto attendedIndex = [&t](std::int32_t e) -> std::optional<double> {
-        if (t[ProtocolParticipationColumn][e] != "1") return std::nullopt;
-        const double x = ImpressionIndex(e);
+        const double x = ShownImpressionIndex(t, e);
         if (x == MissingValueD) return std::nullopt;
         return x;
     };

@@ -49,9 +49,11 @@ protected:
         InitCatalogue();
     }
 
-    // Appends a protocol entry and returns its number.
+    // Appends a protocol entry and returns its number; unless told, the
+    // client was met in person, so that an attended entry shows its
+    // impressions.
     int Add(const std::string& date, const std::string& participation = "1", const Marks& marks = {},
-            const std::string& events = "", const std::string& contact = "")
+            const std::string& events = "", const std::string& contact = "2")
     {
         const int e = ++AppointmentProtocolCount;
         AppointmentProtocols[0][e] = std::to_string(e);

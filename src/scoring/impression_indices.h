@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "casedata/model/types.h"
@@ -44,3 +45,33 @@ inline constexpr int ProtocolContactTypeColumn = 26;
 inline constexpr int ProtocolOtherEventTextColumn = 27;
 inline constexpr int ProtocolOtherEventValenceColumn = 28;
 inline constexpr std::int32_t ProtocolCapacity = 1000;
+
+// --- an entry as its state shows it ----------------------------------------------------------
+//
+// Every reader that shows, prints or counts the impressions, the impression
+// index with its hint, or the other life event of an entry reads the entry
+// through these: the form and its export, the case statistics' appointment
+// list, the acute-mode figures of the evaluation and of the case summary.
+// Cells its state hides (written by an earlier release or a tool, or a tick
+// left on a panel that slid out) count as empty.
+
+// The 44 cells of one entry, by column.
+using TProtocolEntryCells = std::array<std::string, 44>;
+
+// Whether an entry of this participation (column 6) and kind of contact
+// (column 26) shows the acute-mode panel's impressions: only when the index
+// client took part ("1") in person or by telephone or video ("2", "3").
+// The form's width, the acute-mode finding and what is stored and exported
+// all follow it.
+bool ProtocolImpressionsShown(const std::string& participation, const std::string& contactKind);
+
+// Entry e (1..1000) of the table with every part that the entry's own state
+// does not show on the form emptied: the 22 impression pairs (above) and the
+// other life event's text and valence unless that event is ticked.  This is
+// what is stored from the form and what is exported: a tick on a panel the
+// state has slid out stays on the form while the entry is edited, and never
+// reaches the entry.
+TProtocolEntryCells ProtocolEntryAsShown(const TAppointmentProtocolTable& table, std::int32_t e);
+// The impression index of entry e as it shows: 56789 for an entry whose
+// state does not show the impressions, whatever its cells hold.
+double ShownImpressionIndex(const TAppointmentProtocolTable& table, std::int32_t e);

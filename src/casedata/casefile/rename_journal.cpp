@@ -451,3 +451,21 @@ std::string SplitClientsMessage(const std::vector<std::string>& clients)
            ". Bitte geben Sie zuerst allen Dateien eines jeden dieser Klienten von Hand dieselbe Nummer; bis dahin "
            "bleibt die Datei \"" + std::string(RenameJournalName) + "\" erhalten.";
 }
+
+TLeftConversion JudgeLeftConversion(const TListedFolder& disk, const TJournalGroup& group)
+{
+    bool atOld = false, atNew = false, movedIntact = true;
+    for (const TJournalRename* r : group.Renames) {
+        if (IsRewriteLine(*r)) continue;   // a file that keeps its name
+        const bool from = !disk.File(r->From).empty(), to = !disk.File(r->To).empty();
+        if (from && to) return TLeftConversion::Held;
+        atOld = atOld || from;
+        atNew = atNew || to;
+        // Only a file the run moved is moved back; a file still under its
+        // old name stays where it is, whatever it holds now.
+        if (to) movedIntact = movedIntact && RenameStateOnDisk(disk, *r) == TRenameState::Done;
+    }
+    if (!atNew) return TLeftConversion::AsItIs;
+    if (movedIntact) return TLeftConversion::SetBack;
+    return atOld ? TLeftConversion::Held : TLeftConversion::FromNewNames;
+}

@@ -21,7 +21,8 @@
 // ended journal drives nothing: every start tells the user in German that it
 // is there and what it holds, and only the renaming tool acts on a renaming
 // journal (it resumes the groups not done, by the same rules); a
-// conversion's journal goes when the conversion has run again.
+// conversion's journal goes once a new run of the conversion has set right
+// every client in it (JudgeLeftConversion).
 //
 // A group that ends with some files under their old and some under their
 // new names (a file changed since the run moved it, so it is not moved
@@ -218,6 +219,26 @@ std::vector<std::string> SplitClientsOf(const TListedFolder& disk, const TRename
 // The German message that such clients are set right first.
 std::string SplitClientsMessage(const std::vector<std::string>& clients);
 
+// What a new run of a conversion does with a client that an earlier run of
+// it left unfinished (its group neither done nor taken back).  The rule: the
+// new run leaves every client as a run without a stop would have left it; a
+// client that cannot be set right safely is left out and named, and the
+// others go on; the journal keeps a group only while something in it is
+// left to set right.
+enum class TLeftConversion {
+    AsItIs,         // wholly under its old names: converted like any client
+    SetBack,        // every file under a new name is still the file the run
+                    // moved: the moved files go back under their old names,
+                    // then the client is converted
+    FromNewNames,   // wholly under its new names, files changed since: it
+                    // is converted from them, each file the run renamed
+                    // given the header lines of its new name
+    Held,           // partly under the old and partly under the new names
+                    // (or a file under both) and not safely set back: left
+                    // out, named, and kept in the journal
+};
+TLeftConversion JudgeLeftConversion(const TListedFolder& disk, const TJournalGroup& group);
+
 // Items for a message, "a, b, c und 4 weitere": at most ten named.
 std::string ShortListText(const std::vector<std::string>& items);
 
@@ -225,8 +246,8 @@ std::string ShortListText(const std::vector<std::string>& items);
 // run: every group without a mark that is half renamed is renamed back
 // (only files that are the ones the run moved, never replacing a file); a
 // group with a file that is not is left as it is; a conversion's wholly
-// renamed group keeps its new names (a new run of the conversion plans
-// from them); and the journal is marked as ended.  An ended journal drives
+// renamed group keeps its new names (a new run of the conversion sets it
+// right, JudgeLeftConversion); and the journal is marked as ended.  An ended journal drives
 // nothing.  Either way one German message says what was set right, what
 // could not be (naming the files) and what the journal still holds; the
 // journal stays.  False when a file could not be renamed back (its name in

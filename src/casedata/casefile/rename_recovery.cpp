@@ -92,17 +92,20 @@ TJournalGroup RenamesOfGroup(const TListedFolder& disk, const TJournalGroup& gro
 
 // What a conversion's left journal says of its clients: those that may be
 // half converted (under new names in part or whole, or with files rewritten
-// under their names) and those not begun.
-std::string ConversionLeftText(const TRenameJournal& journal, const std::vector<TJournalGroup>& groups)
+// under their names), those not begun, and those a new run leaves out until
+// the user has put their files under one set of names.
+std::string ConversionLeftText(const TRenameJournal& journal, const std::vector<TJournalGroup>& groups,
+                               const TListedFolder& disk)
 {
-    TItems renamed, rewritten, pending;
+    TItems renamed, rewritten, pending, held;
     for (const TJournalGroup& group : groups) {
         const auto end = journal.Ends.find(group.Group);
         if (end != journal.Ends.end() && end->second == TGroupEnd::Done) continue;
         const bool left = end != journal.Ends.end() && end->second == TGroupEnd::Left;
         const bool renames = std::any_of(group.Renames.begin(), group.Renames.end(),
                                          [](const TJournalRename* r) { return !IsRewriteLine(*r); });
-        (!left ? pending : renames ? renamed : rewritten).AddClientsOf(group);
+        if (left && renames && JudgeLeftConversion(disk, group) == TLeftConversion::Held) held.AddClientsOf(group);
+        else (!left ? pending : renames ? renamed : rewritten).AddClientsOf(group);
     }
     std::string text;
     if (!renamed.Empty())
@@ -111,7 +114,12 @@ std::string ConversionLeftText(const TRenameJournal& journal, const std::vector<
     if (!rewritten.Empty())
         text += " Womöglich nur zum Teil umgeschrieben sind die Dateien der Klienten " + rewritten.Text() + ".";
     if (!pending.Empty()) text += " Nicht umbenannt und nicht konvertiert wurden die Klienten " + pending.Text() + ".";
-    return text + " Bitte führen Sie die Konvertierung erneut aus; danach wird die Datei entfernt.";
+    if (held.Empty()) return text + " Bitte führen Sie die Konvertierung erneut aus; danach wird die Datei entfernt.";
+    return text + " Die Dateien der Klienten " + held.Text() +
+           " stehen zum Teil unter den alten und zum Teil unter den neuen Namen und lassen sich nicht sicher "
+           "zurückstellen; die Konvertierung lässt sie aus. Bitte stellen Sie die Dateien dieser Klienten von Hand "
+           "wieder unter ihre alten Namen und führen Sie danach die Konvertierung erneut aus. Die Datei bleibt, "
+           "solange ein Klient darin noch richtigzustellen ist.";
 }
 
 // What a left journal still holds.
@@ -139,7 +147,9 @@ std::string LeftText(const fs::path& folder, const TRenameJournal& journal, cons
                        ", die nicht zu Ende geführt wurde.";
     if (renaming) {
         if (!pending.Empty())
-            text += " Ausstehend sind " + std::to_string(pendingRenames) + " Umbenennungen der Klienten " +
+            text += (pendingRenames == 1 ? std::string(" Ausstehend ist 1 Umbenennung")
+                                         : " Ausstehend sind " + std::to_string(pendingRenames) + " Umbenennungen") +
+                    " der Klienten " +
                     pending.Text() + ". Das Werkzeug \"Umbenennen\" setzt sie mit den damals geplanten Nummern fort" +
                     (split.Empty() ? "." : ", sobald kein Klient mehr geteilt ist.");
         else if (left.Empty() && split.Empty())
@@ -151,7 +161,7 @@ std::string LeftText(const fs::path& folder, const TRenameJournal& journal, cons
             text += " " + SplitClientsMessage(split.Items()) +
                     " Bis dahin benennt das Werkzeug \"Umbenennen\" nichts um.";
     } else {
-        text += ConversionLeftText(journal, groups);
+        text += ConversionLeftText(journal, groups, disk);
     }
     return text + " Beim Programmstart wird nichts mehr umbenannt.";
 }
@@ -236,8 +246,8 @@ bool RecoverInterruptedRenames(const fs::path& folder, std::vector<std::string>*
             if (doneCount + count(TRenameState::Missing) == static_cast<std::ptrdiff_t>(states.size())) {
                 // Wholly renamed: the client stands under its new names.  A
                 // conversion may have stopped before the client's files were
-                // rewritten; its names stay as they are, as a new run of the
-                // conversion plans from them.
+                // rewritten; its names stay as they are, and a new run of the
+                // conversion sets the client right (JudgeLeftConversion).
                 mark(group.Group, journal.Kind == TRenameJournalKind::Renaming ? TGroupEnd::Done : TGroupEnd::Left);
                 continue;
             }

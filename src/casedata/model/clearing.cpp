@@ -466,7 +466,7 @@ void LoadRecordIntoCurrentCase(const Befragung& r)
     CurrentRelapseCriteria = r.RelapseCriteria;
 }
 
-void StoreCurrentClientIntoRecord(Befragung& r)
+void StoreCurrentCaseHeaderIntoRecord(Befragung& r)
 {
     r.FileName = CurrentFileName;
     r.Surname = CurrentSurname;
@@ -512,7 +512,11 @@ void StoreCurrentClientIntoRecord(Befragung& r)
     r.StationaryNumberText = CurrentStationaryNumberText;
     r.AmbulantNumber = CurrentAmbulantNumber;
     r.StationaryNumber = CurrentStationaryNumber;
+}
 
+void StoreCurrentClientIntoRecord(Befragung& r)
+{
+    StoreCurrentCaseHeaderIntoRecord(r);
     // The master data of the first interview win.
     const Befragung& first = std::as_const(Interviews)[0];   // read only: leaves the slot unmarked
     if (&first == &r) return;

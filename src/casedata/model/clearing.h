@@ -115,4 +115,9 @@ void CopyAnswersFromWorkingTable(Befragung& record);
 // qualifiers go with it: they are the interview's own, read from and written
 // into its case file like the sex letters.
 void LoadRecordIntoCurrentCase(const Befragung& record);
+// Every header global of the current case into the record (the gender
+// qualifiers and Loaded left), the case's own master data alone.
+void StoreCurrentCaseHeaderIntoRecord(Befragung& record);
+// The same, then the master data of the first interview (slot 0 of
+// Interviews) over the record's, where slot 0 holds them.
 void StoreCurrentClientIntoRecord(Befragung& record);
