@@ -2,7 +2,9 @@
 //   make_case_files [--replace] FOLDER [CLIENTS] [SEED] [INTERVIEWS] [KRIMINALITAET]
 // The folder must exist.  A folder that already holds case files of the
 // client numbers to be written is refused, with the files named, unless
-// --replace is given; then they are written over.  The files are written for
+// --replace is given; then those files are removed before the new ones are
+// written, so the folder holds one client of each number.  Every third
+// client is a control-group client, so that paired matching finds pairs.  The files are written for
 // a program with the default options, the criminality option off, or with
 // KRIMINALITAET 1 for the offender version.
 #include <algorithm>
@@ -32,8 +34,10 @@ void Usage(std::FILE* to, const char* program)
                  "the existing folder FOLDER.  KRIMINALITAET 1 writes them for the offender version\n"
                  "(the criminality option on); without it for the default options.\n"
                  "\n"
+                 "Every third client is a control-group client (therapy form \"Keine Therapie (KG)\").\n"
+                 "\n"
                  "A folder that already holds case files of these client numbers is left as it is and\n"
-                 "the files are named; --replace writes over them.\n",
+                 "the files are named; --replace removes them and writes the new clients in their place.\n",
                  program);
 }
 
@@ -85,6 +89,7 @@ int main(int argc, char** argv)
     options.Seed = args.size() > 2 ? static_cast<std::uint32_t>(std::strtoul(args[2], nullptr, 10)) : 1;
     options.Interviews = args.size() > 3 ? std::atoi(args[3]) : 3;
     options.Criminality = args.size() > 4 && std::atoi(args[4]) == 1;
+    options.ControlShare = casegen::ToolControlShare;
 
     const std::vector<std::string> existing = CaseFilesOfNumbers(clients);
     if (!existing.empty() && !replace) {
@@ -94,9 +99,21 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Give --replace to write over them.\n");
         return 1;
     }
-    if (!existing.empty())
-        std::printf("writing over %zu case file(s) of client numbers 1 to %d in %s\n", existing.size(), clients,
+    if (!existing.empty()) {
+        std::printf("replacing %zu case file(s) of client numbers 1 to %d in %s\n", existing.size(), clients,
                     args[0]);
+        // The new files of a number take the place of all the old ones: a
+        // client's files of another sex letter or therapy form would stay
+        // beside them as a second client of that number.
+        for (const std::string& name : existing) {
+            std::error_code ec;
+            if (!std::filesystem::remove(CurrentFolder / name, ec) || ec) {
+                std::fprintf(stderr, "%s: cannot remove %s: %s; stopped before writing\n", argv[0], name.c_str(),
+                             ec ? ec.message().c_str() : "not found");
+                return 1;
+            }
+        }
+    }
 
     Places[1] = "meine Praxis";
     PlaceCodes[1] = "p";

@@ -28,7 +28,13 @@ for f in "$folder/cases"/*; do
   cmp -s "$f" "$folder/$(basename "$f")" || fail "$(basename "$f") changed by a refused run"
 done
 "$tool" "$folder/cases" 3 7 2 --replace >"$folder/out" 2>&1 || fail "--replace"
-grep -q 'writing over 4 case file' "$folder/out" || fail "--replace says what it writes over"
+grep -q 'replacing 4 case file' "$folder/out" || fail "--replace says what it replaces"
+# One client of each number: three clients of two interviews are six files,
+# all of a number under one client number and sex letter.
+[ "$(ls "$folder/cases" | wc -l)" -eq 6 ] || fail "--replace leaves old files beside the new: $(ls "$folder/cases")"
+[ "$(ls "$folder/cases" | cut -c1-5 | sort -u | wc -l)" -eq 3 ] || fail "--replace leaves two clients of a number"
+# Every third client is a control-group client (therapy form "k").
+ls "$folder/cases" | cut -c7 | grep -q '^k$' || fail "no control-group client: $(ls "$folder/cases")"
 "$tool" --frobnicate "$folder/cases" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "an unknown option should exit with 2"
 echo "make_case_files: usage and refusal hold"

@@ -181,7 +181,8 @@ protected:
 using zvtest::LinesOf;
 
 // A padded column: the label ends in its first ":" or "$", blanks fill it to
-// the column's width and the value follows.  Within a block of such lines,
+// the column's width and the value follows (more than the two blanks a cell
+// of a "$" table has).  Within a block of such lines,
 // a value never starts left of the values of the same length around it (a
 // label longer than the width pushes its value right, which is no fault).
 struct TPaddedValue {
@@ -198,6 +199,10 @@ std::optional<TPaddedValue> PaddedValueOf(const std::string& line)
     while (start < line.size() && line[start] == ' ') ++start;
     if (start - separator - 1 < 2 || start == line.size() || line[start] == '$' || line[start] == '-')
         return std::nullopt;
+    // In a row of a "$" table two blanks are the cell's own: the one after
+    // its "$" and the one of a number right-aligned in its width.  Such a
+    // row lines up as a table, not as a padded column.
+    if (line[separator] == '$' && start - separator - 1 == 2) return std::nullopt;
     std::size_t end = line.find_first_of(" ,;)", start);
     if (end == std::string::npos) end = line.size();
     const std::size_t indent = line.find_first_not_of(' ');

@@ -518,36 +518,41 @@ protected:
 };
 
 // The generator writes its entries as the form stores them: in either
-// edition every one passes the check, and showing and storing it changes no
-// cell but the impressions of an entry whose client was not met in person or
-// by telephone or video: the form shows none for it and stores none.
+// edition, with the acute mode on or off, every one passes the check, is the
+// entry as its state shows it, and showing and storing it changes no cell
+// (the impressions stand only where the client was met in person or by
+// telephone or video, and there every pair is ticked).
 TEST_F(ProtocolCheckTest, EveryGeneratedEntryPassesTheCheckAndIsStoredAsItWasWritten)
 {
     casegen::Options options;
     options.Seed = 5;
     options.Interviews = 2;
     options.ProtocolEntries = 80;
-    for (const bool criminality : {false, true}) {
-        SCOPED_TRACE(criminality ? "with the offender questions" : "general edition");
-        SetOptions(criminality, false);
-        const std::string first = casegen::WriteClient(criminality ? 8 : 7, options);
-        OpenProtocols(first);
-        ASSERT_EQ(AppointmentProtocolCount, 80);
-        std::vector<std::vector<std::string>> written;
-        for (int n = 1; n <= AppointmentProtocolCount; ++n) {
-            std::vector<std::string> cells = CellsOf(n);
-            const bool met = cells[6] == "1" && (cells[26] == "2" || cells[26] == "3");
-            for (int c = 18; c <= 43; ++c)
-                if (!met && (c < 25 || c > 28)) cells[static_cast<std::size_t>(c)].clear();
-            written.push_back(cells);
+    for (const bool criminality : {false, true})
+        for (const bool acute : {false, true}) {
+            SCOPED_TRACE(std::string(criminality ? "with the offender questions" : "general edition") +
+                         (acute ? ", acute mode" : ""));
+            SetOptions(criminality, acute);
+            const std::string first = casegen::WriteClient(criminality ? 8 : 7, options);
+            OpenProtocols(first);
+            ASSERT_EQ(AppointmentProtocolCount, 80);
+            std::vector<std::vector<std::string>> written;
+            int met = 0;
+            for (int n = 1; n <= AppointmentProtocolCount; ++n) {
+                written.push_back(CellsOf(n));
+                const TProtocolEntryCells asShown = ProtocolEntryAsShown(AppointmentProtocols, n);
+                EXPECT_EQ(std::vector<std::string>(asShown.begin(), asShown.end()), written.back()) << n;
+                met += ProtocolImpressionsShown(written.back()[6], written.back()[26]);
+            }
+            EXPECT_GT(met, 0);
+            EXPECT_LT(met, AppointmentProtocolCount);
+            for (int n = 1; n <= AppointmentProtocolCount; ++n) {
+                SCOPED_TRACE(n);
+                Show(n);
+                EXPECT_TRUE(CheckProtocolEntry(n)) << testing::PrintToString(Red());
+                EXPECT_EQ(CellsOf(n), written[static_cast<std::size_t>(n - 1)]);
+            }
         }
-        for (int n = 1; n <= AppointmentProtocolCount; ++n) {
-            SCOPED_TRACE(n);
-            Show(n);
-            EXPECT_TRUE(CheckProtocolEntry(n)) << testing::PrintToString(Red());
-            EXPECT_EQ(CellsOf(n), written[static_cast<std::size_t>(n - 1)]);
-        }
-    }
 }
 
 TEST_F(ProtocolCheckTest, AnEmptyNewEntryFailsEveryRequiredField)

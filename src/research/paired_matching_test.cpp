@@ -12,6 +12,7 @@
 #include "casedata/casefile/case_folder.h"
 #include "casedata/catalogue/label_tables.h"
 #include "casedata/model/types.h"
+#include "casegen/case_generator.h"
 #include "research/paired_matching.h"
 #include "research/research_test_fixture.h"
 
@@ -227,6 +228,24 @@ TEST_F(PairedMatchingTest, ThePairingTakesTheFirstUnusedMatchAndStopsWithoutCand
     EXPECT_EQ(Pair(), (std::vector<std::pair<std::string, std::string>>{{"0001m", "0002m"}}));
     EXPECT_NE(folder.ReadFile("Statistiken/ZV_Paired_Matching.doc").find("\r\n\r\n1 Paare gefunden.\r\n"),
               std::string::npos);
+}
+
+// A folder as the case-file generator's tool writes it (its share of
+// control-group clients, three interviews each) gives pairs: a woman with a
+// woman, each treatment client with a control-group client.
+TEST_F(PairedMatchingTest, AGeneratedFolderGivesPairs)
+{
+    casegen::Options options;
+    options.ControlShare = casegen::ToolControlShare;
+    options.ProtocolEntries = 0;
+    casegen::WriteClients(20, options);
+    TickOnly({});
+    const auto pairs = Pair();
+    EXPECT_FALSE(pairs.empty());
+    for (const auto& [treated, control] : pairs) {
+        EXPECT_EQ(treated.back() == 'w', control.back() == 'w') << treated << " " << control;
+        EXPECT_TRUE(casegen::IsControlClient(std::stoi(control.substr(0, 4)), options)) << control;
+    }
 }
 
 // A client with treatment and control-group interviews meets its own

@@ -780,6 +780,12 @@ void FillDialogFromRecord(Befragung& record)
         if (record.ClientSex == sex) Tick(std::string("Prob_") + sex);
         if (record.TherapistSex == sex) Tick(std::string("Ther_") + sex);
     }
+    // The qualifiers the interview holds (its file keeps them), the others
+    // left unticked by the reset.
+    if (record.ClientGenderQualifier == "n") Tick("Prob_non");
+    if (record.ClientGenderQualifier == "t") Tick("Prob_trans");
+    if (record.TherapistGenderQualifier == "n") Tick("Ther_n");
+    if (record.TherapistGenderQualifier == "t") Tick("Ther_t");
     if (record.Setting == "b") Tick("RB_ambulant");
     if (record.Setting == "h") Tick("RB_stationaer");
     for (int k = 1; k <= 15; ++k) {

@@ -1074,6 +1074,79 @@ TEST_F(NewClientTest, TheSavedRecordIsTheRecordItsFileReadsBackAs)
     }
 }
 
+// A case file's text with its scrambled fields decoded (the scrambler draws
+// anew on every write).
+std::string Unscrambled(const std::string& text)
+{
+    static const char* const keys[] = {"Geburtsort: ", "Verstorben: ", "Anschrift: ", "Tel.: ", "eMail: ", "Delikt: "};
+    std::istringstream in(text);
+    std::string line, out;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (number <= 2) line = UnscramblePersonalText(line.substr(0, line.size() - 1)) + "\r";
+        for (const char* key : keys)
+            if (line.rfind(key, 0) == 0) {
+                const std::string value = line.substr(std::string(key).size());
+                line = key + UnscramblePersonalText(value.substr(0, value.size() - 1)) + "\r";
+            }
+        out += line + "\n";
+    }
+    return out;
+}
+
+// A gender qualifier ticked in the dialog is kept with the interview: its
+// file holds it, and the dialog shows it ticked when the interview is shown
+// again after a read (and the other boxes unticked, whatever was ticked
+// before).  Saving it again unchanged keeps it.
+TEST_F(NewClientTest, TickedGenderQualifiersAreSavedAndShownTickedAgain)
+{
+    struct Row {
+        const char* clientBox;      // ticked for the client, or nullptr
+        const char* therapistBox;   // ticked for the therapist, or nullptr
+        const char* client;         // the qualifiers stored
+        const char* therapist;
+    };
+    const Row rows[] = {
+        {nullptr, nullptr, "", ""},         {"Prob_non", nullptr, "n", ""},  {"Prob_trans", nullptr, "t", ""},
+        {nullptr, "Ther_n", "", "n"},       {nullptr, "Ther_t", "", "t"},    {"Prob_trans", "Ther_n", "t", "n"},
+        {"Prob_non", "Ther_t", "n", "t"},
+    };
+    const char* const boxes[] = {"Prob_non", "Prob_trans", "Ther_n", "Ther_t"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.clientBox ? row.clientBox : "-") + " " + (row.therapistBox ? row.therapistBox : "-"));
+        OpenForNewClient();
+        FillNewClient();
+        if (row.clientBox) Click(row.clientBox);
+        if (row.therapistBox) Click(row.therapistBox);
+        ASSERT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved) << (ui.messages.empty() ? "" : ui.messages.front());
+        const std::string name = Interviews[0].FileName;
+        const std::string written = folder.ReadFile("Aktuell/" + name);
+        EXPECT_EQ(written.find("G_Prob: ") != std::string::npos, *row.client != 0);
+        EXPECT_EQ(written.find("G_Ther: ") != std::string::npos, *row.therapist != 0);
+
+        // The case opened anew after another use of the dialog ticked every box.
+        for (const char* box : boxes) StammDataModel().SetChecked(box, true);
+        ClearAllCaseData();
+        ASSERT_TRUE(ReadInterviewFile(name, Interviews[0]));
+        EXPECT_EQ(Interviews[0].ClientGenderQualifier, row.client);
+        EXPECT_EQ(Interviews[0].TherapistGenderQualifier, row.therapist);
+        NewClientFlag = false;
+        NewInterviewFlag = false;
+        CurrentInterviewIndex = 0;
+        ShowMasterDataOfRecord(Interviews[0]);
+        for (const char* box : boxes)
+            EXPECT_EQ(Control(box).Checked, box == std::string(row.clientBox ? row.clientBox : "") ||
+                                                box == std::string(row.therapistBox ? row.therapistBox : ""))
+                << box;
+        EXPECT_EQ(CurrentClientGenderQualifier, row.client);
+        EXPECT_EQ(CurrentTherapistGenderQualifier, row.therapist);
+        NoteMasterDataOpening();
+        ASSERT_EQ(Stammdaten_OKClick(), TMasterDataSaveResult::Saved);
+        EXPECT_EQ(zvtest::DifferingLines(Unscrambled(written), Unscrambled(folder.ReadFile("Aktuell/" + name))),
+                  std::vector<std::string>{});
+        fs::remove(folder / "Aktuell" / name);
+    }
+}
+
 std::vector<std::pair<int, int>> ShownItems;
 
 TEST_F(NewClientTest, FurtherCaseDataOpenTheInterviewAtTheCaseTopic)

@@ -24,6 +24,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
+#include "documentation/protocol_entry.h"
 #include "interview/german_wording.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "shell/master_data.h"
@@ -92,13 +93,12 @@ std::string ChoiceAnswer(Random& rnd, int t, int i, bool multiple)
         if (!OptionTexts[t][i][k].empty()) offered += static_cast<char>('0' + k);
     if (offered.empty()) return std::to_string(rnd.Between(0, 3));
     if (!multiple) return std::string(1, offered[rnd.Between(0, static_cast<int>(offered.size()) - 1)]);
+    // The interview stores a multiple choice as a blank before each ticked
+    // option's digit (" 1 3 6"), in the order of the options.
     std::string chosen;
     for (char c : offered)
-        if (rnd.Chance(0.35)) chosen += c;
-    // The writer takes an answer that reads as the missing value for none:
-    // such a choice ("56789") would not be in the file.
-    if (IsMissingText(chosen)) chosen.pop_back();
-    return chosen.empty() ? std::string(1, offered[0]) : chosen;
+        if (rnd.Chance(0.35)) chosen += std::string(" ") + c;
+    return chosen.empty() ? std::string(" ") + offered[0] : chosen;
 }
 
 // The lowest option of a choice item ("0" for an item without option texts).
@@ -229,12 +229,13 @@ struct TInterviewPlan {
     std::string Form, Setting, Date;
 };
 
-// The impression pair code: mostly the first pole, now and then the other,
-// both or none.
+// The impression pair code: mostly the first pole, now and then the other
+// or both.  Never none: the acute mode's check asks for a tick in every pair
+// an entry shows.
 std::string PairCode(Random& rnd)
 {
-    static const char* const codes[] = {"1", "1", "1", "1", "1", "-1", "-1", "0", "", ""};
-    return codes[rnd.Between(0, 9)];
+    static const char* const codes[] = {"1", "1", "1", "1", "1", "-1", "-1", "0"};
+    return codes[rnd.Between(0, 7)];
 }
 
 // One appointment as the protocol form stores it: the counts, functions and
@@ -284,8 +285,6 @@ void FillProtocolEntry(Random& rnd, int n, const std::string& date, const std::s
         p[14 + k][n] = Phrase(rnd);
     }
     p[17][n] = rnd.Chance(0.3) ? "1" : "0";
-    for (int f = 18; f <= 24; ++f) p[f][n] = PairCode(rnd);
-    for (int f = 29; f <= 43; ++f) p[f][n] = PairCode(rnd);
     if (rnd.Chance(0.7)) {
         p[25][n] = "0";
     } else {
@@ -300,6 +299,12 @@ void FillProtocolEntry(Random& rnd, int n, const std::string& date, const std::s
     // "kein Kontakt" exactly when fewer than two people met.
     static const char* const kinds[] = {"2", "2", "2", "2", "3", "4", "5"};
     p[26][n] = clients + professionals < 2 ? "1" : kinds[rnd.Between(0, 6)];
+    // The impressions only where the form shows them (the client met in
+    // person or by telephone or video): the form stores none elsewhere.
+    if (ProtocolImpressionsShown(p[6][n], p[26][n])) {
+        for (int f = 18; f <= 24; ++f) p[f][n] = PairCode(rnd);
+        for (int f = 29; f <= 43; ++f) p[f][n] = PairCode(rnd);
+    }
 }
 
 void FillFirstInterviewTables(Random& rnd, const Options& o, int year, const std::vector<TInterviewPlan>& plan)
@@ -308,12 +313,18 @@ void FillFirstInterviewTables(Random& rnd, const Options& o, int year, const std
     TherapyPlan[1][0] = Date(rnd, year);
     TherapyPlan[2][0] = std::to_string(rows);
     for (int row = 1; row <= rows; ++row) {
-        TherapyPlan[1][row] = std::to_string(rnd.Between(1, 29));
+        // As the plan panel keeps a row: taken in on a day of the year, a
+        // weight 10 to 99 (0 for a finished topic, with the day it ended),
+        // a progress 10 to 99.
+        TherapyPlan[1][row] = Date(rnd, year);
         TherapyPlan[2][row] = Phrase(rnd);
         TherapyPlan[3][row] = std::to_string(rnd.Between(10, 99));
         TherapyPlan[4][row] = Phrase(rnd);
-        TherapyPlan[5][row] = std::to_string(rnd.Between(0, 100));
-        TherapyPlan[6][row] = rnd.Chance(0.5) ? "offen" : "erreicht";
+        TherapyPlan[5][row] = std::to_string(rnd.Between(10, 99));
+        if (rnd.Chance(0.2)) {
+            TherapyPlan[3][row] = "0";
+            TherapyPlan[6][row] = Date(rnd, year + 1);
+        }
     }
     // The appointments lie between the first and the last interview (a
     // year after the first when there is no later one), in date order.
@@ -332,6 +343,27 @@ void FillFirstInterviewTables(Random& rnd, const Options& o, int year, const std
 }
 
 constexpr int TopicVF = 21, TopicN = 25;
+
+// The supplements a step of the interview keeps, with the wording of the
+// record in force (as the interview's rules left it): those the item shows
+// (none when it shows no follow-up question) and those its wording leaves
+// out only for the options or a later interview.  The others a step empties.
+void DropSupplementsNotShown(Befragung& r)
+{
+    const bool later = r.InterviewNumber > 0 || r.InterviewNumberText != "0";
+    for (int t = 1; t <= 29; ++t) {
+        const int count = std::min<std::int32_t>(TopicItemCounts[t], 60);
+        for (int i = 1; i <= count; ++i) {
+            const int shown = FollowUpQuestions[t][i].empty() ? 0 : std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
+            const TSupplementRange kept = SupplementsLeftOutByWording(t, i, later);
+            for (int k = shown + 1; k <= 8; ++k) {
+                if (kept.Holds(k)) continue;
+                r.ExtraFields[t][i][k].clear();
+                r.FactExtraFields[t][i][k].clear();
+            }
+        }
+    }
+}
 
 // The steps that reading the file gives the record (the follow-up answers,
 // the defaults of the master data, the offence age as a number), the
@@ -464,6 +496,7 @@ std::string WriteClientInOptions(int clientNumber, const Options& o)
         // the next opening.
         ApplyReadingSteps(r, plan, k);
         ApplyInterviewRulesToRecord(r, k);
+        DropSupplementsNotShown(r);
         // What the save of the master data adds: the answers it fills where
         // they are empty (its count of VF02 is the reading's, which the
         // reading's steps give from the plan), and the offence group its

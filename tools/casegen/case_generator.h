@@ -4,13 +4,16 @@
 // protocols for first interviews, several interviews per client with the
 // same master data.  Each file is what the program writes when it opens the
 // interview and saves it unchanged, through the master data, a step of the
-// interview or a test run left by Escape: the steps of the reading, the
+// interview, a test run left by Escape or the therapy plan's save: multiple
+// choices in the interview's encoding, no supplement the item does not show,
+// plan rows the plan check accepts, the steps of the reading, the
 // interview's rules and the answers the master data's save fills have run
 // over the answers, the test cells a test run excludes are marked so, the
 // offence group is the one the master data's dialog takes from the charges,
 // and the protocol entries are
-// stored by their columns as the protocol form stores them, dated between
-// the first and the last interview.  The files are written for the options
+// stored by their columns as the protocol form stores them (impressions only
+// where the entry shows them, and then every pair ticked, as the acute mode's
+// check asks), dated between the first and the last interview.  The files are written for the options
 // of the program that is to open them (the criminality option decides the
 // wording, and with it the notes FS06 holds and the name of topic 11); a
 // client's interviews follow each other in time, and the age in the header
@@ -47,6 +50,10 @@ struct Options {
     // options (the places among them) are those in force.
     std::optional<bool> Criminality;
 };
+
+// The share of control-group clients of the folders make_case_files writes:
+// every third client, so that paired matching over them finds pairs.
+inline constexpr double ToolControlShare = 1.0 / 3;
 
 // Whether the client of that number is a control-group client.
 bool IsControlClient(int clientNumber, const Options& options);

@@ -21,13 +21,18 @@
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/catalogue/test_catalogue.h"
+#include "casedata/model/case_tables.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
+#include "casewindow/therapy_plan.h"
 #include "interview/german_wording.h"
+#include "interview/interview_flow.h"
+#include "interview/item_display.h"
+#include "interview/item_store.h"
 #include "scoring/scoring_engine.h"
 #include "shell/master_data.h"
 #include "shell/shell_services.h"
@@ -279,15 +284,23 @@ std::int32_t OpenAsTheRecordSearchDoes(const std::string& name)
     return number;
 }
 
-// The three ways a therapist saves an interview without changing anything.
-enum class TSave { MasterData, InterviewStep, TestRunLeftByEscape };
+// The ways a therapist saves an interview without changing anything: the
+// master data, a step of the interview (its rules over the answers), steps
+// over the answered multiple choices and the answered items that show no
+// supplement in the interview's wording (each shown and stored as "Weiter"
+// stores it: the interview's encoding of a choice, no supplement the item
+// does not show), a test run left by Escape, and the therapy plan of a first
+// interview saved as it stands (on the day of its date).
+enum class TSave { MasterData, InterviewStep, StepsOverEveryItem, TestRunLeftByEscape, TherapyPlan };
 
 const char* SaveName(TSave save)
 {
     switch (save) {
     case TSave::MasterData: return "the master data's \"Übernehmen\"";
     case TSave::InterviewStep: return "a step of the interview";
+    case TSave::StepsOverEveryItem: return "steps over every item";
     case TSave::TestRunLeftByEscape: return "a test run left by Escape";
+    case TSave::TherapyPlan: return "the therapy plan's save";
     }
     return "";
 }
@@ -325,6 +338,40 @@ bool SaveUnchanged(const std::string& name, TSave save)
     case TSave::InterviewStep:
         ApplyInterviewRulesToRecord(record, slot);
         EXPECT_TRUE(WriteInterviewFile(record)) << name;
+        return true;
+    case TSave::StepsOverEveryItem:
+        FillAll(TopicSelected, Byte{1});
+        FillAll(ItemSelected, Byte{1});
+        RebuildItemWording(false);
+        for (std::int32_t t = 1; t <= 29; ++t)
+            for (std::int32_t i = 1; i <= TopicItemCounts[t] && i <= 60; ++i) {
+                const std::string& answer = record.Answers[t][i];
+                if (answer.empty() || !ItemEnabled(t, i)) continue;
+                // The multiple choices the client answered, and the items
+                // that show no supplement, but those whose answer "0" fills
+                // their numbers with zeros.  A choice that the program's own
+                // presets filled in ("1" of VF05, T06) has no blank before its
+                // digit; a step over it writes it anew, the generated file
+                // holds what the presets write.
+                const bool multiple = ItemTypes[t][i] == ItemTypeMultipleChoice;
+                if (multiple && answer.front() != ' ') continue;
+                const bool choice = multiple;
+                const bool noSupplement =
+                    FollowUpQuestions[t][i].empty() && !(answer == "0" && ZeroFillsExtraFields[t][i]);
+                if (!choice && !noSupplement) continue;
+                CurrentTopic = t;
+                CurrentItem = i;
+                ShowInterviewItem(t, i);
+                StoreClientAnswer(t, i);
+            }
+        ApplyInterviewRulesToRecord(record, slot);
+        EXPECT_TRUE(WriteInterviewFile(record)) << name;
+        return true;
+    case TSave::TherapyPlan:
+        if (slot != 0) return false;
+        TodayText = ::TherapyPlan[1][0];
+        PlanSaveQuietFlag = true;
+        EXPECT_TRUE(SaveTherapyPlan(TherapyPlanGridRows(PlanRowCountOf(::TherapyPlan)))) << name;
         return true;
     case TSave::TestRunLeftByEscape: {
         const std::int32_t test = TestWithAnOpenCell(record);
@@ -374,7 +421,8 @@ TEST_F(CaseGeneratorTest, EveryFileStaysAsItIsThroughTheMasterDataAStepAndATestR
         EXPECT_EQ(delicts, (std::set<std::string>{"g", "n", "o", "s"}));
         EXPECT_GE(conferences, 3);
         int testRuns = 0;
-        for (const TSave save : {TSave::MasterData, TSave::InterviewStep, TSave::TestRunLeftByEscape})
+        for (const TSave save : {TSave::MasterData, TSave::InterviewStep, TSave::StepsOverEveryItem,
+                                 TSave::TestRunLeftByEscape, TSave::TherapyPlan})
             for (const auto& [name, text] : generated) {
                 SCOPED_TRACE(name + " through " + SaveName(save));
                 ui.Clear();

@@ -33,6 +33,8 @@ struct Source {
     const std::string& preliminaryTalksText;
     const std::string& therapist;
     const std::string& therapistSex;
+    const std::string& therapistQualifier;
+    const std::string& clientQualifier;
     bool inYearStatistics;
     std::int32_t caseConferences;
     const std::string& interviewNumberText;
@@ -139,6 +141,10 @@ void WriteMasterData(Lines& out, const Source& s)
     out.Add("Vortermine: " + s.preliminaryTalksText);
     out.Add("Bearbeiter: " + s.therapist);
     out.Add("Gender: " + s.therapistSex);
+    // A gender qualifier has its line only when one is given: a case without
+    // one keeps the lines it always had.
+    if (!s.therapistQualifier.empty()) out.Add("G_Ther: " + s.therapistQualifier);
+    if (!s.clientQualifier.empty()) out.Add("G_Prob: " + s.clientQualifier);
     out.Add(s.inYearStatistics ? "Fallstatistik: ja" : "Fallstatistik: nein");
     if (!IsMissing(s.caseConferences)) out.Add("Fallbesprechungen: " + N(s.caseConferences));
     out.Empty();
@@ -287,7 +293,8 @@ Source RecordSource(const Befragung& r)
 {
     const TFactCheckStats& f = r.FactCheckStats;
     return Source{r.HeaderLines, r.BirthPlace, r.DeathText, r.Address, r.Phone, r.EMail, r.Delict,
-                  r.PreliminaryTalksText, r.Therapist, r.TherapistSex, r.InYearStatistics, r.CaseConferences,
+                  r.PreliminaryTalksText, r.Therapist, r.TherapistSex, r.TherapistGenderQualifier,
+                  r.ClientGenderQualifier, r.InYearStatistics, r.CaseConferences,
                   r.InterviewNumberText, r.TopicCompleteness, r.TopicAnswered[0], r.TopicApplicable[0],
                   r.TestCompletionMean, r.ClientCompleteness, r.SelfRatingCompleteness, r.TherapistCompleteness,
                   r.OtherRatingCompleteness, f.FactCheckableCount, f.FactCheckedCount, f.FactConsistentCount,
@@ -301,6 +308,7 @@ Source CurrentCaseSource()
 {
     return Source{CurrentHeaderLines, CurrentBirthPlace, CurrentDeathText, CurrentAddress, CurrentPhone,
                   CurrentEMail, CurrentDelict, CurrentPreliminaryTalksText, CurrentTherapist, CurrentTherapistSex,
+                  CurrentTherapistGenderQualifier, CurrentClientGenderQualifier,
                   CurrentInYearStatistics, CurrentCaseConferences, CurrentInterviewNumberText,
                   WorkingTopicCompleteness, WorkingTopicAnswered[0], WorkingTopicApplicable[0],
                   WorkingTestCompletionMean, WorkingClientCompleteness, WorkingSelfRatingCompleteness,

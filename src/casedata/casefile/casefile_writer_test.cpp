@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <sys/stat.h>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "casedata/casefile/scrambler.h"
 #include "casedata/catalogue/test_catalogue.h"
 #include "casedata/model/case_tables.h"
+#include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
@@ -181,6 +183,58 @@ TEST_F(CaseFileWriter, TheCurrentCaseWriterWritesTheSummaryWordsOfTheRecordWrite
     EXPECT_EQ(text.find("- FB: "), std::string::npos);
     EXPECT_NE(text.find("\r\nH01_Variable: 1\r\n"), std::string::npos);
     EXPECT_EQ(text.find("Therapieplan:"), std::string::npos);
+}
+
+// The gender qualifiers of the client and the therapist are written and
+// read back, each writer writing them; an interview without one has no line
+// for it, so its file keeps the lines it always had.
+TEST_F(CaseFileWriter, GenderQualifiersAreWrittenAndReadBack)
+{
+    struct Row {
+        const char* client;
+        const char* therapist;
+        std::vector<std::string> lines;   // the header lines after "Gender: w"
+    };
+    const Row rows[] = {
+        {"", "", {"Fallstatistik: ja"}},
+        {"n", "", {"G_Prob: n", "Fallstatistik: ja"}},
+        {"t", "", {"G_Prob: t", "Fallstatistik: ja"}},
+        {"", "n", {"G_Ther: n", "Fallstatistik: ja"}},
+        {"", "t", {"G_Ther: t", "Fallstatistik: ja"}},
+        {"t", "n", {"G_Ther: n", "G_Prob: t", "Fallstatistik: ja"}},
+        {"n", "t", {"G_Ther: t", "G_Prob: n", "Fallstatistik: ja"}},
+    };
+    for (const Row& row : rows) {
+        for (const bool currentCase : {false, true}) {
+            SCOPED_TRACE(std::string("client \"") + row.client + "\", therapist \"" + row.therapist + "\"" +
+                         (currentCase ? ", current-case writer" : ", record writer"));
+            ClearAllCaseData();
+            Befragung& r = Record(0, "0012m0ebp.ani");
+            r.ClientGenderQualifier = row.client;
+            r.TherapistGenderQualifier = row.therapist;
+            if (currentCase) {
+                LoadRecordIntoCurrentCase(r);
+                ASSERT_TRUE(WriteCaseFile("0012m0ebp.ani"));
+            } else {
+                ASSERT_TRUE(WriteInterviewFile(r));
+            }
+            const std::string text = CaseFileText("0012m0ebp.ani");
+            std::string expected = "\r\nGender: w\r\n";
+            for (const std::string& line : row.lines) expected += line + "\r\n";
+            EXPECT_NE(text.find(expected), std::string::npos) << text.substr(0, 400);
+
+            ClearAllCaseData();
+            Befragung& back = Interviews[0];
+            ASSERT_TRUE(ReadInterviewFile("0012m0ebp.ani", back));
+            EXPECT_EQ(back.ClientGenderQualifier, row.client);
+            EXPECT_EQ(back.TherapistGenderQualifier, row.therapist);
+            EXPECT_EQ(CurrentClientGenderQualifier, row.client);
+            EXPECT_EQ(CurrentTherapistGenderQualifier, row.therapist);
+            // Written again unchanged, the file is the same.
+            ASSERT_TRUE(WriteInterviewFile(back));
+            EXPECT_NE(CaseFileText("0012m0ebp.ani").find(expected), std::string::npos);
+        }
+    }
 }
 
 TEST_F(CaseFileWriter, AFailedWriteIsReportedAndKeepsTheOldFile)

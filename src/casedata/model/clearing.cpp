@@ -435,7 +435,9 @@ void LoadRecordIntoCurrentCase(const Befragung& r)
     CurrentPhone = r.Phone;
     CurrentEMail = r.EMail;
     CurrentClientSex = r.ClientSex;
+    CurrentClientGenderQualifier = r.ClientGenderQualifier;
     CurrentTherapistSex = r.TherapistSex;
+    CurrentTherapistGenderQualifier = r.TherapistGenderQualifier;
     CurrentClientNumber = r.ClientNumber;
     CurrentInterviewNumberText = r.InterviewNumberText;
     CurrentPreliminaryTalksText = r.PreliminaryTalksText;
@@ -477,7 +479,9 @@ void StoreCurrentCaseHeaderIntoRecord(Befragung& r)
     r.Phone = CurrentPhone;
     r.EMail = CurrentEMail;
     r.ClientSex = CurrentClientSex;
+    r.ClientGenderQualifier = CurrentClientGenderQualifier;
     r.TherapistSex = CurrentTherapistSex;
+    r.TherapistGenderQualifier = CurrentTherapistGenderQualifier;
     r.ClientNumber = CurrentClientNumber;
     r.InterviewNumberText = CurrentInterviewNumberText;
     r.PreliminaryTalksText = CurrentPreliminaryTalksText;

@@ -111,6 +111,9 @@ void SplitCurrentSurname();
 void CopyAnswersToWorkingTable(const Befragung& record);
 void CopyAnswersFromWorkingTable(Befragung& record);
 
+// The header of a record into the current case and back.  The gender
+// qualifiers go with it: they are the interview's own, read from and written
+// into its case file like the sex letters.
 void LoadRecordIntoCurrentCase(const Befragung& record);
 // Every header global of the current case into the record (the gender
 // qualifiers and Loaded left), the case's own master data alone.
