@@ -11,10 +11,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <filesystem>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,9 +31,13 @@
 #include "interview/interview_model.h"
 #include "interview/item_display.h"
 #include "help/help_form.h"
+#include "casewindow/therapy_plan.h"
+#include "lists/batch_conversions.h"
 #include "lists/batch_tools.h"
 #include "lists/rename_anonymise.h"
 #include "lists/task_planner.h"
+#include "platform/atomic_file.h"
+#include "zvtest/real_ui.h"
 #include "zvtest/temp_start_folder.h"
 
 namespace programtest {
@@ -160,6 +166,147 @@ TEST_F(ProgramFormsTest, EscapeAtAWindowsQuestionAnswersNoAndLeavesTheWindowAsIt
         });
         EXPECT_EQ(FolderFiles(), files);
     }
+}
+
+// The bytes of every file of the case folder, by name.
+std::map<std::string, std::string> FolderBytes()
+{
+    std::map<std::string, std::string> bytes;
+    for (const std::string& name : FolderFiles()) bytes[name] = zv::ReadFileBytes(CurrentFolder / name).value_or("");
+    return bytes;
+}
+
+// The caption of the control that has the keys.
+std::string FocusCaption(const QWidget& window)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(window.focusWidget());
+    return button == nullptr ? FocusName(window) : zv::FromQt(button->text());
+}
+
+// Every question of the program starts on the answer that loses nothing:
+// where "Ja" drops typed work, deletes or overwrites files, Return answers
+// "Nein"; where "Ja" only keeps or saves the work, Return answers "Ja".
+TEST_F(ProgramFormsTest, EveryQuestionStartsOnTheAnswerThatLosesNothing)
+{
+    const TKeyboardFolder folder;
+    zvtest::RealUi real;
+    std::vector<std::string> startedOn;   // the answer with the keys, per box
+    real.OnBox = [&](QWidget& box) {
+        if (const auto* question = qobject_cast<QMessageBox*>(&box); question && question->buttons().size() > 1)
+            startedOn.push_back(FocusCaption(box));
+    };
+
+    // A new client typed and not saved.
+    const auto typeNewClient = [] {
+        mainWindow->show();
+        mainWindow->MenuDateiNeu->trigger();
+        QDialog* masterData = WindowAs<QDialog>(TWindowId::MasterData);
+        QLineEdit* name = Child<QLineEdit>(*masterData, "Name_Proband");
+        QTest::keyClicks(name, QStringLiteral("Neumann"));
+        emit name->editingFinished();
+    };
+    const auto typedNewClientKept = [] {
+        EXPECT_TRUE(mainWindow->isVisible());
+        QDialog* masterData = WindowAs<QDialog>(TWindowId::MasterData);
+        ASSERT_TRUE(masterData->isVisible());
+        EXPECT_EQ(Child<QLineEdit>(*masterData, "Name_Proband")->text(), QStringLiteral("Neumann"));
+        Click(*masterData, "Abbrechen");
+    };
+    // The window's own question, answered by Return where it starts.
+    const auto returnAtWindowQuestion = [&](std::function<void()> open, const char* window,
+                                            std::function<void(QDialog&)> before, const char* ask,
+                                            const char* panel) {
+        return [=, &startedOn, &real] {
+            WithWindow(*mainWindow, open, window, [&](QDialog& w) {
+                if (before) before(w);
+                Click(w, ask);
+                ASSERT_TRUE(Child(w, panel)->isVisible());
+                startedOn.push_back(FocusCaption(w));
+                QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+                QApplication::processEvents();
+                EXPECT_FALSE(Child(w, panel)->isVisible());
+                EXPECT_TRUE(w.isVisible());
+                real.returned.push_back(FocusName(w) == ask ? "Nein" : "(anderes)");
+            });
+        };
+    };
+
+    struct TQuestion {
+        const char* Name;
+        const char* Safe;                     // the answer it starts on
+        std::function<void()> Before;         // the state it is asked in
+        int Returns;                          // boxes answered by Return
+        std::function<void()> Ask;            // asks it
+        std::function<void()> NothingLost;    // after the Return
+    };
+    std::map<std::string, std::string> bytes;
+    const TQuestion questions[] = {
+        {"Ende über getippten Stammdaten (Schließfeld)", "Nein", typeNewClient, 1, [] { mainWindow->close(); },
+         typedNewClientKept},
+        {"Ende über getippten Stammdaten (Beenden)", "Nein", typeNewClient, 2,
+         [] { mainWindow->MenuAnamBeenden->trigger(); }, typedNewClientKept},
+        {"Befragung löschen?", "Nein", nullptr, 0,
+         returnAtWindowQuestion([] { mainWindow->MenuAnamOffnen->trigger(); }, "Datensatz_suchen",
+                                &FindAllAndChooseTheFirst, "Loeschen", "Panel_loeschen"),
+         [&] { EXPECT_EQ(FolderBytes(), bytes); }},
+        {"Terminprotokoll löschen?", "Nein", nullptr, 0,
+         returnAtWindowQuestion([] { EXPECT_TRUE(OpenPlannerCase("0012m")); }, "Terminprotokoll", nullptr,
+                                "Loesch", "Panel_loeschen"),
+         [&] { EXPECT_EQ(FolderBytes(), bytes); }},
+        {"Faktencheck ergänzen: Start!", "Nein",
+         [] {
+             // An interview whose open fact checks the conversion would
+             // confirm.
+             EXPECT_TRUE(WriteMadeUpInterview("0030m0ebp.ani", [](Befragung& r) {
+                 r.Surname = "Probe";
+                 r.FirstName = "Jan";
+                 r.BirthDate = "15.03.1980";
+                 r.InterviewDate = "10.06.2020";
+                 for (int t = 1; t <= 29; ++t)
+                     for (int i = 1; i <= TopicItemCounts[t]; ++i)
+                         if (FactCheckable[t][i]) r.Answers[t][i] = "1";
+             }));
+             ResetBatchToolLayout();
+         },
+         1, [] { AddFactCheckToCaseFiles(1); }, [&] { EXPECT_EQ(FolderBytes(), bytes); }},
+        {"Therapieplan geändert: speichern?", "Ja",
+         [] {
+             TherapyPlanModel().Rows = {NewPlanRow("Eigenes Thema", "50", "")};
+             TherapyPlanModel().Modified = true;
+         },
+         1, [] { MayLeaveTherapyPlan(); },
+         [] {
+             ASSERT_EQ(TherapyPlanModel().Rows.size(), 1u);
+             EXPECT_EQ(TherapyPlanModel().Rows[0][PlanTopic], "Eigenes Thema");
+         }},
+        {"Umbenennen: Dateien umbenennen?", "Ja",
+         [] {
+             ResetBatchToolLayout();
+             OpenRenameTool();
+             BatchControl("Startzeichen").Text = "K";
+             BatchControl("Startzahl").Text = "10";
+         },
+         1, [] { RenameCaseFiles(FolderCaseFileCount); },
+         [] { EXPECT_TRUE(fs::exists(CurrentFolder / "k10m0ebp.ani")); }},
+    };
+    for (const TQuestion& q : questions) {
+        SCOPED_TRACE(q.Name);
+        if (q.Before) q.Before();
+        bytes = FolderBytes();
+        startedOn.clear();
+        real.returned.clear();
+        real.boxes.clear();
+        for (int k = 0; k < q.Returns; ++k) real.QueueReturn();
+        q.Ask();
+        QApplication::processEvents();
+        ASSERT_FALSE(startedOn.empty());
+        EXPECT_EQ(startedOn.back(), q.Safe) << (real.boxes.empty() ? "" : real.boxes.back());
+        ASSERT_FALSE(real.returned.empty());
+        EXPECT_EQ(real.returned.back(), q.Safe) << ::testing::PrintToString(real.boxes);
+        q.NothingLost();
+    }
+    TherapyPlanModel() = {};
+    AnonymiseModeFlag = FollowUpListModeFlag = false;
 }
 
 // The first item of the anamnesis that asks for a number within bounds

@@ -169,7 +169,7 @@ bool MayLeaveTherapyPlan()
 {
     if (!TherapyPlanModel().Modified) return true;
     switch (zv::Ui().AskYesNoCancel("ZELVARION Therapieplan",
-                                    "Der Therapieplan wurde geändert. Änderungen speichern?")) {
+                                    "Der Therapieplan wurde geändert. Änderungen speichern?", zv::TAnswer::Yes)) {
     case zv::TAnswer::Yes: return SaveTherapyPlanModel();
     case zv::TAnswer::No: LoadTherapyPlanModel(); return true;
     case zv::TAnswer::Cancel: break;

@@ -51,15 +51,15 @@ public:
         ++count;
         Outer().ShowMessage(text);
     }
-    bool AskYesNo(const std::string& caption, const std::string& text) override
+    bool AskYesNo(const std::string& caption, const std::string& text, zv::TAnswer safe) override
     {
         ++count;
-        return Outer().AskYesNo(caption, text);
+        return Outer().AskYesNo(caption, text, safe);
     }
-    zv::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override
+    zv::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text, zv::TAnswer safe) override
     {
         ++count;
-        return Outer().AskYesNoCancel(caption, text);
+        return Outer().AskYesNoCancel(caption, text, safe);
     }
     std::string AskPassword(const std::string& caption, const std::string& prompt) override
     {

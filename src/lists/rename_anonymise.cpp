@@ -108,7 +108,8 @@ void ResumeInterruptedRenaming()
     if (!zv::Ui().AskYesNo(RenameCaption, "Eine frühere Umbenennung wurde unterbrochen. Sollen die noch ausstehenden " +
                                               std::to_string(plan.RenameCount()) +
                                               " Umbenennungen wie aufgelistet ausgeführt werden? Startzeichen und "
-                                              "Startzahl bleiben dabei unberücksichtigt."))
+                                              "Startzahl bleiben dabei unberücksichtigt.",
+                          zv::TAnswer::Yes))
         return;
     ApplyRenamePlan(plan, heading);
 }
@@ -210,7 +211,8 @@ void RenameCaseFiles(std::int32_t n)
             ShowBatchPlan(plan, heading);
             if (CheckBatchPlan(plan) &&
                 zv::Ui().AskYesNo(RenameCaption, "Sollen die " + std::to_string(plan.RenameCount()) +
-                                                     " Dateien wie aufgelistet umbenannt werden?"))
+                                                     " Dateien wie aufgelistet umbenannt werden?",
+                                  zv::TAnswer::Yes))
                 ApplyRenamePlan(plan, heading);
         }
     }
