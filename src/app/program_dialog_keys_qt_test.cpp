@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <algorithm>
@@ -327,6 +328,23 @@ void ShowANumberItem()
     ADD_FAILURE() << "no number item";
 }
 
+// A cell's text set as the user's typing does (the grid's handlers run).
+void SetCellText(QTableWidget& grid, int row, int column, const char* text)
+{
+    if (grid.item(row, column) == nullptr) grid.setItem(row, column, new QTableWidgetItem);
+    grid.item(row, column)->setText(QString::fromUtf8(text));
+}
+
+// The therapy plan of the open case, with a topic typed as an own
+// suggestion and its weight.
+void OpenTherapyPlanWithOwnTopic(QDialog& caseWindow, const char* weight)
+{
+    Click(caseWindow, "Therapieplan");
+    auto* own = Child<QTableWidget>(caseWindow, "Tabelle_2");
+    SetCellText(*own, 0, 0, "Eigenes Thema");
+    SetCellText(*own, 0, 1, weight);
+}
+
 TEST_F(ProgramFormsTest, AFieldARefusalGivesTheKeysBackToShowsItsTextSelected)
 {
     const TKeyboardFolder folder;
@@ -340,15 +358,36 @@ TEST_F(ProgramFormsTest, AFieldARefusalGivesTheKeysBackToShowsItsTextSelected)
         std::function<void(QDialog&)> Refuse;   // the step the refusal follows
         const char* Message;                     // its first words
         const char* Correction;
+        int Row = -1;                            // a cell of the grid named Field
+        int Column = -1;
     };
     const auto enter = [](const char* field) {
         return [field](QDialog& window) { QTest::keyClick(Child(window, field), Qt::Key_Return); };
     };
+    const auto tab = [](const char* field) {
+        return [field](QDialog& window) { QTest::keyClick(Child(window, field), Qt::Key_Tab); };
+    };
+    const auto newClient = [] { mainWindow->MenuDateiNeu->trigger(); };
+    const auto openCase = [] { EXPECT_TRUE(OpenPlannerCase("0012m")); };
     const TField fields[] = {
         {"Anamnese, Zahl", &ShowANumberItem, "Anam_Eingabe", nullptr, "Antwort_offen", "99999",
          enter("Antwort_offen"), "Zahl zwischen ", "3"},
-        {"Neuer Klient, Klientennummer", [] { mainWindow->MenuDateiNeu->trigger(); }, "StammData", nullptr,
-         "Proband_nr", "12a", enter("Proband_nr"), "Geben Sie eine Zahl zwischen 0001 und 9999 ein!", "0042"},
+        {"Neuer Klient, Klientennummer", newClient, "StammData", nullptr, "Proband_nr", "12a", enter("Proband_nr"),
+         "Geben Sie eine Zahl zwischen 0001 und 9999 ein!", "0042"},
+        {"Neuer Klient, Klientennummer, Tab", newClient, "StammData", nullptr, "Proband_nr", "12a",
+         tab("Proband_nr"), "Geben Sie eine Zahl zwischen 0001 und 9999 ein!", "0042"},
+        {"Neuer Klient, leere Klientennummer, Tab", newClient, "StammData", nullptr, "Proband_nr", "",
+         tab("Proband_nr"), "Geben Sie eine Zahl zwischen 0001 und 9999 ein!", "0042"},
+        {"Neuer Klient, Befragungsdatum vor dem Geburtsdatum, Tab", newClient, "StammData",
+         [](QDialog& window) {
+             auto* birth = Child<QLineEdit>(window, "Geburtstag");
+             birth->setFocus(Qt::MouseFocusReason);
+             birth->clear();
+             QTest::keyClicks(birth, "01.06.2015");
+             QTest::keyClick(birth, Qt::Key_Return);
+         },
+         "Datum", "01.01.2020", tab("Datum"), "Geburtsdatum und aktuelles Datum passen nicht zusammen!",
+         "01.01.2030"},
         {"Befragungen öffnen, Befragungsnummer", [] { mainWindow->MenuAnamOffnen->trigger(); },
          "Datensatz_suchen",
          [](QDialog& window) {
@@ -368,25 +407,79 @@ TEST_F(ProgramFormsTest, AFieldARefusalGivesTheKeysBackToShowsItsTextSelected)
          },
          "Startzahl", "1", [](QDialog& window) { Click(window, "Start_Umbenennen"); },
          "Startzahl zwischen 001 und 10000", "10"},
+        {"Therapieplan, eigener Vorschlag übernehmen", openCase, "Anam_bearbeiten",
+         [](QDialog& window) { OpenTherapyPlanWithOwnTopic(window, "50"); }, "Tabelle_2", "5",
+         [](QDialog& window) { Click(window, "B_Uebernehmen"); }, "Gewicht in Zeile 1 zwischen 10 und 99", "50", 0,
+         1},
+        {"Therapieplan, speichern", openCase, "Anam_bearbeiten",
+         [](QDialog& window) {
+             OpenTherapyPlanWithOwnTopic(window, "50");
+             Click(window, "B_Uebernehmen");
+         },
+         "Tabelle_3", "5", [](QDialog& window) { Click(window, "Speichern"); },
+         "Gewicht in Zeile 1 zwischen 10 und 99 oder 0!", "50", 0, 2},
+        {"Therapieplan, exportieren", openCase, "Anam_bearbeiten",
+         [](QDialog& window) {
+             OpenTherapyPlanWithOwnTopic(window, "50");
+             Click(window, "B_Uebernehmen");
+             SetCellText(*Child<QTableWidget>(window, "Tabelle_3"), 0, 2, "50");
+         },
+         "Tabelle_3", "0", [](QDialog& window) { Click(window, "Exportieren"); },
+         "Bearbeitungsstand in Zeile 1 zwischen 10 und 99", "20", 0, 4},
     };
     for (const TField& f : fields) {
         SCOPED_TRACE(f.Name);
         WithWindow(*mainWindow, f.Open, f.Window, [&](QDialog& window) {
             if (f.Before) f.Before(window);
-            auto* field = Child<QLineEdit>(window, f.Field);
-            ASSERT_NE(field, nullptr);
-            field->setFocus(Qt::MouseFocusReason);
-            field->clear();
-            QTest::keyClicks(field, f.Refused);
+            // The keys move only in the window that has them.
+            if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
+            ASSERT_EQ(QApplication::activeWindow(), &window);
+            QLineEdit* field = nullptr;
+            auto* grid = f.Row >= 0 ? Child<QTableWidget>(window, f.Field) : nullptr;
+            if (grid != nullptr) {
+                SetCellText(*grid, f.Row, f.Column, f.Refused);
+            } else {
+                field = Child<QLineEdit>(window, f.Field);
+                ASSERT_NE(field, nullptr);
+                field->setFocus(Qt::MouseFocusReason);
+                field->clear();
+                QTest::keyClicks(field, f.Refused);
+                // An empty field: the user took out what was typed.
+                if (*f.Refused == '\0') {
+                    QTest::keyClicks(field, "0");
+                    QTest::keyClick(field, Qt::Key_Backspace);
+                }
+            }
             ui.Clear();
             f.Refuse(window);
+            QApplication::processEvents();
             ASSERT_FALSE(ui.messages.empty());
             EXPECT_EQ(ui.messages.front().rfind(f.Message, 0), 0u) << ui.messages.front();
-            EXPECT_TRUE(field->isVisible());
-            EXPECT_EQ(FocusName(window), f.Field);
+            if (grid != nullptr) {
+                // The keys are in the refused cell, open for editing.
+                EXPECT_EQ(grid->currentRow(), f.Row);
+                EXPECT_EQ(grid->currentColumn(), f.Column);
+                field = qobject_cast<QLineEdit*>(window.focusWidget());
+                ASSERT_NE(field, nullptr) << FocusName(window);
+                EXPECT_TRUE(grid->isAncestorOf(field));
+            } else {
+                EXPECT_TRUE(field->isVisible());
+                EXPECT_EQ(FocusName(window), f.Field);
+            }
             EXPECT_EQ(field->selectedText().toStdString(), f.Refused);
+            // One refusal: the control the keys had gone on to runs no
+            // check of its own as they come back.
+            EXPECT_EQ(std::count_if(ui.messages.begin(), ui.messages.end(),
+                                    [&](const std::string& m) { return m.rfind(f.Message, 0) == 0; }),
+                      1)
+                << ::testing::PrintToString(ui.messages);
             QTest::keyClicks(window.focusWidget(), f.Correction);
             EXPECT_EQ(field->text().toStdString(), f.Correction);
+            if (grid != nullptr) {
+                QTest::keyClick(field, Qt::Key_Tab);
+                EXPECT_EQ(grid->item(f.Row, f.Column)->text().toStdString(), f.Correction);
+                return;
+            }
             // The record search keeps its filters for the next search.
             field->clear();
             if (std::string(f.Window) == "Datensatz_suchen") {
@@ -395,6 +488,7 @@ TEST_F(ProgramFormsTest, AFieldARefusalGivesTheKeysBackToShowsItsTextSelected)
             }
         });
     }
+    TherapyPlanModel() = {};
     AnonymiseModeFlag = FollowUpListModeFlag = false;
 }
 
