@@ -31,7 +31,7 @@ inline constexpr int kClients = 667;
 class QuietUi final : public zv::ForwardingUiServices {
 public:
     void ShowMessage(const std::string&) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
+    bool AskYesNo(const std::string&, const std::string&, zv::TAnswer) override { return true; }
     void SetProgress(int, int) override {}
     void ProcessPendingEvents() override {}
 };

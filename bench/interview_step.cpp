@@ -75,7 +75,7 @@ public:
         ++messages;
         if (std::getenv("ZV_BENCH_SHOW_MESSAGES")) std::fprintf(stderr, "%d.%d: %s\n", CurrentTopic, CurrentItem, text.c_str());
     }
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
+    bool AskYesNo(const std::string&, const std::string&, zv::TAnswer) override { return true; }
     int messages = 0;
 };
 

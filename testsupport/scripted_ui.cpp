@@ -7,7 +7,7 @@ ScriptedUi::~ScriptedUi() { zv::SetUi(previous); }
 
 void ScriptedUi::ShowMessage(const std::string& text) { messages.push_back(text); }
 
-bool ScriptedUi::AskYesNo(const std::string& caption, const std::string& text)
+bool ScriptedUi::AskYesNo(const std::string& caption, const std::string& text, zv::TAnswer)
 {
     questions.push_back(caption + "|" + text);
     if (yesNoAnswers.empty()) return false;
@@ -16,7 +16,7 @@ bool ScriptedUi::AskYesNo(const std::string& caption, const std::string& text)
     return a;
 }
 
-zv::TAnswer ScriptedUi::AskYesNoCancel(const std::string& caption, const std::string& text)
+zv::TAnswer ScriptedUi::AskYesNoCancel(const std::string& caption, const std::string& text, zv::TAnswer)
 {
     questions.push_back(caption + "|" + text);
     if (yesNoCancelAnswers.empty()) return zv::TAnswer::Cancel;

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -178,6 +179,8 @@ TEST_F(ProgramFormsTest, InClientModeTheRecordSearchBeneathTheCaseWindowShowsNoC
             QApplication::processEvents();
             namesWhileLocked = ClientModeForms::ShownNames(*search);
             EXPECT_FALSE(search->findChild<QWidget*>(QStringLiteral("Panel_Dateianzeige"))->isVisibleTo(search));
+            // Nor does the bar show how far the therapist's opening came.
+            EXPECT_EQ(search->findChild<QProgressBar*>(QStringLiteral("ProgressBar"))->value(), 0);
             // A wrong code keeps it so; the right one brings the list back.
             ui.QueuePassword("falsch");
             search->findChild<QPushButton*>(QStringLiteral("Suchen"))->click();

@@ -11,10 +11,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,9 +32,13 @@
 #include "interview/interview_model.h"
 #include "interview/item_display.h"
 #include "help/help_form.h"
+#include "casewindow/therapy_plan.h"
+#include "lists/batch_conversions.h"
 #include "lists/batch_tools.h"
 #include "lists/rename_anonymise.h"
 #include "lists/task_planner.h"
+#include "platform/atomic_file.h"
+#include "zvtest/real_ui.h"
 #include "zvtest/temp_start_folder.h"
 
 namespace programtest {
@@ -162,6 +169,147 @@ TEST_F(ProgramFormsTest, EscapeAtAWindowsQuestionAnswersNoAndLeavesTheWindowAsIt
     }
 }
 
+// The bytes of every file of the case folder, by name.
+std::map<std::string, std::string> FolderBytes()
+{
+    std::map<std::string, std::string> bytes;
+    for (const std::string& name : FolderFiles()) bytes[name] = zv::ReadFileBytes(CurrentFolder / name).value_or("");
+    return bytes;
+}
+
+// The caption of the control that has the keys.
+std::string FocusCaption(const QWidget& window)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(window.focusWidget());
+    return button == nullptr ? FocusName(window) : zv::FromQt(button->text());
+}
+
+// Every question of the program starts on the answer that loses nothing:
+// where "Ja" drops typed work, deletes or overwrites files, Return answers
+// "Nein"; where "Ja" only keeps or saves the work, Return answers "Ja".
+TEST_F(ProgramFormsTest, EveryQuestionStartsOnTheAnswerThatLosesNothing)
+{
+    const TKeyboardFolder folder;
+    zvtest::RealUi real;
+    std::vector<std::string> startedOn;   // the answer with the keys, per box
+    real.OnBox = [&](QWidget& box) {
+        if (const auto* question = qobject_cast<QMessageBox*>(&box); question && question->buttons().size() > 1)
+            startedOn.push_back(FocusCaption(box));
+    };
+
+    // A new client typed and not saved.
+    const auto typeNewClient = [] {
+        mainWindow->show();
+        mainWindow->MenuDateiNeu->trigger();
+        QDialog* masterData = WindowAs<QDialog>(TWindowId::MasterData);
+        QLineEdit* name = Child<QLineEdit>(*masterData, "Name_Proband");
+        QTest::keyClicks(name, QStringLiteral("Neumann"));
+        emit name->editingFinished();
+    };
+    const auto typedNewClientKept = [] {
+        EXPECT_TRUE(mainWindow->isVisible());
+        QDialog* masterData = WindowAs<QDialog>(TWindowId::MasterData);
+        ASSERT_TRUE(masterData->isVisible());
+        EXPECT_EQ(Child<QLineEdit>(*masterData, "Name_Proband")->text(), QStringLiteral("Neumann"));
+        Click(*masterData, "Abbrechen");
+    };
+    // The window's own question, answered by Return where it starts.
+    const auto returnAtWindowQuestion = [&](std::function<void()> open, const char* window,
+                                            std::function<void(QDialog&)> before, const char* ask,
+                                            const char* panel) {
+        return [=, &startedOn, &real] {
+            WithWindow(*mainWindow, open, window, [&](QDialog& w) {
+                if (before) before(w);
+                Click(w, ask);
+                ASSERT_TRUE(Child(w, panel)->isVisible());
+                startedOn.push_back(FocusCaption(w));
+                QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+                QApplication::processEvents();
+                EXPECT_FALSE(Child(w, panel)->isVisible());
+                EXPECT_TRUE(w.isVisible());
+                real.returned.push_back(FocusName(w) == ask ? "Nein" : "(anderes)");
+            });
+        };
+    };
+
+    struct TQuestion {
+        const char* Name;
+        const char* Safe;                     // the answer it starts on
+        std::function<void()> Before;         // the state it is asked in
+        int Returns;                          // boxes answered by Return
+        std::function<void()> Ask;            // asks it
+        std::function<void()> NothingLost;    // after the Return
+    };
+    std::map<std::string, std::string> bytes;
+    const TQuestion questions[] = {
+        {"Ende über getippten Stammdaten (Schließfeld)", "Nein", typeNewClient, 1, [] { mainWindow->close(); },
+         typedNewClientKept},
+        {"Ende über getippten Stammdaten (Beenden)", "Nein", typeNewClient, 2,
+         [] { mainWindow->MenuAnamBeenden->trigger(); }, typedNewClientKept},
+        {"Befragung löschen?", "Nein", nullptr, 0,
+         returnAtWindowQuestion([] { mainWindow->MenuAnamOffnen->trigger(); }, "Datensatz_suchen",
+                                &FindAllAndChooseTheFirst, "Loeschen", "Panel_loeschen"),
+         [&] { EXPECT_EQ(FolderBytes(), bytes); }},
+        {"Terminprotokoll löschen?", "Nein", nullptr, 0,
+         returnAtWindowQuestion([] { EXPECT_TRUE(OpenPlannerCase("0012m")); }, "Terminprotokoll", nullptr,
+                                "Loesch", "Panel_loeschen"),
+         [&] { EXPECT_EQ(FolderBytes(), bytes); }},
+        {"Faktencheck ergänzen: Start!", "Nein",
+         [] {
+             // An interview whose open fact checks the conversion would
+             // confirm.
+             EXPECT_TRUE(WriteMadeUpInterview("0030m0ebp.ani", [](Befragung& r) {
+                 r.Surname = "Probe";
+                 r.FirstName = "Jan";
+                 r.BirthDate = "15.03.1980";
+                 r.InterviewDate = "10.06.2020";
+                 for (int t = 1; t <= 29; ++t)
+                     for (int i = 1; i <= TopicItemCounts[t]; ++i)
+                         if (FactCheckable[t][i]) r.Answers[t][i] = "1";
+             }));
+             ResetBatchToolLayout();
+         },
+         1, [] { AddFactCheckToCaseFiles(1); }, [&] { EXPECT_EQ(FolderBytes(), bytes); }},
+        {"Therapieplan geändert: speichern?", "Ja",
+         [] {
+             TherapyPlanModel().Rows = {NewPlanRow("Eigenes Thema", "50", "")};
+             TherapyPlanModel().Modified = true;
+         },
+         1, [] { MayLeaveTherapyPlan(); },
+         [] {
+             ASSERT_EQ(TherapyPlanModel().Rows.size(), 1u);
+             EXPECT_EQ(TherapyPlanModel().Rows[0][PlanTopic], "Eigenes Thema");
+         }},
+        {"Umbenennen: Dateien umbenennen?", "Ja",
+         [] {
+             ResetBatchToolLayout();
+             OpenRenameTool();
+             BatchControl("Startzeichen").Text = "K";
+             BatchControl("Startzahl").Text = "10";
+         },
+         1, [] { RenameCaseFiles(FolderCaseFileCount); },
+         [] { EXPECT_TRUE(fs::exists(CurrentFolder / "k10m0ebp.ani")); }},
+    };
+    for (const TQuestion& q : questions) {
+        SCOPED_TRACE(q.Name);
+        if (q.Before) q.Before();
+        bytes = FolderBytes();
+        startedOn.clear();
+        real.returned.clear();
+        real.boxes.clear();
+        for (int k = 0; k < q.Returns; ++k) real.QueueReturn();
+        q.Ask();
+        QApplication::processEvents();
+        ASSERT_FALSE(startedOn.empty());
+        EXPECT_EQ(startedOn.back(), q.Safe) << (real.boxes.empty() ? "" : real.boxes.back());
+        ASSERT_FALSE(real.returned.empty());
+        EXPECT_EQ(real.returned.back(), q.Safe) << ::testing::PrintToString(real.boxes);
+        q.NothingLost();
+    }
+    TherapyPlanModel() = {};
+    AnonymiseModeFlag = FollowUpListModeFlag = false;
+}
+
 // The first item of the anamnesis that asks for a number within bounds
 // below 99999.
 void ShowANumberItem()
@@ -180,6 +328,23 @@ void ShowANumberItem()
     ADD_FAILURE() << "no number item";
 }
 
+// A cell's text set as the user's typing does (the grid's handlers run).
+void SetCellText(QTableWidget& grid, int row, int column, const char* text)
+{
+    if (grid.item(row, column) == nullptr) grid.setItem(row, column, new QTableWidgetItem);
+    grid.item(row, column)->setText(QString::fromUtf8(text));
+}
+
+// The therapy plan of the open case, with a topic typed as an own
+// suggestion and its weight.
+void OpenTherapyPlanWithOwnTopic(QDialog& caseWindow, const char* weight)
+{
+    Click(caseWindow, "Therapieplan");
+    auto* own = Child<QTableWidget>(caseWindow, "Tabelle_2");
+    SetCellText(*own, 0, 0, "Eigenes Thema");
+    SetCellText(*own, 0, 1, weight);
+}
+
 TEST_F(ProgramFormsTest, AFieldARefusalGivesTheKeysBackToShowsItsTextSelected)
 {
     const TKeyboardFolder folder;
@@ -193,15 +358,36 @@ TEST_F(ProgramFormsTest, AFieldARefusalGivesTheKeysBackToShowsItsTextSelected)
         std::function<void(QDialog&)> Refuse;   // the step the refusal follows
         const char* Message;                     // its first words
         const char* Correction;
+        int Row = -1;                            // a cell of the grid named Field
+        int Column = -1;
     };
     const auto enter = [](const char* field) {
         return [field](QDialog& window) { QTest::keyClick(Child(window, field), Qt::Key_Return); };
     };
+    const auto tab = [](const char* field) {
+        return [field](QDialog& window) { QTest::keyClick(Child(window, field), Qt::Key_Tab); };
+    };
+    const auto newClient = [] { mainWindow->MenuDateiNeu->trigger(); };
+    const auto openCase = [] { EXPECT_TRUE(OpenPlannerCase("0012m")); };
     const TField fields[] = {
         {"Anamnese, Zahl", &ShowANumberItem, "Anam_Eingabe", nullptr, "Antwort_offen", "99999",
          enter("Antwort_offen"), "Zahl zwischen ", "3"},
-        {"Neuer Klient, Klientennummer", [] { mainWindow->MenuDateiNeu->trigger(); }, "StammData", nullptr,
-         "Proband_nr", "12a", enter("Proband_nr"), "Geben Sie eine Zahl zwischen 0001 und 9999 ein!", "0042"},
+        {"Neuer Klient, Klientennummer", newClient, "StammData", nullptr, "Proband_nr", "12a", enter("Proband_nr"),
+         "Geben Sie eine Zahl zwischen 0001 und 9999 ein!", "0042"},
+        {"Neuer Klient, Klientennummer, Tab", newClient, "StammData", nullptr, "Proband_nr", "12a",
+         tab("Proband_nr"), "Geben Sie eine Zahl zwischen 0001 und 9999 ein!", "0042"},
+        {"Neuer Klient, leere Klientennummer, Tab", newClient, "StammData", nullptr, "Proband_nr", "",
+         tab("Proband_nr"), "Geben Sie eine Zahl zwischen 0001 und 9999 ein!", "0042"},
+        {"Neuer Klient, Befragungsdatum vor dem Geburtsdatum, Tab", newClient, "StammData",
+         [](QDialog& window) {
+             auto* birth = Child<QLineEdit>(window, "Geburtstag");
+             birth->setFocus(Qt::MouseFocusReason);
+             birth->clear();
+             QTest::keyClicks(birth, "01.06.2015");
+             QTest::keyClick(birth, Qt::Key_Return);
+         },
+         "Datum", "01.01.2020", tab("Datum"), "Geburtsdatum und aktuelles Datum passen nicht zusammen!",
+         "01.01.2030"},
         {"Befragungen öffnen, Befragungsnummer", [] { mainWindow->MenuAnamOffnen->trigger(); },
          "Datensatz_suchen",
          [](QDialog& window) {
@@ -221,25 +407,79 @@ TEST_F(ProgramFormsTest, AFieldARefusalGivesTheKeysBackToShowsItsTextSelected)
          },
          "Startzahl", "1", [](QDialog& window) { Click(window, "Start_Umbenennen"); },
          "Startzahl zwischen 001 und 10000", "10"},
+        {"Therapieplan, eigener Vorschlag übernehmen", openCase, "Anam_bearbeiten",
+         [](QDialog& window) { OpenTherapyPlanWithOwnTopic(window, "50"); }, "Tabelle_2", "5",
+         [](QDialog& window) { Click(window, "B_Uebernehmen"); }, "Gewicht in Zeile 1 zwischen 10 und 99", "50", 0,
+         1},
+        {"Therapieplan, speichern", openCase, "Anam_bearbeiten",
+         [](QDialog& window) {
+             OpenTherapyPlanWithOwnTopic(window, "50");
+             Click(window, "B_Uebernehmen");
+         },
+         "Tabelle_3", "5", [](QDialog& window) { Click(window, "Speichern"); },
+         "Gewicht in Zeile 1 zwischen 10 und 99 oder 0!", "50", 0, 2},
+        {"Therapieplan, exportieren", openCase, "Anam_bearbeiten",
+         [](QDialog& window) {
+             OpenTherapyPlanWithOwnTopic(window, "50");
+             Click(window, "B_Uebernehmen");
+             SetCellText(*Child<QTableWidget>(window, "Tabelle_3"), 0, 2, "50");
+         },
+         "Tabelle_3", "0", [](QDialog& window) { Click(window, "Exportieren"); },
+         "Bearbeitungsstand in Zeile 1 zwischen 10 und 99", "20", 0, 4},
     };
     for (const TField& f : fields) {
         SCOPED_TRACE(f.Name);
         WithWindow(*mainWindow, f.Open, f.Window, [&](QDialog& window) {
             if (f.Before) f.Before(window);
-            auto* field = Child<QLineEdit>(window, f.Field);
-            ASSERT_NE(field, nullptr);
-            field->setFocus(Qt::MouseFocusReason);
-            field->clear();
-            QTest::keyClicks(field, f.Refused);
+            // The keys move only in the window that has them.
+            if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
+            ASSERT_EQ(QApplication::activeWindow(), &window);
+            QLineEdit* field = nullptr;
+            auto* grid = f.Row >= 0 ? Child<QTableWidget>(window, f.Field) : nullptr;
+            if (grid != nullptr) {
+                SetCellText(*grid, f.Row, f.Column, f.Refused);
+            } else {
+                field = Child<QLineEdit>(window, f.Field);
+                ASSERT_NE(field, nullptr);
+                field->setFocus(Qt::MouseFocusReason);
+                field->clear();
+                QTest::keyClicks(field, f.Refused);
+                // An empty field: the user took out what was typed.
+                if (*f.Refused == '\0') {
+                    QTest::keyClicks(field, "0");
+                    QTest::keyClick(field, Qt::Key_Backspace);
+                }
+            }
             ui.Clear();
             f.Refuse(window);
+            QApplication::processEvents();
             ASSERT_FALSE(ui.messages.empty());
             EXPECT_EQ(ui.messages.front().rfind(f.Message, 0), 0u) << ui.messages.front();
-            EXPECT_TRUE(field->isVisible());
-            EXPECT_EQ(FocusName(window), f.Field);
+            if (grid != nullptr) {
+                // The keys are in the refused cell, open for editing.
+                EXPECT_EQ(grid->currentRow(), f.Row);
+                EXPECT_EQ(grid->currentColumn(), f.Column);
+                field = qobject_cast<QLineEdit*>(window.focusWidget());
+                ASSERT_NE(field, nullptr) << FocusName(window);
+                EXPECT_TRUE(grid->isAncestorOf(field));
+            } else {
+                EXPECT_TRUE(field->isVisible());
+                EXPECT_EQ(FocusName(window), f.Field);
+            }
             EXPECT_EQ(field->selectedText().toStdString(), f.Refused);
+            // One refusal: the control the keys had gone on to runs no
+            // check of its own as they come back.
+            EXPECT_EQ(std::count_if(ui.messages.begin(), ui.messages.end(),
+                                    [&](const std::string& m) { return m.rfind(f.Message, 0) == 0; }),
+                      1)
+                << ::testing::PrintToString(ui.messages);
             QTest::keyClicks(window.focusWidget(), f.Correction);
             EXPECT_EQ(field->text().toStdString(), f.Correction);
+            if (grid != nullptr) {
+                QTest::keyClick(field, Qt::Key_Tab);
+                EXPECT_EQ(grid->item(f.Row, f.Column)->text().toStdString(), f.Correction);
+                return;
+            }
             // The record search keeps its filters for the next search.
             field->clear();
             if (std::string(f.Window) == "Datensatz_suchen") {
@@ -248,6 +488,7 @@ TEST_F(ProgramFormsTest, AFieldARefusalGivesTheKeysBackToShowsItsTextSelected)
             }
         });
     }
+    TherapyPlanModel() = {};
     AnonymiseModeFlag = FollowUpListModeFlag = false;
 }
 

@@ -100,18 +100,23 @@ TWalk WalkTheKeys(QDialog& window)
         else if (ShowsNoFocus(*at)) walk.unseen.push_back(std::string(how) + NameOf(at) + " (ohne Cursor)");
     };
     note(first, "Fokus: ");
+    // A field whose check refuses what it holds as the keys leave it keeps
+    // them (its message shown); the next key goes on.
+    const auto press = [&window](QWidget* at, Qt::Key key) {
+        QTest::keyClick(at, key);
+        if (window.focusWidget() == at) QTest::keyClick(at, key);
+        return window.focusWidget();
+    };
     for (QWidget* at = first; walk.stops.size() < 400;) {
         walk.stops.push_back(NameOf(at));
-        QTest::keyClick(at, Qt::Key_Tab);
-        at = window.focusWidget();
+        at = press(at, Qt::Key_Tab);
         if (at == nullptr || at == first) break;
         note(at, "Tab: ");
     }
     TNames back;
     for (QWidget* at = first; back.size() < 400;) {
         back.push_back(NameOf(at));
-        QTest::keyClick(at, Qt::Key_Backtab);
-        at = window.focusWidget();
+        at = press(at, Qt::Key_Backtab);
         if (at == nullptr || at == first) break;
         note(at, "Backtab: ");
     }

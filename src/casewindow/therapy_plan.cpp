@@ -64,23 +64,26 @@ bool IsWholeNumberIn(const std::string& text, std::int32_t low, std::int32_t hig
     return !IsMissing(n) && n >= low && n <= high;
 }
 
-bool ValidateTherapyPlanGrid(const TPlanGrid& grid)
+std::vector<TPlanRefusal> PlanGridRefusals(const TPlanGrid& grid)
 {
-    bool ok = true;
+    std::vector<TPlanRefusal> refusals;
     for (std::size_t k = 0; k < grid.size(); ++k) {
         const TPlanGridRow& row = grid[k];
         if (row[PlanTopic].empty()) continue;
         const std::string i = std::to_string(k + 1);
-        if (!IsWholeNumberIn(row[PlanWeight], 10, 99) && ParseIntOrMissing(row[PlanWeight]) != 0) {
-            zv::ShowMessage("Gewicht in Zeile " + i + " zwischen 10 und 99 oder 0!");
-            ok = false;
-        }
-        if (!IsWholeNumberIn(row[PlanProgress], 10, 99)) {
-            zv::ShowMessage("Bearbeitungsstand in Zeile " + i + " zwischen 10 und 99");
-            ok = false;
-        }
+        if (!IsWholeNumberIn(row[PlanWeight], 10, 99) && ParseIntOrMissing(row[PlanWeight]) != 0)
+            refusals.push_back({k, PlanWeight, "Gewicht in Zeile " + i + " zwischen 10 und 99 oder 0!"});
+        if (!IsWholeNumberIn(row[PlanProgress], 10, 99))
+            refusals.push_back({k, PlanProgress, "Bearbeitungsstand in Zeile " + i + " zwischen 10 und 99"});
     }
-    return ok;
+    return refusals;
+}
+
+bool ValidateTherapyPlanGrid(const TPlanGrid& grid)
+{
+    const std::vector<TPlanRefusal> refusals = PlanGridRefusals(grid);
+    for (const TPlanRefusal& refusal : refusals) zv::ShowMessage(refusal.Message);
+    return refusals.empty();
 }
 
 void StoreTherapyPlanGrid(const TPlanGrid& grid)
@@ -169,7 +172,7 @@ bool MayLeaveTherapyPlan()
 {
     if (!TherapyPlanModel().Modified) return true;
     switch (zv::Ui().AskYesNoCancel("ZELVARION Therapieplan",
-                                    "Der Therapieplan wurde geändert. Änderungen speichern?")) {
+                                    "Der Therapieplan wurde geändert. Änderungen speichern?", zv::TAnswer::Yes)) {
     case zv::TAnswer::Yes: return SaveTherapyPlanModel();
     case zv::TAnswer::No: LoadTherapyPlanModel(); return true;
     case zv::TAnswer::Cancel: break;
@@ -209,18 +212,21 @@ bool TakeSuggestion(TPlanGrid& plan, const std::string& text, const std::string&
     return true;
 }
 
-void TakeOwnSuggestions(const TOwnSuggestionGrid& own, TPlanGrid& plan)
+std::vector<std::size_t> TakeOwnSuggestions(const TOwnSuggestionGrid& own, TPlanGrid& plan)
 {
+    std::vector<std::size_t> refused;
     for (std::size_t k = 0; k < own.size(); ++k) {
         const std::string& topic = own[k][0];
         const std::string& weight = own[k][1];
         if (topic.empty() || PlanHasTopic(plan, topic)) continue;
         if (!IsWholeNumberIn(weight, 10, 99)) {
             zv::ShowMessage("Gewicht in Zeile " + std::to_string(k + 1) + " zwischen 10 und 99");
+            refused.push_back(k);
             continue;
         }
         plan.push_back(NewPlanRow(topic, weight, ""));
     }
+    return refused;
 }
 
 void ApplyOwnSuggestionEdit(TOwnSuggestionRow& row)

@@ -36,8 +36,18 @@ std::int32_t PlanRowCountOf(const TTherapyPlan& plan);
 // True when the text is a whole number within low..high.
 bool IsWholeNumberIn(const std::string& text, std::int32_t low, std::int32_t high);
 
-// Checks every row of the grid that has a topic (weight 10..99 or 0,
-// progress 10..99); one message per failing check.  True when none failed.
+// A check of the plan grid that failed: the grid row (from 0), the column
+// it refused and its message.
+struct TPlanRefusal {
+    std::size_t Row = 0;
+    std::size_t Column = 0;
+    std::string Message;
+};
+// The checks of every row of the grid that has a topic (weight 10..99 or 0,
+// progress 10..99) that fail, in the order of the rows (weight before
+// progress within a row).
+std::vector<TPlanRefusal> PlanGridRefusals(const TPlanGrid& grid);
+// Shows the message of each of those refusals.  True when there is none.
 bool ValidateTherapyPlanGrid(const TPlanGrid& grid);
 // Replaces the plan rows 1..200 with the grid rows that have a topic, in
 // grid order (line breaks in a cell become one blank); sets the row count.
@@ -92,8 +102,9 @@ bool PlanHasTopic(const TPlanGrid& plan, const std::string& topic);
 bool TakeSuggestion(TPlanGrid& plan, const std::string& text, const std::string& weight);
 // Takes the own suggestions with a topic into the plan grid: a topic already
 // in the plan is skipped silently, a weight that is no whole number 10..99
-// gets a message and the row is skipped.
-void TakeOwnSuggestions(const TOwnSuggestionGrid& own, TPlanGrid& plan);
+// gets a message and the row is skipped.  Returns the rows skipped so (from
+// 0), in order.
+std::vector<std::size_t> TakeOwnSuggestions(const TOwnSuggestionGrid& own, TPlanGrid& plan);
 // After an edit of an own suggestion: weight "0" empties the row.
 void ApplyOwnSuggestionEdit(TOwnSuggestionRow& row);
 // After an edit of any cell of a plan row: weight "0" marks the row as

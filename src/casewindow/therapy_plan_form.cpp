@@ -1,5 +1,7 @@
 #include "casewindow/therapy_plan_form.h"
 
+#include "forms/dialog_qt.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -330,11 +332,24 @@ void TTherapyPlanPanel::B_UebernehmenClick()
 {
     TPlanGrid grid = PlanGrid();
     const std::size_t before = grid.size();
-    TakeOwnSuggestions(OwnSuggestionGrid(), grid);
+    const std::vector<std::size_t> refused = TakeOwnSuggestions(OwnSuggestionGrid(), grid);
     if (grid.size() != before) {
         SetPlanGrid(grid);
         PlanEdited();
     }
+    if (!refused.empty()) FocusRefusedCell(*own, refused.front(), 1);
+}
+
+void TTherapyPlanPanel::FocusRefusedCell(QTableWidget& grid, std::size_t row, std::size_t column)
+{
+    if (auto* dialog = qobject_cast<TZvDialog*>(window()))
+        dialog->FocusRefusedCell(grid, static_cast<int>(row), static_cast<int>(column));
+}
+
+void TTherapyPlanPanel::FocusFirstRefusedPlanCell()
+{
+    const std::vector<TPlanRefusal> refusals = PlanGridRefusals(PlanGrid());
+    if (!refusals.empty()) FocusRefusedCell(*plan, refusals.front().Row, refusals.front().Column);
 }
 
 void TTherapyPlanPanel::B_Zeile_hinzuClick()
@@ -380,6 +395,7 @@ void TTherapyPlanPanel::SpeichernClick()
     // A refused save keeps the rows as typed, with the check's or the
     // writer's message.
     if (SaveTherapyPlanModel()) SetupTherapyPlanGrids();
+    else FocusFirstRefusedPlanCell();
 }
 
 void TTherapyPlanPanel::ExportierenClick()
@@ -387,8 +403,9 @@ void TTherapyPlanPanel::ExportierenClick()
     // The document holds the plan last stored: the rows just saved, or the
     // stored plan when their save was refused.
     PlanSaveQuietFlag = true;
-    SaveTherapyPlanModel();
+    const bool saved = SaveTherapyPlanModel();
     ExportTherapyPlan();
+    if (!saved) FocusFirstRefusedPlanCell();
 }
 
 // --- sorting, keys, right clicks ------------------------------------------------------------------

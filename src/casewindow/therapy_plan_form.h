@@ -51,6 +51,10 @@ private:
     void SetOwnSuggestionGrid(const TOwnSuggestionGrid& grid);
     void SortByColumn(QTableWidget& table, int column, int numericColumn);
     void ContextPopup(const std::string& control);
+    // After a refusal the keys are in the refused cell (the window's rule).
+    void FocusRefusedCell(QTableWidget& grid, std::size_t row, std::size_t column);
+    // The first cell the plan grid's check refuses, when it refuses one.
+    void FocusFirstRefusedPlanCell();
     void RebuildSuggestions();
 
     QLabel* legend = nullptr;

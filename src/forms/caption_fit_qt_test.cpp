@@ -244,7 +244,7 @@ TEST(CaptionFit, MessageBoxesWrapTheirTextAndShowTheirCaption)
         text += "Ein Absatz, der weit länger ist als eine Zeile der Box, damit er umbrechen muss, und der dabei nichts "
                 "von seinem Ende verlieren darf.\r\n\r\n";
     ui.ShowMessage(text);
-    ui.AskYesNo("ZELVARION Umbenennen", text.substr(0, 300));
+    ui.AskYesNo("ZELVARION Umbenennen", text.substr(0, 300), zv::TAnswer::Yes);
     ui.ShowMessage("Dateien umbenannt!");
     timer.stop();
     ASSERT_EQ(found.size(), 3u);

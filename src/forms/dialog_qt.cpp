@@ -18,8 +18,10 @@
 #include <QRadioButton>
 #include <QRegion>
 #include <QScreen>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -51,15 +53,15 @@ public:
         ++count;
         Outer().ShowMessage(text);
     }
-    bool AskYesNo(const std::string& caption, const std::string& text) override
+    bool AskYesNo(const std::string& caption, const std::string& text, zv::TAnswer safe) override
     {
         ++count;
-        return Outer().AskYesNo(caption, text);
+        return Outer().AskYesNo(caption, text, safe);
     }
-    zv::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override
+    zv::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text, zv::TAnswer safe) override
     {
         ++count;
-        return Outer().AskYesNoCancel(caption, text);
+        return Outer().AskYesNoCancel(caption, text, safe);
     }
     std::string AskPassword(const std::string& caption, const std::string& prompt) override
     {
@@ -518,6 +520,7 @@ void TZvDialog::NeedNoFieldValue(const QList<QAbstractButton*>& buttons)
 
 bool TZvDialog::FocusOnButtonWithoutFieldValue()
 {
+    if (keysReturning) return true;
     const QWidget* next = QApplication::focusWidget();
     return next != nullptr && next->property("zvNeedsNoFieldValue").toBool();
 }
@@ -876,10 +879,46 @@ bool TZvDialog::EnterInField(QLineEdit& field, QEvent* event)
     return true;
 }
 
+bool TZvDialog::LeaveField(QLineEdit& field, QEvent* event)
+{
+    const QPointer<TZvDialog> alive(this);
+    const QPointer<QLineEdit> fieldAlive(&field);
+    int prompts = 0;
+    {
+        PromptCounter counter;
+        static_cast<QObject&>(field).event(event);
+        prompts = counter.count;
+    }
+    // The check refused what the field holds while the keys went on to
+    // another control of the window (the window losing the keys keeps them
+    // in the field anyway).
+    if (alive && fieldAlive && prompts > 0 && isVisible() && focusWidget() != &field && InSight(field))
+        FocusRefusedField(field);
+    return true;
+}
+
 void TZvDialog::FocusRefusedField(QLineEdit& field)
 {
-    if (focusWidget() != &field) PutFocusOn(field);
+    if (focusWidget() != &field) {
+        const QScopedValueRollback<bool> returning(keysReturning, true);
+        PutFocusOn(field);
+    }
     field.selectAll();
+}
+
+void TZvDialog::FocusRefusedCell(QTableWidget& grid, int row, int column)
+{
+    if (row < 0 || row >= grid.rowCount() || column < 0 || column >= grid.columnCount()) return;
+    {
+        const QScopedValueRollback<bool> returning(keysReturning, true);
+        PutFocusOn(grid);
+    }
+    grid.setCurrentCell(row, column);
+    const QModelIndex cell = grid.model()->index(row, column);
+    grid.scrollTo(cell);
+    grid.edit(cell);
+    for (QLineEdit* editor : grid.viewport()->findChildren<QLineEdit*>())
+        if (editor->isVisibleTo(&grid)) editor->selectAll();
 }
 
 bool TZvDialog::eventFilter(QObject* watched, QEvent* event)
@@ -892,6 +931,10 @@ bool TZvDialog::eventFilter(QObject* watched, QEvent* event)
     if (IsEnter(event)) {
         auto* field = qobject_cast<QLineEdit*>(watched);
         if (field && field->window() == this) return EnterInField(*field, event);
+    }
+    if (event->type() == QEvent::FocusOut && !keysReturning) {
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (field && field->window() == this && IsPlainField(*field)) return LeaveField(*field, event);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -20,8 +20,11 @@
 //   ends the editing of a field with a message, or that the form refused
 //   (RefuseEnter), presses nothing more, so one key never gives two message
 //   boxes.  In a window of texts (KeepEnterInTexts) Enter stays in the text.
-// - A field the keys come back to after its entry was refused shows its
-//   text selected, so that the correction replaces it (FocusRefusedField).
+// - After a refusal the keys are in the refused field, its text selected,
+//   so that the correction replaces it (FocusRefusedField; a grid's cell:
+//   FocusRefusedCell).  A field whose check shows a message as the keys
+//   leave it (Tab, a click elsewhere) gets them back by itself, as after a
+//   message of its own Enter.
 // - A field the user leaves for a button that needs no field's value
 //   (NeedNoFieldValue: cancelling, help) runs no check: the form asks
 //   FocusOnButtonWithoutFieldValue where the field ends its editing.
@@ -57,6 +60,7 @@
 class QAbstractButton;
 class QBoxLayout;
 class QLineEdit;
+class QTableWidget;
 class TFocusMark;
 
 class TZvDialog : public QDialog, public TWindow {
@@ -143,11 +147,18 @@ protected:
     // Called while a field ends its editing on Enter: the entry was refused,
     // so the Enter presses no button.
     void RefuseEnter() { enterRefused = true; }
+public:
     // Sends the keys back to a field whose entry was refused, its text
     // selected, so that what the user types next replaces the refused text.
     // A field that keeps the keys through a message of its own Enter (its
-    // check, or the button the Enter pressed) gets the same by itself.
+    // check, or the button the Enter pressed), or that a message of its
+    // check follows as the keys leave it, gets the same by itself.
     void FocusRefusedField(QLineEdit& field);
+    // The same for a cell of a grid of the window: the cell is the grid's
+    // current one and open for editing, its text selected.
+    void FocusRefusedCell(QTableWidget& grid, int row, int column);
+
+protected:
     // These buttons do not need the value of the field the user leaves for
     // them (cancelling, help, a choice that shows the item anew): a click
     // takes the focus before it presses the button, and a message of the
@@ -189,6 +200,9 @@ private:
     bool WatchFocus(QObject* watched, QEvent* event);
     void PressEnterButton();
     bool EnterInField(QLineEdit& field, QEvent* event);
+    // The keys leave the field (its check runs): back to it when the check
+    // showed a message.
+    bool LeaveField(QLineEdit& field, QEvent* event);
     // The "Nein" of the question while it is asked, else nullptr.
     QAbstractButton* QuestionAsked() const;
     // An arrow key on a button of a radio group: the tick goes with the
@@ -215,6 +229,9 @@ private:
     bool textWindow = false;
     bool cancelling = false;
     bool enterRefused = false;
+    // The keys go back to a refused field: the control they leave for it
+    // runs no check (FocusOnButtonWithoutFieldValue).
+    static inline bool keysReturning = false;
 };
 
 // The window's content at its design size in a frameless scroll area that

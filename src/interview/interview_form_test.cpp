@@ -219,7 +219,7 @@ public:
         messages.push_back(text);
         if (edit) emit edit->editingFinished();
     }
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    bool AskYesNo(const std::string&, const std::string&, zv::TAnswer) override { return false; }
     std::string AskPassword(const std::string&, const std::string&) override { return {}; }
     std::string AskText(const std::string&, const std::string&, const std::string& d) override { return d; }
     void SetProgress(int, int) override {}

@@ -179,7 +179,8 @@ void RunConversion(std::int32_t n, TPlanner planner, bool renames = false)
         SetBatchInfo("Keine Datei muss geändert werden.");
         SetBatchResults("Keine Datei muss geändert werden.");
         if (renames && RenameJournalExists(BatchCaseFolder())) SettleJournal(plan, TRenameJournalKind::Conversion);
-    } else if (CheckBatchPlan(plan) && zv::Ui().AskYesNo(VollstaendigkeitpruefenModel().Caption, "Start!")) {
+    } else if (CheckBatchPlan(plan) &&
+               zv::Ui().AskYesNo(VollstaendigkeitpruefenModel().Caption, "Start!", zv::TAnswer::No)) {
         const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Conversion, &SetBatchProgress);
         ShowBatchPlan(plan, heading);
         if (result.Ok) ShowBatchFilesDone(result.Files, "geändert");

@@ -111,7 +111,8 @@ void ResumeInterruptedRenaming()
                                                                        : "Sollen die noch ausstehenden " +
                                                                              std::to_string(pending) + " Umbenennungen") +
                                               " wie aufgelistet ausgeführt werden? Startzeichen und Startzahl bleiben "
-                                              "dabei unberücksichtigt."))
+                                              "dabei unberücksichtigt.",
+                           zv::TAnswer::Yes))
         return;
     ApplyRenamePlan(plan, heading);
 }
@@ -217,7 +218,8 @@ void RenameCaseFiles(std::int32_t n)
             if (CheckBatchPlan(plan) &&
                 zv::Ui().AskYesNo(RenameCaption, (plan.RenameCount() == 1 ? "Soll die " : "Sollen die ") +
                                                      FilesText(plan.RenameCount()) +
-                                                     " wie aufgelistet umbenannt werden?"))
+                                                     " wie aufgelistet umbenannt werden?",
+                                  zv::TAnswer::Yes))
                 ApplyRenamePlan(plan, heading);
         }
     }

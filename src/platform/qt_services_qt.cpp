@@ -81,30 +81,40 @@ void QtUiServices::ShowMessage(const std::string& text)
     box.exec();
 }
 
-bool QtUiServices::AskYesNo(const std::string& caption, const std::string& text)
-{
-    const BoxOwner owner;
-    QMessageBox box(owner.Window());
-    SetUpBox(box, caption, text);
-    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    box.exec();
-    return box.clickedButton() == yes;
-}
+namespace {
 
-TAnswer QtUiServices::AskYesNoCancel(const std::string& caption, const std::string& text)
+// The answers of a question box in their order, the one that loses nothing
+// made the box's default: Return presses it and it has the keys when the
+// box shows.  Returns the answer clicked ("Abbrechen" for the close box and
+// Escape where the box has it, else "Nein").
+TAnswer Ask(const std::string& caption, const std::string& text, TAnswer safe, bool withCancel)
 {
     const BoxOwner owner;
     QMessageBox box(owner.Window());
     SetUpBox(box, caption, text);
     QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-    box.setEscapeButton(cancel);
+    QPushButton* cancel = withCancel ? box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole) : nullptr;
+    box.setEscapeButton(cancel != nullptr ? cancel : no);
+    QPushButton* start = safe == TAnswer::Yes ? yes : safe == TAnswer::Cancel && cancel != nullptr ? cancel : no;
+    box.setDefaultButton(start);
+    start->setFocus(Qt::OtherFocusReason);
     box.exec();
     if (box.clickedButton() == yes) return TAnswer::Yes;
-    if (box.clickedButton() == no) return TAnswer::No;
+    if (box.clickedButton() == no || cancel == nullptr) return TAnswer::No;
     return TAnswer::Cancel;
+}
+
+} // namespace
+
+bool QtUiServices::AskYesNo(const std::string& caption, const std::string& text, TAnswer safe)
+{
+    return Ask(caption, text, safe, false) == TAnswer::Yes;
+}
+
+TAnswer QtUiServices::AskYesNoCancel(const std::string& caption, const std::string& text, TAnswer safe)
+{
+    return Ask(caption, text, safe, true);
 }
 
 std::string QtUiServices::AskPassword(const std::string& caption, const std::string& prompt)

@@ -18,8 +18,8 @@ namespace zv {
 class QtUiServices final : public UiServices {
 public:
     void ShowMessage(const std::string& text) override;
-    bool AskYesNo(const std::string& caption, const std::string& text) override;
-    TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override;
+    bool AskYesNo(const std::string& caption, const std::string& text, TAnswer safe) override;
+    TAnswer AskYesNoCancel(const std::string& caption, const std::string& text, TAnswer safe) override;
     std::string AskPassword(const std::string& caption, const std::string& prompt) override;
     std::string AskText(const std::string& caption, const std::string& prompt,
                         const std::string& defaultText) override;

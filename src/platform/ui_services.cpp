@@ -8,7 +8,7 @@ namespace {
 class SilentUi final : public UiServices {
 public:
     void ShowMessage(const std::string&) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    bool AskYesNo(const std::string&, const std::string&, TAnswer) override { return false; }
     std::string AskPassword(const std::string&, const std::string&) override { return {}; }
     std::string AskText(const std::string&, const std::string&, const std::string& d) override { return d; }
     void SetProgress(int, int) override {}

@@ -13,17 +13,25 @@ namespace zv {
 // The answer to a question with "Ja", "Nein" and "Abbrechen".
 enum class TAnswer { Yes, No, Cancel };
 
+// Every question names the answer that loses nothing of the user's work:
+// where "Ja" drops typed input, deletes or overwrites a file, that is "Nein"
+// (or "Abbrechen"); where "Ja" only keeps or saves the work, it is "Ja".
+// The box starts on that answer: it is the button Return presses and has
+// the keys, so that a Return typed on into the box never loses anything.
+
 class UiServices {
 public:
     virtual ~UiServices() = default;
 
     // A plain-text message box with an OK button.
     virtual void ShowMessage(const std::string& text) = 0;
-    // A yes/no question; true for yes.
-    virtual bool AskYesNo(const std::string& caption, const std::string& text) = 0;
+    // A yes/no question; true for yes.  `safe` (Yes or No) is the answer
+    // that loses nothing.
+    virtual bool AskYesNo(const std::string& caption, const std::string& text, TAnswer safe) = 0;
     // A question with "Ja", "Nein" and "Abbrechen"; the close box and Escape
-    // answer "Abbrechen", as do services that cannot ask it.
-    virtual TAnswer AskYesNoCancel(const std::string& /*caption*/, const std::string& /*text*/)
+    // answer "Abbrechen", as do services that cannot ask it.  `safe` is the
+    // answer that loses nothing.
+    virtual TAnswer AskYesNoCancel(const std::string& /*caption*/, const std::string& /*text*/, TAnswer /*safe*/)
     {
         return TAnswer::Cancel;
     }
@@ -55,13 +63,13 @@ public:
     ForwardingUiServices& operator=(const ForwardingUiServices&) = delete;
 
     void ShowMessage(const std::string& text) override { outer_.ShowMessage(text); }
-    bool AskYesNo(const std::string& caption, const std::string& text) override
+    bool AskYesNo(const std::string& caption, const std::string& text, TAnswer safe) override
     {
-        return outer_.AskYesNo(caption, text);
+        return outer_.AskYesNo(caption, text, safe);
     }
-    TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override
+    TAnswer AskYesNoCancel(const std::string& caption, const std::string& text, TAnswer safe) override
     {
-        return outer_.AskYesNoCancel(caption, text);
+        return outer_.AskYesNoCancel(caption, text, safe);
     }
     std::string AskPassword(const std::string& caption, const std::string& prompt) override
     {

@@ -111,7 +111,7 @@ bool ProgramMayEnd()
     const std::vector<TWindowId> holding = Windows().WindowsHoldingTypedInput();
     if (holding.empty()) return true;
     for (TWindowId id : holding) Windows().Show(id);
-    return zv::Ui().AskYesNo("ZELVARION", UnsavedInputQuestion);
+    return zv::Ui().AskYesNo("ZELVARION", UnsavedInputQuestion, zv::TAnswer::No);
 }
 
 namespace {

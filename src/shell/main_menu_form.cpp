@@ -27,6 +27,7 @@
 #include "shell/master_data.h"
 #include "shell/record_search.h"
 #include "shell/shell_state.h"
+#include "shell/startup.h"
 
 namespace fs = std::filesystem;
 
@@ -510,7 +511,7 @@ void THauptM::ShowIntroduction() { ShowHelpTopic(0); }
 
 void THauptM::OpenManual()
 {
-    zv::DesktopServices().OpenDocument(StartFolder / "Handbuch" / "ZELVARION Handbuch.pdf");
+    zv::DesktopServices().OpenDocument(ManualFile());
 }
 
 void THauptM::HelpTopicClick(int topic) { ShowHelpTopic(topic); }

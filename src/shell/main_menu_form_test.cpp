@@ -813,10 +813,10 @@ public:
         log.push_back("message " + text);
         inner.ShowMessage(text);
     }
-    bool AskYesNo(const std::string& caption, const std::string& text) override
+    bool AskYesNo(const std::string& caption, const std::string& text, zv::TAnswer safe) override
     {
         log.push_back("question " + text);
-        return inner.AskYesNo(caption, text);
+        return inner.AskYesNo(caption, text, safe);
     }
     std::string AskPassword(const std::string& caption, const std::string& prompt) override
     {

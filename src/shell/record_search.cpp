@@ -331,8 +331,9 @@ bool HeaderItemAndRiskFiltersPass(const std::string& file, std::int32_t highestI
 }
 
 // While client mode is on the hit list shows nobody: its panel is hidden
-// and its rows are emptied.  Leaving client mode with the code shows the
-// page again.
+// and its rows are emptied, and the progress bar no longer shows how far
+// the therapist's last opening came.  Leaving client mode with the code
+// shows the page again.
 bool hitListHeldBack = false;
 std::int32_t heldBackChoice = 0;   // the row that was ticked, 0 for none
 
@@ -353,6 +354,7 @@ void HoldBackHitList()
         m[RowControl("Circle_", k)].Color = FormColorMenu;
     }
     m["Label_Seite"].Text.clear();
+    RecordSearchProgress = 0;
     m["Label_Zurueck"].Visible = false;
     m["Label_Vor"].Visible = false;
     UntickHitButtons();

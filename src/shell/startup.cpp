@@ -13,6 +13,8 @@
 
 namespace fs = std::filesystem;
 
+fs::path ManualFile() { return StartFolder / "Handbuch" / "ZELVARION Handbuch.pdf"; }
+
 std::string WelcomeText()
 {
     const std::string paragraphEnd = "\r\n\r\n";
@@ -32,8 +34,15 @@ std::string WelcomeText()
             "\". Bitte legen Sie gleich bei der ersten Nutzung im Menü \"Optionen\" ein persönliches "
             "Benutzer-Passwort fest. Mit dieser Vorkehrung können Klienten Tests und Anamnese selbst am "
             "Bildschirm beantworten; das spart Zeit und vermeidet Übertragungsfehler." + paragraphEnd;
-    text += "Orientierung: Das Nutzerhandbuch finden Sie als PDF im Ordner \"Handbuch\"; außerdem sind zahlreiche "
-            "Hilfefunktionen eingebaut. Bei Fragen erreichen Sie den Kundendienst per E-Mail unter " +
+    std::error_code ec;
+    const std::string manual =
+        fs::is_regular_file(ManualFile(), ec)
+            ? "Orientierung: Das Nutzerhandbuch finden Sie als PDF im Ordner \"Handbuch\"; außerdem sind zahlreiche "
+              "Hilfefunktionen eingebaut."
+            : "Orientierung: Ein Nutzerhandbuch liegt dieser Installation nicht bei. Legen Sie eines als \"ZELVARION "
+              "Handbuch.pdf\" in den Ordner \"Handbuch\" des Startordners, dann öffnet es der Menüpunkt "
+              "\"Handbuch öffnen\" im Menü \"Hilfe\". Außerdem sind zahlreiche Hilfefunktionen eingebaut.";
+    text += manual + " Bei Fragen erreichen Sie den Kundendienst per E-Mail unter " +
             InstallationSettings().SupportContact +
             " (bitte mit Angabe einer Rückrufnummer). Wir helfen Ihnen bei der Installation, der Anwendung und "
             "der Interpretation der Ergebnisse." + paragraphEnd;

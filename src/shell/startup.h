@@ -10,8 +10,13 @@
 // True while the start counts as a first start.
 inline bool FirstStartFlag = false;
 
+// The user manual the help menu opens: "Handbuch/ZELVARION Handbuch.pdf" in
+// the start folder (it is not shipped; the therapist may put it there).
+std::filesystem::path ManualFile();
+
 // The greeting of a first start; names the factory usage code and the
-// customer-service contact of the installation settings.
+// customer-service contact of the installation settings.  It points to the
+// manual where the manual is, and else tells where to put one.
 std::string WelcomeText();
 
 // Start folder and catalogue, first-start test and greeting, usage code.

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "casedata/model/run_state.h"
 #include "shell/shell_test_fixture.h"
@@ -41,6 +42,31 @@ TEST_F(StartupTest, FirstStartGreetsAndLeavesTheMarkerSecondStartIsSilent)
     ASSERT_TRUE(PrepareStart(folder.Path()));
     EXPECT_FALSE(FirstStartFlag);
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// The greeting promises the manual only where it lies, and else tells where
+// to put it.
+TEST_F(StartupTest, TheGreetingPointsToTheManualOnlyWhereItIs)
+{
+    const std::string there = "Das Nutzerhandbuch finden Sie als PDF im Ordner \"Handbuch\"";
+    const std::string where = "Legen Sie eines als \"ZELVARION Handbuch.pdf\" in den Ordner \"Handbuch\" des "
+                              "Startordners";
+    struct TRow {
+        const char* Name;
+        bool Manual;
+    };
+    for (const TRow row : {TRow{"no manual", false}, TRow{"manual in place", true}}) {
+        SCOPED_TRACE(row.Name);
+        StartFolder = folder.Path();
+        fs::remove_all(folder.Path() / "Handbuch");
+        if (row.Manual) {
+            fs::create_directories(folder.Path() / "Handbuch");
+            std::ofstream(folder.Path() / "Handbuch" / "ZELVARION Handbuch.pdf") << "%PDF-1.4";
+        }
+        const std::string text = WelcomeText();
+        EXPECT_EQ(text.find(there) != std::string::npos, row.Manual);
+        EXPECT_EQ(text.find(where) != std::string::npos, !row.Manual);
+    }
 }
 
 TEST_F(StartupTest, AnOptionsFileAloneMeansNoFirstStart)

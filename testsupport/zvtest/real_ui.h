@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -41,6 +42,9 @@ public:
     // The caption of the button that answers the next box ("Ja", "Nein",
     // "Abbrechen", "OK"); without one the box is closed by Escape.
     void QueueButton(const char* caption) { buttons.emplace_back(caption); }
+    // The next box is answered by Return, as the keys it shows with take
+    // it; the caption of the answer that took it is noted in `returned`.
+    void QueueReturn() { buttons.emplace_back(ReturnKey); }
     // The answer typed into the next prompt for a password or a text;
     // without one the prompt is cancelled.
     void QueueAnswer(std::string answer) { answers.push_back(std::move(answer)); }
@@ -52,8 +56,13 @@ public:
     // The text of every box shown, in order ("caption|text" for a box with
     // its own caption and for a prompt, the text alone for a plain message).
     std::vector<std::string> boxes;
+    // For each box answered by Return: the caption of the button it pressed
+    // ("(keiner)" when the box stayed open).
+    std::vector<std::string> returned;
 
 private:
+    static constexpr const char* ReturnKey = "\n";
+
     void AnswerTheBoxOnTop()
     {
         // A prompt for a password or a text is noted and answered, or
@@ -79,6 +88,18 @@ private:
         const std::string text = zv::FromQt(box->text());
         boxes.push_back(caption == "ZELVARION" ? text : caption + "|" + text);
         if (OnBox) OnBox(*box);
+        if (!buttons.empty() && buttons.front() == ReturnKey) {
+            buttons.pop_front();
+            QWidget* keys = box->focusWidget() != nullptr ? box->focusWidget() : box;
+            returned.emplace_back("(keiner)");
+            const QMetaObject::Connection noted = QObject::connect(
+                box, &QMessageBox::buttonClicked, box,
+                [this](QAbstractButton* button) { returned.back() = zv::FromQt(button->text()); });
+            QTest::keyClick(keys, Qt::Key_Return);
+            QObject::disconnect(noted);
+            if (box->isVisible()) box->reject();
+            return;
+        }
         QAbstractButton* chosen = nullptr;
         if (!buttons.empty()) {
             for (QAbstractButton* button : box->buttons())

@@ -20,8 +20,8 @@ public:
     ScriptedUi& operator=(const ScriptedUi&) = delete;
 
     void ShowMessage(const std::string& text) override;
-    bool AskYesNo(const std::string& caption, const std::string& text) override;
-    zv::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override;
+    bool AskYesNo(const std::string& caption, const std::string& text, zv::TAnswer safe) override;
+    zv::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text, zv::TAnswer safe) override;
     std::string AskPassword(const std::string& caption, const std::string& prompt) override;
     std::string AskText(const std::string& caption, const std::string& prompt,
                         const std::string& defaultText) override;
