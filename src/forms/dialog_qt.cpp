@@ -1139,8 +1139,8 @@ private:
     TFrameWatch frame;
 };
 
-} // namespace
-
+// The frame (title bar and borders) around the window's client area: its
+// own once the desktop has framed it, none for a window without a frame.
 QMargins ExpectedFrame(const QWidget& window)
 {
     const auto frameOf = [](const QWidget& shown) {
@@ -1163,6 +1163,8 @@ QMargins ExpectedFrame(const QWidget& window)
         if (likeIt(*other)) return frameOf(*other);
     return parent != nullptr ? frameOf(*parent) : QMargins();
 }
+
+} // namespace
 
 QSize FreeClientSize(const QWidget& window)
 {

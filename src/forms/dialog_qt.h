@@ -258,14 +258,6 @@ QWidget& LetPanelScroll(QWidget& panel, const QString& panelName);
 // beyond the content's width (the window does not show it), at its width.
 void PlaceScrolledPanel(QWidget& window, QWidget& area, const QRect& place, int after);
 
-// The frame (title bar and borders) around the window's client area: its
-// own once the desktop has framed it; before that (not yet shown, or shown
-// only just now) the frame the desktop gave the last window that fitted
-// itself to its screen, or that of a shown window like it, else its
-// parent's.
-// None for a window without a frame.
-QMargins ExpectedFrame(const QWidget& window);
-
 // The room the free area of the window's screen leaves inside the window's
 // frame (an invalid size when the window has no screen).
 QSize FreeClientSize(const QWidget& window);
