@@ -978,6 +978,15 @@ QSize FittedSize(QSize wanted, QSize free, int bar)
     return {std::min(w, free.width()), std::min(h, free.height())};
 }
 
+// The frame the desktop last gave a window that fits itself to its screen
+// (neither maximised nor full screen): the frame the next such window will
+// most likely get.
+QMargins& LastDesktopFrame()
+{
+    static QMargins frame;
+    return frame;
+}
+
 int ScrollBarExtent(const QWidget& window)
 {
     return window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
@@ -998,9 +1007,9 @@ void KeepOnScreen(QWidget& window)
 // Puts the window around its design-size content: as large as the content,
 // never larger than the free area of its screen (the scroll bars show the
 // rest), and a shown window that grows past the area's edge moves back onto
-// it, left or up.  A window shown maximised keeps its size.  A window of a
-// fixed size keeps a fixed size.
-void FitWindowToContent(QWidget& window, const QWidget& content)
+// it, left or up (once it has its place).  A window shown maximised keeps
+// its size.  A window of a fixed size keeps a fixed size.
+void FitWindowToContent(QWidget& window, const QWidget& content, bool placed = true)
 {
     if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const bool fixed = window.minimumSize() == window.maximumSize();
@@ -1008,8 +1017,36 @@ void FitWindowToContent(QWidget& window, const QWidget& content)
     const QSize size = free.isValid() ? FittedSize(content.size(), free, ScrollBarExtent(window)) : content.size();
     if (fixed) window.setFixedSize(size);
     else window.resize(size);
-    KeepOnScreen(window);
+    if (placed) KeepOnScreen(window);
 }
+
+// Tells a window that fits itself to its screen when the desktop has framed
+// it after it showed: its title bar and borders became known, or other, so
+// it fits its size again, its whole frame inside the free area.  It is not
+// moved then: the desktop places a window it frames, and until it has told
+// where, the window's place is the one asked for.  The frame is looked at
+// when the window shows, when the desktop places it, paints it or makes it
+// the active window; a window the user moves keeps its frame and is left
+// as it is.
+class TFrameWatch {
+public:
+    bool FrameChanged(const QWidget& window, const QEvent& event)
+    {
+        const QEvent::Type type = event.type();
+        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Paint && type != QEvent::WindowActivate)
+            return false;
+        if (!window.isVisible() || window.windowHandle() == nullptr) return false;
+        const QMargins now = window.windowHandle()->frameMargins();
+        if (!now.isNull() && !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            LastDesktopFrame() = now;
+        const bool changed = type != QEvent::Show && now != seen;
+        seen = now;
+        return changed;
+    }
+
+private:
+    QMargins seen;
+};
 
 // Marks a part of a window that scrolls where the window would not fit its
 // screen (AddScrolledPart).
@@ -1062,7 +1099,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != &window) return QObject::eventFilter(watched, event);
-        if (event->type() == QEvent::LayoutRequest && window.isVisible()) {
+        if (frame.FrameChanged(window, *event)) {
+            // After the event (it may be a painting).
+            QMetaObject::invokeMethod(
+                this, [this] { if (window.isVisible()) FitLayoutWindow(window, false, false); }, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::LayoutRequest && window.isVisible()) {
             FitLayoutWindow(window, false, true);
         } else if (event->type() == QEvent::Show) {
             // Its size now (with what the parts that scroll hold now, also
@@ -1079,6 +1120,7 @@ protected:
 
 private:
     QWidget& window;
+    TFrameWatch frame;
 };
 
 // A scroll area that asks for the whole size of what it shows and gives it
@@ -1123,16 +1165,47 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if ((watched == &content && event->type() == QEvent::Resize) ||
-            (watched == &window && event->type() == QEvent::Show))
+        if (watched == &window && frame.FrameChanged(window, *event)) {
+            // After the event (it may be a painting).
+            QMetaObject::invokeMethod(
+                this, [this] { if (window.isVisible()) FitWindowToContent(window, content, false); }, Qt::QueuedConnection);
+        } else if ((watched == &content && event->type() == QEvent::Resize) ||
+                   (watched == &window && event->type() == QEvent::Show)) {
             FitWindowToContent(window, content);
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QWidget& window;
     QWidget& content;
+    TFrameWatch frame;
 };
+
+// The frame (title bar and borders) around the window's client area: its
+// own once the desktop has framed it, none for a window without a frame.
+QMargins ExpectedFrame(const QWidget& window)
+{
+    const auto frameOf = [](const QWidget& shown) {
+        return shown.windowHandle() != nullptr ? shown.windowHandle()->frameMargins() : QMargins();
+    };
+    const QMargins own = frameOf(window);
+    if (!own.isNull() || (window.windowFlags() & Qt::FramelessWindowHint)) return own;
+    // The desktop frames a window only once it shows, some events later.
+    // Until then it will most likely get the frame the desktop gave the
+    // last window that fitted itself, or that of a shown window like it
+    // (neither maximised nor full screen), else one like its parent's.
+    if (!LastDesktopFrame().isNull()) return LastDesktopFrame();
+    const auto likeIt = [&](const QWidget& other) {
+        return &other != &window && other.isVisible() && other.isWindow() &&
+               !(other.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && !frameOf(other).isNull();
+    };
+    const QWidget* parent = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+    if (parent != nullptr && likeIt(*parent)) return frameOf(*parent);
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (likeIt(*other)) return frameOf(*other);
+    return parent != nullptr ? frameOf(*parent) : QMargins();
+}
 
 } // namespace
 
@@ -1140,13 +1213,7 @@ QSize FreeClientSize(const QWidget& window)
 {
     const QScreen* screen = window.screen();
     if (screen == nullptr) return {};
-    // Before the window has a frame of its own (it has not been shown), it
-    // will get one like its parent window's.
-    QMargins frame = window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
-    const QWidget* parent = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
-    if (frame.isNull() && !window.isVisible() && parent != nullptr && parent->windowHandle() != nullptr)
-        frame = parent->windowHandle()->frameMargins();
-    return screen->availableGeometry().size().shrunkBy(frame);
+    return screen->availableGeometry().size().shrunkBy(ExpectedFrame(window));
 }
 
 QWidget& AddDesignSizeContent(QWidget& window, int width, int height, const QString& name)
