@@ -24,9 +24,9 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
-#include "documentation/protocol_entry.h"
 #include "interview/german_wording.h"
 #include "scoring/anamnesis_evaluation.h"
+#include "scoring/impression_indices.h"
 #include "shell/master_data.h"
 #include "tests/test_item_texts.h"
 
