@@ -25,6 +25,7 @@
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
 #include "interview/german_wording.h"
+#include "interview/item_view_support.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/impression_indices.h"
 #include "shell/master_data.h"
@@ -346,7 +347,7 @@ constexpr int TopicVF = 21, TopicN = 25;
 
 // The supplements a step of the interview keeps, with the wording of the
 // record in force (as the interview's rules left it): those the item shows
-// (none when it shows no follow-up question) and those its wording leaves
+// (none when it takes no extra fields) and those its wording leaves
 // out only for the options or a later interview.  The others a step empties.
 void DropSupplementsNotShown(Befragung& r)
 {
@@ -354,7 +355,7 @@ void DropSupplementsNotShown(Befragung& r)
     for (int t = 1; t <= 29; ++t) {
         const int count = std::min<std::int32_t>(TopicItemCounts[t], 60);
         for (int i = 1; i <= count; ++i) {
-            const int shown = FollowUpQuestions[t][i].empty() ? 0 : std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
+            const int shown = ItemTakesExtraFields(t, i) ? std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8) : 0;
             const TSupplementRange kept = SupplementsLeftOutByWording(t, i, later);
             for (int k = shown + 1; k <= 8; ++k) {
                 if (kept.Holds(k)) continue;
