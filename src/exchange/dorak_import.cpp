@@ -645,16 +645,6 @@ public:
     {
     }
 
-    // Whether the case held the answer of the item ("H03") before the import.
-    bool HoldsAnswer(const std::string& key) const
-    {
-        bool holds = false;
-        ForEachField([&](const TField& f) {
-            if (f.Extra == 0 && ItemKey(f.Topic, f.Item) == key) holds = !FieldOf(*asRead, f).empty();
-        });
-        return holds;
-    }
-
     void Settle()
     {
         TTables candidate = TablesOfCurrentCase();
@@ -791,6 +781,8 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     // such readings, so the file is what opening it and saving it unchanged
     // or as a step of the interview writes.
     const auto complete = [&] { FillTerminationAnswersAsRead(CompleteCurrentCaseForWriting(w.Target), index); };
+    // The case's own H03 stays: nothing of the itm value is taken into it.
+    const bool heldH03 = !WorkingAnswer("H03").empty();
     TKeptCase kept(complete, [&] {
         CompleteCurrentCaseForWriting(w.Target);
         ApplyInterviewRulesToCurrentCase(run);
@@ -818,7 +810,7 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     TDorakPersonal personal{};
     if (ReadItmPersonal(*lines, personal)) w.PA = w.Imported = true;
     w.H03LeftOut = ApplyPersonalDataFromItm(personal, ageKnown);
-    if (kept.HoldsAnswer("H03")) w.H03LeftOut.clear();   // nothing of the value was taken
+    if (heldH03) w.H03LeftOut.clear();   // nothing of the value was taken
 
     w.Questionnaires = ReadItmQuestionnaires(*lines);
     if (w.Questionnaires.Any()) w.Imported = true;
