@@ -1193,17 +1193,10 @@ QMargins ExpectedFrame(const QWidget& window)
     if (!own.isNull() || (window.windowFlags() & Qt::FramelessWindowHint)) return own;
     // The desktop frames a window only once it shows, some events later.
     // Until then it will most likely get the frame the desktop gave the
-    // last window that fitted itself, or that of a shown window like it
-    // (neither maximised nor full screen), else one like its parent's.
+    // last window that fitted itself, else one like its parent's; the
+    // window fits itself again once its own is known (TFrameWatch).
     if (!LastDesktopFrame().isNull()) return LastDesktopFrame();
-    const auto likeIt = [&](const QWidget& other) {
-        return &other != &window && other.isVisible() && other.isWindow() &&
-               !(other.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && !frameOf(other).isNull();
-    };
     const QWidget* parent = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
-    if (parent != nullptr && likeIt(*parent)) return frameOf(*parent);
-    for (const QWidget* other : QApplication::topLevelWidgets())
-        if (likeIt(*other)) return frameOf(*other);
     return parent != nullptr ? frameOf(*parent) : QMargins();
 }
 
