@@ -167,6 +167,8 @@ void TAnam_bearbeiten::PlacePlanPanel()
 
 void TAnam_bearbeiten::CancelClick() { Clicked("Beenden"); }
 
+bool TAnam_bearbeiten::FocusRefusal() { return planPanel != nullptr && planPanel->FocusFirstRefusedPlanCell(); }
+
 void TAnam_bearbeiten::Clicked(const std::string& control)
 {
     if (control == "Therapieplan") {

@@ -24,6 +24,9 @@ public:
 protected:
     void CancelClick() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // After a refusal (the plan's save refused as the window leaves it):
+    // the plan's refused cell.
+    bool FocusRefusal() override;
 
 private:
     void Clicked(const std::string& control);

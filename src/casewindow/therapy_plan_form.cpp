@@ -346,10 +346,13 @@ void TTherapyPlanPanel::FocusRefusedCell(QTableWidget& grid, std::size_t row, st
         dialog->FocusRefusedCell(grid, static_cast<int>(row), static_cast<int>(column));
 }
 
-void TTherapyPlanPanel::FocusFirstRefusedPlanCell()
+bool TTherapyPlanPanel::FocusFirstRefusedPlanCell()
 {
+    if (!isVisibleTo(window())) return false;
     const std::vector<TPlanRefusal> refusals = PlanGridRefusals(PlanGrid());
-    if (!refusals.empty()) FocusRefusedCell(*plan, refusals.front().Row, refusals.front().Column);
+    if (refusals.empty()) return false;
+    FocusRefusedCell(*plan, refusals.front().Row, refusals.front().Column);
+    return true;
 }
 
 void TTherapyPlanPanel::B_Zeile_hinzuClick()

@@ -39,6 +39,9 @@ public:
     // After a reset of the plan model (the case window opened for a
     // client): every grid emptied.
     void SyncFromModel();
+    // The keys to the first cell the plan grid's check refuses, when the
+    // panel shows and its check refuses one; false otherwise.
+    bool FocusFirstRefusedPlanCell();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,8 +56,6 @@ private:
     void ContextPopup(const std::string& control);
     // After a refusal the keys are in the refused cell (the window's rule).
     void FocusRefusedCell(QTableWidget& grid, std::size_t row, std::size_t column);
-    // The first cell the plan grid's check refuses, when it refuses one.
-    void FocusFirstRefusedPlanCell();
     void RebuildSuggestions();
 
     QLabel* legend = nullptr;

@@ -25,6 +25,7 @@
 namespace {
 
 constexpr const char* kComplete = "Zuerst den aktuellen Eintrag vervollständigen!";
+constexpr const char* kDateRefused = "Geben Sie ein Datum ab dem 01.01.2000 in der Form TT.MM.JJJJ ein!";
 constexpr const char* kLastEntry = "Letzter Eintrag erreicht: Es können höchstens 1000 Termine protokolliert werden!";
 constexpr int kHelpTopic = 10;
 constexpr int kVictimContactPair = 6;
@@ -163,7 +164,11 @@ void ZurueckClick()
 
 void SpeichernClick()
 {
-    if (!CheckProtocolEntry(CurrentProtocolEntry)) return;
+    // An incomplete entry keeps the window open, and the user is told why.
+    if (!CheckProtocolEntry(CurrentProtocolEntry)) {
+        zv::ShowMessage(kComplete);
+        return;
+    }
     if (CountNewEntry()) ShowProtocolEntry();
     transferredBeforeClose = TransferShownEntry();
     SaveProtocols();
@@ -238,12 +243,15 @@ void Loeschen_jaClick()
 
 void DatumEnter()
 {
+    // A refused date the keys come back to keeps its text for the
+    // correction.
+    const bool refused = C("Datum").Color == FormColorRed;
     C("Datum").Color = FormColorWhite;
     RefreshToday();
     // Today's date is offered to an entry without a date; a stored date
     // stays unless the user types another.
     const std::int32_t n = CurrentProtocolEntry;
-    if (!InTable(n) || AppointmentProtocols[ProtocolDateColumn][n].empty()) C("Datum").Text = TodayText;
+    if (!refused && (!InTable(n) || AppointmentProtocols[ProtocolDateColumn][n].empty())) C("Datum").Text = TodayText;
     C("L_Eindruck_1").Text = "Akutmodus am " + C("Datum").Text;
 }
 
@@ -252,10 +260,12 @@ void DatumEditingDone()
     const std::string text = C("Datum").Text;
     const std::int32_t n = CurrentProtocolEntry;
     if (!ProtocolDateAccepted(text)) {
+        // Refused as every other field is: the message, the field red, its
+        // text kept for the correction; the entry holds no date.
         NotACaseFileFlag = true;
         C("Datum").Color = FormColorRed;
-        C("Datum").Text = DatePlaceholder;
         if (InTable(n)) AppointmentProtocols[ProtocolDateColumn][n].clear();
+        zv::ShowMessage(kDateRefused);
         return;
     }
     if (InTable(n)) AppointmentProtocols[ProtocolDateColumn][n] = text;

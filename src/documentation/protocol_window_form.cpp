@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "documentation/protocol_model.h"
@@ -367,6 +368,104 @@ int TTerminprotokoll::SpreadImpressionColumns(int count)
                         box->height());
     }
     return right;
+}
+
+namespace {
+
+// The inputs a mark of the entry check stands for, in groups (a group of
+// buttons of which one is to be ticked, or a field), from the top of the
+// form.
+struct TRefusalMark {
+    std::string Mark;
+    std::vector<std::vector<std::string>> Inputs;
+};
+
+std::vector<std::string> Names(const TCodeControl* controls, std::size_t count)
+{
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < count; ++k) names.emplace_back(controls[k].Control);
+    return names;
+}
+
+template <std::size_t N>
+std::vector<std::string> Names(const TCodeControl (&controls)[N])
+{
+    return Names(controls, N);
+}
+
+const std::vector<TRefusalMark>& RefusalMarks()
+{
+    static const std::vector<TRefusalMark> marks = [] {
+        std::vector<std::string> places, events;
+        for (int k = 1; k <= 15; ++k) places.push_back(PlaceButton(k));
+        for (int k = 0; k <= 15; ++k) events.push_back(EventBox(k));
+        std::vector<TRefusalMark> m = {
+            {"Datum", {{"Datum"}}},
+            {"L_Setting", {Names(SettingButtons), places}},
+            {"L_Form", {Names(MethodButtons)}},
+            {"L_Klienten", {Names(ParticipationButtons)}},
+            {"Klienten_wieviele", {{"Klienten_wieviele"}}},
+            {"Klienten_wer", {{"Klienten_wer"}}},
+            {"L_Profis", {Names(FunctionBoxes)}},
+            {"profis_wieviele", {{"profis_wieviele"}}},
+            {"profis_wer", {{"profis_wer"}}},
+            {"L_Kontaktart", {Names(ContactKindButtons)}},
+            {"L_Ereignis", {events}},
+            {"P_sonstiges_Ereignis", {{"sonstiges_Ereignis"}, Names(OtherEventValenceButtons)}},
+            {"L_Themen", {{"Themen1"}}},
+        };
+        for (int k = 1; k <= 3; ++k) {
+            const std::string name = "Interventionen" + std::to_string(k);
+            m.push_back({name, {{name}}});
+        }
+        return m;
+    }();
+    return marks;
+}
+
+} // namespace
+
+bool TTerminprotokoll::FocusRefusal()
+{
+    const TFormModel& m = TerminprotokollModel().Controls;
+    const auto input = [this](const std::string& name) -> QWidget* {
+        QWidget* w = findChild<QWidget*>(zv::ToQt(name));
+        return w != nullptr && w->isVisibleTo(this) && w->isEnabled() ? w : nullptr;
+    };
+    const auto ticked = [&m](const std::string& name) { return m.Has(name) && m[name].Checked; };
+    for (const TRefusalMark& mark : RefusalMarks()) {
+        if (!m.Has(mark.Mark) || m[mark.Mark].Color != FormColorRed) continue;
+        // The first group that is still open (a field, or buttons none of
+        // which is ticked), else the first group.
+        QWidget* first = nullptr;
+        for (const std::vector<std::string>& group : mark.Inputs) {
+            QWidget* shown = nullptr;
+            bool done = false;
+            for (const std::string& name : group) {
+                QWidget* w = input(name);
+                if (w == nullptr) continue;
+                if (shown == nullptr) shown = w;
+                if (group.size() > 1 && ticked(name)) done = true;
+            }
+            if (first == nullptr) first = shown;
+            if (shown != nullptr && !done) {
+                FocusRefusedControl(*shown);
+                return true;
+            }
+        }
+        if (first != nullptr) {
+            FocusRefusedControl(*first);
+            return true;
+        }
+    }
+    // An impression pair without a tick.
+    for (int k = 1; k <= 44; ++k)
+        if (m.Has(ImpressionBox(k)) && m[ImpressionBox(k)].Text.rfind("? ", 0) == 0)
+            if (QWidget* box = input(ImpressionBox(k))) {
+                FocusRefusedControl(*box);
+                return true;
+            }
+    return false;
 }
 
 void TTerminprotokoll::CancelClick()

@@ -29,6 +29,10 @@ public:
 protected:
     void CancelClick() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // After a refused entry: the first control the entry check marked, from
+    // the top (a red label: the first input of its row, one of a group
+    // where none is ticked first; an open impression pair: its first box).
+    bool FocusRefusal() override;
 
 private:
     void Clicked(const std::string& control);

@@ -51,6 +51,7 @@ public:
     void ShowMessage(const std::string& text) override
     {
         ++count;
+        ++messages;
         Outer().ShowMessage(text);
     }
     bool AskYesNo(const std::string& caption, const std::string& text, zv::TAnswer safe) override
@@ -75,7 +76,14 @@ public:
         return Outer().AskText(caption, prompt, defaultText);
     }
     int count = 0;
+    int messages = 0;   // of them, the messages (no questions)
 };
+
+bool IsSpaceRelease(const QEvent* event)
+{
+    return event->type() == QEvent::KeyRelease && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Space &&
+           !static_cast<const QKeyEvent*>(event)->isAutoRepeat();
+}
 
 // A plain field; the fields inside spin boxes and combo boxes leave Enter
 // to their owner.
@@ -481,8 +489,25 @@ void TZvDialog::reject()
     if (cancelling) return;
     cancelling = true;
     const QPointer<TZvDialog> alive(this);
-    CancelClick();
-    if (alive) cancelling = false;
+    // Typed input goes only when the user says so; the question starts on
+    // the answer that keeps it.
+    if (HoldsTypedInput() &&
+        !zv::Ui().AskYesNo(zv::FromQt(windowTitle()), "Eingaben verwerfen?", zv::TAnswer::No)) {
+        if (alive) cancelling = false;
+        return;
+    }
+    if (!alive) return;
+    int messages = 0;
+    {
+        PromptCounter counter;
+        CancelClick();
+        messages = counter.messages;
+    }
+    if (!alive) return;
+    cancelling = false;
+    // A cancel rule that refused to leave (a save it could not make) leaves
+    // the keys at what it refused.
+    if (messages > 0) KeysToRefusal();
 }
 
 void TZvDialog::SetEnterButton(QPushButton* button)
@@ -494,6 +519,11 @@ void TZvDialog::SetEnterButton(QPushButton* button)
 void TZvDialog::KeepEnterInField(QLineEdit* field)
 {
     if (field) field->setProperty("zvKeepsEnter", true);
+}
+
+void TZvDialog::CheckOnEveryLeave(QLineEdit* field)
+{
+    if (field) field->setProperty("zvChecksEveryLeave", true);
 }
 
 void TZvDialog::ApplyEnterPolicy()
@@ -545,8 +575,11 @@ void TZvDialog::showEvent(QShowEvent* event)
     installEventFilter(focusWatch.get());
     for (QWidget* widget : findChildren<QWidget*>())
         if (widget->window() == this) widget->installEventFilter(focusWatch.get());
+    // A button's rule that refuses with a message leaves the keys at what
+    // it refused (PressButton).
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button->window() == this) button->installEventFilter(this);
     if (textWindow) {
-        for (QPushButton* button : findChildren<QPushButton*>()) button->installEventFilter(this);
         // Every showing starts in the text, not on the button the last one
         // left the focus on.
         tabbedTo = nullptr;
@@ -868,14 +901,20 @@ bool TZvDialog::EnterInField(QLineEdit& field, QEvent* event)
     // Accepted, or the key would go on to the parents of the field.
     event->accept();
     if (!alive || !fieldAlive) return true;
+    int buttonPrompts = 0, buttonMessages = 0;
     if (!taken && prompts == 0 && !enterRefused && !field.property("zvKeepsEnter").toBool()) {
         PromptCounter counter;
         PressEnterButton();
-        prompts = counter.count;
+        buttonPrompts = counter.count;
+        buttonMessages = counter.messages;
     }
+    if (!alive || !fieldAlive) return true;
+    // A message of the button's rule: the keys go to what it refused, which
+    // need not be this field.
+    if (buttonMessages > 0 && KeysToRefusal()) return true;
     // A message of this Enter refused what the field holds, and the keys
     // are back in it: the correction replaces the refused text.
-    if (alive && fieldAlive && prompts > 0 && focusWidget() == &field) FocusRefusedField(field);
+    if (prompts + buttonPrompts > 0 && focusWidget() == &field) FocusRefusedField(field);
     return true;
 }
 
@@ -886,7 +925,18 @@ bool TZvDialog::LeaveField(QLineEdit& field, QEvent* event)
     int prompts = 0;
     {
         PromptCounter counter;
+        // A field that checks every leave ends its editing also when the
+        // toolkit would not report it (nothing typed since the last check).
+        bool finished = false;
+        const QMetaObject::Connection seen =
+            connect(&field, &QLineEdit::editingFinished, this, [&finished] { finished = true; });
         static_cast<QObject&>(field).event(event);
+        disconnect(seen);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (alive && fieldAlive && !finished && field.property("zvChecksEveryLeave").toBool() &&
+            field.isEnabled() && !field.isReadOnly() &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason))
+            emit field.editingFinished();
         prompts = counter.count;
     }
     // The check refused what the field holds while the keys went on to
@@ -904,6 +954,39 @@ void TZvDialog::FocusRefusedField(QLineEdit& field)
         PutFocusOn(field);
     }
     field.selectAll();
+}
+
+void TZvDialog::FocusRefusedControl(QWidget& control)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(&control)) {
+        FocusRefusedField(*field);
+        return;
+    }
+    if (focusWidget() == &control) return;
+    const QScopedValueRollback<bool> returning(keysReturning, true);
+    PutFocusOn(control);
+}
+
+bool TZvDialog::PressButton(QAbstractButton& button, QEvent* event)
+{
+    const QPointer<TZvDialog> alive(this);
+    int messages = 0;
+    {
+        PromptCounter counter;
+        static_cast<QObject&>(button).event(event);
+        messages = counter.messages;
+    }
+    if (alive && messages > 0) KeysToRefusal();
+    return true;
+}
+
+bool TZvDialog::KeysToRefusal()
+{
+    // A rule that closed the window, or opened another over it, leaves the
+    // keys alone.
+    if (!isVisible() || (QApplication::activeModalWidget() != nullptr && QApplication::activeModalWidget() != this))
+        return false;
+    return FocusRefusal();
 }
 
 void TZvDialog::FocusRefusedCell(QTableWidget& grid, int row, int column)
@@ -936,6 +1019,10 @@ bool TZvDialog::eventFilter(QObject* watched, QEvent* event)
         auto* field = qobject_cast<QLineEdit*>(watched);
         if (field && field->window() == this && IsPlainField(*field)) return LeaveField(*field, event);
     }
+    if (event->type() == QEvent::MouseButtonRelease || IsSpaceRelease(event)) {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button && button->window() == this && button->isEnabled()) return PressButton(*button, event);
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -953,13 +1040,21 @@ void TZvDialog::keyPressEvent(QKeyEvent* event)
     if (IsEnter(event)) {
         event->accept();
         auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        // A window of texts presses a button only when the user went to it
-        // with Tab, not one a click or an earlier showing left the focus on.
-        if (focused && focused->isVisible() && focused->isEnabled()) {
-            if (!textWindow || tabbedTo == focused) focused->click();
-        } else {
-            PressEnterButton();
+        const QPointer<TZvDialog> alive(this);
+        int messages = 0;
+        {
+            PromptCounter counter;
+            // A window of texts presses a button only when the user went to
+            // it with Tab, not one a click or an earlier showing left the
+            // focus on.
+            if (focused && focused->isVisible() && focused->isEnabled()) {
+                if (!textWindow || tabbedTo == focused) focused->click();
+            } else {
+                PressEnterButton();
+            }
+            messages = counter.messages;
         }
+        if (alive && messages > 0) KeysToRefusal();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -24,7 +24,13 @@
 //   so that the correction replaces it (FocusRefusedField; a grid's cell:
 //   FocusRefusedCell).  A field whose check shows a message as the keys
 //   leave it (Tab, a click elsewhere) gets them back by itself, as after a
-//   message of its own Enter.
+//   message of its own Enter.  After a message of a button (a click, Enter,
+//   Space, Escape or the close box) the form's FocusRefusal gives them to
+//   what its rules refused, whichever control had them.
+// - Escape, the close box and the user's "Abbrechen" (reject) over typed
+//   input (HoldsTypedInput) ask "Eingaben verwerfen?" first, starting on
+//   "Nein", which keeps the input; a window with nothing typed closes at
+//   once.
 // - A field the user leaves for a button that needs no field's value
 //   (NeedNoFieldValue: cancelling, help) runs no check: the form asks
 //   FocusOnButtonWithoutFieldValue where the field ends its editing.
@@ -80,7 +86,8 @@ public:
     void SetCaption(const std::string& caption) override;
     bool IsShown() const override { return isVisible(); }
 
-    // Escape and the close box.
+    // Escape, the close box and the window's "Abbrechen": the user's cancel.
+    // Over typed input it asks first; then the form's cancel rule runs.
     void reject() override;
 
     // The button Enter presses (nullptr: none).
@@ -157,6 +164,21 @@ public:
     // The same for a cell of a grid of the window: the cell is the grid's
     // current one and open for editing, its text selected.
     void FocusRefusedCell(QTableWidget& grid, int row, int column);
+    // The same for any control: a field's text selected, another control
+    // (an option of a choice) only given the keys.
+    void FocusRefusedControl(QWidget& control);
+
+protected:
+    // Gives the keys to what the window's rules refused last (with
+    // FocusRefusedField, FocusRefusedCell or FocusRefusedControl); false when
+    // nothing on the window stands refused.  The base calls it after a
+    // message that a button showed, so that the keys are in the refused
+    // field after every refusal, not on the button that ran the rule.
+    virtual bool FocusRefusal() { return false; }
+    // This field's check runs whenever the keys leave it (Tab, Backtab, a
+    // click elsewhere), also when nothing was typed since its last check: a
+    // field that must not stay empty refuses the emptiness as it is left.
+    void CheckOnEveryLeave(QLineEdit* field);
 
 protected:
     // These buttons do not need the value of the field the user leaves for
@@ -203,6 +225,12 @@ private:
     // The keys leave the field (its check runs): back to it when the check
     // showed a message.
     bool LeaveField(QLineEdit& field, QEvent* event);
+    // A button pressed by a click or Space: after a message of its rule the
+    // keys go to what the rule refused (FocusRefusal).
+    bool PressButton(QAbstractButton& button, QEvent* event);
+    // After a message of a button's rule: the keys to the refused control;
+    // false when the form names none.
+    bool KeysToRefusal();
     // The "Nein" of the question while it is asked, else nullptr.
     QAbstractButton* QuestionAsked() const;
     // An arrow key on a button of a radio group: the tick goes with the

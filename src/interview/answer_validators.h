@@ -25,3 +25,13 @@ extern const char* const FreeTextRefusedMessage;
 // one that is not allowed turns red; with any of them the message is shown
 // and the result is true (the step must not store the item).
 bool CheckFreeTextSupplements(std::int32_t topic, std::int32_t item, bool ratingView);
+
+// The shown number edits of the item (the answer edit, the bounded
+// supplements) that hold a text their check refuses (no number within its
+// bounds; an empty edit is missing, not refused): 0 for the answer edit,
+// 1..8 for a supplement, -1 when none does.  Reads the edits, marks nothing.
+std::int32_t FirstRefusedNumberEntry(std::int32_t topic, std::int32_t item);
+// The same as a check of the step: every refused edit turns red, and with
+// any, the first one's message is shown and the result is true (the step
+// must not go on past it, whatever the options).
+bool CheckRefusedNumberEntries(std::int32_t topic, std::int32_t item);

@@ -336,6 +336,26 @@ void TAnam_Eingabe::BeforeShow(bool modal)
     if (modal) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+bool TAnam_Eingabe::FocusRefusal()
+{
+    const TAnamEingabeState& f = Anam_EingabeModel();
+    const auto shown = [this](QWidget* w) { return w->isVisibleTo(this) && w->isEnabled(); };
+    QWidget* refused = nullptr;
+    if (f.L_Frage.Color == ColorRed) refused = FirstAnswerControl();
+    if (refused == nullptr && f.Antwort_offen.Color == ColorRed && shown(Antwort_offen)) refused = Antwort_offen;
+    for (int k = 1; k <= 8 && refused == nullptr; ++k)
+        if (f.Zusatz[k].Color == ColorRed && shown(Zusatz[k])) refused = Zusatz[k];
+    if (refused == nullptr && f.Fakten_Bewertung.Visible && f.Fakten_Bewertung.Color == ColorRed)
+        for (QRadioButton* b : {Fakt_ja, Fakt_nein, Fakt_unsicher})
+            if (shown(b)) {
+                refused = b->isChecked() || refused == nullptr ? b : refused;
+                if (b->isChecked()) break;
+            }
+    if (refused == nullptr || refused == OK) return false;
+    FocusRefusedControl(*refused);
+    return true;
+}
+
 void TAnam_Eingabe::CancelClick()
 {
     // "Abbrechen": the shown item is not stored.

@@ -48,6 +48,10 @@ public:
 protected:
     void CancelClick() override;
     void BeforeShow(bool modal) override;
+    // After a refused step: the first control the checks marked red (the
+    // answer for a red question, else the red answer or supplement edit,
+    // else the fact-check verdict).
+    bool FocusRefusal() override;
 
 private:
     // Runs a rule after user input, shows the model again and closes the

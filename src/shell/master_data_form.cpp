@@ -152,6 +152,9 @@ TStammData::TStammData(QWidget* parent) : TZvDialog(parent)
     // Tab goes through the person, the interview and the treatment as the
     // dialog's table lists them, whatever column a control stands in; a
     // radio button stands for its group.
+    // The number must not stay empty: its check runs whenever the keys
+    // leave it.
+    CheckOnEveryLeave(findChild<QLineEdit*>(QStringLiteral("Proband_nr")));
     SetTabOrder({"Name_Proband", "Vorname", "Geburtstag", "Geburtsort", "Prob_m", "Proband_nr", "Prob_non",
                  "Prob_trans", "Adresse_Proband", "Tel_Proband", "eMail_Proband", "Todesjahr", "Num_Vorgespraeche",
                  "Num_Befr", "Datum", "P_Setting", "P_Ort", "P_Delikt", "P_Form", "Bearbeiter", "Ther_m", "Ther_n",
@@ -209,7 +212,63 @@ void TStammData::BeforeShow(bool)
     FocusFirstEditableField();
 }
 
-void TStammData::CancelClick() { Clicked("Abbrechen"); }
+void TStammData::CancelClick()
+{
+    stammdata::AbbrechenClick();
+    AfterClick();
+}
+
+namespace {
+
+// The inputs each label of a required field stands for, in the order of Tab.
+struct TLabelledInputs {
+    const char* Label;
+    std::initializer_list<const char*> Inputs;
+};
+
+const TLabelledInputs kRequiredInputs[] = {
+    {"Label_Name", {"Name_Proband"}},
+    {"Label_Vorname", {"Vorname"}},
+    {"Label_Geb", {"Geburtstag"}},
+    {"Label_Gebort", {"Geburtsort"}},
+    {"Label_Geschlecht", {"Prob_m", "Prob_w", "Prob_d"}},
+    {"Label_Probandnr", {"Proband_nr"}},
+    {"Label_Adresse", {"Adresse_Proband"}},
+    {"Label_Telefon", {"Tel_Proband"}},
+    {"Label_eMail", {"eMail_Proband"}},
+    {"L_Vorgespraeche", {"Num_Vorgespraeche"}},
+    {"Label_Anamnum", {"Num_Befr"}},
+    {"Label_Datum", {"Datum"}},
+    {"L_Setting", {"RB_ambulant", "RB_stationaer"}},
+    {"L_Ort", {"RB_Ort_1", "RB_Ort_2", "RB_Ort_3", "RB_Ort_4", "RB_Ort_5", "RB_Ort_6", "RB_Ort_7", "RB_Ort_8",
+               "RB_Ort_9", "RB_Ort_10", "RB_Ort_11", "RB_Ort_12", "RB_Ort_13", "RB_Ort_14", "RB_Ort_15"}},
+    {"L_Delikt", {"RB_Gewalt", "RB_Sex", "RB_sonstige", "RB_non"}},
+    {"L_Form", {"RB_Einzel", "RB_Grundstufe", "RB_Aufbaustufe", "RB_Angehoerige", "RB_Sonst", "RB_Ende",
+                "RB_Katamnese", "RB_KG"}},
+    {"Label_Bearbeiter", {"Bearbeiter"}},
+    {"P_Geschlecht_Therapeut", {"Ther_m", "Ther_w", "Ther_d"}},
+    {"Label_Fallstatistik", {"Fallstat_ja", "Fallstat_nein"}},
+};
+
+} // namespace
+
+bool TStammData::FocusRefusal()
+{
+    const TFormModel& m = StammDataModel();
+    for (const TLabelledInputs& row : kRequiredInputs) {
+        if (!m.Has(row.Label) || m[row.Label].Color != FormColorRed) continue;
+        QWidget* first = nullptr;
+        for (const char* name : row.Inputs) {
+            auto* input = findChild<QWidget*>(QString::fromLatin1(name));
+            if (input == nullptr || !input->isVisibleTo(this) || !input->isEnabled()) continue;
+            if (first == nullptr || (m.Has(name) && m[name].Checked)) first = input;
+        }
+        if (first == nullptr) continue;
+        FocusRefusedControl(*first);
+        return true;
+    }
+    return false;
+}
 
 void TStammData::EditingDone(const std::string& control)
 {
@@ -235,12 +294,19 @@ void TStammData::Clicked(const std::string& control)
     if (control == "Stammdaten_OK") {
         Stammdaten_OKClick();
     } else if (control == "Abbrechen") {
-        stammdata::AbbrechenClick();
+        // The user's cancel, as Escape and the close box.
+        reject();
+        return;
     } else if (control == "B_Hilfe") {
         ShowHelpTopic(1);
     } else {
         MasterDataClick(control);
     }
+    AfterClick();
+}
+
+void TStammData::AfterClick()
+{
     if (MasterDataCloseRequested) {
         MasterDataCloseRequested = false;
         Close();

@@ -7,7 +7,8 @@
 
 #include "forms/dialog_qt.h"
 
-// Escape and the close box run "Abbrechen"; Enter presses "Übernehmen ".
+// Escape, the close box and "Abbrechen" are the user's cancel (asked first
+// over typed input); Enter presses "Übernehmen ".
 class TStammData : public TZvDialog {
     Q_OBJECT
 public:
@@ -29,11 +30,16 @@ public:
 protected:
     void CancelClick() override;
     void BeforeShow(bool modal) override;
+    // After a refused save or field: the field of the first red label, in
+    // the order of Tab (a group's ticked button, else its first one).
+    bool FocusRefusal() override;
 
 private:
     void EditingDone(const std::string& control);
     void Entered(const std::string& control);
     void Clicked(const std::string& control);
+    // What every click ends with: the close a rule asked for, the controls.
+    void AfterClick();
     void ContextHelp(const std::string& control);
     // Every opening starts with the focus in the first field that takes input.
     void FocusFirstEditableField();
