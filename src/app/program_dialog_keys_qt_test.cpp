@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "app/program_forms_test_fixture.h"
+#include "casedata/casefile/casefile_reader.h"
+#include "casedata/casefile/casefile_writer.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/item_types.h"
 #include "casedata/model/types.h"
@@ -32,6 +34,9 @@
 #include "interview/interview_model.h"
 #include "interview/item_display.h"
 #include "help/help_form.h"
+#include "forms/dialog_qt.h"
+#include "forms/form_model.h"
+#include "shell/master_data.h"
 #include "casewindow/therapy_plan.h"
 #include "lists/batch_conversions.h"
 #include "lists/batch_tools.h"
@@ -609,6 +614,316 @@ TEST_F(ProgramFormsTest, TheArrowKeysMoveTheTickWithTheFocusInEveryRadioGroup)
     WithWindow(*mainWindow, [] { mainWindow->MenuDateiNeu->trigger(); }, "StammData", check);
     // The master data as a new client finds it again.
     WithWindow(*mainWindow, [] { mainWindow->MenuDateiNeu->trigger(); }, "StammData", [](QDialog&) {});
+}
+
+
+// The position of an item by its key ("KV01").
+std::pair<std::int32_t, std::int32_t> ItemByKey(const std::string& key)
+{
+    for (std::int32_t t = 1; t <= 30; ++t)
+        for (std::int32_t i = 1; i <= TopicItemCounts[t] && i <= 60; ++i)
+            if (ItemKey(t, i) == key) return {t, i};
+    ADD_FAILURE() << key;
+    return {1, 1};
+}
+
+// The item shown in the interview of the open case.
+void ShowItem(const std::string& key)
+{
+    const auto [t, i] = ItemByKey(key);
+    CurrentTopic = t;
+    CurrentItem = i;
+    ShowInterviewItem(t, i);
+    Windows().Show(TWindowId::Interview);
+}
+
+// A click of the user's mouse on the control (the press and the release).
+void MouseClick(const QWidget& window, const char* name)
+{
+    QWidget* control = Child(window, name);
+    if (control != nullptr) QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    QApplication::processEvents();
+}
+
+// Types into a field the keys are in: what was there goes.
+void TypeIn(const QWidget& window, const char* name, const char* text)
+{
+    auto* field = Child<QLineEdit>(window, name);
+    if (field == nullptr) return;
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    QTest::keyClicks(field, QString::fromUtf8(text));
+}
+
+void Key(const QWidget& window, Qt::Key key)
+{
+    QWidget* focus = window.focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : const_cast<QWidget*>(&window), key);
+    QApplication::processEvents();
+}
+
+// A new client's master data typed in whole but the number.
+void TypeANewClientButTheNumber(QDialog& window)
+{
+    for (const auto& [field, text] : std::vector<std::pair<const char*, const char*>>{
+             {"Name_Proband", "Neumann"}, {"Vorname", "Jan"}, {"Geburtstag", "15.03.1980"}, {"Geburtsort", "Hamm"},
+             {"Adresse_Proband", "Weg 1"}, {"Tel_Proband", "0123"}, {"eMail_Proband", "jan@example.org"},
+             {"Num_Vorgespraeche", "0"}, {"Bearbeiter", "Dr. Brenner"}}) {
+        TypeIn(window, field, text);
+        emit Child<QLineEdit>(window, field)->editingFinished();
+    }
+    for (const char* button : {"Prob_m", "RB_ambulant", "RB_Ort_1", "RB_Gewalt", "RB_Einzel", "Ther_w"})
+        Click(window, button);
+}
+
+// After every refusal the keys are in the refused field, its text selected,
+// whichever control had them and however the refused step ran (a key, a
+// click of the mouse, the window's own leaving): what the user types next
+// is the correction, and it lands there.
+TEST_F(ProgramFormsTest, AfterEveryRefusalTheKeysAreInTheRefusedFieldItsTextSelected)
+{
+    const TKeyboardFolder folder;
+    zvtest::RealUi real;
+    const auto openCase = [] { EXPECT_TRUE(OpenPlannerCase("0012m")); };
+    const auto interview = [](const char* key) {
+        return [key] {
+            OpenEmptyFirstInterview();
+            CompletenessCheckFlag = true;
+            ShowItem(key);
+        };
+    };
+    struct TRefusal {
+        const char* Name;
+        std::function<void()> Open;
+        const char* Window;
+        std::function<void(QDialog&)> Refuse;   // the user's steps up to the refusal
+        const char* Message;                     // the first words of the last box
+        const char* Field;                       // the refused field, or the grid of the cell
+        const char* Selected;                    // its text, selected
+        const char* Correction;
+        int Row = -1;                            // the refused cell
+        int Column = -1;
+    };
+    const TRefusal refusals[] = {
+        {"Anamnese KV01: Weiter durch Return im gültigen Feld", interview("KV01"), "Anam_Eingabe",
+         [](QDialog& w) {
+             TypeIn(w, "Zusatz1", "abc");
+             Key(w, Qt::Key_Tab);   // refused as the keys leave it
+             Key(w, Qt::Key_Tab);   // nothing typed since: the keys go on
+             TypeIn(w, "Zusatz2", "30");
+             Key(w, Qt::Key_Return);
+         },
+         "Bitte ergänzen Sie fehlende Angaben!", "Zusatz1", "abc", "12"},
+        {"Anamnese F03: leere Folgefrage", interview("F03"), "Anam_Eingabe",
+         [](QDialog& w) {
+             auto* answer = Child<QAbstractButton>(w, "Einfach_1");
+             answer->setFocus(Qt::MouseFocusReason);
+             answer->click();
+             Key(w, Qt::Key_Return);
+         },
+         "Bitte ergänzen Sie fehlende Angaben!", "Zusatz1", "", "2"},
+        {"Anamnese F01: zweite Ablehnung durch einen Klick auf Weiter", interview("F01"), "Anam_Eingabe",
+         [](QDialog& w) {
+             TypeIn(w, "Zusatz1", "a$b");
+             Key(w, Qt::Key_Tab);
+             Key(w, Qt::Key_Return);
+             MouseClick(w, "OK");
+         },
+         "Das Zeichen \"$\"", "Zusatz1", "a$b", "Anna"},
+        {"Terminprotokoll: Datum durch Tab verlassen", openCase, "Terminprotokoll",
+         [](QDialog& w) {
+             TypeIn(w, "Datum", "31.13.2026");
+             Key(w, Qt::Key_Tab);
+         },
+         "Geben Sie ein Datum ab dem 01.01.2000", "Datum", "31.13.2026", "15.01.2024"},
+        {"Terminprotokoll: Zuerst den aktuellen Eintrag vervollständigen", openCase, "Terminprotokoll",
+         [](QDialog& w) {
+             TypeIn(w, "Datum", "15.01.2024");
+             Key(w, Qt::Key_Tab);
+             for (const char* name :
+                  {"RB_ambulant", "RB_Ort_1", "RB_Teilnahme_Klient_ja", "RB_Einzel", "CB_Bezugstherapeut"})
+                 Click(w, name);
+             TypeIn(w, "profis_wieviele", "1");
+             Key(w, Qt::Key_Tab);
+             Click(w, "RB_Art4");
+             Click(w, "CB_Ereignis_0");
+             MouseClick(w, "Weiter");
+         },
+         "Zuerst den aktuellen Eintrag vervollständigen!", "Themen1", "", "Schlaf"},
+        {"Terminprotokoll: Beenden über einem abgelehnten Datum", openCase, "Terminprotokoll",
+         [](QDialog& w) {
+             TypeIn(w, "Datum", "31.13.2026");
+             Key(w, Qt::Key_Tab);
+             MouseClick(w, "Speichern");
+         },
+         "Zuerst den aktuellen Eintrag vervollständigen!", "Datum", "TT.MM.JJJJ", "15.01.2024"},
+        {"Therapieplan: Änderungen speichern? Ja, beim Beenden des Fallfensters", openCase, "Anam_bearbeiten",
+         [&real](QDialog& w) {
+             OpenTherapyPlanWithOwnTopic(w, "50");
+             Click(w, "B_Uebernehmen");
+             SetCellText(*Child<QTableWidget>(w, "Tabelle_3"), 0, 2, "5");
+             real.QueueButton("Ja");
+             MouseClick(w, "Beenden");
+         },
+         "Gewicht in Zeile 1 zwischen 10 und 99 oder 0!", "Tabelle_3", "5", "50", 0, 2},
+        {"Neuer Klient: leere Nummer durch Tab verlassen", [] { mainWindow->MenuDateiNeu->trigger(); }, "StammData",
+         [](QDialog& w) {
+             TypeANewClientButTheNumber(w);
+             Child(w, "Proband_nr")->setFocus(Qt::TabFocusReason);
+             Key(w, Qt::Key_Tab);
+         },
+         "Geben Sie eine Zahl zwischen 0001 und 9999 ein!", "Proband_nr", "", "0042"},
+        {"Neuer Klient: Übernehmen ohne Nummer", [] { mainWindow->MenuDateiNeu->trigger(); }, "StammData",
+         [](QDialog& w) {
+             TypeANewClientButTheNumber(w);
+             MouseClick(w, "Stammdaten_OK");
+         },
+         "Bitte ergänzen Sie fehlende Angaben!", "Proband_nr", "", "0042"},
+    };
+    for (const TRefusal& r : refusals) {
+        SCOPED_TRACE(r.Name);
+        const std::map<std::string, std::string> bytes = FolderBytes();
+        WithWindow(*mainWindow, r.Open, r.Window, [&](QDialog& window) {
+            if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
+            ASSERT_EQ(QApplication::activeWindow(), &window);
+            real.boxes.clear();
+            r.Refuse(window);
+            QApplication::processEvents();
+            ASSERT_FALSE(real.boxes.empty());
+            EXPECT_EQ(real.boxes.back().rfind(r.Message, 0), 0u) << ::testing::PrintToString(real.boxes);
+            EXPECT_TRUE(window.isVisible());
+            QLineEdit* field = nullptr;
+            if (r.Row >= 0) {
+                auto* grid = Child<QTableWidget>(window, r.Field);
+                ASSERT_NE(grid, nullptr);
+                EXPECT_EQ(grid->currentRow(), r.Row);
+                EXPECT_EQ(grid->currentColumn(), r.Column);
+                field = qobject_cast<QLineEdit*>(window.focusWidget());
+                ASSERT_NE(field, nullptr) << FocusName(window);
+                EXPECT_TRUE(grid->isAncestorOf(field));
+            } else {
+                EXPECT_EQ(FocusName(window), r.Field);
+                field = qobject_cast<QLineEdit*>(window.focusWidget());
+                ASSERT_NE(field, nullptr);
+            }
+            EXPECT_EQ(field->text().toStdString(), r.Selected);
+            if (*r.Selected != '\0') {
+                EXPECT_EQ(field->selectedText().toStdString(), r.Selected);
+            }
+            // The correction lands in the refused field.
+            QTest::keyClicks(field, QString::fromUtf8(r.Correction));
+            EXPECT_EQ(field->text().toStdString(), r.Correction);
+            if (std::string(r.Window) == "StammData") {
+                // Nothing written without a number, its label red.
+                EXPECT_EQ(FolderBytes(), bytes);
+                EXPECT_EQ(StammDataModel()["Label_Probandnr"].Color, FormColorRed);
+            }
+            if (std::string(r.Window) == "Anam_Eingabe") Windows().Close(TWindowId::Interview);
+        });
+        EXPECT_EQ(FolderBytes(), bytes);
+    }
+    TherapyPlanModel() = {};
+    CompletenessCheckFlag = true;
+}
+
+// With the completeness check off, a field whose entry was refused still
+// holds the step: nothing past it is stored, and what the item held before
+// stays, in memory and in its file.
+TEST_F(ProgramFormsTest, ARefusedFieldHoldsTheInterviewsStepWithTheCompletenessCheckOff)
+{
+    const TKeyboardFolder folder;
+    zvtest::RealUi real;
+    const auto [t, i] = ItemByKey("KV01");
+    ClearAllCaseData();
+    ASSERT_TRUE(ReadInterviewFile("0012m0ebp.ani", Interviews[0]));
+    CurrentInterviewIndex = 0;
+    Interviews[0].Answers[t][i] = "1";
+    Interviews[0].ExtraFields[t][i][1] = "10";
+    ASSERT_TRUE(WriteInterviewFile(Interviews[0]));
+    const std::string before = zv::ReadFileBytes(CurrentFolder / "0012m0ebp.ani").value_or("");
+    ASSERT_NE(before.find("KV01_Zusatz_1: 10"), std::string::npos);
+    CompletenessCheckFlag = false;
+    ShowItem("KV01");
+    auto* window = WindowAs<QDialog>(TWindowId::Interview);
+    ShowAndActivate(*window);
+    TypeIn(*window, "Zusatz1", "abc");
+    Key(*window, Qt::Key_Tab);
+    Key(*window, Qt::Key_Tab);
+    TypeIn(*window, "Zusatz2", "25");
+    real.boxes.clear();
+    Key(*window, Qt::Key_Return);
+    MouseClick(*window, "OK");
+    ASSERT_EQ(real.boxes.size(), 2u) << ::testing::PrintToString(real.boxes);
+    for (const std::string& box : real.boxes) EXPECT_EQ(box.rfind("Zahl ", 0), 0u) << box;
+    EXPECT_EQ(ItemKey(CurrentTopic, CurrentItem), "KV01");
+    EXPECT_EQ(FocusName(*window), "Zusatz1");
+    EXPECT_EQ(zv::ReadFileBytes(CurrentFolder / "0012m0ebp.ani").value_or(""), before);
+    EXPECT_EQ(std::as_const(Interviews)[0].ExtraFields[t][i][1], "10");
+    EXPECT_EQ(std::as_const(Interviews)[0].Answers[t][i], "1");
+    Windows().Close(TWindowId::Interview);
+    CompletenessCheckFlag = true;
+}
+
+// "Abbrechen", Escape and the close box of a dialog that holds typed input
+// ask first, starting on the answer that keeps it (Return keeps the typed
+// person; "Ja" lets it go); over nothing typed the dialog closes at once.
+TEST_F(ProgramFormsTest, CancellingOverTypedInputAsksFirstAndReturnKeepsIt)
+{
+    const TKeyboardFolder folder;
+    zvtest::RealUi real;
+    std::vector<std::string> startedOn;
+    real.OnBox = [&](QWidget& box) { startedOn.push_back(FocusCaption(box)); };
+    struct TCancel {
+        const char* Name;
+        std::function<void(QDialog&)> Cancel;
+    };
+    const TCancel ways[] = {
+        {"Abbrechen", [](QDialog& w) { MouseClick(w, "Abbrechen"); }},
+        {"Escape", [](QDialog& w) { Key(w, Qt::Key_Escape); }},
+        {"Schließfeld", [](QDialog& w) { w.close(); }},
+    };
+    // Every window that holds typed input: the master data, opened for a
+    // new client.
+    struct THolder {
+        const char* Name;
+        std::function<void()> Open;
+        const char* Window;
+        const char* Field;
+    };
+    const THolder holders[] = {
+        {"Neuer Klient", [] { mainWindow->MenuDateiNeu->trigger(); }, "StammData", "Name_Proband"},
+    };
+    for (const THolder& h : holders)
+        for (const TCancel& way : ways) {
+            SCOPED_TRACE(std::string(h.Name) + ", " + way.Name);
+            WithWindow(*mainWindow, h.Open, h.Window, [&](QDialog& window) {
+                // Nothing typed: it closes at once, without a question.
+                real.boxes.clear();
+                way.Cancel(window);
+                EXPECT_FALSE(window.isVisible());
+                EXPECT_EQ(real.boxes, std::vector<std::string>{});
+                h.Open();
+                ShowAndActivate(window);
+                TypeIn(window, h.Field, "Neumann");
+                emit Child<QLineEdit>(window, h.Field)->editingFinished();
+                ASSERT_TRUE(WindowAs<TZvDialog>(TWindowId::MasterData)->HoldsTypedInput());
+                // Return at the question keeps the typing.
+                startedOn.clear();
+                real.QueueReturn();
+                way.Cancel(window);
+                ASSERT_EQ(real.boxes.size(), 1u);
+                EXPECT_NE(real.boxes[0].find("Eingaben verwerfen?"), std::string::npos) << real.boxes[0];
+                EXPECT_EQ(startedOn, std::vector<std::string>{"Nein"});
+                EXPECT_TRUE(window.isVisible());
+                EXPECT_EQ(Child<QLineEdit>(window, h.Field)->text(), QStringLiteral("Neumann"));
+                // "Ja" lets it go.
+                real.QueueButton("Ja");
+                way.Cancel(window);
+                EXPECT_FALSE(window.isVisible());
+                EXPECT_EQ(real.boxes.size(), 2u);
+            });
+        }
+    EXPECT_EQ(FolderFiles().size(), 3u);
 }
 
 } // namespace dialog_keys_test

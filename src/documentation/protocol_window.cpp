@@ -243,15 +243,15 @@ void Loeschen_jaClick()
 
 void DatumEnter()
 {
-    // A refused date the keys come back to keeps its text for the
-    // correction.
-    const bool refused = C("Datum").Color == FormColorRed;
+    // A refused date the keys come back to keeps its text and its red for
+    // the correction.
+    if (C("Datum").Color == FormColorRed && C("Datum").Text != DatePlaceholder) return;
     C("Datum").Color = FormColorWhite;
     RefreshToday();
     // Today's date is offered to an entry without a date; a stored date
     // stays unless the user types another.
     const std::int32_t n = CurrentProtocolEntry;
-    if (!refused && (!InTable(n) || AppointmentProtocols[ProtocolDateColumn][n].empty())) C("Datum").Text = TodayText;
+    if (!InTable(n) || AppointmentProtocols[ProtocolDateColumn][n].empty()) C("Datum").Text = TodayText;
     C("L_Eindruck_1").Text = "Akutmodus am " + C("Datum").Text;
 }
 

@@ -270,12 +270,16 @@ TEST_F(ProtocolWindowFormTest, AnEntryTypedInCountsAndTheCloseBoxLeavesTheNewOne
     WriteClient({});
     const bool shownAndClosed = RunTermine([&](QDialog& dialog) {
         // Entering the date offers today's; a date that is no calendar day
-        // turns the field red.
+        // is refused with a message, the field red and its text kept for
+        // the correction.
         Find("Datum")->setFocus();
         EXPECT_EQ(Text("Datum"), QStringLiteral("07.03.2026"));
         TypeInto("Datum", "31.02.2024");
-        EXPECT_EQ(Text("Datum"), QStringLiteral("TT.MM.JJJJ"));
+        EXPECT_EQ(Text("Datum"), QStringLiteral("31.02.2024"));
         EXPECT_EQ(Colour("Datum"), FormColorRed);
+        EXPECT_EQ(ui.messages,
+                  std::vector<std::string>{"Geben Sie ein Datum ab dem 01.01.2000 in der Form TT.MM.JJJJ ein!"});
+        ui.Clear();
         TypeInto("Datum", "15.01.2024");
         EXPECT_EQ(Colour("Datum"), FormColorWhite);
         EXPECT_EQ(Text("L_Eindruck_1"), QStringLiteral("Akutmodus am 15.01.2024"));

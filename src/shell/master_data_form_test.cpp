@@ -115,6 +115,7 @@ TEST_F(MasterDataFormTest, NewClientNeverOverwritesAnotherClientsFirstInterview)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(AktuellFile("0011w0ebp.ani"), first);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Aktuell"), fs::directory_iterator()), 1);
+    ui.QueueYesNo(true);   // "Eingaben verwerfen?": the typing goes
     Press("Abbrechen");
 
     // The case window's "Stammdaten" of that interview still rewrites it.
@@ -177,6 +178,7 @@ TEST_F(MasterDataFormTest, TypedEntriesSurviveClicksAndInvalidDatesAreNotSaved)
     EXPECT_TRUE(fs::is_empty(folder / "Aktuell"));
 
     // The next opening starts plain.
+    ui.QueueYesNo(true);   // "Eingaben verwerfen?": the typing goes
     Press("Abbrechen");
     window.MenuDateiNeu->trigger();
     for (const char* edit : {"Name_Proband", "Geburtstag", "Datum"})
@@ -447,6 +449,8 @@ TEST_F(MasterDataFormTest, CancelAndHelpFromARefusedFieldActAtTheFirstClick)
             helpShown += shown.windowTitle().contains(QStringLiteral("Hilfe")) ? 1 : 0;
             return QDialog::Rejected;
         });
+        // Cancelling over the typed number asks first; "Ja" drops it.
+        if (std::string(button) == "Abbrechen") ui.QueueYesNo(true);
         QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
         zv::SetModalHook(nullptr);
         EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
@@ -510,6 +514,7 @@ TEST_F(MasterDataFormTest, MissingFieldIsShownByItsRedLabel)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(fs::is_empty(folder / "Aktuell"));
 
+    ui.QueueYesNo(true);   // "Eingaben verwerfen?": the typing goes
     Press("Abbrechen");
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(NewClientFlag);
