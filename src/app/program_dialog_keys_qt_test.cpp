@@ -685,9 +685,13 @@ TEST_F(ProgramFormsTest, AfterEveryRefusalTheKeysAreInTheRefusedFieldItsTextSele
     const TKeyboardFolder folder;
     zvtest::RealUi real;
     const auto openCase = [] { EXPECT_TRUE(OpenPlannerCase("0012m")); };
+    // An interview of a client of 40 years (the bounds of the ages asked
+    // follow the age).
     const auto interview = [](const char* key) {
         return [key] {
-            OpenEmptyFirstInterview();
+            ClearAllCaseData();
+            EXPECT_TRUE(ReadInterviewFile("0012m0ebp.ani", Interviews[0]));
+            CurrentInterviewIndex = 0;
             CompletenessCheckFlag = true;
             ShowItem(key);
         };
@@ -716,9 +720,7 @@ TEST_F(ProgramFormsTest, AfterEveryRefusalTheKeysAreInTheRefusedFieldItsTextSele
          "Bitte ergänzen Sie fehlende Angaben!", "Zusatz1", "abc", "12"},
         {"Anamnese F03: leere Folgefrage", interview("F03"), "Anam_Eingabe",
          [](QDialog& w) {
-             auto* answer = Child<QAbstractButton>(w, "Einfach_1");
-             answer->setFocus(Qt::MouseFocusReason);
-             answer->click();
+             TypeIn(w, "Antwort_offen", "2");
              Key(w, Qt::Key_Return);
          },
          "Bitte ergänzen Sie fehlende Angaben!", "Zusatz1", "", "2"},
@@ -813,9 +815,9 @@ TEST_F(ProgramFormsTest, AfterEveryRefusalTheKeysAreInTheRefusedFieldItsTextSele
             // The correction lands in the refused field.
             QTest::keyClicks(field, QString::fromUtf8(r.Correction));
             EXPECT_EQ(field->text().toStdString(), r.Correction);
-            if (std::string(r.Window) == "StammData") {
-                // Nothing written without a number, its label red.
-                EXPECT_EQ(FolderBytes(), bytes);
+            // Nothing written without a number; the save marks its label.
+            EXPECT_EQ(FolderBytes(), bytes);
+            if (std::string(r.Message) == "Bitte ergänzen Sie fehlende Angaben!" && std::string(r.Window) == "StammData") {
                 EXPECT_EQ(StammDataModel()["Label_Probandnr"].Color, FormColorRed);
             }
             if (std::string(r.Window) == "Anam_Eingabe") Windows().Close(TWindowId::Interview);
@@ -853,7 +855,8 @@ TEST_F(ProgramFormsTest, ARefusedFieldHoldsTheInterviewsStepWithTheCompletenessC
     real.boxes.clear();
     Key(*window, Qt::Key_Return);
     MouseClick(*window, "OK");
-    ASSERT_EQ(real.boxes.size(), 2u) << ::testing::PrintToString(real.boxes);
+    // Leaving the refused field, "Weiter" by Return and by a click.
+    ASSERT_EQ(real.boxes.size(), 3u) << ::testing::PrintToString(real.boxes);
     for (const std::string& box : real.boxes) EXPECT_EQ(box.rfind("Zahl ", 0), 0u) << box;
     EXPECT_EQ(ItemKey(CurrentTopic, CurrentItem), "KV01");
     EXPECT_EQ(FocusName(*window), "Zusatz1");

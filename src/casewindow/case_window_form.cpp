@@ -1,5 +1,7 @@
 #include "casewindow/case_window_form.h"
 
+#include <QAbstractButton>
+
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -187,7 +189,9 @@ void TAnam_bearbeiten::ContextPopup(const std::string& control)
 
 bool TAnam_bearbeiten::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease &&
+    // A click on one of the labels this window watches; its buttons click
+    // themselves.
+    if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QAbstractButton*>(watched) == nullptr &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         Clicked(watched->objectName().toStdString());
         return true;

@@ -269,7 +269,8 @@ void TDatensatz_suchen::CancelClick() { Clicked("Abbruch"); }
 
 bool TDatensatz_suchen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease &&
+    // The window's buttons click themselves.
+    if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QPushButton*>(watched) == nullptr &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const std::string name = watched->objectName().toStdString();
         if (name == "Label_Vor") {
