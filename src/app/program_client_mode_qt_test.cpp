@@ -840,7 +840,9 @@ TEST_F(ProgramFormsTest, TheProgramEndsOverTypedMasterDataOnlyAfterAQuestion)
             zv::SetModalHook(nullptr);
             forms.ExpectOnlyTheTypedClientSaved();
         } else if (MasterDataLeftOpen::Dialog().isVisible()) {
-            MasterDataLeftOpen::Press("Abbrechen");   // the program would be gone
+            // The program would be gone: the typed person goes with it.
+            if (MasterDataLeftOpen::Dialog().HoldsTypedInput()) ui.QueueYesNo(true);
+            MasterDataLeftOpen::Press("Abbrechen");
         }
     }
 }

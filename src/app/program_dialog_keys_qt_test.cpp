@@ -211,12 +211,15 @@ TEST_F(ProgramFormsTest, EveryQuestionStartsOnTheAnswerThatLosesNothing)
         QTest::keyClicks(name, QStringLiteral("Neumann"));
         emit name->editingFinished();
     };
-    const auto typedNewClientKept = [] {
+    const auto typedNewClientKept = [&real] {
         EXPECT_TRUE(mainWindow->isVisible());
         QDialog* masterData = WindowAs<QDialog>(TWindowId::MasterData);
         ASSERT_TRUE(masterData->isVisible());
         EXPECT_EQ(Child<QLineEdit>(*masterData, "Name_Proband")->text(), QStringLiteral("Neumann"));
+        // "Eingaben verwerfen?" Ja: the typed person goes.
+        real.QueueButton("Ja");
         Click(*masterData, "Abbrechen");
+        EXPECT_FALSE(masterData->isVisible());
     };
     // The window's own question, answered by Return where it starts.
     const auto returnAtWindowQuestion = [&](std::function<void()> open, const char* window,
@@ -531,6 +534,9 @@ std::vector<std::string> StopsShowingNoFocus(QDialog& window)
         if (focused == unfocused)
             unseen.push_back(at->objectName().isEmpty() ? at->metaObject()->className() : at->objectName().toStdString());
         QTest::keyClick(at, Qt::Key_Tab);
+        // A field that refused to be left so (the new client's empty number)
+        // keeps the keys once; the next Tab goes on.
+        if (window.focusWidget() == at) QTest::keyClick(at, Qt::Key_Tab);
         at = window.focusWidget();
         if (at == nullptr || at == first) break;
     }

@@ -567,8 +567,11 @@ void TZvDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     ApplyEnterPolicy();
     const std::vector<QWidget*> chain = OrderTabChain();
-    for (QLineEdit* field : findChildren<QLineEdit*>())
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
         if (IsPlainField(*field)) field->installEventFilter(this);
+        // Each showing checks its fields afresh.
+        if (!event->spontaneous()) field->setProperty("zvRefusedOnLeave", QVariant());
+    }
     if (focusWatch == nullptr)
         focusWatch =
             std::make_unique<zv::TEventWatch>([this](QObject* watched, QEvent* e) { return WatchFocus(watched, e); });
@@ -932,11 +935,20 @@ bool TZvDialog::LeaveField(QLineEdit& field, QEvent* event)
             connect(&field, &QLineEdit::editingFinished, this, [&finished] { finished = true; });
         static_cast<QObject&>(field).event(event);
         disconnect(seen);
+        // Once refused so, the same text passes the next leave, as a typed
+        // text does that its check refused.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (alive && fieldAlive && !finished && field.property("zvChecksEveryLeave").toBool() &&
             field.isEnabled() && !field.isReadOnly() &&
-            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason))
+            (!field.property("zvRefusedOnLeave").isValid() ||
+             field.property("zvRefusedOnLeave").toString() != field.text()) &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason)) {
+            const int before = counter.count;
             emit field.editingFinished();
+            if (fieldAlive && counter.count > before) field.setProperty("zvRefusedOnLeave", field.text());
+        } else if (fieldAlive && finished) {
+            field.setProperty("zvRefusedOnLeave", QVariant());
+        }
         prompts = counter.count;
     }
     // The check refused what the field holds while the keys went on to
