@@ -835,8 +835,8 @@ TEST_F(ProgramFormsTest, AfterEveryRefusalTheKeysAreInTheRefusedFieldItsTextSele
 }
 
 // With the completeness check off, a field whose entry was refused still
-// holds the step: nothing past it is stored, and what the item held before
-// stays, in memory and in its file.
+// holds the step: nothing past it is stored, and the file keeps what the
+// item held before.
 TEST_F(ProgramFormsTest, ARefusedFieldHoldsTheInterviewsStepWithTheCompletenessCheckOff)
 {
     const TKeyboardFolder folder;
@@ -867,8 +867,6 @@ TEST_F(ProgramFormsTest, ARefusedFieldHoldsTheInterviewsStepWithTheCompletenessC
     EXPECT_EQ(ItemKey(CurrentTopic, CurrentItem), "KV01");
     EXPECT_EQ(FocusName(*window), "Zusatz1");
     EXPECT_EQ(zv::ReadFileBytes(CurrentFolder / "0012m0ebp.ani").value_or(""), before);
-    EXPECT_EQ(std::as_const(Interviews)[0].ExtraFields[t][i][1], "10");
-    EXPECT_EQ(std::as_const(Interviews)[0].Answers[t][i], "1");
     Windows().Close(TWindowId::Interview);
     CompletenessCheckFlag = true;
 }

@@ -399,11 +399,12 @@ TEST_F(ProtocolWindowTest, LeavingTheWindowOnAnIncompleteEntrySavesAndTransfersN
     EXPECT_EQ(AppointmentProtocolCount, 0);
     EXPECT_FALSE(Anam_bearbeitenModel()["P_Therapieplan"].Visible);
 
-    // "Beenden" on an incomplete entry stays, with its red marks.
+    // "Beenden" on an incomplete entry stays, with its red marks, and says
+    // why.
     ui.Clear();
     terminprotokoll::SpeichernClick();
     EXPECT_EQ(closed, 0);
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Zuerst den aktuellen Eintrag vervollständigen!"});
     EXPECT_EQ(Control("L_Form").Color, FormColorRed);
 }
 
@@ -552,15 +553,20 @@ TEST_F(ProtocolWindowTest, TheDateAndCountInputs)
     ProtocolFormEditingDone("Datum");
     EXPECT_EQ(AppointmentProtocols[1][1], "10.01.2024");
 
+    // A date that is no calendar day is refused with a message; the field
+    // keeps it, red, for the correction, also as the keys come back to it.
+    ui.Clear();
     Enter("Datum", "32.01.2024");
     EXPECT_EQ(Control("Datum").Color, FormColorRed);
-    EXPECT_EQ(Control("Datum").Text, "TT.MM.JJJJ");
+    EXPECT_EQ(Control("Datum").Text, "32.01.2024");
     EXPECT_EQ(AppointmentProtocols[1][1], "");
     EXPECT_TRUE(NotACaseFileFlag);
-    // Now without a date, the entry is offered today's.
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"Geben Sie ein Datum ab dem 01.01.2000 in der Form TT.MM.JJJJ ein!"});
+    ui.Clear();
     ProtocolFormEntered("Datum");
-    EXPECT_EQ(Control("Datum").Text, "07.03.2026");
-    EXPECT_EQ(Control("L_Eindruck_1").Text, "Akutmodus am 07.03.2026");
+    EXPECT_EQ(Control("Datum").Text, "32.01.2024");
+    EXPECT_EQ(Control("Datum").Color, FormColorRed);
     Enter("Datum", "15.03.2024");
     EXPECT_EQ(AppointmentProtocols[1][1], "15.03.2024");
     EXPECT_EQ(Control("L_Eindruck_1").Text, "Akutmodus am 15.03.2024");

@@ -143,44 +143,32 @@ bool Antwort_offenEditingDone()
 namespace {
 
 // The edits of the item that hold numbers, each with its bounds: the answer
-// edit for a number item (0), the bounded supplements (1..8).
+// edit of a number item, the bounded supplements.
 template <class F>
 void ForEachShownNumberEdit(std::int32_t t, std::int32_t i, F visit)
 {
     TAnamEingabeState& f = Anam_EingabeModel();
     if (ItemTypes[t][i] == ItemTypeNumber && f.Antwort_offen.Visible && f.Antwort_offen.Enabled)
-        visit(0, f.Antwort_offen, OpenMin[t][i], OpenMax[t][i]);
+        visit(f.Antwort_offen, OpenMin[t][i], OpenMax[t][i]);
     for (std::int32_t k = 1; k <= 8; ++k) {
         TEditState& edit = f.Zusatz[k];
         if (!edit.Visible || !edit.Enabled || FreeTextSupplement(t, i, k)) continue;
-        visit(k, edit, ExtraMin[t][i][k], ExtraMax[t][i][k]);
+        visit(edit, ExtraMin[t][i][k], ExtraMax[t][i][k]);
     }
 }
 
-bool Refused(const TEditState& edit, float min, float max)
-{
-    double value = 0.0;
-    return !edit.Text.empty() && !NumberWithinBounds(edit.Text, min, max, value);
-}
+// A text the store cannot keep as a number (it would clear it); a number
+// outside the bounds is kept as typed, as the store keeps it.
+bool Refused(const TEditState& edit) { return !edit.Text.empty() && NumberMissingOrInvalid(edit.Text); }
 
 } // namespace
-
-std::int32_t FirstRefusedNumberEntry(std::int32_t t, std::int32_t i)
-{
-    std::int32_t first = -1;
-    if (!ClientIsOpen() || t < 1 || t > 30 || i < 1 || i > 60) return first;
-    ForEachShownNumberEdit(t, i, [&first](std::int32_t k, TEditState& edit, float min, float max) {
-        if (first < 0 && Refused(edit, min, max)) first = k;
-    });
-    return first;
-}
 
 bool CheckRefusedNumberEntries(std::int32_t t, std::int32_t i)
 {
     if (!ClientIsOpen() || t < 1 || t > 30 || i < 1 || i > 60) return false;
     std::string message;
-    ForEachShownNumberEdit(t, i, [&message](std::int32_t, TEditState& edit, float min, float max) {
-        if (!Refused(edit, min, max)) return;
+    ForEachShownNumberEdit(t, i, [&message](TEditState& edit, float min, float max) {
+        if (!Refused(edit)) return;
         edit.Color = ColorRed;
         if (message.empty()) message = BoundsMessage(min, max);
     });

@@ -27,11 +27,8 @@ extern const char* const FreeTextRefusedMessage;
 bool CheckFreeTextSupplements(std::int32_t topic, std::int32_t item, bool ratingView);
 
 // The shown number edits of the item (the answer edit, the bounded
-// supplements) that hold a text their check refuses (no number within its
-// bounds; an empty edit is missing, not refused): 0 for the answer edit,
-// 1..8 for a supplement, -1 when none does.  Reads the edits, marks nothing.
-std::int32_t FirstRefusedNumberEntry(std::int32_t topic, std::int32_t item);
-// The same as a check of the step: every refused edit turns red, and with
-// any, the first one's message is shown and the result is true (the step
-// must not go on past it, whatever the options).
+// supplements) that hold a text that is no number (an empty edit is
+// missing, not refused; a number outside the bounds is kept as typed, as
+// the store keeps it) hold the step, whatever the options: every such edit
+// turns red, the first one's message is shown and the result is true.
 bool CheckRefusedNumberEntries(std::int32_t topic, std::int32_t item);

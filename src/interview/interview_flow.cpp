@@ -1,6 +1,5 @@
 #include "interview/interview_flow.h"
 
-#include <array>
 #include <string>
 
 #include "casedata/catalogue/catalogue.h"
@@ -59,38 +58,6 @@ std::string TopicCaption(const char* anamnesisPrefix, std::int32_t t)
     Anam_EingabeModel().L_Sprache.Caption = LanguageCodes[0];
 }
 
-// What the record holds of one item: the answer, the supplements and the
-// fact check.
-struct TItemEntries {
-    std::string Answer, FactValue;
-    std::array<std::string, SupplementSlots + 1> Extra{}, FactExtra{};
-    std::int32_t FactRating = 0;
-};
-
-TItemEntries ItemEntriesOf(const Befragung& record, std::int32_t t, std::int32_t i)
-{
-    TItemEntries entries;
-    entries.Answer = record.Answers[t][i];
-    entries.FactValue = record.FactValues[t][i];
-    entries.FactRating = record.FactRatings[t][i];
-    for (std::int32_t k = 1; k <= SupplementSlots; ++k) {
-        entries.Extra[static_cast<std::size_t>(k)] = record.ExtraFields[t][i][k];
-        entries.FactExtra[static_cast<std::size_t>(k)] = record.FactExtraFields[t][i][k];
-    }
-    return entries;
-}
-
-void PutItemEntriesBack(Befragung& record, std::int32_t t, std::int32_t i, const TItemEntries& entries)
-{
-    record.Answers[t][i] = entries.Answer;
-    record.FactValues[t][i] = entries.FactValue;
-    record.FactRatings[t][i] = entries.FactRating;
-    for (std::int32_t k = 1; k <= SupplementSlots; ++k) {
-        record.ExtraFields[t][i][k] = entries.Extra[static_cast<std::size_t>(k)];
-        record.FactExtraFields[t][i][k] = entries.FactExtra[static_cast<std::size_t>(k)];
-    }
-}
-
 // The store-and-check part of "Weiter" and "Zurück"; false when the step
 // ends on the same item (a check failed or the case file was not written).
 bool StoreAndCheckStep(std::int32_t t, std::int32_t i)
@@ -102,10 +69,6 @@ bool StoreAndCheckStep(std::int32_t t, std::int32_t i)
     // A free text that the case file cannot hold is not stored at all; the
     // item stays for the correction.
     if (CheckFreeTextSupplements(t, i, rating)) return false;
-    // An entry its field refused holds the step whatever the options: the
-    // item keeps in memory what it held before, as its file does.
-    const bool refusedEntryShown = FirstRefusedNumberEntry(t, i) >= 0;
-    const TItemEntries before = ItemEntriesOf(record, t, i);
     if (rating) StoreFactCheckAnswer(t, i);
     else StoreClientAnswer(t, i);
     RebuildItemWording(rating);
@@ -115,12 +78,11 @@ bool StoreAndCheckStep(std::int32_t t, std::int32_t i)
     if (!CompletenessCheckFlag) rejected = false;
     if (!rejected && CompletenessCheckFlag) rejected = CheckSupplementRules(record);
     if (rejected) zv::ShowMessage("Bitte ergänzen Sie fehlende Angaben!");
+    // An entry its field refused (no number) holds the step whatever the
+    // options: nothing is written past it.
     if (!rejected) rejected = CheckRefusedNumberEntries(t, i);
     if (!rejected) rejected = CheckItemPlausibility(record);
-    if (rejected) {
-        if (refusedEntryShown) PutItemEntriesBack(record, t, i, before);
-        return false;
-    }
+    if (rejected) return false;
 
     if (rating && record.FactRatings[t][i] == 1) {
         // The confirmed answer is the client's; the supplements the wording
