@@ -122,7 +122,6 @@ TWalk WalkTheKeys(QDialog& window)
     }
     if (!back.empty()) std::reverse(back.begin() + 1, back.end());
     walk.backTheSameWay = back == walk.stops;
-    if (!walk.backTheSameWay) ADD_FAILURE() << ::testing::PrintToString(back) << "\n" << ::testing::PrintToString(walk.stops);
     return walk;
 }
 

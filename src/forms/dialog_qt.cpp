@@ -938,17 +938,16 @@ bool TZvDialog::LeaveField(QLineEdit& field, QEvent* event)
         // Once refused so, the same text passes the next leave, as a typed
         // text does that its check refused.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (alive && fieldAlive && !finished && field.property("zvChecksEveryLeave").toBool() &&
-            field.isEnabled() && !field.isReadOnly() &&
+        const bool checksEveryLeave = alive && fieldAlive && field.property("zvChecksEveryLeave").toBool();
+        if (checksEveryLeave && !finished && field.isEnabled() && !field.isReadOnly() &&
             (!field.property("zvRefusedOnLeave").isValid() ||
              field.property("zvRefusedOnLeave").toString() != field.text()) &&
             (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason)) {
-            const int before = counter.count;
             emit field.editingFinished();
-            if (fieldAlive && counter.count > before) field.setProperty("zvRefusedOnLeave", field.text());
-        } else if (fieldAlive && finished) {
-            field.setProperty("zvRefusedOnLeave", QVariant());
+            finished = true;
         }
+        if (checksEveryLeave && finished && fieldAlive)
+            field.setProperty("zvRefusedOnLeave", counter.count > 0 ? QVariant(field.text()) : QVariant());
         prompts = counter.count;
     }
     // The check refused what the field holds while the keys went on to
