@@ -965,6 +965,18 @@ void TZvDialog::FocusRefusedField(QLineEdit& field)
         PutFocusOn(field);
     }
     field.selectAll();
+    // The window taking the keys back from a closed message box may move
+    // them out and in again, which drops the selection: the refused text
+    // stays selected while nothing was typed since.
+    const QPointer<QLineEdit> refused(&field);
+    const QString text = field.text();
+    QMetaObject::invokeMethod(
+        &field,
+        [refused, text] {
+            if (refused && refused->hasFocus() && refused->text() == text && !refused->hasSelectedText())
+                refused->selectAll();
+        },
+        Qt::QueuedConnection);
 }
 
 void TZvDialog::FocusRefusedControl(QWidget& control)
