@@ -1,7 +1,6 @@
 #include "casewindow/case_window_form.h"
 
 #include <QAbstractButton>
-
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>

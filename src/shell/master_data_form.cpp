@@ -149,12 +149,12 @@ TStammData::TStammData(QWidget* parent) : TZvDialog(parent)
     // field again).
     NeedNoFieldValue({findChild<QPushButton*>(QStringLiteral("Abbrechen")),
                       findChild<QPushButton*>(QStringLiteral("B_Hilfe"))});
-    // Tab goes through the person, the interview and the treatment as the
-    // dialog's table lists them, whatever column a control stands in; a
-    // radio button stands for its group.
     // The number must not stay empty: its check runs whenever the keys
     // leave it.
     CheckOnEveryLeave(findChild<QLineEdit*>(QStringLiteral("Proband_nr")));
+    // Tab goes through the person, the interview and the treatment as the
+    // dialog's table lists them, whatever column a control stands in; a
+    // radio button stands for its group.
     SetTabOrder({"Name_Proband", "Vorname", "Geburtstag", "Geburtsort", "Prob_m", "Proband_nr", "Prob_non",
                  "Prob_trans", "Adresse_Proband", "Tel_Proband", "eMail_Proband", "Todesjahr", "Num_Vorgespraeche",
                  "Num_Befr", "Datum", "P_Setting", "P_Ort", "P_Delikt", "P_Form", "Bearbeiter", "Ther_m", "Ther_n",
