@@ -62,6 +62,7 @@ public:
 
 private:
     static constexpr const char* ReturnKey = "\n";
+    static constexpr int MaxTicksBeforeActive = 40;   // 200 ms
 
     void AnswerTheBoxOnTop()
     {
@@ -83,6 +84,12 @@ private:
         }
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible() || box->property("zvAnswered").toBool()) return;
+        // A user answers a box once it has taken the keys: the desktop
+        // activates a new window some events after it shows, and the window
+        // behind it loses the keys only then.  A box the desktop never
+        // activates is answered after a while all the same.
+        if (QApplication::activeWindow() != box && ++ticksWaited < MaxTicksBeforeActive) return;
+        ticksWaited = 0;
         box->setProperty("zvAnswered", true);
         const std::string caption = zv::FromQt(box->windowTitle());
         const std::string text = zv::FromQt(box->text());
@@ -115,6 +122,7 @@ private:
     QTimer timer;
     std::deque<std::string> buttons;
     std::deque<std::string> answers;
+    int ticksWaited = 0;
 };
 
 } // namespace zvtest
