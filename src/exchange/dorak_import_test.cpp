@@ -288,7 +288,7 @@ TEST_F(DorakImportTest, AFileImportedAgainLeavesItsCaseAsItWas)
         Import();
         EXPECT_NE(LogOf("0099w0ebp.itm").find(" $ 0099w0ebp.ani $ "), std::string::npos) << LogOf("0099w0ebp.itm");
         Open("0099w0ebp.ani");
-        EXPECT_EQ(WorkingAnswer("H03"), "0134");
+        EXPECT_EQ(WorkingAnswer("H03"), " 0 1 3 4");   // as the interview stores it
         if (run == 1) firstRun = std::make_unique<TReadBack>();
         else EXPECT_TRUE(TReadBack() == *firstRun);
         ClearAllCaseData();
@@ -1002,12 +1002,12 @@ TEST_F(DorakImportTest, TheLogNamesTheCharactersH03LeftOut)
         const char* h03;
         const char* note;   // empty: the log line names nothing
     } cases[] = {
-        {"2a", "2", " (H03: \"a\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
-        {"398", "3", " (H03: \"9\" und \"8\" sind keine Antwortmöglichkeiten und wurden nicht übernommen)"},
-        {"0", "7", ""},
-        {"246", "246", ""},
-        {" 24", "24", ""},   // as the export gives the interview's " 2 4"
-        {" 2x", "2", " (H03: \"x\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
+        {"2a", " 2", " (H03: \"a\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
+        {"398", " 3", " (H03: \"9\" und \"8\" sind keine Antwortmöglichkeiten und wurden nicht übernommen)"},
+        {"0", " 0", ""},   // "keines davon"
+        {"246", " 2 4 6", ""},
+        {" 24", " 2 4", ""},   // as the export gives the interview's " 2 4"
+        {" 2x", " 2", " (H03: \"x\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
     };
     int n = 40;
     for (const auto& c : cases) {
