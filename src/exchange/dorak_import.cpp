@@ -847,16 +847,17 @@ private:
         }
         if (lastOut != clashing) ChangedWithout(candidate, clashing);
 
-        std::vector<std::string> values, fields;
+        // The note names what was left out; which held fields it would
+        // change depends on what the case holds by then, so a second import
+        // of the file, over what the first added, logs the same.
+        std::vector<std::string> values;
         for (const auto& [f, v] : additions)
             if (std::find(clashing.begin(), clashing.end(), f) != clashing.end())
                 values.push_back(KeyOf(f) + ": \"" + v + "\"");
-        for (const TField& f : changed) fields.push_back(KeyOf(f));
-        const bool one = values.size() == 1;
-        notes.push_back(" (" + ListText(values) + (one ? " wurde nicht übernommen, weil es die vorhandene Angabe"
-                                                          : " wurden nicht übernommen, weil sie die vorhandenen Angaben") +
-                        " in " + ListText(fields) +
-                        (one ? " ändern würde)" : " ändern würden)"));
+        notes.push_back(" (" + ListText(values) +
+                        (values.size() == 1 ? " wurde nicht übernommen, weil es vorhandene Angaben der Befragung ändern würde)"
+                                            : " wurden nicht übernommen, weil sie vorhandene Angaben der Befragung ändern "
+                                              "würden)"));
     }
 
     std::function<void()> settle;
