@@ -704,10 +704,11 @@ void KeepOfferedValue(const TField& f, std::string& value, std::vector<std::stri
 // case with every addition.  Only where they would change a held field do
 // they run again: then the additions that clash are found and left out,
 // those the rules left standing before those they changed themselves, and
-// with the additions of the changed fields' topics first; each clash is
-// found by halving the additions still in question, so a file with one
-// clash among a hundred additions takes about eight runs, and a file
-// without a clash one.
+// with the additions of the changed fields' topics first.  Each clash is
+// found by doubling and then halving the run of additions left out from
+// the front of those in question: a clash near the front costs a run or
+// two, one among a hundred at most about fourteen, and a file without a
+// clash runs the rules once.
 class TKeptCase {
 public:
     // Made over the case before the itm values go into it: `holds`, whether
@@ -748,21 +749,12 @@ public:
         }
         const TTablesSnapshot candidate;
         settle();
-        std::vector<TField> changed = HeldChanged();
-        if (!changed.empty()) {
+        if (const std::vector<TField> changed = HeldChanged(); !changed.empty()) {
             // The additions the rules left standing: a clash is what makes
             // the rules change a held field, and the rules leave it standing.
             std::vector<bool> standing;
             for (const auto& [f, v] : additions) standing.push_back(FieldOf(f) == v);
-            // The held fields the rules change over the held case alone are
-            // none of the additions' doing: no addition is left out for them.
-            const TTablesSnapshot withAll;
-            std::vector<TField> all;
-            for (const auto& a : additions) all.push_back(a.first);
-            const std::vector<TField> own = ChangedWithout(candidate, all);
-            changed = Without(changed, own);
-            if (changed.empty()) withAll.Restore();
-            else LeaveOutClashes(candidate, additions, standing, changed, own, notes);
+            LeaveOutClashes(candidate, additions, standing, changed, notes);
         }
         for (const auto& [f, v] : held) FieldOf(f) = v;
     }
@@ -793,47 +785,101 @@ private:
         return HeldChanged();
     }
 
-    // Leaves out the additions that clash with the held fields `changed`
-    // (beside `own`, which the rules change over the held case alone) and
-    // names them in `notes`; the current case is then the candidate without
-    // them, settled.  The additions in question are searched for the
-    // shortest run from their front whose leaving out ends the clash: its
-    // last one clashes and goes, and the search goes on until the clashing
-    // ones alone are left out and nothing clashes.
-    void LeaveOutClashes(const TTablesSnapshot& candidate, const std::vector<std::pair<TField, std::string>>& additions,
-                         const std::vector<bool>& standing, const std::vector<TField>& changed,
-                         const std::vector<TField>& own, std::vector<std::string>& notes) const
+    static std::vector<TField> FieldsOf(const std::vector<std::pair<TField, std::string>>& additions)
     {
-        // In question first the additions the rules left standing, those of
-        // the changed fields' topics before the others; then those the rules
-        // changed.
-        const auto ofChangedTopic = [&](const TField& f) {
-            return std::any_of(changed.begin(), changed.end(), [&](const TField& c) { return c.Topic == f.Topic; });
-        };
-        std::vector<TField> inQuestion;
-        for (const int pass : {0, 1, 2})
-            for (std::size_t k = 0; k < additions.size(); ++k) {
-                const TField& f = additions[k].first;
-                const int group = !standing[k] ? 2 : ofChangedTopic(f) ? 0 : 1;
-                if (group == pass) inQuestion.push_back(f);
-            }
+        std::vector<TField> fields;
+        for (const auto& a : additions) fields.push_back(a.first);
+        return fields;
+    }
 
-        std::vector<TField> clashing;
+    // The additions in the order the search takes them: first those the
+    // rules left standing, of a changed field's item, then of its topic
+    // (the answer that hides the items after it is the usual clash), then
+    // the others; last those the rules changed themselves.  Within each,
+    // answers before extra fields.  `near`: how many are of a changed
+    // field's item or topic.
+    static std::vector<TField> InQuestion(const std::vector<std::pair<TField, std::string>>& additions,
+                                          const std::vector<bool>& standing, const std::vector<TField>& changed,
+                                          std::size_t& near)
+    {
+        const auto group = [&](std::size_t k) {
+            const TField& f = additions[k].first;
+            if (!standing[k]) return 6;
+            const auto close = [&](bool item) {
+                return std::any_of(changed.begin(), changed.end(), [&](const TField& c) {
+                    return c.Topic == f.Topic && (!item || c.Item == f.Item);
+                });
+            };
+            return (close(true) ? 0 : close(false) ? 2 : 4) + (f.Extra == 0 ? 0 : 1);
+        };
+        std::vector<TField> ordered;
+        near = 0;
+        for (const int g : {0, 1, 2, 3, 4, 5, 6})
+            for (std::size_t k = 0; k < additions.size(); ++k)
+                if (group(k) == g) {
+                    ordered.push_back(additions[k].first);
+                    if (g < 4) ++near;
+                }
+        return ordered;
+    }
+
+    // Leaves out the additions that clash with the held fields `changed`
+    // and names them in `notes`; the current case is then the candidate
+    // without them, settled.  The additions in question are searched for
+    // the shortest run from their front whose leaving out ends the clash:
+    // its last one clashes and goes, and the search goes on until the
+    // clashing ones alone are left out and nothing clashes.  The held fields
+    // the rules change over the held case alone are none of the additions'
+    // doing: when leaving out every addition does not end the clash, those
+    // are known and the search starts again without them.
+    void LeaveOutClashes(const TTablesSnapshot& candidate, const std::vector<std::pair<TField, std::string>>& additions,
+                         const std::vector<bool>& standing, std::vector<TField> changed,
+                         std::vector<std::string>& notes) const
+    {
+        std::vector<TField> own;   // what the rules change over the held case alone
+        bool ownKnown = false;
+        std::size_t near = 0;
+        std::vector<TField> clashing, inQuestion = InQuestion(additions, standing, changed, near);
         std::vector<TField> lastOut;   // what the run whose result the current case holds left out
-        const auto clashes = [&](std::size_t front) {
-            std::vector<TField> out = clashing;
-            out.insert(out.end(), inQuestion.begin(), inQuestion.begin() + static_cast<std::ptrdiff_t>(front));
+        const auto clashesWithout = [&](const std::vector<TField>& out) {
             lastOut = out;
             return !Without(ChangedWithout(candidate, out), own).empty();
         };
-        for (;;) {
-            // Leaving out all of them ends the clash: the held case alone.
+        const auto clashes = [&](std::size_t front) {
+            std::vector<TField> out = clashing;
+            out.insert(out.end(), inQuestion.begin(), inQuestion.begin() + static_cast<std::ptrdiff_t>(front));
+            return clashesWithout(out);
+        };
+        // One clash close to what it changes is the common case: the first
+        // few of those are left out one at a time.
+        for (std::size_t k = 0; k < near && k < 4; ++k)
+            if (!clashesWithout({inQuestion[k]})) {
+                clashing = lastOut;
+                inQuestion.clear();
+                break;
+            }
+        while (!inQuestion.empty()) {
             std::size_t low = 0, high = inQuestion.size(), step = 1;
             while (step < high && clashes(step)) {
                 low = step;
                 step *= 2;
             }
-            if (step < high) high = step;
+            if (step < high) {
+                high = step;
+            } else if (!ownKnown) {
+                // Nothing short of leaving out every addition ends the clash
+                // so far: what the rules change without any is their own.
+                ownKnown = true;
+                own = ChangedWithout(candidate, FieldsOf(additions));
+                lastOut = FieldsOf(additions);
+                if (!own.empty()) {
+                    changed = Without(changed, own);
+                    clashing.clear();
+                    if (changed.empty()) break;
+                    inQuestion = InQuestion(additions, standing, changed, near);
+                    continue;
+                }
+            }
             while (high - low > 1) {
                 const std::size_t middle = low + (high - low) / 2;
                 if (clashes(middle)) low = middle;
@@ -846,6 +892,7 @@ private:
             if (!clashes(0)) break;
         }
         if (lastOut != clashing) ChangedWithout(candidate, clashing);
+        if (clashing.empty()) return;
 
         // The note names what was left out; which held fields it would
         // change depends on what the case holds by then, so a second import
