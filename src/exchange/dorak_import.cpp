@@ -701,14 +701,14 @@ void KeepOfferedValue(const TField& f, std::string& value, std::vector<std::stri
 // What a case holds is a found interview as its reading completes it; a
 // new case holds nothing (not the defaults of its name either), so all its
 // file brings goes in as the rules leave it.  The rules run once over the
-// case with every addition.  Only where they would change a held field do
-// they run again: then the additions that clash are found and left out,
-// those the rules left standing before those they changed themselves, and
-// with the additions of the changed fields' topics first.  Each clash is
-// found by doubling and then halving the run of additions left out from
-// the front of those in question: a clash near the front costs a run or
-// two, one among a hundred at most about fourteen, and a file without a
-// clash runs the rules once.
+// case with every addition, and only where they would change a held field
+// do they run again, to find the additions that clash and leave out those
+// alone: first each of the few additions of the changed fields' items and
+// topics by itself (one clash next to what it changes, as an answer that
+// hides the items after it, is found in as many runs as its place), then,
+// for more than one clash, by doubling and halving the run of additions
+// left out from the front of those in question (one among a hundred in at
+// most about fourteen runs).  A file without a clash runs the rules once.
 class TKeptCase {
 public:
     // Made over the case before the itm values go into it: `holds`, whether
