@@ -713,9 +713,12 @@ class TKeptCase {
 public:
     // Made over the case before the itm values go into it: `holds`, whether
     // what it holds is kept (a found interview; a new case holds nothing).
-    // `settleCase`: the completion with the interview's rules, as the case
-    // is written.
-    TKeptCase(bool holds, std::function<void()> settleCase) : settle(std::move(settleCase))
+    // The case is written as `rules` (the completion of a reading with the
+    // interview's rules after it) and then `complete` (that completion
+    // again) leave it; the second completion changes no held field that
+    // the rules left, so the search for clashes runs only the first.
+    TKeptCase(bool holds, std::function<void()> rulesOverCase, std::function<void()> completeCase)
+        : rules(std::move(rulesOverCase)), complete(std::move(completeCase))
     {
         if (!holds) return;
         ForEachField([&](const TField& f) {
@@ -744,11 +747,12 @@ public:
             if (!value.empty()) additions.emplace_back(f, value);
         });
         if (held.empty()) {
-            settle();
+            rules();
+            complete();
             return;
         }
         const TTablesSnapshot candidate;
-        settle();
+        rules();
         if (const std::vector<TField> changed = HeldChanged(); !changed.empty()) {
             // The additions the rules left standing: a clash is what makes
             // the rules change a held field, and the rules leave it standing.
@@ -756,6 +760,7 @@ public:
             for (const auto& [f, v] : additions) standing.push_back(FieldOf(f) == v);
             LeaveOutClashes(candidate, additions, standing, changed, notes);
         }
+        complete();
         for (const auto& [f, v] : held) FieldOf(f) = v;
     }
 
@@ -775,13 +780,13 @@ private:
         return fields;
     }
 
-    // The candidate without the fields `out`, settled: the held fields the
-    // rules then change.
+    // The candidate without the fields `out`, under the rules: the held
+    // fields they then change.
     std::vector<TField> ChangedWithout(const TTablesSnapshot& candidate, const std::vector<TField>& out) const
     {
         candidate.Restore();
         for (const TField& f : out) FieldOf(f).clear();
-        settle();
+        rules();
         return HeldChanged();
     }
 
@@ -825,7 +830,7 @@ private:
 
     // Leaves out the additions that clash with the held fields `changed`
     // and names them in `notes`; the current case is then the candidate
-    // without them, settled.  The additions in question are searched for
+    // without them, under the rules.  The additions in question are searched for
     // the shortest run from their front whose leaving out ends the clash:
     // its last one clashes and goes, and the search goes on until the
     // clashing ones alone are left out and nothing clashes.  The held fields
@@ -907,7 +912,7 @@ private:
                                               "würden)"));
     }
 
-    std::function<void()> settle;
+    std::function<void()> rules, complete;
     std::vector<std::pair<TField, std::string>> held;   // in the order of ForEachField
 };
 
@@ -977,11 +982,13 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     }
     // The case's own H03 stays: nothing of the itm value is taken into it.
     const bool heldH03 = !WorkingAnswer("H03").empty();
-    TKeptCase kept(w.Found, [&] {
-        CompleteCurrentCaseForWriting(w.Target);
-        ApplyInterviewRulesToCurrentCase(run);
-        complete();
-    });
+    TKeptCase kept(
+        w.Found,
+        [&] {
+            CompleteCurrentCaseForWriting(w.Target);
+            ApplyInterviewRulesToCurrentCase(run);
+        },
+        complete);
 
     std::int32_t test = chosenTest;
     if (test == 0) test = RecogniseItmTest(ItmRecognitionFigures(*lines));

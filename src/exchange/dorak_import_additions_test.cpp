@@ -5,7 +5,6 @@
 // the imported case changes no line.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
