@@ -13,9 +13,8 @@
 // one after the other and reports the import's time by the baseline's as
 // `ratio`.  Arguments: itm files, case files (547, 0: into an empty
 // folder).  Every run starts from the same folder (not timed): the first
-// from a copy of the template, each later one with
-// only the files the run before changed put back and the files it added
-// moved aside.  Deleting and copying the whole folder before every run would
+// from a copy of the template, each later one with only the files the run
+// before changed put back and the files it added moved aside.  Deleting and copying the whole folder before every run would
 // leave thousands of just-deleted inodes behind, and a file system without
 // a journal (ext4 here) steps over each of them for every file it creates
 // in the next minutes, so every write of the timed run (and more so of the

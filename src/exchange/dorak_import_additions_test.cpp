@@ -204,4 +204,39 @@ TEST_F(DorakImportAdditionsTest, AnImportedCaseIsWhatAStepOverEachMultipleChoice
     ClearAllCaseData();
 }
 
+// The import writes only values the items offer: a value of the file that
+// an item does not offer is left out and the log names it; a lone "0" of
+// H03 is its option "keines davon"; A02, which offers no "0", gets none.
+TEST_F(DorakImportAdditionsTest, TheImportWritesOnlyValuesTheItemsOffer)
+{
+    const struct {
+        const char* line;
+        const char* key;
+        const char* stored;
+        const char* note;   // empty: the log line names nothing
+    } cases[] = {
+        {"$$2 9", "H01", "", " (H01: \"9\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
+        {"$$8 7", "B01", "", " (B01: \"7\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
+        {"$$8 3", "B01", "3", ""},
+        {"$$5 0", "H03", " 0", ""},
+        {"$$20 7", "KA02", " 1 2 3 4", ""},
+        {"$$1 2", "A02", "", ""},
+    };
+    int n = 70;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string name = "00" + std::to_string(n++) + "m0ebp";
+        Itm(name + ".itm", TItm{"Meier" + std::to_string(n), "Anna", "01.02.1980", "03.04.2020",
+                                {"Pers”nliche Angaben:", c.line}});
+        ui.Clear();
+        Import();
+        const std::string line = LogOf(name + ".itm");
+        EXPECT_NE(line.find(std::string(": PA") + c.note + " importiert"), std::string::npos) << line;
+        Open(name + ".ani");
+        EXPECT_EQ(WorkingAnswer(c.key), c.stored);
+        ClearAllCaseData();
+        fs::remove(CurrentFolder / (name + ".itm"));
+    }
+}
+
 } // namespace dorak_import_test
