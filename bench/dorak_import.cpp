@@ -9,10 +9,12 @@
 //       --benchmark_enable_random_interleaving=true
 // (interleaved, so that the import and its baselines meet the same state of
 // the file system and the machine; TMPDIR=/dev/shm leaves the disk out).
-// Arguments: itm files, case files.  Every run starts from the same folder
-// (not timed): the first from a copy of the template, each later one with
-// only the files the run before changed put back and the files it added
-// moved aside.  Deleting and copying the whole folder before every run would
+// ImportAgainstHeaderReadsAndWrites runs the import and the first baseline
+// one after the other and reports the import's time by the baseline's as
+// `ratio`.  Arguments: itm files, case files (547, 0: into an empty
+// folder).  Every run starts from the same folder (not timed): the first
+// from a copy of the template, each later one with only the files the run
+// before changed put back and the files it added moved aside.  Deleting and copying the whole folder before every run would
 // leave thousands of just-deleted inodes behind, and a file system without
 // a journal (ext4 here) steps over each of them for every file it creates
 // in the next minutes, so every write of the timed run (and more so of the
@@ -20,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -136,9 +139,12 @@ public:
         ClearAllCaseData();
         found = known;
 
-        // What the import makes of them, for the baseline to write.
+        // What the import makes of them, for the baseline to write; after
+        // the initialiser has run again, as the main menu's command runs it
+        // (the first run gives the catalogue the country the options name).
         fs::copy(Template(), Result());
         CurrentFolder = Result();
+        InitCatalogue();
         ResetImportDialogModel();
         PrepareImportDialog();
         RunDorakImport();
@@ -300,6 +306,54 @@ void WriteTargets(benchmark::State& state, const Folder& folder, bool readFound)
     }
 }
 
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// HeadersAndWrites<false> timed by hand: the header reads and the writes,
+// without the loading of each case before its write.
+double HeaderReadsAndWrites(const Folder& folder)
+{
+    const CaseFolderSnapshot snapshot(CurrentFolder);
+    Clock::time_point start = Clock::now();
+    ReadHeaders(folder);
+    Clock::duration spent = Clock::now() - start;
+    for (const std::string& name : folder.targets) {
+        folder.LoadImported(name);
+        start = Clock::now();
+        if (WriteCaseFile(name)) CaseFolderSnapshot::Add(ResolveCaseFilePath(name));
+        spent += Clock::now() - start;
+    }
+    return Seconds(spent);
+}
+
+// The import and its own header reads and writes, one after the other in
+// every iteration: the time is the import's, `ratio` the import's time by
+// that of the reads and writes.
+void ImportAgainstHeaderReadsAndWrites(benchmark::State& state)
+{
+    Quiet quiet;
+    const Folder& folder = FolderOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    double imports = 0, baselines = 0;
+    for (auto _ : state) {
+        folder.Fresh();
+        const double baseline = HeaderReadsAndWrites(folder);
+        folder.Fresh();
+        ResetImportDialogModel();
+        PrepareImportDialog();
+        const Clock::time_point start = Clock::now();
+        RunDorakImport();
+        const double import = Seconds(Clock::now() - start);
+        state.SetIterationTime(import);
+        imports += import;
+        baselines += baseline;
+    }
+    Counters(state, folder);
+    state.counters["reads_and_writes_ms"] = baselines * 1000 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = baselines > 0 ? imports / baselines : 0;
+    if (!folder.SameAsImport()) state.SkipWithError("the import wrote other bytes than at its first run");
+}
+
 // readFound: the found interviews read whole before they are written.
 template <bool readFound>
 void HeadersAndWrites(benchmark::State& state)
@@ -322,4 +376,9 @@ void HeadersAndWrites(benchmark::State& state)
 
 BENCHMARK_TEMPLATE(HeadersAndWrites, false)->Args({250, 1000})->Args({500, 2000})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_TEMPLATE(HeadersAndWrites, true)->Args({250, 1000})->Args({500, 2000})->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(DorakImport)->Args({250, 1000})->Args({500, 2000})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(DorakImport)->Args({250, 1000})->Args({500, 2000})->Args({547, 0})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ImportAgainstHeaderReadsAndWrites)
+    ->Args({500, 2000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

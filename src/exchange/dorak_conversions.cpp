@@ -126,7 +126,10 @@ std::string ExportPsychologicalHelp(const Befragung& r)
 
 std::string ExportOffence(const Befragung& r)
 {
-    const std::string& a = Answer(r, "KA02");
+    // The options' digits, without the blanks the interview stores before
+    // each (" 1 2 3 4").
+    std::string a = Answer(r, "KA02");
+    std::erase(a, ' ');
     std::string v;
     if (a == "0") v = "0";
     for (char o : {'1', '2', '3'})
@@ -334,11 +337,11 @@ std::string ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
     // distinct options) adds nothing.  A character that is no option is
     // left out and named to the caller; blanks, which part the options of
     // the interview's own form (" 2 4"), are no characters of the value.
-    // The value "0" alone gives "7".
+    // The value "0" alone gives option 0, "keines davon".
     std::string leftOut;
     std::string& h03 = WorkingAnswer("H03");
     if (pa[5] == "0") {
-        h03 = "7";
+        h03 = "0";
     } else {
         for (const char c : pa[5]) {
             if (c == ' ') continue;
@@ -439,9 +442,8 @@ std::string ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
     Set("KA05", pa[28]);
     Set("VF16", pa[29] == "3" ? "4" : pa[29]);
     Set("N02", pa[30] == "3" ? "4" : pa[30]);
-    // At the end.
+    // At the end.  A02 offers no option 0, so its "0" is not written.
     Set("A01", "0");
-    Set("A02", "0");
     if (ageKnown) Set("A03", std::to_string(CurrentAgeYears));
     Set("A07", "3");
     return leftOut;

@@ -6,8 +6,9 @@
 // On import every rule stores into an answer or an extra field of the
 // current case's working tables only while it is empty, unless its comment
 // says "always".  What the case held before the import keeps its value all
-// the same: the import run takes back whatever the rules wrote over it
-// (TKeptCase, dorak_import.cpp).
+// the same: the import run takes back whatever the rules wrote over it, and
+// it stores what they add as the interview stores it, leaving out the
+// values an item does not offer (TKeptCase, dorak_import.cpp).
 #pragma once
 
 #include <cstdint>

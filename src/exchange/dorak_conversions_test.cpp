@@ -101,6 +101,9 @@ TEST_F(DorakConversionsTest, ExportOfPersonalValues)
         {{{"KA02", "13"}}, 20, "3"},
         {{{"KA02", "123"}}, 20, "4"},
         {{{"KA02", "1234"}}, 20, "7"},
+        {{{"KA02", " 1 2 3 4"}}, 20, "7"},   // as the interview stores it
+        {{{"KA02", " 1 2 3"}}, 20, "4"},
+        {{{"KA02", " 1 2 3 4 5"}}, 20, "10"},
         {{{"KA02", "12345"}}, 20, "10"},
         {{{"KA02", "789"}}, 20, "15"},
         {{{"KA02", "79"}}, 20, "14"},
@@ -160,7 +163,7 @@ TEST_F(DorakConversionsTest, ImportOfPersonalValues)
         {{{"H03", "24"}}, 5, "", {{"H03", "24"}}},
         {{{"H03", "123"}}, 5, "23", {{"H03", "123"}}},     // imported before
         {{{"H03", "3113"}}, 5, "31", {{"H03", "3113"}}},   // what the export gave
-        {{{"H03", "1"}}, 5, "0", {{"H03", "7"}}},
+        {{{"H03", "1"}}, 5, "0", {{"H03", "0"}}},   // "keines davon", always
         {{}, 12, "0,5", {{"B08", "0,5"}}},
         {{}, 12, "3", {{"B08", "2"}}},
         {{{"Z02", "1"}}, 13, "", {{"Z01", "0"}, {"Z02", "1"}, {"Z10", "0"}}},
@@ -206,7 +209,7 @@ TEST_F(DorakConversionsTest, ImportOfPersonalValues)
 
 // H03 is a set of its options, the digits 0 to 6: the value adds each
 // option it holds once, a character that is no option is left out and
-// named, and "0" alone stays the rule that gives "7".
+// named, and "0" alone stays the rule that gives option 0, "keines davon".
 TEST_F(DorakConversionsTest, H03TakesOnlyItsOptionsEachOnceAndNamesWhatItLeftOut)
 {
     const struct {
@@ -216,7 +219,7 @@ TEST_F(DorakConversionsTest, H03TakesOnlyItsOptionsEachOnceAndNamesWhatItLeftOut
         const char* leftOut;
     } cases[] = {
         {"24", "2a", "24", "a"},   {"24", "2 4", "24", ""}, {"24", "38", "243", "8"}, {"", "99", "", "9"},
-        {"24", "7", "24", "7"},    {"", "0", "7", ""},       {"24", "0", "7", ""},     {"", "06", "06", ""},
+        {"24", "7", "24", "7"},    {"", "0", "0", ""},       {"24", "0", "0", ""},     {"", "06", "06", ""},
         {"1", "5x6y", "156", "xy"}, {"", "", "", ""},
     };
     for (const auto& c : cases) {
@@ -243,6 +246,7 @@ TEST_F(DorakConversionsTest, TheLastRulesFillTheMigrationItemsAndTheAgeOnlyWhere
     ClearCurrentCaseData();
     ApplyPersonalDataFromItm(TDorakPersonal{}, false);   // an age that is not known
     EXPECT_EQ(Get("A03"), "");
+    EXPECT_EQ(Get("A02"), "");   // it offers no option 0
 }
 
 TEST_F(DorakConversionsTest, FamilyTestValues)

@@ -1,6 +1,7 @@
 #include "exchange/dorak_import.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <map>
@@ -32,6 +33,7 @@
 #include "exchange/dorak_itm.h"
 #include "forms/window_registry.h"
 #include "interview/german_wording.h"
+#include "interview/item_view_support.h"
 #include "platform/atomic_file.h"
 #include "platform/ui_services.h"
 #include "scoring/appointment_attendance.h"
@@ -239,6 +241,7 @@ struct TItmWork {
     bool Test = false, PA = false, FreiFam = false;
     TItmQuestionnaireFlags Questionnaires;
     std::string H03LeftOut;   // the characters of the personal value 5 that are no option of H03
+    std::vector<std::string> LeftOut;   // the log's notes on the other values left out, and why
 };
 
 void NameMessage(const std::string& name)
@@ -391,16 +394,32 @@ void FillTerminationAnswersAsRead(const TFirstInterviewProtocols& first, const T
     FillTerminationAnswers(c, WorkingAnswers);
 }
 
-// The characters of the personal value 5 that H03 did not take, each
-// quoted.
+// Items of a list joined as German lists them ("a, b und c").
+std::string ListText(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == items.size() ? " und " : ", ") + items[k];
+    return text;
+}
+
+// The log's note on values an item does not offer: " (A02: "0" ist keine
+// Antwortmöglichkeit und wurde nicht übernommen)".
+std::string NotOfferedNote(const std::string& key, const std::vector<std::string>& values)
+{
+    std::vector<std::string> quoted;
+    for (const std::string& v : values) quoted.push_back("\"" + v + "\"");
+    const char* what = values.size() == 1 ? " ist keine Antwortmöglichkeit und wurde"
+                                          : " sind keine Antwortmöglichkeiten und wurden";
+    return " (" + key + ": " + ListText(quoted) + what + " nicht übernommen)";
+}
+
+// The characters of the personal value 5 that H03 did not take.
 std::string H03LeftOutNote(const std::string& leftOut)
 {
-    std::string quoted;
-    for (std::size_t k = 0; k < leftOut.size(); ++k)
-        quoted += (k == 0 ? "" : k + 1 == leftOut.size() ? " und " : ", ") + std::string("\"") + leftOut[k] + "\"";
-    const char* what = leftOut.size() == 1 ? " ist keine Antwortmöglichkeit und wurde"
-                                           : " sind keine Antwortmöglichkeiten und wurden";
-    return " (H03: " + quoted + what + " nicht übernommen)";
+    std::vector<std::string> chars;
+    for (const char c : leftOut) chars.emplace_back(1, c);
+    return NotOfferedNote("H03", chars);
 }
 
 std::string LogLine(const TItmWork& w, bool written)
@@ -435,6 +454,7 @@ std::string LogLine(const TItmWork& w, bool written)
     for (const auto& [set, word] : words)
         if (set) line += word;
     if (!w.H03LeftOut.empty()) line += H03LeftOutNote(w.H03LeftOut);
+    for (const std::string& note : w.LeftOut) line += note;
     if (written) return line + " importiert";
     return line + (w.NameTaken ? " - nicht gespeichert, Name belegt"
                                : " - nicht gespeichert, die Befragung ließ sich nicht schreiben");
@@ -568,160 +588,332 @@ void ApplyInterviewRulesToCurrentCase(TImportRun& run)
     CopyAnswersToWorkingTable(record);
 }
 
-// The working tables the completion and the interview's rules write, kept
-// on the heap (each is large).
-struct TWorkingTables {
-    TItemTexts Answers;
-    TItemExtraTexts Extras;
-    TFactRating FactRatings;
-    TItemTexts FactValues;
-    TItemExtraTexts FactExtras;
-};
-using TTables = std::unique_ptr<TWorkingTables>;
-
-TTables TablesOfCurrentCase()
-{
-    return std::make_unique<TWorkingTables>(TWorkingTables{WorkingAnswers, WorkingExtraFields, WorkingFactRatings,
-                                                           WorkingFactValues, WorkingFactExtraFields});
-}
-
-void IntoCurrentCase(const TWorkingTables& t)
-{
-    WorkingAnswers = t.Answers;
-    WorkingExtraFields = t.Extras;
-    WorkingFactRatings = t.FactRatings;
-    WorkingFactValues = t.FactValues;
-    WorkingFactExtraFields = t.FactExtras;
-}
-
-// One answer (Extra 0) or extra field (1 .. 8).
+// One answer (Extra 0) or extra field (1 .. 8) of the current case's
+// working tables.
 struct TField {
     std::int32_t Topic, Item, Extra;
     friend auto operator<=>(const TField&, const TField&) = default;
 };
 
-std::string& FieldOf(TWorkingTables& t, const TField& f)
+std::string& FieldOf(const TField& f)
 {
-    return f.Extra == 0 ? t.Answers[f.Topic][f.Item] : t.Extras[f.Topic][f.Item][f.Extra];
-}
-const std::string& FieldOf(const TWorkingTables& t, const TField& f)
-{
-    return f.Extra == 0 ? t.Answers[f.Topic][f.Item] : t.Extras[f.Topic][f.Item][f.Extra];
+    return f.Extra == 0 ? WorkingAnswers[f.Topic][f.Item] : WorkingExtraFields[f.Topic][f.Item][f.Extra];
 }
 
-template <class F>
-void ForEachFieldOfTopic(std::int32_t topic, F f)
+// The field's key as the case file names it ("P04", "P04_Zusatz_1").
+std::string KeyOf(const TField& f)
 {
-    for (std::int32_t i = 1; i <= TopicItemCounts[topic]; ++i)
-        for (std::int32_t k = 0; k <= 8; ++k) f(TField{topic, i, k});
+    return ItemKey(f.Topic, f.Item) + (f.Extra == 0 ? std::string() : "_Zusatz_" + std::to_string(f.Extra));
 }
 
+// Every answer and extra field of the catalogue's items, in the order of the
+// tables.
 template <class F>
 void ForEachField(F f)
 {
-    for (std::int32_t t = 1; t <= 30; ++t) ForEachFieldOfTopic(t, f);
+    for (std::int32_t t = 1; t <= 30; ++t)
+        for (std::int32_t i = 1; i <= std::min<std::int32_t>(TopicItemCounts[t], 60); ++i)
+            for (std::int32_t k = 0; k <= 8; ++k) f(TField{t, i, k});
+}
+
+// The working tables of the current case (answers, extra fields, fact-check
+// verdicts, corrected answers and corrected extra fields) kept by their
+// filled entries, which are few beside the tables' empty texts.
+class TTablesSnapshot {
+public:
+    TTablesSnapshot()
+    {
+        for (std::int32_t t = 1; t <= 30; ++t)
+            for (std::int32_t i = 1; i <= 60; ++i) {
+                if (WorkingFactRatings[t][i] != 0) ratings.push_back({t, i, WorkingFactRatings[t][i]});
+                for (std::int32_t k = 0; k <= 8; ++k) {
+                    const std::string& answer = k == 0 ? WorkingAnswers[t][i] : WorkingExtraFields[t][i][k];
+                    if (!answer.empty()) texts.push_back({t, i, k, answer});
+                    const std::string& fact = k == 0 ? WorkingFactValues[t][i] : WorkingFactExtraFields[t][i][k];
+                    if (!fact.empty()) factTexts.push_back({t, i, k, fact});
+                }
+            }
+    }
+
+    // The current case's tables as they were when the snapshot was taken.
+    void Restore() const
+    {
+        FillAll(WorkingAnswers, std::string());
+        FillAll(WorkingExtraFields, std::string());
+        FillAll(WorkingFactValues, std::string());
+        FillAll(WorkingFactExtraFields, std::string());
+        FillAll(WorkingFactRatings, std::int32_t{0});
+        for (const TText& e : texts)
+            (e.Extra == 0 ? WorkingAnswers[e.Topic][e.Item] : WorkingExtraFields[e.Topic][e.Item][e.Extra]) = e.Value;
+        for (const TText& e : factTexts)
+            (e.Extra == 0 ? WorkingFactValues[e.Topic][e.Item] : WorkingFactExtraFields[e.Topic][e.Item][e.Extra]) =
+                e.Value;
+        for (const TRating& r : ratings) WorkingFactRatings[r.Topic][r.Item] = r.Value;
+    }
+
+private:
+    struct TText {
+        std::int32_t Topic, Item, Extra;
+        std::string Value;
+    };
+    struct TRating {
+        std::int32_t Topic, Item, Value;
+    };
+    std::vector<TText> texts, factTexts;
+    std::vector<TRating> ratings;
+};
+
+// A value the import adds to an answer, as the interview stores it and
+// holding only what the item offers: a single choice one of its option
+// digits, a multiple choice its offered option digits each once in the
+// interview's encoding (" 0 1 7 8").  What the item does not offer is left
+// out and named in `notes`; an answer left with nothing is emptied.
+void KeepOfferedValue(const TField& f, std::string& value, std::vector<std::string>& notes)
+{
+    const std::int32_t type = ItemTypes[f.Topic][f.Item];
+    const auto offered = [&](char c) { return c >= '0' && c <= '9' && !OptionTexts[f.Topic][f.Item][c - '0'].empty(); };
+    if (type == ItemTypeSingleChoice) {
+        if (value.size() == 1 && offered(value[0])) return;
+        notes.push_back(NotOfferedNote(KeyOf(f), {value}));
+        value.clear();
+    } else if (type == ItemTypeMultipleChoice) {
+        std::array<bool, 10> ticked{};
+        std::vector<std::string> left;
+        for (const char c : value) {
+            if (c == ' ') continue;
+            if (offered(c)) ticked[static_cast<std::size_t>(c - '0')] = true;
+            else if (std::find(left.begin(), left.end(), std::string(1, c)) == left.end()) left.emplace_back(1, c);
+        }
+        if (!left.empty()) notes.push_back(NotOfferedNote(KeyOf(f), left));
+        value = MultipleChoiceText(ticked);
+    }
 }
 
 // What the import keeps of a case: the one rule for every itm file it takes
 // into a case.  The import adds what the case lacks and never changes or
-// removes an answer or extra field the case holds; and of what it adds it
-// writes only what the interview can hold beside what the case holds, as
-// the completion of a reading and the interview's rules leave it standing,
-// so that a step of the interview saving the case, or the next import of
-// the same file, changes nothing.  An addition that would make those rules
-// change what the case holds is not made: the additions of the topics whose
-// held answers they would change go first, then those of any other topic,
-// one topic at a time, and all of them when that is not enough.
+// removes an answer or extra field the case holds; what it adds is written
+// as the interview writes it and holds only values the items offer; and of
+// what it adds it writes only what the interview can hold beside what the
+// case holds, as the completion of a reading and the interview's rules
+// leave it standing, so that a step of the interview saving the case, or
+// the next import of the same file, changes nothing.
 //
-// Made over the case as read (or, for a new case, as its header and the
-// defaults of its name give it), before the itm values go into it; Settle
-// then takes the case with the itm values in it.
+// What a case holds is a found interview as its reading completes it; a
+// new case holds nothing (not the defaults of its name either), so all its
+// file brings goes in as the rules leave it.  The rules run once over the
+// case with every addition, and only where they would change a held field
+// do they run again, to find the additions that clash and leave out those
+// alone: first each of the few additions of the changed fields' items and
+// topics by itself (one clash next to what it changes, as an answer that
+// hides the items after it, is found in as many runs as its place), then,
+// for more than one clash, by doubling and halving the run of additions
+// left out from the front of those in question (one among a hundred in at
+// most about fourteen runs).  A file without a clash runs the rules once.
 class TKeptCase {
 public:
-    // `complete`: the completion of a reading over the current case;
-    // `settle`: that with the interview's rules, as the case is written.
-    TKeptCase(std::function<void()> completeCase, std::function<void()> settleCase)
-        : complete(std::move(completeCase)), settle(std::move(settleCase)), asRead(TablesOfCurrentCase())
+    // Made over the case before the itm values go into it: `holds`, whether
+    // what it holds is kept (a found interview; a new case holds nothing).
+    // The case is written as `rules` (the completion of a reading with the
+    // interview's rules after it) and then `complete` (that completion
+    // again) leave it; the second completion changes no held field that
+    // the rules left, so the search for clashes runs only the first.
+    TKeptCase(bool holds, std::function<void()> rulesOverCase, std::function<void()> completeCase)
+        : rules(std::move(rulesOverCase)), complete(std::move(completeCase))
     {
+        if (!holds) return;
+        ForEachField([&](const TField& f) {
+            if (const std::string& v = FieldOf(f); !v.empty()) held.emplace_back(f, v);
+        });
     }
 
-    void Settle()
+    // The case with the itm values in it, settled.  `notes` gets the log's
+    // notes on what was left out and why.
+    void Settle(std::vector<std::string>& notes)
     {
-        TTables candidate = TablesOfCurrentCase();
-        // What the case holds, as the completion of a reading gives it.
-        IntoCurrentCase(*asRead);
-        complete();
-        held = TablesOfCurrentCase();
+        // One pass over the fields: a held field gets back what it held
+        // (whatever a conversion wrote), an addition is stored as the
+        // interview stores it.
+        std::vector<std::pair<TField, std::string>> additions;
+        auto h = held.begin();
         ForEachField([&](const TField& f) {
-            if (!FieldOf(*held, f).empty()) FieldOf(*candidate, f) = FieldOf(*held, f);
+            std::string& value = FieldOf(f);
+            if (h != held.end() && h->first == f) {
+                if (value != h->second) value = h->second;
+                ++h;
+                return;
+            }
+            if (value.empty()) return;
+            if (f.Extra == 0) KeepOfferedValue(f, value, notes);
+            if (!value.empty()) additions.emplace_back(f, value);
         });
-        TTables settled = Settled(*candidate);
-        std::set<TField> changed = HeldChangedIn(*settled);
-        if (!changed.empty()) {
-            // The held answers the rules change over the held case alone are
-            // none of the additions' doing: no addition is dropped for them.
-            const std::set<TField> own = HeldChangedIn(*Settled(*held));
-            for (const TField& f : own) changed.erase(f);
-            if (!changed.empty()) settled = WithoutConflictingAdditions(std::move(candidate), changed, own);
+        if (held.empty()) {
+            rules();
+            complete();
+            return;
         }
-        // Whatever the rules made of a held answer, the case keeps it.
-        ForEachField([&](const TField& f) {
-            if (!FieldOf(*held, f).empty()) FieldOf(*settled, f) = FieldOf(*held, f);
-        });
-        IntoCurrentCase(*settled);
+        const TTablesSnapshot candidate;
+        rules();
+        if (const std::vector<TField> changed = HeldChanged(); !changed.empty()) {
+            // The additions the rules left standing: a clash is what makes
+            // the rules change a held field, and the rules leave it standing.
+            std::vector<bool> standing;
+            for (const auto& [f, v] : additions) standing.push_back(FieldOf(f) == v);
+            LeaveOutClashes(candidate, additions, standing, changed, notes);
+        }
+        complete();
+        for (const auto& [f, v] : held) FieldOf(f) = v;
     }
 
 private:
-    TTables Settled(const TWorkingTables& tables) const
+    // The held fields whose value the current case no longer holds.
+    std::vector<TField> HeldChanged() const
     {
-        IntoCurrentCase(tables);
-        settle();
-        return TablesOfCurrentCase();
-    }
-
-    std::set<TField> HeldChangedIn(const TWorkingTables& tables) const
-    {
-        std::set<TField> changed;
-        ForEachField([&](const TField& f) {
-            if (!FieldOf(*held, f).empty() && FieldOf(tables, f) != FieldOf(*held, f)) changed.insert(f);
-        });
+        std::vector<TField> changed;
+        for (const auto& [f, v] : held)
+            if (FieldOf(f) != v) changed.push_back(f);
         return changed;
     }
 
-    // The case settled with the additions of one topic after another taken
-    // back, the topics of the `changed` held answers first, each step kept
-    // that leaves fewer of them changed; without any addition when that is
-    // not enough.
-    TTables WithoutConflictingAdditions(TTables candidate, std::set<TField> changed, const std::set<TField>& own) const
+    static std::vector<TField> Without(std::vector<TField> fields, const std::vector<TField>& out)
     {
-        std::vector<std::int32_t> topics;
-        for (const TField& f : changed)
-            if (std::find(topics.begin(), topics.end(), f.Topic) == topics.end()) topics.push_back(f.Topic);
-        for (std::int32_t t = 1; t <= 30; ++t)
-            if (std::find(topics.begin(), topics.end(), t) == topics.end()) topics.push_back(t);
-        for (const std::int32_t t : topics) {
-            auto trial = std::make_unique<TWorkingTables>(*candidate);
-            bool added = false;
-            ForEachFieldOfTopic(t, [&](const TField& f) {
-                if (FieldOf(*trial, f) == FieldOf(*held, f)) return;
-                FieldOf(*trial, f) = FieldOf(*held, f);
-                added = true;
-            });
-            if (!added) continue;
-            TTables result = Settled(*trial);
-            std::set<TField> left = HeldChangedIn(*result);
-            for (const TField& f : own) left.erase(f);
-            if (left.size() >= changed.size()) continue;
-            if (left.empty()) return result;
-            candidate = std::move(trial);
-            changed = std::move(left);
-        }
-        return Settled(*held);
+        std::erase_if(fields, [&](const TField& f) { return std::find(out.begin(), out.end(), f) != out.end(); });
+        return fields;
     }
 
-    std::function<void()> complete, settle;
-    TTables asRead;
-    TTables held;
+    // The candidate without the fields `out`, under the rules: the held
+    // fields they then change.
+    std::vector<TField> ChangedWithout(const TTablesSnapshot& candidate, const std::vector<TField>& out) const
+    {
+        candidate.Restore();
+        for (const TField& f : out) FieldOf(f).clear();
+        rules();
+        return HeldChanged();
+    }
+
+    static std::vector<TField> FieldsOf(const std::vector<std::pair<TField, std::string>>& additions)
+    {
+        std::vector<TField> fields;
+        for (const auto& a : additions) fields.push_back(a.first);
+        return fields;
+    }
+
+    // The additions in the order the search takes them: first those the
+    // rules left standing, of a changed field's item, then of its topic
+    // (the answer that hides the items after it is the usual clash), then
+    // the others; last those the rules changed themselves.  Within each,
+    // answers before extra fields.  `near`: how many are of a changed
+    // field's item or topic.
+    static std::vector<TField> InQuestion(const std::vector<std::pair<TField, std::string>>& additions,
+                                          const std::vector<bool>& standing, const std::vector<TField>& changed,
+                                          std::size_t& near)
+    {
+        const auto group = [&](std::size_t k) {
+            const TField& f = additions[k].first;
+            if (!standing[k]) return 6;
+            const auto close = [&](bool item) {
+                return std::any_of(changed.begin(), changed.end(), [&](const TField& c) {
+                    return c.Topic == f.Topic && (!item || c.Item == f.Item);
+                });
+            };
+            return (close(true) ? 0 : close(false) ? 2 : 4) + (f.Extra == 0 ? 0 : 1);
+        };
+        std::vector<TField> ordered;
+        near = 0;
+        for (const int g : {0, 1, 2, 3, 4, 5, 6})
+            for (std::size_t k = 0; k < additions.size(); ++k)
+                if (group(k) == g) {
+                    ordered.push_back(additions[k].first);
+                    if (g < 4) ++near;
+                }
+        return ordered;
+    }
+
+    // Leaves out the additions that clash with the held fields `changed`
+    // and names them in `notes`; the current case is then the candidate
+    // without them, under the rules.  The additions in question are searched for
+    // the shortest run from their front whose leaving out ends the clash:
+    // its last one clashes and goes, and the search goes on until the
+    // clashing ones alone are left out and nothing clashes.  The held fields
+    // the rules change over the held case alone are none of the additions'
+    // doing: when leaving out every addition does not end the clash, those
+    // are known and the search starts again without them.
+    void LeaveOutClashes(const TTablesSnapshot& candidate, const std::vector<std::pair<TField, std::string>>& additions,
+                         const std::vector<bool>& standing, std::vector<TField> changed,
+                         std::vector<std::string>& notes) const
+    {
+        std::vector<TField> own;   // what the rules change over the held case alone
+        bool ownKnown = false;
+        std::size_t near = 0;
+        std::vector<TField> clashing, inQuestion = InQuestion(additions, standing, changed, near);
+        std::vector<TField> lastOut;   // what the run whose result the current case holds left out
+        const auto clashesWithout = [&](const std::vector<TField>& out) {
+            lastOut = out;
+            return !Without(ChangedWithout(candidate, out), own).empty();
+        };
+        const auto clashes = [&](std::size_t front) {
+            std::vector<TField> out = clashing;
+            out.insert(out.end(), inQuestion.begin(), inQuestion.begin() + static_cast<std::ptrdiff_t>(front));
+            return clashesWithout(out);
+        };
+        // One clash close to what it changes is the common case: the first
+        // few of those are left out one at a time.
+        for (std::size_t k = 0; k < near && k < 4; ++k)
+            if (!clashesWithout({inQuestion[k]})) {
+                clashing = lastOut;
+                inQuestion.clear();
+                break;
+            }
+        while (!inQuestion.empty()) {
+            std::size_t low = 0, high = inQuestion.size(), step = 1;
+            while (step < high && clashes(step)) {
+                low = step;
+                step *= 2;
+            }
+            if (step < high) {
+                high = step;
+            } else if (!ownKnown) {
+                // Nothing short of leaving out every addition ends the clash
+                // so far: what the rules change without any is their own.
+                ownKnown = true;
+                own = ChangedWithout(candidate, FieldsOf(additions));
+                lastOut = FieldsOf(additions);
+                if (!own.empty()) {
+                    changed = Without(changed, own);
+                    clashing.clear();
+                    if (changed.empty()) break;
+                    inQuestion = InQuestion(additions, standing, changed, near);
+                    continue;
+                }
+            }
+            while (high - low > 1) {
+                const std::size_t middle = low + (high - low) / 2;
+                if (clashes(middle)) low = middle;
+                else high = middle;
+            }
+            if (high == 0) break;   // nothing left in question
+            clashing.push_back(inQuestion[high - 1]);
+            inQuestion.erase(inQuestion.begin() + static_cast<std::ptrdiff_t>(high - 1));
+            if (high == 1 && lastOut == clashing) break;   // the run just made left out these alone
+            if (!clashes(0)) break;
+        }
+        if (lastOut != clashing) ChangedWithout(candidate, clashing);
+        if (clashing.empty()) return;
+
+        // The note names what was left out; which held fields it would
+        // change depends on what the case holds by then, so a second import
+        // of the file, over what the first added, logs the same.
+        std::vector<std::string> values;
+        for (const auto& [f, v] : additions)
+            if (std::find(clashing.begin(), clashing.end(), f) != clashing.end())
+                values.push_back(KeyOf(f) + ": \"" + v + "\"");
+        notes.push_back(" (" + ListText(values) +
+                        (values.size() == 1 ? " wurde nicht übernommen, weil es vorhandene Angaben der Befragung ändern würde)"
+                                            : " wurden nicht übernommen, weil sie vorhandene Angaben der Befragung ändern "
+                                              "würden)"));
+    }
+
+    std::function<void()> rules, complete;
+    std::vector<std::pair<TField, std::string>> held;   // in the order of ForEachField
 };
 
 // One itm file, steps 2 to 16; returns its log line.
@@ -781,13 +973,22 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     // such readings, so the file is what opening it and saving it unchanged
     // or as a step of the interview writes.
     const auto complete = [&] { FillTerminationAnswersAsRead(CompleteCurrentCaseForWriting(w.Target), index); };
+    // What a found interview holds is what its reading completes: that is
+    // kept.  A new case holds nothing the therapist entered, and the
+    // defaults of its name are no more than what the rules make of them.
+    if (w.Found) {
+        ParseCaseFileName(w.Target);
+        complete();
+    }
     // The case's own H03 stays: nothing of the itm value is taken into it.
     const bool heldH03 = !WorkingAnswer("H03").empty();
-    TKeptCase kept(complete, [&] {
-        CompleteCurrentCaseForWriting(w.Target);
-        ApplyInterviewRulesToCurrentCase(run);
-        complete();
-    });
+    TKeptCase kept(
+        w.Found,
+        [&] {
+            CompleteCurrentCaseForWriting(w.Target);
+            ApplyInterviewRulesToCurrentCase(run);
+        },
+        complete);
 
     std::int32_t test = chosenTest;
     if (test == 0) test = RecogniseItmTest(ItmRecognitionFigures(*lines));
@@ -822,7 +1023,7 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
         BuildCaseHeaderLines();
     }
     if (w.Imported && w.NameTaken) ++run.NamesTaken;
-    if (w.Imported && !w.NameTaken) kept.Settle();
+    if (w.Imported && !w.NameTaken) kept.Settle(w.LeftOut);
     zv::WriteResult failedWrite;
     const bool written = w.Imported && !w.NameTaken && WriteCaseFile(w.Target, &failedWrite);
     if (FolderFailed(failedWrite)) run.FolderFailure = failedWrite;   // the end of the run says so

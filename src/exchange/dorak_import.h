@@ -4,11 +4,13 @@
 // are found by name, identity and date or a new case file is named, and the
 // answers, extra values, personal values and questionnaire results go into
 // the case without overwriting what it holds: no answer or extra field the
-// case holds is changed or emptied, and of the rest only what the
-// interview's rules leave standing beside it is added, so that saving the
-// case as a step of the interview or importing the file again changes
-// nothing.  Every file gets a line in the assignment log
-// "Zuordnungsprotokoll.doc" of the folder, written whole after the files.
+// case holds is changed or emptied (a new case holds nothing, so all its
+// file brings goes in), and of the rest only what the interview's rules
+// leave standing beside it is added, stored as the interview stores it and
+// with only the values the items offer, so that saving the case as a step
+// of the interview or importing the file again changes nothing.  Every file
+// gets a line in the assignment log "Zuordnungsprotokoll.doc" of the folder,
+// written whole after the files, which names what was left out and why.
 //
 // The import only reads the itm files and their companions "….pers.dat";
 // it writes case files under names of the name scheme only (with an "x" in

@@ -23,6 +23,7 @@
 #include "exchange/dorak_conversions.h"
 #include "exchange/dorak_import.h"
 #include "exchange/dorak_itm.h"
+#include "exchange/dorak_import_test_fixture.h"
 #include "exchange/exchange_test_fixture.h"
 #include "interview/german_wording.h"
 #include "exchange/export_run.h"
@@ -31,95 +32,6 @@
 namespace dorak_import_test {
 
 namespace fs = std::filesystem;
-using exchangetest::ExchangeTest;
-
-const std::string Sep = "õ";
-
-// Situation line s of a test, every answer `code`.
-std::string SituationLine(int s, int scales, int items, char code)
-{
-    std::string line = "$" + std::to_string(s) + " ";
-    for (int d = 1; d <= scales; ++d)
-        for (int i = 1; i <= items; ++i) line += (i == 1 ? Sep : " ") + std::string(1, code);
-    return line + Sep;
-}
-
-std::vector<std::string> KvSLines(char code)
-{
-    std::vector<std::string> lines;
-    for (int s = 1; s <= 6; ++s) lines.push_back(SituationLine(s, 17, 4, code));
-    return lines;
-}
-
-struct TItm {
-    std::string Surname = "Meier", FirstName = "Anna", BirthDate = "01.02.1980", TestDate = "03.04.2020";
-    std::vector<std::string> Body;
-};
-
-std::string ItmBytes(const std::string& name, const TItm& itm)
-{
-    std::vector<std::string> lines = {Sep + "1" + Sep + name + Sep + itm.Surname + ", " + itm.FirstName + Sep +
-                                          itm.BirthDate + Sep + itm.TestDate + Sep,
-                                      "Alter: 40;2"};
-    lines.insert(lines.end(), itm.Body.begin(), itm.Body.end());
-    std::string bytes;
-    for (const std::string& line : lines) bytes += zv::Utf8ToCp1252(line) + "\r\n";
-    return bytes;
-}
-
-class DorakImportTest : public ExchangeTest {
-protected:
-    DorakImportTest()
-    {
-        TodayText = "15.05.2024";
-        fs::create_directories(CurrentFolder);
-        ResetImportDialogModel();
-    }
-    ~DorakImportTest() override { ResetImportDialogModel(); }
-
-    void Itm(const std::string& name, const TItm& itm) { folder.WriteFile("Aktuell/" + name, ItmBytes(name, itm)); }
-
-    void Import(const char* button = "RB_0")
-    {
-        PrepareImportDialog();
-        ImportModel().Controls.SetChecked(button, true);
-        RunDorakImport();
-    }
-
-    std::vector<std::string> Log() const { return zvtest::LinesOf(zvtest::ReadWholeFile(CurrentFolder / ImportLogName)); }
-    // The log line of the file (its first after the head lines that names it).
-    std::string LogOf(const std::string& itm) const
-    {
-        for (const std::string& line : Log())
-            if (line.find(" $ - $ " + itm + " $ ") != std::string::npos) return line;
-        return "(no line for " + itm + ")";
-    }
-
-    static bool Exists(const std::string& name) { return fs::exists(CurrentFolder / name); }
-
-    // The case file into the current case; its header and its working tables.
-    static void Open(const std::string& name)
-    {
-        LoadCaseHeader(name);
-        ASSERT_TRUE(ReadInterviewFileForImport(name));
-    }
-
-    // The header fields of a generated case file.
-    struct THeader {
-        std::string Surname, FirstName, BirthDate, InterviewDate;
-    };
-    static THeader HeaderOf(const std::string& name)
-    {
-        LoadCaseHeader(name);
-        THeader h{CurrentSurname, CurrentFirstName, CurrentBirthDate, CurrentInterviewDate};
-        ClearAllCaseData();
-        return h;
-    }
-    static std::string YearsLater(const std::string& date, int years)
-    {
-        return date.substr(0, 6) + std::to_string(std::stoi(date.substr(6)) + years);
-    }
-};
 
 TEST_F(DorakImportTest, AFileOfAKnownClientGoesToTheInterviewOfItsDate)
 {
@@ -288,7 +200,7 @@ TEST_F(DorakImportTest, AFileImportedAgainLeavesItsCaseAsItWas)
         Import();
         EXPECT_NE(LogOf("0099w0ebp.itm").find(" $ 0099w0ebp.ani $ "), std::string::npos) << LogOf("0099w0ebp.itm");
         Open("0099w0ebp.ani");
-        EXPECT_EQ(WorkingAnswer("H03"), "0134");
+        EXPECT_EQ(WorkingAnswer("H03"), " 0 1 3 4");   // as the interview stores it
         if (run == 1) firstRun = std::make_unique<TReadBack>();
         else EXPECT_TRUE(TReadBack() == *firstRun);
         ClearAllCaseData();
@@ -1002,12 +914,12 @@ TEST_F(DorakImportTest, TheLogNamesTheCharactersH03LeftOut)
         const char* h03;
         const char* note;   // empty: the log line names nothing
     } cases[] = {
-        {"2a", "2", " (H03: \"a\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
-        {"398", "3", " (H03: \"9\" und \"8\" sind keine Antwortmöglichkeiten und wurden nicht übernommen)"},
-        {"0", "7", ""},
-        {"246", "246", ""},
-        {" 24", "24", ""},   // as the export gives the interview's " 2 4"
-        {" 2x", "2", " (H03: \"x\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
+        {"2a", " 2", " (H03: \"a\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
+        {"398", " 3", " (H03: \"9\" und \"8\" sind keine Antwortmöglichkeiten und wurden nicht übernommen)"},
+        {"0", " 0", ""},   // "keines davon"
+        {"246", " 2 4 6", ""},
+        {" 24", " 2 4", ""},   // as the export gives the interview's " 2 4"
+        {" 2x", " 2", " (H03: \"x\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
     };
     int n = 40;
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include "interview/item_view_support.h"
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -55,12 +56,19 @@ std::string ShownSingleChoiceText()
     return answer;
 }
 
-std::string ShownMultipleChoiceText()
+std::string MultipleChoiceText(const std::array<bool, 10>& ticked)
 {
     std::string answer;
     for (std::int32_t k = 0; k <= 9; ++k)
-        if (Anam_EingabeModel().Mehrfach[k].Checked) answer += " " + std::string(1, static_cast<char>('0' + k));
+        if (ticked[static_cast<std::size_t>(k)]) answer += " " + std::string(1, static_cast<char>('0' + k));
     return answer;
+}
+
+std::string ShownMultipleChoiceText()
+{
+    std::array<bool, 10> ticked{};
+    for (std::int32_t k = 0; k <= 9; ++k) ticked[static_cast<std::size_t>(k)] = Anam_EingabeModel().Mehrfach[k].Checked;
+    return MultipleChoiceText(ticked);
 }
 
 void ShowTopicLabels()

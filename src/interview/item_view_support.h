@@ -2,6 +2,7 @@
 // current case, and the two evaluation marks of the inspection.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -64,3 +65,8 @@ std::int32_t TopicLabelIndex(std::int32_t topic);
 // checked single-choice option, or " k" for every ticked box in order.
 std::string ShownSingleChoiceText();
 std::string ShownMultipleChoiceText();
+// The text a multiple choice is stored as, with the options `ticked`
+// (0 .. 9): a blank before each ticked option's digit, in the order of the
+// options (" 1 3 6").  The shown boxes are stored by it, and so is what the
+// import adds to a multiple choice.
+std::string MultipleChoiceText(const std::array<bool, 10>& ticked);
