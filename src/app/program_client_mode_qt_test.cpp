@@ -689,6 +689,95 @@ TEST_F(ProgramFormsTest, InClientModeTheMasterDataDialogLeftOpenIsPutAsideAndCom
     forms.ExpectOnlyTheTypedClientSaved();
 }
 
+// Tried as a user would: the new client typed and left open; client 0005,
+// whose tests are answered, opened through the record search; "Tests und
+// Checks"; "Klientenmodus" ticked and unticked with the usage code, which
+// brings the dialog back above the test choice; "Übernehmen".  The test
+// choice of client 0005 does not stay over the new client: it closes with
+// 0005's case window, the new client's case window opens, and its "Tests und
+// Checks" shows the new client's own figures.  No run starts on a choice of
+// another client.
+TEST_F(ProgramFormsTest, TheTestChoiceLeftOpenAcrossTheSaveOfANewClientNeverShowsAnotherClientsFigures)
+{
+    MasterDataLeftOpen forms;
+    EXPECT_TRUE(WriteMadeUpInterview("0005m0ebp.ani", [](Befragung& r) {
+        r.Surname = "Ostner";
+        r.FirstName = "Oskar";
+        r.BirthDate = "15.03.1980";
+        r.InterviewDate = "10.06.2020";
+        r.Delict = "g";
+        for (int s = 1; s <= 20; ++s)
+            for (int d = 1; d <= 20; ++d)
+                for (int i = 1; i <= 20; ++i) r.TestAnswers[8][s][d][i] = 2;   // SOC answered whole
+    }));
+    forms.caseFile = forms.folder.ReadFile("Aktuell/0005m0ebp.ani");
+    MasterDataLeftOpen::TypeNewClient(*mainWindow);
+    const auto socCaption = [](QDialog& choice) {
+        return zv::FromQt(choice.findChild<QCheckBox*>(QStringLiteral("SOC"))->text());
+    };
+    std::vector<std::string> socSeen;
+    std::vector<std::string> captionsSeen;
+    bool choiceOpenAfterSave = true;
+    bool oldCaseWindowOpenAfterSave = true;
+    int caseWindows = 0;
+    int choices = 0;
+    QDialog* firstCaseWindow = nullptr;
+    forms.OnModalWindows({
+        {"Datensatz_suchen",
+         [](QDialog& search) {
+             ClientModeForms::OpenFirstClient(search);
+             MasterDataLeftOpen::Escape(search);
+         }},
+        {"Anam_bearbeiten",
+         [&](QDialog& caseWindow) {
+             ++caseWindows;
+             captionsSeen.push_back(zv::FromQt(caseWindow.windowTitle()));
+             if (caseWindows == 1) firstCaseWindow = &caseWindow;
+             if (caseWindows <= 2) caseWindow.findChild<QPushButton*>(QStringLiteral("Tests_bearbeiten"))->click();
+             if (caseWindow.isVisible()) MasterDataLeftOpen::Escape(caseWindow);
+         }},
+        {"testauswahl",
+         [&](QDialog& choice) {
+             ++choices;
+             socSeen.push_back(socCaption(choice));
+             if (choices > 1) {
+                 MasterDataLeftOpen::Escape(choice);
+                 return;
+             }
+             QCheckBox* clientMode = choice.findChild<QCheckBox*>(QStringLiteral("Einstellung_Klientenmodus"));
+             clientMode->click();
+             EXPECT_TRUE(ClientModeFlag);
+             EXPECT_FALSE(MasterDataLeftOpen::Dialog().isVisible());
+             ui.QueuePassword("3917");
+             clientMode->click();
+             EXPECT_FALSE(ClientModeFlag);
+             ASSERT_TRUE(MasterDataLeftOpen::Dialog().isVisible());
+             MasterDataLeftOpen::Press("Stammdaten_OK");
+             choiceOpenAfterSave = choice.isVisible();
+             oldCaseWindowOpenAfterSave = firstCaseWindow != nullptr && caseWindows == 1 && firstCaseWindow->isVisible();
+             if (choice.isVisible()) choice.findChild<QPushButton*>(QStringLiteral("Fortsetzen"))->click();
+         }},
+        {"testdarbietung", [](QDialog& run) { MasterDataLeftOpen::Escape(run); }},
+    });
+    mainWindow->MenuAnamOffnen->trigger();
+    zv::SetModalHook(nullptr);
+
+    EXPECT_FALSE(choiceOpenAfterSave);
+    EXPECT_FALSE(oldCaseWindowOpenAfterSave);
+    EXPECT_EQ(forms.shown, (std::vector<std::string>{"Datensatz_suchen", "Anam_bearbeiten", "testauswahl",
+                                                     "Anam_bearbeiten", "testauswahl"}));
+    ASSERT_EQ(socSeen.size(), 2u);
+    EXPECT_EQ(socSeen[0], "Kohärenzsinn (100%)");   // client 0005's
+    EXPECT_EQ(socSeen[1], "Kohärenzsinn (0%)");     // the new client's own
+    ASSERT_EQ(captionsSeen.size(), 2u);
+    EXPECT_NE(captionsSeen[1].find("0099"), std::string::npos) << captionsSeen[1];
+    EXPECT_EQ(ClientFilePrefix, "0099w");
+    forms.ExpectOnlyTheTypedClientSaved();
+    auto saved = std::make_unique<Befragung>();
+    ASSERT_TRUE(ReadInterviewFile("0099w0ebp.ani", *saved));
+    EXPECT_EQ(saved->TestAnswers[8][1][1][1], 9);   // no answer of 0005's, no run on its choice
+}
+
 // The commands that fill the master-data dialog, in and out of client mode
 // (client mode goes on where the client would switch it on, and the
 // command gets the usage code).  A dialog holding the typed new client
