@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -776,6 +777,127 @@ TEST_F(ProgramFormsTest, TheTestChoiceLeftOpenAcrossTheSaveOfANewClientNeverShow
     auto saved = std::make_unique<Befragung>();
     ASSERT_TRUE(ReadInterviewFile("0099w0ebp.ani", *saved));
     EXPECT_EQ(saved->TestAnswers[8][1][1][1], 9);   // no answer of 0005's, no run on its choice
+}
+
+// Every window of the program on screen while the case in hand changes, by
+// the two roads that load another case into the open case: the save of a new
+// client typed in the dialog left open, and the record search opening
+// another client.  A window of one case closes; the case window shows the new
+// case; a window that shows no one case stays.  Client 0005 is in hand
+// before, the new client 0099 or client 0020 after.
+TEST_F(ProgramFormsTest, EveryWindowOnScreenAcrossAChangeOfCaseClosesOrShowsTheNewCase)
+{
+    enum TAfter { Closes, ShowsTheNewCase, Stays };
+    struct TRow {
+        TWindowId id;
+        const char* name;
+        TAfter after;
+    };
+    const TRow rows[] = {
+        {TWindowId::RecordSearch, "record search", Stays},
+        {TWindowId::Options, "options", Stays},
+        {TWindowId::TopicChoice, "topic choice", Closes},
+        {TWindowId::Interview, "interview", Closes},
+        {TWindowId::TestChoice, "test choice", Closes},
+        {TWindowId::TestRun, "test run", Closes},
+        {TWindowId::CaseWindow, "case window", ShowsTheNewCase},
+        {TWindowId::TherapistView, "therapist view", Closes},
+        {TWindowId::Evaluation, "evaluation", Closes},
+        {TWindowId::Report, "report", Closes},
+        {TWindowId::AppointmentProtocolWindow, "appointment protocols", Closes},
+        {TWindowId::Synopsis, "synopsis", Closes},
+        {TWindowId::BatchTool, "batch tool", Stays},
+        {TWindowId::Groupstat, "group statistics", Stays},
+        {TWindowId::DataExport, "export", Stays},
+        {TWindowId::DorakImport, "import", Stays},
+        {TWindowId::CaseStatistics, "case statistics", Stays},
+        {TWindowId::TaskPlanner, "task planner", Stays},
+    };
+    // Every window but the main window and the master-data dialog, which
+    // keeps to what it was opened for and is the one that saves here.
+    std::set<TWindowId> listed;
+    for (const TRow& row : rows) listed.insert(row.id);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(TWindowId::Count); ++k) {
+        const auto id = static_cast<TWindowId>(k);
+        if (id != TWindowId::MainWindow && id != TWindowId::MasterData) {
+            EXPECT_TRUE(listed.count(id)) << k;
+        }
+    }
+
+    enum TRoad { NewClientSaved, OtherClientOpened };
+    for (const TRoad road : {NewClientSaved, OtherClientOpened}) {
+        for (const TRow& row : rows) {
+            // The record search is the window that opens the other client.
+            if (road == OtherClientOpened && row.id == TWindowId::RecordSearch) continue;
+            SCOPED_TRACE(std::string(road == NewClientSaved ? "new client saved: " : "other client opened: ") +
+                         row.name);
+            MasterDataLeftOpen forms;
+            programtest::WriteFolderInterview("0020w0ebp.ani", "Beispiel", "Anna");
+            if (road == NewClientSaved) MasterDataLeftOpen::TypeNewClient(*mainWindow);
+            forms.OnModalWindows({
+                {"Datensatz_suchen",
+                 [](QDialog& search) {
+                     ClientModeForms::OpenFirstClient(search);
+                     MasterDataLeftOpen::Escape(search);
+                 }},
+                {"Anam_bearbeiten", &MasterDataLeftOpen::Escape},
+            });
+            mainWindow->MenuAnamOffnen->trigger();
+            ASSERT_EQ(ClientFilePrefix, "0005m");
+
+            // The window on screen over client 0005.
+            Windows().Show(row.id);
+            ASSERT_TRUE(Windows().IsShown(row.id));
+            QWidget* window = dynamic_cast<QWidget*>(Windows().Find(row.id));
+            ASSERT_NE(window, nullptr);
+
+            std::vector<std::string> caseWindowCaptions;
+            const auto seeCaseWindow = [&](QDialog& caseWindow) {
+                caseWindowCaptions.push_back(zv::FromQt(caseWindow.windowTitle()));
+                MasterDataLeftOpen::Escape(caseWindow);
+            };
+            std::string expectedPrefix;
+            if (road == NewClientSaved) {
+                forms.OnModalWindows({{"Anam_bearbeiten", seeCaseWindow}});
+                MasterDataLeftOpen::Press("Stammdaten_OK");
+                expectedPrefix = "0099w";
+            } else {
+                forms.OnModalWindows({
+                    {"Datensatz_suchen",
+                     [](QDialog& search) {
+                         ClientModeForms::ChooseFirstClient(search);
+                         for (QLabel* label : search.findChildren<QLabel*>())
+                             if (label->objectName().startsWith(QStringLiteral("Name_Liste_")) &&
+                                 label->text().contains(QStringLiteral("Beispiel")))
+                                 QTest::mouseClick(label, Qt::LeftButton);
+                         search.findChild<QPushButton*>(QStringLiteral("Oeffnen"))->click();
+                         MasterDataLeftOpen::Escape(search);
+                     }},
+                    {"Anam_bearbeiten", seeCaseWindow},
+                });
+                mainWindow->MenuAnamOffnen->trigger();
+                expectedPrefix = "0020w";
+            }
+            zv::SetModalHook(nullptr);
+            EXPECT_EQ(ClientFilePrefix, expectedPrefix);
+            // The new case's window opened for it, named after it.
+            ASSERT_EQ(caseWindowCaptions.size(), 1u);
+            EXPECT_NE(caseWindowCaptions[0].find(expectedPrefix), std::string::npos) << caseWindowCaptions[0];
+
+            const bool shown = window->isVisible();
+            switch (row.after) {
+            case Closes: EXPECT_FALSE(shown); break;
+            case ShowsTheNewCase:
+                // Shown again for the new case, never again for 0005.
+                EXPECT_EQ(zv::FromQt(window->windowTitle()).find("0005m"), std::string::npos);
+                break;
+            case Stays: EXPECT_TRUE(shown); break;
+            }
+            Windows().Close(row.id);
+            if (MasterDataLeftOpen::Dialog().isVisible()) Windows().Close(TWindowId::MasterData);
+            ui.Clear();
+        }
+    }
 }
 
 // The commands that fill the master-data dialog, in and out of client mode
