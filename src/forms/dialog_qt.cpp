@@ -1063,7 +1063,6 @@ const char* const ScrolledPart = "zvScrolledPart";
 // Marks a window whose size follows what its layout wants.
 const char* const FollowsItsLayout = "zvFollowsItsLayout";
 
-
 // The size of a window that its layout places: what the layout wants, up
 // to the free area of its screen, with the room of a scroll bar where that
 // cuts it.  It depends on the window's controls and its screen alone, so
