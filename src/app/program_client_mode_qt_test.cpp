@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -687,6 +688,216 @@ TEST_F(ProgramFormsTest, InClientModeTheMasterDataDialogLeftOpenIsPutAsideAndCom
     EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
     EXPECT_EQ(forms.shown, (std::vector<std::string>{"Datensatz_suchen", "Anam_bearbeiten"}));
     forms.ExpectOnlyTheTypedClientSaved();
+}
+
+// Tried as a user would: the new client typed and left open; client 0005,
+// whose tests are answered, opened through the record search; "Tests und
+// Checks"; "Klientenmodus" ticked and unticked with the usage code, which
+// brings the dialog back above the test choice; "Übernehmen".  The test
+// choice of client 0005 does not stay over the new client: it closes with
+// 0005's case window, the new client's case window opens, and its "Tests und
+// Checks" shows the new client's own figures.  No run starts on a choice of
+// another client.
+TEST_F(ProgramFormsTest, TheTestChoiceLeftOpenAcrossTheSaveOfANewClientNeverShowsAnotherClientsFigures)
+{
+    MasterDataLeftOpen forms;
+    EXPECT_TRUE(WriteMadeUpInterview("0005m0ebp.ani", [](Befragung& r) {
+        r.Surname = "Ostner";
+        r.FirstName = "Oskar";
+        r.BirthDate = "15.03.1980";
+        r.InterviewDate = "10.06.2020";
+        r.Delict = "g";
+        for (int s = 1; s <= 20; ++s)
+            for (int d = 1; d <= 20; ++d)
+                for (int i = 1; i <= 20; ++i) r.TestAnswers[8][s][d][i] = 2;   // SOC answered whole
+    }));
+    forms.caseFile = forms.folder.ReadFile("Aktuell/0005m0ebp.ani");
+    MasterDataLeftOpen::TypeNewClient(*mainWindow);
+    const auto socCaption = [](QDialog& choice) {
+        return zv::FromQt(choice.findChild<QCheckBox*>(QStringLiteral("SOC"))->text());
+    };
+    std::vector<std::string> socSeen;
+    std::vector<std::string> captionsSeen;
+    bool choiceOpenAfterSave = true;
+    bool oldCaseWindowOpenAfterSave = true;
+    int caseWindows = 0;
+    int choices = 0;
+    QDialog* firstCaseWindow = nullptr;
+    forms.OnModalWindows({
+        {"Datensatz_suchen",
+         [](QDialog& search) {
+             ClientModeForms::OpenFirstClient(search);
+             MasterDataLeftOpen::Escape(search);
+         }},
+        {"Anam_bearbeiten",
+         [&](QDialog& caseWindow) {
+             ++caseWindows;
+             captionsSeen.push_back(zv::FromQt(caseWindow.windowTitle()));
+             if (caseWindows == 1) firstCaseWindow = &caseWindow;
+             if (caseWindows <= 2) caseWindow.findChild<QPushButton*>(QStringLiteral("Tests_bearbeiten"))->click();
+             if (caseWindow.isVisible()) MasterDataLeftOpen::Escape(caseWindow);
+         }},
+        {"testauswahl",
+         [&](QDialog& choice) {
+             ++choices;
+             socSeen.push_back(socCaption(choice));
+             if (choices > 1) {
+                 MasterDataLeftOpen::Escape(choice);
+                 return;
+             }
+             QCheckBox* clientMode = choice.findChild<QCheckBox*>(QStringLiteral("Einstellung_Klientenmodus"));
+             clientMode->click();
+             EXPECT_TRUE(ClientModeFlag);
+             EXPECT_FALSE(MasterDataLeftOpen::Dialog().isVisible());
+             ui.QueuePassword("3917");
+             clientMode->click();
+             EXPECT_FALSE(ClientModeFlag);
+             ASSERT_TRUE(MasterDataLeftOpen::Dialog().isVisible());
+             MasterDataLeftOpen::Press("Stammdaten_OK");
+             choiceOpenAfterSave = choice.isVisible();
+             oldCaseWindowOpenAfterSave = firstCaseWindow != nullptr && caseWindows == 1 && firstCaseWindow->isVisible();
+             if (choice.isVisible()) choice.findChild<QPushButton*>(QStringLiteral("Fortsetzen"))->click();
+         }},
+        {"testdarbietung", [](QDialog& run) { MasterDataLeftOpen::Escape(run); }},
+    });
+    mainWindow->MenuAnamOffnen->trigger();
+    zv::SetModalHook(nullptr);
+
+    EXPECT_FALSE(choiceOpenAfterSave);
+    EXPECT_FALSE(oldCaseWindowOpenAfterSave);
+    EXPECT_EQ(forms.shown, (std::vector<std::string>{"Datensatz_suchen", "Anam_bearbeiten", "testauswahl",
+                                                     "Anam_bearbeiten", "testauswahl"}));
+    ASSERT_EQ(socSeen.size(), 2u);
+    EXPECT_EQ(socSeen[0], "Kohärenzsinn (100%)");   // client 0005's
+    EXPECT_EQ(socSeen[1], "Kohärenzsinn (0%)");     // the new client's own
+    ASSERT_EQ(captionsSeen.size(), 2u);
+    EXPECT_NE(captionsSeen[1].find("0099"), std::string::npos) << captionsSeen[1];
+    EXPECT_EQ(ClientFilePrefix, "0099w");
+    forms.ExpectOnlyTheTypedClientSaved();
+    auto saved = std::make_unique<Befragung>();
+    ASSERT_TRUE(ReadInterviewFile("0099w0ebp.ani", *saved));
+    EXPECT_EQ(saved->TestAnswers[8][1][1][1], 9);   // no answer of 0005's, no run on its choice
+}
+
+// Every window of the program on screen while the case in hand changes, by
+// the two roads that load another case into the open case: the save of a new
+// client typed in the dialog left open, and the record search opening
+// another client.  A window of one case closes; the case window shows the new
+// case; a window that shows no one case stays.  Client 0005 is in hand
+// before, the new client 0099 or client 0020 after.
+TEST_F(ProgramFormsTest, EveryWindowOnScreenAcrossAChangeOfCaseClosesOrShowsTheNewCase)
+{
+    enum TAfter { Closes, ShowsTheNewCase, Stays };
+    struct TRow {
+        TWindowId id;
+        const char* name;
+        TAfter after;
+    };
+    const TRow rows[] = {
+        {TWindowId::RecordSearch, "record search", Stays},
+        {TWindowId::Options, "options", Stays},
+        {TWindowId::TopicChoice, "topic choice", Closes},
+        {TWindowId::Interview, "interview", Closes},
+        {TWindowId::TestChoice, "test choice", Closes},
+        {TWindowId::TestRun, "test run", Closes},
+        {TWindowId::CaseWindow, "case window", ShowsTheNewCase},
+        {TWindowId::TherapistView, "therapist view", Closes},
+        {TWindowId::Evaluation, "evaluation", Closes},
+        {TWindowId::Report, "report", Closes},
+        {TWindowId::AppointmentProtocolWindow, "appointment protocols", Closes},
+        {TWindowId::Synopsis, "synopsis", Closes},
+        {TWindowId::BatchTool, "batch tool", Stays},
+        {TWindowId::Groupstat, "group statistics", Stays},
+        {TWindowId::DataExport, "export", Stays},
+        {TWindowId::DorakImport, "import", Stays},
+        {TWindowId::CaseStatistics, "case statistics", Stays},
+        {TWindowId::TaskPlanner, "task planner", Stays},
+    };
+    // Every window but the main window and the master-data dialog, which
+    // keeps to what it was opened for and is the one that saves here.
+    std::set<TWindowId> listed;
+    for (const TRow& row : rows) listed.insert(row.id);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(TWindowId::Count); ++k) {
+        const auto id = static_cast<TWindowId>(k);
+        if (id != TWindowId::MainWindow && id != TWindowId::MasterData) {
+            EXPECT_TRUE(listed.count(id)) << k;
+        }
+    }
+
+    enum TRoad { NewClientSaved, OtherClientOpened };
+    for (const TRoad road : {NewClientSaved, OtherClientOpened}) {
+        for (const TRow& row : rows) {
+            // The record search is the window that opens the other client.
+            if (road == OtherClientOpened && row.id == TWindowId::RecordSearch) continue;
+            SCOPED_TRACE(std::string(road == NewClientSaved ? "new client saved: " : "other client opened: ") +
+                         row.name);
+            MasterDataLeftOpen forms;
+            programtest::WriteFolderInterview("0020w0ebp.ani", "Beispiel", "Anna");
+            if (road == NewClientSaved) MasterDataLeftOpen::TypeNewClient(*mainWindow);
+            forms.OnModalWindows({
+                {"Datensatz_suchen",
+                 [](QDialog& search) {
+                     ClientModeForms::OpenFirstClient(search);
+                     MasterDataLeftOpen::Escape(search);
+                 }},
+                {"Anam_bearbeiten", &MasterDataLeftOpen::Escape},
+            });
+            mainWindow->MenuAnamOffnen->trigger();
+            ASSERT_EQ(ClientFilePrefix, "0005m");
+
+            // The window on screen over client 0005.
+            Windows().Show(row.id);
+            ASSERT_TRUE(Windows().IsShown(row.id));
+            QWidget* window = dynamic_cast<QWidget*>(Windows().Find(row.id));
+            ASSERT_NE(window, nullptr);
+
+            std::vector<std::string> caseWindowCaptions;
+            const auto seeCaseWindow = [&](QDialog& caseWindow) {
+                caseWindowCaptions.push_back(zv::FromQt(caseWindow.windowTitle()));
+                MasterDataLeftOpen::Escape(caseWindow);
+            };
+            std::string expectedPrefix;
+            if (road == NewClientSaved) {
+                forms.OnModalWindows({{"Anam_bearbeiten", seeCaseWindow}});
+                MasterDataLeftOpen::Press("Stammdaten_OK");
+                expectedPrefix = "0099w";
+            } else {
+                forms.OnModalWindows({
+                    {"Datensatz_suchen",
+                     [](QDialog& search) {
+                         ClientModeForms::ChooseFirstClient(search);
+                         for (QLabel* label : search.findChildren<QLabel*>())
+                             if (label->objectName().startsWith(QStringLiteral("Name_Liste_")) &&
+                                 label->text().contains(QStringLiteral("Beispiel")))
+                                 QTest::mouseClick(label, Qt::LeftButton);
+                         search.findChild<QPushButton*>(QStringLiteral("Oeffnen"))->click();
+                         MasterDataLeftOpen::Escape(search);
+                     }},
+                    {"Anam_bearbeiten", seeCaseWindow},
+                });
+                mainWindow->MenuAnamOffnen->trigger();
+                expectedPrefix = "0020w";
+            }
+            zv::SetModalHook(nullptr);
+            EXPECT_EQ(ClientFilePrefix, expectedPrefix);
+            // The new case's window opened for it, named after it.
+            ASSERT_EQ(caseWindowCaptions.size(), 1u);
+            EXPECT_NE(caseWindowCaptions[0].find(expectedPrefix), std::string::npos) << caseWindowCaptions[0];
+
+            const bool shown = window->isVisible();
+            switch (row.after) {
+            case Closes: EXPECT_FALSE(shown); break;
+            case ShowsTheNewCase:
+                // Shown again for the new case, never again for 0005.
+                EXPECT_EQ(zv::FromQt(window->windowTitle()).find("0005m"), std::string::npos);
+                break;
+            case Stays: EXPECT_TRUE(shown); break;
+            }
+            Windows().Close(row.id);
+            if (MasterDataLeftOpen::Dialog().isVisible()) Windows().Close(TWindowId::MasterData);
+            ui.Clear();
+        }
+    }
 }
 
 // The commands that fill the master-data dialog, in and out of client mode

@@ -61,18 +61,19 @@ inline void OpenEmptyFirstInterview()
 }
 
 // A start folder with a few clients (0012m with two interviews, 0020w with
-// one) and the options of the offender version with the acute modes, read
-// in; the folder and the case are cleared again at its end.
+// one) and the options of the offender version (or of the general one) with
+// the acute modes, read in; the folder and the case are cleared again at its
+// end.
 class TKeyboardFolder {
 public:
-    TKeyboardFolder()
+    explicit TKeyboardFolder(bool offenderEdition = true)
     {
         StartFolder = folder.Path();
         CurrentFolder = folder.Path() / "Aktuell";
         ArchiveModeFlag = false;
         ClientModeFlag = false;
         Bounded<std::string, 1, 100> values{};
-        values[2] = "1";    // the offender version
+        values[2] = offenderEdition ? "1" : "0";    // the offender version
         values[6] = "Praxis Nord";
         values[8] = "1";
         values[9] = "Klinik Süd";

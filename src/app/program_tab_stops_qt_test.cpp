@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
@@ -462,6 +463,73 @@ TEST_F(ProgramFormsTest, TheAcutePanelShowsEveryImpressionWithoutScrolling)
         }
     });
     EXPECT_EQ(panels, 2);
+}
+
+// The acute panel beside the entry of a client met in person, in the
+// offender edition and in the general one (which shows 20 of the 22 pairs):
+// its columns fit the screen, so that it scrolls not sideways; every caption
+// of the window is whole; Tab runs down a column, each pair's two poles in
+// turn, and on to the next column.
+void CheckTheAcutePanel(QDialog& dialog, bool offender)
+{
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::processEvents();
+    for (const char* name : {"RB_Einzel", "RB_Teilnahme_Klient_ja", "RB_Art2"}) Click(dialog, name);
+    QApplication::processEvents();
+
+    const auto* panel = dialog.findChild<QScrollArea*>(QStringLiteral("P_Akutmodus"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->horizontalScrollBar()->isVisible())
+        << "Tafel " << panel->width() << ", Inhalt " << panel->widget()->width();
+    EXPECT_EQ(zv::CaptionsNotWhole(dialog), TNames{});
+    TNames cut;
+    std::vector<int> shown;
+    for (int k = 1; k <= 44; ++k) {
+        const QWidget* box = dialog.findChild<QCheckBox*>(QStringLiteral("CB_Eindruck_%1").arg(k));
+        if (box->isHidden()) continue;
+        shown.push_back(k);
+        if (!InsideItsWindow(*box)) cut.push_back(NameOf(box));
+    }
+    EXPECT_EQ(cut, TNames{});
+    EXPECT_EQ(shown.size(), offender ? 44u : 40u);
+
+    // Tab from the first pole of the first pair through the panel.
+    TNames expected, tabbed;
+    for (const int k : shown) expected.push_back("CB_Eindruck_" + std::to_string(k));
+    QWidget* at = dialog.findChild<QCheckBox*>(QStringLiteral("CB_Eindruck_1"));
+    at->setFocus(Qt::TabFocusReason);
+    for (std::size_t n = 0; n < expected.size() && at != nullptr; ++n) {
+        tabbed.push_back(NameOf(at));
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = dialog.focusWidget();
+    }
+    EXPECT_EQ(tabbed, expected);
+}
+
+TEST_F(ProgramFormsTest, TheAcutePanelFitsTheScreenInBothEditionsWithTabDownEachColumn)
+{
+    for (const bool offender : {true, false}) {
+        SCOPED_TRACE(offender ? "Kriminalität an" : "Kriminalität aus");
+        const TKeyboardFolder folder(offender);
+        ASSERT_EQ(CriminalityOptionFlag, offender);
+        bool looked = false;
+        zv::SetModalHook([&](QDialog& dialog) {
+            if (dialog.objectName() == QLatin1String("Anam_bearbeiten")) {
+                dialog.show();
+                Click(dialog, "Terminprotokoll_anlegen");
+            } else if (dialog.objectName() == QLatin1String("Terminprotokoll") && !looked) {
+                looked = true;
+                CheckTheAcutePanel(dialog, offender);
+            }
+            dialog.hide();
+            return int(QDialog::Rejected);
+        });
+        OpenTheCase();
+        zv::SetModalHook(nullptr);
+        EXPECT_TRUE(looked);
+    }
 }
 
 } // namespace

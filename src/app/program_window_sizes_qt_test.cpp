@@ -2,6 +2,7 @@
 // window laid out by its layout opens at the same size every time, and
 // what it shows fits it.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
@@ -14,6 +15,7 @@
 
 #include "app/program_forms_test_fixture.h"
 #include "casedata/model/options_data.h"
+#include "shell/main_menu_form.h"
 #include "shell/options_form.h"
 
 namespace programtest {
@@ -126,6 +128,70 @@ TEST_F(ProgramFormsTest, AWindowLaidOutByItsLayoutOpensAtTheSameSizeEveryTime)
         if (LaidOutByItsLayout(*dialog)) {
             EXPECT_TRUE(listed.count(dialog->objectName().toStdString())) << dialog->objectName().toStdString();
         }
+}
+
+std::string PlaceText(const QRect& place)
+{
+    return std::to_string(place.x()) + ", " + std::to_string(place.y()) + ", " + SizeText(place.size());
+}
+
+// The master data and the record search, opened by the main menu, closed
+// and opened again, open at one place every time (the first opening too);
+// and so does every window of the program shown by the registry.
+TEST_F(ProgramFormsTest, EveryWindowOpensAtOnePlaceEveryTime)
+{
+    const TKeyboardFolder folder;
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+    {
+        SCOPED_TRACE("Befragungen öffnen");
+        std::vector<std::string> places;
+        zv::SetModalHook([&](QDialog& dialog) {
+            dialog.show();
+            QApplication::processEvents();
+            if (dialog.objectName() == QLatin1String("Datensatz_suchen")) places.push_back(PlaceText(dialog.geometry()));
+            dialog.hide();
+            return int(QDialog::Rejected);
+        });
+        for (int opening = 1; opening <= 3; ++opening) mainWindow->MenuAnamOffnen->trigger();
+        zv::SetModalHook(nullptr);
+        ASSERT_EQ(places.size(), 3u);
+        EXPECT_EQ(places[1], places[0]);
+        EXPECT_EQ(places[2], places[0]);
+    }
+    {
+        SCOPED_TRACE("Neuer Klient");
+        QWidget* dialog = dynamic_cast<QWidget*>(Windows().Find(TWindowId::MasterData));
+        std::vector<std::string> places;
+        for (int opening = 1; opening <= 3; ++opening) {
+            mainWindow->MenuDateiNeu->trigger();
+            QApplication::processEvents();
+            ASSERT_TRUE(dialog->isVisible());
+            places.push_back(PlaceText(dialog->geometry()));
+            Windows().Close(TWindowId::MasterData);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(places[1], places[0]);
+        EXPECT_EQ(places[2], places[0]);
+    }
+    for (std::size_t k = 1; k < static_cast<std::size_t>(TWindowId::Count); ++k) {
+        const auto id = static_cast<TWindowId>(k);
+        auto* window = dynamic_cast<QWidget*>(Windows().Find(id));
+        if (window == nullptr) continue;
+        SCOPED_TRACE(window->objectName().toStdString());
+        std::vector<std::string> places;
+        for (int opening = 1; opening <= 3; ++opening) {
+            Windows().Show(id);
+            QApplication::processEvents();
+            places.push_back(PlaceText(window->geometry()));
+            Windows().Close(id);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(places[1], places[0]);
+        EXPECT_EQ(places[2], places[0]);
+    }
+    mainWindow->hide();
+    NewClientFlag = false;
 }
 
 } // namespace

@@ -263,8 +263,13 @@ TTerminprotokoll::TTerminprotokoll(QWidget* parent) : TZvDialog(parent)
     // popup.
     for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setContextMenuPolicy(Qt::DefaultContextMenu);
 
-    // Tab runs through the acute-mode panel after the entry.
+    // Tab runs through the acute-mode panel after the entry: down a column,
+    // each pair's two poles in turn, then down the next (the boxes stand in
+    // their number's order down the columns).
     SetTabStopsLast(*findChild<QWidget*>(QStringLiteral("P_Akutmodus")));
+    std::vector<std::string> impressions;
+    for (int k = 1; k <= 44; ++k) impressions.push_back(ImpressionBox(k));
+    SetTabOrder(impressions);
     // The entry's texts keep Enter: it presses a button only after Tab.
     KeepEnterInTexts();
     SetQuestion({"Loesch", "Loeschen_nein", "Loeschen_ja"});
@@ -354,11 +359,16 @@ int TTerminprotokoll::SpreadImpressionColumns(int count)
     }
     std::erase_if(columns, [](const std::vector<QWidget*>& column) { return column.empty(); });
     if (columns.empty()) return ImpressionLeft;
+    // Each column spreads from its own design place in this number of
+    // columns, whichever pair heads it now.
+    std::vector<int> designLefts;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        designLefts.push_back(ImpressionLeft + ImpressionColumnWidth * static_cast<int>(c));
     // The columns keep room for the "? " that the entry check puts before
     // the boxes of an open pair, so a box never runs into the next column
     // when it comes.
-    const int right =
-        zv::SpreadColumns(columns, QFontMetrics(columns[0][0]->font()).horizontalAdvance(QStringLiteral("? ")));
+    const int right = zv::SpreadColumns(columns, designLefts,
+                                        QFontMetrics(columns[0][0]->font()).horizontalAdvance(QStringLiteral("? ")));
     // A box reaches as far as its column, never into the next one or past
     // the panel's edge.
     for (std::size_t c = 0; c < columns.size(); ++c) {

@@ -145,6 +145,24 @@ std::string WithoutLastCharacters(const std::string& text, std::size_t count)
     return text.substr(0, end);
 }
 
+std::string WithZeroBeforePoint(const std::string& text)
+{
+    // A number between -1 and 1 is written with its zero: "0.33", "-0,5";
+    // a point after a digit (a date, "1.5") or before no digit stays as it is.
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string shown;
+    shown.reserve(text.size() + 2);
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        const bool point = c == '.' || c == ',';
+        if (point && k + 1 < text.size() && digit(text[k + 1]) &&
+            (k == 0 || text[k - 1] == ' ' || text[k - 1] == '-' || text[k - 1] == '(' || text[k - 1] == ':'))
+            shown += '0';
+        shown += c;
+    }
+    return shown;
+}
+
 std::int32_t SynopsisPercent(long part, long whole)
 {
     if (whole == 0) return 0;
@@ -169,7 +187,7 @@ std::string SynopsisAnswerText(std::int32_t t, std::int32_t i, const std::string
             if (AnswerHasOption(answer, static_cast<char>('0' + k))) Append(text, OptionTexts[t][i][k], ", ");
         return text;
     }
-    if (type == ItemTypeNumber) return answer;
+    if (type == ItemTypeNumber) return WithZeroBeforePoint(answer);
     if (type == ItemTypeOpen && IsMissing(firstComponent)) return JoinedSupplements(supplements);
     return {};
 }
@@ -184,7 +202,7 @@ void FillCompactView(const Befragung& r, TGridModel& grid)
             const int row = AddSynopsisRow(grid);
             if (k == 1) grid.SetCell(0, row, SynopsisLabels[t][0]);
             grid.SetCell(1, row, SynopsisLabels[t][k]);
-            grid.SetCell(2, row, r.SynopsisTexts[t][k]);
+            grid.SetCell(2, row, WithZeroBeforePoint(r.SynopsisTexts[t][k]));
             if (r.SynopsisFlags[2][t][k]) grid.SetCell(3, row, "*");
             if (laterInterview) grid.SetCell(4, row, TrendSymbol(r.SynopsisDiffCodes[t][k]));
         }
@@ -301,7 +319,7 @@ void FillGoodLivesView(const Befragung& r, TGridModel& grid)
     for (int v = 1; v <= 7; ++v) {
         const int row = AddSynopsisRow(grid);
         grid.SetCell(0, row, WithoutLastCharacters(SynopsisLabels[TopicGoodLives][v], 5));
-        grid.SetCell(1, row, r.SynopsisTexts[TopicGoodLives][v]);
-        grid.SetCell(2, row, r.SynopsisTexts[TopicGoodLives][v + 7]);
+        grid.SetCell(1, row, WithZeroBeforePoint(r.SynopsisTexts[TopicGoodLives][v]));
+        grid.SetCell(2, row, WithZeroBeforePoint(r.SynopsisTexts[TopicGoodLives][v + 7]));
     }
 }

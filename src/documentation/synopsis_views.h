@@ -42,6 +42,9 @@ std::string JoinedSupplements(const Bounded<std::string, 1, 8>& supplements);
 
 // Percent rounded half to even; 0 for a count of 0.
 std::int32_t SynopsisPercent(long part, long whole);
+// A text of the synopsis with the zero before the point of each number
+// between -1 and 1 (".33 Jahre" is shown as "0.33 Jahre").
+std::string WithZeroBeforePoint(const std::string& text);
 
 // The text from character `from` (1-based, UTF-8 characters) on, and the
 // text less its last `count` characters; both empty when the text is

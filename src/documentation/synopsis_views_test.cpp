@@ -55,6 +55,31 @@ TEST_F(CompactView, OneRowPerLabelledFacetWithTheTopicNameOnlyBesideFacetOne)
     EXPECT_EQ(Info(), "(64%)");
 }
 
+// The case summary writes a number between -1 and 1 without its zero
+// (".33"); the synopsis shows it with it, in the summary's own style.
+TEST_F(CompactView, ANumberBelowOneIsShownWithTheZeroBeforeItsPoint)
+{
+    struct Case {
+        const char* summary;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {".33", "0.33"},
+        {"seit .5 Jahren", "seit 0.5 Jahren"},
+        {"-.25", "-0.25"},
+        {"(Zeitraum: .33 - 1.5)", "(Zeitraum: 0.33 - 1.5)"},
+        {"1.33 Jahre", "1.33 Jahre"},
+        {"seit 10.06.2020", "seit 10.06.2020"},
+        {"Kap. 3, Teil .", "Kap. 3, Teil ."},
+        {",5", "0,5"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WithZeroBeforePoint(c.summary), c.shown) << c.summary;
+
+    Record().SynopsisTexts[1][1] = "seit .33 Jahren";
+    Show("RB_Zusammenfassung");
+    EXPECT_EQ(Grid().Cell(2, 1), "seit 0.33 Jahren");
+}
+
 TEST_F(CompactView, TrendColumnIsEmptyForTheFirstInterviewAndFilledForALaterOne)
 {
     for (const std::int32_t slot : {0, 3}) {

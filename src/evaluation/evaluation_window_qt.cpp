@@ -43,6 +43,7 @@ namespace {
 constexpr int AreaWidth = 1353;
 constexpr int AreaHeight = 749;
 constexpr int TimePointPanelWidth = 335;   // the design width of P_BZ
+constexpr int GroupListDesignHeight = 30;  // the room of the comparison-group list
 constexpr int WindowBgr = 0xBAE2E1;
 constexpr int MaroonBgr = 0x000080;
 constexpr int SilverBgr = 0xC0C0C0;
@@ -204,7 +205,8 @@ void TEinzelfallauswertung::Build()
 
     groupList = new QTableWidget(area);
     groupList->setObjectName(QStringLiteral("Tabelle_Vergleichsgruppen"));
-    groupList->setGeometry(1010, 462, 335, 30);
+    groupList->setGeometry(1010, 462, 335, GroupListDesignHeight);
+    groupList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     groupList->setColumnCount(1);
     groupList->setColumnWidth(0, 450);
     groupList->horizontalHeader()->hide();
@@ -286,6 +288,12 @@ void TEinzelfallauswertung::SyncGroupList()
             it->setText(text);
         }
     }
+    // The list shows whole rows: as many as its design height holds, one at
+    // least; the scroll bar reaches the others a row at a time.
+    const int frame = 2 * groupList->frameWidth();
+    const int row = m.RowCount() > 0 ? groupList->rowHeight(0) : 0;
+    const int rows = row > 0 ? std::max(1, (GroupListDesignHeight - frame) / row) : 1;
+    groupList->setFixedHeight(row > 0 ? frame + rows * row : GroupListDesignHeight);
 }
 
 void TEinzelfallauswertung::SyncFromModel()

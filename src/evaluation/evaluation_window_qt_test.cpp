@@ -332,6 +332,12 @@ TEST_F(EvaluationWindowQtTest, OptionClicksOnTheWidgetsFollowTheRules)
         Press("BZ_4");
         auto* list = Find<QTableWidget>("Tabelle_Vergleichsgruppen");
         ASSERT_EQ(list->rowCount(), 3);  // without the criminality option
+        // Whole rows in view: the list's inner height is a whole number of
+        // its rows, one at least, within the room of its design.
+        const int inner = list->height() - 2 * list->frameWidth();
+        EXPECT_GE(inner / list->rowHeight(0), 1);
+        EXPECT_EQ(inner % list->rowHeight(0), 0) << inner << " / " << list->rowHeight(0);
+        EXPECT_LE(list->height(), 30);
         list->setCurrentCell(1, 0);
         EXPECT_EQ(Find<QLabel>("L_VG_Legende")->text(), QStringLiteral("Vergleichsgruppe: Männer allgemein (N=793)"));
         // "DIFFLast" switches the T-values off.

@@ -65,7 +65,16 @@ TImport::~TImport() = default;
 void TImport::SyncFromModel()
 {
     SyncWidgetsFromModel(*this, ImportModel().Controls);
+    ShowProgress();
+}
+
+void TImport::ShowProgress()
+{
+    // The figure beside the bar is the bar's own: "0%" before a run, the
+    // share of the files converted while it runs and after it.
     progressBar->setValue(ImportModel().Progress);
+    if (auto* percent = findChild<QLabel*>(QStringLiteral("Prozentwert_Anzeige")))
+        percent->setText(QString::number(ImportModel().Progress) + QLatin1Char('%'));
 }
 
 void TImport::CancelClick()
@@ -79,7 +88,7 @@ void TImport::HilfeClick() { ShowHelpEntry(ImportHelpTopic, ImportHelpEntry); }
 
 void TImport::ShowProgressNow()
 {
-    progressBar->setValue(ImportModel().Progress);
+    ShowProgress();
     if (auto* info = findChild<QLabel*>(QStringLiteral("Info_Anzeige")))
         info->setText(zv::ToQt(ImportModel().Controls["Info_Anzeige"].Text));
     // Painted at once; no event of the queue runs, so no input gets through.

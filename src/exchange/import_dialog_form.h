@@ -27,6 +27,8 @@ protected:
 private:
     void Clicked(const std::string& control);
     void ShowProgressNow();
+    // The bar and the figure beside it.
+    void ShowProgress();
 
     QProgressBar* progressBar = nullptr;
 };

@@ -65,6 +65,7 @@ TEST_F(ImportDialogFormTest, StartImportsAndAbbrechenClosesWithStartEnabledAgain
         EXPECT_EQ(Text("Abbrechen"), "Beenden");
         EXPECT_FALSE(Find("OK")->isEnabled());
         EXPECT_EQ(Find<QProgressBar>("ProgressBar")->value(), 100);
+        EXPECT_EQ(Text("Prozentwert_Anzeige"), "100%");   // the figure of the full bar
         EXPECT_EQ(Text("Info_Anzeige"), "0 itm-Dateien zu konvertieren!");
         CurrentFileName = "0030m0ebp.ani";
         Click("Abbrechen");

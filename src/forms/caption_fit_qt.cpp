@@ -274,14 +274,31 @@ void FitColumnTitles(QTableView& grid)
 
 int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns, int reserve)
 {
+    // A column's design place is where its first control stood the first
+    // time it was spread.
     const char* const designLeft = "zvDesignLeft";
-    int right = 0;
+    std::vector<int> lefts;
     for (const std::vector<QWidget*>& column : columns) {
-        if (column.empty()) continue;
+        if (column.empty()) {
+            lefts.push_back(0);
+            continue;
+        }
         QWidget* first = column.front();
         if (!first->property(designLeft).isValid()) first->setProperty(designLeft, first->x());
-        const int left = right > 0 ? std::max(first->property(designLeft).toInt(), right + CaptionGap)
-                                   : first->property(designLeft).toInt();
+        lefts.push_back(first->property(designLeft).toInt());
+    }
+    return SpreadColumns(columns, lefts, reserve);
+}
+
+int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns, const std::vector<int>& designLefts,
+                  int reserve)
+{
+    int right = 0;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const std::vector<QWidget*>& column = columns[c];
+        if (column.empty()) continue;
+        const int design = c < designLefts.size() ? designLefts[c] : column.front()->x();
+        const int left = right > 0 ? std::max(design, right + CaptionGap) : design;
         int width = 0;
         for (QWidget* widget : column) {
             widget->move(left, widget->y());

@@ -66,6 +66,11 @@ void WrapColumnTitles(QTableView& grid);
 // so that the columns stay where they are when it comes.  The right edge of
 // the last column's captions is returned.
 int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns, int reserve = 0);
+// The same for columns whose design places the caller gives (one a column):
+// for controls that a form lays into another number of columns, where the
+// first control of a column is not always the same.
+int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns, const std::vector<int>& designLefts,
+                  int reserve);
 
 // The shown controls below root whose width is less than their caption
 // needs: "objectName: text (width < needed)"; empty when all fit.

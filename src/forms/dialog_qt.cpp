@@ -426,6 +426,11 @@ TZvDialog::~TZvDialog()
     Windows().Unregister(*this);
 }
 
+namespace {
+// The window at its place as it opens.
+void PlaceForOpening(QWidget& window);
+} // namespace
+
 int TZvDialog::ShowModal()
 {
     // On screen without waiting (another mode of the window, a tool left
@@ -565,6 +570,9 @@ void TZvDialog::KeepEnterInTexts(QWidget* startText)
 void TZvDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // After the size it opens with (the followers of its content and of its
+    // layout have set it on this event).
+    if (!event->spontaneous()) PlaceForOpening(*this);
     ApplyEnterPolicy();
     const std::vector<QWidget*> chain = OrderTabChain();
     for (QLineEdit* field : findChildren<QLineEdit*>()) {
@@ -1316,6 +1324,30 @@ QMargins ExpectedFrame(const QWidget& window)
     if (!LastDesktopFrame().isNull()) return LastDesktopFrame();
     const QWidget* parent = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
     return parent != nullptr ? frameOf(*parent) : QMargins();
+}
+
+// A window opens at one place every time: its client area centred over its
+// parent window's (over the free area of its screen without a parent on
+// screen), its frame as it expects it inside that free area.  It is placed
+// as it shows, at the size it opens with, before the desktop maps it, and by
+// its client area, so that where it opens depends neither on the frame the
+// desktop has given it yet nor on the other windows shown.
+void PlaceForOpening(QWidget& window)
+{
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QWidget* parent = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+    const QPoint middle = parent != nullptr && parent->isVisible() ? parent->geometry().center() : area.center();
+    const QMargins frame = ExpectedFrame(window);
+    QRect place(QPoint(0, 0), window.size());
+    place.moveCenter(middle);
+    const QRect outer = place.marginsAdded(frame);
+    const int dx = std::max(area.left() - outer.left(), std::min(0, area.right() - outer.right()));
+    const int dy = std::max(area.top() - outer.top(), std::min(0, area.bottom() - outer.bottom()));
+    place.translate(dx, dy);
+    window.setGeometry(place);
 }
 
 } // namespace

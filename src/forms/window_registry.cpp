@@ -26,6 +26,42 @@ bool TWindowRegistry::LockedInClientMode(TWindowId id)
     }
 }
 
+TWindowRegistry::TCaseBond TWindowRegistry::CaseBond(TWindowId id)
+{
+    switch (id) {
+    case TWindowId::TopicChoice:
+    case TWindowId::Interview:
+    case TWindowId::TestChoice:
+    case TWindowId::TestRun:
+    case TWindowId::TherapistView:
+    case TWindowId::Evaluation:
+    case TWindowId::Report:
+    case TWindowId::AppointmentProtocolWindow:
+    case TWindowId::Synopsis:
+        return TCaseBond::ShowsTheCase;
+    case TWindowId::CaseWindow:
+        return TCaseBond::FollowsTheCase;
+    default:
+        return TCaseBond::None;
+    }
+}
+
+void TWindowRegistry::CaseInHandChanged(bool caseInHand)
+{
+    for (std::size_t k = 0; k < windows.size(); ++k) {
+        TWindow* window = windows[k];
+        if (window == nullptr || !window->IsShown()) continue;
+        switch (CaseBond(static_cast<TWindowId>(k))) {
+        case TCaseBond::None: break;
+        case TCaseBond::ShowsTheCase: window->Close(); break;
+        case TCaseBond::FollowsTheCase:
+            if (caseInHand) window->Sync();
+            else window->Close();
+            break;
+        }
+    }
+}
+
 bool TWindowRegistry::MayOpen(TWindowId id) const
 {
     return !LockedInClientMode(id) || !clientModeGate || clientModeGate();

@@ -125,6 +125,21 @@ public:
     // asks first.
     bool MayOpen(TWindowId id) const;
 
+    // The case in hand.  A window bound to it shows one case's data and acts
+    // on that case: when another case comes into hand (or none), such a
+    // window on screen closes (ShowsTheCase), or shows the new case's own
+    // data (FollowsTheCase: the case window, whose model the caller has
+    // prepared for the new case; with no case in hand it closes too), so
+    // that no window acts on one case with what it showed of another.  The
+    // other windows show no one case (lists, tools over the case folder,
+    // options) or keep to what they were opened for themselves (the
+    // master-data dialog).
+    enum class TCaseBond { None, ShowsTheCase, FollowsTheCase };
+    static TCaseBond CaseBond(TWindowId id);
+    // Called where the case in hand changes (shell/form_links.h:
+    // NoteCaseInHand); caseInHand: whether a case is open now.
+    void CaseInHandChanged(bool caseInHand);
+
     // The windows that hold what the user typed and has not saved, in the
     // order of their ids.
     std::vector<TWindowId> WindowsHoldingTypedInput() const;

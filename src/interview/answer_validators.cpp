@@ -1,5 +1,7 @@
 #include "interview/answer_validators.h"
 
+#include <charconv>
+
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/item_types.h"
 #include "casedata/model/helpers.h"
@@ -12,6 +14,18 @@
 #include "platform/ui_services.h"
 
 namespace {
+
+// A bound is held in single precision; it is shown as the shortest decimal
+// that gives the same single-precision value, as the catalogue writes it
+// ("0,1", not the double 0,100000001490116 of that float).
+std::string BoundText(float bound)
+{
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, bound);
+    double value = bound;
+    std::from_chars(text, written.ptr, value);
+    return GeneralNumberText(value);
+}
 
 void RebuildValidatorWording()
 {
@@ -57,10 +71,9 @@ bool CheckFreeTextSupplements(std::int32_t t, std::int32_t i, bool ratingView)
 std::string BoundsMessage(float min, float max)
 {
     const bool hasMin = !IsMissing(min), hasMax = !IsMissing(max);
-    if (hasMin && hasMax)
-        return "Zahl zwischen " + GeneralNumberText(min) + " und " + GeneralNumberText(max) + "!";
-    if (hasMax) return "Zahl kleiner " + GeneralNumberText(max) + "!";
-    if (hasMin) return "Zahl größer " + GeneralNumberText(min) + "!";
+    if (hasMin && hasMax) return "Zahl zwischen " + BoundText(min) + " und " + BoundText(max) + "!";
+    if (hasMax) return "Zahl kleiner " + BoundText(max) + "!";
+    if (hasMin) return "Zahl größer " + BoundText(min) + "!";
     return "Falsche Eingabe!";
 }
 

@@ -50,6 +50,34 @@ TEST_F(AnswerValidatorTest, SupplementEntriesAgainstTheirBounds)
     }
 }
 
+// A bound is held in single precision; the message shows it as the
+// catalogue writes it, without the binary tail of the float.
+TEST_F(AnswerValidatorTest, TheBoundsMessageShowsEachBoundAsTheCatalogueGivesIt)
+{
+    struct Case {
+        float min, max;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0.1f, 41.0f, "Zahl zwischen 0,1 und 41!"},
+        {0.3f, 2.7f, "Zahl zwischen 0,3 und 2,7!"},
+        {-0.1f, 0.05f, "Zahl zwischen -0,1 und 0,05!"},
+        {static_cast<float>(MissingValue), 99.9f, "Zahl kleiner 99,9!"},
+        {0.2f, static_cast<float>(MissingValue), "Zahl größer 0,2!"},
+        {0.0f, 120.0f, "Zahl zwischen 0 und 120!"},
+        {static_cast<float>(MissingValue), static_cast<float>(MissingValue), "Falsche Eingabe!"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BoundsMessage(c.min, c.max), c.message);
+
+    // E03 through the form: the first child's age starts at 0.1.
+    Show(16, 3);
+    ui.Clear();
+    Form().Zusatz[2].Text = "0";
+    EXPECT_FALSE(ZusatzEditingDone(2));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].rfind("Zahl zwischen 0,1 und ", 0), 0u) << ui.messages[0];
+}
+
 TEST_F(AnswerValidatorTest, UnboundedSupplementIsNeitherCheckedNorStored)
 {
     Show(2, 5);

@@ -27,6 +27,16 @@ std::string TopicCaption(const char* anamnesisPrefix, std::int32_t t)
     return (AnamnesisTopic(t) ? anamnesisPrefix : "ZELVARION Therapeutensicht: ") + TopicNames[t];
 }
 
+// The window caption at the item a step goes to, "Weiter" and "Zurück"
+// alike: the topic's name after the prefix of the mode.  Left from the
+// rating view, the item display sets it.
+void SetStepCaption(bool leftRatingView, std::int32_t target)
+{
+    if (leftRatingView) return;
+    Anam_EingabeModel().Caption =
+        TopicCaption(InspectionModeFlag ? "ZELVARION Anamnese-Inspektion: " : "ZELVARION Anamnese: ", target);
+}
+
 // In a later interview topic 15 starts at item 5 and topic 18 at item 3.
 [[maybe_unused]] std::int32_t FirstItemOfTopic(std::int32_t t)
 {
@@ -178,9 +188,7 @@ void OKClick()
         return;
     }
     Anam_EingabeModel().Zurueck.Enabled = targetTopic > 1 || targetItem > 1;
-    if (!rating)
-        Anam_EingabeModel().Caption = TopicCaption(
-            InspectionModeFlag ? "ZELVARION Anamnese-Inspektion: " : "ZELVARION Anamnese: ", targetTopic);
+    SetStepCaption(rating, targetTopic);
     CurrentTopic = targetTopic;
     CurrentItem = targetItem;
     ShowInterviewItem(targetTopic, targetItem);
@@ -190,6 +198,7 @@ void ZurueckClick()
 {
     if (Anam_EingabeModel().CloseRequested || !ClientIsOpen()) return;
     const std::int32_t t = CurrentTopic, i = CurrentItem;
+    const bool rating = InRatingView(t);
     if (!StoreAndCheckStep(t, i)) return;
 
     if (GlmRatingModeFlag) CallSelectFactCheckItems();
@@ -224,7 +233,7 @@ void ZurueckClick()
     }
     CurrentTopic = targetTopic;
     CurrentItem = targetItem;
-    Anam_EingabeModel().Caption = TopicNames[targetTopic];
+    SetStepCaption(rating, targetTopic);
     ShowInterviewItem(targetTopic, targetItem);
 }
 

@@ -99,15 +99,23 @@ TEST_F(InterviewFlowTest, BeginningReachedKeepsThePositionOnTheShownItem)
     EXPECT_EQ(Record0().Answers[2][3], "21");
 }
 
-TEST_F(InterviewFlowTest, CaptionAfterBackIsTheBareTopicName)
+// "Zurück" gives the caption the prefix "Weiter" gives it: the program's name
+// and the mode stay in the caption whichever way the step goes.
+TEST_F(InterviewFlowTest, CaptionAfterBackCarriesThePrefixAsAfterWeiter)
 {
-    ChooseOnly({{2, 1}, {2, 3}});
-    Record0().Answers[2][3] = "5";
-    Show(2, 3);
-    Form().Antwort_offen.Text = "5";
-    ZurueckClick();
-    EXPECT_EQ(CurrentItem, 1);
-    EXPECT_EQ(Form().Caption, TopicNames[2]);
+    for (const bool inspection : {false, true}) {
+        SCOPED_TRACE(inspection ? "Inspektion" : "Befragung");
+        InspectionModeFlag = inspection;
+        ChooseOnly({{2, 1}, {2, 3}});
+        Record0().Answers[2][3] = "5";
+        Show(2, 3);
+        Form().Antwort_offen.Text = "5";
+        ZurueckClick();
+        EXPECT_EQ(CurrentItem, 1);
+        EXPECT_EQ(Form().Caption,
+                  (inspection ? "ZELVARION Anamnese-Inspektion: " : "ZELVARION Anamnese: ") + TopicNames[2]);
+    }
+    InspectionModeFlag = false;
 }
 
 TEST_F(InterviewFlowTest, CancelKeepsTheShownItemOut)

@@ -19,6 +19,14 @@ TCaseWindowHooks& CaseWindowServices();
 // The case window of the open interview, prepared and shown modally.
 void OpenCaseWindow();
 
+// Where the case in hand may have changed (a case loaded into the open case
+// or the open case closed): the case in hand is the open interview of the
+// open client in the working folder.  When it is another than at the last
+// call, the windows bound to a case follow it (TWindowRegistry::
+// CaseInHandChanged): the case window on screen is prepared for the new
+// case, the other windows of the old case close.
+void NoteCaseInHand();
+
 struct TTestChoiceHooks {
     // Prepares the test choice for the slot (selection, completion labels,
     // buttons).

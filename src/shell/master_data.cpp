@@ -515,6 +515,7 @@ bool EnterOpeningForSave()
     }
     if (opening->NewClient) {
         ClearAllCaseData();
+        NoteCaseInHand();
     } else if (TInterviewSlots::InRange(opening->Slot) &&
                !SameFileName(std::as_const(Interviews)[opening->Slot].FileName, opening->SlotFile)) {
         zv::ShowMessage(MessageCaseNoLongerOpen);
@@ -1379,7 +1380,8 @@ TMasterDataSaveResult Stammdaten_OKClick()
     if (!NewClientFlag) RecomputeInterviewScores(slot);
     if (NewInterviewFlag) BuildClientFilePrefix();
 
-    // 19. Case window and client mode.
+    // 19. Case window and client mode; the windows of another case follow.
+    NoteCaseInHand();
     if (CaseWindowServices().PrepareCaseWindow) CaseWindowServices().PrepareCaseWindow();
     if (CaseWindowServices().RefreshCaseStatusOfSlot) CaseWindowServices().RefreshCaseStatusOfSlot(CurrentInterviewIndex);
     ApplyClientModeLock();

@@ -487,8 +487,10 @@ TRecordOpenResult OpenOrStartNew(bool opening)
     }
     std::int32_t number = -1;
     std::string code, firstInterviewFile;
-    if (!CaseMayBeLoaded(file, opening, number, code, firstInterviewFile) ||
-        !LoadChosenCase(file, opening, number, code, firstInterviewFile)) {
+    const bool loaded = CaseMayBeLoaded(file, opening, number, code, firstInterviewFile) &&
+                        LoadChosenCase(file, opening, number, code, firstInterviewFile);
+    NoteCaseInHand();
+    if (!loaded) {
         UntickHitButtons();
         return TRecordOpenResult::Refused;
     }

@@ -1,5 +1,7 @@
 #include "shell/shell_state.h"
 
+#include "shell/form_links.h"
+
 #include "casedata/model/clearing.h"
 #include "casedata/model/run_state.h"
 #include "casedata/casefile/scrambler.h"
@@ -17,6 +19,7 @@ std::string UnscrambleLegacyCode(const std::string& stored)
 void CloseOpenClient()
 {
     ClearAllCaseData();
+    NoteCaseInHand();
 }
 
 std::string NoCaseOpenCaption()
