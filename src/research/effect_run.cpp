@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-
 #include "casedata/casefile/case_service.h"
 #include "casedata/catalogue/label_tables.h"
 #include "casedata/model/interview_slots.h"

@@ -268,6 +268,33 @@ TEST_F(EffectRunTest, CountsMeansAndDeviationsPerGroupAndTimePoint)
     EXPECT_EQ(CellsOf(IncomeLine("ZV_Effekte_Streuungen", " 3"))[4], "0");   // TG m has no value
 }
 
+// A man of 40 and a woman of 40 whose first interviews are not in the
+// folder, both without offence in their own interviews: their first-interview
+// slot is empty, so both count in "all", the man in no sex group of the
+// treatment side, both in the groups under 22.
+TEST_F(EffectRunTest, ClientsWithoutTheirFirstInterviewCountByTheEmptySlot)
+{
+    Edition(false);
+    Write("0005m1ebp.ani", {Income(1000)}, "15.03.1980", "n");
+    Write("0006w1kbp.ani", {Income(3000)}, "15.03.1980", "n");
+    ASSERT_TRUE(Run());
+    const auto total = [](int g) {
+        double n = 0;
+        for (int ez = 0; ez <= 8; ++ez) n += Count(g, ez);
+        return n;
+    };
+    EXPECT_EQ(total(1), 2);
+    EXPECT_EQ(total(2), 1);
+    EXPECT_EQ(total(3), 0);
+    EXPECT_EQ(total(4), 0);
+    EXPECT_EQ(total(5), 0);
+    EXPECT_EQ(total(6), 1);
+    EXPECT_EQ(total(15), 1);
+    EXPECT_EQ(total(17), 1);   // the control side's sex is the interview's own
+    EXPECT_EQ(total(18), 0);
+    EXPECT_EQ(total(19), 1);
+}
+
 // Two interviews in all: the difference, but no level and no d.
 TEST_F(EffectRunTest, TwoInterviewsGiveTheDifferenceButNoLevelAndNoEffectSize)
 {
