@@ -105,6 +105,18 @@ TSignificanceLevel TTestSignificanceLevel(int df, const TCriticalRow& row, doubl
     return SignedLevel(row, t);
 }
 
+TSignificanceLevel TTestSignificanceLevelOfFigure(int df, double t)
+{
+    if (df < 1) return 0;
+    return SignedLevel(CriticalTRow(df), t);
+}
+
+TSignificanceLevel TTestSignificanceLevelOfFigure(int df, const TCriticalRow& row, double t)
+{
+    if (df < 1) return 0;
+    return SignedLevel(row, t);
+}
+
 void TTestSignificanceMatrix(const TTestScoreArray& source, TTestScoreArray& destination, int test, int df)
 {
     const auto block = source[test];   // private copy of the block, so source may be destination

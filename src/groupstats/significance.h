@@ -44,6 +44,10 @@ TSignificanceLevel TTestSignificanceLevel(int df, double t);
 // The same with the row of df's critical values made beforehand (ignored
 // for a df below 1).
 TSignificanceLevel TTestSignificanceLevel(int df, const TCriticalRow& row, double t);
+// The level of a t that a run computed: a figure, taken as it is whatever it
+// comes to (a df below 1 gives 0).
+TSignificanceLevel TTestSignificanceLevelOfFigure(int df, double t);
+TSignificanceLevel TTestSignificanceLevelOfFigure(int df, const TCriticalRow& row, double t);
 
 // Classifies all 441 cells of the test's block of source into destination
 // (56789 stays 56789).  Source and destination may be the same array.

@@ -67,11 +67,7 @@ void DivideStatRecords(const TStatRecord& a, const TStatRecord& b, TStatRecord& 
 
 void AccumulateStatRecord(const TStatRecord& sum, const TStatRecord& x, TStatRecord& r)
 {
-    Binary(sum, x, r, [](double s, double v) {
-        if (!Present(s)) return v;
-        if (!Present(v)) return s;
-        return s + v;
-    });
+    Binary(sum, x, r, [](double s, double v) { return Present(v) ? s + v : s; });
 }
 
 void CountStatRecord(const TStatRecord& count, const TStatRecord& x, TStatRecord& r)
@@ -88,8 +84,46 @@ void SquaredDifferenceStatRecords(const TStatRecord& a, const TStatRecord& b, TS
     Binary(a, b, r, [](double x, double y) {
         if (!Present(x) || !Present(y)) return MissingValueD;
         const double d = x - y;
-        return Present(d) ? d * d : MissingValueD;
+        return d * d;
     });
+}
+
+void CellMeansStatRecord(const TStatRecord& sum, const TStatRecord& count, TStatRecord& mean)
+{
+    Binary(sum, count, mean, [](double s, double n) { return CellMean(s, n); });
+}
+
+void AccumulateCellSquaresStatRecord(const TStatRecord& squares, const TStatRecord& mean, const TStatRecord& count,
+                                     const TStatRecord& x, TStatRecord& r)
+{
+    ForEachActiveRun(
+        [](int n, const double* ps, const double* pm, const double* pn, const double* px, double* pr) {
+            for (int i = 0; i < n; ++i) {
+                if (!Present(px[i]) || !CellHasMean(pn[i])) {
+                    pr[i] = ps[i];
+                    continue;
+                }
+                const double d = pm[i] - px[i];
+                pr[i] = ps[i] + d * d;
+            }
+        },
+        squares, mean, count, x, r);
+}
+
+void AccumulateCellProductsStatRecord(const TStatRecord& products, const TStatRecord& mean, const TStatRecord& count,
+                                      const TStatRecord& x, double d, TStatRecord& r)
+{
+    ForEachActiveRun(
+        [d](int n, const double* ps, const double* pm, const double* pn, const double* px, double* pr) {
+            for (int i = 0; i < n; ++i)
+                pr[i] = Present(px[i]) && CellHasMean(pn[i]) ? ps[i] + (px[i] - pm[i]) * d : ps[i];
+        },
+        products, mean, count, x, r);
+}
+
+void CellDeviationsStatRecord(const TStatRecord& squares, const TStatRecord& count, TStatRecord& deviation)
+{
+    Binary(squares, count, deviation, [](double s, double n) { return CellDeviation(s, n); });
 }
 
 void AddConstantStatRecord(const TStatRecord& a, double c, TStatRecord& r)
@@ -167,30 +201,39 @@ void CorrelationSignificanceStatRecord(const TStatRecord& r, const TStatRecord& 
 TCountTerms CountTermsOf(double n)
 {
     TCountTerms terms{};
-    const double c = n;
-    terms.Count = c;
-    terms.Divisor = Present(c) ? c - 1.0 : MissingValueD;   // SubtractConstant
-    double m = Present(c) ? c - 3.0 : MissingValueD;
-    terms.Root = Present(m) && m >= 0.0 ? std::sqrt(m) : MissingValueD;
-    const double df = Present(c) ? c - 2.0 : MissingValueD;
-    terms.Df = TruncatedDegreesOfFreedom(df);
+    terms.Count = n;
+    terms.Divisor = n - 1.0;
+    terms.HasRoot = n - 3.0 >= 0.0;
+    terms.Root = terms.HasRoot ? std::sqrt(n - 3.0) : MissingValueD;
+    terms.Df = TruncatedDegreesOfFreedom(n - 2.0);
     if (terms.Df >= 1) terms.Row = CriticalTRow(terms.Df);
     return terms;
 }
 
+namespace {
+
+// r of one element and whether it has one: a quotient of figures, missing
+// only where a divisor is 0 or the element has no deviation.
+bool CorrelationOf(double products, double n, double divisor, double sd, double deviation, double& r)
+{
+    if (divisor == 0.0 || sd == 0.0 || !CellHasDeviation(n) || deviation == 0.0) return false;
+    r = products / divisor;
+    r = r / sd;
+    r = r / deviation;
+    return true;
+}
+
+} // namespace
+
 double CorrelationOfProducts(double products, const TCountTerms& n, double sd, double deviation, double& level)
 {
-    // Each step below is the element rule of the operation named beside it,
-    // applied in the same order, so every intermediate value is the same.
-    const double divisor = n.Divisor;
-    double r = products;
-    r = Present(r) && Present(divisor) && divisor != 0.0 ? r / divisor : MissingValueD;   // Divide
-    r = Present(r) && sd != 0.0 ? r / sd : MissingValueD;                   // DivideConstant
-    r = Present(r) && Present(deviation) && deviation != 0.0 ? r / deviation : MissingValueD;   // Divide
-    double z = Present(r) ? static_cast<double>(FisherZ(static_cast<Single>(r))) : MissingValueD;
-    const double m = n.Root;
-    z = Present(z) && Present(m) ? z * m : MissingValueD;
-    level = Present(z) ? static_cast<double>(TTestSignificanceLevel(n.Df, n.Row, z)) : MissingValueD;
+    double r = 0.0;
+    level = MissingValueD;
+    if (!CorrelationOf(products, n.Count, n.Divisor, sd, deviation, r)) return MissingValueD;
+    if (n.HasRoot) {
+        const double z = static_cast<double>(FisherZ(static_cast<Single>(r))) * n.Root;
+        level = static_cast<double>(TTestSignificanceLevelOfFigure(n.Df, n.Row, z));
+    }
     return r;
 }
 
@@ -198,18 +241,13 @@ double CorrelationOfProducts(double products, double n, double sd, double deviat
 {
     // The same steps with the count's terms made here (its critical values
     // only where a level is looked up).
-    const double c = n;
-    const double divisor = Present(c) ? c - 1.0 : MissingValueD;           // SubtractConstant
-    double r = products;
-    r = Present(r) && Present(divisor) && divisor != 0.0 ? r / divisor : MissingValueD;   // Divide
-    r = Present(r) && sd != 0.0 ? r / sd : MissingValueD;                   // DivideConstant
-    r = Present(r) && Present(deviation) && deviation != 0.0 ? r / deviation : MissingValueD;   // Divide
-    double z = Present(r) ? static_cast<double>(FisherZ(static_cast<Single>(r))) : MissingValueD;
-    double m = Present(c) ? c - 3.0 : MissingValueD;
-    m = Present(m) && m >= 0.0 ? std::sqrt(m) : MissingValueD;
-    z = Present(z) && Present(m) ? z * m : MissingValueD;
-    const double df = Present(c) ? c - 2.0 : MissingValueD;
-    level = Present(z) ? static_cast<double>(TTestSignificanceLevel(TruncatedDegreesOfFreedom(df), z)) : MissingValueD;
+    double r = 0.0;
+    level = MissingValueD;
+    if (!CorrelationOf(products, n, n - 1.0, sd, deviation, r)) return MissingValueD;
+    if (n - 3.0 >= 0.0) {
+        const double z = static_cast<double>(FisherZ(static_cast<Single>(r))) * std::sqrt(n - 3.0);
+        level = static_cast<double>(TTestSignificanceLevelOfFigure(TruncatedDegreesOfFreedom(n - 2.0), z));
+    }
     return r;
 }
 

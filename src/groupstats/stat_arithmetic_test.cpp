@@ -44,7 +44,7 @@ TEST(StatArithmetic, BinaryRulesWithTheMissingValue)
         {"divide by 0", DivideStatRecords, 6, 0, M},
         {"divide missing", DivideStatRecords, M, 3, M},
         {"divide 0", DivideStatRecords, 0, 3, 0},
-        {"accumulate into missing", AccumulateStatRecord, M, 5, 5},
+        {"accumulate into a sum of 56789", AccumulateStatRecord, M, 5, M + 5},
         {"accumulate missing", AccumulateStatRecord, 5, M, 5},
         {"accumulate", AccumulateStatRecord, 2, 3, 5},
         {"accumulate both missing", AccumulateStatRecord, M, M, M},
@@ -184,8 +184,8 @@ TEST(StatArithmetic, CorrelationSignificanceByFisherZ)
 
 // The one-pass finishing of a correlation cell against the operations it
 // stands for, bit for bit over the whole active part: counts that make the
-// divisors 0 or negative, missing and zero deviations, and products that
-// give correlations beyond 1.
+// divisors 0 or negative, a deviation 0, and products that give
+// correlations beyond 1.  Where no figure comes to 56789 the steps agree.
 TEST(StatArithmetic, CorrelationsFromProductsEqualTheSteps)
 {
     struct Case {
@@ -193,8 +193,8 @@ TEST(StatArithmetic, CorrelationsFromProductsEqualTheSteps)
     };
     const Case cases[] = {
         {12.5, 30, 1.5, 2.0},  {-12.5, 30, 1.5, 2.0}, {0.0, 0, 1.5, 2.0},  {3.0, 1, 1.5, 2.0},
-        {3.0, 2, 1.5, 2.0},    {3.0, 3, 0.7, 2.0},    {3.0, 12, 0.7, 0.0}, {3.0, 12, 0.7, M},
-        {M, 12, 0.7, 2.0},     {3.0, M, 0.7, 2.0},    {900.0, 12, 0.5, 0.25}, {0.1, 1e6, 3.0, 0.01},
+        {3.0, 2, 1.5, 2.0},    {3.0, 3, 0.7, 2.0},    {3.0, 12, 0.7, 0.0},
+        {900.0, 12, 0.5, 0.25}, {0.1, 1e6, 3.0, 0.01},
     };
     const auto sameBits = [](const TStatRecord& a, const TStatRecord& b) {
         bool same = true;
@@ -222,6 +222,21 @@ TEST(StatArithmetic, CorrelationsFromProductsEqualTheSteps)
         CorrelationsFromProducts(*fused, *n, c.sd, *deviations, *fusedLevels);
         EXPECT_TRUE(sameBits(*fused, *stepped)) << c.products << " " << c.n << " " << c.deviation;
         EXPECT_TRUE(sameBits(*fusedLevels, *steppedLevels)) << c.products << " " << c.n << " " << c.deviation;
+    }
+
+    // Cross products, quotients and deviations of 56789 are figures of the
+    // cell: the correlation is made of them as of any other number.
+    const Case figures[] = {{M, 12, 0.7, 2.0}, {3.0 * 56789.0 * 11.0, 12, 1.0, 56789.0}, {56789.0 * 11.0, 12, 1.0, 1.0}};
+    for (const Case& c : figures) {
+        const auto n = StatRecordFilled(c.n);
+        const auto deviations = StatRecordFilled(c.deviation);
+        auto r = StatRecordFilled(c.products);
+        auto levels = StatRecordFilled(7.0);
+        CorrelationsFromProducts(*r, *n, c.sd, *deviations, *levels);
+        const double expected = c.products / (c.n - 1) / c.sd / c.deviation;
+        EXPECT_TRUE(ActivePartHolds(*r, expected)) << c.products << " " << c.deviation;
+        const double z = static_cast<double>(FisherZ(static_cast<Single>(expected))) * std::sqrt(c.n - 3);
+        EXPECT_TRUE(ActivePartHolds(*levels, TTestSignificanceLevel(static_cast<int>(c.n) - 2, z))) << c.products;
     }
 }
 

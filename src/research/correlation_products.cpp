@@ -14,40 +14,31 @@
 
 namespace {
 
-constexpr bool Present(double v) { return v != MissingValueD; }
 constexpr std::size_t RecordElements = sizeof(TStatRecord) / sizeof(double);
 
 const double* Elements(const TStatRecord& r) { return reinterpret_cast<const double*>(&r); }
 
 // The rule of AccumulateProducts for one element of the interview in every
-// lane: a lane adds only when it is active (its mask all ones) and its
-// product is present.  The vector forms do the same steps, two or four
-// lanes at a time, without a fused multiply-add.
+// lane: an active lane (its mask all ones) adds its product, whatever the
+// product and the sum come to.  The vector forms do the same steps, two or
+// four lanes at a time, without a fused multiply-add; an inactive lane adds
+// +0, which leaves its sum as it is.
 void AddLanesScalar(double* sums, double e, const double* deltas, const std::uint64_t* active, std::size_t from,
                     std::size_t n)
 {
-    for (std::size_t b = from; b < n; ++b) {
-        const double product = e * deltas[b];
-        const double at = sums[b];
-        if (active[b] == 0 || !Present(product)) continue;
-        sums[b] = Present(at) ? at + product : product;
-    }
+    for (std::size_t b = from; b < n; ++b)
+        if (active[b] != 0) sums[b] += e * deltas[b];
 }
 
 #if defined(__SSE2__)
 void AddLanesSse2(double* sums, double e, const double* deltas, const std::uint64_t* active, std::size_t n)
 {
-    const __m128d missing = _mm_set1_pd(MissingValueD);
     const __m128d factor = _mm_set1_pd(e);
     std::size_t b = 0;
     for (; b + 2 <= n; b += 2) {
         const __m128d product = _mm_mul_pd(factor, _mm_loadu_pd(deltas + b));
-        const __m128d at = _mm_loadu_pd(sums + b);
-        const __m128d present = _mm_cmpneq_pd(at, missing);
-        const __m128d first = _mm_or_pd(_mm_and_pd(present, _mm_add_pd(at, product)), _mm_andnot_pd(present, product));
-        const __m128d adds = _mm_and_pd(_mm_castsi128_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(active + b))),
-                                        _mm_cmpneq_pd(product, missing));
-        _mm_storeu_pd(sums + b, _mm_or_pd(_mm_and_pd(adds, first), _mm_andnot_pd(adds, at)));
+        const __m128d adds = _mm_castsi128_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(active + b)));
+        _mm_storeu_pd(sums + b, _mm_add_pd(_mm_loadu_pd(sums + b), _mm_and_pd(adds, product)));
     }
     AddLanesScalar(sums, e, deltas, active, b, n);
 }
@@ -58,18 +49,12 @@ void AddLanesSse2(double* sums, double e, const double* deltas, const std::uint6
 __attribute__((target("avx"))) void AddLanesAvx(double* sums, double e, const double* deltas,
                                                 const std::uint64_t* active, std::size_t n)
 {
-    const __m256d missing = _mm256_set1_pd(MissingValueD);
     const __m256d factor = _mm256_set1_pd(e);
     std::size_t b = 0;
     for (; b + 4 <= n; b += 4) {
         const __m256d product = _mm256_mul_pd(factor, _mm256_loadu_pd(deltas + b));
-        const __m256d at = _mm256_loadu_pd(sums + b);
-        const __m256d present = _mm256_cmp_pd(at, missing, _CMP_NEQ_UQ);
-        const __m256d first = _mm256_blendv_pd(product, _mm256_add_pd(at, product), present);
-        const __m256d adds =
-            _mm256_and_pd(_mm256_castsi256_pd(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(active + b))),
-                          _mm256_cmp_pd(product, missing, _CMP_NEQ_UQ));
-        _mm256_storeu_pd(sums + b, _mm256_blendv_pd(at, first, adds));
+        const __m256d adds = _mm256_castsi256_pd(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(active + b)));
+        _mm256_storeu_pd(sums + b, _mm256_add_pd(_mm256_loadu_pd(sums + b), _mm256_and_pd(adds, product)));
     }
     AddLanesScalar(sums, e, deltas, active, b, n);
 }
@@ -140,7 +125,7 @@ void TPrintedCells::Build(std::uint32_t groups)
                 cells[SectionCellIndex(r, p, column, columns)] = counts[rows[r].Variable.Offset / sizeof(double)];
             for (std::size_t d = 0; d < elements; ++d) {
                 const double n = counts[rowPlaces[d]];
-                if (!Present(n) || n <= 9) continue;
+                if (n <= 9) continue;
                 slots[cell * elements + d] = static_cast<std::int32_t>(slotPlaces.size());
                 slotPlaces.push_back(rowPlaces[d]);
                 slotMeans.push_back(means[rowPlaces[d]]);
@@ -204,11 +189,9 @@ void TBlockProducts::Add(const TPrintedCells& cells, std::size_t cell,
     for (const TPrintedCells::TElement& x : elements) {
         const std::int32_t slot = cells.SlotOf(cell, x.Row);
         if (slot < 0) continue;
-        // The steps of AccumulateProducts up to the product.
-        const double m = cells.MeanOf(static_cast<std::size_t>(slot));
-        if (!Present(m)) continue;
-        const double e = x.Value - m;
-        if (!Present(e)) continue;
+        // The steps of AccumulateProducts up to the product: a slot counts
+        // more than 9 values, so its mean is a figure.
+        const double e = x.Value - cells.MeanOf(static_cast<std::size_t>(slot));
         pending.push_back({static_cast<std::size_t>(slot) * n, e});
     }
     constexpr std::size_t Ahead = 6;

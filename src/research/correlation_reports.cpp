@@ -350,7 +350,7 @@ void TCorrelationDocument::AppendSection(const std::string& referenceLabel, cons
                 const double* cell = cells.data() + SectionCellIndex(r, p, 0, columns);
                 for (std::size_t gi = 0; gi < columns; ++gi, cell += 3) {
                     const double n = cell[0];
-                    if (IsMissing(n) || n <= 9) {
+                    if (n <= 9) {
                         line.Room(smallSample.size());
                         line.Put(smallSample);
                         continue;

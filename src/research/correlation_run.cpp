@@ -170,12 +170,12 @@ private:
     std::vector<TReferenceVariable> references;
     std::vector<double> referenceValues;   // [counted interview * references + r]
     TPresentFields present;
-    std::unique_ptr<TStatRecord> divisor = std::make_unique<TStatRecord>();
     std::int32_t filesWalked = 0;
     std::vector<TCountedInterview> included;   // the counted interviews of pass 1, in walk order
     TPrintedCells cells;
     TBlockProducts products;
     std::size_t unfinished = NoReference;      // collected by blocks, its tables not yet whole
+    Bounded<Bounded<double, 1, 7>, 1, 9> referenceCounts{};   // the reference variable's count per cell
 
     bool Select(const TWalkFile& file, TCountedInterview& counted)
     {
@@ -214,7 +214,7 @@ private:
                    });
         for (int g = 1; g <= 9; ++g) {
             if (!Named(g)) continue;
-            for (int p = 0; p <= 7; ++p) DivideStatRecords(StatMeans[g][p], StatCounts[g][p], StatMeans[g][p]);
+            for (int p = 0; p <= 7; ++p) CellMeansStatRecord(StatMeans[g][p], StatCounts[g][p], StatMeans[g][p]);
         }
     }
 
@@ -226,17 +226,13 @@ private:
         walks.WalkPresent({TRunBar::MEA, true, true}, Selector(),
                           [](std::size_t, const TCountedInterview& c, const TPresentFields& x) {
                               ForEachEnteredGroup(c, [&x](int g, int p) {
-                                  AccumulateSquaredDeviations(StatDeviations[g][p], StatMeans[g][p], x);
+                                  AccumulateSquaredDeviations(StatDeviations[g][p], StatMeans[g][p], StatCounts[g][p], x);
                               });
                           });
         for (int g = 1; g <= 9; ++g) {
             if (!Named(g)) continue;
-            for (int p = 1; p <= 7; ++p) {
-                TStatRecord& deviations = StatDeviations[g][p];
-                SubtractConstantStatRecord(StatCounts[g][p], 1.0, *divisor);
-                DivideStatRecords(deviations, *divisor, deviations);
-                SqrtStatRecord(deviations, deviations);
-            }
+            for (int p = 1; p <= 7; ++p)
+                CellDeviationsStatRecord(StatDeviations[g][p], StatCounts[g][p], StatDeviations[g][p]);
         }
     }
 
@@ -264,13 +260,16 @@ private:
         // The reference variable's mean in each cell, as the walks of the
         // single variables take it.
         const std::size_t n = lanes.size();
-        std::vector<double> laneMeans(TPrintedCells::CellCount * n, MissingValueD);
+        std::vector<double> laneMeans(TPrintedCells::CellCount * n, 0.0);
+        std::vector<unsigned char> laneHasMean(TPrintedCells::CellCount * n, 0);
         for (int g = 1; g <= 9; ++g) {
             if (!Named(g)) continue;
             for (int p = 1; p <= 7; ++p)
-                for (std::size_t b = 0; b < n; ++b)
-                    laneMeans[TPrintedCells::CellOf(g, p) * n + b] =
-                        ValueOf(StatMeans[g][p], references[lanes[b]].Variable);
+                for (std::size_t b = 0; b < n; ++b) {
+                    const std::size_t at = TPrintedCells::CellOf(g, p) * n + b;
+                    laneMeans[at] = ValueOf(StatMeans[g][p], references[lanes[b]].Variable);
+                    laneHasMean[at] = CellHasMean(ValueOf(StatCounts[g][p], references[lanes[b]].Variable)) ? 1 : 0;
+                }
         }
 
         const TWalkDisplay display{TRunBar::DEV, false, false};
@@ -291,9 +290,8 @@ private:
                 bool anyLane = false;
                 for (std::size_t b = 0; b < n; ++b) {
                     const double reference = ReferenceValue(i, lanes[b]);
-                    const double mean = laneMeans[cell * n + b];
-                    active[b] = !IsMissing(reference) && !IsMissing(mean);
-                    deltas[b] = active[b] ? reference - mean : 0.0;
+                    active[b] = !IsMissing(reference) && laneHasMean[cell * n + b] != 0;
+                    deltas[b] = active[b] ? reference - laneMeans[cell * n + b] : 0.0;
                     anyLane = anyLane || active[b];
                 }
                 if (anyLane)
@@ -313,7 +311,7 @@ private:
             for (int p = 1; p <= 7; ++p) {
                 const std::size_t cell = TPrintedCells::CellOf(g, p);
                 const double sd = ReferenceVariableDeviations[g][p];
-                const bool none = !CellEntered(g, p) || IsMissing(sd) || sd == 0.0;
+                const bool none = !ReferenceHasDeviation(g, p);
                 const double* deviations = reinterpret_cast<const double*>(&StatDeviations[g][p]);
                 cells.ForEachSlot(cell, [&](std::size_t slot, std::uint32_t place) {
                     if (none) {
@@ -338,10 +336,12 @@ private:
         unfinished = NoReference;
         const Bounded<Bounded<double, 1, 7>, 1, 9> means = ReferenceVariableMeans;
         const Bounded<Bounded<double, 1, 7>, 1, 9> deviations = ReferenceVariableDeviations;
+        const Bounded<Bounded<double, 1, 7>, 1, 9> counts = referenceCounts;
         TakeReferenceStatistics(references[r].Variable);
         Collect(r);
         ReferenceVariableMeans = means;
         ReferenceVariableDeviations = deviations;
+        referenceCounts = counts;
     }
 
     void TakeReferenceStatistics(TStatVariable v)
@@ -351,8 +351,17 @@ private:
             for (int p = 1; p <= 7; ++p) {
                 ReferenceVariableMeans[g][p] = ValueOf(StatMeans[g][p], v);
                 ReferenceVariableDeviations[g][p] = ValueOf(StatDeviations[g][p], v);
+                referenceCounts[g][p] = ValueOf(StatCounts[g][p], v);
             }
         }
+    }
+
+    // The reference variable's mean and deviation in a cell are figures by
+    // its count there; a deviation of 0 gives no correlation either.
+    bool ReferenceHasMean(int g, int p) const { return CellHasMean(referenceCounts[g][p]); }
+    bool ReferenceHasDeviation(int g, int p) const
+    {
+        return CellEntered(g, p) && CellHasDeviation(referenceCounts[g][p]) && ReferenceVariableDeviations[g][p] != 0.0;
     }
 
     double ReferenceValue(std::size_t interview, std::size_t r) const
@@ -375,8 +384,9 @@ private:
             [this, r](std::size_t i, const TCountedInterview& c, const TPresentFields& x) {
                 const double reference = ReferenceValue(i, r);
                 ForEachEnteredGroup(c, [&](int g, int p) {
-                    if (!Named(g) || IsMissing(ReferenceVariableMeans[g][p])) return;
-                    AccumulateProducts(StatDerived[g][p], StatMeans[g][p], x, reference - ReferenceVariableMeans[g][p]);
+                    if (!Named(g) || !ReferenceHasMean(g, p)) return;
+                    AccumulateProducts(StatDerived[g][p], StatMeans[g][p], StatCounts[g][p], x,
+                                       reference - ReferenceVariableMeans[g][p]);
                 });
             },
             [this, r](std::size_t i, const TCountedInterview&) { return !IsMissing(ReferenceValue(i, r)); });
@@ -386,7 +396,7 @@ private:
             for (int p = 1; p <= 7; ++p) {
                 TStatRecord& derived = StatDerived[g][p];
                 const double sd = ReferenceVariableDeviations[g][p];
-                if (!CellEntered(g, p) || IsMissing(sd) || sd == 0.0) {
+                if (!ReferenceHasDeviation(g, p)) {
                     // Without the reference variable's deviation no element
                     // of the cell has a correlation.
                     SetStatRecordMissing(derived);

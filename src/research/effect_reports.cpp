@@ -1,5 +1,6 @@
 #include "research/effect_reports.h"
 
+#include <cmath>
 #include <vector>
 
 #include "casedata/catalogue/catalogue.h"
@@ -18,68 +19,98 @@ TStatSample GroupSample(int group, int timePoint)
     return {StatCounts[group][timePoint], StatMeans[group][timePoint], StatDeviations[group][timePoint]};
 }
 
-TSampleComparison::TSampleComparison() : w1(std::make_unique<TStatRecord>()), w2(std::make_unique<TStatRecord>()) {}
-TSampleComparison::~TSampleComparison() = default;
-
 namespace {
 
 // The interviews a sample holds (the count record's first element counts
 // every interview added).
 double InterviewsOf(const TStatSample& s) { return s.Count.Anam_Items[0][0][0]; }
 
-} // namespace
-
-bool TSampleComparison::Skip(const TStatSample& a, const TStatSample& b, double fewest, TStatRecord& r)
+// The comparison of every element of the active part: f(nA, mA, sA, nB, mB,
+// sB, value) gives whether the element has a figure, and the figure.
+template <class F>
+void CompareElements(const TStatSample& a, const TStatSample& b, TStatRecord& r, TStatRecord& has, F&& f)
 {
-    // With fewer interviews every element of the result is missing: without
-    // an interview no mean, with one no deviation.
-    if (InterviewsOf(a) >= fewest && InterviewsOf(b) >= fewest) return false;
-    SetStatRecordMissing(r);
+    ForEachActiveRun(
+        [&f](int n, const double* na, const double* ma, const double* sa, const double* nb, const double* mb,
+             const double* sb, double* pr, double* ph) {
+            for (int i = 0; i < n; ++i) {
+                double value = 0.0;
+                const bool figure = f(na[i], ma[i], sa[i], nb[i], mb[i], sb[i], value);
+                pr[i] = figure ? value : MissingValueD;
+                ph[i] = figure ? 1.0 : 0.0;
+            }
+        },
+        a.Count, a.Mean, a.Deviation, b.Count, b.Mean, b.Deviation, r, has);
+}
+
+bool DifferenceOf(double na, double ma, double nb, double mb, double& value)
+{
+    if (!CellHasMean(na) || !CellHasMean(nb)) return false;
+    value = ma - mb;
     return true;
 }
 
-void TSampleComparison::Difference(const TStatSample& a, const TStatSample& b, TStatRecord& r)
+bool EffectSizeOf(double na, double ma, double sa, double nb, double mb, double sb, double& value)
 {
-    if (Skip(a, b, 1, r)) return;
-    SubtractStatRecords(a.Mean, b.Mean, r);
-}
-
-void TSampleComparison::EffectSize(const TStatSample& a, const TStatSample& b, TStatRecord& r)
-{
-    if (Skip(a, b, 2, r)) return;
-    TStatRecord& x = *w1;
-    TStatRecord& y = *w2;
-    // (nA - 1) sA sA + (nB - 1) sB sB
-    SubtractConstantStatRecord(a.Count, 1.0, x);
-    MultiplyStatRecords(x, a.Deviation, x);
-    MultiplyStatRecords(x, a.Deviation, x);
-    SubtractConstantStatRecord(b.Count, 1.0, y);
-    MultiplyStatRecords(y, b.Deviation, y);
-    MultiplyStatRecords(y, b.Deviation, y);
-    AddStatRecords(x, y, x);
-    // / (nA + nB - 2), the root: sp
-    AddStatRecords(a.Count, b.Count, y);
-    SubtractConstantStatRecord(y, 2.0, y);
-    DivideStatRecords(x, y, x);
-    SqrtStatRecord(x, x);
+    if (!CellHasMean(na) || !CellHasMean(nb) || !CellHasDeviation(na) || !CellHasDeviation(nb)) return false;
+    // (nA - 1) sA sA + (nB - 1) sB sB, / (nA + nB - 2), the root: sp
+    double pooled = (na - 1.0) * sa * sa + (nb - 1.0) * sb * sb;
+    const double df = na + nb - 2.0;
+    if (df == 0.0) return false;
+    pooled = pooled / df;
+    if (pooled < 0.0) return false;
+    const double sp = std::sqrt(pooled);
     // (mA - mB) / sp
-    SubtractStatRecords(a.Mean, b.Mean, y);
-    DivideStatRecords(y, x, r);
+    if (sp == 0.0) return false;
+    value = (ma - mb) / sp;
+    return true;
 }
 
-void TSampleComparison::Level(const TStatSample& a, const TStatSample& b, TStatRecord& r)
+bool LevelOf(double na, double ma, double sa, double nb, double mb, double sb, double& value)
 {
-    if (Skip(a, b, 2, r)) return;
-    EffectSize(a, b, r);
-    TStatRecord& x = *w1;
-    TStatRecord& y = *w2;
+    double d = 0.0;
+    if (!EffectSizeOf(na, ma, sa, nb, mb, sb, d)) return false;
     // t = d sqrt(nA nB / (nA + nB))
-    MultiplyStatRecords(a.Count, b.Count, x);
-    AddStatRecords(a.Count, b.Count, y);
-    DivideStatRecords(x, y, x);
-    SqrtStatRecord(x, x);
-    MultiplyStatRecords(r, x, x);
-    TwoSampleLevelsStatRecord(x, a.Count, b.Count, r);
+    const double sum = na + nb;
+    if (sum == 0.0) return false;
+    const double quotient = na * nb / sum;
+    if (quotient < 0.0) return false;
+    const double t = d * std::sqrt(quotient);
+    value = static_cast<double>(TTestSignificanceLevelOfFigure(TruncatedDegreesOfFreedom(na + nb - 2.0), t));
+    return true;
+}
+
+} // namespace
+
+bool TSampleComparison::Skip(const TStatSample& a, const TStatSample& b, double fewest, TStatRecord& r,
+                             TStatRecord& has)
+{
+    // With fewer interviews no element has a figure: without an interview
+    // no mean, with one no deviation.
+    if (InterviewsOf(a) >= fewest && InterviewsOf(b) >= fewest) return false;
+    SetStatRecordMissing(r);
+    ClearStatRecord(has);
+    return true;
+}
+
+void TSampleComparison::Difference(const TStatSample& a, const TStatSample& b, TStatRecord& r, TStatRecord& has)
+{
+    if (Skip(a, b, 1, r, has)) return;
+    CompareElements(a, b, r, has, [](double na, double ma, double, double nb, double mb, double, double& value) {
+        return DifferenceOf(na, ma, nb, mb, value);
+    });
+}
+
+void TSampleComparison::EffectSize(const TStatSample& a, const TStatSample& b, TStatRecord& r, TStatRecord& has)
+{
+    if (Skip(a, b, 2, r, has)) return;
+    CompareElements(a, b, r, has, &EffectSizeOf);
+}
+
+void TSampleComparison::Level(const TStatSample& a, const TStatSample& b, TStatRecord& r, TStatRecord& has)
+{
+    if (Skip(a, b, 2, r, has)) return;
+    CompareElements(a, b, r, has, &LevelOf);
 }
 
 std::string EffectDocumentName(const std::string& baseName)
@@ -151,7 +182,10 @@ std::vector<int> IndexesOf(const TColumns& columns)
 void SetDerivedMissing()
 {
     for (int k = 1; k <= StatisticsGroupCount; ++k)
-        for (int ez = 0; ez <= 8; ++ez) SetStatRecordMissing(StatDerived[k][ez]);
+        for (int ez = 0; ez <= 8; ++ez) {
+            SetStatRecordMissing(StatDerived[k][ez]);
+            ClearStatRecord(StatScratch[k][ez]);
+        }
 }
 
 class TEffectDocuments {
@@ -167,10 +201,11 @@ public:
             const char* Base;
             const char* Title;
             const TStatTable& Table;
+            TFigureKind Kind;
         } groupDocuments[] = {
-            {"ZV_Effekte_Mittelwerte", "ZELVARION Mittelwerte vom ", StatMeans.get()},
-            {"ZV_Effekte_Streuungen", "ZELVARION Streuungen vom ", StatDeviations.get()},
-            {"ZV_Effekte_NNN", "ZELVARION Häufigkeiten vom ", StatCounts.get()},
+            {"ZV_Effekte_Mittelwerte", "ZELVARION Mittelwerte vom ", StatMeans.get(), TFigureKind::Mean},
+            {"ZV_Effekte_Streuungen", "ZELVARION Streuungen vom ", StatDeviations.get(), TFigureKind::Deviation},
+            {"ZV_Effekte_NNN", "ZELVARION Häufigkeiten vom ", StatCounts.get(), TFigureKind::Count},
         };
         for (const auto& doc : groupDocuments) {
             Begin(doc.Title);
@@ -180,7 +215,7 @@ public:
             GroupList(groups);
             Line("");
             Line(Header(" EZ $ Variable", groups, false));
-            AppendStatisticsRows(text, doc.Table, groupIndexes);
+            AppendStatisticsRows(text, doc.Table, groupIndexes, {doc.Kind, &StatCounts.get()});
             if (!Save(doc.Base)) return false;
         }
 
@@ -200,9 +235,10 @@ public:
         for (const TColumn& c : cross) {
             const TGroupPair& pair = CrossSectionalPairs[c.Index - 1];
             for (int ez = 0; ez <= 8; ++ez)
-                compare.Difference(GroupSample(pair.First, ez), GroupSample(pair.Second, ez), StatDerived[c.Index][ez]);
+                TSampleComparison::Difference(GroupSample(pair.First, ez), GroupSample(pair.Second, ez),
+                                              StatDerived[c.Index][ez], StatScratch[c.Index][ez]);
         }
-        AppendStatisticsRows(text, StatDerived.get(), IndexesOf(cross));
+        AppendDerivedRows(text, IndexesOf(cross));
         if (!Save("ZV_Effekte_Querschnitt_Differenzen")) return false;
 
         SetDerivedMissing();
@@ -216,9 +252,10 @@ public:
         for (const TColumn& c : cross) {
             const TGroupPair& pair = CrossSectionalPairs[c.Index - 1];
             for (int ez = 0; ez <= 8; ++ez)
-                compare.Level(GroupSample(pair.First, ez), GroupSample(pair.Second, ez), StatDerived[c.Index][ez]);
+                TSampleComparison::Level(GroupSample(pair.First, ez), GroupSample(pair.Second, ez),
+                                         StatDerived[c.Index][ez], StatScratch[c.Index][ez]);
         }
-        AppendStatisticsRows(text, StatDerived.get(), IndexesOf(cross));
+        AppendDerivedRows(text, IndexesOf(cross));
         if (!Save("ZV_Effekte_Querschnitt_Signifikanz")) return false;
 
         // 8 to 10.
@@ -257,7 +294,12 @@ public:
 
 private:
     std::string text;
-    TSampleComparison compare;
+
+    // The comparisons of StatDerived, by their states in StatScratch.
+    static void AppendDerivedRows(std::string& out, const std::vector<int>& columns)
+    {
+        AppendStatisticsRows(out, StatDerived.get(), columns, {TFigureKind::Flagged, &StatScratch.get()});
+    }
 
     void Line(const std::string& line) { AppendLine(text, line); }
 
@@ -317,13 +359,14 @@ private:
                 AppendLine(*doc, titleRow);
             }
             for (const TColumn& g : groups)
-                compare.Difference(GroupSample(g.Index, comparison.Later), GroupSample(g.Index, comparison.Earlier),
-                                   StatDerived[g.Index][1]);
-            AppendStatisticsRows(differences, StatDerived.get(), indexes);
+                TSampleComparison::Difference(GroupSample(g.Index, comparison.Later),
+                                              GroupSample(g.Index, comparison.Earlier), StatDerived[g.Index][1],
+                                              StatScratch[g.Index][1]);
+            AppendDerivedRows(differences, indexes);
             for (const TColumn& g : groups)
-                compare.Level(GroupSample(g.Index, comparison.Later), GroupSample(g.Index, comparison.Earlier),
-                              StatDerived[g.Index][1]);
-            AppendStatisticsRows(levels, StatDerived.get(), indexes);
+                TSampleComparison::Level(GroupSample(g.Index, comparison.Later), GroupSample(g.Index, comparison.Earlier),
+                                         StatDerived[g.Index][1], StatScratch[g.Index][1]);
+            AppendDerivedRows(levels, indexes);
         }
         LongitudinalModeFlag = false;
         text.swap(differences);
@@ -333,15 +376,16 @@ private:
     }
 
     void TreatmentControlTable(const TColumns& columns,
-                               void (TSampleComparison::*op)(const TStatSample&, const TStatSample&, TStatRecord&))
+                               void (*op)(const TStatSample&, const TStatSample&, TStatRecord&, TStatRecord&))
     {
         Line(Header("EZ $ Kriterium ", columns, true));
         for (const TColumn& c : columns) {
             const TGroupPair& pair = TreatmentControlPairs[c.Index - 1];
             for (int ez = 0; ez <= 8; ++ez)
-                (compare.*op)(GroupSample(pair.First, ez), GroupSample(pair.Second, ez), StatDerived[c.Index][ez]);
+                op(GroupSample(pair.First, ez), GroupSample(pair.Second, ez), StatDerived[c.Index][ez],
+                   StatScratch[c.Index][ez]);
         }
-        AppendStatisticsRows(text, StatDerived.get(), IndexesOf(columns));
+        AppendDerivedRows(text, IndexesOf(columns));
     }
 };
 
@@ -349,7 +393,6 @@ private:
 
 bool WriteEffectReports()
 {
-    // The working records of the comparisons are allocated once per writing.
     const auto documents = std::make_unique<TEffectDocuments>();
     const bool written = documents->Write();
     LongitudinalModeFlag = false;

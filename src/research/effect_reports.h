@@ -6,11 +6,11 @@
 //
 // Each document is built whole in memory and then written at once;
 // the comparison values of a family go into StatDerived just before its
-// document is built.  The columns are passed to the row writer, so the
+// document is built, and their states (TSampleComparison) into StatScratch
+// beside them.  The columns are passed to the row writer, so the
 // statistics-group tables keep their catalogue values throughout.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "casedata/catalogue/statistics_tables.h"
@@ -24,29 +24,25 @@ struct TStatSample {
 };
 TStatSample GroupSample(int group, int timePoint);
 
-// The comparisons of two samples A and B, element by element through the
-// record operations; an element is missing as soon as an input is missing
-// or a divisor is 0.
+// The comparisons of two samples A and B, element by element.  The means
+// and deviations of the samples are figures by their counts (the cell rules
+// of stat_arithmetic.h), and so is every comparison made of them: each
+// writes its figure into r and its state into `has`, 1 where the comparison
+// has a figure and 0 where it has none (a sample without a mean or a
+// deviation there, or a divisor 0); r holds 56789 where it has none.
 class TSampleComparison {
 public:
-    TSampleComparison();
-    ~TSampleComparison();
-    TSampleComparison(const TSampleComparison&) = delete;
-    TSampleComparison& operator=(const TSampleComparison&) = delete;
-
     // mA - mB.
-    void Difference(const TStatSample& a, const TStatSample& b, TStatRecord& r);
+    static void Difference(const TStatSample& a, const TStatSample& b, TStatRecord& r, TStatRecord& has);
     // Cohen's d: (mA - mB) / sp, sp = sqrt(((nA - 1) sA^2 + (nB - 1) sB^2) / (nA + nB - 2)).
-    void EffectSize(const TStatSample& a, const TStatSample& b, TStatRecord& r);
+    static void EffectSize(const TStatSample& a, const TStatSample& b, TStatRecord& r, TStatRecord& has);
     // The signed level of t = d * sqrt(nA nB / (nA + nB)) with nA + nB - 2
     // degrees of freedom.
-    void Level(const TStatSample& a, const TStatSample& b, TStatRecord& r);
+    static void Level(const TStatSample& a, const TStatSample& b, TStatRecord& r, TStatRecord& has);
 
 private:
-    // True, with r missing, when a sample has fewer interviews than that.
-    static bool Skip(const TStatSample& a, const TStatSample& b, double fewest, TStatRecord& r);
-
-    std::unique_ptr<TStatRecord> w1, w2;
+    // True, with nothing in r, when a sample has fewer interviews than that.
+    static bool Skip(const TStatSample& a, const TStatSample& b, double fewest, TStatRecord& r, TStatRecord& has);
 };
 
 // The file name of a document: the base name, "_kurz" with "Kurzform"

@@ -1,6 +1,6 @@
 #include "research/effect_run.h"
 
-#include <memory>
+#include <string_view>
 
 #include "casedata/casefile/case_service.h"
 #include "casedata/catalogue/label_tables.h"
@@ -25,17 +25,23 @@ bool Named(int g) { return !StatisticsGroupNames[g].empty(); }
 
 std::uint32_t EffectGroupsOf(const Befragung& r)
 {
-    const Befragung& first = Interviews[0].Loaded ? Interviews[0] : r;
-    std::uint32_t groups = GroupBit(1);
+    // The first interview's slot; when it holds none it is empty: no
+    // delict, no sex and the age 0.
+    const Befragung& slot0 = Interviews[0];
+    const bool loaded = slot0.Loaded;
+    const std::string_view firstDelict = loaded ? std::string_view(slot0.Delict) : std::string_view();
+    const std::string_view firstSex = loaded ? std::string_view(slot0.ClientSex) : std::string_view();
+    const Word firstAge = loaded ? slot0.AgeYears : Word{0};
+    std::uint32_t groups = firstDelict != "n" ? GroupBit(1) : 0;
     const auto add = [&groups](int g, bool member) {
         if (member) groups |= GroupBit(g);
     };
     if (IsTreatmentCase(r)) {
         add(2, true);
-        add(3, first.ClientSex == "m");
-        add(4, first.ClientSex == "w");
-        add(5, first.AgeYears >= 22);
-        add(6, first.AgeYears < 22);
+        add(3, firstSex == "m");
+        add(4, firstSex == "w");
+        add(5, firstAge >= 22);
+        add(6, firstAge < 22);
         add(7, r.Delict == "g");
         add(8, r.Delict == "s");
         add(9, r.Delict == "o");
@@ -49,8 +55,8 @@ std::uint32_t EffectGroupsOf(const Befragung& r)
         add(15, true);
         add(16, r.ClientSex == "m");
         add(17, r.ClientSex == "w");
-        add(18, first.AgeYears >= 22);
-        add(19, first.AgeYears < 22);
+        add(18, firstAge >= 22);
+        add(19, firstAge < 22);
         add(20, r.Delict == "g");
         add(21, r.Delict == "s");
         add(22, r.Delict == "o");
@@ -100,27 +106,22 @@ bool RunEffectStatistics(std::int32_t fileCount)
     // 4.
     for (int g = 1; g <= StatisticsGroupCount; ++g) {
         if (!Named(g)) continue;
-        for (int ez = 0; ez <= 8; ++ez) DivideStatRecords(StatMeans[g][ez], StatCounts[g][ez], StatMeans[g][ez]);
+        for (int ez = 0; ez <= 8; ++ez) CellMeansStatRecord(StatMeans[g][ez], StatCounts[g][ez], StatMeans[g][ez]);
     }
 
     // 5.
     walks.WalkPresent({TRunBar::DEV, true, false}, select,
                       [&](std::size_t, const TCountedInterview& c, const TPresentFields& x) {
                           forEachGroup(c, [&x](int g, int ez) {
-                              AccumulateSquaredDeviations(StatDeviations[g][ez], StatMeans[g][ez], x);
+                              AccumulateSquaredDeviations(StatDeviations[g][ez], StatMeans[g][ez], StatCounts[g][ez], x);
                           });
                       });
 
     // 6.
-    const auto divisor = std::make_unique<TStatRecord>();
     for (int g = 1; g <= StatisticsGroupCount; ++g) {
         if (!Named(g)) continue;
-        for (int ez = 0; ez <= 8; ++ez) {
-            TStatRecord& deviations = StatDeviations[g][ez];
-            SubtractConstantStatRecord(StatCounts[g][ez], 1.0, *divisor);
-            DivideStatRecords(deviations, *divisor, deviations);
-            SqrtStatRecord(deviations, deviations);
-        }
+        for (int ez = 0; ez <= 8; ++ez)
+            CellDeviationsStatRecord(StatDeviations[g][ez], StatCounts[g][ez], StatDeviations[g][ez]);
     }
     return true;
 }

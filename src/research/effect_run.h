@@ -16,9 +16,12 @@
 struct Befragung;
 
 // The groups 1..22 of an interview read into its slot of Interviews (bit g
-// for group g).  Group 1 takes every interview; the treatment side's sex
-// and age groups and the control side's age groups read the client's first
-// interview (slot 0), or the interview itself when slot 0 holds none.
+// for group g).  Group 1 takes an interview when the client's first
+// interview (slot 0) names an offence (its delict is not "n"); the treatment
+// side's sex and age groups and the control side's age groups read the
+// first interview too.  Without it in the folder slot 0 is empty: no delict
+// (group 1), no sex (no sex group of the treatment side) and the age 0 (the
+// groups under 22).
 std::uint32_t EffectGroupsOf(const Befragung& interview);
 
 // The comparisons within a group between a later and an earlier time point.

@@ -90,15 +90,18 @@ protected:
     static std::vector<int> Of(int k) { return GroupsOf(EffectGroupsOf(Interviews[k])); }
 };
 
-// A woman in therapy whose first interview names no offence: every
-// interview's group 1, the treatment side, her sex and age groups and the
-// therapy forms her answers give.
+// A woman in therapy whose first interview names no offence: not group 1,
+// but the treatment side, her sex and age groups and the therapy forms her
+// answers give; with an offence in the first interview group 1 as well.
 TEST_F(EffectGroupsTest, ATreatmentInterviewEntersItsSideItsFirstInterviewsGroupsAndItsForms)
 {
     Slot(0, "e", "w", 40);
-    EXPECT_EQ(Of(0), (std::vector<int>{1, 2, 4, 5, 10}));
+    EXPECT_EQ(Of(0), (std::vector<int>{2, 4, 5, 10}));
     Slot(0, "e", "w", 21);
-    EXPECT_EQ(Of(0), (std::vector<int>{1, 2, 4, 6, 10}));
+    EXPECT_EQ(Of(0), (std::vector<int>{2, 4, 6, 10}));
+    Slot(0, "e", "w", 21, "g");
+    EXPECT_EQ(Of(0), (std::vector<int>{1, 2, 4, 6, 7, 10}));
+    Slot(0, "e", "w", 21, "n");
 
     // A later interview: its own offence letter, the first interview's sex
     // and age, VF02, its T03 and the previous interview's T03.
@@ -106,17 +109,19 @@ TEST_F(EffectGroupsTest, ATreatmentInterviewEntersItsSideItsFirstInterviewsGroup
     Befragung& later = Slot(1, "g", "m", 50, "s");
     later.Answers[TopicVF][2] = "3";
     later.Answers[TopicT][3] = "5";
-    EXPECT_EQ(Of(1), (std::vector<int>{1, 2, 4, 6, 8, 11, 12, 13, 14}));
+    EXPECT_EQ(Of(1), (std::vector<int>{2, 4, 6, 8, 11, 12, 13, 14}));
 
     // A termination is treatment because the client had a therapy; the
     // previous interview's T03 still names a form.
     Slot(2, "z", "w", 40);
-    EXPECT_EQ(Of(2), (std::vector<int>{1, 2, 4, 6, 14}));
+    EXPECT_EQ(Of(2), (std::vector<int>{2, 4, 6, 14}));
 }
 
 // Control cases: the sex groups by the interview's own sex, the age groups
-// by the first interview; a client without a first interview in the folder
-// is taken by its own sex and age.
+// by the first interview.  A client without a first interview in the
+// folder has an empty first-interview slot: no delict (group 1), no sex (no
+// sex group of the treatment side) and the age 0 (under 22), whatever its
+// own interview says.
 TEST_F(EffectGroupsTest, AControlInterviewAndAClientWithoutFirstInterview)
 {
     Slot(0, "k", "w", 30, "g");
@@ -124,8 +129,11 @@ TEST_F(EffectGroupsTest, AControlInterviewAndAClientWithoutFirstInterview)
     EXPECT_EQ(Of(1), (std::vector<int>{1, 15, 16, 18, 22}));
 
     ClearAllCaseData();
-    Slot(3, "e", "w", 19);
-    EXPECT_EQ(Of(3), (std::vector<int>{1, 2, 4, 6, 10}));
+    Slot(3, "e", "w", 40);
+    EXPECT_EQ(Of(3), (std::vector<int>{1, 2, 6, 10}));
+    ClearAllCaseData();
+    Slot(2, "k", "m", 40, "n");
+    EXPECT_EQ(Of(2), (std::vector<int>{1, 15, 16, 19}));
 }
 
 // The header of a document (up to its column header), its table lines with
@@ -161,11 +169,13 @@ protected:
         LongitudinalModeFlag = false;
     }
 
-    void Write(const std::string& name, std::vector<TItemAnswer> items = {}, const std::string& birth = "15.03.1980")
+    // Clients with an offence ("g"), so that every interview is in group 1.
+    void Write(const std::string& name, std::vector<TItemAnswer> items = {}, const std::string& birth = "15.03.1980",
+               const std::string& delict = "g")
     {
         TCaseSpec written;
         written.FileName = name;
-        written.Delict = "n";
+        written.Delict = delict;
         written.BirthDate = birth;
         written.Items = std::move(items);
         WriteCase(written);
@@ -258,6 +268,33 @@ TEST_F(EffectRunTest, CountsMeansAndDeviationsPerGroupAndTimePoint)
     EXPECT_EQ(CellsOf(IncomeLine("ZV_Effekte_Streuungen", " 3"))[4], "0");   // TG m has no value
 }
 
+// A man of 40 and a woman of 40 whose first interviews are not in the
+// folder, both without offence in their own interviews: their first-interview
+// slot is empty, so both count in "all", the man in no sex group of the
+// treatment side, both in the groups under 22.
+TEST_F(EffectRunTest, ClientsWithoutTheirFirstInterviewCountByTheEmptySlot)
+{
+    Edition(false);
+    Write("0005m1ebp.ani", {Income(1000)}, "15.03.1980", "n");
+    Write("0006w1kbp.ani", {Income(3000)}, "15.03.1980", "n");
+    ASSERT_TRUE(Run());
+    const auto total = [](int g) {
+        double n = 0;
+        for (int ez = 0; ez <= 8; ++ez) n += Count(g, ez);
+        return n;
+    };
+    EXPECT_EQ(total(1), 2);
+    EXPECT_EQ(total(2), 1);
+    EXPECT_EQ(total(3), 0);
+    EXPECT_EQ(total(4), 0);
+    EXPECT_EQ(total(5), 0);
+    EXPECT_EQ(total(6), 1);
+    EXPECT_EQ(total(15), 1);
+    EXPECT_EQ(total(17), 1);   // the control side's sex is the interview's own
+    EXPECT_EQ(total(18), 0);
+    EXPECT_EQ(total(19), 1);
+}
+
 // Two interviews in all: the difference, but no level and no d.
 TEST_F(EffectRunTest, TwoInterviewsGiveTheDifferenceButNoLevelAndNoEffectSize)
 {
@@ -274,9 +311,11 @@ TEST_F(EffectRunTest, TwoInterviewsGiveTheDifferenceButNoLevelAndNoEffectSize)
 TEST_F(EffectRunTest, TheComparisonsOfTwoSamples)
 {
     InitCatalogue();
-    for (int g : {1, 2})
-        for (TStatTable* table : {&StatCounts.get(), &StatMeans.get(), &StatDeviations.get()})
-            SetStatRecordMissing((*table)[g][0]);
+    for (int g : {1, 2}) {
+        ClearStatRecord(StatCounts[g][0]);
+        for (TStatTable* table : {&StatMeans.get(), &StatDeviations.get()}) SetStatRecordMissing((*table)[g][0]);
+        StatCounts[g][0].Anam_Items[0][0][0] = 12;   // the interviews of the sample
+    }
     const TStatVariable v = TopicVariable(&TStatRecord::Anam_RDQ, 1);
     const auto set = [&](int g, double n, double m, double s) {
         ValueOf(StatCounts[g][0], v) = n;
@@ -285,22 +324,40 @@ TEST_F(EffectRunTest, TheComparisonsOfTwoSamples)
     };
     set(1, 12, 10, 2);
     set(2, 10, 12, 3);
-    TSampleComparison compare;
     const auto r = std::make_unique<TStatRecord>();
+    const auto has = std::make_unique<TStatRecord>();
     const double sp = std::sqrt((11 * 4.0 + 9 * 9.0) / 20.0);
-    compare.Difference(GroupSample(1, 0), GroupSample(2, 0), *r);
+    TSampleComparison::Difference(GroupSample(1, 0), GroupSample(2, 0), *r, *has);
     EXPECT_EQ(ValueOf(*r, v), -2);
-    compare.EffectSize(GroupSample(1, 0), GroupSample(2, 0), *r);
+    TSampleComparison::EffectSize(GroupSample(1, 0), GroupSample(2, 0), *r, *has);
     EXPECT_DOUBLE_EQ(ValueOf(*r, v), -2 / sp);
-    compare.Level(GroupSample(1, 0), GroupSample(2, 0), *r);
+    TSampleComparison::Level(GroupSample(1, 0), GroupSample(2, 0), *r, *has);
     const double t = -2 / sp * std::sqrt(120.0 / 22.0);
     EXPECT_EQ(ValueOf(*r, v), TTestSignificanceLevel(20, t));
     EXPECT_LT(ValueOf(*r, v), 0);
-    // Missing where an input is missing; the element next to it stays missing.
+    EXPECT_EQ(ValueOf(*has, v), 1);
+    // No figure where a sample's count gives no mean; the element next to
+    // it has none.
     EXPECT_TRUE(IsMissing(ValueOf(*r, TopicVariable(&TStatRecord::Anam_RDQ, 2))));
-    set(2, 10, 12, MissingValueD);
-    compare.Level(GroupSample(1, 0), GroupSample(2, 0), *r);
+    EXPECT_EQ(ValueOf(*has, TopicVariable(&TStatRecord::Anam_RDQ, 2)), 0);
+    // One value in a sample: a difference but no deviation, so no level.
+    set(2, 1, 12, MissingValueD);
+    TSampleComparison::Difference(GroupSample(1, 0), GroupSample(2, 0), *r, *has);
+    EXPECT_EQ(ValueOf(*r, v), -2);
+    TSampleComparison::Level(GroupSample(1, 0), GroupSample(2, 0), *r, *has);
     EXPECT_TRUE(IsMissing(ValueOf(*r, v)));
+    EXPECT_EQ(ValueOf(*has, v), 0);
+    // Means and deviations of 56789 are figures, and so is what is made of
+    // them: a difference of 56789 is one too.
+    set(1, 12, 56789, 56789);
+    set(2, 10, 0, 3);
+    TSampleComparison::Difference(GroupSample(1, 0), GroupSample(2, 0), *r, *has);
+    EXPECT_EQ(ValueOf(*r, v), 56789);
+    EXPECT_EQ(ValueOf(*has, v), 1);
+    TSampleComparison::EffectSize(GroupSample(1, 0), GroupSample(2, 0), *r, *has);
+    const double spLarge = std::sqrt((11 * 56789.0 * 56789.0 + 9 * 9.0) / 20.0);
+    EXPECT_DOUBLE_EQ(ValueOf(*r, v), 56789 / spLarge);
+    EXPECT_EQ(ValueOf(*has, v), 1);
 }
 
 // The ten documents of a small folder, with their names and columns.

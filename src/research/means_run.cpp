@@ -125,30 +125,26 @@ void RunNormStatistics(std::int32_t total)
             for (int g = 1; g <= ComparisonGroupCount; ++g) {
                 if (ComparisonGroupNames[g].empty()) continue;
                 for (int t = 0; t <= ReferenceTimePointCount; ++t)
-                    DivideStatRecords(StatMeans[g][t], StatCounts[g][t], StatMeans[g][t]);
+                    CellMeansStatRecord(StatMeans[g][t], StatCounts[g][t], StatMeans[g][t]);
             }
         }
 
-        const auto scratch = std::make_unique<TStatRecord>();
         const std::int32_t secondFiles =
             walks.WalkPresent({TRunBar::DEV}, select,
                               [](std::size_t, const TCountedInterview& c, const TPresentFields& x) {
                                   for (int g = 1; g <= ComparisonGroupCount; ++g) {
                                       if (!InGroup(c.Groups, g)) continue;
                                       AccumulateSquaredDeviations(StatDeviations[g][c.TimePoint],
-                                                                  StatMeans[g][c.TimePoint], x);
+                                                                  StatMeans[g][c.TimePoint],
+                                                                  StatCounts[g][c.TimePoint], x);
                                   }
                               });
 
         if (secondFiles > 0) {
             for (int g = 1; g <= ComparisonGroupCount; ++g) {
                 if (ComparisonGroupNames[g].empty()) continue;
-                for (int t = 1; t <= ReferenceTimePointCount; ++t) {
-                    TStatRecord& deviations = StatDeviations[g][t];
-                    SubtractConstantStatRecord(StatCounts[g][t], 1.0, *scratch);
-                    DivideStatRecords(deviations, *scratch, deviations);
-                    SqrtStatRecord(deviations, deviations);
-                }
+                for (int t = 1; t <= ReferenceTimePointCount; ++t)
+                    CellDeviationsStatRecord(StatDeviations[g][t], StatCounts[g][t], StatDeviations[g][t]);
             }
             const bool written =
                 WriteMeansCsv() && (!GroupstatModel()["ZV_Code"].Checked || WriteNormTableSource());

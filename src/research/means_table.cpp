@@ -8,6 +8,7 @@
 #include "casedata/catalogue/test_catalogue.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/open_case.h"
+#include "groupstats/stat_arithmetic.h"
 #include "research/stat_variables.h"
 #include "research/statistics_files.h"
 
@@ -23,7 +24,8 @@ std::vector<int> NamedGroups()
     return groups;
 }
 
-std::string MeanText(double v) { return IsMissing(v) ? "x" : FormatNumber(3, v); }
+// A mean or deviation, "x" where the cell's count gives it none.
+std::string FigureText(TFigureKind kind, double v, double n) { return FigureHasValue(kind, n) ? FormatNumber(3, v) : "x"; }
 
 class TMeansTable {
 public:
@@ -128,11 +130,11 @@ private:
             for (int g : groups) {
                 const double n = ValueOf(StatCounts[g][t], v);
                 if (n > 9) {
-                    text += MeanText(ValueOf(StatMeans[g][t], v));
+                    text += FigureText(TFigureKind::Mean, ValueOf(StatMeans[g][t], v), n);
                     text += " ; ";
-                    text += MeanText(ValueOf(StatDeviations[g][t], v));
+                    text += FigureText(TFigureKind::Deviation, ValueOf(StatDeviations[g][t], v), n);
                     text += " ; ";
-                    text += IsMissing(n) ? "x" : FormatNumber(0, n);
+                    text += FormatNumber(0, n);
                     text += " ; ";
                 } else {
                     text += "x ; x ; 0 ; ";

@@ -184,7 +184,6 @@ namespace {
 struct TPairingFile {
     std::string Name;
     std::string Prefix;        // client number and sex letter
-    std::string Sex;           // the sex letter of the name
     bool Starts = false;       // interview 0 of a treatment client
     bool Control = false;      // therapy form "k"
     std::optional<TPairingKey> Key;
@@ -207,10 +206,14 @@ const TPairingKey& KeyOf(TPairingFile& file)
     return *file.Key;
 }
 
+// The name, the age and " m" or " w" as the key gives them: the 1000 of a
+// woman taken off again; every other sex (also "d") shows as " m", as the
+// pairing does not tell it from "m".
 std::string PairSide(TPairingFile& file)
 {
-    const std::int32_t age = KeyOf(file)[0] - (file.Sex == "w" ? 1000 : 0);
-    return file.Name + ": " + std::to_string(age) + " " + file.Sex;
+    const std::int32_t key = KeyOf(file)[0];
+    const bool woman = key >= 1000;
+    return file.Name + ": " + std::to_string(woman ? key - 1000 : key) + (woman ? " w" : " m");
 }
 
 } // namespace
@@ -238,7 +241,6 @@ bool RunPairedMatching(std::int32_t fileCount)
         f.Name = path.filename().string();
         ParseCaseFileName(f.Name);
         f.Prefix = CurrentClientNumber + CurrentClientSex;
-        f.Sex = CurrentClientSex;
         f.Control = CurrentTherapyForm == "k";
         f.Starts = CurrentInterviewNumber == 0 && !f.Control;
         files.push_back(std::move(f));

@@ -277,10 +277,11 @@ TEST_F(PairedMatchingTest, TheDocumentAndTheListHaveTheirLines)
     TickOnly({4});
     ASSERT_TRUE(RunPairedMatching(5));
     const std::string criteria = "Kriterien: Alter und Geschlecht / Wohnform";
-    // Each client with its own sex letter; the age without the 1000 of "w".
+    // " w" for a woman, " m" for every other sex ("d" too), as the key gives
+    // it; the age without the 1000 of "w".
     EXPECT_EQ(folder.ReadFile("Statistiken/ZV_Paired_Matching.doc"),
               "ZELVARION Paired Matching vom 07.03.2026:\r\n\r\n" + criteria + "\r\n\r\nTG - KG\r\n"
-              "0001d0ebp.ani: 30 d - 0003m0kbp.ani: 25 m / \r\n"
+              "0001d0ebp.ani: 30 m - 0003m0kbp.ani: 25 m / \r\n"
               "0002w0ebp.ani: 40 w - 0004w2kbp.ani: 35 w / \r\n"
               "\r\n2 Paare gefunden.\r\n");
     EXPECT_EQ(ListFile(), "ZELVARION Paired-Matching-Liste vom 07.03.2026:\r\n\r\n" + criteria +

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "groupstats/stat_arithmetic.h"
 #include "groupstats/stat_record.h"
 
 namespace {
@@ -63,10 +64,7 @@ void CountPresent(TStatRecord& count, const TPresentFields& x)
 void AccumulatePresent(TStatRecord& sum, const TPresentFields& x)
 {
     double* s = Elements(sum);
-    for (std::size_t i = 0; i < x.Size(); ++i) {
-        double& at = s[x.Place(i)];
-        at = Present(at) ? at + x.Value(i) : x.Value(i);
-    }
+    for (std::size_t i = 0; i < x.Size(); ++i) s[x.Place(i)] += x.Value(i);
 }
 
 void CountAndAccumulatePresent(TStatRecord& count, TStatRecord& sum, const TPresentFields& x)
@@ -77,39 +75,33 @@ void CountAndAccumulatePresent(TStatRecord& count, TStatRecord& sum, const TPres
     for (std::size_t i = 0; i < x.Size(); ++i) {
         const std::uint32_t place = x.Place(i);
         c[place] += 1.0;
-        double& at = s[place];
-        at = Present(at) ? at + x.Value(i) : x.Value(i);
+        s[place] += x.Value(i);
     }
 }
 
-void AccumulateSquaredDeviations(TStatRecord& deviations, const TStatRecord& mean, const TPresentFields& x)
+void AccumulateSquaredDeviations(TStatRecord& deviations, const TStatRecord& mean, const TStatRecord& count,
+                                 const TPresentFields& x)
 {
     double* s = Elements(deviations);
     const double* m = Elements(mean);
+    const double* n = Elements(count);
     for (std::size_t i = 0; i < x.Size(); ++i) {
         const std::uint32_t place = x.Place(i);
-        if (!Present(m[place])) continue;
+        if (!CellHasMean(n[place])) continue;
         const double d = m[place] - x.Value(i);
-        if (!Present(d)) continue;
-        const double square = d * d;
-        if (!Present(square)) continue;
-        double& at = s[place];
-        at = Present(at) ? at + square : square;
+        s[place] += d * d;
     }
 }
 
-void AccumulateProducts(TStatRecord& products, const TStatRecord& mean, const TPresentFields& x, double d)
+void AccumulateProducts(TStatRecord& products, const TStatRecord& mean, const TStatRecord& count,
+                        const TPresentFields& x, double d)
 {
     double* s = Elements(products);
     const double* m = Elements(mean);
+    const double* n = Elements(count);
     for (std::size_t i = 0; i < x.Size(); ++i) {
         const std::uint32_t place = x.Place(i);
-        if (!Present(m[place])) continue;
-        const double e = x.Value(i) - m[place];
-        if (!Present(e)) continue;
-        const double product = e * d;
-        if (!Present(product)) continue;
-        double& at = s[place];
-        at = Present(at) ? at + product : product;
+        if (!CellHasMean(n[place])) continue;
+        s[place] += (x.Value(i) - m[place]) * d;
     }
 }

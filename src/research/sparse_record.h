@@ -72,12 +72,13 @@ private:
 
 // CountStatRecord(count, x, count).
 void CountPresent(TStatRecord& count, const TPresentFields& x);
-// AccumulateStatRecord(sum, x, sum).
+// AccumulateStatRecord(sum, x, sum): the sum takes every present value.
 void AccumulatePresent(TStatRecord& sum, const TPresentFields& x);
 // CountPresent(count, x) and AccumulatePresent(sum, x) in one pass.
 void CountAndAccumulatePresent(TStatRecord& count, TStatRecord& sum, const TPresentFields& x);
-// SquaredDifferenceStatRecords(mean, x, d); AccumulateStatRecord(deviations, d, deviations).
-void AccumulateSquaredDeviations(TStatRecord& deviations, const TStatRecord& mean, const TPresentFields& x);
-// SubtractStatRecords(x, mean, e); MultiplyConstantStatRecord(e, d, e);
-// AccumulateStatRecord(products, e, products).
-void AccumulateProducts(TStatRecord& products, const TStatRecord& mean, const TPresentFields& x, double d);
+// AccumulateCellSquaresStatRecord(deviations, mean, count, x, deviations).
+void AccumulateSquaredDeviations(TStatRecord& deviations, const TStatRecord& mean, const TStatRecord& count,
+                                 const TPresentFields& x);
+// AccumulateCellProductsStatRecord(products, mean, count, x, d, products).
+void AccumulateProducts(TStatRecord& products, const TStatRecord& mean, const TStatRecord& count,
+                        const TPresentFields& x, double d);

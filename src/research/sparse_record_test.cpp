@@ -55,6 +55,21 @@ std::unique_ptr<TStatRecord> RandomRecord(std::mt19937& random, double missingSh
     return r;
 }
 
+// A count record: each element 0 (an empty element) with the given share,
+// else 1 to 3.
+std::unique_ptr<TStatRecord> RandomCounts(std::mt19937& random, double emptyShare)
+{
+    auto r = std::make_unique<TStatRecord>();
+    std::uniform_real_distribution<double> share(0.0, 1.0);
+    std::uniform_int_distribution<int> count(1, 3);
+    ForEachActiveRun(
+        [&](int n, double* p) {
+            for (int i = 0; i < n; ++i) p[i] = share(random) < emptyShare ? 0.0 : static_cast<double>(count(random));
+        },
+        *r);
+    return r;
+}
+
 void CopyActive(const TStatRecord& from, TStatRecord& to)
 {
     ForEachActiveRun(
@@ -73,11 +88,11 @@ protected:
 TEST_F(SparseRecordTest, EachOperationMatchesItsWholeRecordForm)
 {
     const auto dense = std::make_unique<TStatRecord>();
-    const auto scratch = std::make_unique<TStatRecord>();
     TPresentFields present;
     for (double sparse : {0.97, 0.5, 0.0}) {
         const auto x = RandomRecord(random, sparse);
         const auto mean = RandomRecord(random, 0.3);
+        const auto counts = RandomCounts(random, 0.3);
         present.From(*x);
         for (double tableMissing : {1.0, 0.4, 0.0}) {
             const auto table = RandomRecord(random, tableMissing);
@@ -108,22 +123,16 @@ TEST_F(SparseRecordTest, EachOperationMatchesItsWholeRecordForm)
                 },
                 [&](TStatRecord& r) { CountAndAccumulatePresent(r, *sum, present); });
             EXPECT_TRUE(Bits(*sumWhole) == Bits(*sum)) << "sum beside the count, x missing " << sparse;
+            // The mean of a cell is a figure wherever its count is above
+            // 0, whatever it holds (56789 too).
             check(
                 "squared deviations",
-                [&](TStatRecord& r) {
-                    SquaredDifferenceStatRecords(*mean, *x, *scratch);
-                    AccumulateStatRecord(r, *scratch, r);
-                },
-                [&](TStatRecord& r) { AccumulateSquaredDeviations(r, *mean, present); });
+                [&](TStatRecord& r) { AccumulateCellSquaresStatRecord(r, *mean, *counts, *x, r); },
+                [&](TStatRecord& r) { AccumulateSquaredDeviations(r, *mean, *counts, present); });
             for (double d : {1.5, -0.25, 0.0}) {
                 check(
-                    "products",
-                    [&](TStatRecord& r) {
-                        SubtractStatRecords(*x, *mean, *scratch);
-                        MultiplyConstantStatRecord(*scratch, d, *scratch);
-                        AccumulateStatRecord(r, *scratch, r);
-                    },
-                    [&](TStatRecord& r) { AccumulateProducts(r, *mean, present, d); });
+                    "products", [&](TStatRecord& r) { AccumulateCellProductsStatRecord(r, *mean, *counts, *x, d, r); },
+                    [&](TStatRecord& r) { AccumulateProducts(r, *mean, *counts, present, d); });
             }
         }
     }

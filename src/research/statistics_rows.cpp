@@ -11,8 +11,8 @@ namespace {
 
 class TRowWriter {
 public:
-    TRowWriter(std::string& out, const TStatTable& values, const std::vector<int>& cols)
-        : text(out), table(values), columns(cols), shortForm(GroupstatModel()["Kurzform"].Checked),
+    TRowWriter(std::string& out, const TStatTable& values, const std::vector<int>& cols, const TRowStates& rowStates)
+        : text(out), table(values), columns(cols), states(rowStates), shortForm(GroupstatModel()["Kurzform"].Checked),
           longitudinal(LongitudinalModeFlag)
     {
     }
@@ -56,6 +56,7 @@ private:
     std::string& text;
     const TStatTable& table;
     const std::vector<int>& columns;
+    TRowStates states;
     bool shortForm, longitudinal;
     std::string line, number;
 
@@ -66,7 +67,7 @@ private:
         for (int ez = 0; ez <= 8; ++ez) {
             bool present = false;
             for (int k : columns)
-                if (!IsMissing(ValueOf(table[k][ez], v))) {
+                if (Has(k, ez, v)) {
                     present = true;
                     break;
                 }
@@ -77,16 +78,21 @@ private:
             line += label;
             line += afterLabel;
             for (int k : columns) {
-                const double value = ValueOf(table[k][ez], v);
-                if (IsMissing(value)) {
+                if (!Has(k, ez, v)) {
                     line += emptyCell;
                     continue;
                 }
-                AppendValue(value);
+                AppendValue(ValueOf(table[k][ez], v));
                 line += " $ ";
             }
             AppendLine(line);
         }
+    }
+
+    bool Has(int k, int ez, TStatVariable v) const
+    {
+        const TStatTable& of = states.States != nullptr ? *states.States : table;
+        return FigureHasValue(states.Kind, ValueOf(of[k][ez], v));
     }
 
     // FormatNumber with 3 decimals; whole numbers (the counts, the levels)
@@ -182,7 +188,8 @@ private:
 
 } // namespace
 
-void AppendStatisticsRows(std::string& text, const TStatTable& table, const std::vector<int>& columns)
+void AppendStatisticsRows(std::string& text, const TStatTable& table, const std::vector<int>& columns,
+                          const TRowStates& states)
 {
-    TRowWriter(text, table, columns).Write();
+    TRowWriter(text, table, columns, states).Write();
 }

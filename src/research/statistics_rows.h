@@ -12,11 +12,22 @@
 #include <vector>
 
 #include "casedata/catalogue/statistics_tables.h"
+#include "groupstats/stat_arithmetic.h"
 
 // Set by the effect documents while they write their longitudinal blocks.
 inline bool LongitudinalModeFlag = false;
 
+// Which elements of a table have a figure: the element's state in
+// States[k][ez] read by the rule of Kind (FigureHasValue); without a table
+// of states each value is its own.
+struct TRowStates {
+    TFigureKind Kind = TFigureKind::Read;
+    const TStatTable* States = nullptr;
+};
+
 // Appends the rows of the table to the text: the value of column k at time
-// point ez is table[k][ez], for the columns in the order given.  Reads the
-// tick of "Kurzform" and LongitudinalModeFlag.
-void AppendStatisticsRows(std::string& text, const TStatTable& table, const std::vector<int>& columns);
+// point ez is table[k][ez], for the columns in the order given, a cell
+// empty where the element has no figure by its state.  Reads the tick of
+// "Kurzform" and LongitudinalModeFlag.
+void AppendStatisticsRows(std::string& text, const TStatTable& table, const std::vector<int>& columns,
+                          const TRowStates& states = {});

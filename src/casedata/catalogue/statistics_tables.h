@@ -42,4 +42,4 @@ inline LazyBlock<TStatTable> StatMeans;        // sums during a run, then means
 inline LazyBlock<TStatTable> StatDeviations;   // sums of squared deviations, then standard deviations
 inline LazyBlock<TStatTable> StatCounts;       // counts of present values
 inline LazyBlock<TStatTable> StatDerived;      // working and result values of the effect and correlation runs
-inline LazyBlock<TStatTable> StatScratch;      // further working table of the correlation run
+inline LazyBlock<TStatTable> StatScratch;      // further working table of the correlation run; the states of StatDerived in the effect documents
