@@ -91,7 +91,9 @@ std::string NumberWithin(Random& rnd, Single lo, Single hi)
 {
     if (!IsMissing(lo) && !IsMissing(hi) && lo > hi) return {};
     const int a = IsMissing(lo) ? 0 : static_cast<int>(std::ceil(lo));
-    const int b = IsMissing(hi) ? a + 40 : static_cast<int>(std::floor(hi));
+    // Without an upper bound mostly a small number, now and then a large one
+    // (an income, debts).
+    const int b = IsMissing(hi) ? a + (rnd.Chance(0.3) ? 4000 : 40) : static_cast<int>(std::floor(hi));
     const std::string drawn = std::to_string(rnd.Between(a, std::max(a, b)));
     double value = 0.0;
     if (NumberWithinBounds(drawn, lo, hi, value) || IsMissing(lo)) return drawn;
@@ -278,6 +280,11 @@ void FillItems(Befragung& r, Random& rnd, const Options& o)
             if (!o.AllAnswered && !rnd.Chance(o.AnswerShare)) continue;
             ApplyBoundsOfAnswersSoFar(r);
             r.Answers[t][i] = Answer(rnd, t, i);
+            // The years since the therapy ended of a follow-up: one to four,
+            // so that the follow-ups spread over the evaluation's three
+            // follow-up time points.
+            if (t == TopicN && i == 1 && r.TherapyForm == "n")
+                r.Answers[t][i] = NumberWithin(rnd, std::max<Single>(OpenMin[t][i], 1), 4);
             const int extras = std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
             for (int k = 1; k <= extras; ++k) {
                 ApplyBoundsOfAnswersSoFar(r);

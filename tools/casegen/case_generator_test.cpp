@@ -39,6 +39,7 @@
 #include "interview/item_view_support.h"
 #include "interview/fact_check_wording.h"
 #include "interview/item_texts.h"
+#include "research/evaluation_run.h"
 #include "scoring/scoring_engine.h"
 #include "shell/master_data.h"
 #include "shell/shell_services.h"
@@ -543,6 +544,48 @@ TEST_F(CaseGeneratorTest, EveryAnswerPassesTheChecksOfTheInterview)
     InterviewServices() = savedServices;
     EXPECT_EQ(files, 48);
     EXPECT_EQ(refusals, (std::map<std::string, int>{}));
+}
+
+// A generated folder reaches the whole criteria evaluation: its interviews
+// lie at every evaluation time point, and each criterion has interviews
+// that fulfil it and interviews that do not, by the evaluation's own rules.
+TEST_F(CaseGeneratorTest, AFolderSpreadsOverEveryTimePointAndEveryCriterionIsMetAndMissed)
+{
+    std::set<int> timePoints;
+    std::map<int, std::set<bool>> judged;   // criterion -> fulfilled, not fulfilled
+    for (const bool criminality : {false, true}) {
+        for (const std::string& name : Files()) fs::remove(CurrentFolder / name);
+        UseOptions(criminality);
+        casegen::Options options;
+        options.Seed = 5;
+        options.Interviews = 5;
+        options.ProtocolEntries = 0;
+        options.PlanRows = 0;
+        options.ControlShare = casegen::ToolControlShare;
+        options.Criminality = criminality;
+        casegen::WriteClients(20, options);
+        std::map<std::string, std::vector<std::string>> clients;
+        for (const std::string& name : Files()) clients[name.substr(0, 5)].push_back(name);
+        for (const auto& [client, names] : clients) {
+            ClearAllCaseData();
+            std::int32_t firstAmbulant = MissingValue;
+            for (std::size_t k = 0; k < names.size(); ++k) {
+                ASSERT_TRUE(ReadInterviewFile(names[k], Interviews[static_cast<std::int32_t>(k)])) << names[k];
+                if (Interviews[static_cast<std::int32_t>(k)].Setting == "b" && IsMissing(firstAmbulant))
+                    firstAmbulant = static_cast<std::int32_t>(k);
+            }
+            for (std::size_t k = 0; k < names.size(); ++k) {
+                TEvaluationInterview e;
+                EvaluationInterviewOf(Interviews[static_cast<std::int32_t>(k)], e);
+                timePoints.insert(EvaluationTimePointOf(e));
+                for (const TCriterionJudgement& j : JudgeCriteria(e, firstAmbulant))
+                    if (j.Applicable) judged[j.Criterion].insert(j.Fulfilled);
+            }
+        }
+    }
+    EXPECT_EQ(timePoints, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    for (int criterion = 1; criterion <= EvaluationCriterionCount; ++criterion)
+        EXPECT_EQ(judged[criterion], (std::set<bool>{false, true})) << "criterion " << criterion;
 }
 
 } // namespace
