@@ -180,14 +180,6 @@ void AnswerOpenItemsBySupplements(Befragung& r)
     }
 }
 
-// After the rules: every number of the record within the bounds the
-// interview checks it against, with the whole record answered (a rule that
-// emptied an answer moves the bounds it gave, as the discharge year's upper
-// bound without a stay in custody); a number outside them is drawn again
-// within them.  And an item whose answer a rule emptied keeps no
-// supplements: the interview shows it no more, and no step writes them
-// again.  (The first supplement of VF02, which the reading gives every
-// interview, stays.)
 // The bounds the interview checks the numbers of an item against when it
 // shows the item of the record in slot `slot`: the catalogue built for the
 // client's age, and the wording's rules with the item shown (those of a
@@ -198,6 +190,7 @@ void ApplyBoundsOfShownItem(Befragung& r, int slot, int t, int i)
     const TItemTexts answers = r.Answers;
     const TItemExtraTexts extras = r.ExtraFields;
     const auto topics = TopicSelected;
+    const auto items = ItemSelected;
     const std::int32_t index = CurrentInterviewIndex, topic = CurrentTopic, item = CurrentItem;
     FillAll(TopicSelected, Byte{1});
     CurrentInterviewIndex = slot;
@@ -207,6 +200,7 @@ void ApplyBoundsOfShownItem(Befragung& r, int slot, int t, int i)
     InitCatalogue();
     AdaptGermanItemTexts(r);
     TopicSelected = topics;
+    ItemSelected = items;
     CurrentInterviewIndex = index;
     CurrentTopic = topic;
     CurrentItem = item;
@@ -223,6 +217,14 @@ int NumbersHeld(const Befragung& r, int t, int i)
     return n;
 }
 
+// After the rules: every number of the record within the bounds the
+// interview checks it against, with the whole record answered (a rule that
+// emptied an answer moves the bounds it gave, as the discharge year's upper
+// bound without a stay in custody); a number outside them is drawn again
+// within them.  And an item whose answer a rule emptied keeps no
+// supplements: the interview shows it no more, and no step writes them
+// again.  (The first supplement of VF02, which the reading gives every
+// interview, stays.)
 void KeepAnswersTheInterviewTakes(Befragung& r, int slot, Random& rnd)
 {
     CurrentAgeYears = r.AgeYears;
