@@ -165,6 +165,21 @@ void ApplyBoundsOfAnswersSoFar(Befragung& r)
     zv::wording::ApplyPreludeBounds(zv::wording::TWordingCall{r, zv::wording::ClientValues(r)});
 }
 
+// A child's "Lebend" is the decision the form shows beside the item
+// ("ist bereits gestorben" 0, "lebt" 1), which the step stores there; the
+// cause of death is asked only of a child that died.
+void TakeAliveFromTheDecision(Befragung& r, Random& rnd, int t, int i)
+{
+    int alive = 0, cause = 0;
+    for (int k = 1; k <= 8; ++k) {
+        if (ExtraFieldLabels[t][i][k] == "Lebend: ") alive = k;
+        if (ExtraFieldLabels[t][i][k] == "Todesursache: ") cause = k;
+    }
+    if (alive == 0) return;
+    r.ExtraFields[t][i][alive] = rnd.Chance(0.85) ? "1" : "0";
+    if (cause != 0 && r.ExtraFields[t][i][alive] == "1") r.ExtraFields[t][i][cause].clear();
+}
+
 // An open item is answered in its supplements alone; "Weiter" stores as its
 // answer how many of them hold a text.
 void AnswerOpenItemsBySupplements(Befragung& r)
@@ -294,6 +309,7 @@ void FillItems(Befragung& r, Random& rnd, const Options& o)
                     r.ExtraFields[t][i][k] = SupplementNumber(rnd, t, i, k);
                 else if (o.AllAnswered || rnd.Chance(0.3)) r.ExtraFields[t][i][k] = Phrase(rnd);
             }
+            TakeAliveFromTheDecision(r, rnd, t, i);
             // A number answer that its own supplements bound (friends no
             // fewer than the friends without offences) is drawn again within
             // the bounds they give.

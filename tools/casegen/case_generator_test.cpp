@@ -448,7 +448,6 @@ TEST_F(CaseGeneratorTest, EveryFileStaysAsItIsThroughTheMasterDataAStepAndATestR
     }
 }
 
-
 // --- every answer passes the interview's checks -------------------------------------
 
 // What the interview refuses of the items a file holds, each item shown as a
@@ -456,7 +455,8 @@ TEST_F(CaseGeneratorTest, EveryFileStaysAsItIsThroughTheMasterDataAStepAndATestR
 // (the answer's and the bounded supplements' checks), then "Weiter" (the
 // completeness, the supplement rules, one box or two neighbours of a
 // Good-Lives-Model item).  Also every item that holds supplements but no
-// answer: "Weiter" always writes one.  Each refusal as "KEY: message".
+// answer, and every open item whose answer is not the one "Weiter" stores
+// for its supplements.  Each refusal as "KEY: message".
 std::vector<std::string> RefusedItems(const std::string& name, zvtest::ScriptedUi& ui)
 {
     std::vector<std::string> refused;
@@ -499,6 +499,9 @@ std::vector<std::string> RefusedItems(const std::string& name, zvtest::ScriptedU
             if (CurrentTopic == t && CurrentItem == i && ui.messages.empty() && !finished)
                 ui.messages.push_back("Weiter bleibt");
             for (const std::string& message : ui.messages) refused.push_back(key + ": " + message);
+            // An open item's answer is what "Weiter" stores for its supplements.
+            if (ItemTypes[t][i] == ItemTypeOpen && record.Answers[t][i] != answers[t][i])
+                refused.push_back(key + ": \"Weiter\" speichert " + record.Answers[t][i] + " statt " + answers[t][i]);
         }
     record.Answers = answers;
     record.ExtraFields = extras;
