@@ -35,15 +35,6 @@ void MarkBoundedSupplements(std::int32_t t, std::int32_t i, const TShownItemRead
 
 bool IsEmptyOrBlank(const std::string& s) { return s.empty() || s == " "; }
 
-// One box, or two neighbouring boxes.
-bool GlmAnswerPlausible(const std::string& answer)
-{
-    if (answer.size() < 3) return true;
-    for (int k = 0; k <= 2; ++k)
-        if (answer == " " + FormatNumber(0, k) + " " + FormatNumber(0, k + 1)) return true;
-    return false;
-}
-
 const char* const kGlmMessage =
     "Bei dieser Frage können Sie 1 Antwortfeld oder 2 benachbarte Antwortfelder markieren!";
 
@@ -56,6 +47,14 @@ double SumOfFilled(const TSupplements& fields)
 }
 
 } // namespace
+
+bool GlmAnswerPlausible(const std::string& answer)
+{
+    if (answer.size() < 3) return true;
+    for (int k = 0; k <= 2; ++k)
+        if (answer == " " + FormatNumber(0, k) + " " + FormatNumber(0, k + 1)) return true;
+    return false;
+}
 
 void StoreClientAnswer(std::int32_t t, std::int32_t i)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct Befragung;
 
@@ -18,3 +19,7 @@ void StoreFactCheckAnswer(std::int32_t topic, std::int32_t item);
 bool CheckItemCompleteness(Befragung& record);
 bool CheckSupplementRules(Befragung& record);
 bool CheckItemPlausibility(Befragung& record);
+
+// The answer of a Good-Lives-Model item that "Weiter" lets pass: one box, or
+// two neighbouring boxes (or none).
+bool GlmAnswerPlausible(const std::string& answer);

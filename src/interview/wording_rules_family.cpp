@@ -329,9 +329,12 @@ void ApplyChildrenRules(const TWordingCall& call)
 
     if (IsEnabled({kE, 1})) {
         if (children == "0") {
+            // Every supplement goes with the answer: E33 keeps a child's
+            // cause of death and "Lebend" in supplements 5 and 6, which no
+            // step could show or empty once the item is disabled.
             for (std::int32_t i = 3; i <= 48; ++i) {
                 Disable({kE, i});
-                v.Clear({kE, i}, 4);
+                v.Clear({kE, i}, SupplementSlots);
             }
         } else {
             EnableRange(kE, 3, 48);

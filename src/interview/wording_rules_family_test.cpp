@@ -69,6 +69,24 @@ TEST_F(FamilyWordingTest, AnEndedPartnershipAsksInThePast)
     EXPECT_EQ(Anam_EingabeModel().L_Frage.Caption, "P02 Ich lebe momentan mit meinem Partner:");
 }
 
+// No children: every child item is skipped and emptied whole, the further
+// children's cause of death and "Lebend" (supplements 5 and 6 of E33) with
+// the rest, so that no skipped item keeps supplements without its answer.
+TEST_F(FamilyWordingTest, NoChildrenEmptiesEveryChildItemWhole)
+{
+    for (const std::int32_t i : {3, 9, 33, 48}) {
+        Answer(kE, i) = "1";
+        for (std::int32_t k = 1; k <= 8; ++k) Extra(kE, i, k) = "x";
+    }
+    Answer(kE, 1) = "0";
+    Build();
+    ExpectSelected(kE, 3, 48, false, "E01 0");
+    for (const std::int32_t i : {3, 9, 33, 48}) {
+        EXPECT_EQ(Answer(kE, i), "") << i;
+        for (std::int32_t k = 1; k <= 8; ++k) EXPECT_EQ(Extra(kE, i, k), "") << i << " " << k;
+    }
+}
+
 TEST_F(FamilyWordingTest, NamedLivingChildAndTheUnusedChildBlocks)
 {
     Answer(kE, 1) = "2";

@@ -533,7 +533,8 @@ void SettleJournal(const TBatchPlan& plan, TRenameJournalKind kind)
 {
     const fs::path folder = BatchCaseFolder();
     if (plan.Earlier.Kept.empty()) {
-        RemoveRenameJournal(folder);
+        std::string error;
+        if (!RemoveRenameJournal(folder, error)) zv::ShowMessage(error);
         return;
     }
     TRenameJournal kept;

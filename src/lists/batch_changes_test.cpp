@@ -744,7 +744,8 @@ TEST_F(BatchChangesTest, AJournalNamingAFileOutsideItsFolderMovesNothing)
         Put(RenameJournalName, text);
         EXPECT_FALSE(RecoverInterruptedRenames(Folder()));
         EXPECT_TRUE(RenameJournalExists(Folder()));
-        RemoveRenameJournal(Folder());
+        std::string error;
+        EXPECT_TRUE(RemoveRenameJournal(Folder(), error));
         EXPECT_EQ(Names(), inside);
         EXPECT_EQ(Names("draussen"), std::vector<std::string>{"9999m0ebp.ani"});
         ASSERT_EQ(ui.messages.size(), 1u);
@@ -754,6 +755,41 @@ TEST_F(BatchChangesTest, AJournalNamingAFileOutsideItsFolderMovesNothing)
                                        0),
                   0u)
             << ui.messages[0];
+    }
+}
+
+// Removing the journal: a missing one and a file are gone without a word;
+// one that stays (here a folder of its name that holds a file) is told, with
+// its path, and is still there.
+TEST_F(BatchChangesTest, AJournalThatCannotBeRemovedIsTold)
+{
+    struct Case {
+        const char* what;
+        bool file, folder, removed;
+    };
+    const Case cases[] = {
+        {"no journal", false, false, true},
+        {"a journal", true, false, true},
+        {"a folder in its place", false, true, false},
+    };
+    const fs::path journal = Folder() / RenameJournalName;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.file) Put(RenameJournalName, "x");
+        if (c.folder) {
+            fs::create_directory(journal);
+            std::ofstream(journal / "darin.txt") << "x";
+        }
+        std::string error;
+        EXPECT_EQ(RemoveRenameJournal(Folder(), error), c.removed);
+        EXPECT_EQ(fs::exists(journal), !c.removed);
+        if (c.removed) {
+            EXPECT_EQ(error, "");
+        } else {
+            EXPECT_EQ(error.rfind(journal.string() + ": Die Datei konnte nicht gelöscht werden (Fehlernummer ", 0), 0u)
+                << error;
+        }
+        fs::remove_all(journal);
     }
 }
 

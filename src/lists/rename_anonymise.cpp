@@ -98,7 +98,11 @@ void ResumeInterruptedRenaming()
                         "nicht mehr die damals geplanten sind oder ihre neuen Namen vergeben sind: " +
                         ShortListText(changed) + ". Die Dateien dieser Klienten behalten ihre Namen.");
     if (plan.Empty()) {
-        RemoveRenameJournal(folder);
+        std::string error;
+        if (!RemoveRenameJournal(folder, error)) {
+            zv::ShowMessage(error);
+            return;
+        }
         zv::ShowMessage("Die zuletzt unterbrochene Umbenennung ist abgeschlossen. Sie können jetzt neu umbenennen.");
         return;
     }

@@ -292,7 +292,10 @@ void PresetAnswers(Befragung& record)
         if (record.TherapyForm == form) PresetIfEmpty(record.Answers[TopicVF][2], option);
     }
     if (record.TherapyForm == "z") {
-        if (!IsMissing(record.PreliminaryTalks) && !IsMissing(AppointmentProtocolCount)) {
+        // Without protocol entries the missed and unexcused counts are
+        // missing, not 0: the sessions are not known then.
+        if (!IsMissing(record.PreliminaryTalks) && !IsMissing(AppointmentProtocolCount) &&
+            !IsMissing(SessionsMissed) && !IsMissing(SessionsUnexcused)) {
             const std::int32_t attended =
                 record.PreliminaryTalks + AppointmentProtocolCount - SessionsMissed - SessionsUnexcused;
             PresetIfEmpty(record.Answers[TopicT][1], std::to_string(attended));

@@ -12,6 +12,7 @@
 #include "casedata/casefile/client_scan.h"
 #include "casedata/casefile/header_lines.h"
 #include "casedata/casefile/scrambler.h"
+#include "casedata/model/case_tables.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
@@ -314,6 +315,37 @@ TEST_F(NewClientTest, NextInterviewPreviewShowsTheNewName)
     reference.PlaceName = Places[1];
     ShowMasterDataOfRecord(reference);
     EXPECT_EQ(Control("L_Dateiname").Text, "0011w2nbp.ani");
+}
+
+// A termination's sessions, which the save of the master data fills into an
+// empty T01: the preliminary talks and the protocol entries less the missed
+// and unexcused ones; without protocol entries those counts are missing and
+// T01 stays empty (never a number below 0 that its check refuses).
+TEST_F(NewClientTest, ATerminationsSessionsAreFilledOnlyFromCountedProtocols)
+{
+    struct Case {
+        std::int32_t protocols, missed, unexcused;
+        const char* sessions;
+    };
+    const Case cases[] = {
+        {10, 2, 1, "11"},
+        {0, MissingValue, MissingValue, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.protocols);
+        Befragung& record = Interviews[1];
+        record.Answers[24][1].clear();
+        record.TherapyForm = "z";
+        record.Setting = "b";
+        record.PreliminaryTalks = 4;
+        AppointmentProtocolCount = c.protocols;
+        SessionsMissed = c.missed;
+        SessionsUnexcused = c.unexcused;
+        PresetMasterDataAnswers(record);
+        EXPECT_EQ(record.Answers[24][1], c.sessions);
+    }
+    AppointmentProtocolCount = 0;
+    SessionsMissed = SessionsUnexcused = 0;
 }
 
 TEST_F(NewClientTest, ShowingARecordResetsQualifiersAndKeepsFurtherCaseData)

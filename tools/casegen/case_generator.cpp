@@ -22,9 +22,13 @@
 #include "casedata/model/clearing.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
+#include "interview/answer_bounds.h"
+#include "interview/answer_validators.h"
 #include "interview/german_wording.h"
+#include "interview/item_store.h"
 #include "interview/item_view_support.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/impression_indices.h"
@@ -80,11 +84,20 @@ std::string Phrase(Random& rnd)
     return std::string(Words[rnd.Between(0, 7)]) + " " + Words[rnd.Between(0, 7)];
 }
 
+// A whole number within the bounds (both inclusive), as the interview's
+// check takes them; the lower bound itself where no whole number lies
+// between them, and nothing where no number does.
 std::string NumberWithin(Random& rnd, Single lo, Single hi)
 {
-    const int a = IsMissing(lo) ? 0 : static_cast<int>(lo);
-    const int b = IsMissing(hi) ? a + 40 : static_cast<int>(hi);
-    return std::to_string(rnd.Between(a, std::max(a, b)));
+    if (!IsMissing(lo) && !IsMissing(hi) && lo > hi) return {};
+    const int a = IsMissing(lo) ? 0 : static_cast<int>(std::ceil(lo));
+    // Without an upper bound mostly a small number, now and then a large one
+    // (an income, debts).
+    const int b = IsMissing(hi) ? a + (rnd.Chance(0.3) ? 4000 : 40) : static_cast<int>(std::floor(hi));
+    const std::string drawn = std::to_string(rnd.Between(a, std::max(a, b)));
+    double value = 0.0;
+    if (NumberWithinBounds(drawn, lo, hi, value) || IsMissing(lo)) return drawn;
+    return GeneralNumberText(lo);
 }
 
 std::string ChoiceAnswer(Random& rnd, int t, int i, bool multiple)
@@ -99,7 +112,14 @@ std::string ChoiceAnswer(Random& rnd, int t, int i, bool multiple)
     std::string chosen;
     for (char c : offered)
         if (rnd.Chance(0.35)) chosen += std::string(" ") + c;
-    return chosen.empty() ? std::string(" ") + offered[0] : chosen;
+    if (chosen.empty()) chosen = std::string(" ") + offered[0];
+    // A Good-Lives-Model item takes one box or two neighbouring ones: of
+    // the boxes drawn, the first, and the next with it when it was drawn too.
+    if (GlmItem[t][i] && !GlmAnswerPlausible(chosen)) {
+        const std::string pair = chosen.substr(0, 2) + " " + std::string(1, static_cast<char>(chosen[1] + 1));
+        chosen = GlmAnswerPlausible(pair) && chosen.find(pair) == 0 ? pair : chosen.substr(0, 2);
+    }
+    return chosen;
 }
 
 // The lowest option of a choice item ("0" for an item without option texts).
@@ -120,19 +140,184 @@ std::string Answer(Random& rnd, int t, int i)
     }
 }
 
-void FillItems(Befragung& r, Random& rnd, const Options& o)
+constexpr int TopicVF = 21, TopicN = 25;
+
+// A number for a bounded supplement.  Of an item whose answer "0" fills its
+// numbers with zeros, "Weiter" empties a "0" typed beside another answer: a
+// "0" drawn there is drawn again from 1 (and the follow-up's carrying of
+// N05's years into B09, whose years start above 0, takes none).
+std::string SupplementNumber(Random& rnd, int t, int i, int k)
+{
+    const Single lo = ExtraMin[t][i][k], hi = ExtraMax[t][i][k];
+    std::string drawn = NumberWithin(rnd, lo, hi);
+    if (drawn == "0" && ZeroFillsExtraFields[t][i] && ItemTypes[t][i] != ItemTypeOpen && (IsMissing(hi) || hi >= 1))
+        drawn = NumberWithin(rnd, 1, hi);
+    return drawn;
+}
+
+// The bounds the interview checks the numbers of an item against while the
+// client answers it: the catalogue's for the client's age and today's year
+// (built when the record's answering begins), and those its wording derives
+// from the answers given so far.
+void ApplyBoundsOfAnswersSoFar(Befragung& r)
+{
+    MarkCatalogueChanged();
+    zv::wording::ApplyPreludeBounds(zv::wording::TWordingCall{r, zv::wording::ClientValues(r)});
+}
+
+// A child's "Lebend" is the decision the form shows beside the item
+// ("ist bereits gestorben" 0, "lebt" 1), which the step stores there; the
+// cause of death is asked only of a child that died.
+void TakeAliveFromTheDecision(Befragung& r, Random& rnd, int t, int i)
+{
+    int alive = 0, cause = 0;
+    for (int k = 1; k <= 8; ++k) {
+        if (ExtraFieldLabels[t][i][k] == "Lebend: ") alive = k;
+        if (ExtraFieldLabels[t][i][k] == "Todesursache: ") cause = k;
+    }
+    if (alive == 0) return;
+    r.ExtraFields[t][i][alive] = rnd.Chance(0.85) ? "1" : "0";
+    if (cause != 0 && r.ExtraFields[t][i][alive] == "1") r.ExtraFields[t][i][cause].clear();
+}
+
+// An open item is answered in its supplements alone; "Weiter" stores as its
+// answer how many of them hold a text.
+void AnswerOpenItemsBySupplements(Befragung& r)
 {
     for (int t = 1; t <= 29; ++t) {
         const int count = std::min<std::int32_t>(TopicItemCounts[t], 60);
         for (int i = 1; i <= count; ++i) {
+            if (ItemTypes[t][i] != ItemTypeOpen) continue;
+            int filled = 0;
+            for (const std::string& s : r.ExtraFields[t][i]) filled += !s.empty();
+            if (filled > 0 || !r.Answers[t][i].empty()) r.Answers[t][i] = std::to_string(filled);
+        }
+    }
+}
+
+// The bounds the interview checks the numbers of an item against when it
+// shows the item of the record in slot `slot`: the catalogue built for the
+// client's age, and the wording's rules with the item shown (those of a
+// shown item among them, as the "Bis" age of KV01 from its "Von").  What the
+// rules write into the record is put back.
+void ApplyBoundsOfShownItem(Befragung& r, int slot, int t, int i)
+{
+    const TItemTexts answers = r.Answers;
+    const TItemExtraTexts extras = r.ExtraFields;
+    const auto topics = TopicSelected;
+    const auto items = ItemSelected;
+    const std::int32_t index = CurrentInterviewIndex, topic = CurrentTopic, item = CurrentItem;
+    FillAll(TopicSelected, Byte{1});
+    CurrentInterviewIndex = slot;
+    CurrentTopic = t;
+    CurrentItem = i;
+    CurrentAgeYears = r.AgeYears;
+    InitCatalogue();
+    AdaptGermanItemTexts(r);
+    TopicSelected = topics;
+    ItemSelected = items;
+    CurrentInterviewIndex = index;
+    CurrentTopic = topic;
+    CurrentItem = item;
+    r.Answers = answers;
+    r.ExtraFields = extras;
+}
+
+// How many numbers the item holds: its answer of a number item, its bounded
+// supplements that are filled.
+int NumbersHeld(const Befragung& r, int t, int i)
+{
+    int n = ItemTypes[t][i] == ItemTypeNumber;
+    for (int k = 1; k <= 8; ++k) n += !r.ExtraFields[t][i][k].empty() && ExtraFieldIsBounded(t, i, k);
+    return n;
+}
+
+// After the rules: every number of the record within the bounds the
+// interview checks it against, with the whole record answered (a rule that
+// emptied an answer moves the bounds it gave, as the discharge year's upper
+// bound without a stay in custody); a number outside them is drawn again
+// within them.  And an item whose answer a rule emptied keeps no
+// supplements: the interview shows it no more, and no step writes them
+// again.  (The first supplement of VF02, which the reading gives every
+// interview, stays.)
+void KeepAnswersTheInterviewTakes(Befragung& r, int slot, Random& rnd)
+{
+    CurrentAgeYears = r.AgeYears;
+    InitCatalogue();
+    for (int t = 1; t <= 29; ++t) {
+        const int count = std::min<std::int32_t>(TopicItemCounts[t], 60);
+        for (int i = 1; i <= count; ++i) {
+            if (!r.Answers[t][i].empty() || (t == TopicVF && i == 2)) continue;
+            for (std::string& s : r.ExtraFields[t][i]) s.clear();
+        }
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        bool drawn = false;
+        for (int t = 1; t <= 29; ++t) {
+            const int count = std::min<std::int32_t>(TopicItemCounts[t], 60);
+            for (int i = 1; i <= count; ++i) {
+                if (r.Answers[t][i].empty()) continue;
+                const int numbers = NumbersHeld(r, t, i);
+                if (numbers == 0) continue;
+                // The bounds that every build of the wording gives, and those
+                // of the item shown where one of its numbers can bound another
+                // (the rules of a shown item give only such bounds).
+                if (numbers == 1) ApplyBoundsOfAnswersSoFar(r);
+                else ApplyBoundsOfShownItem(r, slot, t, i);
+                double value = 0.0;
+                std::string& answer = r.Answers[t][i];
+                if (ItemTypes[t][i] == ItemTypeNumber && !IsMissingText(answer) &&
+                    !NumberWithinBounds(answer, OpenMin[t][i], OpenMax[t][i], value)) {
+                    answer = NumberWithin(rnd, OpenMin[t][i], OpenMax[t][i]);
+                    drawn = true;
+                }
+                for (int k = 1; k <= 8; ++k) {
+                    std::string& extra = r.ExtraFields[t][i][k];
+                    if (extra.empty() || !ExtraFieldIsBounded(t, i, k) ||
+                        NumberWithinBounds(extra, ExtraMin[t][i][k], ExtraMax[t][i][k], value))
+                        continue;
+                    extra = SupplementNumber(rnd, t, i, k);
+                    drawn = true;
+                }
+            }
+        }
+        if (!drawn) break;
+    }
+}
+
+void FillItems(Befragung& r, Random& rnd, const Options& o)
+{
+    // The catalogue's bounds for the client's age, as the interview opened
+    // for the record builds them.
+    CurrentAgeYears = r.AgeYears;
+    InitCatalogue();
+    for (int t = 1; t <= 29; ++t) {
+        const int count = std::min<std::int32_t>(TopicItemCounts[t], 60);
+        for (int i = 1; i <= count; ++i) {
             if (!o.AllAnswered && !rnd.Chance(o.AnswerShare)) continue;
+            ApplyBoundsOfAnswersSoFar(r);
             r.Answers[t][i] = Answer(rnd, t, i);
+            // The years since the therapy ended of a follow-up: one to four,
+            // so that the follow-ups spread over the evaluation's three
+            // follow-up time points.
+            if (t == TopicN && i == 1 && r.TherapyForm == "n")
+                r.Answers[t][i] = NumberWithin(rnd, std::max<Single>(OpenMin[t][i], 1), 4);
             const int extras = std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
             for (int k = 1; k <= extras; ++k) {
-                const bool bounded = !IsMissing(ExtraMin[t][i][k]) || !IsMissing(ExtraMax[t][i][k]);
-                if (bounded) r.ExtraFields[t][i][k] = NumberWithin(rnd, ExtraMin[t][i][k], ExtraMax[t][i][k]);
+                ApplyBoundsOfAnswersSoFar(r);
+                if (ExtraFieldIsBounded(t, i, k))
+                    r.ExtraFields[t][i][k] = SupplementNumber(rnd, t, i, k);
                 else if (o.AllAnswered || rnd.Chance(0.3)) r.ExtraFields[t][i][k] = Phrase(rnd);
             }
+            TakeAliveFromTheDecision(r, rnd, t, i);
+            // A number answer that its own supplements bound (friends no
+            // fewer than the friends without offences) is drawn again within
+            // the bounds they give.
+            ApplyBoundsOfAnswersSoFar(r);
+            double value = 0.0;
+            if (ItemTypes[t][i] == ItemTypeNumber &&
+                !NumberWithinBounds(r.Answers[t][i], OpenMin[t][i], OpenMax[t][i], value))
+                r.Answers[t][i] = NumberWithin(rnd, OpenMin[t][i], OpenMax[t][i]);
             if (!FactCheckable[t][i] || !rnd.Chance(0.5)) continue;
             static const int ratings[] = {1, 1, 2, -1};
             r.FactRatings[t][i] = ratings[rnd.Between(0, 3)];
@@ -142,6 +327,7 @@ void FillItems(Befragung& r, Random& rnd, const Options& o)
             }
         }
     }
+    AnswerOpenItemsBySupplements(r);
 }
 
 void FillTests(Befragung& r, Random& rnd, const Options& o)
@@ -343,8 +529,6 @@ void FillFirstInterviewTables(Random& rnd, const Options& o, int year, const std
     for (int i = 1; i <= 5; ++i) ReportCounters[i] = rnd.Between(0, 2);
 }
 
-constexpr int TopicVF = 21, TopicN = 25;
-
 // The supplements a step of the interview keeps, with the wording of the
 // record in force (as the interview's rules left it): those the item shows
 // (none when it takes no extra fields) and those its wording leaves
@@ -476,6 +660,9 @@ std::string WriteClientInOptions(int clientNumber, const Options& o)
         r.InterviewDay = static_cast<Word>(date.Day);
         r.PreliminaryTalks = ParseIntOrMissing(preliminaryTalks);
         r.AgeText = AgeTextAt(birthDate, p.Date);
+        const TAgeResult age = RealAge(birthDate, p.Date, MissingValue);
+        r.AgeYears = static_cast<Word>(age.Years);
+        r.AgeMonths = static_cast<Word>(age.Months);
         rnd.Next();   // the draw the age took once: a seed keeps the answers it gave
         BuildRecordHeaderLines(r);
         FillItems(r, rnd, o);
@@ -498,6 +685,8 @@ std::string WriteClientInOptions(int clientNumber, const Options& o)
         ApplyReadingSteps(r, plan, k);
         ApplyInterviewRulesToRecord(r, k);
         DropSupplementsNotShown(r);
+        KeepAnswersTheInterviewTakes(r, k, rnd);
+        AnswerOpenItemsBySupplements(r);
         // What the save of the master data adds: the answers it fills where
         // they are empty (its count of VF02 is the reading's, which the
         // reading's steps give from the plan), and the offence group its

@@ -5,7 +5,12 @@
 // same master data.  Each file is what the program writes when it opens the
 // interview and saves it unchanged, through the master data, a step of the
 // interview, a test run left by Escape or the therapy plan's save: multiple
-// choices in the interview's encoding, no supplement the item does not show,
+// choices in the interview's encoding, every answer one the interview takes
+// when it shows the item (each number within the bounds it checks it
+// against, those its wording derives from the other answers among them;
+// Good-Lives-Model items with one box or two neighbouring ones; open items
+// with the answer "Weiter" stores for them), no supplement without its
+// item's answer, no supplement the item does not show,
 // plan rows the plan check accepts, the steps of the reading, the
 // interview's rules and the answers the master data's save fills have run
 // over the answers, the test cells a test run excludes are marked so, the

@@ -33,6 +33,13 @@
 #include "interview/interview_flow.h"
 #include "interview/item_display.h"
 #include "interview/item_store.h"
+#include "interview/answer_validators.h"
+#include "interview/interview_model.h"
+#include "interview/interview_services.h"
+#include "interview/item_view_support.h"
+#include "interview/fact_check_wording.h"
+#include "interview/item_texts.h"
+#include "research/evaluation_run.h"
 #include "scoring/scoring_engine.h"
 #include "shell/master_data.h"
 #include "shell/shell_services.h"
@@ -439,6 +446,149 @@ TEST_F(CaseGeneratorTest, EveryFileStaysAsItIsThroughTheMasterDataAStepAndATestR
             }
         EXPECT_GE(testRuns, 12);
     }
+}
+
+// --- every answer passes the interview's checks -------------------------------------
+
+// What the interview refuses of the items a file holds, each item shown as a
+// client answering the interview sees it: the edits that hold a number left
+// (the answer's and the bounded supplements' checks), then "Weiter" (the
+// completeness, the supplement rules, one box or two neighbours of a
+// Good-Lives-Model item).  Also every item that holds supplements but no
+// answer, and every open item whose answer is not the one "Weiter" stores
+// for its supplements.  Each refusal as "KEY: message".
+std::vector<std::string> RefusedItems(const std::string& name, zvtest::ScriptedUi& ui)
+{
+    std::vector<std::string> refused;
+    const std::int32_t slot = OpenAsTheRecordSearchDoes(name);
+    Befragung& record = Interviews[slot];
+    const TItemTexts answers = record.Answers;
+    const TItemExtraTexts extras = record.ExtraFields;
+    for (std::int32_t t = 1; t <= 29; ++t)
+        for (std::int32_t i = 1; i <= TopicItemCounts[t] && i <= 60; ++i) {
+            const std::string key = ItemKey(t, i);
+            bool supplements = false;
+            for (const std::string& s : extras[t][i]) supplements = supplements || !s.empty();
+            if (answers[t][i].empty()) {
+                // The reading gives every interview the first supplement of
+                // VF02 (the count of interviews of its form and setting).
+                const bool readingsOwn = key == "VF02" && extras[t][i][2].empty();
+                if (supplements && !readingsOwn) refused.push_back(key + ": Zusätze ohne Antwort");
+                continue;
+            }
+            // Each item from the file as it stands.
+            record.Answers = answers;
+            record.ExtraFields = extras;
+            FillAll(TopicSelected, Byte{1});
+            FillAll(ItemSelected, Byte{1});
+            // The completeness check is an option of the topic choice.
+            CompletenessCheckFlag = false;
+            CurrentTopic = t;
+            CurrentItem = i;
+            ui.Clear();
+            ShowInterviewItem(t, i);
+            const TAnamEingabeState& f = Anam_EingabeModel();
+            if (ItemTypes[t][i] == ItemTypeNumber) Antwort_offenEditingDone();
+            if (f.Vorgabe_Zusatz.Visible)
+                for (std::int32_t k = 1; k <= 8; ++k)
+                    if (f.Zusatz[k].Visible && !f.Zusatz[k].Text.empty() && ExtraFieldIsBounded(t, i, k))
+                        ZusatzEditingDone(k);
+            OKClick();
+            std::erase(ui.messages, std::string("Vielen Dank für Ihre Angaben!"));
+            const bool finished = Anam_EingabeModel().CloseRequested;
+            if (CurrentTopic == t && CurrentItem == i && ui.messages.empty() && !finished)
+                ui.messages.push_back("Weiter bleibt");
+            for (const std::string& message : ui.messages) refused.push_back(key + ": " + message);
+            // An open item's answer is what "Weiter" stores for its supplements.
+            if (ItemTypes[t][i] == ItemTypeOpen && record.Answers[t][i] != answers[t][i])
+                refused.push_back(key + ": \"Weiter\" speichert " + record.Answers[t][i] + " statt " + answers[t][i]);
+        }
+    record.Answers = answers;
+    record.ExtraFields = extras;
+    return refused;
+}
+
+// A generated folder passes the interview's checks: over two seeds and both
+// editions, every item of every file shown and left as a client answering
+// leaves it, each number within the bounds the wording gives it, each
+// Good-Lives-Model item with one box or two neighbouring ones, and every
+// item with supplements with its answer line.
+TEST_F(CaseGeneratorTest, EveryAnswerPassesTheChecksOfTheInterview)
+{
+    // The interview as the program wires it: the client's wording with its
+    // bounds; the file itself stays as generated.
+    const InterviewHooks savedServices = InterviewServices();
+    InstallInterviewTextServices();
+    InstallGermanWording();
+    InstallFactCheckWording();
+    InterviewServices().WriteInterviewFile = [](Befragung&) { return true; };
+    std::map<std::string, int> refusals;
+    int files = 0;
+    for (const bool criminality : {false, true})
+        for (const std::uint32_t seed : {3u, 8u}) {
+            for (const std::string& name : Files()) fs::remove(CurrentFolder / name);
+            UseOptions(criminality);
+            casegen::Options options;
+            options.Seed = seed;
+            options.Interviews = 4;
+            options.ProtocolEntries = 0;
+            options.ControlShare = casegen::ToolControlShare;
+            options.Criminality = criminality;
+            casegen::WriteClients(3, options);
+            for (const std::string& name : Files()) {
+                ++files;
+                for (const std::string& refusal : RefusedItems(name, ui)) {
+                    ADD_FAILURE() << (criminality ? "offender version, seed " : "default options, seed ") << seed
+                                  << ": " << name << " " << refusal;
+                    ++refusals[refusal.substr(0, refusal.find(':'))];
+                }
+            }
+        }
+    InterviewServices() = savedServices;
+    EXPECT_EQ(files, 48);
+    EXPECT_EQ(refusals, (std::map<std::string, int>{}));
+}
+
+// A generated folder reaches the whole criteria evaluation: its interviews
+// lie at every evaluation time point, and each criterion has interviews
+// that fulfil it and interviews that do not, by the evaluation's own rules.
+TEST_F(CaseGeneratorTest, AFolderSpreadsOverEveryTimePointAndEveryCriterionIsMetAndMissed)
+{
+    std::set<int> timePoints;
+    std::map<int, std::set<bool>> judged;   // criterion -> fulfilled, not fulfilled
+    for (const bool criminality : {false, true}) {
+        for (const std::string& name : Files()) fs::remove(CurrentFolder / name);
+        UseOptions(criminality);
+        casegen::Options options;
+        options.Seed = 5;
+        options.Interviews = 5;
+        options.ProtocolEntries = 0;
+        options.PlanRows = 0;
+        options.ControlShare = casegen::ToolControlShare;
+        options.Criminality = criminality;
+        casegen::WriteClients(20, options);
+        std::map<std::string, std::vector<std::string>> clients;
+        for (const std::string& name : Files()) clients[name.substr(0, 5)].push_back(name);
+        for (const auto& [client, names] : clients) {
+            ClearAllCaseData();
+            std::int32_t firstAmbulant = MissingValue;
+            for (std::size_t k = 0; k < names.size(); ++k) {
+                ASSERT_TRUE(ReadInterviewFile(names[k], Interviews[static_cast<std::int32_t>(k)])) << names[k];
+                if (Interviews[static_cast<std::int32_t>(k)].Setting == "b" && IsMissing(firstAmbulant))
+                    firstAmbulant = static_cast<std::int32_t>(k);
+            }
+            for (std::size_t k = 0; k < names.size(); ++k) {
+                TEvaluationInterview e;
+                EvaluationInterviewOf(Interviews[static_cast<std::int32_t>(k)], e);
+                timePoints.insert(EvaluationTimePointOf(e));
+                for (const TCriterionJudgement& j : JudgeCriteria(e, firstAmbulant))
+                    if (j.Applicable) judged[j.Criterion].insert(j.Fulfilled);
+            }
+        }
+    }
+    EXPECT_EQ(timePoints, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    for (int criterion = 1; criterion <= EvaluationCriterionCount; ++criterion)
+        EXPECT_EQ(judged[criterion], (std::set<bool>{false, true})) << "criterion " << criterion;
 }
 
 } // namespace

@@ -62,7 +62,7 @@ void ReadValue(CaseTextFile& file, std::string_view key, std::string& cell)
 // The header keys, with their blank, each searched from the top.
 constexpr std::string_view kHeaderKeys[] = {
     "Geburtsort: ", "Verstorben: ", "Anschrift: ", "Tel.: ",  "eMail: ",  "Delikt: ",
-    "Vortermine: ", "Bearbeiter: ", "Gender: ",    "G_Ther: ", "G_Prob: ", "Fallstatistik: ",
+    "Vortermine: ", "Bearbeiter: ", "Gender: ",    "G_Ther:",  "G_Prob:",  "Fallstatistik: ",
     "Fallbesprechungen: "};
 constexpr std::size_t kHeaderKeyCount = std::size(kHeaderKeys);
 
@@ -88,6 +88,16 @@ private:
     const CaseTextFile& file;
     std::string_view lines[kHeaderKeyCount];
 };
+
+// A gender qualifier line's value, written with or without the blank after
+// its key: the letter when it is one the master data offers ("n" nonbinär,
+// "t" trans), else none.
+std::string GenderQualifierOf(std::string_view value)
+{
+    if (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+    const std::string letter(value.substr(0, 1));
+    return letter == "n" || letter == "t" ? letter : std::string();
+}
 
 // The running number of the interview among the client's interviews of the
 // same setting (0 for the first).
@@ -625,10 +635,10 @@ void ReadCaseHeaderFromText(const std::string& path, CaseTextFile& file)
     if (found) CurrentTherapist = value;
     value = header.Value("Gender: ", found);
     if (found) CurrentTherapistSex = value.substr(0, 1);
-    value = header.Value("G_Ther: ", found);
-    if (found) CurrentTherapistGenderQualifier = value.substr(0, 1);
-    value = header.Value("G_Prob: ", found);
-    if (found) CurrentClientGenderQualifier = value.substr(0, 1);
+    value = header.Value("G_Ther:", found);
+    if (found) CurrentTherapistGenderQualifier = GenderQualifierOf(value);
+    value = header.Value("G_Prob:", found);
+    if (found) CurrentClientGenderQualifier = GenderQualifierOf(value);
     value = header.Value("Fallstatistik: ", found);
     if (!found) value = header.Value("Aufnahme in Fallstatistik: ", found);
     if (found) CurrentInYearStatistics = value.compare(0, 2, "ja") == 0;

@@ -173,6 +173,35 @@ TEST_F(CaseFileReader, ReadsOlderKeysAndCapsTheAgeAtDeath)
     EXPECT_EQ(CurrentFirstName, "Max");
 }
 
+// The gender qualifier lines, with or without the blank after the key: the
+// letters the master data offers are taken, any other value is none.
+TEST_F(CaseFileReader, TakesTheGenderQualifiersTheMasterDataOffers)
+{
+    struct Case {
+        const char* lines;
+        const char* therapist;
+        const char* client;
+    };
+    const Case cases[] = {
+        {"G_Ther: n\r\nG_Prob: t\r\n", "n", "t"},
+        {"G_Ther:n\r\nG_Prob:t\r\n", "n", "t"},
+        {"G_Ther:t\r\nG_Prob: n\r\n", "t", "n"},
+        {"G_Ther: 7\r\nG_Prob: 7\r\n", "", ""},
+        {"G_Ther:x\r\nG_Prob: N\r\n", "", ""},
+        {"G_Ther:\r\nG_Prob: \r\n", "", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        PutPlainFile("0012m0ebp.ani", "01.03.1980", "01.06.2024", c.lines);
+        CurrentTherapistGenderQualifier = "t";
+        CurrentClientGenderQualifier = "n";
+        ASSERT_TRUE(ReadCaseHeader("0012m0ebp.ani"));
+        EXPECT_EQ(CurrentTherapistGenderQualifier, c.therapist);
+        EXPECT_EQ(CurrentClientGenderQualifier, c.client);
+    }
+}
+
 TEST_F(CaseFileReader, CountsTheRunningNumberWithinTheSetting)
 {
     for (const char* name : {"0012m0ebp.ani", "0012m1ebp.ani", "0012m2ehs.ani", "0012m3ebp.ani"})

@@ -280,11 +280,19 @@ void MarkRenameJournal(const fs::path& folder, const std::string& marks)
     zv::WriteFileAtomically(file, RenameJournalText(journal) + marks);
 }
 
-void RemoveRenameJournal(const fs::path& folder)
+bool RemoveRenameJournal(const fs::path& folder, std::string& error)
 {
+    const fs::path file = folder / RenameJournalName;
     std::error_code ec;
-    fs::remove(folder / RenameJournalName, ec);
-    zv::SyncFolder(folder, ec);
+    fs::remove(file, ec);
+    if (ec) {
+        error = file.string() + ": Die Datei konnte nicht gelöscht werden (Fehlernummer " + std::to_string(ec.value()) +
+                "). Sie verzeichnet eine Umbenennung, die abgeschlossen ist; bitte entfernen Sie die Datei von Hand.";
+        return false;
+    }
+    std::error_code syncError;
+    zv::SyncFolder(folder, syncError);
+    return true;
 }
 
 bool RenameJournalExists(const fs::path& folder)

@@ -128,7 +128,9 @@ std::string UnusableRenameJournalMessage(const std::filesystem::path& folder, TR
 // files on disk.  A mark never joins a line: a journal whose last line has
 // no line end is written anew, whole, with the marks.
 void MarkRenameJournal(const std::filesystem::path& folder, const std::string& marks);
-void RemoveRenameJournal(const std::filesystem::path& folder);
+// Removes the journal (a missing one is no error); false with the German
+// message in `error` when it stays on the disk.
+bool RemoveRenameJournal(const std::filesystem::path& folder, std::string& error);
 bool RenameJournalExists(const std::filesystem::path& folder);
 
 // One listing of a case folder: its regular files (not links) by their
