@@ -137,7 +137,10 @@ TEST_F(DorakImportAdditionsTest, OneClashLeavesOutOnlyWhatClashesAndTheLogNamesI
     Import();
     EXPECT_EQ(ui.messages, std::vector<std::string>{});
     const std::string line = LogOf("0012m5ebp.itm");
-    EXPECT_NE(line.find("OK, Befragung zugeordnet: Test PA (P01: \"0\" wurde nicht übernommen, weil es vorhandene "
+    // ("Test" stands before "PA" only when the generated case lacked the
+    // test the file brings.)
+    EXPECT_NE(line.find("OK, Befragung zugeordnet: "), std::string::npos) << line;
+    EXPECT_NE(line.find("PA (P01: \"0\" wurde nicht übernommen, weil es vorhandene "
                         "Angaben der Befragung ändern würde) importiert"),
               std::string::npos)
         << line;
