@@ -508,12 +508,16 @@ std::vector<std::string> RefusedItems(const std::string& name, zvtest::ScriptedU
     return refused;
 }
 
+// A suite of its own: it is the longest of the generator's tests, and ctest
+// runs one process per suite, so it runs beside the others.
+class CaseGeneratorCheckTest : public CaseGeneratorTest {};
+
 // A generated folder passes the interview's checks: over two seeds and both
 // editions, every item of every file shown and left as a client answering
 // leaves it, each number within the bounds the wording gives it, each
 // Good-Lives-Model item with one box or two neighbouring ones, and every
 // item with supplements with its answer line.
-TEST_F(CaseGeneratorTest, EveryAnswerPassesTheChecksOfTheInterview)
+TEST_F(CaseGeneratorCheckTest, EveryAnswerPassesTheChecksOfTheInterview)
 {
     // The interview as the program wires it: the client's wording with its
     // bounds; the file itself stays as generated.
