@@ -40,7 +40,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Catalogue positions of the items the dialog reads or presets.
-constexpr std::int32_t TopicF = 2, TopicKA = 8, TopicKH = 11, TopicVF = 21, TopicT = 24;
+constexpr std::int32_t TopicKA = 8;
 
 const char* const PlaceButtons[16] = {nullptr,     "RB_Ort_1",  "RB_Ort_2",  "RB_Ort_3",  "RB_Ort_4", "RB_Ort_5",
                                       "RB_Ort_6",  "RB_Ort_7",  "RB_Ort_8",  "RB_Ort_9",  "RB_Ort_10", "RB_Ort_11",
@@ -267,56 +267,6 @@ double RoundTo(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
     return std::nearbyint(value * scale) / scale;
-}
-
-std::string FormatRealWithComma(double x) { return GeneralNumberText(std::nearbyint(x * 1000.0) / 1000.0); }
-
-void PresetIfEmpty(std::string& answer, const std::string& value)
-{
-    if (answer.empty()) answer = value;
-}
-
-void PresetAnswers(Befragung& record)
-{
-    if (record.Setting == "h") {
-        PresetIfEmpty(record.Answers[TopicF][18], "2");
-        PresetIfEmpty(record.Answers[TopicKH][3], "1");
-        PresetIfEmpty(record.Answers[TopicVF][3], "0");
-    } else if (record.Setting == "b") {
-        PresetIfEmpty(record.Answers[TopicF][18], "7");
-        PresetIfEmpty(record.Answers[TopicKH][3], "0");
-        PresetIfEmpty(record.Answers[TopicVF][3], "2");
-    }
-    const std::pair<const char*, const char*> methods[] = {{"e", "1"}, {"g", "2"}, {"a", "3"}, {"f", "4"}};
-    for (const auto& [form, option] : methods) {
-        if (record.TherapyForm == form) PresetIfEmpty(record.Answers[TopicVF][2], option);
-    }
-    if (record.TherapyForm == "z") {
-        // Without protocol entries the missed and unexcused counts are
-        // missing, not 0: the sessions are not known then.
-        if (!IsMissing(record.PreliminaryTalks) && !IsMissing(AppointmentProtocolCount) &&
-            !IsMissing(SessionsMissed) && !IsMissing(SessionsUnexcused)) {
-            const std::int32_t attended =
-                record.PreliminaryTalks + AppointmentProtocolCount - SessionsMissed - SessionsUnexcused;
-            PresetIfEmpty(record.Answers[TopicT][1], std::to_string(attended));
-        }
-        const Befragung& first = Interviews[0];
-        if (!IsMissing(record.InterviewYear) && !IsMissing(first.InterviewYear)) {
-            const double years =
-                MonthsBetween(record.InterviewYear, record.InterviewMonth, first.InterviewYear, first.InterviewMonth) /
-                12.0;
-            PresetIfEmpty(record.Answers[TopicT][2], FormatRealWithComma(years));
-        }
-    }
-    if (record.TherapyForm == "t") {
-        PresetIfEmpty(record.Answers[TopicVF][5], "1");
-        PresetIfEmpty(record.Answers[TopicT][6], "1");
-    }
-    record.ExtraFields[TopicVF][2][1] =
-        std::to_string(CountInterviewsUpTo(record.TherapyForm, record.Setting, record.InterviewNumber));
-    // The answers the reader derives from the master data, so that the saved
-    // record is the one its file reads back as (completeness, suggestions).
-    ApplyRecordDefaults(record);
 }
 
 // --- checks and steps of the save ---------------------------------------------
@@ -755,7 +705,6 @@ void TakeOffenceGroupFromCharges(Befragung& record)
     }
 }
 
-void PresetMasterDataAnswers(Befragung& record) { PresetAnswers(record); }
 
 namespace {
 
@@ -1361,7 +1310,7 @@ TMasterDataSaveResult Stammdaten_OKClick()
     BuildClientFilePrefix();
 
     // 15. Answers that follow from the master data.
-    PresetAnswers(slot);
+    PresetMasterDataAnswers(slot);
 
     // 16. The file: the new one first; a corrected interview's old file goes
     // only after the new one is safely written, and only when its name changed.
