@@ -267,9 +267,12 @@ void DatumEnter()
     C("Datum").Color = FormColorWhite;
     RefreshToday();
     // Today's date is offered to an entry without a date; a stored date
-    // stays unless the user types another.
+    // stays unless the user types another, and what the user has typed
+    // stays when the keys come back to it (after a question, or when the
+    // window is active again).
     const std::int32_t n = CurrentProtocolEntry;
-    if (!InTable(n) || AppointmentProtocols[ProtocolDateColumn][n].empty()) C("Datum").Text = TodayText;
+    const bool typed = C("Datum").Text != F().ShownControls["Datum"].Text;
+    if (!typed && (!InTable(n) || AppointmentProtocols[ProtocolDateColumn][n].empty())) C("Datum").Text = TodayText;
     C("L_Eindruck_1").Text = "Akutmodus am " + C("Datum").Text;
 }
 
