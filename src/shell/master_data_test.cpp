@@ -348,6 +348,34 @@ TEST_F(NewClientTest, ATerminationsSessionsAreFilledOnlyFromCountedProtocols)
     SessionsMissed = SessionsUnexcused = 0;
 }
 
+// A termination's duration of therapy, which the save fills into an empty
+// T02: the months since the first interview in years, rounded to at most
+// three decimals with a decimal comma, without trailing zeros (a termination
+// in the month of the first interview has lasted "0" years).
+TEST_F(NewClientTest, ATerminationsDurationIsItsYearsSinceTheFirstInterview)
+{
+    struct Case {
+        std::int32_t year, month;
+        const char* duration;
+    };
+    const Case cases[] = {
+        {2020, 6, "0"}, {2021, 12, "1,5"}, {2021, 1, "0,583"}, {2022, 6, "2"},
+    };
+    Interviews[0].InterviewYear = 2020;
+    Interviews[0].InterviewMonth = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.duration);
+        Befragung& record = Interviews[1];
+        record.Answers[24][2].clear();
+        record.TherapyForm = "z";
+        record.Setting = "b";
+        record.InterviewYear = c.year;
+        record.InterviewMonth = c.month;
+        PresetMasterDataAnswers(record);
+        EXPECT_EQ(record.Answers[24][2], c.duration);
+    }
+}
+
 TEST_F(NewClientTest, ShowingARecordResetsQualifiersAndKeepsFurtherCaseData)
 {
     OpenForNewClient();
