@@ -876,6 +876,21 @@ TEST_F(ProgramFormsTest, ARefusedFieldHoldsTheInterviewsStepWithTheCompletenessC
     CompletenessCheckFlag = true;
 }
 
+// The user's ways to cancel a window: its "Abbrechen", Escape, the close box.
+struct TCancel {
+    const char* Name;
+    std::function<void(QDialog&)> Cancel;
+};
+const std::vector<TCancel>& CancelWays()
+{
+    static const std::vector<TCancel> ways = {
+        {"Abbrechen", [](QDialog& w) { MouseClick(w, "Abbrechen"); }},
+        {"Escape", [](QDialog& w) { Key(w, Qt::Key_Escape); }},
+        {"Schließfeld", [](QDialog& w) { w.close(); }},
+    };
+    return ways;
+}
+
 // "Abbrechen", Escape and the close box of a dialog that holds typed input
 // ask first, starting on the answer that keeps it (Return keeps the typed
 // person; "Ja" lets it go); over nothing typed the dialog closes at once.
@@ -885,15 +900,7 @@ TEST_F(ProgramFormsTest, CancellingOverTypedInputAsksFirstAndReturnKeepsIt)
     zvtest::RealUi real;
     std::vector<std::string> startedOn;
     real.OnBox = [&](QWidget& box) { startedOn.push_back(FocusCaption(box)); };
-    struct TCancel {
-        const char* Name;
-        std::function<void(QDialog&)> Cancel;
-    };
-    const TCancel ways[] = {
-        {"Abbrechen", [](QDialog& w) { MouseClick(w, "Abbrechen"); }},
-        {"Escape", [](QDialog& w) { Key(w, Qt::Key_Escape); }},
-        {"Schließfeld", [](QDialog& w) { w.close(); }},
-    };
+    const std::vector<TCancel>& ways = CancelWays();
     // Every window that holds typed input: the master data, opened for a
     // new client.
     struct THolder {
@@ -968,16 +975,6 @@ TEST_F(ProgramFormsTest, TheOptionsAndAnAppointmentEntryAskBeforeTheirTypingGoes
     zvtest::RealUi real;
     std::vector<std::string> startedOn;
     real.OnBox = [&](QWidget& box) { startedOn.push_back(FocusCaption(box)); };
-    struct TCancel {
-        const char* Name;
-        std::function<void(QDialog&)> Cancel;
-        bool OptionsOnly;   // the protocol has no "Abbrechen" ("Beenden" saves)
-    };
-    const TCancel ways[] = {
-        {"Abbrechen", [](QDialog& w) { MouseClick(w, "Abbrechen"); }, true},
-        {"Escape", [](QDialog& w) { Key(w, Qt::Key_Escape); }, false},
-        {"Schließfeld", [](QDialog& w) { w.close(); }, false},
-    };
     const auto openOptions = [] {
         WindowAs<TOptionen>(TWindowId::Options)->OpenOptionsDialog();
         Windows().ShowModal(TWindowId::Options);
@@ -1000,8 +997,10 @@ TEST_F(ProgramFormsTest, TheOptionsAndAnAppointmentEntryAskBeforeTheirTypingGoes
         return std::count(real.boxes.begin(), real.boxes.end(), std::string("Eingaben verwerfen?"));
     };
     for (const THolder& h : holders)
-        for (const TCancel& way : ways) {
-            if (way.OptionsOnly && std::string(h.Window) != "Optionen") continue;
+        for (const TCancel& way : CancelWays()) {
+            // The protocol has no "Abbrechen" ("Beenden" saves).
+            const bool abbrechen = std::string(way.Name) == "Abbrechen";
+            if (abbrechen && std::string(h.Window) != "Optionen") continue;
             SCOPED_TRACE(std::string(h.Name) + ", " + way.Name);
             const std::map<std::string, std::string> bytes = FolderBytes();
             const auto optionsFile = [] { return zv::ReadFileBytes(StartFolder / "Essential/useropt.zv").value_or(""); };
@@ -1028,7 +1027,7 @@ TEST_F(ProgramFormsTest, TheOptionsAndAnAppointmentEntryAskBeforeTheirTypingGoes
                 EXPECT_TRUE(window.isVisible());
                 auto* field = Child<QLineEdit>(window, h.Field);
                 EXPECT_EQ(field->text(), QString::fromUtf8(h.Typed));
-                if (std::string(way.Name) != "Abbrechen") {
+                if (!abbrechen) {
                     EXPECT_EQ(FocusName(window), h.Field);
                     EXPECT_EQ(field->selectedText(), QString::fromUtf8(h.Typed));
                 }
