@@ -19,7 +19,6 @@
 #include <QRegion>
 #include <QScreen>
 #include <QScopedValueRollback>
-#include <QSignalBlocker>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTableWidget>
@@ -502,7 +501,7 @@ void TZvDialog::reject()
     // its text selected, and its check runs as they leave it.
     QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(focusWidget());
     if (field && !IsPlainField(*field)) field = nullptr;
-    std::optional<QSignalBlocker> fieldQuiet;
+    std::optional<bool> fieldWasQuiet;
     if (HoldsTypedInput()) {
         bool drop = false;
         {
@@ -516,7 +515,7 @@ void TZvDialog::reject()
             return;
         }
         // Dropped: it ends its editing unchecked as the window closes.
-        fieldQuiet.emplace(field.data());
+        if (field) fieldWasQuiet = field->blockSignals(true);
     }
     int messages = 0;
     {
@@ -524,7 +523,7 @@ void TZvDialog::reject()
         CancelClick();
         messages = counter.messages;
     }
-    fieldQuiet.reset();
+    if (field && fieldWasQuiet) field->blockSignals(*fieldWasQuiet);
     if (!alive) return;
     cancelling = false;
     // A cancel rule that refused to leave (a save it could not make) leaves
