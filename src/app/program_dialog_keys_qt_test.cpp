@@ -7,11 +7,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
@@ -26,6 +29,7 @@
 #include "casedata/casefile/casefile_writer.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/item_types.h"
+#include "casedata/model/case_tables.h"
 #include "casedata/model/types.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
@@ -37,6 +41,7 @@
 #include "forms/dialog_qt.h"
 #include "forms/form_model.h"
 #include "shell/master_data.h"
+#include "shell/options_form.h"
 #include "casewindow/therapy_plan.h"
 #include "lists/batch_conversions.h"
 #include "lists/batch_tools.h"
@@ -871,6 +876,21 @@ TEST_F(ProgramFormsTest, ARefusedFieldHoldsTheInterviewsStepWithTheCompletenessC
     CompletenessCheckFlag = true;
 }
 
+// The user's ways to cancel a window: its "Abbrechen", Escape, the close box.
+struct TCancel {
+    const char* Name;
+    std::function<void(QDialog&)> Cancel;
+};
+const std::vector<TCancel>& CancelWays()
+{
+    static const std::vector<TCancel> ways = {
+        {"Abbrechen", [](QDialog& w) { MouseClick(w, "Abbrechen"); }},
+        {"Escape", [](QDialog& w) { Key(w, Qt::Key_Escape); }},
+        {"Schließfeld", [](QDialog& w) { w.close(); }},
+    };
+    return ways;
+}
+
 // "Abbrechen", Escape and the close box of a dialog that holds typed input
 // ask first, starting on the answer that keeps it (Return keeps the typed
 // person; "Ja" lets it go); over nothing typed the dialog closes at once.
@@ -880,15 +900,7 @@ TEST_F(ProgramFormsTest, CancellingOverTypedInputAsksFirstAndReturnKeepsIt)
     zvtest::RealUi real;
     std::vector<std::string> startedOn;
     real.OnBox = [&](QWidget& box) { startedOn.push_back(FocusCaption(box)); };
-    struct TCancel {
-        const char* Name;
-        std::function<void(QDialog&)> Cancel;
-    };
-    const TCancel ways[] = {
-        {"Abbrechen", [](QDialog& w) { MouseClick(w, "Abbrechen"); }},
-        {"Escape", [](QDialog& w) { Key(w, Qt::Key_Escape); }},
-        {"Schließfeld", [](QDialog& w) { w.close(); }},
-    };
+    const std::vector<TCancel>& ways = CancelWays();
     // Every window that holds typed input: the master data, opened for a
     // new client.
     struct THolder {
@@ -931,6 +943,289 @@ TEST_F(ProgramFormsTest, CancellingOverTypedInputAsksFirstAndReturnKeepsIt)
             });
         }
     EXPECT_EQ(FolderFiles().size(), 3u);
+}
+
+// A client whose one appointment entry is stored: the protocol opens on it.
+void WriteClientWithAStoredEntry(const std::string& name)
+{
+    EXPECT_TRUE(WriteMadeUpInterview(name, [](Befragung& r) {
+        r.Surname = "Eintrag";
+        r.FirstName = "Ole";
+        r.BirthDate = "15.03.1980";
+        r.InterviewDate = "10.06.2020";
+        r.Delict = "g";
+        const std::pair<int, const char*> cells[] = {{0, "1"}, {1, "10.01.2024"}, {2, "b"},  {3, "Praxis Nord"},
+                                                     {4, "e"}, {5, "1"},          {6, "1"},  {8, "1"},
+                                                     {9, "0"}, {11, "Schlaf"},    {17, "0"}, {25, "0"},
+                                                     {26, "2"}};
+        for (const auto& [column, value] : cells) AppointmentProtocols[column][1] = value;
+        AppointmentProtocolCount = 1;
+    })) << name;
+}
+
+// The options and an appointment entry hold what the user typed as the
+// master data does: "Abbrechen" (of the options), Escape and the close box
+// ask "Eingaben verwerfen?" first, starting on "Nein", which keeps the
+// typing with the keys back in the field; "Ja" lets it go and nothing is
+// written.  Over nothing typed no such question comes.
+TEST_F(ProgramFormsTest, TheOptionsAndAnAppointmentEntryAskBeforeTheirTypingGoes)
+{
+    const TKeyboardFolder folder;
+    WriteClientWithAStoredEntry("0040m0ebp.ani");
+    zvtest::RealUi real;
+    std::vector<std::string> startedOn;
+    real.OnBox = [&](QWidget& box) { startedOn.push_back(FocusCaption(box)); };
+    const auto openOptions = [] {
+        WindowAs<TOptionen>(TWindowId::Options)->OpenOptionsDialog();
+        Windows().ShowModal(TWindowId::Options);
+    };
+    struct THolder {
+        const char* Name;
+        std::function<void()> Open;
+        const char* Window;
+        const char* Field;
+        const char* Typed;
+    };
+    const THolder holders[] = {
+        {"Optionen, Ausführungsort", openOptions, "Optionen", "Ort_Name3", "Tagesklinik"},
+        {"Termine, neuer Eintrag", [] { EXPECT_TRUE(OpenPlannerCase("0020w")); }, "Terminprotokoll", "Themen1",
+         "Arbeit"},
+        {"Termine, gespeicherter Eintrag", [] { EXPECT_TRUE(OpenPlannerCase("0040m")); }, "Terminprotokoll",
+         "Themen2", "Familie"},
+    };
+    const auto questions = [&real] {
+        return std::count(real.boxes.begin(), real.boxes.end(), std::string("Eingaben verwerfen?"));
+    };
+    for (const THolder& h : holders)
+        for (const TCancel& way : CancelWays()) {
+            // The protocol has no "Abbrechen" ("Beenden" saves).
+            const bool abbrechen = std::string(way.Name) == "Abbrechen";
+            if (abbrechen && std::string(h.Window) != "Optionen") continue;
+            SCOPED_TRACE(std::string(h.Name) + ", " + way.Name);
+            const std::map<std::string, std::string> bytes = FolderBytes();
+            const auto optionsFile = [] { return zv::ReadFileBytes(StartFolder / "Essential/useropt.zv").value_or(""); };
+            const std::string options = optionsFile();
+            // Nothing typed: no question.
+            real.boxes.clear();
+            WithWindow(*mainWindow, h.Open, h.Window, [&](QDialog& window) {
+                way.Cancel(window);
+                EXPECT_FALSE(window.isVisible());
+            });
+            EXPECT_EQ(questions(), 0) << ::testing::PrintToString(real.boxes);
+            EXPECT_EQ(FolderBytes(), bytes);
+            // Typed: Return at the question keeps it, "Ja" lets it go.
+            WithWindow(*mainWindow, h.Open, h.Window, [&](QDialog& window) {
+                TypeIn(window, h.Field, h.Typed);
+                ASSERT_TRUE(dynamic_cast<TZvDialog&>(window).HoldsTypedInput());
+                real.boxes.clear();
+                startedOn.clear();
+                real.QueueReturn();
+                way.Cancel(window);
+                QApplication::processEvents();
+                ASSERT_EQ(real.boxes, std::vector<std::string>{"Eingaben verwerfen?"});
+                EXPECT_EQ(startedOn, std::vector<std::string>{"Nein"});
+                EXPECT_TRUE(window.isVisible());
+                auto* field = Child<QLineEdit>(window, h.Field);
+                EXPECT_EQ(field->text(), QString::fromUtf8(h.Typed));
+                if (!abbrechen) {
+                    EXPECT_EQ(FocusName(window), h.Field);
+                    EXPECT_EQ(field->selectedText(), QString::fromUtf8(h.Typed));
+                }
+                real.QueueButton("Ja");
+                way.Cancel(window);
+                EXPECT_FALSE(window.isVisible());
+                EXPECT_EQ(real.boxes.size(), 2u) << ::testing::PrintToString(real.boxes);
+            });
+            EXPECT_EQ(FolderBytes(), bytes);
+            EXPECT_EQ(optionsFile(), options);
+        }
+}
+
+// Escape while a field whose check refuses what it holds as the keys leave
+// it has the keys: only the question shows (the refusal does not come on
+// top of it); after "Nein" the keys are back in the field with its text
+// selected, and leaving it runs its check.
+TEST_F(ProgramFormsTest, EscapeOverARefusedEntryShowsOneBoxAndTheKeysComeBackSelected)
+{
+    const TKeyboardFolder folder;
+    zvtest::RealUi real;
+    struct TField {
+        const char* Name;
+        std::function<void()> Open;
+        const char* Window;
+        const char* Field;
+        const char* Typed;
+        const char* Refusal;   // the first words of the check's box as the keys leave the field
+    };
+    const TField fields[] = {
+        {"Stammdaten, Geburtsdatum", [] { mainWindow->MenuDateiNeu->trigger(); }, "StammData", "Geburtstag", "xyz",
+         nullptr},
+        {"Terminprotokoll, Datum", [] { EXPECT_TRUE(OpenPlannerCase("0012m")); }, "Terminprotokoll", "Datum", "qqq",
+         "Geben Sie ein Datum ab dem 01.01.2000"},
+    };
+    for (const TField& f : fields) {
+        SCOPED_TRACE(f.Name);
+        const std::map<std::string, std::string> bytes = FolderBytes();
+        WithWindow(*mainWindow, f.Open, f.Window, [&](QDialog& window) {
+            TypeIn(window, f.Field, f.Typed);
+            real.boxes.clear();
+            real.QueueButton("Nein");
+            Key(window, Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_EQ(real.boxes, std::vector<std::string>{"Eingaben verwerfen?"});
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(FocusName(window), f.Field);
+            auto* field = Child<QLineEdit>(window, f.Field);
+            EXPECT_EQ(field->text(), QString::fromUtf8(f.Typed));
+            EXPECT_EQ(field->selectedText(), QString::fromUtf8(f.Typed));
+            // Leaving the field runs its check now.
+            real.boxes.clear();
+            Key(window, Qt::Key_Tab);
+            QApplication::processEvents();
+            if (f.Refusal != nullptr) {
+                ASSERT_EQ(real.boxes.size(), 1u) << ::testing::PrintToString(real.boxes);
+                EXPECT_EQ(real.boxes[0].rfind(f.Refusal, 0), 0u) << real.boxes[0];
+                EXPECT_EQ(FocusName(window), f.Field);
+            } else {
+                EXPECT_EQ(real.boxes, std::vector<std::string>{});
+                EXPECT_EQ(StammDataModel()[f.Field].Color, FormColorRed);
+            }
+            real.boxes.clear();
+            real.QueueButton("Ja");
+            Key(window, Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_FALSE(window.isVisible());
+            EXPECT_EQ(real.boxes, std::vector<std::string>{"Eingaben verwerfen?"});
+        });
+        EXPECT_EQ(FolderBytes(), bytes);
+    }
+}
+
+// With the completeness check on, "Weiter" demands only the supplements the
+// screen shows: MSI01 and MSI05 show none of their bounded supplements, so
+// their totals move on (MSI05 keeps the sum of its parts); an empty
+// supplement the screen shows (M05) is still refused.
+TEST_F(ProgramFormsTest, TheCompletenessCheckDemandsOnlyWhatTheScreenShows)
+{
+    const TKeyboardFolder folder;
+    struct TStep {
+        const char* Item;
+        std::function<void(QDialog&)> Answer;
+        bool Refused;
+        const char* Written;   // the line of the file once the step is taken
+    };
+    const auto number = [](const char* text) {
+        return [text](QDialog& w) {
+            TypeIn(w, "Antwort_offen", text);
+            Key(w, Qt::Key_Return);
+        };
+    };
+    const TStep steps[] = {
+        {"MSI01", number("4"), false, "MSI01_Variable: 4"},
+        {"MSI01", number("5"), false, "MSI01_Variable: 5"},
+        {"MSI05", number("2"), false, "MSI05_Variable: "},
+        {"MSI05", number("5"), false, "MSI05_Variable: "},
+        {"M05",
+         [](QDialog& w) {
+             Click(w, "Einfach_1");
+             MouseClick(w, "OK");
+         },
+         true, nullptr},
+    };
+    const std::string original = zv::ReadFileBytes(CurrentFolder / "0012m0ebp.ani").value_or("");
+    ASSERT_EQ(original.find("MSI0"), std::string::npos);
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(std::string(step.Item) + ", " + (step.Written ? step.Written : "refused"));
+        ASSERT_TRUE(zv::WriteFileAtomically(CurrentFolder / "0012m0ebp.ani", original));
+        ClearAllCaseData();
+        ASSERT_TRUE(ReadInterviewFile("0012m0ebp.ani", Interviews[0]));
+        CurrentInterviewIndex = 0;
+        CompletenessCheckFlag = true;
+        ShowItem(step.Item);
+        auto* window = WindowAs<QDialog>(TWindowId::Interview);
+        ShowAndActivate(*window);
+        const std::string before = zv::ReadFileBytes(CurrentFolder / "0012m0ebp.ani").value_or("");
+        ui.Clear();
+        step.Answer(*window);
+        if (step.Refused) {
+            EXPECT_EQ(ui.messages, std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"});
+            EXPECT_TRUE(Child(*window, "Zusatz1")->isVisible());
+            EXPECT_EQ(ItemKey(CurrentTopic, CurrentItem), step.Item);
+            EXPECT_EQ(zv::ReadFileBytes(CurrentFolder / "0012m0ebp.ani").value_or(""), before);
+        } else {
+            EXPECT_EQ(std::count(ui.messages.begin(), ui.messages.end(),
+                                 std::string("Bitte ergänzen Sie fehlende Angaben!")),
+                      0)
+                << ::testing::PrintToString(ui.messages);
+            EXPECT_NE(zv::ReadFileBytes(CurrentFolder / "0012m0ebp.ani").value_or("").find(step.Written),
+                      std::string::npos)
+                << ::testing::PrintToString(ui.messages);
+        }
+        Windows().Close(TWindowId::Interview);
+    }
+}
+
+// The percentage of a topic as the case file lists it ("Religion (53%)").
+int FilePercent(const std::string& file, const std::string& caption)
+{
+    const std::size_t at = file.find("\n" + caption + " (");
+    if (at == std::string::npos) return -1;
+    return std::atoi(file.c_str() + at + caption.size() + 3);
+}
+
+// The percentage at the end of a caption ("R Religion ... (53%)").
+int CaptionPercent(const QString& caption)
+{
+    const qsizetype open = caption.lastIndexOf(QLatin1Char('('));
+    return open < 0 ? -1 : caption.mid(open + 1).section(QLatin1Char('%'), 0, 0).toInt();
+}
+
+// After an interview the topic choice it was started from shows the
+// percentages the interview's file holds, beside the topic and in the
+// heading, not those it showed before the interview.
+TEST_F(ProgramFormsTest, AfterAnInterviewTheTopicChoiceShowsTheFilesPercentages)
+{
+    const TKeyboardFolder folder;
+    std::string caption, heading;
+    zv::SetModalHook([&](QDialog& dialog) {
+        dialog.show();
+        const QString name = dialog.objectName();
+        if (name == QLatin1String("Anam_bearbeiten")) {
+            Click(dialog, "Themen_bearbeiten");
+        } else if (name == QLatin1String("Themenauswahl")) {
+            EXPECT_EQ(CaptionPercent(Child<QCheckBox>(dialog, "Thema_R")->text()), 0);
+            Click(dialog, "Zuruecksetzen");
+            Click(dialog, "Thema_R");
+            if (Child<QCheckBox>(dialog, "Eingabe_Check")->isChecked()) Click(dialog, "Eingabe_Check");
+            Click(dialog, "Button_OK");
+            caption = zv::FromQt(Child<QCheckBox>(dialog, "Thema_R")->text());
+            heading = zv::FromQt(Child<QLabel>(dialog, "Label_Themenwahl")->text());
+        } else if (name == QLatin1String("Anam_Eingabe")) {
+            // Every item of the topic answered with its first choice.
+            for (int step = 0; step < 200 && dialog.isVisible(); ++step) {
+                for (QRadioButton* choice : dialog.findChildren<QRadioButton*>(QRegularExpression("^Einfach_\\d$")))
+                    if (choice->isVisibleTo(&dialog) && choice->isEnabled()) {
+                        choice->click();
+                        break;
+                    }
+                Click(dialog, "OK");
+            }
+            EXPECT_FALSE(dialog.isVisible());
+        }
+        dialog.hide();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(OpenPlannerCase("0012m"));
+    zv::SetModalHook(nullptr);
+    const std::string file = zv::ReadFileBytes(CurrentFolder / "0012m1ebp.ani").value_or("");
+    const int topic = FilePercent(file, TopicNames[17]);
+    EXPECT_GT(topic, 0) << file.substr(0, 2000);
+    EXPECT_EQ(CaptionPercent(zv::ToQt(caption)), topic) << caption;
+    const std::size_t client = file.find("- Klient: ");
+    ASSERT_NE(client, std::string::npos);
+    EXPECT_EQ(heading, "Ausgewählte Themen für die Anamnese (" + std::to_string(std::atoi(file.c_str() + client + 10)) +
+                           "%):");
+    CompletenessCheckFlag = true;
 }
 
 } // namespace dialog_keys_test

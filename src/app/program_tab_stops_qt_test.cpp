@@ -65,15 +65,18 @@ bool OnScreen(const QWidget& control)
     return hit == &control || control.isAncestorOf(hit);
 }
 
-// A text the keys cannot show a cursor in: a stop where the user sees no
-// focus.
+// A text without the frame of the focus over it: a stop where the user sees
+// no focus (a text that is only read shows no text cursor).
 bool ShowsNoFocus(const QWidget& control)
 {
-    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&control))
-        return !(memo->textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByKeyboard));
-    if (const auto* memo = qobject_cast<const QTextEdit*>(&control))
-        return !(memo->textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByKeyboard));
-    return false;
+    if (qobject_cast<const QPlainTextEdit*>(&control) == nullptr && qobject_cast<const QTextEdit*>(&control) == nullptr)
+        return false;
+    const QWidget* parent = control.parentWidget();
+    if (parent == nullptr) return true;
+    for (const QWidget* mark :
+         parent->findChildren<QWidget*>(QStringLiteral("qt_zv_focus_mark"), Qt::FindDirectChildrenOnly))
+        if (mark->isVisible() && mark->geometry() == control.geometry()) return false;
+    return true;
 }
 
 // The keyboard in the window as it stands: where the focus is, whether the
@@ -98,7 +101,7 @@ TWalk WalkTheKeys(QDialog& window)
     if (first == nullptr) return walk;
     const auto note = [&walk](const QWidget* at, const char* how) {
         if (!OnScreen(*at)) walk.unseen.push_back(std::string(how) + NameOf(at));
-        else if (ShowsNoFocus(*at)) walk.unseen.push_back(std::string(how) + NameOf(at) + " (ohne Cursor)");
+        else if (ShowsNoFocus(*at)) walk.unseen.push_back(std::string(how) + NameOf(at) + " (ohne Rahmen)");
     };
     note(first, "Fokus: ");
     // A field whose check refuses what it holds as the keys leave it keeps

@@ -58,6 +58,7 @@
 #include "scoring/case_summary.h"
 #include "shell/form_links.h"
 #include "shell/main_menu_form.h"
+#include "shell/options_form.h"
 #include "shell/main_menu_targets.h"
 #include "shell/main_program_qt.h"
 #include "shell/master_data.h"
@@ -295,8 +296,13 @@ TEST_F(ProgramWiringTest, EscapeAndTheCloseBoxRunEachWindowsOwnCancelRule)
         {"topic choice", TWindowId::TopicChoice, [] {}, [] {}},
         {"record search", TWindowId::RecordSearch, [] { mainWindow->setWindowTitle(QStringLiteral("vorher")); },
          [&] { EXPECT_EQ(zv::FromQt(mainWindow->windowTitle()), searchEnd); }},
-        {"options", TWindowId::Options, [&] { field(TWindowId::Options, "Benutzer_PW")->setText(QStringLiteral("x")); },
+        {"options", TWindowId::Options, [] { WindowAs<TOptionen>(TWindowId::Options)->OpenOptionsDialog(); },
          [&] { EXPECT_TRUE(field(TWindowId::Options, "Benutzer_PW")->text().isEmpty()); }},
+        // A typed code stays, after the question that asks whether it may go.
+        {"options, typed code kept", TWindowId::Options,
+         [&] { field(TWindowId::Options, "Benutzer_PW")->setText(QStringLiteral("x")); },
+         [&] { EXPECT_EQ(field(TWindowId::Options, "Benutzer_PW")->text(), QStringLiteral("x")); }, true, {},
+         {"ZELVARION|Eingaben verwerfen?"}},
         {"interview", TWindowId::Interview, [] { Anam_EingabeModel().CloseRequested = false; },
          [] { EXPECT_TRUE(Anam_EingabeModel().CloseRequested); }},
         {"test choice", TWindowId::TestChoice, [] {}, [] {}},
@@ -336,6 +342,9 @@ TEST_F(ProgramWiringTest, EscapeAndTheCloseBoxRunEachWindowsOwnCancelRule)
                 if (realBoxes) {
                     std::vector<std::string> boxes = c.Messages;
                     boxes.insert(boxes.end(), c.Questions.begin(), c.Questions.end());
+                    // The real boxes note a box titled "ZELVARION" by its text.
+                    for (std::string& box : boxes)
+                        if (box.rfind("ZELVARION|", 0) == 0) box.erase(0, 10);
                     EXPECT_EQ(real->boxes, boxes);
                 } else {
                     EXPECT_EQ(ui.messages, c.Messages);

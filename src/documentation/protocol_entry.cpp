@@ -302,6 +302,7 @@ void ShowProtocolEntry()
         for (int c = 0; c <= 43; ++c) form.ShownCells[static_cast<std::size_t>(c)] = Cell(c, n);
     form.SeenOrt10 = Ticked("RB_Ort_10");
     form.SeenAufbaustufe = Ticked("RB_Aufbaustufe");
+    form.ShownControls = form.Controls;
 }
 
 // --- store ---------------------------------------------------------------------------------

@@ -111,6 +111,7 @@ const TProtocolForm& DesignForm()
     static const TProtocolForm design = [] {
         TProtocolForm f;
         Build(f);
+        f.ShownControls = f.Controls;   // nothing typed
         return f;
     }();
     return design;

@@ -39,6 +39,10 @@ struct TProtocolForm {
     // on an incomplete stored entry puts them back.
     std::int32_t ShownEntry = 0;
     std::array<std::string, 44> ShownCells{};
+    // The controls as ShowProtocolEntry left them (or the last save of the
+    // shown entry): an input that differs is what the user typed or ticked
+    // and has not saved.
+    TFormModel ShownControls;
     // The choices hidden because their label was empty: they stay hidden for
     // the rest of the run, even once the label is filled (the place buttons
     // are looked at afresh for each entry and never join).

@@ -66,6 +66,17 @@ void RestoreShownEntry()
     for (int c = 0; c <= 43; ++c) AppointmentProtocols[c][n] = form.ShownCells[static_cast<std::size_t>(c)];
 }
 
+// The shown entry has reached the file as the form shows it: nothing of it
+// is unsaved now.
+void NoteShownEntrySaved()
+{
+    TProtocolForm& form = F();
+    const std::int32_t n = CurrentProtocolEntry;
+    if (form.ShownEntry != n || n < 1 || n > AppointmentProtocolCount) return;
+    for (int c = 0; c <= 43; ++c) form.ShownCells[static_cast<std::size_t>(c)] = AppointmentProtocols[c][n];
+    form.ShownControls = form.Controls;
+}
+
 // One step back or forth after the shown entry was checked and saved.
 void Move(std::int32_t step)
 {
@@ -193,6 +204,12 @@ void FormClose()
     transferredBeforeClose = false;
 }
 
+void DropTypedInput()
+{
+    RestoreShownEntry();
+    transferredBeforeClose = false;
+}
+
 void ExportClick()
 {
     if (!CheckProtocolEntry(CurrentProtocolEntry)) {
@@ -200,6 +217,7 @@ void ExportClick()
         return;
     }
     SaveProtocols();
+    NoteShownEntrySaved();
     ExportProtocols();
 }
 
@@ -249,9 +267,12 @@ void DatumEnter()
     C("Datum").Color = FormColorWhite;
     RefreshToday();
     // Today's date is offered to an entry without a date; a stored date
-    // stays unless the user types another.
+    // stays unless the user types another, and what the user has typed
+    // stays when the keys come back to it (after a question, or when the
+    // window is active again).
     const std::int32_t n = CurrentProtocolEntry;
-    if (!InTable(n) || AppointmentProtocols[ProtocolDateColumn][n].empty()) C("Datum").Text = TodayText;
+    const bool typed = C("Datum").Text != F().ShownControls["Datum"].Text;
+    if (!typed && (!InTable(n) || AppointmentProtocols[ProtocolDateColumn][n].empty())) C("Datum").Text = TodayText;
     C("L_Eindruck_1").Text = "Akutmodus am " + C("Datum").Text;
 }
 
@@ -404,6 +425,8 @@ bool IsImpressionBox(const std::string& control)
 }
 
 } // namespace
+
+bool ProtocolHoldsTypedInput() { return InputDiffers(F().ShownControls, F().Controls); }
 
 void ProtocolFormClick(const std::string& control)
 {

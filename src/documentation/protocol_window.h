@@ -36,6 +36,10 @@ void SpeichernClick();
 // The closing steps, whichever way the window is left ("Beenden", the
 // close box, Escape).
 void FormClose();
+// Escape or the close box over typed input the user lets go: the shown
+// entry stays as it was stored (a new entry is not counted), nothing is
+// saved and nothing taken into the plan.
+void DropTypedInput();
 void ExportClick();
 void LoeschClick();
 void Loeschen_neinClick();
@@ -71,6 +75,10 @@ void L_KontaktartClick();
 void P_AkutmodusClick();
 void RB_KunstChange();
 } // namespace terminprotokoll
+
+// Whether the shown entry holds what the user typed or ticked since it was
+// shown or last saved.
+bool ProtocolHoldsTypedInput();
 
 // The events of the form by control name, as the window passes them on
 // after it has written the user's input into the model: a click (the

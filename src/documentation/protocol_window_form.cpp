@@ -478,9 +478,13 @@ bool TTerminprotokoll::FocusRefusal()
     return false;
 }
 
+bool TTerminprotokoll::HoldsTypedInput() const { return isVisible() && ProtocolHoldsTypedInput(); }
+
 void TTerminprotokoll::CancelClick()
 {
-    terminprotokoll::FormClose();
+    // Over typed input the user has just let it go.
+    if (HoldsTypedInput()) terminprotokoll::DropTypedInput();
+    else terminprotokoll::FormClose();
     SyncFromModel();
     Close();
 }

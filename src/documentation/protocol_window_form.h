@@ -13,9 +13,11 @@
 #include "forms/dialog_qt.h"
 
 // Escape and the close box run the closing steps (save or the message on
-// an incomplete entry) and close the window; "Beenden" checks the entry
-// first and stays open when it is incomplete.  Enter presses only the
-// focused button.
+// an incomplete entry) and close the window; over what the user typed or
+// ticked in the shown entry they ask first (the dialog base's question),
+// and "Ja" lets the typing go: the entry stays as it was stored.
+// "Beenden" checks the entry first and stays open when it is incomplete.
+// Enter presses only the focused button.
 class TTerminprotokoll : public TZvDialog {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
     // Brings the widgets, the caption, the size and the acute-mode panel in
     // line with the model.
     void SyncFromModel() override;
+
+    bool HoldsTypedInput() const override;
 
 protected:
     void CancelClick() override;

@@ -188,12 +188,15 @@ TEST_F(ProtocolWindowFormTest, TheWidgetsFollowTheRulesAndTheAcutePanelSlides)
         EXPECT_EQ(Find("ClientArea")->width(), WideWidth());
         EXPECT_EQ(Text("L_Eindruck_vorn"), QStringLiteral("<<<"));
 
-        // Escape on the incomplete entry: the closing steps speak, nothing
-        // is counted.
+        // Escape on the typed entry asks first; "Ja" lets the typing go:
+        // nothing is counted.
+        ui.Clear();
+        ui.QueueYesNo(true);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     EXPECT_TRUE(shownAndClosed);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"Eintrag ist unvollständig und wurde nicht gespeichert!"});
+    EXPECT_EQ(ui.questions, std::vector<std::string>{"ZELVARION|Eingaben verwerfen?"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{});
     EXPECT_EQ(AppointmentProtocolCount, 0);
 }
 
@@ -252,6 +255,7 @@ TEST_F(ProtocolWindowFormTest, TheGrownFormStaysOnItsScreen)
         EXPECT_FALSE(bar->isVisible());
         EXPECT_EQ(columns(), 4u);
         EXPECT_TRUE(onScreen());
+        ui.QueueYesNo(true);   // "Eingaben verwerfen?"
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     EXPECT_TRUE(shownAndClosed);
@@ -583,9 +587,11 @@ TEST_F(ProtocolWindowFormTest, AnAbandonedNewEntryLeavesNothingForTheNextOne)
                 ClickOn(name);
             TypeInto("Klienten_wer", "Mutter");
             TypeInto("Themen1", "Arbeit");
+            ui.QueueYesNo(true);   // "Eingaben verwerfen?"
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
-        EXPECT_EQ(ui.messages, std::vector<std::string>{"Eintrag ist unvollständig und wurde nicht gespeichert!"});
+        EXPECT_EQ(ui.questions, std::vector<std::string>{"ZELVARION|Eingaben verwerfen?"});
+        EXPECT_EQ(ui.messages, std::vector<std::string>{});
         EXPECT_EQ(AppointmentProtocolCount, static_cast<std::int32_t>(c.Stored.size()));
 
         RunTermine([&](QDialog& dialog) {

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -210,6 +211,34 @@ TEST_F(ReportFormTest, EnterStaysInTheLetterAndFilesNothing)
         form->Close();
     });
     EXPECT_EQ(ui.messages.size(), 1u);   // the report filed through the button reached with Tab
+}
+
+// The letter takes no typing and so shows no text cursor (the focus frame
+// shows that it has the keys); the keys scroll it.
+TEST_F(ReportFormTest, TheLetterShowsNoTextCursorAndTheKeysScrollIt)
+{
+    Edition(true);
+    OpenThroughCaseWindow([this] {
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+        for (const char* box : {"CB_Setting", "CB_Anam", "CB_Tests", "CB_Deli", "CB_Prognose", "CB_Verlauf", "CB_ZV",
+                                "CB_Ende"})
+            if (!Find<QCheckBox>(box)->isChecked()) Find<QCheckBox>(box)->click();
+        ClickIndicator(Find<QRadioButton>("RB_1"));
+        Memo()->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), Memo());
+        EXPECT_EQ(Memo()->textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByKeyboard),
+                  Qt::TextInteractionFlags());
+        QScrollBar* bar = Memo()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        EXPECT_EQ(bar->value(), 0);
+        QTest::keyClick(Memo(), Qt::Key_PageDown);
+        EXPECT_GT(bar->value(), 0);
+        QTest::keyClick(Memo(), Qt::Key_Up);
+        QTest::keyClick(Memo(), Qt::Key_Home);
+        EXPECT_EQ(bar->value(), 0);
+        form->Close();
+    });
 }
 
 // What the memo shows is what "Speichern" files: the memo takes no input

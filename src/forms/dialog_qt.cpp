@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -290,16 +291,15 @@ bool InView(const QWidget& control, const QWidget& window)
     return true;
 }
 
-// Tab leaves a text of many lines, rather than typing a tab; a text that is
-// only read shows the cursor of the keys that move through it, so that its
-// stop is seen.
+// Tab leaves a text of many lines, rather than typing a tab.  A text that is
+// only read shows no text cursor, since it takes no typing: the frame of the
+// focus shows that it has the keys, and they scroll it.
 template <class Memo>
 void MakeTextOneStop(QWidget& widget)
 {
     auto* memo = qobject_cast<Memo*>(&widget);
     if (memo == nullptr) return;
     memo->setTabChangesFocus(true);
-    if (memo->isReadOnly()) memo->setTextInteractionFlags(memo->textInteractionFlags() | Qt::TextSelectableByKeyboard);
 }
 
 // The scroll areas around the control scroll the whole of it into sight
@@ -495,19 +495,35 @@ void TZvDialog::reject()
     cancelling = true;
     const QPointer<TZvDialog> alive(this);
     // Typed input goes only when the user says so; the question starts on
-    // the answer that keeps it.
-    if (HoldsTypedInput() &&
-        !zv::Ui().AskYesNo(zv::FromQt(windowTitle()), "Eingaben verwerfen?", zv::TAnswer::No)) {
-        if (alive) cancelling = false;
-        return;
+    // the answer that keeps it.  The field that has the keys goes on editing
+    // beneath the question: its check would show its box on top of it, and
+    // input that goes needs no check.  Kept, the keys are back in the field,
+    // its text selected, and its check runs as they leave it.
+    QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(focusWidget());
+    if (field && !IsPlainField(*field)) field = nullptr;
+    std::optional<bool> fieldWasQuiet;
+    if (HoldsTypedInput()) {
+        bool drop = false;
+        {
+            const QScopedValueRollback<QPointer<QLineEdit>> editing(editingBeneathQuestion, field);
+            drop = zv::Ui().AskYesNo("ZELVARION", "Eingaben verwerfen?", zv::TAnswer::No);
+        }
+        if (!alive) return;
+        if (!drop) {
+            cancelling = false;
+            if (field && isVisible() && InSight(*field)) FocusRefusedField(*field);
+            return;
+        }
+        // Dropped: it ends its editing unchecked as the window closes.
+        if (field) fieldWasQuiet = field->blockSignals(true);
     }
-    if (!alive) return;
     int messages = 0;
     {
         PromptCounter counter;
         CancelClick();
         messages = counter.messages;
     }
+    if (field && fieldWasQuiet) field->blockSignals(*fieldWasQuiet);
     if (!alive) return;
     cancelling = false;
     // A cancel rule that refused to leave (a save it could not make) leaves
@@ -1046,6 +1062,10 @@ bool TZvDialog::eventFilter(QObject* watched, QEvent* event)
         auto* field = qobject_cast<QLineEdit*>(watched);
         if (field && field->window() == this) return EnterInField(*field, event);
     }
+    // The question before typed input goes leaves the field with the keys
+    // in its editing.
+    if (event->type() == QEvent::FocusOut && editingBeneathQuestion && watched == editingBeneathQuestion.data())
+        return true;
     if (event->type() == QEvent::FocusOut && !keysReturning) {
         auto* field = qobject_cast<QLineEdit*>(watched);
         if (field && field->window() == this && IsPlainField(*field)) return LeaveField(*field, event);

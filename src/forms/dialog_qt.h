@@ -30,7 +30,9 @@
 // - Escape, the close box and the user's "Abbrechen" (reject) over typed
 //   input (HoldsTypedInput) ask "Eingaben verwerfen?" first, starting on
 //   "Nein", which keeps the input; a window with nothing typed closes at
-//   once.
+//   once.  The field with the keys runs no check beneath the question (one
+//   box at a time); after "Nein" the keys are back in it, its text
+//   selected.
 // - A field the user leaves for a button that needs no field's value
 //   (NeedNoFieldValue: cancelling, help) runs no check: the form asks
 //   FocusOnButtonWithoutFieldValue where the field ends its editing.
@@ -256,6 +258,9 @@ private:
     bool waitedFor = false;   // ShowModal waits for it now
     bool textWindow = false;
     bool cancelling = false;
+    // The field that had the keys while the question before typed input goes
+    // is asked.
+    QPointer<QLineEdit> editingBeneathQuestion;
     bool enterRefused = false;
     // The keys go back to a refused field: the control they leave for it
     // runs no check (FocusOnButtonWithoutFieldValue).

@@ -35,6 +35,16 @@ void MarkBoundedSupplements(std::int32_t t, std::int32_t i, const TShownItemRead
 
 bool IsEmptyOrBlank(const std::string& s) { return s.empty() || s == " "; }
 
+// The supplement's edit is on the screen.  The completeness checks demand
+// only what the screen shows: a supplement the item keeps hidden (no
+// follow-up question, or a rule of the wording that hides it) is never
+// refused, since the client could not fill it in.
+bool SupplementShown(std::int32_t k)
+{
+    const TAnamEingabeState& f = Anam_EingabeModel();
+    return f.Vorgabe_Zusatz.Visible && f.Zusatz[k].Visible;
+}
+
 const char* const kGlmMessage =
     "Bei dieser Frage können Sie 1 Antwortfeld oder 2 benachbarte Antwortfelder markieren!";
 
@@ -115,7 +125,7 @@ bool CheckItemCompleteness(Befragung& record)
     if (!IsMissingText(answer)) {
         const std::int32_t count = ExtraFieldCounts[t][i];
         for (std::int32_t k = 1; k <= count && k <= 8; ++k) {
-            if (!ExtraFieldIsBounded(t, i, k)) continue;
+            if (!ExtraFieldIsBounded(t, i, k) || !SupplementShown(k)) continue;
             if (NumberMissingOrInvalid(extras[k])) {
                 f.Zusatz[k].Color = ColorRed;
                 incomplete = true;
@@ -134,7 +144,8 @@ bool CheckSupplementRules(Befragung& record)
     const std::string key = ItemKey(t, i);
     TSupplements& extras = record.ExtraFields[t][i];
     bool incomplete = false;
-    auto markFirst = [&](bool missing) {
+    auto markFirst = [&](bool empty) {
+        const bool missing = empty && SupplementShown(1);
         f.Zusatz[1].Color = missing ? ColorRed : ColorExtraField;
         if (missing) incomplete = true;
     };

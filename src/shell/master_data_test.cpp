@@ -317,6 +317,17 @@ TEST_F(NewClientTest, NextInterviewPreviewShowsTheNewName)
     EXPECT_EQ(Control("L_Dateiname").Text, "0011w2nbp.ani");
 }
 
+// Interview 1 as a termination whose answer to T01 or T02 (item 1 or 2 of
+// topic 24) is empty.
+Befragung& Termination(int item)
+{
+    Befragung& record = Interviews[1];
+    record.Answers[24][item].clear();
+    record.TherapyForm = "z";
+    record.Setting = "b";
+    return record;
+}
+
 // A termination's sessions, which the save of the master data fills into an
 // empty T01: the preliminary talks and the protocol entries less the missed
 // and unexcused ones; without protocol entries those counts are missing and
@@ -333,10 +344,7 @@ TEST_F(NewClientTest, ATerminationsSessionsAreFilledOnlyFromCountedProtocols)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.protocols);
-        Befragung& record = Interviews[1];
-        record.Answers[24][1].clear();
-        record.TherapyForm = "z";
-        record.Setting = "b";
+        Befragung& record = Termination(1);
         record.PreliminaryTalks = 4;
         AppointmentProtocolCount = c.protocols;
         SessionsMissed = c.missed;
@@ -346,6 +354,31 @@ TEST_F(NewClientTest, ATerminationsSessionsAreFilledOnlyFromCountedProtocols)
     }
     AppointmentProtocolCount = 0;
     SessionsMissed = SessionsUnexcused = 0;
+}
+
+// A termination's duration of therapy, which the save fills into an empty
+// T02: the months since the first interview in years, rounded to at most
+// three decimals with a decimal comma, without trailing zeros (a termination
+// in the month of the first interview has lasted "0" years).
+TEST_F(NewClientTest, ATerminationsDurationIsItsYearsSinceTheFirstInterview)
+{
+    struct Case {
+        std::int32_t year, month;
+        const char* duration;
+    };
+    const Case cases[] = {
+        {2020, 6, "0"}, {2021, 12, "1,5"}, {2021, 1, "0,583"}, {2022, 6, "2"},
+    };
+    Interviews[0].InterviewYear = 2020;
+    Interviews[0].InterviewMonth = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.duration);
+        Befragung& record = Termination(2);
+        record.InterviewYear = c.year;
+        record.InterviewMonth = c.month;
+        PresetMasterDataAnswers(record);
+        EXPECT_EQ(record.Answers[24][2], c.duration);
+    }
 }
 
 TEST_F(NewClientTest, ShowingARecordResetsQualifiersAndKeepsFurtherCaseData)

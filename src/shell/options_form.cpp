@@ -153,7 +153,8 @@ TOptionen::TOptionen(QWidget* parent) : TZvDialog(parent)
     layout->addWidget(P_DG);
 
     connect(Speichern, &QPushButton::clicked, this, &TOptionen::SpeichernClick);
-    connect(Abbrechen, &QPushButton::clicked, this, &TOptionen::AbbrechenClick);
+    // "Abbrechen" is the user's cancel, as Escape and the close box.
+    connect(Abbrechen, &QPushButton::clicked, this, &TOptionen::reject);
     connect(Opt_Krimi_Version, &QCheckBox::toggled, this, &TOptionen::Opt_Krimi_VersionChange);
 
     AddContextHelp(Opt_Krimi_Version, 2);
@@ -195,7 +196,15 @@ void TOptionen::OpenOptionsDialog()
     }
     P_DG->setVisible(entry.Criminality);
     Benutzer_PW->setFocus();
+    shown = EntryFromControls();
 }
+
+void TOptionen::SyncFromModel()
+{
+    if (!HoldsTypedInput()) OpenOptionsDialog();
+}
+
+bool TOptionen::HoldsTypedInput() const { return isVisible() && !(EntryFromControls() == shown); }
 
 TOptionsEntry TOptionen::EntryFromControls() const
 {

@@ -12,7 +12,9 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-// Escape and the close box run "Abbrechen"; Enter presses "Speichern".
+// "Abbrechen", Escape and the close box are the user's cancel: over what was
+// typed or ticked since the dialog showed they ask first (the dialog base's
+// question).  Enter presses "Speichern".
 class TOptionen : public TZvDialog {
     Q_OBJECT
 public:
@@ -21,8 +23,11 @@ public:
     // Fills every control from the option globals; the code edits stay
     // empty, because stored codes are never shown.
     void OpenOptionsDialog();
-    // Every show starts from the options in force.
-    void SyncFromModel() override { OpenOptionsDialog(); }
+    // Every show starts from the options in force, unless the dialog holds
+    // what was typed in it: that stays until it is saved or dropped.
+    void SyncFromModel() override;
+    // What the controls show differs from what the showing put there.
+    bool HoldsTypedInput() const override;
     // The entry as the controls show it.
     TOptionsEntry EntryFromControls() const;
     // The control (found by its object name) that shows the key's option:
@@ -63,6 +68,8 @@ protected:
     void CancelClick() override { AbbrechenClick(); }
 
 private:
+    // The entry as the dialog showed it.
+    TOptionsEntry shown;
     // Right-clicking the control shows help entry 16/entry in a message box.
     void AddContextHelp(QWidget* control, int entry);
 };

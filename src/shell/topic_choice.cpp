@@ -135,6 +135,19 @@ void BuildChooserModel(TFormModel& m)
 
 bool NonEmptyPair(const std::string& a, const std::string& b) { return !a.empty() && !b.empty(); }
 
+// The record's completeness as last computed beside the topics and in the
+// headings of both dialogs.
+void ShowCompletenessOf(const Befragung& record)
+{
+    BuildCompletenessCaptions(record);
+    for (const TTopicBox& box : TopicBoxes)
+        T(box.Control).Text = WithCompleteness(box.Caption, record.TopicCompleteness[box.Topic]);
+    T("Label_Themenwahl").Text = TopicChoiceHeadingCaption;
+    for (const TChooserTopic& c : ChooserTopics)
+        Ch(c.Control).Text = WithCompleteness(ChooserCaption(c.Control), record.TopicCompleteness[c.Topic]);
+    Ch("L_Therapeutensicht1").Text = TherapistViewHeadingCaption;
+}
+
 } // namespace
 
 TFormModel& ThemenauswahlModel()
@@ -288,13 +301,7 @@ void PrepareTopicChoice(Befragung& record)
         T(moved[i]).Top = CriminalityOptionFlag ? TopicBoxTopsWithCriminality[i] : TopicBoxTopsWithoutCriminality[i];
 
     // 12. The record's completeness beside the topics and in the headings.
-    BuildCompletenessCaptions(record);
-    for (const TTopicBox& box : TopicBoxes)
-        T(box.Control).Text = WithCompleteness(box.Caption, record.TopicCompleteness[box.Topic]);
-    T("Label_Themenwahl").Text = TopicChoiceHeadingCaption;
-    for (const TChooserTopic& c : ChooserTopics)
-        Ch(c.Control).Text = WithCompleteness(ChooserCaption(c.Control), record.TopicCompleteness[c.Topic]);
-    Ch("L_Therapeutensicht1").Text = TherapistViewHeadingCaption;
+    ShowCompletenessOf(record);
 }
 
 void ApplyShortFormSelection()
@@ -324,9 +331,12 @@ void Button_OKClick()
         if (tests.PrepareTestChoice) tests.PrepareTestChoice(CurrentInterviewIndex);
         ApplyClientModeLock();
         Windows().ShowModal(TWindowId::TestChoice);
-        return;
+    } else {
+        StartInterviewAtFirstTopic();
     }
-    StartInterviewAtFirstTopic();
+    // The dialog shows again over what the interview and the tests have
+    // answered: the percentages the open interview has now.
+    if (TInterviewSlots::InRange(CurrentInterviewIndex)) ShowCompletenessOf(Interviews[CurrentInterviewIndex]);
 }
 
 void Einstellung_KlientenmodusClick()
