@@ -258,8 +258,8 @@ TEST_F(ProgramFormsTest, AfterTheRenamingOfTheCaseInHandNothingIsWrittenUnderIts
         EXPECT_FALSE(ClientIsOpen());
         EXPECT_EQ(ClientFilePrefix, "");
         EXPECT_EQ(CurrentFileName, "");
-        CaseInHandForms::Press(tool, "Abbrechen");
 
+        // With the tool still open.
         std::vector<std::string> captions;
         forms.OnModalWindows({
             {"Datensatz_suchen",
@@ -278,9 +278,8 @@ TEST_F(ProgramFormsTest, AfterTheRenamingOfTheCaseInHandNothingIsWrittenUnderIts
         ui.Clear();
         mainWindow->menuAuswertung->trigger();
         zv::SetModalHook(nullptr);
-        ASSERT_FALSE(ui.messages.empty());
-        EXPECT_EQ(ui.messages[0], "Wählen Sie zuerst eine Befragung aus!");
         EXPECT_EQ(forms.CaseFiles(), std::vector<std::string>{row.renamed});
+        EXPECT_EQ(ui.messages.empty() ? "" : ui.messages[0], "Wählen Sie zuerst eine Befragung aus!");
         if (row.opens) {
             EXPECT_EQ(forms.shown, (std::vector<std::string>{"Datensatz_suchen", "Anam_bearbeiten", "StammData"}));
             EXPECT_EQ(ui.messages.size(), 1u);
