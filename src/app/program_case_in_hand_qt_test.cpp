@@ -301,7 +301,8 @@ TEST_F(ProgramFormsTest, EveryRunOverTheCaseFolderClosesTheCaseInHand)
 {
     struct TRun {
         const char* name;
-        std::function<void(THauptM&, zvtest::ScriptedUi&)> run;
+        std::function<void(THauptM&)> run;
+        bool deletes = false;   // client 0052m's file
     };
     const auto pressInTool = [](const char* start) {
         QDialog& tool = *VollstaendigkeitpruefenWindow();
@@ -310,23 +311,49 @@ TEST_F(ProgramFormsTest, EveryRunOverTheCaseFolderClosesTheCaseInHand)
     };
     const TRun runs[] = {
         {"Anonymisieren",
-         [&](THauptM& menu, zvtest::ScriptedUi&) {
+         [&](THauptM& menu) {
              menu.Anonymisieren->trigger();
              pressInTool("Start_Anonymisieren");
          }},
         {"Fehlercheck_bestätigen",
-         [](THauptM& menu, zvtest::ScriptedUi&) {
+         [](THauptM& menu) {
              DeveloperModeFlag = true;
              menu.FC_bestaetigen->trigger();
          }},
-        {"Terminplaner", [](THauptM& menu, zvtest::ScriptedUi&) { CaseInHandForms::StartedPlanner(menu); }},
+        {"Terminplaner", [](THauptM& menu) { CaseInHandForms::StartedPlanner(menu); }},
         {"Befragungen öffnen, Suche!",
-         [](THauptM& menu, zvtest::ScriptedUi&) {
+         [](THauptM& menu) {
              zv::SetModalHook([](QDialog& search) {
                  CaseInHandForms::Press(search, "Suchen");
                  return int(QDialog::Rejected);
              });
              menu.MenuAnamOffnen->trigger();
+             zv::SetModalHook(nullptr);
+         }},
+        {"Befragungen öffnen, Löschen of another client",
+         [](THauptM& menu) {
+             zv::SetModalHook([](QDialog& search) {
+                 search.show();
+                 CaseInHandForms::ChooseClient(search, "Brandt");
+                 CaseInHandForms::Press(search, "Loeschen");
+                 CaseInHandForms::Press(search, "Button_loeschen_ja");
+                 search.hide();
+                 return int(QDialog::Rejected);
+             });
+             menu.MenuAnamOffnen->trigger();
+             zv::SetModalHook(nullptr);
+         },
+         true},
+        {"Fall- und Jahresstatistik",
+         [](THauptM& menu) {
+             zv::SetModalHook([](QDialog& statistics) {
+                 statistics.show();
+                 CaseInHandForms::Press(statistics, "Basis_Alle");
+                 CaseInHandForms::Press(statistics, "OK");
+                 statistics.hide();
+                 return int(QDialog::Rejected);
+             });
+             menu.MenuJahresstat->trigger();
              zv::SetModalHook(nullptr);
          }},
     };
@@ -341,11 +368,13 @@ TEST_F(ProgramFormsTest, EveryRunOverTheCaseFolderClosesTheCaseInHand)
         ASSERT_TRUE(Windows().IsShown(TWindowId::Synopsis));
 
         ui.Clear();
-        run.run(*mainWindow, ui);
+        run.run(*mainWindow);
         EXPECT_FALSE(ClientIsOpen());
         EXPECT_EQ(ClientFilePrefix, "");
         EXPECT_EQ(CurrentFileName, "");
         EXPECT_FALSE(Windows().IsShown(TWindowId::Synopsis));
+        const std::vector<std::string> files = forms.CaseFiles();
+        EXPECT_EQ(std::count(files.begin(), files.end(), "0052m0ebp.ani"), run.deletes ? 0 : 1);
 
         forms.OnModalWindows({});
         ui.Clear();
