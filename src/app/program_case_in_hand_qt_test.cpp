@@ -4,8 +4,6 @@
 // before a change of the case takes it.
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +21,6 @@
 
 #include "app/program_forms_test_fixture.h"
 #include "casedata/casefile/case_service.h"
-#include "casedata/catalogue/catalogue.h"
 #include "casedata/model/case_tables.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
@@ -34,61 +31,24 @@
 #include "lists/batch_tool_form.h"
 #include "lists/task_planner_form.h"
 #include "platform/qt_services_qt.h"
-#include "shell/access_codes.h"
-#include "shell/access_control.h"
 #include "shell/master_data_form.h"
-#include "shell/shell_state.h"
-#include "zvtest/temp_start_folder.h"
 
 namespace programtest {
 namespace case_in_hand_test {
 
-// A start folder of its own, the factory codes in force, no client open;
-// the windows' steps run through the modal hook.
-class CaseInHandForms {
+// The program's windows over a start folder of their own; the tools this
+// file opens closed again at its end, developer mode off.
+class CaseInHandForms : public TWindowsOverOwnFolder {
 public:
-    CaseInHandForms()
-    {
-        SetAccessCodeHashStrength(AccessCodeHashStrength::Minimum);
-        SetFactoryAccessCodes("3917", "qorvu", "brunexol");
-        UserAccessCode = "3917";
-        ClientModeFlag = false;
-        ApplyClientModeLock();
-        StartFolder = folder.Path();
-        CurrentFolder = folder.Path() / "Aktuell";
-        ArchiveModeFlag = false;
-        InitCatalogue();
-        ClearAllCaseData();
-    }
+    CaseInHandForms() = default;
     ~CaseInHandForms()
     {
-        zv::SetModalHook(nullptr);
         for (const TWindowId id : {TWindowId::MasterData, TWindowId::BatchTool, TWindowId::TaskPlanner})
             Windows().Close(id);
-        ClientModeFlag = false;
-        ApplyClientModeLock();
         DeveloperModeFlag = false;
-        ClearAllCaseData();
-        CurrentFileName.clear();
-        CurrentFolder.clear();
-        StartFolder.clear();
     }
     CaseInHandForms(const CaseInHandForms&) = delete;
     CaseInHandForms& operator=(const CaseInHandForms&) = delete;
-
-    // Shows every modal window and runs the step given for it by its name,
-    // then closes it; records the names in order.
-    void OnModalWindows(std::map<std::string, std::function<void(QDialog&)>> steps)
-    {
-        zv::SetModalHook([this, steps = std::move(steps)](QDialog& dialog) {
-            const std::string name = dialog.objectName().toStdString();
-            shown.push_back(name);
-            dialog.show();
-            if (const auto step = steps.find(name); step != steps.end()) step->second(dialog);
-            dialog.hide();
-            return int(QDialog::Rejected);
-        });
-    }
 
     static TStammData& MasterData() { return *StammDataWindow(); }
     template <class W>
@@ -106,11 +66,6 @@ public:
         emit edit->editingFinished();
     }
     static void Press(QWidget& window, const char* name) { Control<QAbstractButton>(window, name)->click(); }
-    static void Escape(QDialog& dialog)
-    {
-        QWidget* focus = dialog.focusWidget();
-        QTest::keyClick(focus ? focus : &dialog, Qt::Key_Escape);
-    }
 
     // "Klienten > Neuer Klient", a woman typed with the number and name
     // given; nothing saved.
@@ -162,16 +117,20 @@ public:
         ChooseClient(search, surname);
         Press(search, "Oeffnen");
     }
+    // The record search's step: the client of this surname opened, and the
+    // search left once the case window is.
+    static std::function<void(QDialog&)> OpensAndLeaves(const char* surname)
+    {
+        return [surname](QDialog& search) {
+            OpenClient(search, surname);
+            Escape(search);
+        };
+    }
     // "Befragungen öffnen": the client of this surname opened, its case
     // window and the search left again.
     void OpenThroughTheRecordSearch(THauptM& menu, const char* surname)
     {
-        OnModalWindows({{"Datensatz_suchen",
-                         [surname](QDialog& search) {
-                             OpenClient(search, surname);
-                             Escape(search);
-                         }},
-                        {"Anam_bearbeiten", &Escape}});
+        OnModalWindows({{"Datensatz_suchen", OpensAndLeaves(surname)}, {"Anam_bearbeiten", &Escape}});
         menu.MenuAnamOffnen->trigger();
         zv::SetModalHook(nullptr);
         shown.clear();
@@ -206,8 +165,18 @@ public:
         return names;
     }
 
-    zvtest::TempStartFolder folder;
-    std::vector<std::string> shown;
+    // The step on the one modal window the command shows.
+    static void InTheModalWindow(QAction& command, const std::function<void(QDialog&)>& step)
+    {
+        zv::SetModalHook([&step](QDialog& dialog) {
+            dialog.show();
+            step(dialog);
+            dialog.hide();
+            return int(QDialog::Rejected);
+        });
+        command.trigger();
+        zv::SetModalHook(nullptr);
+    }
 };
 
 const std::string DiscardQuestion = "|Eingaben verwerfen?";
@@ -262,11 +231,7 @@ TEST_F(ProgramFormsTest, AfterTheRenamingOfTheCaseInHandNothingIsWrittenUnderIts
         // With the tool still open.
         std::vector<std::string> captions;
         forms.OnModalWindows({
-            {"Datensatz_suchen",
-             [](QDialog& search) {
-                 CaseInHandForms::OpenClient(search, "Ostner");
-                 CaseInHandForms::Escape(search);
-             }},
+            {"Datensatz_suchen", CaseInHandForms::OpensAndLeaves("Ostner")},
             {"Anam_bearbeiten",
              [&](QDialog& caseWindow) {
                  captions.push_back(zv::FromQt(caseWindow.windowTitle()));
@@ -323,38 +288,24 @@ TEST_F(ProgramFormsTest, EveryRunOverTheCaseFolderClosesTheCaseInHand)
         {"Terminplaner", [](THauptM& menu) { CaseInHandForms::StartedPlanner(menu); }},
         {"Befragungen öffnen, Suche!",
          [](THauptM& menu) {
-             zv::SetModalHook([](QDialog& search) {
-                 CaseInHandForms::Press(search, "Suchen");
-                 return int(QDialog::Rejected);
-             });
-             menu.MenuAnamOffnen->trigger();
-             zv::SetModalHook(nullptr);
+             CaseInHandForms::InTheModalWindow(*menu.MenuAnamOffnen,
+                                               [](QDialog& search) { CaseInHandForms::Press(search, "Suchen"); });
          }},
         {"Befragungen öffnen, Löschen of another client",
          [](THauptM& menu) {
-             zv::SetModalHook([](QDialog& search) {
-                 search.show();
+             CaseInHandForms::InTheModalWindow(*menu.MenuAnamOffnen, [](QDialog& search) {
                  CaseInHandForms::ChooseClient(search, "Brandt");
                  CaseInHandForms::Press(search, "Loeschen");
                  CaseInHandForms::Press(search, "Button_loeschen_ja");
-                 search.hide();
-                 return int(QDialog::Rejected);
              });
-             menu.MenuAnamOffnen->trigger();
-             zv::SetModalHook(nullptr);
          },
          true},
         {"Fall- und Jahresstatistik",
          [](THauptM& menu) {
-             zv::SetModalHook([](QDialog& statistics) {
-                 statistics.show();
+             CaseInHandForms::InTheModalWindow(*menu.MenuJahresstat, [](QDialog& statistics) {
                  CaseInHandForms::Press(statistics, "Basis_Alle");
                  CaseInHandForms::Press(statistics, "OK");
-                 statistics.hide();
-                 return int(QDialog::Rejected);
              });
-             menu.MenuJahresstat->trigger();
-             zv::SetModalHook(nullptr);
          }},
     };
     for (const TRun& run : runs) {
@@ -403,11 +354,7 @@ TEST_F(ProgramFormsTest, TheDialogHeldForANewClientShowsItsOwnCaptionOverAnother
         std::string caption = "not shown", name;
         int caseWindows = 0;
         forms.OnModalWindows({
-            {"Datensatz_suchen",
-             [](QDialog& search) {
-                 CaseInHandForms::OpenClient(search, "Ostner");
-                 CaseInHandForms::Escape(search);
-             }},
+            {"Datensatz_suchen", CaseInHandForms::OpensAndLeaves("Ostner")},
             {"Anam_bearbeiten",
              [&](QDialog& caseWindow) {
                  if (++caseWindows == 1) CaseInHandForms::Press(caseWindow, "Stammdaten_bearbeiten");
@@ -450,11 +397,7 @@ TEST_F(ProgramFormsTest, AChangedPlanAsksBeforeTheCaseInHandGoes)
     bool keptOnCancel = false;
     int caseWindows = 0;
     forms.OnModalWindows({
-        {"Datensatz_suchen",
-         [](QDialog& search) {
-             CaseInHandForms::OpenClient(search, "Ostner");
-             CaseInHandForms::Escape(search);
-         }},
+        {"Datensatz_suchen", CaseInHandForms::OpensAndLeaves("Ostner")},
         {"Anam_bearbeiten",
          [&](QDialog& caseWindow) {
              if (++caseWindows > 1) return;   // the new client's
