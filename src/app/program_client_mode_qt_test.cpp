@@ -45,33 +45,8 @@ namespace {
 
 const std::string UsagePrompt = "Passwort|Geben Sie das Passwort für die Benutzung von ZELVARION ein!";
 
-class ClientModeForms {
+class ClientModeForms : public TWindowsOverOwnFolder {
 public:
-    ClientModeForms()
-    {
-        SetAccessCodeHashStrength(AccessCodeHashStrength::Minimum);
-        // The catalogue's set-up puts the factory codes in force.
-        SetFactoryAccessCodes("3917", "qorvu", "brunexol");
-        UserAccessCode = "3917";
-        ClientModeFlag = false;
-        ApplyClientModeLock();
-        StartFolder = folder.Path();
-        CurrentFolder = folder.Path() / "Aktuell";
-        ArchiveModeFlag = false;
-        InitCatalogue();
-        ClearAllCaseData();
-    }
-    ~ClientModeForms()
-    {
-        zv::SetModalHook(nullptr);
-        ClientModeFlag = false;
-        ApplyClientModeLock();
-        ClearAllCaseData();
-        CurrentFileName.clear();
-        CurrentFolder.clear();
-        StartFolder.clear();
-    }
-
     // Through the record search's own controls: every client listed and the
     // first one chosen.
     static void ChooseFirstClient(QDialog& search)
@@ -87,21 +62,6 @@ public:
         ChooseFirstClient(search);
         search.findChild<QPushButton*>(QStringLiteral("Oeffnen"))->click();
     }
-    // Shows every modal window and runs the step given for it by its name
-    // (none: nothing more), then closes it; records the names in order.
-    void OnModalWindows(std::map<std::string, std::function<void(QDialog&)>> steps)
-    {
-        zv::SetModalHook([this, steps = std::move(steps)](QDialog& dialog) {
-            const std::string name = dialog.objectName().toStdString();
-            shown.push_back(name);
-            dialog.show();
-            if (const auto step = steps.find(name); step != steps.end()) step->second(dialog);
-            dialog.hide();
-            return int(QDialog::Rejected);
-        });
-    }
-    std::vector<std::string> shown;
-
     // The client-mode box as the dialog shows it when it is next shown.
     template <class Dialog>
     static bool BoxTicked(Dialog& form)
@@ -126,8 +86,6 @@ public:
                 names.push_back(zv::FromQt(label->text()));
         return names;
     }
-
-    zvtest::TempStartFolder folder;
 };
 
 TEST_F(ProgramFormsTest, TheTopicChoiceBoxShowsClientModeWhereverItChanges)
@@ -564,12 +522,6 @@ public:
         EXPECT_EQ(saved->Phone, "02381 55501");
         for (int i = 1; i <= 10; ++i) EXPECT_EQ(saved->Answers[1][i], "") << i;
     }
-    static void Escape(QDialog& dialog)
-    {
-        QWidget* focus = dialog.focusWidget();
-        QTest::keyClick(focus ? focus : &dialog, Qt::Key_Escape);
-    }
-
     std::string caseFile;
 };
 

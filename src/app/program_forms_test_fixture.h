@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +25,12 @@
 #include "casedata/model/run_state.h"
 #include "forms/caption_fit_qt.h"
 #include "platform/qt_services_qt.h"
+#include "shell/access_codes.h"
+#include "shell/access_control.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_program_qt.h"
 #include "shell/shell_services.h"
+#include "shell/shell_state.h"
 #include "shell/user_options.h"
 #include "zvtest/scripted_ui.h"
 #include "zvtest/temp_start_folder.h"
@@ -99,6 +103,64 @@ public:
     TKeyboardFolder& operator=(const TKeyboardFolder&) = delete;
 
 private:
+    zvtest::TempStartFolder folder;
+};
+
+// The program's windows over a start folder of their own: the factory codes
+// in force, client mode off, "Aktuell" the working folder, no client open;
+// the windows' steps run through the modal hook.  All of it is put back at
+// its end.
+class TWindowsOverOwnFolder {
+public:
+    TWindowsOverOwnFolder()
+    {
+        SetAccessCodeHashStrength(AccessCodeHashStrength::Minimum);
+        // The catalogue's set-up puts the factory codes in force.
+        SetFactoryAccessCodes("3917", "qorvu", "brunexol");
+        UserAccessCode = "3917";
+        ClientModeFlag = false;
+        ApplyClientModeLock();
+        StartFolder = folder.Path();
+        CurrentFolder = folder.Path() / "Aktuell";
+        ArchiveModeFlag = false;
+        InitCatalogue();
+        ClearAllCaseData();
+    }
+    ~TWindowsOverOwnFolder()
+    {
+        zv::SetModalHook(nullptr);
+        ClientModeFlag = false;
+        ApplyClientModeLock();
+        ClearAllCaseData();
+        CurrentFileName.clear();
+        CurrentFolder.clear();
+        StartFolder.clear();
+    }
+    TWindowsOverOwnFolder(const TWindowsOverOwnFolder&) = delete;
+    TWindowsOverOwnFolder& operator=(const TWindowsOverOwnFolder&) = delete;
+
+    // Shows every modal window and runs the step given for it by its name
+    // (none: nothing more), then closes it; records the names in order.
+    void OnModalWindows(std::map<std::string, std::function<void(QDialog&)>> steps)
+    {
+        zv::SetModalHook([this, steps = std::move(steps)](QDialog& dialog) {
+            const std::string name = dialog.objectName().toStdString();
+            shown.push_back(name);
+            dialog.show();
+            if (const auto step = steps.find(name); step != steps.end()) step->second(dialog);
+            dialog.hide();
+            return int(QDialog::Rejected);
+        });
+    }
+    std::vector<std::string> shown;
+
+    // Escape where the keys are in the dialog.
+    static void Escape(QDialog& dialog)
+    {
+        QWidget* focus = dialog.focusWidget();
+        QTest::keyClick(focus ? focus : &dialog, Qt::Key_Escape);
+    }
+
     zvtest::TempStartFolder folder;
 };
 

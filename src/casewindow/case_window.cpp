@@ -264,30 +264,44 @@ bool LeavePlanPanel()
     return true;
 }
 
+namespace {
+
+// Ticks the button of the open interview: 0 to 9 by its code, 10 to 25 by
+// its slot (their codes are letters).
+void TickOpenInterviewButton()
+{
+    TFormModel& m = Model();
+    for (std::int32_t n = 0; n <= 9; ++n)
+        if (OpenInterviewNumberText == std::to_string(n)) m.SetChecked(InterviewButtonName(n), true);
+    for (std::int32_t n = 10; n <= HighestInterviewButton; ++n)
+        if (CurrentInterviewIndex == n) m.SetChecked(InterviewButtonName(n), true);
+}
+
+} // namespace
+
 void PrepareCaseWindow()
 {
     TFormModel& m = Model();
     // The plan panel and its grids start empty for the client it opens.
     m["P_Therapieplan"].Visible = false;
     ResetTherapyPlanModel();
-    for (std::int32_t n = 0; n <= 9; ++n)
-        if (OpenInterviewNumberText == std::to_string(n)) m.SetChecked(InterviewButtonName(n), true);
-    for (std::int32_t n = 10; n <= HighestInterviewButton; ++n)
-        if (CurrentInterviewIndex == n) m.SetChecked(InterviewButtonName(n), true);
+    TickOpenInterviewButton();
     RebuildInterviewList();
 }
 
-void OpenChosenInterview()
-{
-    // 1. Client mode.
-    if (!Guard()) return;
+namespace {
 
+// Steps 2 to 6 of the choice of an interview, once client mode is left.
+void OpenTickedInterview()
+{
     // 2. The ticked button, the last one winning.
     std::int32_t chosen = -1;
     for (std::int32_t n = 0; n <= HighestInterviewButton; ++n)
         if (Model()[InterviewButtonName(n)].Checked) chosen = n;
 
     if (chosen >= 0 && chosen != CurrentInterviewIndex) {
+        // The windows of the interview in hand let go of it first.
+        if (!MayChangeCaseInHand(TWindowId::CaseWindow)) return;
         const std::string code = InterviewCodeFromNumber(chosen);
         Befragung& slot = Interviews[chosen];
         if (slot.Loaded) {
@@ -318,6 +332,19 @@ void OpenChosenInterview()
     }
     // 6.
     RebuildInterviewList();
+    NoteCaseInHand();
+}
+
+} // namespace
+
+void OpenChosenInterview()
+{
+    // 1. Client mode.
+    if (Guard()) OpenTickedInterview();
+    // The radio shows the interview in hand whatever the click led to: a
+    // wrong usage code, a window that keeps the interview in hand, a file
+    // that is missing or cannot be read leave the open interview.
+    TickOpenInterviewButton();
 }
 
 std::string CaseWindowCaptionText(const Befragung& r)

@@ -90,7 +90,10 @@ void PrepareCaseWindow();
 // stay and the command goes no further.
 bool LeavePlanPanel();
 // Makes the interview of the ticked button the open one, reading it from
-// its file when its slot is empty, and rebuilds the list.
+// its file when its slot is empty, and rebuilds the list; the windows of the
+// interview in hand let go of it first (shell/form_links.h).  Afterwards the
+// ticked button is the open interview's, also when client mode stayed on or
+// the chosen interview could not be opened.
 void OpenChosenInterview();
 // The caption that names client and interview.
 std::string CaseWindowCaptionText(const Befragung& record);

@@ -168,6 +168,14 @@ void TAnam_bearbeiten::PlacePlanPanel()
 
 void TAnam_bearbeiten::CancelClick() { Clicked("Beenden"); }
 
+bool TAnam_bearbeiten::LetGoOfCase(TCaseBond)
+{
+    if (!isVisible()) return true;
+    const bool letGo = LeavePlanPanel();
+    SyncFromModel();
+    return letGo;
+}
+
 bool TAnam_bearbeiten::FocusRefusal() { return planPanel != nullptr && planPanel->FocusFirstRefusedPlanCell(); }
 
 void TAnam_bearbeiten::Clicked(const std::string& control)

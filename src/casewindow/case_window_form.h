@@ -23,6 +23,11 @@ public:
 
 protected:
     void CancelClick() override;
+    // A change of the case in hand: the plan panel goes as before the
+    // window's own commands, after the changed plan's question ("Der
+    // Therapieplan wurde geändert. Änderungen speichern?"); the window then
+    // follows the case.
+    bool LetGoOfCase(TCaseBond bond) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // After a refusal (the plan's save refused as the window leaves it):
     // the plan's refused cell.

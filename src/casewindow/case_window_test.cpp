@@ -306,15 +306,17 @@ TEST_F(CaseWindowTest, ChoiceThatFindsNoFileOrAWrongPasswordChangesNothing)
     OpenInterview("0042w0ebp.ani");
     PrepareCaseWindow();
 
-    // The file went away meanwhile: nothing read, the button now disabled.
+    // The file went away meanwhile: nothing read, the button now disabled;
+    // the tick is back on the open interview.
     std::filesystem::remove(folder / "Aktuell" / "0042w1ebp.ani");
     ClickInterview(1);
     EXPECT_EQ(CurrentInterviewIndex, 0);
     EXPECT_FALSE(Interviews[1].Loaded);
     EXPECT_FALSE(Control("Befrag_1").Enabled);
+    EXPECT_TRUE(Control("Befrag_0").Checked);
 
     // Client mode with a wrong usage password: nothing read, no rebuild,
-    // the clicked button stays ticked.
+    // the tick back on the open interview.
     ClientModeFlag = true;
     ui.QueuePassword("falsch");
     std::filesystem::remove(folder / "Aktuell" / "0042w0ebp.ani");
@@ -324,7 +326,8 @@ TEST_F(CaseWindowTest, ChoiceThatFindsNoFileOrAWrongPasswordChangesNothing)
     EXPECT_EQ(ui.lastProgress, -1);
     EXPECT_FALSE(Interviews[2].Loaded);
     EXPECT_EQ(CurrentInterviewIndex, 0);
-    EXPECT_TRUE(Control("Befrag_2").Checked);
+    EXPECT_TRUE(Control("Befrag_0").Checked);
+    EXPECT_FALSE(Control("Befrag_2").Checked);
     EXPECT_TRUE(Control("Befrag_0").Enabled);   // not rebuilt
 }
 

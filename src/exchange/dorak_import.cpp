@@ -38,6 +38,7 @@
 #include "platform/ui_services.h"
 #include "scoring/appointment_attendance.h"
 #include "scoring/item_hints.h"
+#include "shell/form_links.h"
 #include "shell/master_data.h"
 
 namespace fs = std::filesystem;
@@ -1084,6 +1085,9 @@ void RunDorakImport(const std::function<void()>& repaint)
     const std::int32_t test = ChosenTest();
     const std::vector<fs::path> files = FindCaseFiles("*.itm");
     if (files.empty()) return;
+    // The import builds its cases in the open case.
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     const std::int32_t count = model.ItmFileCount;
     if (count > 0) m["Info_Anzeige"].Text = FilesToConvert(count);
     if (repaint) repaint();

@@ -16,6 +16,7 @@
 #include "casedata/model/run_state.h"
 #include "exchange/export_dialog.h"
 #include "platform/ui_services.h"
+#include "shell/form_links.h"
 
 namespace {
 
@@ -147,6 +148,9 @@ void RunExport(const std::function<void()>& repaint)
     if (!CheckExportChoices(run)) return;
     std::unique_ptr<TExportFormatStep> step = StepOf(FormatOfDialog());
     if (!step) return;
+    // The export reads every client into the open case.
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
 
     TExportDialogModel& model = DatenexportModel();
     model.Progress = 0;

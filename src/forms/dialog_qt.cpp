@@ -531,6 +531,13 @@ void TZvDialog::reject()
     if (messages > 0) KeysToRefusal();
 }
 
+bool TZvDialog::LetGoOfCase(TCaseBond bond)
+{
+    if (bond != TCaseBond::ShowsTheCase || !isVisible()) return true;
+    reject();
+    return !isVisible();
+}
+
 void TZvDialog::SetEnterButton(QPushButton* button)
 {
     enterButton = button;

@@ -91,6 +91,10 @@ public:
     // Escape, the close box and the window's "Abbrechen": the user's cancel.
     // Over typed input it asks first; then the form's cancel rule runs.
     void reject() override;
+    // A window that shows the case in hand lets go of it as the user leaves
+    // it (reject: the question over typed input, then the cancel rule);
+    // true once it is closed.
+    bool LetGoOfCase(TCaseBond bond) override;
 
     // The button Enter presses (nullptr: none).
     QPushButton* EnterButton() const { return enterButton; }

@@ -46,6 +46,16 @@ TWindowRegistry::TCaseBond TWindowRegistry::CaseBond(TWindowId id)
     }
 }
 
+bool TWindowRegistry::MayChangeCaseInHand(TWindowId by)
+{
+    for (std::size_t k = windows.size(); k-- > 0;) {
+        const auto id = static_cast<TWindowId>(k);
+        if (windows[k] == nullptr || id == by) continue;
+        if (!windows[k]->LetGoOfCase(CaseBond(id))) return false;
+    }
+    return true;
+}
+
 void TWindowRegistry::CaseInHandChanged(bool caseInHand)
 {
     for (std::size_t k = 0; k < windows.size(); ++k) {

@@ -42,6 +42,9 @@ enum class TWindowId : std::size_t {
     Count
 };
 
+// How a window is bound to the case in hand (TWindowRegistry::CaseBond).
+enum class TCaseBond { None, ShowsTheCase, FollowsTheCase };
+
 // What the registry asks of a window.  The dialog base (forms/dialog_qt.h)
 // implements it for every dialog.
 class TWindow {
@@ -75,6 +78,13 @@ public:
     // again by another command, and the program does not end over it
     // without a question.
     virtual bool HoldsTypedInput() const { return false; }
+    // The case in hand is about to change (TWindowRegistry::
+    // MayChangeCaseInHand): the window lets go of what it holds of that case
+    // by its own way out, with the questions it asks there, as when the user
+    // leaves it; false when it keeps it (the user said so), and the change
+    // waits.  `bond` is the window's bond to the case.  The default lets go
+    // at once; the registry closes a window of the case after the change.
+    virtual bool LetGoOfCase(TCaseBond /*bond*/) { return true; }
 };
 
 class TWindowRegistry {
@@ -134,9 +144,16 @@ public:
     // other windows show no one case (lists, tools over the case folder,
     // options) or keep to what they were opened for themselves (the
     // master-data dialog).
-    enum class TCaseBond { None, ShowsTheCase, FollowsTheCase };
+    using TCaseBond = ::TCaseBond;
     static TCaseBond CaseBond(TWindowId id);
-    // Called where the case in hand changes (shell/form_links.h:
+    // Before the case in hand changes (shell/form_links.h:
+    // MayChangeCaseInHand): every window lets go of what it holds of the
+    // case (TWindow::LetGoOfCase), from the last id to the first, so that a
+    // window opened from the case window goes before it; the window `by`,
+    // whose own command makes the change, is left out.  False as soon as
+    // one keeps what it holds: the change must wait.
+    bool MayChangeCaseInHand(TWindowId by = TWindowId::Count);
+    // Called where the case in hand changed (shell/form_links.h:
     // NoteCaseInHand); caseInHand: whether a case is open now.
     void CaseInHandChanged(bool caseInHand);
 

@@ -50,6 +50,15 @@ public:
         calls.push_back(me + " again");
         shown = true;
     }
+    bool LetGoOfCase(TCaseBond bond) override
+    {
+        static const char* const bonds[] = {"none", "shows", "follows"};
+        calls.push_back(me + " lets go (" + bonds[static_cast<int>(bond)] + ")");
+        return !keepsCase;
+    }
+
+    // The window keeps what it holds of the case in hand (the user said so).
+    bool keepsCase = false;
 
 private:
     std::vector<std::string>& calls;
@@ -210,6 +219,41 @@ TEST(WindowRegistryTest, AWindowPutAsideInClientModeIsShownAgainOnceWhenItEnds)
     registry.Unregister(masterData);
     registry.ShowWindowsPutAside();
     EXPECT_EQ(calls, std::vector<std::string>{"master aside"});
+}
+
+// Before the case in hand changes every window is asked, each with its bond
+// to the case, from the last id to the first (the windows opened from the
+// case window before it), except the one whose command makes the change; the
+// first that keeps what it holds stops the asking, and the change waits.
+TEST(WindowRegistryTest, BeforeTheCaseInHandChangesEveryWindowLetsGoOfItOrTheChangeWaits)
+{
+    TWindowRegistry registry;
+    std::vector<std::string> calls;
+    RecordingWindow masterData(calls, "master");
+    RecordingWindow caseWindow(calls, "case");
+    RecordingWindow report(calls, "report");
+    RecordingWindow synopsis(calls, "synopsis");
+    RecordingWindow planner(calls, "planner");
+    registry.Register(TWindowId::MasterData, masterData);
+    registry.Register(TWindowId::CaseWindow, caseWindow);
+    registry.Register(TWindowId::Report, report);
+    registry.Register(TWindowId::Synopsis, synopsis);
+    registry.Register(TWindowId::TaskPlanner, planner);
+
+    EXPECT_TRUE(registry.MayChangeCaseInHand());
+    EXPECT_EQ(calls, (std::vector<std::string>{"planner lets go (none)", "synopsis lets go (shows)",
+                                               "report lets go (shows)", "case lets go (follows)",
+                                               "master lets go (none)"}));
+
+    calls.clear();
+    EXPECT_TRUE(registry.MayChangeCaseInHand(TWindowId::CaseWindow));
+    EXPECT_EQ(calls, (std::vector<std::string>{"planner lets go (none)", "synopsis lets go (shows)",
+                                               "report lets go (shows)", "master lets go (none)"}));
+
+    calls.clear();
+    report.keepsCase = true;
+    EXPECT_FALSE(registry.MayChangeCaseInHand(TWindowId::TaskPlanner));
+    EXPECT_EQ(calls, (std::vector<std::string>{"synopsis lets go (shows)", "report lets go (shows)"}));
 }
 
 } // namespace

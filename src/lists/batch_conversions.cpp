@@ -26,6 +26,7 @@
 #include "platform/ui_services.h"
 #include "scoring/anamnesis_evaluation.h"
 #include "scoring/numeric_routines.h"
+#include "shell/form_links.h"
 #include "shell/installation_settings.h"
 
 namespace {
@@ -653,6 +654,8 @@ void ConvertTerminations(std::int32_t n) { RunConversion(n, &PlanTerminations, /
 void RunAddFactCheck()
 {
     if (!SetUpConversion("ZELVARION Konvertierung: FC ergänzen")) return;
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     const TBatchRun run;
     AddFactCheckToCaseFiles(FolderCaseFileCount);
 }
@@ -660,6 +663,8 @@ void RunAddFactCheck()
 void RunTransferKvQuestionnaires()
 {
     if (!SetUpConversion("ZELVARION Konvertierung: Fragebögen KV-Kind und KV-Tat übertragen")) return;
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     const TBatchRun run;
     TransferKvQuestionnairesToCaseFiles(FolderCaseFileCount);
 }
@@ -667,6 +672,8 @@ void RunTransferKvQuestionnaires()
 void RunGeneralConversion()
 {
     if (!SetUpConversion("ZELVARION Konvertierung")) return;
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     const TBatchRun run;
     ConvertTerminations(FolderCaseFileCount);
 }

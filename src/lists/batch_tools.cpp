@@ -13,6 +13,7 @@
 #include "lists/case_table.h"
 #include "lists/completeness_protocol.h"
 #include "lists/rename_anonymise.h"
+#include "shell/form_links.h"
 
 namespace {
 
@@ -265,6 +266,8 @@ void AbbrechenClick()
 
 void Start_vollstaendigClick()
 {
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     const TBatchRun run;
     if (FolderCaseFileCount > 0) WriteCompletenessProtocol(FolderCaseFileCount);
     else zv::ShowMessage("Keine Zelvarion Befragungen im Verzeichnis!");
@@ -272,24 +275,32 @@ void Start_vollstaendigClick()
 
 void Start_FallzuordnungClick()
 {
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     const TBatchRun run;
     RunCaseAssignmentCheck();
 }
 
 void Start_KatamlisteClick()
 {
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     const TBatchRun run;
     RunFollowUpList();
 }
 
 void Start_UmbenennenClick()
 {
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     const TBatchRun run;
     RenameCaseFiles(FolderCaseFileCount);
 }
 
 void Start_AnonymisierenClick()
 {
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     const TBatchRun run;
     AnonymiseCaseFiles(FolderCaseFileCount);
 }

@@ -4,7 +4,6 @@
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/label_tables.h"
-#include "casedata/model/clearing.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
@@ -17,6 +16,8 @@
 #include "lists/task_planner.h"
 #include "platform/atomic_file.h"
 #include "platform/ui_services.h"
+#include "shell/form_links.h"
+#include "shell/shell_state.h"
 
 const char* const BasisAlleContextText =
     "Es werden alle Fälle in der gewählten Datenbank ausgewertet – setzt voraus, daß in dem auszuwertenden Ordner "
@@ -225,6 +226,8 @@ void OKClick()
     // 4.
     Sync();
     if (refused) return;
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     // 5.
     m.Grid.SetCell(3, 0, "Jahr " + yearEdit.Text);
 
@@ -268,8 +271,8 @@ void TL_AnzeigenClick()
 
 void BeendenClick()
 {
-    CurrentFileName.clear();
-    ClearAllCaseData();
+    // No case stays open, unless one of its windows keeps it.
+    CloseOpenClient(TWindowId::CaseStatistics);
     Windows().Close(TWindowId::CaseStatistics);
 }
 

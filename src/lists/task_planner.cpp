@@ -344,6 +344,8 @@ bool ReadPlannerInterview(const std::string& key, std::int32_t number)
 
 bool OpenPlannerCase(const std::string& key)
 {
+    // The windows of the case in hand let go of it first.
+    if (!MayChangeCaseInHand(TWindowId::TaskPlanner)) return false;
     ClearAllCaseData();
     Control("Info").Text = "Fall " + key + " wird geöffnet...";
     TerminplanerModel().ProgressVisible = true;
@@ -370,12 +372,14 @@ bool OpenPlannerCase(const std::string& key)
     }
     if (!first && !latest) {
         ClearAllCaseData();
+        NoteCaseInHand();
         zv::ShowMessage("Der Fall " + key + " kann nicht geöffnet werden: keine seiner Befragungen ließ sich lesen.");
         return false;
     }
     ReloadClientFlag = false;
     NewClientFlag = false;
     NewInterviewFlag = false;
+    NoteCaseInHand();
     OpenCaseWindow();
     return true;
 }
@@ -436,6 +440,8 @@ void StartenClick()
 {
     TTaskPlannerModel& m = TerminplanerModel();
     {
+        const TCaseInHandClosedForRun closed;
+        if (!closed.Granted()) return;
         const TWindowRun run(m.BusyCursor, TWindowId::TaskPlanner);
         if (PlannerTasksModeFlag) BuildDueTaskList();
         else if (PlannerClientListModeFlag) BuildClientOverview();

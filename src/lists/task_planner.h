@@ -83,8 +83,10 @@ void BuildRiskLoadList();
 // compare the two).
 inline bool RiskLoadClearsEverySlot = false;
 
-// Opens the case of the key in the case window; false, with a message,
-// when none of its interviews could be read.
+// Opens the case of the key in the case window, through the door of the
+// case in hand (shell/form_links.h); false, with a message, when none of its
+// interviews could be read, and without one when a window keeps the case in
+// hand.
 bool OpenPlannerCase(const std::string& key);
 
 // The two documents of the planner, from the case table and from the grid;

@@ -5,7 +5,6 @@
 #include "casedata/casefile/case_folder.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/label_tables.h"
-#include "casedata/model/clearing.h"
 #include "casedata/model/run_state.h"
 #include "forms/window_registry.h"
 #include "platform/ui_services.h"
@@ -14,6 +13,8 @@
 #include "research/effect_run.h"
 #include "research/evaluation_run.h"
 #include "research/means_run.h"
+#include "shell/form_links.h"
+#include "shell/shell_state.h"
 
 namespace {
 
@@ -272,7 +273,8 @@ void GroupstatClick(const std::string& control)
 void GroupstatAbbrechenClick()
 {
     if (State().Busy) return;
-    ClearAllCaseData();
+    // No case stays open, unless one of its windows keeps it.
+    CloseOpenClient(TWindowId::Groupstat);
     Windows().Close(TWindowId::Groupstat);
 }
 
@@ -281,6 +283,8 @@ void GroupstatHilfeClick() { zv::ShowMessage(GroupstatHelpText); }
 void GroupstatStartClick()
 {
     if (State().Busy) return;
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     const TBusyRun busy;
     RunNormStatistics(FolderCaseFileCount);
 }
@@ -313,6 +317,8 @@ constexpr const char* SavedText = "Ergebnisse im Ordner \"Statistiken\" gespeich
 void GroupstatStart_SummenClick()
 {
     if (State().Busy) return;
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     const TBusyRun busy;
     TakePairedMatchingChoices();
     if (!RunEvaluation(FolderCaseFileCount)) return;
@@ -323,6 +329,8 @@ void GroupstatStart_SummenClick()
 void GroupstatStart_EffekteClick()
 {
     if (State().Busy) return;
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     const TBusyRun busy;
     TakePairedMatchingChoices();
     if (!RunEffectStatistics(FolderCaseFileCount)) return;
@@ -336,6 +344,8 @@ void GroupstatStart_EffekteClick()
 void GroupstatStart_KorrelationenClick()
 {
     if (State().Busy) return;
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     const TBusyRun busy;
     if (RunCorrelations(FolderCaseFileCount) != TCorrelationOutcome::Saved) return;
     SetRunText("Info", SavedText);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/run_state.h"
 #include "forms/window_registry.h"
@@ -18,17 +19,33 @@ void OpenCaseWindow()
     Windows().ShowModal(TWindowId::CaseWindow);
 }
 
+bool MayChangeCaseInHand(TWindowId by) { return Windows().MayChangeCaseInHand(by); }
+
 void NoteCaseInHand()
 {
-    static std::string noted;
+    static std::string notedClient;
+    static std::int32_t notedInterview = MissingValue;
     const bool caseInHand = ClientIsOpen() && !ClientFilePrefix.empty();
-    const std::string now =
-        caseInHand ? CurrentFolder.string() + "|" + ClientFilePrefix + "|" + std::to_string(CurrentInterviewIndex) : "";
-    if (now == noted) return;
-    noted = now;
-    if (caseInHand && Windows().IsShown(TWindowId::CaseWindow) && CaseWindowServices().PrepareCaseWindow)
+    const std::string client = caseInHand ? CurrentFolder.string() + "|" + ClientFilePrefix : "";
+    const std::int32_t interview = caseInHand ? CurrentInterviewIndex : MissingValue;
+    if (client == notedClient && interview == notedInterview) return;
+    const bool otherClient = client != notedClient;
+    notedClient = client;
+    notedInterview = interview;
+    // Another interview of the same client keeps the case window's plan,
+    // which belongs to the whole case; another client starts it afresh.
+    if (caseInHand && otherClient && Windows().IsShown(TWindowId::CaseWindow) && CaseWindowServices().PrepareCaseWindow)
         CaseWindowServices().PrepareCaseWindow();
     Windows().CaseInHandChanged(caseInHand);
+}
+
+TCaseInHandClosedForRun::TCaseInHandClosedForRun() : granted(MayChangeCaseInHand()) {}
+
+TCaseInHandClosedForRun::~TCaseInHandClosedForRun()
+{
+    if (!granted) return;
+    ClearAllCaseData();
+    NoteCaseInHand();
 }
 
 TTestChoiceHooks& TestChoiceServices()

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "forms/window_registry.h"
+
 struct Befragung;
 
 struct TCaseWindowHooks {
@@ -19,13 +21,54 @@ TCaseWindowHooks& CaseWindowServices();
 // The case window of the open interview, prepared and shown modally.
 void OpenCaseWindow();
 
-// Where the case in hand may have changed (a case loaded into the open case
-// or the open case closed): the case in hand is the open interview of the
-// open client in the working folder.  When it is another than at the last
-// call, the windows bound to a case follow it (TWindowRegistry::
-// CaseInHandChanged): the case window on screen is prepared for the new
-// case, the other windows of the old case close.
+// The case in hand is the open interview of the open client in the working
+// folder.  It changes through one door, which every command and run uses:
+// one that loads another case or interview into the open case, closes the
+// open case, or reads other clients into it, renames, moves or deletes case
+// files.
+//
+// Before the change: MayChangeCaseInHand.  Every window that holds
+// something of the case in hand lets go of it by its own way out, with the
+// questions it asks there (TWindowRegistry::MayChangeCaseInHand): a window
+// that shows the case closes as the user closes it, the case window asks
+// about its changed plan, the master-data dialog over a typed correction or
+// next interview of the case asks before that input goes.  False when one
+// of them keeps what it holds: the change must not happen (nothing is
+// loaded, cleared or renamed).  `by` is the window whose own command makes
+// the change; it is not asked.
+bool MayChangeCaseInHand(TWindowId by = TWindowId::Count);
+
+// After the change (or where it may have happened): when the case in hand
+// is another than at the last call, the windows bound to a case follow it
+// (TWindowRegistry::CaseInHandChanged): the case window on screen is
+// prepared for another client, or shows the other interview of its client,
+// the other windows of the old case close.
 void NoteCaseInHand();
+
+// A run over the case folder that reads other clients into the open case,
+// or changes, renames, moves or deletes case files (a list, the statistics,
+// a batch change, the renaming and the anonymising, the import and the
+// export, a group statistics run, the record search's search, deleting and
+// archiving): the case in hand is closed for it, since what the program
+// held of that case is no longer its file afterwards.  Made before the run
+// starts: the windows of the case let go of it first (MayChangeCaseInHand),
+// and when one keeps what it holds, Granted() is false and the run must not
+// start.  Its end clears whatever the run left in the open case and tells
+// the windows (NoteCaseInHand), so that no window and no later command acts
+// on a case under a number or with data that are no longer its own; the
+// user opens the case again.
+class TCaseInHandClosedForRun {
+public:
+    TCaseInHandClosedForRun();
+    ~TCaseInHandClosedForRun();
+    TCaseInHandClosedForRun(const TCaseInHandClosedForRun&) = delete;
+    TCaseInHandClosedForRun& operator=(const TCaseInHandClosedForRun&) = delete;
+
+    bool Granted() const { return granted; }
+
+private:
+    bool granted;
+};
 
 struct TTestChoiceHooks {
     // Prepares the test choice for the slot (selection, completion labels,

@@ -368,7 +368,7 @@ void THauptM::Run(const TCommand& command)
 
     if (steps & NoFactCheck) FactCheckModeFlag = false;
     if (steps & NewClient) {
-        CloseOpenClient();   // clears NewClientFlag and NewInterviewFlag
+        if (!CloseOpenClient()) return;   // clears NewClientFlag and NewInterviewFlag
         NewClientFlag = true;
         NewInterviewFlag = true;
     }
@@ -480,7 +480,7 @@ void THauptM::OpenRecordSearchCommand() { OpenRecordSearch(); }
 
 void THauptM::SwitchWorkingFolder()
 {
-    CloseOpenClient();
+    if (!CloseOpenClient()) return;
     const bool toArchive = !ArchiveModeFlag;
     const fs::path target = StartFolder / (toArchive ? "Archiv" : "Aktuell");
     std::error_code ec;

@@ -467,6 +467,8 @@ bool EnterOpeningForSave()
         return false;
     }
     if (opening->NewClient) {
+        // The windows of the case in hand let go of it first.
+        if (!MayChangeCaseInHand(TWindowId::MasterData)) return false;
         ClearAllCaseData();
         NoteCaseInHand();
     } else if (TInterviewSlots::InRange(opening->Slot) &&
@@ -1300,6 +1302,9 @@ TMasterDataSaveResult Stammdaten_OKClick()
         zv::ShowMessage(MessageInterviewNumberTaken);
         return refuse();
     }
+    // The interview comes into hand under its new name: the windows of the
+    // one in hand let go of it first.
+    if (!MayChangeCaseInHand(TWindowId::MasterData)) return refuse();
     CurrentFileName = newFileName;
     C("L_Dateiname").Text = CurrentFileName;
     slot.FileName = CurrentFileName;
@@ -1428,6 +1433,20 @@ bool MasterDataHoldsTypedInput()
 {
     if (Aside()) return Aside()->Opening && InputDiffers(Aside()->Opening->Shown, Aside()->Model);
     return Opening() && Windows().IsShown(TWindowId::MasterData) && InputDiffers(Opening()->Shown, StammDataModel());
+}
+
+bool MasterDataInputOfCaseInHand()
+{
+    const std::optional<TMasterDataOpening>& opening = Aside() ? Aside()->Opening : Opening();
+    return MasterDataHoldsTypedInput() && opening && !opening->NewClient;
+}
+
+std::string MasterDataCaption()
+{
+    const std::optional<TMasterDataOpening>& opening = Aside() ? Aside()->Opening : Opening();
+    if (!opening || !opening->NewClient) return MasterDataDesignCaption;
+    const bool archive = SameFolder(opening->Folder, StartFolder / "Archiv");
+    return std::string("ZELVARION ") + (archive ? "Archiv: " : "Aktuell: ") + "Erstbefragung anlegen";
 }
 
 void ShowMasterDataOfRecordWithoutShowing(Befragung& record)

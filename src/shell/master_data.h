@@ -131,6 +131,16 @@ void NoteMasterDataOpening();
 // ShowMasterDataOfRecord leaves it as it is and a showing keeps what it was
 // opened for; only "Übernehmen " and "Abbrechen" end it.
 bool MasterDataHoldsTypedInput();
+// The same for typed input of the case in hand: a correction or a next
+// interview, whose save needs that interview still open.  A new client needs
+// nothing of the case in hand.
+bool MasterDataInputOfCaseInHand();
+// The dialog's caption: shown, or held, for a new client it is captioned as
+// the new-client road ("ZELVARION Aktuell: Erstbefragung anlegen", in the
+// archive "Archiv: "), so that over the windows of another case it says
+// what it holds; for a correction or a next interview the design caption.
+inline constexpr const char* MasterDataDesignCaption = "ZELVARION Stammdaten und Befragung einrichten";
+std::string MasterDataCaption();
 
 // Client mode: the dialog's typed input and what it was shown for are put
 // aside as it leaves the screen, and taken back before it shows again

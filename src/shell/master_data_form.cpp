@@ -62,7 +62,7 @@ TStammData* StammDataWindow() { return WindowAs<TStammData>(TWindowId::MasterDat
 TStammData::TStammData(QWidget* parent) : TZvDialog(parent)
 {
     setObjectName(QStringLiteral("StammData"));
-    setWindowTitle(QStringLiteral("ZELVARION Stammdaten und Befragung einrichten"));
+    setWindowTitle(zv::ToQt(MasterDataDesignCaption));
     auto* top = new QVBoxLayout(this);
     // The two columns scroll where the screen is too small for them; the
     // file name and the buttons stay below them.
@@ -177,7 +177,11 @@ void TStammData::FocusFirstEditableField()
     }
 }
 
-void TStammData::SyncFromModel() { SyncWidgetsFromModel(*this, StammDataModel()); }
+void TStammData::SyncFromModel()
+{
+    SyncWidgetsFromModel(*this, StammDataModel());
+    setWindowTitle(zv::ToQt(MasterDataCaption()));
+}
 
 int TStammData::ShowModal()
 {
@@ -205,6 +209,16 @@ void TStammData::ShowAgainAfterClientMode()
 }
 
 bool TStammData::HoldsTypedInput() const { return MasterDataHoldsTypedInput(); }
+
+bool TStammData::LetGoOfCase(TCaseBond)
+{
+    if (!MasterDataInputOfCaseInHand()) return true;
+    // Put aside for client mode, its question waits for the usage code, and
+    // so does the change.
+    if (!isVisible()) return false;
+    reject();
+    return !MasterDataHoldsTypedInput();
+}
 
 void TStammData::BeforeShow(bool)
 {

@@ -26,6 +26,10 @@ public:
     bool PutAsideForClientMode() override;
     void ShowAgainAfterClientMode() override;
     bool HoldsTypedInput() const override;
+    // Over a typed correction or next interview of the case in hand, a
+    // change of that case asks first, as the user's cancel does ("Eingaben
+    // verwerfen?"); a typed new client stays as it is.
+    bool LetGoOfCase(TCaseBond bond) override;
 
 protected:
     void CancelClick() override;

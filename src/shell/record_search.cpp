@@ -480,6 +480,7 @@ TRecordOpenResult OpenOrStartNew(bool opening)
         zv::ShowMessage("Wählen Sie eine Befragung aus!");
         return TRecordOpenResult::NotStarted;
     }
+    if (!MayChangeCaseInHand(TWindowId::RecordSearch)) return TRecordOpenResult::NotStarted;
     if (opening) {
         RecordSearchProgress = 90;
         Windows().Sync(TWindowId::RecordSearch);
@@ -489,6 +490,9 @@ TRecordOpenResult OpenOrStartNew(bool opening)
     std::string code, firstInterviewFile;
     const bool loaded = CaseMayBeLoaded(file, opening, number, code, firstInterviewFile) &&
                         LoadChosenCase(file, opening, number, code, firstInterviewFile);
+    // The checks read the chosen file's header into the open case: a refused
+    // case leaves no case in hand rather than one under another's header.
+    if (!loaded) ClearAllCaseData();
     NoteCaseInHand();
     if (!loaded) {
         UntickHitButtons();
@@ -765,6 +769,8 @@ void SuchenClick()
 {
     LeaveClientMode();
     if (ClientModeFlag) return;
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     SearchInterviews(M()["Such_Name_Eingabe"].Text);
 }
 
@@ -841,6 +847,8 @@ void LoeschenClick()
 void Button_loeschen_jaClick()
 {
     const std::string file = CurrentFileName;
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     HideDeleteQuestion();
     CurrentFileName.clear();
     if (!file.empty()) {
@@ -864,6 +872,8 @@ void ArchivierenClick()
     HideDeleteQuestion();
     const std::string file = SelectedHitFile();
     if (file.empty()) return;
+    const TCaseInHandClosedForRun closed;
+    if (!closed.Granted()) return;
     LoadCaseHeader(file);
     const std::string key = CurrentClientNumber + CurrentClientSex;
     const bool archive = !ArchiveModeFlag;

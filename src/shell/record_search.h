@@ -126,7 +126,7 @@ void Panel_ListeClick(std::int32_t row);
 
 // The outcome of "Öffnen" and "Neue Befragung".
 enum class TRecordOpenResult {
-    NotStarted,   // client mode stays on, or no hit chosen
+    NotStarted,   // client mode stays on, no hit chosen, or a window keeps the case in hand
     Refused,      // the case's files are inconsistent; messages shown
     Opened,       // the client and the chosen interview are loaded
 };

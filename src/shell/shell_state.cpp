@@ -16,10 +16,12 @@ std::string UnscrambleLegacyCode(const std::string& stored)
     return UnscramblePersonalText(stored);
 }
 
-void CloseOpenClient()
+bool CloseOpenClient(TWindowId by)
 {
+    if (!MayChangeCaseInHand(by)) return false;
     ClearAllCaseData();
     NoteCaseInHand();
+    return true;
 }
 
 std::string NoCaseOpenCaption()

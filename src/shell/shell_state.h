@@ -9,13 +9,16 @@
 #include "casedata/model/bounded.h"
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/options_data.h"
+#include "forms/window_registry.h"
 
 // Hands the factory codes read from the installation settings to the
 // catalogue initialiser, which puts them in force on every run.
 void SetFactoryAccessCodes(const std::string& user, const std::string& admin, const std::string& developer);
 
-// Closes the open client: every interview slot and the current case cleared.
-void CloseOpenClient();
+// Closes the open client through the door of the case in hand
+// (shell/form_links.h): every interview slot and the current case cleared;
+// false, with nothing cleared, when a window keeps what it holds of the case.
+bool CloseOpenClient(TWindowId by = TWindowId::Count);
 
 // The main window's caption while no case is open (after the record search
 // or a new client was cancelled), for the working folder in use.

@@ -1,0 +1,530 @@
+// The case in hand through the program's real windows: a run over the case
+// folder leaves no case in hand under a number or with data that are no
+// longer its own, and a window that holds what the therapist typed asks
+// before a change of the case takes it.
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/program_forms_test_fixture.h"
+#include "casedata/casefile/case_service.h"
+#include "casedata/model/case_tables.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/interview_slots.h"
+#include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
+#include "casewindow/therapy_plan.h"
+#include "forms/window_registry.h"
+#include "lists/batch_tool_form.h"
+#include "lists/task_planner_form.h"
+#include "platform/qt_services_qt.h"
+#include "shell/master_data_form.h"
+
+namespace programtest {
+namespace case_in_hand_test {
+
+// The program's windows over a start folder of their own; the tools this
+// file opens closed again at its end, developer mode off.
+class CaseInHandForms : public TWindowsOverOwnFolder {
+public:
+    CaseInHandForms() = default;
+    ~CaseInHandForms()
+    {
+        for (const TWindowId id : {TWindowId::MasterData, TWindowId::BatchTool, TWindowId::TaskPlanner})
+            Windows().Close(id);
+        DeveloperModeFlag = false;
+    }
+    CaseInHandForms(const CaseInHandForms&) = delete;
+    CaseInHandForms& operator=(const CaseInHandForms&) = delete;
+
+    static TStammData& MasterData() { return *StammDataWindow(); }
+    template <class W>
+    static W* Control(QWidget& window, const char* name)
+    {
+        W* widget = window.findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    static void Enter(QWidget& window, const char* name, const std::string& text)
+    {
+        QLineEdit* edit = Control<QLineEdit>(window, name);
+        edit->clear();
+        QTest::keyClicks(edit, zv::ToQt(text));
+        emit edit->editingFinished();
+    }
+    static void Press(QWidget& window, const char* name) { Control<QAbstractButton>(window, name)->click(); }
+
+    // "Klienten > Neuer Klient", a woman typed with the number and name
+    // given; nothing saved.
+    static void TypeNewClient(THauptM& menu, const std::string& number, const std::string& surname)
+    {
+        menu.MenuDateiNeu->trigger();
+        TStammData& dialog = MasterData();
+        ASSERT_TRUE(dialog.isVisible());
+        Enter(dialog, "Name_Proband", surname);
+        Enter(dialog, "Vorname", "Lea");
+        Enter(dialog, "Geburtstag", "03.05.1990");
+        Enter(dialog, "Geburtsort", "Hamm");
+        Press(dialog, "Prob_w");
+        Enter(dialog, "Proband_nr", number);
+        Enter(dialog, "Adresse_Proband", "Rosenweg 7, Hamm");
+        Enter(dialog, "Tel_Proband", "02381 55501");
+        Enter(dialog, "eMail_Proband", "lea@example.org");
+        Enter(dialog, "Num_Vorgespraeche", "1");
+        Press(dialog, "RB_ambulant");
+        Press(dialog, "RB_Ort_1");
+        Press(dialog, "RB_Einzel");
+        Enter(dialog, "Bearbeiter", "Dr. Brenner");
+        Press(dialog, "Ther_w");
+        Enter(dialog, "Datum", "10.06.2020");
+    }
+    // The same, saved: the new client's case window is left at once.
+    void SaveNewClient(THauptM& menu, const std::string& number, const std::string& surname)
+    {
+        TypeNewClient(menu, number, surname);
+        OnModalWindows({{"Anam_bearbeiten", &Escape}});
+        Press(MasterData(), "Stammdaten_OK");
+        zv::SetModalHook(nullptr);
+        shown.clear();
+    }
+    // In the record search: every client listed, the one of this surname
+    // ticked.
+    static void ChooseClient(QDialog& search, const char* surname)
+    {
+        QLineEdit* edit = Control<QLineEdit>(search, "Such_Name_Eingabe");
+        edit->clear();
+        QTest::keyClick(edit, Qt::Key_Return);
+        for (QLabel* label : search.findChildren<QLabel*>())
+            if (label->objectName().startsWith(QStringLiteral("Name_Liste_")) && label->isVisibleTo(&search) &&
+                label->text().startsWith(QString::fromUtf8(surname)))
+                QTest::mouseClick(label, Qt::LeftButton);
+    }
+    static void OpenClient(QDialog& search, const char* surname)
+    {
+        ChooseClient(search, surname);
+        Press(search, "Oeffnen");
+    }
+    // The record search's step: the client of this surname opened, and the
+    // search left once the case window is.
+    static std::function<void(QDialog&)> OpensAndLeaves(const char* surname)
+    {
+        return [surname](QDialog& search) {
+            OpenClient(search, surname);
+            Escape(search);
+        };
+    }
+    // "Befragungen öffnen": the client of this surname opened, its case
+    // window and the search left again.
+    void OpenThroughTheRecordSearch(THauptM& menu, const char* surname)
+    {
+        OnModalWindows({{"Datensatz_suchen", OpensAndLeaves(surname)}, {"Anam_bearbeiten", &Escape}});
+        menu.MenuAnamOffnen->trigger();
+        zv::SetModalHook(nullptr);
+        shown.clear();
+    }
+    // The planner's due tasks listed ("Terminplaner", "Starten").
+    static TTerminplaner& StartedPlanner(THauptM& menu)
+    {
+        menu.MenuTermine->trigger();
+        TTerminplaner& planner = *TerminplanerWindow();
+        EXPECT_TRUE(planner.isVisible());
+        Press(planner, "Starten");
+        return planner;
+    }
+    // A click on the case's key in the planner's grid.
+    static void ClickInPlanner(TTerminplaner& planner, const char* key)
+    {
+        QTableWidget* grid = Control<QTableWidget>(planner, "Termine");
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->item(r, 0) != nullptr && grid->item(r, 0)->text() == QString::fromUtf8(key)) {
+                emit grid->cellClicked(r, 0);
+                return;
+            }
+        ADD_FAILURE() << key << " is not in the planner's grid";
+    }
+
+    std::vector<std::string> CaseFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "Aktuell"))
+            if (entry.path().extension() == ".ani") names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // The step on the one modal window the command shows.
+    static void InTheModalWindow(QAction& command, const std::function<void(QDialog&)>& step)
+    {
+        zv::SetModalHook([&step](QDialog& dialog) {
+            dialog.show();
+            step(dialog);
+            dialog.hide();
+            return int(QDialog::Rejected);
+        });
+        command.trigger();
+        zv::SetModalHook(nullptr);
+    }
+};
+
+const std::string DiscardQuestion = "|Eingaben verwerfen?";
+const std::string PlanQuestion = "ZELVARION Therapieplan|Der Therapieplan wurde geändert. Änderungen speichern?";
+
+bool AskedToDiscard(const std::vector<std::string>& questions)
+{
+    return questions.size() == 1 && questions[0].size() > DiscardQuestion.size() &&
+           questions[0].compare(questions[0].size() - DiscardQuestion.size(), DiscardQuestion.size(),
+                                DiscardQuestion) == 0;
+}
+
+// Client 0051w opened from the record search and its case window left;
+// "Entwicklermodus > Konvertierungen > Umbenennen".  The case in hand goes
+// with the files it was read from: "Einzelauswertung" asks for an interview
+// and opens the record search, and nothing is ever written under the old
+// number.  A client number of digits (start "7", number "001") opens there
+// under its new number, and the master data saved in its case window write
+// that number's file alone; the start "a" and number "99" give a
+// name the record search does not open.
+TEST_F(ProgramFormsTest, AfterTheRenamingOfTheCaseInHandNothingIsWrittenUnderItsOldNumber)
+{
+    struct TRow {
+        const char* start;
+        const char* number;
+        const char* renamed;   // the file afterwards
+        bool opens;
+    };
+    const TRow rows[] = {{"a", "99", "a99w0ebp.ani", false}, {"7", "001", "7001w0ebp.ani", true}};
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.renamed);
+        CaseInHandForms forms;
+        forms.SaveNewClient(*mainWindow, "0051", "Ostner");
+        ASSERT_EQ(forms.CaseFiles(), std::vector<std::string>{"0051w0ebp.ani"});
+        forms.OpenThroughTheRecordSearch(*mainWindow, "Ostner");
+        ASSERT_EQ(ClientFilePrefix, "0051w");
+
+        DeveloperModeFlag = true;
+        mainWindow->Umbenennen->trigger();
+        TVollstaendigkeitpruefen& tool = *VollstaendigkeitpruefenWindow();
+        ASSERT_TRUE(tool.isVisible());
+        CaseInHandForms::Enter(tool, "Startzeichen", row.start);
+        CaseInHandForms::Enter(tool, "Startzahl", row.number);
+        ui.Clear();
+        ui.QueueYesNo(true);   // "Soll die 1 Datei wie aufgelistet umbenannt werden?"
+        CaseInHandForms::Press(tool, "Start_Umbenennen");
+        EXPECT_EQ(forms.CaseFiles(), std::vector<std::string>{row.renamed});
+        EXPECT_FALSE(ClientIsOpen());
+        EXPECT_EQ(ClientFilePrefix, "");
+        EXPECT_EQ(CurrentFileName, "");
+
+        // With the tool still open.
+        std::vector<std::string> captions;
+        forms.OnModalWindows({
+            {"Datensatz_suchen", CaseInHandForms::OpensAndLeaves("Ostner")},
+            {"Anam_bearbeiten",
+             [&](QDialog& caseWindow) {
+                 captions.push_back(zv::FromQt(caseWindow.windowTitle()));
+                 CaseInHandForms::Press(caseWindow, "Stammdaten_bearbeiten");
+                 CaseInHandForms::Escape(caseWindow);
+             }},
+            {"StammData", [](QDialog& dialog) { CaseInHandForms::Press(dialog, "Stammdaten_OK"); }},
+        });
+        ui.Clear();
+        mainWindow->menuAuswertung->trigger();
+        zv::SetModalHook(nullptr);
+        EXPECT_EQ(forms.CaseFiles(), std::vector<std::string>{row.renamed});
+        EXPECT_EQ(ui.messages.empty() ? "" : ui.messages[0], "Wählen Sie zuerst eine Befragung aus!");
+        if (row.opens) {
+            EXPECT_EQ(forms.shown, (std::vector<std::string>{"Datensatz_suchen", "Anam_bearbeiten", "StammData"}));
+            EXPECT_EQ(ui.messages.size(), 1u);
+            ASSERT_EQ(captions.size(), 1u);
+            EXPECT_NE(captions[0].find("7001w - Ostner"), std::string::npos) << captions[0];
+            EXPECT_EQ(captions[0].find("0051"), std::string::npos) << captions[0];
+            EXPECT_EQ(ClientFilePrefix, "7001w");
+        } else {
+            EXPECT_EQ(forms.shown, std::vector<std::string>{"Datensatz_suchen"});
+            EXPECT_FALSE(ClientIsOpen());
+        }
+    }
+}
+
+// Every run over the case folder closes the case in hand, whatever it does
+// to its files: afterwards "Einzelauswertung" finds no interview open, and a
+// window of the old case left on screen is gone.
+TEST_F(ProgramFormsTest, EveryRunOverTheCaseFolderClosesTheCaseInHand)
+{
+    struct TRun {
+        const char* name;
+        std::function<void(THauptM&)> run;
+        bool deletes = false;   // client 0052m's file
+    };
+    const auto pressInTool = [](const char* start) {
+        QDialog& tool = *VollstaendigkeitpruefenWindow();
+        EXPECT_TRUE(tool.isVisible());
+        CaseInHandForms::Press(tool, start);
+    };
+    const TRun runs[] = {
+        {"Anonymisieren",
+         [&](THauptM& menu) {
+             menu.Anonymisieren->trigger();
+             pressInTool("Start_Anonymisieren");
+         }},
+        {"Fehlercheck_bestätigen",
+         [](THauptM& menu) {
+             DeveloperModeFlag = true;
+             menu.FC_bestaetigen->trigger();
+         }},
+        {"Terminplaner", [](THauptM& menu) { CaseInHandForms::StartedPlanner(menu); }},
+        {"Befragungen öffnen, Suche!",
+         [](THauptM& menu) {
+             CaseInHandForms::InTheModalWindow(*menu.MenuAnamOffnen,
+                                               [](QDialog& search) { CaseInHandForms::Press(search, "Suchen"); });
+         }},
+        {"Befragungen öffnen, Löschen of another client",
+         [](THauptM& menu) {
+             CaseInHandForms::InTheModalWindow(*menu.MenuAnamOffnen, [](QDialog& search) {
+                 CaseInHandForms::ChooseClient(search, "Brandt");
+                 CaseInHandForms::Press(search, "Loeschen");
+                 CaseInHandForms::Press(search, "Button_loeschen_ja");
+             });
+         },
+         true},
+        {"Fall- und Jahresstatistik",
+         [](THauptM& menu) {
+             CaseInHandForms::InTheModalWindow(*menu.MenuJahresstat, [](QDialog& statistics) {
+                 CaseInHandForms::Press(statistics, "Basis_Alle");
+                 CaseInHandForms::Press(statistics, "OK");
+             });
+         }},
+    };
+    for (const TRun& run : runs) {
+        SCOPED_TRACE(run.name);
+        CaseInHandForms forms;
+        programtest::WriteFolderInterview("0051w0ebp.ani", "Ostner", "Olga");
+        programtest::WriteFolderInterview("0052m0ebp.ani", "Brandt", "Bernd");
+        forms.OpenThroughTheRecordSearch(*mainWindow, "Ostner");
+        ASSERT_EQ(ClientFilePrefix, "0051w");
+        Windows().Show(TWindowId::Synopsis);   // a window of the case left on screen
+        ASSERT_TRUE(Windows().IsShown(TWindowId::Synopsis));
+
+        ui.Clear();
+        run.run(*mainWindow);
+        EXPECT_FALSE(ClientIsOpen());
+        EXPECT_EQ(ClientFilePrefix, "");
+        EXPECT_EQ(CurrentFileName, "");
+        EXPECT_FALSE(Windows().IsShown(TWindowId::Synopsis));
+        const std::vector<std::string> files = forms.CaseFiles();
+        EXPECT_EQ(std::count(files.begin(), files.end(), "0052m0ebp.ani"), run.deletes ? 0 : 1);
+
+        forms.OnModalWindows({});
+        ui.Clear();
+        mainWindow->menuAuswertung->trigger();
+        zv::SetModalHook(nullptr);
+        EXPECT_EQ(forms.shown, std::vector<std::string>{"Datensatz_suchen"});
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"Wählen Sie zuerst eine Befragung aus!"});
+    }
+}
+
+// The new client typed and left open; client 0005 opened meanwhile, through
+// the record search and through the planner.  Its case window's "Stammdaten"
+// shows the dialog held for the new client under the new client's own
+// caption, not as 0005's master data; "Übernehmen" saves the new client, and
+// 0005's file stays as it was.
+TEST_F(ProgramFormsTest, TheDialogHeldForANewClientShowsItsOwnCaptionOverAnotherCase)
+{
+    enum TRoad { RecordSearch, Planner };
+    for (const TRoad road : {RecordSearch, Planner}) {
+        SCOPED_TRACE(road == RecordSearch ? "record search" : "planner");
+        CaseInHandForms forms;
+        programtest::WriteFolderInterview("0005m0ebp.ani", "Ostner", "Oskar");
+        const std::string caseFile = forms.folder.ReadFile("Aktuell/0005m0ebp.ani");
+        CaseInHandForms::TypeNewClient(*mainWindow, "0099", "Neumann");
+
+        std::string caption = "not shown", name;
+        int caseWindows = 0;
+        forms.OnModalWindows({
+            {"Datensatz_suchen", CaseInHandForms::OpensAndLeaves("Ostner")},
+            {"Anam_bearbeiten",
+             [&](QDialog& caseWindow) {
+                 if (++caseWindows == 1) CaseInHandForms::Press(caseWindow, "Stammdaten_bearbeiten");
+                 if (caseWindow.isVisible()) CaseInHandForms::Escape(caseWindow);
+             }},
+            {"StammData",
+             [&](QDialog& dialog) {
+                 caption = zv::FromQt(dialog.windowTitle());
+                 name = zv::FromQt(CaseInHandForms::Control<QLineEdit>(dialog, "Name_Proband")->text());
+                 CaseInHandForms::Press(dialog, "Stammdaten_OK");
+             }},
+        });
+        if (road == RecordSearch) {
+            mainWindow->MenuAnamOffnen->trigger();
+        } else {
+            TTerminplaner& planner = CaseInHandForms::StartedPlanner(*mainWindow);
+            CaseInHandForms::ClickInPlanner(planner, "0005m");
+        }
+        zv::SetModalHook(nullptr);
+        EXPECT_EQ(caption, "ZELVARION Aktuell: Erstbefragung anlegen");
+        EXPECT_EQ(name, "Neumann");
+        EXPECT_EQ(caseWindows, 2);   // 0005's, then the new client's
+        EXPECT_EQ(forms.CaseFiles(), (std::vector<std::string>{"0005m0ebp.ani", "0099w0ebp.ani"}));
+        EXPECT_EQ(forms.folder.ReadFile("Aktuell/0005m0ebp.ani"), caseFile);
+        EXPECT_EQ(ClientFilePrefix, "0099w");
+    }
+}
+
+// The case window's plan changed in the plan panel while the new client
+// typed and left open comes back above it and is saved: the plan asks its
+// own question before the case goes.  "Abbrechen" keeps everything (the plan
+// changed, 0005 in hand, the dialog with its typing, no file written);
+// "Ja" saves the plan into 0005's file, and then the new client.
+TEST_F(ProgramFormsTest, AChangedPlanAsksBeforeTheCaseInHandGoes)
+{
+    CaseInHandForms forms;
+    programtest::WriteFolderInterview("0005m0ebp.ani", "Ostner", "Oskar");
+    CaseInHandForms::TypeNewClient(*mainWindow, "0099", "Neumann");
+    std::vector<std::string> questionsOnCancel;
+    bool keptOnCancel = false;
+    int caseWindows = 0;
+    forms.OnModalWindows({
+        {"Datensatz_suchen", CaseInHandForms::OpensAndLeaves("Ostner")},
+        {"Anam_bearbeiten",
+         [&](QDialog& caseWindow) {
+             if (++caseWindows > 1) return;   // the new client's
+             CaseInHandForms::Press(caseWindow, "Therapieplan");
+             QTableWidget* own = CaseInHandForms::Control<QTableWidget>(caseWindow, "Tabelle_2");
+             own->item(0, 0)->setText(QStringLiteral("Eigenes Thema"));
+             own->item(0, 1)->setText(QStringLiteral("50"));
+             CaseInHandForms::Press(caseWindow, "B_Uebernehmen");
+             ASSERT_TRUE(TherapyPlanModel().Modified);
+
+             // The dialog held for the new client above the case window, as
+             // the usage code brings it back after client mode.
+             Windows().Show(TWindowId::MasterData);
+             ui.Clear();
+             ui.QueueYesNoCancel(zv::TAnswer::Cancel);
+             CaseInHandForms::Press(CaseInHandForms::MasterData(), "Stammdaten_OK");
+             questionsOnCancel = ui.questions;
+             keptOnCancel = TherapyPlanModel().Modified && ClientFilePrefix == "0005m" && caseWindow.isVisible() &&
+                            CaseInHandForms::MasterData().isVisible() &&
+                            CaseInHandForms::MasterData().HoldsTypedInput() &&
+                            forms.CaseFiles() == std::vector<std::string>{"0005m0ebp.ani"};
+
+             ui.Clear();
+             ui.QueueYesNoCancel(zv::TAnswer::Yes);
+             CaseInHandForms::Press(CaseInHandForms::MasterData(), "Stammdaten_OK");
+             EXPECT_EQ(ui.questions, std::vector<std::string>{PlanQuestion});
+         }},
+    });
+    mainWindow->MenuAnamOffnen->trigger();
+    zv::SetModalHook(nullptr);
+    EXPECT_EQ(questionsOnCancel, std::vector<std::string>{PlanQuestion});
+    EXPECT_TRUE(keptOnCancel);
+    EXPECT_EQ(caseWindows, 2);
+    EXPECT_EQ(forms.CaseFiles(), (std::vector<std::string>{"0005m0ebp.ani", "0099w0ebp.ani"}));
+    EXPECT_EQ(ClientFilePrefix, "0099w");
+    auto first = std::make_unique<Befragung>();
+    ASSERT_TRUE(ReadInterviewFile("0005m0ebp.ani", *first));
+    EXPECT_EQ(TherapyPlan[2][1], "Eigenes Thema");   // the plan read with 0005's first interview
+}
+
+// A next interview of client 0005 typed in the master data and not saved; a
+// run over the case folder (the planner's list) would close the interview
+// it starts from, so that the typing could not be saved any more: the
+// dialog asks first.  "Nein" keeps the typing and nothing runs; "Ja" lets
+// it go, and the list runs.
+TEST_F(ProgramFormsTest, TypedMasterDataOfTheCaseInHandAskBeforeARunClosesIt)
+{
+    CaseInHandForms forms;
+    forms.SaveNewClient(*mainWindow, "0005", "Ostner");
+    forms.OnModalWindows({{"Datensatz_suchen", [](QDialog& search) {
+                               CaseInHandForms::ChooseClient(search, "Ostner");
+                               CaseInHandForms::Press(search, "Neu_Anlegen");
+                               CaseInHandForms::Escape(search);
+                           }}});
+    mainWindow->MenuAnamOffnen->trigger();
+    zv::SetModalHook(nullptr);
+    TStammData& dialog = CaseInHandForms::MasterData();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(zv::FromQt(dialog.windowTitle()), "ZELVARION Stammdaten und Befragung einrichten");
+    CaseInHandForms::Enter(dialog, "Bearbeiter", "Dr. Weber");
+    ASSERT_TRUE(dialog.HoldsTypedInput());
+
+    mainWindow->MenuTermine->trigger();
+    TTerminplaner& planner = *TerminplanerWindow();
+    ui.Clear();
+    CaseInHandForms::Press(planner, "Starten");   // "Nein" by default
+    EXPECT_TRUE(AskedToDiscard(ui.questions)) << (ui.questions.empty() ? "" : ui.questions[0]);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(CaseInHandForms::Control<QLineEdit>(dialog, "Bearbeiter")->text(), QStringLiteral("Dr. Weber"));
+    EXPECT_EQ(ClientFilePrefix, "0005w");
+    EXPECT_TRUE(CaseInHandForms::Control<QPushButton>(planner, "Starten")->isVisible());   // it did not run
+
+    ui.Clear();
+    ui.QueueYesNo(true);
+    CaseInHandForms::Press(planner, "Starten");
+    EXPECT_TRUE(AskedToDiscard(ui.questions)) << (ui.questions.empty() ? "" : ui.questions[0]);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(CaseInHandForms::Control<QPushButton>(planner, "Starten")->isVisible());   // it ran
+    EXPECT_FALSE(ClientIsOpen());
+    EXPECT_EQ(forms.CaseFiles(), std::vector<std::string>{"0005w0ebp.ani"});
+}
+
+// Client 0012m's first interview open in the case window; client mode
+// switched on in the topic choice; the client clicks interview "1" and
+// gives a wrong code.  The radio stays on the interview in hand, which the
+// caption names.
+TEST_F(ProgramFormsTest, AfterAWrongCodeTheInterviewRadioShowsTheInterviewInHand)
+{
+    CaseInHandForms forms;
+    programtest::WriteFolderInterview("0012m0ebp.ani", "Muster", "Erik");
+    programtest::WriteFolderInterview("0012m1ebp.ani", "Muster", "Erik");
+    bool firstTicked = false, secondTicked = true;
+    std::string caption;
+    forms.OnModalWindows({
+        {"Datensatz_suchen",
+         [](QDialog& search) {
+             CaseInHandForms::ChooseClient(search, "Muster");
+             for (QLabel* label : search.findChildren<QLabel*>())
+                 if (label->objectName().startsWith(QStringLiteral("Kennzeichen_Liste_")) &&
+                     label->text() == QStringLiteral("0ebp"))
+                     QTest::mouseClick(label, Qt::LeftButton);
+             CaseInHandForms::Press(search, "Oeffnen");
+             CaseInHandForms::Escape(search);
+         }},
+        {"Anam_bearbeiten",
+         [&](QDialog& caseWindow) {
+             CaseInHandForms::Press(caseWindow, "Themen_bearbeiten");
+             ASSERT_TRUE(ClientModeFlag);
+             ui.Clear();
+             ui.QueuePassword("falsch");
+             QTest::mouseClick(CaseInHandForms::Control<QRadioButton>(caseWindow, "Befrag_1"), Qt::LeftButton);
+             EXPECT_EQ(ui.questions.size(), 1u);
+             EXPECT_TRUE(ClientModeFlag);
+             firstTicked = CaseInHandForms::Control<QRadioButton>(caseWindow, "Befrag_0")->isChecked();
+             secondTicked = CaseInHandForms::Control<QRadioButton>(caseWindow, "Befrag_1")->isChecked();
+             caption = zv::FromQt(caseWindow.windowTitle());
+         }},
+        {"Themenauswahl",
+         [](QDialog& choice) { CaseInHandForms::Press(choice, "Einstellung_Klientenmodus"); }},
+    });
+    mainWindow->MenuAnamOffnen->trigger();
+    zv::SetModalHook(nullptr);
+    EXPECT_EQ(CurrentInterviewIndex, 0);
+    EXPECT_TRUE(firstTicked);
+    EXPECT_FALSE(secondTicked);
+    EXPECT_NE(caption.find("Erstbefragung"), std::string::npos) << caption;
+}
+
+} // namespace case_in_hand_test
+} // namespace programtest
