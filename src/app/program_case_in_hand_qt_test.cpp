@@ -30,6 +30,7 @@
 #include "forms/window_registry.h"
 #include "lists/batch_tool_form.h"
 #include "lists/task_planner_form.h"
+#include "platform/atomic_file.h"
 #include "platform/qt_services_qt.h"
 #include "shell/master_data_form.h"
 
@@ -436,6 +437,61 @@ TEST_F(ProgramFormsTest, AChangedPlanAsksBeforeTheCaseInHandGoes)
     auto first = std::make_unique<Befragung>();
     ASSERT_TRUE(ReadInterviewFile("0005m0ebp.ani", *first));
     EXPECT_EQ(TherapyPlan[2][1], "Eigenes Thema");   // the plan read with 0005's first interview
+}
+
+// An appointment entry typed in client 0005's protocol while the new
+// client typed and left open comes back above it and is saved: the
+// protocol asks before its typing goes with the case.  "Nein" keeps
+// everything (the typed entry on screen, 0005 in hand, the dialog with its
+// typing, no file written); "Ja" lets the entry go, and the new client is
+// saved.
+TEST_F(ProgramFormsTest, ATypedAppointmentEntryAsksBeforeTheCaseInHandGoes)
+{
+    CaseInHandForms forms;
+    programtest::WriteFolderInterview("0005m0ebp.ani", "Ostner", "Oskar");
+    const auto fileText = [] { return zv::ReadFileBytes(CurrentFolder / "0005m0ebp.ani").value_or(""); };
+    const std::string before = fileText();
+    CaseInHandForms::TypeNewClient(*mainWindow, "0099", "Neumann");
+    std::vector<std::string> questionsOnNo, questionsOnYes;
+    bool keptOnNo = false, closedOnYes = false;
+    int caseWindows = 0;
+    forms.OnModalWindows({
+        {"Datensatz_suchen", CaseInHandForms::OpensAndLeaves("Ostner")},
+        {"Anam_bearbeiten",
+         [&](QDialog& caseWindow) {
+             if (++caseWindows > 1) return;   // the new client's
+             CaseInHandForms::Press(caseWindow, "Terminprotokoll_anlegen");
+         }},
+        {"Terminprotokoll",
+         [&](QDialog& protocol) {
+             CaseInHandForms::Enter(protocol, "Themen1", "Schlaf");
+             ASSERT_TRUE(dynamic_cast<TZvDialog&>(protocol).HoldsTypedInput());
+             Windows().Show(TWindowId::MasterData);
+             ui.Clear();
+             CaseInHandForms::Press(CaseInHandForms::MasterData(), "Stammdaten_OK");   // "Nein" by default
+             questionsOnNo = ui.questions;
+             keptOnNo = protocol.isVisible() && ClientFilePrefix == "0005m" &&
+                        CaseInHandForms::Control<QLineEdit>(protocol, "Themen1")->text() == QStringLiteral("Schlaf") &&
+                        CaseInHandForms::MasterData().isVisible() &&
+                        CaseInHandForms::MasterData().HoldsTypedInput() &&
+                        forms.CaseFiles() == std::vector<std::string>{"0005m0ebp.ani"};
+
+             ui.Clear();
+             ui.QueueYesNo(true);
+             CaseInHandForms::Press(CaseInHandForms::MasterData(), "Stammdaten_OK");
+             questionsOnYes = ui.questions;
+             closedOnYes = !protocol.isVisible();
+         }},
+    });
+    mainWindow->MenuAnamOffnen->trigger();
+    zv::SetModalHook(nullptr);
+    EXPECT_TRUE(AskedToDiscard(questionsOnNo)) << (questionsOnNo.empty() ? "" : questionsOnNo[0]);
+    EXPECT_TRUE(keptOnNo);
+    EXPECT_TRUE(AskedToDiscard(questionsOnYes)) << (questionsOnYes.empty() ? "" : questionsOnYes[0]);
+    EXPECT_TRUE(closedOnYes);
+    EXPECT_EQ(forms.CaseFiles(), (std::vector<std::string>{"0005m0ebp.ani", "0099w0ebp.ani"}));
+    EXPECT_EQ(ClientFilePrefix, "0099w");
+    EXPECT_EQ(fileText(), before);   // the entry went nowhere
 }
 
 // A next interview of client 0005 typed in the master data and not saved; a

@@ -77,6 +77,10 @@ void NoteShownEntrySaved()
     form.ShownControls = form.Controls;
 }
 
+// The window closes with its entry saved, dropped or put back as it was
+// stored: what its controls show then is nothing the user still holds.
+void NothingHeldAfterClosing() { F().ShownControls = F().Controls; }
+
 // One step back or forth after the shown entry was checked and saved.
 void Move(std::int32_t step)
 {
@@ -202,12 +206,14 @@ void FormClose()
         RestoreShownEntry();
     }
     transferredBeforeClose = false;
+    NothingHeldAfterClosing();
 }
 
 void DropTypedInput()
 {
     RestoreShownEntry();
     transferredBeforeClose = false;
+    NothingHeldAfterClosing();
 }
 
 void ExportClick()
