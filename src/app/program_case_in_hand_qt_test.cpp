@@ -196,7 +196,7 @@ bool AskedToDiscard(const std::vector<std::string>& questions)
 // and opens the record search, and nothing is ever written under the old
 // number.  A client number of digits (start "7", number "001") opens there
 // under its new number, and the master data saved in its case window write
-// that number's file alone; the start "a" and number "99" give a
+// that number's file alone; the start "a" and number "99" give a
 // name the record search does not open.
 TEST_F(ProgramFormsTest, AfterTheRenamingOfTheCaseInHandNothingIsWrittenUnderItsOldNumber)
 {
