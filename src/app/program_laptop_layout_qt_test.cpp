@@ -337,10 +337,10 @@ TEST_F(ProgramFormsTest, TheTaskPlannerStaysInsideItsScreenWithoutScrollBarsOfIt
 }
 
 // Every window of the start-up, shown as it is (among them the master data,
-// the record search, the options and the topic choice), and the master
-// data of a new client: a scroll bar shows only where the window cannot
-// grow on its screen to do without it, and its frame lies inside the free
-// area of its screen.
+// the record search, the options and the topic choice), the master data of
+// a new client and the record search with clients found: a scroll bar shows
+// only where the window cannot grow on its screen to do without it, and its
+// frame lies inside the free area of its screen.
 TEST_F(ProgramFormsTest, NoWindowShowsAScrollBarItDoesNotNeed)
 {
     const TKeyboardFolder folder;
@@ -359,6 +359,15 @@ TEST_F(ProgramFormsTest, NoWindowShowsAScrollBarItDoesNotNeed)
     EXPECT_EQ(NeedlessScrollBars(masterData), TNames{});
     masterData.hide();
     NewClientFlag = false;
+
+    // The record search with every client of the folder found.
+    QDialog& search = *WindowAs<QDialog>(TWindowId::RecordSearch);
+    ShowAsItIs(search);
+    QTest::keyClick(search.findChild<QLineEdit*>(QStringLiteral("Such_Name_Eingabe")), Qt::Key_Return);
+    Settle(search);
+    EXPECT_FALSE(search.findChild<QLabel*>(QStringLiteral("Name_Liste_1"))->text().isEmpty());
+    EXPECT_EQ(NeedlessScrollBars(search), TNames{});
+    search.hide();
 }
 
 } // namespace laptop_layout_test
