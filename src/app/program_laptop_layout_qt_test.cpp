@@ -253,6 +253,13 @@ TEST_F(ProgramFormsTest, TheAcutePanelKeepsItsPlaceAndItsLabelsWholeThroughARefu
         EXPECT_NE(ticked->palette().color(QPalette::WindowText), zv::ColorFromBgr(255));
         EXPECT_EQ(NameOf(*QApplication::focusWidget()), "CB_Eindruck_9");
         EXPECT_EQ(Place(Frame(window)), Place(before));
+
+        // Slid over the entry (which it covers then), the panel shows its
+        // captions whole as well.
+        Click(window, "L_Eindruck_vorn");
+        Settle(window);
+        EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("L_Eindruck_vorn"))->text(), QStringLiteral(">>>"));
+        EXPECT_EQ(CaptionsOutOfSight(*panel), TNames{});
     });
 }
 
