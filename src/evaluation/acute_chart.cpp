@@ -240,4 +240,3 @@ std::vector<TChartRect> PlaceEventLabels(const TChartRect& plot, const std::vect
     }
     return placed;
 }
-

@@ -106,4 +106,3 @@ inline constexpr double EventLinkLength = 36;
 // the least of the others.
 std::vector<TChartRect> PlaceEventLabels(const TChartRect& plot, const std::vector<TChartPoint>& points,
                                          const std::vector<TChartPoint>& sizes);
-

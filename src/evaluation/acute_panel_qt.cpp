@@ -156,7 +156,6 @@ public:
         const double edge = anchor.y() < label.top() ? label.top() : label.bottom();
         link_->setLine(QLineF(anchor, QPointF(anchor.x(), edge)));
     }
-    QRectF Label() const { return label_; }
     QRectF boundingRect() const override { return label_; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
