@@ -195,6 +195,13 @@ std::vector<TChartRect> PlaceEventLabels(const TChartRect& plot, const std::vect
     std::vector<TChartRect> placed;
     const std::size_t count = std::min(points.size(), sizes.size());
     placed.reserve(count);
+    // A chart not laid out yet has no area to place them in.
+    if (!(plot.Width > 0 && plot.Height > 0)) {
+        for (std::size_t k = 0; k < count; ++k)
+            placed.push_back({points[k].X - sizes[k].X / 2, points[k].Y - EventLinkLength - sizes[k].Y, sizes[k].X,
+                              sizes[k].Y});
+        return placed;
+    }
     for (std::size_t k = 0; k < count; ++k) {
         const TChartPoint& point = points[k];
         const double width = std::min(sizes[k].X, plot.Width);

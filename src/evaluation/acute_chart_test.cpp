@@ -318,6 +318,14 @@ TEST(AcuteEventLabels, ALabelWithRoomStandsCentredAboveItsPoint)
     EXPECT_DOUBLE_EQ(places[0].Bottom(), 300 - EventLinkLength);
 }
 
+TEST(AcuteEventLabels, AChartNotLaidOutYetPutsTheLabelsAboveTheirPoints)
+{
+    const std::vector<TChartRect> places = PlaceEventLabels({0, 0, 0, 0}, {{50, 100}}, {{120, 28}});
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_DOUBLE_EQ(places[0].Left, -10);
+    EXPECT_DOUBLE_EQ(places[0].Bottom(), 100 - EventLinkLength);
+}
+
 TEST(AcuteEventLabels, WithoutRoomForAllALabelStillLiesInsideThePlot)
 {
     const TChartRect plot{0, 0, 300, 60};
