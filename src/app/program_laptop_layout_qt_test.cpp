@@ -273,10 +273,10 @@ QStringList ShownTexts(QChart& chart)
     return texts;
 }
 
-// The client of the AKUT chart of the issue (29 appointments of the first
-// interview in its period, eleven of them with events): each bar's label
-// shows whole, and the event labels lie inside the plot area, none over
-// another.
+// A generated client whose first interview has 29 appointments in its
+// period, eleven of them with events, most with long lists of them: each
+// bar's label shows whole, and the event labels lie inside the plot area,
+// none over another.
 TEST_F(ProgramFormsTest, TheAkutChartShowsEveryBarLabelWholeAndItsEventLabelsInsideThePlotNoneOverAnother)
 {
     const TKeyboardFolder folder(false);
