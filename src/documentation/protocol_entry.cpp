@@ -228,7 +228,10 @@ void ShowProtocolEntry()
     for (int k = 1; k <= 3; ++k) CaptionOrHide(ParticipationButtons[k - 1].Control, labels[RowParticipation][k]);
     for (int k = 1; k <= 6; ++k) CaptionOrHide(FunctionBoxes[k - 1].Control, labels[RowFunctions][k]);
     for (int k = 1; k <= 5; ++k) CaptionOrHide(ContactKindButtons[k - 1].Control, ContactTypeNames[k]);
-    for (int k = 1; k <= 44; ++k) C(ImpressionBox(k)).Text = ImpressionLabels[k];
+    for (int k = 1; k <= 44; ++k) {
+        C(ImpressionBox(k)).Text = ImpressionLabels[k];
+        C(ImpressionBox(k)).TextColor = FormColorDefault;
+    }
     C(ImpressionBox(12)).Color = FormColorMenu;
     C("P_Akutmodus").Visible = AcuteModesFlag;
 
@@ -550,8 +553,10 @@ bool CheckProtocolEntry(std::int32_t n)
             for (int p = 1; p <= 22; ++p) {
                 if ((p == 6 || p == 7) && !CriminalityOptionFlag) continue;
                 const bool none = PairCodeOfBoxes(p).empty();
-                for (int box : {2 * p - 1, 2 * p})
-                    C(ImpressionBox(box)).Text = (none ? "? " : "") + ImpressionLabels[box];
+                for (int box : {2 * p - 1, 2 * p}) {
+                    C(ImpressionBox(box)).Text = (none ? OpenPairMark : "") + ImpressionLabels[box];
+                    C(ImpressionBox(box)).TextColor = none ? FormColorRed : FormColorDefault;
+                }
                 if (none) finding[16] = true;
             }
         } else {

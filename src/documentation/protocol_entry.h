@@ -34,7 +34,14 @@ void RefreshProtocolControls();
 
 // Stores entry n from the form, then runs the eighteen findings over it and
 // colours each control by its finding.  True when the entry is complete.
+// In acute mode the boxes of a pair that still lacks a tick carry the mark
+// OpenPairMark before their captions and are written red, as the other
+// inputs the check refuses are; a pair with a tick gets its plain caption in
+// the form's own colour back.
 bool CheckProtocolEntry(std::int32_t n);
+
+// The mark before the captions of an impression pair that lacks a tick.
+inline constexpr const char* OpenPairMark = "? ";
 
 // The date rule of the entry and of the date input: a day of the calendar
 // written "dd.mm.yyyy", in the year 2000 or later.

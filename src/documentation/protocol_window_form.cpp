@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "documentation/protocol_entry.h"
 #include "documentation/protocol_model.h"
 #include "documentation/protocol_window.h"
 #include "forms/caption_fit_qt.h"
@@ -33,6 +34,10 @@ constexpr int ImpressionLeft = 6, ImpressionTop = 50, ImpressionColumnWidth = 19
 constexpr int MostImpressionColumns = 4, LeastImpressionColumns = 2;
 constexpr int ImpressionPairs = 22;
 constexpr int HiddenImpressionTop = 2000;
+
+// The line below the boxes: where the index stands at its design place, and
+// the places of its light and its advice after it.
+constexpr int IndexLineDesignLeft = 204, LightOffset = 102, AdviceOffset = 140;
 
 // The rows of pairs in the first column, and in each of the others, when
 // `columns` columns hold `pairs` pairs: the first holds seven pairs, or more
@@ -150,9 +155,9 @@ std::vector<TPlace> Layout()
         {"L_Eindruck_1", "P_Akutmodus", 44, 4, 300, 20},
         {"L_Eindruck_2", "P_Akutmodus", 44, 26, 700, 20},
         {"L_Achtung", "P_Akutmodus", 8, 360, 40, 20},
-        {"L_Eindruck_3", "P_Akutmodus", 204, 360, 100, 20},
-        {"Farbampel", "P_Akutmodus", 306, 356, 28, 28},
-        {"L_Eindruck_4", "P_Akutmodus", 344, 360, 300, 20},
+        {"L_Eindruck_3", "P_Akutmodus", IndexLineDesignLeft, 360, 100, 20},
+        {"Farbampel", "P_Akutmodus", IndexLineDesignLeft + LightOffset, 356, 28, 28},
+        {"L_Eindruck_4", "P_Akutmodus", IndexLineDesignLeft + AdviceOffset, 360, 300, 20},
     };
     AddRow(p, SettingButtons, {160, 160, 200}, 100, 44);
     for (int k = 1; k <= 15; ++k) {
@@ -315,15 +320,37 @@ QSize TTerminprotokoll::LayImpressionColumns(int left, int after)
         --columns;
         width = SpreadImpressionColumns(columns) + AcutePanelPadding;
     }
-    // The index, its light and its advice in the line below the boxes.
+    // The index, its light and its advice in the line below the boxes; the
+    // panel is as wide as that line and its headings need.
     const int below = ImpressionTop + ImpressionHeight * ImpressionRows(columns, ShownImpressionPairs()) + 2;
-    for (const char* name : {"L_Achtung", "L_Eindruck_3", "L_Eindruck_4"}) {
-        QWidget* control = findChild<QWidget*>(QString::fromLatin1(name));
-        control->move(control->x(), below);
+    width = std::max(width, LayIndexLine(below, width) + AcutePanelPadding);
+    for (const char* name : {"L_Eindruck_1", "L_Eindruck_2"}) {
+        const QWidget& heading = *findChild<QWidget*>(QString::fromLatin1(name));
+        width = std::max(width, heading.x() + zv::CaptionWidth(heading) + AcutePanelPadding);
     }
-    QWidget* light = findChild<QWidget*>(QStringLiteral("Farbampel"));
-    light->move(light->x(), below - 4);
     return {width, std::max(AcutePanelHeight, below + 28)};
+}
+
+int TTerminprotokoll::LayIndexLine(int top, int width)
+{
+    QWidget& attention = *findChild<QWidget*>(QStringLiteral("L_Achtung"));
+    QWidget& index = *findChild<QWidget*>(QStringLiteral("L_Eindruck_3"));
+    QWidget& light = *findChild<QWidget*>(QStringLiteral("Farbampel"));
+    auto& advice = *findChild<QLabel*>(QStringLiteral("L_Eindruck_4"));
+    // The longest advice any index gives, or the caption it has.
+    const QFontMetrics metrics(advice.font());
+    int longest = zv::CaptionWidth(advice);
+    for (const double rdq : {200.0, 134.0, 105.0, 85.0, 65.0})
+        longest = std::max(longest, metrics.size(0, zv::ToQt(ImpressionAdvice(rdq))).width());
+    // The index and what follows it at their design places, or right after
+    // "! ! !" where the panel is too narrow for the longest advice there.
+    int left = IndexLineDesignLeft;
+    if (left + AdviceOffset + longest + AcutePanelPadding > width) left = attention.x() + attention.width() + 8;
+    attention.move(attention.x(), top);
+    index.move(left, top);
+    light.move(left + LightOffset, top - 4);
+    advice.setGeometry(left + AdviceOffset, top, longest, advice.height());
+    return advice.geometry().right() + 1;
 }
 
 int TTerminprotokoll::ContentWidth() const
@@ -366,9 +393,8 @@ int TTerminprotokoll::SpreadImpressionColumns(int count)
         designLefts.push_back(ImpressionLeft + ImpressionColumnWidth * static_cast<int>(c));
     // The columns keep room for the "? " that the entry check puts before
     // the boxes of an open pair, so a box never runs into the next column
-    // when it comes.
-    const int right = zv::SpreadColumns(columns, designLefts,
-                                        QFontMetrics(columns[0][0]->font()).horizontalAdvance(QStringLiteral("? ")));
+    // when it comes, and the panel keeps its width when it comes or goes.
+    const int right = zv::SpreadColumns(columns, designLefts, QString::fromUtf8(OpenPairMark));
     // A box reaches as far as its column, never into the next one or past
     // the panel's edge.
     for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -470,7 +496,7 @@ bool TTerminprotokoll::FocusRefusal()
     }
     // An impression pair without a tick.
     for (int k = 1; k <= 44; ++k)
-        if (m.Has(ImpressionBox(k)) && m[ImpressionBox(k)].Text.rfind("? ", 0) == 0)
+        if (m.Has(ImpressionBox(k)) && m[ImpressionBox(k)].Text.rfind(OpenPairMark, 0) == 0)
             if (QWidget* box = input(ImpressionBox(k))) {
                 FocusRefusedControl(*box);
                 return true;

@@ -49,6 +49,9 @@ private:
     // outside the window, at four columns), and the panel's controls below
     // the boxes; the panel's size.
     QSize LayImpressionColumns(int left, int after);
+    // Puts "! ! !", the index, its light and its advice in the line at
+    // `top`, in a panel `width` wide; the right edge of the longest advice.
+    int LayIndexLine(int top, int width);
     // Places the impressions in that many columns; the right edge of their
     // captions.
     int SpreadImpressionColumns(int columns);

@@ -167,3 +167,83 @@ TAcutePeriod OpeningAcutePeriod()
     const double date = Interviews[CurrentInterviewIndex].InterviewDateDecimal;
     return {date - 1, date};
 }
+
+namespace {
+
+// Room kept between two labels, and around a label's own point.
+constexpr double kLabelGap = 4;
+constexpr double kPointRadius = 6;
+
+double Overlap(const TChartRect& a, const TChartRect& b)
+{
+    const double w = std::min(a.Right(), b.Right()) - std::max(a.Left, b.Left) + kLabelGap;
+    const double h = std::min(a.Bottom(), b.Bottom()) - std::max(a.Top, b.Top) + kLabelGap;
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+bool CoversPoint(const TChartRect& r, const TChartPoint& p)
+{
+    return p.X > r.Left - kPointRadius && p.X < r.Right() + kPointRadius && p.Y > r.Top - kPointRadius &&
+           p.Y < r.Bottom() + kPointRadius;
+}
+
+} // namespace
+
+std::vector<TChartRect> PlaceEventLabels(const TChartRect& plot, const std::vector<TChartPoint>& points,
+                                         const std::vector<TChartPoint>& sizes)
+{
+    std::vector<TChartRect> placed;
+    const std::size_t count = std::min(points.size(), sizes.size());
+    placed.reserve(count);
+    // A chart not laid out yet has no area to place them in.
+    if (!(plot.Width > 0 && plot.Height > 0)) {
+        for (std::size_t k = 0; k < count; ++k)
+            placed.push_back({points[k].X - sizes[k].X / 2, points[k].Y - EventLinkLength - sizes[k].Y, sizes[k].X,
+                              sizes[k].Y});
+        return placed;
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const TChartPoint& point = points[k];
+        const double width = std::min(sizes[k].X, plot.Width);
+        const double height = std::min(sizes[k].Y, plot.Height);
+        const double lowest = plot.Bottom() - height;
+        const double preferredLeft = point.X - width / 2;
+        const double preferredTop = point.Y - EventLinkLength - height;
+        // Within the area, and spanning the point's x where the area allows.
+        const auto clampLeft = [&](double left) {
+            left = std::clamp(left, point.X - width, point.X);
+            return std::clamp(left, plot.Left, plot.Right() - width);
+        };
+        TChartRect best;
+        double bestOverlap = -1;
+        int bestHidden = 0;
+        double bestCost = 0;
+        // Sideways in eighths of the label's width, up and down a pixel at a time.
+        for (int shift = 0; shift <= 8; ++shift) {
+            for (const int side : {1, -1}) {
+                if (shift == 0 && side < 0) continue;
+                const double left = clampLeft(preferredLeft + side * shift * width / 8);
+                for (double top = plot.Top; top <= lowest; top += 1) {
+                    const TChartRect r{left, top, width, height};
+                    if (CoversPoint(r, point)) continue;
+                    double overlap = 0;
+                    for (const TChartRect& other : placed) overlap += Overlap(r, other);
+                    int hidden = 0;
+                    for (const TChartPoint& other : points) hidden += CoversPoint(r, other) ? 1 : 0;
+                    const double cost = std::abs(top - preferredTop) + std::abs(left - preferredLeft);
+                    if (bestOverlap < 0 || overlap < bestOverlap ||
+                        (overlap == bestOverlap && (hidden < bestHidden || (hidden == bestHidden && cost < bestCost)))) {
+                        best = r;
+                        bestOverlap = overlap;
+                        bestHidden = hidden;
+                        bestCost = cost;
+                    }
+                }
+            }
+        }
+        // An area too low for the label beside its point: over the point.
+        if (bestOverlap < 0) best = {clampLeft(preferredLeft), std::clamp(preferredTop, plot.Top, lowest), width, height};
+        placed.push_back(best);
+    }
+    return placed;
+}

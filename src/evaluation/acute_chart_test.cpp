@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "casedata/catalogue/catalogue_steps.h"
 #include "casedata/catalogue/label_tables.h"
@@ -251,6 +254,90 @@ TEST_F(AcuteChartTest, TheOpeningPeriodFollowsTheOpenInterview)
     p = OpeningAcutePeriod();
     EXPECT_DOUBLE_EQ(p.Start, 2020.5);
     EXPECT_DOUBLE_EQ(p.End, 2021.5);
+}
+
+// What is wrong with the places of the labels: one outside the plot area,
+// not over its point's x, over its own point or over another label.
+std::vector<std::string> LabelFaults(const TChartRect& plot, const std::vector<TChartPoint>& points,
+                                     const std::vector<TChartRect>& places)
+{
+    std::vector<std::string> faults;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const TChartRect& r = places[k];
+        const std::string name = "label " + std::to_string(k);
+        if (r.Left < plot.Left || r.Top < plot.Top || r.Right() > plot.Right() || r.Bottom() > plot.Bottom())
+            faults.push_back(name + " outside");
+        if (points[k].X < r.Left || points[k].X > r.Right()) faults.push_back(name + " beside its point");
+        if (points[k].Y >= r.Top && points[k].Y <= r.Bottom()) faults.push_back(name + " over its point");
+        for (std::size_t j = k + 1; j < places.size(); ++j)
+            if (r.Left < places[j].Right() && places[j].Left < r.Right() && r.Top < places[j].Bottom() &&
+                places[j].Top < r.Bottom())
+                faults.push_back(name + " over label " + std::to_string(j));
+    }
+    return faults;
+}
+
+TEST(AcuteEventLabels, EachLabelLiesInsideThePlotOverItsPointAndOverNoOther)
+{
+    const TChartRect plot{80, 37, 760, 500};
+    struct TCase {
+        const char* what;
+        std::vector<TChartPoint> points;
+        std::vector<TChartPoint> sizes;
+    };
+    std::vector<TCase> cases = {
+        {"two neighbours of the same height", {{400, 300}, {426, 300}}, {{300, 28}, {300, 28}}},
+        {"a point at each edge", {{82, 300}, {838, 300}}, {{400, 28}, {400, 28}}},
+        {"a point at the top, with no room above it", {{300, 40}}, {{200, 28}}},
+        {"a label as wide as the plot", {{500, 200}, {510, 210}}, {{760, 48}, {500, 28}}},
+    };
+    // Eleven events over 29 bars, as wide as lists of events are.
+    TCase many{"eleven wide labels", {}, {}};
+    for (int k = 0; k < 11; ++k) {
+        many.points.push_back({80 + 13 + 26.0 * (k * 5 % 29), 100 + 30.0 * (k % 4)});
+        many.sizes.push_back({200 + 50.0 * (k % 5), k % 3 == 0 ? 48.0 : 28.0});
+    }
+    cases.push_back(many);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<TChartRect> places = PlaceEventLabels(plot, c.points, c.sizes);
+        ASSERT_EQ(places.size(), c.points.size());
+        EXPECT_EQ(LabelFaults(plot, c.points, places), std::vector<std::string>{});
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            EXPECT_DOUBLE_EQ(places[k].Width, std::min(c.sizes[k].X, plot.Width));
+            EXPECT_DOUBLE_EQ(places[k].Height, c.sizes[k].Y);
+        }
+    }
+}
+
+TEST(AcuteEventLabels, ALabelWithRoomStandsCentredAboveItsPoint)
+{
+    const std::vector<TChartRect> places = PlaceEventLabels({80, 37, 760, 500}, {{400, 300}}, {{120, 28}});
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_DOUBLE_EQ(places[0].Left, 340);
+    EXPECT_DOUBLE_EQ(places[0].Bottom(), 300 - EventLinkLength);
+}
+
+TEST(AcuteEventLabels, AChartNotLaidOutYetPutsTheLabelsAboveTheirPoints)
+{
+    const std::vector<TChartRect> places = PlaceEventLabels({0, 0, 0, 0}, {{50, 100}}, {{120, 28}});
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_DOUBLE_EQ(places[0].Left, -10);
+    EXPECT_DOUBLE_EQ(places[0].Bottom(), 100 - EventLinkLength);
+}
+
+TEST(AcuteEventLabels, WithoutRoomForAllALabelStillLiesInsideThePlot)
+{
+    const TChartRect plot{0, 0, 300, 60};
+    const std::vector<TChartPoint> points = {{100, 55}, {150, 55}, {200, 55}};
+    const std::vector<TChartRect> places = PlaceEventLabels(plot, points, {{280, 40}, {280, 40}, {280, 40}});
+    ASSERT_EQ(places.size(), 3u);
+    for (const TChartRect& r : places) {
+        EXPECT_GE(r.Left, plot.Left);
+        EXPECT_GE(r.Top, plot.Top);
+        EXPECT_LE(r.Right(), plot.Right());
+        EXPECT_LE(r.Bottom(), plot.Bottom());
+    }
 }
 
 } // namespace

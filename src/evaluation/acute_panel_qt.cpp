@@ -1,7 +1,10 @@
 #include "evaluation/acute_panel_qt.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -11,6 +14,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
+#include <QGraphicsLineItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -42,6 +46,8 @@ constexpr const char* kPeriodMessage =
     "Bitte geben Sie das Jahr des Beginns und des Endes des Zeitraums als Zahl ein (Dezimalstellen sind möglich).";
 constexpr int kMaroonBgr = 0x000080;
 constexpr int kSkyBlueBgr = 0xF0CAA6;
+// Room between the labels of two neighbouring bars.
+constexpr double kBarLabelPadding = 6;
 
 TAcuteChart& ShownChart()
 {
@@ -105,60 +111,84 @@ QStringList DistinctLabels(const std::vector<TAcuteBar>& bars)
     QStringList labels;
     std::map<std::string, int> seen;
     for (const TAcuteBar& bar : bars) {
-        const int count = seen[bar.Label]++;
+        // A bar without its label (FitBarLabels) still needs a category.
+        const int count = seen[bar.Label]++ + (bar.Label.empty() ? 1 : 0);
         labels << zv::ToQt(bar.Label) + QString(count, QChar(0x200B));
     }
     return labels;
 }
 
-// The mark of an event: its text on a rounded sky-blue label without frame
-// above the point, tied to it by a dotted sky-blue line.  It follows the
-// point when the plot area changes.
+// The mark of an event: its text on a rounded sky-blue label without frame,
+// tied to its point by a dotted sky-blue line (a line item of its own below
+// every label, so that no link runs over another label).  The marks of a
+// chart are laid out together (LayOutEventMarks) whenever the plot area
+// changes.
 class TEventMark final : public QGraphicsItem {
 public:
     TEventMark(QChart& chart, QAbstractSeries& series, QPointF value, const QString& text)
-        : QGraphicsItem(&chart), chart_(chart), series_(series), value_(value), text_(text), font_(LabelFont(13))
+        : QGraphicsItem(&chart), chart_(chart), series_(series), value_(value), text_(text), font_(LabelFont(13)),
+          link_(new QGraphicsLineItem(&chart))
     {
         setData(0, text);
-        setZValue(20);
-        Place();
+        setZValue(21);
+        QPen pen(zv::ColorFromBgr(kSkyBlueBgr));
+        pen.setWidth(3);
+        pen.setStyle(Qt::DotLine);
+        link_->setPen(pen);
+        link_->setZValue(20);
+        link_->setData(1, QStringLiteral("link"));
     }
-    void Place()
+    // Where its point is drawn now.
+    QPointF Anchor() const { return chart_.mapToPosition(value_, &series_); }
+    // The label's size with its text broken into lines at most `width` wide.
+    QSizeF LabelSize(double width) const
+    {
+        const QSizeF text = TextRect(width - 2 * kHorizontalPadding).size();
+        return {text.width() + 2 * kHorizontalPadding, text.height() + 2 * kVerticalPadding};
+    }
+    // Puts the label at its place; the link runs from the point to the
+    // label's edge that faces it.
+    void Place(const QRectF& label)
     {
         prepareGeometryChange();
-        anchor_ = chart_.mapToPosition(value_, &series_);
-        const QRectF textRect = QFontMetricsF(font_).boundingRect(text_);
-        const double width = textRect.width() + 14;
-        const double height = textRect.height() + 8;
-        label_ = QRectF(anchor_.x() - width / 2, anchor_.y() - 36 - height, width, height);
+        label_ = label;
+        const QPointF anchor = Anchor();
+        const double edge = anchor.y() < label.top() ? label.top() : label.bottom();
+        link_->setLine(QLineF(anchor, QPointF(anchor.x(), edge)));
     }
-    QRectF boundingRect() const override
-    {
-        return label_.united(QRectF(anchor_, QSizeF(1, 1))).adjusted(-3, -3, 3, 3);
-    }
+    QRectF boundingRect() const override { return label_; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
-        const QColor skyBlue = zv::ColorFromBgr(kSkyBlueBgr);
-        QPen link(skyBlue);
-        link.setWidth(3);
-        link.setStyle(Qt::DotLine);
-        painter->setPen(link);
-        painter->drawLine(anchor_, QPointF(anchor_.x(), label_.bottom()));
         painter->setPen(Qt::NoPen);
-        painter->setBrush(skyBlue);
+        painter->setBrush(zv::ColorFromBgr(kSkyBlueBgr));
         painter->drawRoundedRect(label_, 6, 6);
         painter->setPen(Qt::black);
         painter->setFont(font_);
-        painter->drawText(label_, Qt::AlignCenter, text_);
+        painter->drawText(label_.adjusted(kHorizontalPadding, kVerticalPadding, -kHorizontalPadding, -kVerticalPadding),
+                          TextFlags(label_.width() - 2 * kHorizontalPadding), text_);
     }
 
 private:
+    static constexpr double kHorizontalPadding = 7, kVerticalPadding = 4;
+    // Broken between words, or anywhere in a word longer than the line.
+    int TextFlags(double width) const
+    {
+        const int words = Qt::AlignCenter | Qt::TextWordWrap;
+        return QFontMetricsF(font_).boundingRect(QRectF(0, 0, width, 1e6), words, text_).width() <= width + 0.5
+                   ? words
+                   : Qt::AlignCenter | Qt::TextWrapAnywhere;
+    }
+    QRectF TextRect(double width) const
+    {
+        return QFontMetricsF(font_).boundingRect(QRectF(0, 0, std::max(1.0, width), 1e6), TextFlags(width), text_);
+    }
+
     QChart& chart_;
     QAbstractSeries& series_;
     QPointF value_;
     QString text_;
     QFont font_;
-    QPointF anchor_;
+    QGraphicsLineItem* link_;   // a child of the chart, removed with the mark's drawing
     QRectF label_;
 };
 
@@ -170,10 +200,62 @@ std::vector<TEventMark*> EventMarks(QChart& chart)
     return marks;
 }
 
+// The labels of the events inside the plot area, none over another
+// (PlaceEventLabels); a text wider than the area breaks into lines.
+void LayOutEventMarks(QChart& chart)
+{
+    const std::vector<TEventMark*> marks = EventMarks(chart);
+    const QRectF plot = chart.plotArea();
+    std::vector<TChartPoint> points, sizes;
+    for (const TEventMark* mark : marks) {
+        const QPointF anchor = mark->Anchor();
+        const QSizeF size = mark->LabelSize(plot.width());
+        points.push_back({anchor.x(), anchor.y()});
+        sizes.push_back({size.width(), size.height()});
+    }
+    const std::vector<TChartRect> places =
+        PlaceEventLabels({plot.left(), plot.top(), plot.width(), plot.height()}, points, sizes);
+    for (std::size_t k = 0; k < marks.size() && k < places.size(); ++k)
+        marks[k]->Place(QRectF(places[k].Left, places[k].Top, places[k].Width, places[k].Height));
+}
+
+// The removed drawing's marks and their links.
+void RemoveEventMarks(QChart& chart)
+{
+    for (QGraphicsItem* item : chart.childItems())
+        if (dynamic_cast<TEventMark*>(item) != nullptr || item->data(1).isValid()) delete item;
+}
+
+// The labels of the bars under them, each whole: upright where the bars
+// leave room for them side by side, else turned to read upwards, and where
+// even so a label is higher than a bar is wide, only every so many bars
+// carry theirs (the first among them).
+void FitBarLabels(QChart& chart, const std::vector<TAcuteBar>& bars)
+{
+    QBarCategoryAxis* axis = nullptr;
+    for (QAbstractAxis* a : chart.axes(Qt::Horizontal))
+        if ((axis = qobject_cast<QBarCategoryAxis*>(a)) != nullptr) break;
+    if (axis == nullptr || bars.empty()) return;
+    const double room = chart.plotArea().width() / static_cast<double>(bars.size()) - kBarLabelPadding;
+    const QFontMetricsF metrics(axis->labelsFont());
+    double widest = 0;
+    for (const TAcuteBar& bar : bars) widest = std::max(widest, metrics.horizontalAdvance(zv::ToQt(bar.Label)));
+    const int angle = widest <= room ? 0 : -90;
+    std::size_t every = 1;
+    if (angle != 0 && metrics.height() > room)
+        every = static_cast<std::size_t>(std::ceil(metrics.height() / std::max(1.0, room)));
+    std::vector<TAcuteBar> shown = bars;
+    for (std::size_t k = 0; k < shown.size(); ++k)
+        if (k % every != 0) shown[k].Label.clear();
+    const QStringList labels = DistinctLabels(shown);
+    if (axis->labelsAngle() != angle) axis->setLabelsAngle(angle);
+    if (axis->categories() != labels) axis->setCategories(labels);
+}
+
 void Render(QChartView& view, const TAcuteChart& model)
 {
     QChart* chart = view.chart();
-    for (TEventMark* mark : EventMarks(*chart)) delete mark;
+    RemoveEventMarks(*chart);
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
@@ -250,6 +332,8 @@ void Render(QChartView& view, const TAcuteChart& model)
     attach(events);
     for (const TAcutePoint& p : model.Events)
         if (!p.Text.empty()) new TEventMark(*chart, *events, QPointF(p.X - 1, p.Y), zv::ToQt(p.Text));
+    FitBarLabels(*chart, model.Bars);
+    LayOutEventMarks(*chart);
 }
 
 // The period typed in the edits, drawn; the message about the years comes
@@ -318,7 +402,8 @@ QWidget* CreateAcutePanel(QWidget& form)
     chart->setBackgroundBrush(Qt::white);
     chart->legend()->hide();
     QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart] {
-        for (TEventMark* mark : EventMarks(*chart)) mark->Place();
+        FitBarLabels(*chart, ShownChart().Bars);
+        LayOutEventMarks(*chart);
     });
     auto* view = new QChartView(chart, panel);
     view->setObjectName(QStringLiteral("Akut_Chart"));

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -289,6 +290,48 @@ TEST_F(AcutePanelQtTest, TwentySixRatedAppointmentsAreLabelledByYear)
     ASSERT_EQ(labels.size(), 26);
     for (const QString& label : labels) EXPECT_EQ(label, QStringLiteral("21"));
     EXPECT_EQ(Text("L_Terminzahl"), "26 Termine");
+}
+
+// The bar labels under the chart: upright while they fit their bars side by
+// side, turned to read upwards where they do not, and where even so they
+// are higher than a bar is wide, every so many bars carry theirs.  The
+// categories stay one per bar.
+TEST_F(AcutePanelQtTest, BarLabelsTurnWhereTheyDoNotFitAndThinOutWhereTheyDoNotFitTurned)
+{
+    struct TCase {
+        int rated;
+        int angle;
+        bool thinned;
+    };
+    for (const TCase c : {TCase{10, 0, false}, TCase{25, -90, false}, TCase{60, -90, true}}) {
+        SCOPED_TRACE(c.rated);
+        ClearProtocols();
+        for (int e = 41; e <= 60; ++e)
+            for (int col = 0; col <= 43; ++col) AppointmentProtocols[col][e].clear();
+        impressions.clear();
+        for (int k = 1; k <= c.rated; ++k) Add("01.1" + std::to_string(k % 3) + ".2021", true, 100 + k % 50);
+        CurrentInterviewIndex = 1;
+        Interviews[1].InterviewDateDecimal = 2022.0f;
+        AcuteModeChanged(*form, true);
+        QApplication::processEvents();
+        QBarCategoryAxis* axis = nullptr;
+        for (QAbstractAxis* a : Chart().axes(Qt::Horizontal)) axis = qobject_cast<QBarCategoryAxis*>(a);
+        ASSERT_NE(axis, nullptr);
+        EXPECT_EQ(axis->labelsAngle(), c.angle);
+        const QStringList labels = Categories();
+        ASSERT_EQ(labels.size(), c.rated);
+        // The step from one label to the next.
+        int every = 1;
+        while (every < c.rated && labels[every].isEmpty()) ++every;
+        EXPECT_EQ(every > 1, c.thinned);
+        for (int k = 0; k < c.rated; ++k)
+            EXPECT_EQ(labels[k], k % every == 0 ? zv::ToQt(ShownAcuteChart().Bars[static_cast<std::size_t>(k)].Label)
+                                                : QString())
+                << k;
+    }
+    ClearProtocols();
+    for (int e = 41; e <= 60; ++e)
+        for (int col = 0; col <= 43; ++col) AppointmentProtocols[col][e].clear();
 }
 
 } // namespace

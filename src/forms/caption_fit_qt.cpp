@@ -1,5 +1,6 @@
 #include "forms/caption_fit_qt.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -60,6 +61,19 @@ int IndicatorButtonWidth(const QAbstractButton& button, QStyle::PixelMetric indi
     const QStyle* style = button.style();
     return style->pixelMetric(indicator, nullptr, &button) + style->pixelMetric(spacing, nullptr, &button) +
            QFontMetrics(button.font()).size(Qt::TextShowMnemonic, button.text()).width();
+}
+
+// What a mark before the caption of the button or label adds to its width
+// where the caption does not carry it yet (measured with the caption, so
+// that the marked width is the one the caption gets when the mark comes).
+int MarkWidth(const QWidget& widget, const QString& mark)
+{
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) text = button->text();
+    else if (const auto* label = qobject_cast<const QLabel*>(&widget)) text = label->text();
+    if (mark.isEmpty() || text.isEmpty() || text.startsWith(mark)) return 0;
+    const QFontMetrics metrics(widget.font());
+    return metrics.size(Qt::TextShowMnemonic, mark + text).width() - metrics.size(Qt::TextShowMnemonic, text).width();
 }
 
 // A control placed by a layout of its parent (and not by its position).
@@ -272,7 +286,7 @@ void FitColumnTitles(QTableView& grid)
         if (header.sectionSize(c) < header.sectionSizeHint(c)) header.resizeSection(c, header.sectionSizeHint(c));
 }
 
-int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns, int reserve)
+int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns)
 {
     // A column's design place is where its first control stood the first
     // time it was spread.
@@ -287,11 +301,11 @@ int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns, int reserve
         if (!first->property(designLeft).isValid()) first->setProperty(designLeft, first->x());
         lefts.push_back(first->property(designLeft).toInt());
     }
-    return SpreadColumns(columns, lefts, reserve);
+    return SpreadColumns(columns, lefts);
 }
 
 int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns, const std::vector<int>& designLefts,
-                  int reserve)
+                  const QString& mark)
 {
     int right = 0;
     for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -302,9 +316,9 @@ int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns, const std::
         int width = 0;
         for (QWidget* widget : column) {
             widget->move(left, widget->y());
-            if (!widget->isHidden()) width = std::max(width, CaptionWidth(*widget));
+            if (!widget->isHidden()) width = std::max(width, CaptionWidth(*widget) + MarkWidth(*widget, mark));
         }
-        right = left + width + reserve;
+        right = left + width;
     }
     return right;
 }

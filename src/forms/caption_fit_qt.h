@@ -9,6 +9,7 @@
 // are left alone.
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -61,16 +62,18 @@ void WrapColumnTitles(QTableView& grid);
 // that is wider than the design gives, the columns right of it move right,
 // so that every caption ends at least a few pixels before the next column.
 // A column stands at its design place or right of it, whatever it showed
-// before (the caption fitting grows the controls themselves).  `reserve`
-// pixels are kept in every column for a mark its captions may get later,
-// so that the columns stay where they are when it comes.  The right edge of
-// the last column's captions is returned.
-int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns, int reserve = 0);
+// before (the caption fitting grows the controls themselves).  The right
+// edge of the last column's captions is returned.
+int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns);
 // The same for columns whose design places the caller gives (one a column):
 // for controls that a form lays into another number of columns, where the
-// first control of a column is not always the same.
+// first control of a column is not always the same.  Every column keeps
+// room for a mark its captions may get before them later (`mark`, such as
+// "? "): a column is as wide as its widest caption with the mark, whether
+// the captions carry it now or not, so that the columns stay where they are
+// when it comes and when it goes.
 int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns, const std::vector<int>& designLefts,
-                  int reserve);
+                  const QString& mark = {});
 
 // The shown controls below root whose width is less than their caption
 // needs: "objectName: text (width < needed)"; empty when all fit.

@@ -1145,24 +1145,31 @@ int ScrollBarExtent(const QWidget& window)
     return window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
 }
 
+QMargins ExpectedFrame(const QWidget& window);
+
 // A shown window's frame stays inside the free area of its screen: a window
-// that reaches past an edge moves back onto it, left or up.
+// that reaches past an edge moves back onto it, left or up.  It is moved by
+// its client area, with the frame it has or, until the desktop has told it,
+// the frame it will most likely get: a move by the frame's corner while the
+// frame is not known yet would put that corner where the client area was
+// meant to be.
 void KeepOnScreen(QWidget& window)
 {
     if (!window.isVisible() || window.screen() == nullptr) return;
     const QRect area = window.screen()->availableGeometry();
-    const QRect outer = window.frameGeometry();
-    const int x = std::max(area.left(), std::min(outer.x(), area.right() + 1 - outer.width()));
-    const int y = std::max(area.top(), std::min(outer.y(), area.bottom() + 1 - outer.height()));
-    if (x != outer.x() || y != outer.y()) window.move(x, y);
+    const QRect client = window.geometry();
+    const QRect outer = client.marginsAdded(ExpectedFrame(window));
+    const int dx = std::max(area.left() - outer.left(), std::min(0, area.right() - outer.right()));
+    const int dy = std::max(area.top() - outer.top(), std::min(0, area.bottom() - outer.bottom()));
+    if (dx != 0 || dy != 0) window.setGeometry(client.translated(dx, dy));
 }
 
 // Puts the window around its design-size content: as large as the content,
 // never larger than the free area of its screen (the scroll bars show the
 // rest), and a shown window that grows past the area's edge moves back onto
-// it, left or up (once it has its place).  A window shown maximised keeps
-// its size.  A window of a fixed size keeps a fixed size.
-void FitWindowToContent(QWidget& window, const QWidget& content, bool placed = true)
+// it, left or up.  A window shown maximised keeps its size.  A window of a
+// fixed size keeps a fixed size.
+void FitWindowToContent(QWidget& window, const QWidget& content)
 {
     if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const bool fixed = window.minimumSize() == window.maximumSize();
@@ -1170,17 +1177,16 @@ void FitWindowToContent(QWidget& window, const QWidget& content, bool placed = t
     const QSize size = free.isValid() ? FittedSize(content.size(), free, ScrollBarExtent(window)) : content.size();
     if (fixed) window.setFixedSize(size);
     else window.resize(size);
-    if (placed) KeepOnScreen(window);
+    KeepOnScreen(window);
 }
 
 // Tells a window that fits itself to its screen when the desktop has framed
 // it after it showed: its title bar and borders became known, or other, so
-// it fits its size again, its whole frame inside the free area.  It is not
-// moved then: the desktop places a window it frames, and until it has told
-// where, the window's place is the one asked for.  The frame is looked at
-// when the window shows, when the desktop places it, paints it or makes it
-// the active window; a window the user moves keeps its frame and is left
-// as it is.
+// it fits its size again, its whole frame inside the free area, and where
+// the frame it was placed with (a guess until then) pushed it past an edge,
+// it moves back onto the area.  The frame is looked at when the window
+// shows, when the desktop places it, paints it or makes it the active
+// window; a window the user moves keeps its frame and is left as it is.
 class TFrameWatch {
 public:
     bool FrameChanged(const QWidget& window, const QEvent& event)
@@ -1255,7 +1261,7 @@ protected:
         if (frame.FrameChanged(window, *event)) {
             // After the event (it may be a painting).
             QMetaObject::invokeMethod(
-                this, [this] { if (window.isVisible()) FitLayoutWindow(window, false, false); }, Qt::QueuedConnection);
+                this, [this] { if (window.isVisible()) FitLayoutWindow(window, false, true); }, Qt::QueuedConnection);
         } else if (event->type() == QEvent::LayoutRequest && window.isVisible()) {
             FitLayoutWindow(window, false, true);
         } else if (event->type() == QEvent::Show) {
@@ -1321,7 +1327,7 @@ protected:
         if (watched == &window && frame.FrameChanged(window, *event)) {
             // After the event (it may be a painting).
             QMetaObject::invokeMethod(
-                this, [this] { if (window.isVisible()) FitWindowToContent(window, content, false); }, Qt::QueuedConnection);
+                this, [this] { if (window.isVisible()) FitWindowToContent(window, content); }, Qt::QueuedConnection);
         } else if ((watched == &content && event->type() == QEvent::Resize) ||
                    (watched == &window && event->type() == QEvent::Show)) {
             FitWindowToContent(window, content);

@@ -21,8 +21,9 @@ namespace {
 QString Q(const std::string& text) { return zv::ToQt(text); }
 
 // The grid's place below the buttons, and the room kept right of it and
-// below it.
+// below it; the least height it keeps on a low screen.
 constexpr int GridLeft = 63, GridTop = 56, GridMargin = 16;
+constexpr int LeastGridHeight = 200;
 
 } // namespace
 
@@ -117,21 +118,34 @@ void TTerminplaner::FitGridToColumns()
 {
     // A list in the grid shows all its columns side by side (never narrower
     // than the design) as far as the screen has room; beyond that the grid
-    // scrolls them.  The titles alone keep the design.  The client area
-    // holds the grid, and the window follows the client area.
+    // scrolls them.  The titles alone keep the design.  The grid is as high
+    // as the design, or as the free area of the screen leaves it below the
+    // buttons, and scrolls its rows; so the client area holds the grid, and
+    // the window, which follows the client area, fits its screen without
+    // scroll bars of its own.
     const TGridModel& m = TerminplanerModel().Grid;
+    const QSize free = FreeClientSize(*this);
+    int height = m.Height;
+    if (free.isValid()) height = std::max(LeastGridHeight, std::min(height, free.height() - GridTop - GridMargin));
     int width = m.Width;
     if (m.RowCount() > 1) {
         const int frame = 2 * grid->frameWidth();
         width = frame + grid->horizontalHeader()->length();
-        if (grid->horizontalHeader()->sizeHint().height() + grid->verticalHeader()->length() + frame > m.Height)
+        if (grid->horizontalHeader()->sizeHint().height() + grid->verticalHeader()->length() + frame > height)
             width += grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
-        if (const QSize free = FreeClientSize(*this); free.isValid())
-            width = std::min(width, free.width() - GridLeft - GridMargin);
+        if (free.isValid()) width = std::min(width, free.width() - GridLeft - GridMargin);
     }
-    grid->resize(std::max(m.Width, width), m.Height);
+    grid->resize(std::max(m.Width, width), height);
     area->setFixedSize(std::max(TaskPlannerClientWidth, grid->geometry().right() + 1 + GridMargin),
                        std::max(TaskPlannerClientHeight, grid->geometry().bottom() + 1 + GridMargin));
+}
+
+void TTerminplaner::resizeEvent(QResizeEvent* event)
+{
+    TZvDialog::resizeEvent(event);
+    // The desktop's frame, known once the window shows, can leave less room
+    // than was reckoned with: the grid follows it.
+    if (grid != nullptr) FitGridToColumns();
 }
 
 void TTerminplaner::CancelClick() { terminplaner::BeendenClick(); }

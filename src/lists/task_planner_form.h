@@ -27,6 +27,7 @@ public:
 
 protected:
     void CancelClick() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Clicked(const std::string& control);

@@ -1,0 +1,381 @@
+// The windows at the edge of their screen: on a laptop's screen and under a
+// desktop that frames them (these tests run offscreen and, where Xvfb and
+// openbox are installed, once more under that window manager), the acute
+// panel of the appointment protocol shows its captions whole and stays
+// where it is through a refusal, which marks what is missing and gives it
+// the keys; the AKUT chart shows its bar labels whole and its event labels
+// inside the plot, none over another; the task planner lies inside its
+// screen without scroll bars of its own; and no window shows a scroll bar
+// that it could do without.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/program_forms_test_fixture.h"
+#include "casegen/case_generator.h"
+#include "evaluation/acute_chart.h"
+#include "evaluation/acute_panel_qt.h"
+#include "forms/caption_fit_qt.h"
+#include "forms/colours_qt.h"
+#include "lists/task_planner.h"
+#include "lists/task_planner_form.h"
+
+namespace programtest {
+namespace laptop_layout_test {
+
+using TNames = std::vector<std::string>;
+
+std::string NameOf(const QWidget& widget)
+{
+    return widget.objectName().isEmpty() ? widget.metaObject()->className() : widget.objectName().toStdString();
+}
+
+std::string Place(const QRect& r)
+{
+    return std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) + " x " +
+           std::to_string(r.height());
+}
+
+// Whether the desktop frames windows (a window manager, not offscreen).
+bool DesktopFramesWindows() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
+
+// The window's frame where the desktop has put it.  (Qt's widget can
+// still hold the frame's corner where it was asked for the client area
+// after a dialog's first placing; the platform window knows better.)
+QRect Frame(const QWidget& window)
+{
+    return window.windowHandle() != nullptr ? window.windowHandle()->frameGeometry() : window.frameGeometry();
+}
+
+// Lets the window's events run until it stands still: under a desktop that
+// frames it, until the desktop has told its frame and the window has
+// fitted itself to it.
+void Settle(QWidget& window)
+{
+    QApplication::processEvents();
+    if (DesktopFramesWindows() && window.windowHandle() != nullptr) {
+        for (int k = 0; k < 150 && window.windowHandle()->frameMargins().isNull(); ++k) QTest::qWait(20);
+        EXPECT_FALSE(window.windowHandle()->frameMargins().isNull()) << NameOf(window) << ": no frame";
+    }
+    QRect before = Frame(window);
+    for (int still = 0, k = 0; still < 3 && k < 60; ++k) {
+        QTest::qWait(DesktopFramesWindows() ? 40 : 1);
+        const QRect now = Frame(window);
+        still = now == before ? still + 1 : 0;
+        before = now;
+    }
+}
+
+// The windows the program shows maximised (the case window, the
+// evaluation, the test run).
+bool ShownMaximised(const QWidget& window)
+{
+    const QString name = window.objectName();
+    return name == QLatin1String("Anam_bearbeiten") || name == QLatin1String("Einzelfallauswertung") ||
+           name == QLatin1String("testdarbietung");
+}
+
+// Shows the window as it is, maximised where the program shows it so.
+void ShowAsItIs(QWidget& window)
+{
+    if (ShownMaximised(window)) window.showMaximized();
+    else window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settle(window);
+}
+
+void HideAgain(QWidget& window)
+{
+    window.hide();
+    window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
+}
+
+void Click(QDialog& window, const char* name)
+{
+    QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(control, nullptr) << name;
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
+    else QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+void Type(QDialog& window, const char* name, const char* text)
+{
+    auto* field = window.findChild<QLineEdit*>(QString::fromLatin1(name));
+    ASSERT_NE(field, nullptr) << name;
+    field->setText(QString::fromUtf8(text));
+    Q_EMIT field->editingFinished();
+}
+
+// The shown captions of the scroll area's content that do not lie whole in
+// the part of it the area shows.
+TNames CaptionsOutOfSight(const QScrollArea& area)
+{
+    TNames out;
+    const QWidget* view = area.viewport();
+    for (const QWidget* control : area.widget()->findChildren<QWidget*>()) {
+        const int width = zv::CaptionWidth(*control);
+        if (width == 0 || !control->isVisible()) continue;
+        const QRect caption(control->mapTo(view, QPoint(0, 0)), QSize(width, control->height()));
+        if (!view->rect().contains(caption)) out.push_back(NameOf(*control));
+    }
+    return out;
+}
+
+// What of the window's own scroll areas shows a scroll bar where the
+// window could have grown on its screen instead, or a bar squeezed below
+// its size; and the window's frame past the free area of its screen.
+TNames NeedlessScrollBars(const QWidget& window)
+{
+    TNames out;
+    const QRect room = window.screen()->availableGeometry();
+    const QRect outer = Frame(window);
+    if (!room.contains(outer)) out.push_back("Rahmen " + Place(outer) + " außerhalb " + Place(room));
+    for (const QScrollArea* area : window.findChildren<QScrollArea*>()) {
+        if (!area->isVisible()) continue;
+        const QScrollBar* across = area->horizontalScrollBar();
+        const QScrollBar* down = area->verticalScrollBar();
+        if (across->isVisible() && (outer.width() < room.width() || across->height() < across->sizeHint().height()))
+            out.push_back("waagerechte Bildlaufleiste: " + NameOf(*area->widget()));
+        if (down->isVisible() && (outer.height() < room.height() || down->width() < down->sizeHint().width()))
+            out.push_back("senkrechte Bildlaufleiste: " + NameOf(*area->widget()));
+    }
+    return out;
+}
+
+// The case `key` of the folder opened, its case window's button `button`
+// pressed (after `interview`'s, where given); `look` gets the window that
+// button opens (named `window`), shown.
+void FromTheCaseWindow(const char* key, const char* interview, const char* button, const char* window,
+                       const std::function<void(QDialog&)>& look)
+{
+    bool looked = false;
+    zv::SetModalHook([&](QDialog& dialog) {
+        if (dialog.objectName() == QLatin1String("Anam_bearbeiten")) {
+            dialog.show();
+            if (interview != nullptr) Click(dialog, interview);
+            Click(dialog, button);
+        } else if (dialog.objectName() == QLatin1String(window) && !looked) {
+            looked = true;
+            ShowAsItIs(dialog);
+            look(dialog);
+        }
+        dialog.hide();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(OpenPlannerCase(key));
+    zv::SetModalHook(nullptr);
+    EXPECT_TRUE(looked) << window;
+}
+
+// The general edition's acute panel beside a new entry of a client met in
+// person, everything filled but the impressions, of which only the first
+// poles of pairs 1, 2 and 4 are ticked: the index is 200 and its advice the
+// longest one.  Every caption shows whole, in the panel's view too; "Neuer
+// Eintrag" refuses the entry, the boxes of the open pairs get their mark
+// and turn red, the keys go to the first of them (pair 3's), and the
+// window keeps its place and size with every caption whole.
+TEST_F(ProgramFormsTest, TheAcutePanelKeepsItsPlaceAndItsLabelsWholeThroughARefusalAndMarksWhatIsMissing)
+{
+    const TKeyboardFolder folder(false);
+    FromTheCaseWindow("0012m", nullptr, "Terminprotokoll_anlegen", "Terminprotokoll", [this](QDialog& window) {
+        for (const char* name : {"RB_ambulant", "RB_Ort_1", "RB_Einzel", "RB_Teilnahme_Klient_ja", "RB_Art2",
+                                 "CB_Bezugstherapeut", "CB_Ereignis_0", "CB_Eindruck_1", "CB_Eindruck_3",
+                                 "CB_Eindruck_7"})
+            Click(window, name);
+        Type(window, "profis_wieviele", "1");
+        Type(window, "Themen1", "Arbeit");
+        Settle(window);
+        const auto* panel = window.findChild<QScrollArea*>(QStringLiteral("P_Akutmodus"));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isVisible());
+        const auto* advice = window.findChild<QLabel*>(QStringLiteral("L_Eindruck_4"));
+        EXPECT_EQ(advice->text(), QStringLiteral("> Eindruck realistisch ??"));
+        EXPECT_EQ(zv::CaptionsNotWhole(window), TNames{});
+        EXPECT_EQ(CaptionsOutOfSight(*panel), TNames{});
+        const QRect before = Frame(window);
+
+        ui.Clear();
+        auto* next = window.findChild<QPushButton*>(QStringLiteral("Weiter"));
+        next->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(next, Qt::Key_Space);
+        Settle(window);
+        EXPECT_EQ(ui.messages, TNames{"Zuerst den aktuellen Eintrag vervollständigen!"});
+        EXPECT_EQ(Place(Frame(window)), Place(before));
+        EXPECT_EQ(advice->text(), QStringLiteral("> Eindruck realistisch ??"));
+        EXPECT_EQ(zv::CaptionsNotWhole(window), TNames{});
+        EXPECT_EQ(CaptionsOutOfSight(*panel), TNames{});
+
+        // Pairs 6 and 7 stay hidden in this edition and are not asked for.
+        TNames marked, red;
+        for (int k = 1; k <= 44; ++k) {
+            const auto* box = window.findChild<QCheckBox*>(QStringLiteral("CB_Eindruck_%1").arg(k));
+            if (box->isHidden()) continue;
+            if (box->text().startsWith(QStringLiteral("? "))) marked.push_back(NameOf(*box));
+            if (box->palette().color(QPalette::WindowText) == zv::ColorFromBgr(255)) red.push_back(NameOf(*box));
+        }
+        TNames open;
+        for (int pair = 1; pair <= 22; ++pair)
+            if (pair != 1 && pair != 2 && pair != 4 && pair != 6 && pair != 7)
+                for (const int k : {2 * pair - 1, 2 * pair}) open.push_back("CB_Eindruck_" + std::to_string(k));
+        std::sort(open.begin(), open.end());
+        std::sort(marked.begin(), marked.end());
+        std::sort(red.begin(), red.end());
+        EXPECT_EQ(marked, open);
+        EXPECT_EQ(red, open);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(NameOf(*QApplication::focusWidget()), "CB_Eindruck_5");
+
+        // Ticked, a pair loses its mark and its red at the next check.
+        Click(window, "CB_Eindruck_5");
+        next->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(next, Qt::Key_Space);
+        Settle(window);
+        const auto* ticked = window.findChild<QCheckBox*>(QStringLiteral("CB_Eindruck_6"));
+        EXPECT_FALSE(ticked->text().startsWith(QStringLiteral("? ")));
+        EXPECT_NE(ticked->palette().color(QPalette::WindowText), zv::ColorFromBgr(255));
+        EXPECT_EQ(NameOf(*QApplication::focusWidget()), "CB_Eindruck_9");
+        EXPECT_EQ(Place(Frame(window)), Place(before));
+
+        // Slid over the entry (which it covers then), the panel shows its
+        // captions whole as well.
+        Click(window, "L_Eindruck_vorn");
+        Settle(window);
+        EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("L_Eindruck_vorn"))->text(), QStringLiteral(">>>"));
+        EXPECT_EQ(CaptionsOutOfSight(*panel), TNames{});
+    });
+}
+
+// The texts of the chart's items that show, zero-width spaces left out.
+QStringList ShownTexts(QChart& chart)
+{
+    QStringList texts;
+    for (QGraphicsItem* item : chart.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text != nullptr && text->isVisible())
+            texts << text->toPlainText().remove(QChar(0x200B));
+    return texts;
+}
+
+// A generated client whose first interview has 29 appointments in its
+// period, eleven of them with events, most with long lists of them: each
+// bar's label shows whole, and the event labels lie inside the plot area,
+// none over another.
+TEST_F(ProgramFormsTest, TheAkutChartShowsEveryBarLabelWholeAndItsEventLabelsInsideThePlotNoneOverAnother)
+{
+    const TKeyboardFolder folder(false);
+    casegen::Options options;
+    options.Seed = 7;
+    options.Criminality = false;
+    casegen::WriteClient(1, options);
+    FromTheCaseWindow("0001d", "Befrag_0", "Auswertung_starten", "Einzelfallauswertung", [](QDialog& window) {
+            Click(window, "CB_AKUT");
+            Settle(window);
+            const TAcuteChart& model = ShownAcuteChart();
+            ASSERT_GE(model.Bars.size(), 20u);
+            QChart& chart = *window.findChild<QChartView*>(QStringLiteral("Akut_Chart"))->chart();
+            const QStringList texts = ShownTexts(chart);
+            EXPECT_FALSE(texts.contains(QStringLiteral("..."))) << texts.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_FALSE(texts.contains(QString(QChar(0x2026))));
+            for (const TAcuteBar& bar : model.Bars)
+                EXPECT_TRUE(texts.contains(QString::fromStdString(bar.Label))) << bar.Label;
+
+            std::vector<QRectF> labels;
+            for (QGraphicsItem* item : chart.childItems())
+                if (item->data(0).isValid() && item->isVisible()) labels.push_back(item->sceneBoundingRect());
+            std::size_t events = 0;
+            for (const TAcutePoint& p : model.Events) events += p.Text.empty() ? 0 : 1;
+            EXPECT_EQ(labels.size(), events);
+            EXPECT_GE(events, 8u);
+            const QRectF plot = chart.mapRectToScene(chart.plotArea()).adjusted(-0.5, -0.5, 0.5, 0.5);
+            for (std::size_t a = 0; a < labels.size(); ++a) {
+                EXPECT_TRUE(plot.contains(labels[a])) << a;
+                for (std::size_t b = a + 1; b < labels.size(); ++b)
+                    EXPECT_FALSE(labels[a].intersects(labels[b])) << a << " " << b;
+            }
+    });
+}
+
+// The task planner before its run and after it, when the list is in: its
+// frame inside the free area of its screen, the client area and the grid
+// whole in the window and no scroll bar of the window (the grid scrolls its
+// rows and columns itself).
+TEST_F(ProgramFormsTest, TheTaskPlannerStaysInsideItsScreenWithoutScrollBarsOfItsOwn)
+{
+    const TKeyboardFolder folder(false);
+    PlannerTasksModeFlag = true;
+    OpenTaskPlanner();
+    TTerminplaner& planner = *TerminplanerWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&planner));
+    Settle(planner);
+    const QScrollArea& area = *planner.findChild<QScrollArea*>();
+    const QTableWidget& grid = *planner.Grid();
+    const auto faults = [&] {
+        TNames out = NeedlessScrollBars(planner);
+        if (area.horizontalScrollBar()->maximum() > 0 || area.verticalScrollBar()->maximum() > 0)
+            out.push_back("ClientArea scrolls");
+        if (!planner.rect().contains(QRect(grid.mapTo(&planner, QPoint(0, 0)), grid.size())))
+            out.push_back("Termine " + Place(QRect(grid.mapTo(&planner, QPoint(0, 0)), grid.size())));
+        return out;
+    };
+    EXPECT_EQ(faults(), TNames{});
+    planner.findChild<QAbstractButton*>(QStringLiteral("Starten"))->click();
+    Settle(planner);
+    EXPECT_GT(grid.rowCount(), 1);
+    EXPECT_EQ(faults(), TNames{});
+    planner.hide();
+    PlannerTasksModeFlag = false;
+}
+
+// Every window of the start-up, shown as it is (among them the master data,
+// the record search, the options and the topic choice), the master data of
+// a new client and the record search with clients found: a scroll bar shows
+// only where the window cannot grow on its screen to do without it, and its
+// frame lies inside the free area of its screen.
+TEST_F(ProgramFormsTest, NoWindowShowsAScrollBarItDoesNotNeed)
+{
+    const TKeyboardFolder folder;
+    ExpectNoneInAnyWindow([](QWidget& window) {
+        // The protocol keeps its acute panel outside the window until an
+        // entry shows it; that state is looked at above.
+        if (window.objectName() == QLatin1String("Terminprotokoll")) return TNames{};
+        ShowAsItIs(window);
+        TNames out = NeedlessScrollBars(window);
+        HideAgain(window);
+        return out;
+    });
+    NewClientFlag = true;
+    QDialog& masterData = *WindowAs<QDialog>(TWindowId::MasterData);
+    ShowAsItIs(masterData);
+    EXPECT_EQ(NeedlessScrollBars(masterData), TNames{});
+    masterData.hide();
+    NewClientFlag = false;
+
+    // The record search with every client of the folder found.
+    QDialog& search = *WindowAs<QDialog>(TWindowId::RecordSearch);
+    ShowAsItIs(search);
+    QTest::keyClick(search.findChild<QLineEdit*>(QStringLiteral("Such_Name_Eingabe")), Qt::Key_Return);
+    Settle(search);
+    EXPECT_FALSE(search.findChild<QLabel*>(QStringLiteral("Name_Liste_1"))->text().isEmpty());
+    EXPECT_EQ(NeedlessScrollBars(search), TNames{});
+    search.hide();
+}
+
+} // namespace laptop_layout_test
+} // namespace programtest
