@@ -553,7 +553,7 @@ TEST_F(ProgramFormsTest, AfterAWrongCodeTheInterviewRadioShowsTheInterviewInHand
              CaseInHandForms::ChooseClient(search, "Muster");
              for (QLabel* label : search.findChildren<QLabel*>())
                  if (label->objectName().startsWith(QStringLiteral("Kennzeichen_Liste_")) &&
-                     label->text() == QStringLiteral("0ebp"))
+                     label->isVisibleTo(&search) && label->text() == QStringLiteral("0ebp"))
                      QTest::mouseClick(label, Qt::LeftButton);
              CaseInHandForms::Press(search, "Oeffnen");
              CaseInHandForms::Escape(search);

@@ -260,6 +260,12 @@ TEST_F(ProgramFormsTest, TheAcutePanelKeepsItsPlaceAndItsLabelsWholeThroughARefu
         Settle(window);
         EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("L_Eindruck_vorn"))->text(), QStringLiteral(">>>"));
         EXPECT_EQ(CaptionsOutOfSight(*panel), TNames{});
+
+        // The typed entry let go as the user lets it go: nothing of it is
+        // left for a later showing.
+        ui.QueueYesNo(true);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
     });
 }
 
@@ -364,7 +370,7 @@ TEST_F(ProgramFormsTest, NoWindowShowsAScrollBarItDoesNotNeed)
     QDialog& masterData = *WindowAs<QDialog>(TWindowId::MasterData);
     ShowAsItIs(masterData);
     EXPECT_EQ(NeedlessScrollBars(masterData), TNames{});
-    masterData.hide();
+    Windows().Close(TWindowId::MasterData);
     NewClientFlag = false;
 
     // The record search with every client of the folder found.
@@ -374,7 +380,7 @@ TEST_F(ProgramFormsTest, NoWindowShowsAScrollBarItDoesNotNeed)
     Settle(search);
     EXPECT_FALSE(search.findChild<QLabel*>(QStringLiteral("Name_Liste_1"))->text().isEmpty());
     EXPECT_EQ(NeedlessScrollBars(search), TNames{});
-    search.hide();
+    Windows().Close(TWindowId::RecordSearch);
 }
 
 } // namespace laptop_layout_test
