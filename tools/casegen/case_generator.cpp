@@ -716,14 +716,6 @@ void WriteClients(int clients, const Options& options)
     for (int c = 1; c <= clients; ++c) WriteClientInOptions(c, options);
 }
 
-namespace {
-
-// The lines of a case file whose values the writer scrambles: the two header
-// lines whole, these by their value.
-constexpr const char* ScrambledKeys[] = {"Geburtsort: ", "Verstorben: ", "Anschrift: ", "Tel.: ", "eMail: ", "Delikt: "};
-
-} // namespace
-
 std::string WithPersonalFieldsDecoded(const std::string& text)
 {
     std::string out;
@@ -736,7 +728,7 @@ std::string WithPersonalFieldsDecoded(const std::string& text)
         if (line < 2) {
             value = UnscramblePersonalText(value);
         } else {
-            for (const char* key : ScrambledKeys)
+            for (const char* key : ScrambledLineKeys)
                 if (value.rfind(key, 0) == 0) value = key + UnscramblePersonalText(value.substr(std::strlen(key)));
         }
         out += value;
