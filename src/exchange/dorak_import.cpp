@@ -575,8 +575,10 @@ struct TImportRun {
     std::int32_t NamesTaken = 0;
     // Those not saved because their case file could not be written.
     std::int32_t NotWritten = 0;
-    // The record the interview's rules run over for each case (made once).
+    // The record the interview's rules run over for each case (made once),
+    // and whether it was cleared for the case in hand.
     std::unique_ptr<Befragung> Record;
+    bool RecordCleared = false;
     // The write that failed for the folder, which stops the run.
     zv::WriteResult FolderFailure;
     // The case files written, in the order of writing.
@@ -596,7 +598,10 @@ void ApplyInterviewRulesToCurrentCase(TImportRun& run)
 {
     if (!run.Record) run.Record = std::make_unique<Befragung>();
     Befragung& record = *run.Record;
-    ClearCaseRecord(record);
+    // Cleared once a case: every later run over the same case puts in again
+    // all that the rules look at.
+    if (!run.RecordCleared) ClearCaseRecord(record);
+    run.RecordCleared = true;
     StoreCurrentCaseHeaderIntoRecord(record);
     CopyAnswersFromWorkingTable(record);
     const std::int32_t slot =
@@ -726,7 +731,10 @@ bool NumberTheInterviewTakes(const TField& f, const std::string& text)
     const Single min = f.Extra == 0 ? OpenMin[f.Topic][f.Item] : ExtraMin[f.Topic][f.Item][f.Extra];
     const Single max = f.Extra == 0 ? OpenMax[f.Topic][f.Item] : ExtraMax[f.Topic][f.Item][f.Extra];
     double value = 0.0;
-    return NumberWithinBounds(text, min, max, value) && ParseFloatOrMissing(GeneralNumberText(value)) == value;
+    if (!NumberWithinBounds(text, min, max, value)) return false;
+    // Up to fifteen digits the store keeps every number.
+    if (std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) <= 15) return true;
+    return ParseFloatOrMissing(GeneralNumberText(value)) == value;
 }
 
 // The log's note on values left out, in the one form of every such note
@@ -787,19 +795,20 @@ public:
         });
     }
 
-    // The case with the itm values in it, settled.  `notes` gets the log's
-    // notes on what was left out and why; `conversion` tells which fields
-    // the conversions filled from the file.
+    // The case with the itm values in it, settled, over the catalogue built
+    // for the case's age.  `notes` gets the log's notes on what was left out
+    // and why; `conversion` tells which fields the conversions filled from
+    // the file.
     void Settle(std::vector<std::string>& notes, const TItmConversionNotes& conversion)
     {
-        // The catalogue as the interview builds it for the case's age, with
-        // the bounds the rules derive from the answers on top of it.
-        InitCatalogue();
         // One pass over the fields: a held field gets back what it held
         // (whatever a conversion wrote), an addition is stored as the
         // interview stores it; an answer left out takes its extra fields.
+        // A number outside the catalogue's bounds is left out here; one
+        // outside the bounds the rules derive from the answers, after them.
         additions.clear();
         clashing.clear();
+        refused.clear();
         auto h = held.begin();
         TField answerLeftOut{0, 0, 0};
         ForEachField([&](const TField& f) {
@@ -810,12 +819,16 @@ public:
                 return;
             }
             if (value.empty()) return;
-            if (f.Extra == 0) {
-                KeepOfferedValue(f, value, notes);
-                if (value.empty()) answerLeftOut = f;
-            } else if (f.Topic == answerLeftOut.Topic && f.Item == answerLeftOut.Item) {
+            if (f.Extra != 0 && f.Topic == answerLeftOut.Topic && f.Item == answerLeftOut.Item) {
+                value.clear();
+                return;
+            }
+            if (f.Extra == 0) KeepOfferedValue(f, value, notes);
+            if (!value.empty() && IsNumberField(f) && !NumberTheInterviewTakes(f, value)) {
+                refused.push_back(Named(f, value));
                 value.clear();
             }
+            if (value.empty() && f.Extra == 0) answerLeftOut = f;
             if (!value.empty()) additions.emplace_back(f, value);
         });
         if (held.empty()) {
@@ -965,14 +978,29 @@ private:
             out.insert(out.end(), inQuestion.begin(), inQuestion.begin() + static_cast<std::ptrdiff_t>(front));
             return clashesWithout(out);
         };
-        // One clash close to what it changes is the common case: the first
-        // few of those are left out one at a time.
-        for (std::size_t k = 0; k < near && k < 4; ++k)
-            if (!clashesWithout({inQuestion[k]})) {
-                clashing = lastOut;
-                inQuestion.clear();
-                break;
-            }
+        // A clash close to what it changes is the common case: the first
+        // few of those are left out one at a time, each beside the clashes
+        // found before it.  One whose leaving out ends some of the changes
+        // and starts none clashes, and stays out; so one close clash in
+        // each of several topics is found in as many runs as their places.
+        std::vector<TField> left = changed;   // the changes no clash found so far explains
+        std::vector<std::size_t> found;
+        for (std::size_t k = 0; k < near && k < 6 && !left.empty(); ++k) {
+            std::vector<TField> out = clashing;
+            out.push_back(inQuestion[k]);
+            lastOut = out;
+            const std::vector<TField> now = ChangedWithout(candidate, out);
+            const bool fewer = now.size() < left.size() &&
+                               std::all_of(now.begin(), now.end(), [&](const TField& f) { return Holds(left, f); });
+            if (!fewer) continue;
+            clashing = std::move(out);
+            found.push_back(k);
+            left = now;
+        }
+        if (left.empty()) inQuestion.clear();
+        else
+            for (auto k = found.rbegin(); k != found.rend(); ++k)
+                inQuestion.erase(inQuestion.begin() + static_cast<std::ptrdiff_t>(*k));
         while (!inQuestion.empty()) {
             std::size_t low = 0, high = inQuestion.size(), step = 1;
             while (step < high && clashes(step)) {
@@ -1027,9 +1055,9 @@ private:
     // replaced is not in the case; both are named in `notes`, and an answer
     // gone so takes the extra fields added to its item with it.  True when
     // that left anything out of the case (the rules then run again).
-    bool LeaveOutWhatTheRulesDoNotTake(std::vector<std::string>& notes, const TItmConversionNotes& conversion) const
+    bool LeaveOutWhatTheRulesDoNotTake(std::vector<std::string>& notes, const TItmConversionNotes& conversion)
     {
-        std::vector<std::string> refused, emptied, replaced;
+        std::vector<std::string> emptied, replaced;
         TField answerGone{0, 0, 0};
         bool leftOut = false;
         for (const auto& [f, v] : additions) {
@@ -1067,6 +1095,7 @@ private:
     std::vector<std::pair<TField, std::string>> held;        // in the order of ForEachField
     std::vector<std::pair<TField, std::string>> additions;   // the same
     std::vector<TField> clashing;                            // the additions left out as clashes
+    std::vector<std::string> refused;                        // the numbers left out, as the notes name them
 };
 
 // One itm file, steps 2 to 16; returns its log line.
@@ -1079,6 +1108,7 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     TItmWork w;
     w.Name = Lower(file.filename().string());
     run.ItmNames.push_back(w.Name);
+    run.RecordCleared = false;
     const std::string shownName = file.filename().string();
     const auto lines = ItmLines(file, w.Name, w.Refusal);
     if (lines) ReadHeader(w, *lines);
@@ -1120,6 +1150,9 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     } else {
         NewCaseFromHeader(w);
         ageKnown = w.AgeYears.has_value();
+        // The catalogue for the case's age, as the reading builds it for a
+        // found interview: the bounds its numbers are checked against.
+        InitCatalogue();
         // The interview of the target name, with the defaults the reader of
         // a found interview gives it: the file a second import finds is
         // then the file this one writes.
