@@ -63,6 +63,18 @@ bool StepsOver(const std::string& name, const std::vector<std::string>& keys)
     return true;
 }
 
+// An item of the record emptied: its answer, supplements and fact check.
+void ClearItem(Befragung& r, std::int32_t t, std::int32_t i)
+{
+    r.Answers[t][i].clear();
+    r.FactValues[t][i].clear();
+    r.FactRatings[t][i] = 0;
+    for (int k = 1; k <= 8; ++k) {
+        r.ExtraFields[t][i][k].clear();
+        r.FactExtraFields[t][i][k].clear();
+    }
+}
+
 // A row of the table below: the personal values of an itm file, what its
 // case then holds as the case file reads, and the notes of its log line.
 // A new case for each, but the first, which goes to a case that holds
@@ -140,15 +152,7 @@ protected:
     {
         const std::vector<std::string> names = Client(12, 1, 5, [](Befragung& r) {
             constexpr std::int32_t kF = 2, kP = 14;
-            for (const auto& [t, i] : {std::pair{kF, 6}, std::pair{kF, 13}, std::pair{kP, 3}}) {
-                r.Answers[t][i].clear();
-                r.FactValues[t][i].clear();
-                r.FactRatings[t][i] = 0;
-                for (int k = 1; k <= 8; ++k) {
-                    r.ExtraFields[t][i][k].clear();
-                    r.FactExtraFields[t][i][k].clear();
-                }
-            }
+            for (const auto& [t, i] : {std::pair{kF, 6}, std::pair{kF, 13}, std::pair{kP, 3}}) ClearItem(r, t, i);
             r.Answers[kF][13] = "2";
             ApplyInterviewRulesToRecord(r, r.InterviewNumber);   // as a step saved it
         });
@@ -220,15 +224,7 @@ TEST_F(DorakImportAdditionsTest, OneClashLeavesOutOnlyWhatClashesAndTheLogNamesI
 {
     constexpr int kP = 14;
     const std::vector<std::string> names = Client(12, 1, 5, [](Befragung& r) {
-        for (int i = 1; i <= 60; ++i) {
-            r.Answers[kP][i].clear();
-            r.FactValues[kP][i].clear();
-            r.FactRatings[kP][i] = 0;
-            for (int k = 1; k <= 8; ++k) {
-                r.ExtraFields[kP][i][k].clear();
-                r.FactExtraFields[kP][i][k].clear();
-            }
-        }
+        for (int i = 1; i <= 60; ++i) ClearItem(r, kP, i);
         r.Answers[kP][4] = "2";
         ApplyInterviewRulesToRecord(r, r.InterviewNumber);   // as a step saved it
     });
