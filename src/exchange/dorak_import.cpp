@@ -769,11 +769,13 @@ std::string Named(const TField& f, const std::string& value) { return KeyOf(f) +
 // case with every addition, and only where they would change a held field
 // do they run again, to find the additions that clash and leave out those
 // alone: first each of the few additions of the changed fields' items and
-// topics by itself (one clash next to what it changes, as an answer that
-// hides the items after it, is found in as many runs as its place), then,
-// for more than one clash, by doubling and halving the run of additions
-// left out from the front of those in question (one among a hundred in at
-// most about fourteen runs).  A file without a clash runs the rules once.
+// topics, one at a time beside the clashes found before it (a clash next to
+// what it changes, as an answer that hides the items after it, is found in
+// as many runs as its place, and so is one such clash in each of several
+// topics), then, for the clashes left, by doubling and halving the run of
+// additions left out from the front of those in question (one among a
+// hundred in at most about fourteen runs).  A file without a clash runs the
+// rules once.
 // Then what the rules left of the additions is looked at: a number the
 // interview would refuse under the bounds the rules give, and a value of
 // the file that the rules emptied or replaced, are named; only when that
