@@ -1165,6 +1165,10 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     // setting among that), with the interview's rules over it between two
     // such readings, so the file is what opening it and saving it unchanged
     // or as a step of the interview writes.
+    // No file of the folder changes until the case is written, so its
+    // completions read the first interview's entries once.
+    std::optional<TFirstInterviewProtocolsKept> firstInterviewRead;
+    firstInterviewRead.emplace();
     const auto complete = [&] { FillTerminationAnswersAsRead(CompleteCurrentCaseForWriting(w.Target), index); };
     // What a found interview holds is what its reading completes: that is
     // kept.  A new case holds nothing the therapist entered, and the
@@ -1219,6 +1223,7 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     }
     if (w.Imported && w.NameTaken) ++run.NamesTaken;
     if (w.Imported && !w.NameTaken) kept.Settle(w.LeftOut, conversion);
+    firstInterviewRead.reset();
     zv::WriteResult failedWrite;
     bool unchanged = false;
     const bool saved =
