@@ -171,13 +171,64 @@ std::string ExportSanction(const Befragung& r, const char* key)
 
 // --- storing into the current case ----------------------------------------------------------
 
-void SetIfEmpty(std::string& target, const std::string& value)
+// The notes of the conversion that runs, if its caller wants them.
+TItmConversionNotes* runningNotes = nullptr;
+
+// The notes a conversion keeps while it runs.
+class TNotesOfConversion {
+public:
+    explicit TNotesOfConversion(TItmConversionNotes* notes) : before(runningNotes) { runningNotes = notes; }
+    ~TNotesOfConversion() { runningNotes = before; }
+    TNotesOfConversion(const TNotesOfConversion&) = delete;
+    TNotesOfConversion& operator=(const TNotesOfConversion&) = delete;
+
+private:
+    TItmConversionNotes* before;
+};
+
+// Where a stored value comes from: a value of the file (or one a rule
+// derives from it), or a constant of the rule alone.
+enum class TFrom { File, Rule };
+
+// Stores into the answer (field 0) or an extra field, always.
+void Store(std::string_view key, int field, const std::string& value, TFrom from = TFrom::File)
 {
-    if (target.empty()) target = value;
+    const TKey k = KeyOf(key);
+    (field == 0 ? WorkingAnswers[k.Topic][k.Item] : WorkingExtraFields[k.Topic][k.Item][field]) = value;
+    if (runningNotes != nullptr && from == TFrom::File && !value.empty())
+        runningNotes->NoteFromFile(k.Topic, k.Item, field);
 }
 
-void Set(std::string_view key, const std::string& value) { SetIfEmpty(WorkingAnswer(key), value); }
-void SetExtra(std::string_view key, int field, const std::string& value) { SetIfEmpty(WorkingExtra(key, field), value); }
+// Stores only into an empty field.
+void Set(std::string_view key, const std::string& value, TFrom from = TFrom::File)
+{
+    if (WorkingAnswer(key).empty()) Store(key, 0, value, from);
+}
+void SetExtra(std::string_view key, int field, const std::string& value, TFrom from = TFrom::File)
+{
+    if (WorkingExtra(key, field).empty()) Store(key, field, value, from);
+}
+
+// A value of the file that no code of its rule turns into an answer: left
+// out whole.
+void LeaveOutUnmapped(std::string_view key, const std::string& value)
+{
+    if (runningNotes != nullptr) runningNotes->Unmapped.emplace_back(std::string(key), value);
+}
+
+// Whether the answer of the current case came from the file in this run.
+bool FilledFromFile(std::string_view key)
+{
+    const TKey k = KeyOf(key);
+    return runningNotes != nullptr && runningNotes->FromFile(k.Topic, k.Item, 0);
+}
+
+// Whether the text is one option digit that the item offers.
+bool OffersOption(std::string_view key, const std::string& text)
+{
+    const TKey k = KeyOf(key);
+    return text.size() == 1 && text[0] >= '0' && text[0] <= '9' && !OptionTexts[k.Topic][k.Item][text[0] - '0'].empty();
+}
 
 std::optional<double> ImportAmountOf(const std::string& text) { return AmountOf(text); }
 
@@ -189,15 +240,16 @@ void ImportSanction(const char* key, const std::string& value)
         const std::int32_t v = WholeNumberOr0(value);
         if (v >= 3 && v <= 8) stored = "3";
         if (v == 9) stored = "4";
-        WorkingAnswer(key) = stored;
+        Store(key, 0, stored);
         constexpr const char* lengths[10] = {"0", nullptr, nullptr, "0,5", "1", "2", "4", "10", "15", "20"};
         if (v >= 0 && v <= 9 && lengths[v] != nullptr) SetExtra(key, 1, lengths[v]);
         return;
     }
-    WorkingAnswer(key) = stored;
+    Store(key, 0, stored);
 }
 
-// F09 from F02 and F10 from F03: contacts by their number.
+// F09 from F02 and F10 from F03: contacts by their number, from the file
+// when the number came from it.
 void ImportContacts(const char* target, const char* source)
 {
     if (!WorkingAnswer(target).empty()) return;
@@ -205,8 +257,9 @@ void ImportContacts(const char* target, const char* source)
     if (!x) return;
     const char* answer = *x == 0 ? "0" : *x < 3 ? "2" : "3";
     const char* extra = *x == 0 ? "0" : *x < 3 ? "2" : "1";
-    WorkingAnswer(target) = answer;
-    WorkingExtra(target, 1) = extra;   // always
+    const TFrom from = FilledFromFile(source) ? TFrom::File : TFrom::Rule;
+    Store(target, 0, answer, from);
+    Store(target, 1, extra, from);   // always
 }
 
 } // namespace
@@ -312,11 +365,27 @@ TDorakPersonal DorakPersonalDataOf(const Befragung& r)
 
 TDorakPersonal FillDorakPersonalData() { return DorakPersonalDataOf(Interviews[CurrentInterviewIndex]); }
 
-std::string ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
+void TItmConversionNotes::NoteFromFile(std::int32_t topic, std::int32_t item, std::int32_t field)
 {
+    fromFile.set(Bit(topic, item, field));
+}
+
+bool TItmConversionNotes::FromFile(std::int32_t topic, std::int32_t item, std::int32_t field) const
+{
+    return fromFile.test(Bit(topic, item, field));
+}
+
+std::size_t TItmConversionNotes::Bit(std::int32_t topic, std::int32_t item, std::int32_t field)
+{
+    return (static_cast<std::size_t>(topic) * 61 + static_cast<std::size_t>(item)) * 9 + static_cast<std::size_t>(field);
+}
+
+std::string ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown, TItmConversionNotes* notes)
+{
+    const TNotesOfConversion keep(notes);
     // 1
     Set("P02", pa[1]);
-    if (WorkingAnswer("P02") == "1") WorkingAnswer("P01") = "0";   // always
+    if (WorkingAnswer("P02") == "1") Store("P01", 0, "0", pa[1].empty() ? TFrom::Rule : TFrom::File);   // always
     // 2
     std::string h01 = pa[2];
     if (h01 == "3") h01 = "4";
@@ -329,7 +398,7 @@ std::string ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
         if (pa[3] == "2") h02 += "23";
         if (pa[4] == "1") h02 += "7";
         if (pa[4] == "2") h02 += "78";
-        WorkingAnswer("H02") = h02;
+        Store("H02", 0, h02, pa[3].empty() && pa[4].empty() ? TFrom::Rule : TFrom::File);
     }
     // 5, always.  H03 is a set of its options, the digits 0 to 6: each
     // option of the value that H03 does not hold yet is added once, in the
@@ -339,7 +408,7 @@ std::string ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
     // the interview's own form (" 2 4"), are no characters of the value.
     // The value "0" alone gives option 0, "keines davon".
     std::string leftOut;
-    std::string& h03 = WorkingAnswer("H03");
+    std::string h03 = WorkingAnswer("H03");
     if (pa[5] == "0") {
         h03 = "0";
     } else {
@@ -350,6 +419,7 @@ std::string ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
             if (into.find(c) == std::string::npos) into += c;
         }
     }
+    Store("H03", 0, h03, pa[5].empty() ? TFrom::Rule : TFrom::File);
     // 6 .. 11
     Set("H05", pa[6]);
     Set("B02", pa[7]);
@@ -357,15 +427,21 @@ std::string ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
     Set("B03", pa[9]);
     Set("B04", pa[10]);
     Set("B05", pa[11]);
-    // 12
-    if (WorkingAnswer("B08").empty()) {
+    // 12: one of B08's options, the value or one less when it is above 1;
+    // a value that gives none of them (a negative number, a fraction) is
+    // left out whole.
+    if (WorkingAnswer("B08").empty() && !pa[12].empty()) {
         const double v = DecimalNumberOr0(pa[12]);
-        WorkingAnswer("B08") = v > 1 ? RoundedWholeText(v - 1) : pa[12];
+        const std::string option = v > 1 ? RoundedWholeText(v - 1) : pa[12];
+        if (OffersOption("B08", option)) Store("B08", 0, option);
+        else LeaveOutUnmapped("B08", pa[12]);
     }
-    // 13
+    // 13: the activities the file counts; the others "0", a constant.
     std::int32_t activities = std::min(WholeNumberOr0(pa[13]), 10);
     if (activities < 0) activities = 0;
-    for (int k = 1; k <= 10; ++k) Set(std::string(k < 10 ? "Z0" : "Z") + std::to_string(k), k <= activities ? "2" : "0");
+    for (int k = 1; k <= 10; ++k)
+        Set(std::string(k < 10 ? "Z0" : "Z") + std::to_string(k), k <= activities ? "2" : "0",
+            k <= activities ? TFrom::File : TFrom::Rule);
     // 14 .. 16
     Set("Z11", pa[14]);
     Set("F02", pa[15]);
@@ -378,8 +454,9 @@ std::string ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
     ImportContacts("F10", "F03");
     if (WorkingAnswer("F06").empty()) {
         if (const auto x = ImportAmountOf(WorkingAnswer("P03"))) {
-            WorkingAnswer("F06") = *x == 0 ? "0" : "3";
-            SetExtra("F06", 1, *x == 0 ? "0" : "1");
+            const TFrom from = FilledFromFile("P03") ? TFrom::File : TFrom::Rule;
+            Store("F06", 0, *x == 0 ? "0" : "3", from);
+            SetExtra("F06", 1, *x == 0 ? "0" : "1", from);
         }
     }
     // 17
@@ -394,30 +471,26 @@ std::string ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
     } substances[] = {{"S01", "12"}, {"S02", "2"}, {"S03", "1"}};
     for (const auto& s : substances) {
         if (!WorkingAnswer(s.Key).empty()) continue;
-        WorkingAnswer(s.Key) = RaiseStep(pa[17]);
-        if (pa[17] == "4") WorkingExtra(s.Key, 1) = s.Heavy;   // always
+        Store(s.Key, 0, RaiseStep(pa[17]));
+        if (pa[17] == "4") Store(s.Key, 1, s.Heavy);   // always
     }
     // 18, 19
     Set("S07", RaiseStep(pa[18]));
-    if (WorkingAnswer("Y04").empty() && !pa[19].empty()) WorkingAnswer("Y04") = pa[19] == "0" ? "0" : pa[19] == "4" ? "2" : "1";
-    if (WorkingExtra("Y04", 2).empty()) {
-        if (pa[19] == "1") WorkingExtra("Y04", 2) = "0,25";
-        if (pa[19] == "2") WorkingExtra("Y04", 2) = "0,5";
-        if (pa[19] == "3") WorkingExtra("Y04", 2) = "1";
-        if (pa[19] == "4") WorkingExtra("Y04", 2) = "2";
-    }
-    // 20
-    if (WorkingAnswer("KA02").empty()) {
+    if (!pa[19].empty()) Set("Y04", pa[19] == "0" ? "0" : pa[19] == "4" ? "2" : "1");
+    if (pa[19] == "1") SetExtra("Y04", 2, "0,25");
+    if (pa[19] == "2") SetExtra("Y04", 2, "0,5");
+    if (pa[19] == "3") SetExtra("Y04", 2, "1");
+    if (pa[19] == "4") SetExtra("Y04", 2, "2");
+    // 20: the options of the code; a code the table does not know is left
+    // out whole.
+    if (WorkingAnswer("KA02").empty() && !pa[20].empty()) {
         static const std::pair<const char*, const char*> offences[] = {
-            {"4", "123"}, {"5", "4"}, {"6", "4"},  {"7", "1234"}, {"8", "5"},  {"9", "5"},  {"10", "12345"},
-            {"11", "6"},  {"12", "7"}, {"13", "8"}, {"14", "9"},   {"15", "789"}};
-        std::string v = pa[20];
-        for (const auto& [from, to] : offences)
-            if (v == from) {
-                v = to;
-                break;
-            }
-        WorkingAnswer("KA02") = v;
+            {"0", "0"}, {"1", "1"},   {"2", "2"},      {"3", "3"},  {"4", "123"}, {"5", "4"},  {"6", "4"},   {"7", "1234"},
+            {"8", "5"}, {"9", "5"},   {"10", "12345"}, {"11", "6"}, {"12", "7"},  {"13", "8"}, {"14", "9"},  {"15", "789"}};
+        const auto code = std::find_if(std::begin(offences), std::end(offences),
+                                       [&](const auto& offence) { return pa[20] == offence.first; });
+        if (code != std::end(offences)) Store("KA02", 0, code->second);
+        else LeaveOutUnmapped("KA02", pa[20]);
     }
     // 21 .. 25
     Set("KV02", pa[21]);
@@ -426,31 +499,32 @@ std::string ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown)
     Set("KV03", pa[23]);
     Set("G01", pa[24]);
     Set("G02", pa[24]);
-    for (int k = 1; k <= 8; ++k) SetExtra("G02", k, "0");
+    for (int k = 1; k <= 8; ++k) SetExtra("G02", k, "0", TFrom::Rule);
     if (const auto x = ImportAmountOf(pa[24])) {
         const int field = *x < 200 ? 3 : *x <= 400 ? 4 : *x >= 600 ? 6 : 0;
-        if (field != 0 && WorkingExtra("G02", field) == "0") WorkingExtra("G02", field) = pa[24];
+        if (field != 0 && WorkingExtra("G02", field) == "0") Store("G02", field, pa[24]);
     }
     Set("KV08", pa[25]);
     // 26, 27: the sanctions; KA01 always.
-    if (pa[20] == "0") WorkingAnswer("KA01") = "0";
-    if (WorkingAnswer("KA01") == "0" && DecimalNumberOr0(pa[26]) > 0) WorkingAnswer("KA01") = "1";
+    if (pa[20] == "0") Store("KA01", 0, "0");
+    if (WorkingAnswer("KA01") == "0" && DecimalNumberOr0(pa[26]) > 0) Store("KA01", 0, "1");
     ImportSanction("KA03", pa[26]);
-    if (DecimalNumberOr0(pa[27]) > 0) WorkingAnswer("KA01") = "5";
+    if (DecimalNumberOr0(pa[27]) > 0) Store("KA01", 0, "5");
     ImportSanction("KA04", pa[27]);
     // 28 .. 30
     Set("KA05", pa[28]);
     Set("VF16", pa[29] == "3" ? "4" : pa[29]);
     Set("N02", pa[30] == "3" ? "4" : pa[30]);
     // At the end.  A02 offers no option 0, so its "0" is not written.
-    Set("A01", "0");
-    if (ageKnown) Set("A03", std::to_string(CurrentAgeYears));
-    Set("A07", "3");
+    Set("A01", "0", TFrom::Rule);
+    if (ageKnown) Set("A03", std::to_string(CurrentAgeYears), TFrom::Rule);
+    Set("A07", "3", TFrom::Rule);
     return leftOut;
 }
 
-void ConvertStaxiFromItm(const TDorakExtras& z)
+void ConvertStaxiFromItm(const TDorakExtras& z, TItmConversionNotes* notes)
 {
+    const TNotesOfConversion keep(notes);
     Set("X01", z[1]);
     Set("X02", z[2]);
     Set("X03", z[3]);
@@ -506,8 +580,9 @@ void ImportStay(const std::string& value, const char* kind)
 
 } // namespace
 
-void ConvertFamilyTestFromItm(const TDorakExtras& z)
+void ConvertFamilyTestFromItm(const TDorakExtras& z, TItmConversionNotes* notes)
 {
+    const TNotesOfConversion keep(notes);
     Set("H06", z[1]);
     Set("E01", z[2]);
     if (const auto v = ChildCount(z[3]))
@@ -568,8 +643,8 @@ void ConvertFamilyTestFromItm(const TDorakExtras& z)
     Set("X03", z[29]);
     Set("X04", z[30]);
     if (z[42] == "2") {
-        WorkingAnswer("A01") = "3";   // always
-        WorkingAnswer("A02") = "3";
+        Store("A01", 0, "3");   // always
+        Store("A02", 0, "3");
     }
     if (!z[43].empty()) {
         Set("H10", z[43]);
@@ -593,7 +668,7 @@ void ConvertFamilyTestFromItm(const TDorakExtras& z)
     ImportStay(z[57], "M01");
     Set("E02", z[58]);
     Set("E35", z[60]);
-    if (WorkingAnswer("E36").empty()) WorkingAnswer("E36") = z[61] + (z[62] == "0" || z[62] == "1" ? z[62] : "");
+    Set("E36", z[61] + (z[62] == "0" || z[62] == "1" ? z[62] : ""));
     Set("E40", z[63]);
     Set("E41", z[64]);
     Set("E43", z[67].empty() ? z[65] : z[67]);

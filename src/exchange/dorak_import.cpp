@@ -32,6 +32,7 @@
 #include "exchange/dorak_conversions.h"
 #include "exchange/dorak_itm.h"
 #include "forms/window_registry.h"
+#include "interview/answer_validators.h"
 #include "interview/german_wording.h"
 #include "interview/item_view_support.h"
 #include "platform/atomic_file.h"
@@ -478,10 +479,21 @@ bool FolderFailed(const zv::WriteResult& result)
 
 // The log written whole, replacing the one of the run before only then; a
 // failure is shown, unless it is the folder's, which the end of the run
-// reports.
-zv::WriteResult WriteLog(const std::string& text)
+// reports.  A run that changed no case, has no itm file to tell of that it
+// refused or did not save, and finds a line for each of its itm files in
+// the log of the run before leaves that log as it is: it still tells what
+// each case took from which file and what it left out.  So does a run whose
+// log would say the same byte for byte.  The log keeps its time stamp then.
+zv::WriteResult WriteLog(const std::string& text, bool somethingToTell, const std::vector<std::string>& itmNames)
 {
-    const zv::WriteResult result = zv::WriteFileAtomically(CurrentFolder / ImportLogName, text);
+    const fs::path log = CurrentFolder / ImportLogName;
+    if (const auto before = fs::exists(log) ? zv::ReadFileBytes(log) : std::nullopt) {
+        const bool linesForAll = std::all_of(itmNames.begin(), itmNames.end(), [&](const std::string& name) {
+            return before->find(" $ - $ " + name + " $ ") != std::string::npos;
+        });
+        if ((!somethingToTell && linesForAll) || *before == text) return {};
+    }
+    const zv::WriteResult result = zv::WriteFileAtomically(log, text);
     if (!result && !FolderFailed(result)) zv::ShowMessage(zv::WriteFailureMessage(result));
     return result;
 }
@@ -564,12 +576,19 @@ struct TImportRun {
     std::int32_t NamesTaken = 0;
     // Those not saved because their case file could not be written.
     std::int32_t NotWritten = 0;
-    // The record the interview's rules run over for each case (made once).
+    // The record the interview's rules run over for each case (made once),
+    // and whether it was cleared for the case in hand.
     std::unique_ptr<Befragung> Record;
+    bool RecordCleared = false;
     // The write that failed for the folder, which stops the run.
     zv::WriteResult FolderFailure;
     // The case files written, in the order of writing.
     std::vector<std::string> Written;
+    // Whether the run has more to tell than the log of the run before may
+    // hold: a case file written, or an itm file refused or not saved.
+    bool SomethingToTell = false;
+    // The itm files of the run by the names their log lines give them.
+    std::vector<std::string> ItmNames;
 };
 
 // The interview's rules over the current case, as every step of the
@@ -580,7 +599,10 @@ void ApplyInterviewRulesToCurrentCase(TImportRun& run)
 {
     if (!run.Record) run.Record = std::make_unique<Befragung>();
     Befragung& record = *run.Record;
-    ClearCaseRecord(record);
+    // Cleared once a case: every later run over the same case puts in again
+    // all that the rules look at.
+    if (!run.RecordCleared) ClearCaseRecord(record);
+    run.RecordCleared = true;
     StoreCurrentCaseHeaderIntoRecord(record);
     CopyAnswersFromWorkingTable(record);
     const std::int32_t slot =
@@ -667,37 +689,80 @@ private:
 // A value the import adds to an answer, as the interview stores it and
 // holding only what the item offers: a single choice one of its option
 // digits, a multiple choice its offered option digits each once in the
-// interview's encoding (" 0 1 7 8").  What the item does not offer is left
-// out and named in `notes`; an answer left with nothing is emptied.
+// interview's encoding (" 0 1 7 8").  A value with anything the item does
+// not offer is left out whole (never split into its characters) and named
+// in `notes` as it stands.
 void KeepOfferedValue(const TField& f, std::string& value, std::vector<std::string>& notes)
 {
     const std::int32_t type = ItemTypes[f.Topic][f.Item];
     const auto offered = [&](char c) { return c >= '0' && c <= '9' && !OptionTexts[f.Topic][f.Item][c - '0'].empty(); };
-    if (type == ItemTypeSingleChoice) {
-        if (value.size() == 1 && offered(value[0])) return;
+    const auto leaveOut = [&] {
         notes.push_back(NotOfferedNote(KeyOf(f), {value}));
         value.clear();
+    };
+    if (type == ItemTypeSingleChoice) {
+        if (value.size() != 1 || !offered(value[0])) leaveOut();
     } else if (type == ItemTypeMultipleChoice) {
         std::array<bool, 10> ticked{};
-        std::vector<std::string> left;
         for (const char c : value) {
             if (c == ' ') continue;
-            if (offered(c)) ticked[static_cast<std::size_t>(c - '0')] = true;
-            else if (std::find(left.begin(), left.end(), std::string(1, c)) == left.end()) left.emplace_back(1, c);
+            if (!offered(c)) return leaveOut();
+            ticked[static_cast<std::size_t>(c - '0')] = true;
         }
-        if (!left.empty()) notes.push_back(NotOfferedNote(KeyOf(f), left));
         value = MultipleChoiceText(ticked);
     }
 }
 
+// Whether the field holds a number: the answer of a number item, an extra
+// field with bounds.
+bool IsNumberField(const TField& f)
+{
+    return f.Extra == 0 ? ItemTypes[f.Topic][f.Item] == ItemTypeNumber : ExtraFieldIsBounded(f.Topic, f.Item, f.Extra);
+}
+
+// Whether the interview takes the text for the number field: a number
+// within the bounds in force, which its store keeps as that number (it
+// writes fifteen digits, so a longer number would come out as another);
+// or the "0" that an answer "0" puts into the numbers of its item.
+bool NumberTheInterviewTakes(const TField& f, const std::string& text)
+{
+    if (f.Extra != 0 && text == "0" && ItemTypes[f.Topic][f.Item] != ItemTypeOpen &&
+        ZeroFillsExtraFields[f.Topic][f.Item] && WorkingAnswers[f.Topic][f.Item] == "0")
+        return true;
+    const Single min = f.Extra == 0 ? OpenMin[f.Topic][f.Item] : ExtraMin[f.Topic][f.Item][f.Extra];
+    const Single max = f.Extra == 0 ? OpenMax[f.Topic][f.Item] : ExtraMax[f.Topic][f.Item][f.Extra];
+    double value = 0.0;
+    if (!NumberWithinBounds(text, min, max, value)) return false;
+    // Up to fifteen digits the store keeps every number.
+    if (std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) <= 15) return true;
+    return ParseFloatOrMissing(GeneralNumberText(value)) == value;
+}
+
+// The log's note on values left out, in the one form of every such note
+// but the values no option offers: " (P01: "0" wurde nicht übernommen,
+// weil es vorhandene Angaben der Befragung ändern würde)"; `one` and
+// `several` give the reason for one value and for more.
+std::string LeftOutNote(const std::vector<std::string>& values, const std::string& one, const std::string& several)
+{
+    return " (" + ListText(values) +
+           (values.size() == 1 ? " wurde nicht übernommen, weil " + one : " wurden nicht übernommen, weil " + several) +
+           ")";
+}
+
+// A field and its value as the notes name them: P01: "0".
+std::string Named(const TField& f, const std::string& value) { return KeyOf(f) + ": \"" + value + "\""; }
+
 // What the import keeps of a case: the one rule for every itm file it takes
 // into a case.  The import adds what the case lacks and never changes or
 // removes an answer or extra field the case holds; what it adds is written
-// as the interview writes it and holds only values the items offer; and of
-// what it adds it writes only what the interview can hold beside what the
-// case holds, as the completion of a reading and the interview's rules
-// leave it standing, so that a step of the interview saving the case, or
-// the next import of the same file, changes nothing.
+// as the interview writes it and holds only values the items offer and
+// numbers the interview takes; and of what it adds it writes only what the
+// interview can hold beside what the case holds, as the completion of a
+// reading and the interview's rules leave it standing, so that a step of
+// the interview saving the case, or the next import of the same file,
+// changes nothing.  Whatever of the file it leaves out is named in the log
+// as the file gave it, with the reason; an answer left out takes the extra
+// fields added to its item with it.
 //
 // What a case holds is a found interview as its reading completes it; a
 // new case holds nothing (not the defaults of its name either), so all its
@@ -705,11 +770,17 @@ void KeepOfferedValue(const TField& f, std::string& value, std::vector<std::stri
 // case with every addition, and only where they would change a held field
 // do they run again, to find the additions that clash and leave out those
 // alone: first each of the few additions of the changed fields' items and
-// topics by itself (one clash next to what it changes, as an answer that
-// hides the items after it, is found in as many runs as its place), then,
-// for more than one clash, by doubling and halving the run of additions
-// left out from the front of those in question (one among a hundred in at
-// most about fourteen runs).  A file without a clash runs the rules once.
+// topics, one at a time beside the clashes found before it (a clash next to
+// what it changes, as an answer that hides the items after it, is found in
+// as many runs as its place, and so is one such clash in each of several
+// topics), then, for the clashes left, by doubling and halving the run of
+// additions left out from the front of those in question (one among a
+// hundred in at most about fourteen runs).  A file without a clash runs the
+// rules once.
+// Then what the rules left of the additions is looked at: a number the
+// interview would refuse under the bounds the rules give, and a value of
+// the file that the rules emptied or replaced, are named; only when that
+// leaves something out do the rules run once more.
 class TKeptCase {
 public:
     // Made over the case before the itm values go into it: `holds`, whether
@@ -727,15 +798,22 @@ public:
         });
     }
 
-    // The case with the itm values in it, settled.  `notes` gets the log's
-    // notes on what was left out and why.
-    void Settle(std::vector<std::string>& notes)
+    // The case with the itm values in it, settled, over the catalogue built
+    // for the case's age.  `notes` gets the log's notes on what was left out
+    // and why; `conversion` tells which fields the conversions filled from
+    // the file.
+    void Settle(std::vector<std::string>& notes, const TItmConversionNotes& conversion)
     {
         // One pass over the fields: a held field gets back what it held
         // (whatever a conversion wrote), an addition is stored as the
-        // interview stores it.
-        std::vector<std::pair<TField, std::string>> additions;
+        // interview stores it; an answer left out takes its extra fields.
+        // A number outside the catalogue's bounds is left out here; one
+        // outside the bounds the rules derive from the answers, after them.
+        additions.clear();
+        clashing.clear();
+        refused.clear();
         auto h = held.begin();
+        TField answerLeftOut{0, 0, 0};
         ForEachField([&](const TField& f) {
             std::string& value = FieldOf(f);
             if (h != held.end() && h->first == f) {
@@ -744,28 +822,47 @@ public:
                 return;
             }
             if (value.empty()) return;
+            if (f.Extra != 0 && f.Topic == answerLeftOut.Topic && f.Item == answerLeftOut.Item) {
+                value.clear();
+                return;
+            }
             if (f.Extra == 0) KeepOfferedValue(f, value, notes);
+            if (!value.empty() && IsNumberField(f) && !NumberTheInterviewTakes(f, value)) {
+                refused.push_back(Named(f, value));
+                value.clear();
+            }
+            if (value.empty() && f.Extra == 0) answerLeftOut = f;
             if (!value.empty()) additions.emplace_back(f, value);
         });
         if (held.empty()) {
             rules();
             complete();
-            return;
+        } else {
+            const TTablesSnapshot candidate;
+            rules();
+            if (const std::vector<TField> changed = HeldChanged(); !changed.empty()) {
+                // The additions the rules left standing: a clash is what makes
+                // the rules change a held field, and the rules leave it standing.
+                std::vector<bool> standing;
+                for (const auto& [f, v] : additions) standing.push_back(FieldOf(f) == v);
+                LeaveOutClashes(candidate, standing, changed, notes);
+            }
+            complete();
+            PutBackHeld();
         }
-        const TTablesSnapshot candidate;
-        rules();
-        if (const std::vector<TField> changed = HeldChanged(); !changed.empty()) {
-            // The additions the rules left standing: a clash is what makes
-            // the rules change a held field, and the rules leave it standing.
-            std::vector<bool> standing;
-            for (const auto& [f, v] : additions) standing.push_back(FieldOf(f) == v);
-            LeaveOutClashes(candidate, additions, standing, changed, notes);
+        if (LeaveOutWhatTheRulesDoNotTake(notes, conversion)) {
+            rules();
+            complete();
+            PutBackHeld();
         }
-        complete();
-        for (const auto& [f, v] : held) FieldOf(f) = v;
     }
 
 private:
+    void PutBackHeld() const
+    {
+        for (const auto& [f, v] : held) FieldOf(f) = v;
+    }
+
     // The held fields whose value the current case no longer holds.
     std::vector<TField> HeldChanged() const
     {
@@ -781,17 +878,47 @@ private:
         return fields;
     }
 
+    static bool Holds(const std::vector<TField>& fields, const TField& f)
+    {
+        return std::find(fields.begin(), fields.end(), f) != fields.end();
+    }
+
+    // The additions of extra fields to the item of the answer (in the order
+    // of the fields, as every addition).
+    template <class F>
+    void ForEachExtraAdded(const TField& answer, F f) const
+    {
+        auto it = std::lower_bound(additions.begin(), additions.end(), TField{answer.Topic, answer.Item, 1},
+                                   [](const auto& a, const TField& key) { return a.first < key; });
+        for (; it != additions.end() && it->first.Topic == answer.Topic && it->first.Item == answer.Item; ++it)
+            f(it->first);
+    }
+
+    // Leaves the addition out of the current case; an answer takes the
+    // extra fields added to its item with it.
+    void LeaveOut(const TField& f) const
+    {
+        FieldOf(f).clear();
+        if (f.Extra == 0) ForEachExtraAdded(f, [](const TField& extra) { FieldOf(extra).clear(); });
+    }
+
+    // Whether the addition is left out as a clash, itself or with its answer.
+    bool Clashed(const TField& f) const
+    {
+        return Holds(clashing, f) || (f.Extra != 0 && Holds(clashing, TField{f.Topic, f.Item, 0}));
+    }
+
     // The candidate without the fields `out`, under the rules: the held
     // fields they then change.
     std::vector<TField> ChangedWithout(const TTablesSnapshot& candidate, const std::vector<TField>& out) const
     {
         candidate.Restore();
-        for (const TField& f : out) FieldOf(f).clear();
+        for (const TField& f : out) LeaveOut(f);
         rules();
         return HeldChanged();
     }
 
-    static std::vector<TField> FieldsOf(const std::vector<std::pair<TField, std::string>>& additions)
+    std::vector<TField> FieldsOfAdditions() const
     {
         std::vector<TField> fields;
         for (const auto& a : additions) fields.push_back(a.first);
@@ -804,9 +931,8 @@ private:
     // the others; last those the rules changed themselves.  Within each,
     // answers before extra fields.  `near`: how many are of a changed
     // field's item or topic.
-    static std::vector<TField> InQuestion(const std::vector<std::pair<TField, std::string>>& additions,
-                                          const std::vector<bool>& standing, const std::vector<TField>& changed,
-                                          std::size_t& near)
+    std::vector<TField> InQuestion(const std::vector<bool>& standing, const std::vector<TField>& changed,
+                                   std::size_t& near) const
     {
         const auto group = [&](std::size_t k) {
             const TField& f = additions[k].first;
@@ -838,14 +964,13 @@ private:
     // the rules change over the held case alone are none of the additions'
     // doing: when leaving out every addition does not end the clash, those
     // are known and the search starts again without them.
-    void LeaveOutClashes(const TTablesSnapshot& candidate, const std::vector<std::pair<TField, std::string>>& additions,
-                         const std::vector<bool>& standing, std::vector<TField> changed,
-                         std::vector<std::string>& notes) const
+    void LeaveOutClashes(const TTablesSnapshot& candidate, const std::vector<bool>& standing,
+                         std::vector<TField> changed, std::vector<std::string>& notes)
     {
         std::vector<TField> own;   // what the rules change over the held case alone
         bool ownKnown = false;
         std::size_t near = 0;
-        std::vector<TField> clashing, inQuestion = InQuestion(additions, standing, changed, near);
+        std::vector<TField> inQuestion = InQuestion(standing, changed, near);
         std::vector<TField> lastOut;   // what the run whose result the current case holds left out
         const auto clashesWithout = [&](const std::vector<TField>& out) {
             lastOut = out;
@@ -856,14 +981,29 @@ private:
             out.insert(out.end(), inQuestion.begin(), inQuestion.begin() + static_cast<std::ptrdiff_t>(front));
             return clashesWithout(out);
         };
-        // One clash close to what it changes is the common case: the first
-        // few of those are left out one at a time.
-        for (std::size_t k = 0; k < near && k < 4; ++k)
-            if (!clashesWithout({inQuestion[k]})) {
-                clashing = lastOut;
-                inQuestion.clear();
-                break;
-            }
+        // A clash close to what it changes is the common case: the first
+        // few of those are left out one at a time, each beside the clashes
+        // found before it.  One whose leaving out ends some of the changes
+        // and starts none clashes, and stays out; so one close clash in
+        // each of several topics is found in as many runs as their places.
+        std::vector<TField> left = changed;   // the changes no clash found so far explains
+        std::vector<std::size_t> found;
+        for (std::size_t k = 0; k < near && k < 6 && !left.empty(); ++k) {
+            std::vector<TField> out = clashing;
+            out.push_back(inQuestion[k]);
+            lastOut = out;
+            const std::vector<TField> now = ChangedWithout(candidate, out);
+            const bool fewer = now.size() < left.size() &&
+                               std::all_of(now.begin(), now.end(), [&](const TField& f) { return Holds(left, f); });
+            if (!fewer) continue;
+            clashing = std::move(out);
+            found.push_back(k);
+            left = now;
+        }
+        if (left.empty()) inQuestion.clear();
+        else
+            for (auto k = found.rbegin(); k != found.rend(); ++k)
+                inQuestion.erase(inQuestion.begin() + static_cast<std::ptrdiff_t>(*k));
         while (!inQuestion.empty()) {
             std::size_t low = 0, high = inQuestion.size(), step = 1;
             while (step < high && clashes(step)) {
@@ -876,13 +1016,13 @@ private:
                 // Nothing short of leaving out every addition ends the clash
                 // so far: what the rules change without any is their own.
                 ownKnown = true;
-                own = ChangedWithout(candidate, FieldsOf(additions));
-                lastOut = FieldsOf(additions);
+                own = ChangedWithout(candidate, FieldsOfAdditions());
+                lastOut = FieldsOfAdditions();
                 if (!own.empty()) {
                     changed = Without(changed, own);
                     clashing.clear();
                     if (changed.empty()) break;
-                    inQuestion = InQuestion(additions, standing, changed, near);
+                    inQuestion = InQuestion(standing, changed, near);
                     continue;
                 }
             }
@@ -902,19 +1042,63 @@ private:
 
         // The note names what was left out; which held fields it would
         // change depends on what the case holds by then, so a second import
-        // of the file, over what the first added, logs the same.
+        // of the file, over what the first added, logs the same.  An extra
+        // field that went with its answer is not named of its own.
         std::vector<std::string> values;
         for (const auto& [f, v] : additions)
-            if (std::find(clashing.begin(), clashing.end(), f) != clashing.end())
-                values.push_back(KeyOf(f) + ": \"" + v + "\"");
-        notes.push_back(" (" + ListText(values) +
-                        (values.size() == 1 ? " wurde nicht übernommen, weil es vorhandene Angaben der Befragung ändern würde)"
-                                            : " wurden nicht übernommen, weil sie vorhandene Angaben der Befragung ändern "
-                                              "würden)"));
+            if (Holds(clashing, f) && !(f.Extra != 0 && Holds(clashing, TField{f.Topic, f.Item, 0})))
+                values.push_back(Named(f, v));
+        notes.push_back(LeftOutNote(values, "es vorhandene Angaben der Befragung ändern würde",
+                                    "sie vorhandene Angaben der Befragung ändern würden"));
+    }
+
+    // What the rules left of the additions that were not left out as
+    // clashes: a number the interview refuses under the bounds the rules
+    // gave is left out, and a value of the file that the rules emptied or
+    // replaced is not in the case; both are named in `notes`, and an answer
+    // gone so takes the extra fields added to its item with it.  True when
+    // that left anything out of the case (the rules then run again).
+    bool LeaveOutWhatTheRulesDoNotTake(std::vector<std::string>& notes, const TItmConversionNotes& conversion)
+    {
+        std::vector<std::string> emptied, replaced;
+        TField answerGone{0, 0, 0};
+        bool leftOut = false;
+        for (const auto& [f, v] : additions) {
+            if (Clashed(f)) continue;
+            std::string& now = FieldOf(f);
+            if (f.Extra != 0 && f.Topic == answerGone.Topic && f.Item == answerGone.Item) {
+                leftOut = leftOut || !now.empty();
+                now.clear();
+                continue;
+            }
+            if (now == v) {
+                if (!IsNumberField(f) || NumberTheInterviewTakes(f, v)) continue;
+                refused.push_back(Named(f, v));
+                now.clear();
+                leftOut = true;
+            } else if (conversion.FromFile(f.Topic, f.Item, f.Extra)) {
+                (now.empty() ? emptied : replaced).push_back(Named(f, v));
+            } else {
+                continue;
+            }
+            if (f.Extra == 0 && now.empty()) answerGone = f;
+        }
+        if (!refused.empty())
+            notes.push_back(LeftOutNote(refused, "die Befragung diese Zahl nicht annimmt",
+                                        "die Befragung diese Zahlen nicht annimmt"));
+        if (!emptied.empty())
+            notes.push_back(LeftOutNote(emptied, "die Regeln der Befragung es leeren", "die Regeln der Befragung sie leeren"));
+        if (!replaced.empty())
+            notes.push_back(
+                LeftOutNote(replaced, "die Regeln der Befragung es ersetzen", "die Regeln der Befragung sie ersetzen"));
+        return leftOut;
     }
 
     std::function<void()> rules, complete;
-    std::vector<std::pair<TField, std::string>> held;   // in the order of ForEachField
+    std::vector<std::pair<TField, std::string>> held;        // in the order of ForEachField
+    std::vector<std::pair<TField, std::string>> additions;   // the same
+    std::vector<TField> clashing;                            // the additions left out as clashes
+    std::vector<std::string> refused;                        // the numbers left out, as the notes name them
 };
 
 // One itm file, steps 2 to 16; returns its log line.
@@ -926,6 +1110,8 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     CurrentHeaderLines[2].clear();
     TItmWork w;
     w.Name = Lower(file.filename().string());
+    run.ItmNames.push_back(w.Name);
+    run.RecordCleared = false;
     const std::string shownName = file.filename().string();
     const auto lines = ItmLines(file, w.Name, w.Refusal);
     if (lines) ReadHeader(w, *lines);
@@ -942,19 +1128,23 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     if (!w.Refusal.empty()) {
         CurrentSurname = w.Header.Surname;
         CurrentFirstName = w.Header.FirstName;
+        run.SomethingToTell = true;
         return LogLine(w, false);
     }
     Match(w, name, index);   // changes nothing of the current case
 
     bool ageKnown = true;
+    // The found interview's file as read: the case is written again only
+    // when what it holds changes.
+    CaseTextFile text;
     if (w.Found) {
         // LoadCaseHeader on the case cleared above (the header alone), then
         // the interview, both from one reading of the file.
         writtenTests = AllTests;
-        CaseTextFile text;
         if (!OpenCaseFile(w.Target, text)) {
             NotACaseFileFlag = true;
             w.Refusal = w.Target + " nicht lesbar";
+            run.SomethingToTell = true;
             return LogLine(w, false);
         }
         ReadCaseHeaderFromText(w.Target, text);
@@ -963,6 +1153,9 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     } else {
         NewCaseFromHeader(w);
         ageKnown = w.AgeYears.has_value();
+        // The catalogue for the case's age, as the reading builds it for a
+        // found interview: the bounds its numbers are checked against.
+        InitCatalogue();
         // The interview of the target name, with the defaults the reader of
         // a found interview gives it: the file a second import finds is
         // then the file this one writes.
@@ -973,6 +1166,10 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     // setting among that), with the interview's rules over it between two
     // such readings, so the file is what opening it and saving it unchanged
     // or as a step of the interview writes.
+    // No file of the folder changes until the case is written, so its
+    // completions read the first interview's entries once.
+    std::optional<TFirstInterviewProtocolsKept> firstInterviewRead;
+    firstInterviewRead.emplace();
     const auto complete = [&] { FillTerminationAnswersAsRead(CompleteCurrentCaseForWriting(w.Target), index); };
     // What a found interview holds is what its reading completes: that is
     // kept.  A new case holds nothing the therapist entered, and the
@@ -998,21 +1195,23 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     if (test != 0 && WorkingTestCompletionPercent(test) < 50 && ReadItmAnswers(*lines, test, WorkingTestAnswers))
         w.Test = w.Imported = true;
 
+    TItmConversionNotes conversion;
     TDorakExtras extras{};
     if (ReadItmExtras(*lines, extras)) w.Imported = true;
     if (test == 1 || test == 2) {
-        ConvertStaxiFromItm(extras);
+        ConvertStaxiFromItm(extras, &conversion);
         w.Imported = true;
     }
     if (test == 5 || test == 6) {
-        ConvertFamilyTestFromItm(extras);
+        ConvertFamilyTestFromItm(extras, &conversion);
         w.FreiFam = w.Imported = true;
     }
 
     TDorakPersonal personal{};
     if (ReadItmPersonal(*lines, personal)) w.PA = w.Imported = true;
-    w.H03LeftOut = ApplyPersonalDataFromItm(personal, ageKnown);
+    w.H03LeftOut = ApplyPersonalDataFromItm(personal, ageKnown, &conversion);
     if (heldH03) w.H03LeftOut.clear();   // nothing of the value was taken
+    for (const auto& [key, value] : conversion.Unmapped) w.LeftOut.push_back(NotOfferedNote(key, {value}));
 
     w.Questionnaires = ReadItmQuestionnaires(*lines);
     if (w.Questionnaires.Any()) w.Imported = true;
@@ -1024,14 +1223,18 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
         BuildCaseHeaderLines();
     }
     if (w.Imported && w.NameTaken) ++run.NamesTaken;
-    if (w.Imported && !w.NameTaken) kept.Settle(w.LeftOut);
+    if (w.Imported && !w.NameTaken) kept.Settle(w.LeftOut, conversion);
+    firstInterviewRead.reset();
     zv::WriteResult failedWrite;
-    const bool written = w.Imported && !w.NameTaken && WriteCaseFile(w.Target, &failedWrite);
+    bool unchanged = false;
+    const bool saved =
+        w.Imported && !w.NameTaken && WriteCaseFileUnlessHeld(w.Target, text.Text(), unchanged, &failedWrite);
     if (FolderFailed(failedWrite)) run.FolderFailure = failedWrite;   // the end of the run says so
     else if (!failedWrite) zv::ShowMessage(zv::WriteFailureMessage(failedWrite));
-    if (w.Imported && !w.NameTaken && !written && !FolderFailed(failedWrite)) ++run.NotWritten;
-    std::string line = LogLine(w, written);
-    if (written) {
+    if (w.Imported && !w.NameTaken && !saved && !FolderFailed(failedWrite)) ++run.NotWritten;
+    if (w.Imported && !unchanged) run.SomethingToTell = true;
+    std::string line = LogLine(w, saved);
+    if (saved && !unchanged) {
         CaseFolderSnapshot::Add(ResolveCaseFilePath(w.Target));
         index.Refresh(w.Target);
         run.Written.push_back(w.Target);
@@ -1124,7 +1327,7 @@ void RunDorakImport(const std::function<void()>& repaint)
     }
     // The log is written once, whole, after the files: a run that stops
     // leaves the log of the run before as it was, unless this one's is saved.
-    const zv::WriteResult end = WriteLog(log);
+    const zv::WriteResult end = WriteLog(log, run.SomethingToTell, run.ItmNames);
     if (FolderFailed(end) && run.FolderFailure.Ok()) run.FolderFailure = end;
     const bool logSaved = end.Ok();
     if (!run.FolderFailure.Ok() && count > 0) m["Info_Anzeige"].Text = FilesToConvert(count - done);

@@ -7,10 +7,13 @@
 // case holds is changed or emptied (a new case holds nothing, so all its
 // file brings goes in), and of the rest only what the interview's rules
 // leave standing beside it is added, stored as the interview stores it and
-// with only the values the items offer, so that saving the case as a step
-// of the interview or importing the file again changes nothing.  Every file
-// gets a line in the assignment log "Zuordnungsprotokoll.doc" of the folder,
-// written whole after the files, which names what was left out and why.
+// with only the values the items offer and the numbers the interview takes,
+// so that saving the case as a step of the interview or importing the file
+// again changes nothing.  A case whose content does not change is not
+// written.  Every file gets a line in the assignment log
+// "Zuordnungsprotokoll.doc" of the folder, written whole after the files,
+// which names what of the file was left out and why; a run that changed no
+// case and has nothing new to tell leaves the log of the run before.
 //
 // The import only reads the itm files and their companions "….pers.dat";
 // it writes case files under names of the name scheme only (with an "x" in

@@ -5,6 +5,8 @@
 // the imported case changes no line.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,77 @@ bool StepsOver(const std::string& name, const std::vector<std::string>& keys)
     return true;
 }
 
+// An item of the record emptied: its answer, supplements and fact check.
+void ClearItem(Befragung& r, std::int32_t t, std::int32_t i)
+{
+    r.Answers[t][i].clear();
+    r.FactValues[t][i].clear();
+    r.FactRatings[t][i] = 0;
+    for (int k = 1; k <= 8; ++k) {
+        r.ExtraFields[t][i][k].clear();
+        r.FactExtraFields[t][i][k].clear();
+    }
+}
+
+// A row of the table below: the personal values of an itm file, what its
+// case then holds as the case file reads, and the notes of its log line.
+// A new case for each, but the first, which goes to a case that holds
+// support by the partner (F13) and neither contact to the partner (F06) nor
+// the length of the partnership (P03).
+constexpr const char* FoundItm = "0012m5ebp.itm";
+
+struct TLeftOutCase {
+    std::string itm;
+    std::vector<std::string> lines;
+    std::vector<std::pair<std::string, std::string>> held;   // as the case file reads afterwards
+    std::vector<std::string> notes;                          // each in the log line, nothing else left out
+};
+
+std::vector<TLeftOutCase> LeftOutCases()
+{
+    const std::string twenty(20, '7');
+    return {
+        // "No contact to the partner" from a duration of 0 would empty the
+        // held support: F06 goes with its extra field; the 0 itself is no
+        // duration the interview takes.
+        {FoundItm,
+         {"$$16 0"},
+         {{"F13", "2"}, {"F06", ""}, {"F06_Zusatz_1", ""}, {"P03", ""}},
+         {" (P03: \"0\" wurde nicht übernommen, weil die Befragung diese Zahl nicht annimmt)",
+          " (F06: \"0\" wurde nicht übernommen, weil es vorhandene Angaben der Befragung ändern würde)"}},
+        // A follow-up's income is its questionnaire's (G02 := N13): the
+        // file's income stands in G01 alone.
+        {"0201m0nbp.itm",
+         {"$$24 900"},
+         {{"G01", "900"}, {"G02", ""}, {"G02_Zusatz_1", ""}, {"G02_Zusatz_6", ""}},
+         {" (G02: \"900\" wurde nicht übernommen, weil die Regeln der Befragung es leeren)"}},
+        // Values no option offers and no code maps, whole as the file wrote them.
+        {"0202m0ebp.itm", {"$$12 -5"}, {{"B08", ""}}, {" (B08: \"-5\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"}},
+        {"0203m0ebp.itm", {"$$12 12"}, {{"B08", ""}}, {" (B08: \"12\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"}},
+        {"0204m0ebp.itm", {"$$12 5"}, {{"B08", " 4"}}, {}},
+        {"0205m0ebp.itm", {"$$20 77"}, {{"KA02", ""}}, {" (KA02: \"77\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"}},
+        {"0206m0ebp.itm", {"$$8 12"}, {{"B01", ""}}, {" (B01: \"12\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"}},
+        // A number of twenty digits would be stored as another; the income's
+        // sources go with G02.
+        {"0207m0ebp.itm",
+         {"$$24 " + twenty},
+         {{"G01", ""}, {"G02", ""}, {"G02_Zusatz_1", ""}, {"G02_Zusatz_6", ""}},
+         {(" (G01: \"" + twenty + "\" und G02: \"" + twenty +
+           "\" wurden nicht übernommen, weil die Befragung diese Zahlen nicht annimmt)")}},
+        {"0208m0ebp.itm", {"$$7 14"}, {{"B02", ""}},
+         {" (B02: \"14\" wurde nicht übernommen, weil die Befragung diese Zahl nicht annimmt)"}},
+        // Ten activities without their kind and hours: the interview keeps
+        // only whole leisure entries.  The "0" of a count of none is no
+        // value of the file and is not named.
+        {"0209m0ebp.itm",
+         {"$$13 99"},
+         {{"Z01", ""}, {"Z10", ""}},
+         {" (Z01: \"2\", Z02: \"2\", Z03: \"2\", Z04: \"2\", Z05: \"2\", Z06: \"2\", Z07: \"2\", Z08: \"2\", Z09: "
+          "\"2\" und Z10: \"2\" wurden nicht übernommen, weil die Regeln der Befragung sie leeren)"}},
+        {"0210m0ebp.itm", {"$$13 0"}, {{"Z01", ""}}, {}},
+    };
+}
+
 } // namespace
 
 // The country named in the options, which the first option of A01 names.
@@ -72,6 +145,39 @@ protected:
         InitCatalogue();
     }
     ~DorakImportAdditionsTest() override { CountryName = country; }
+
+    // The found case of the table's first row, and the files of the table
+    // in the folder.
+    std::vector<TLeftOutCase> WriteFiles()
+    {
+        const std::vector<std::string> names = Client(12, 1, 5, [](Befragung& r) {
+            constexpr std::int32_t kF = 2, kP = 14;
+            for (const auto& [t, i] : {std::pair{kF, 6}, std::pair{kF, 13}, std::pair{kP, 3}}) ClearItem(r, t, i);
+            r.Answers[kF][13] = "2";
+            ApplyInterviewRulesToRecord(r, r.InterviewNumber);   // as a step saved it
+        });
+        found = names[0];
+        const THeader h = HeaderOf(found);
+        const std::vector<TLeftOutCase> cases = LeftOutCases();
+        int n = 0;
+        for (const TLeftOutCase& c : cases) {
+            std::vector<std::string> body = KvSLines('2');
+            body.push_back("Pers”nliche Angaben:");
+            body.insert(body.end(), c.lines.begin(), c.lines.end());
+            TItm itm{"Neu" + std::to_string(++n), "Anna", "01.02.1980", "03.04.2020", body};
+            if (c.itm == FoundItm) itm = TItm{h.Surname, h.FirstName, h.BirthDate, h.InterviewDate, body};
+            Itm(c.itm, itm);
+        }
+        return cases;
+    }
+
+    // The case file of the table's row.
+    std::string CaseOf(const TLeftOutCase& c) const
+    {
+        return c.itm == FoundItm ? found : c.itm.substr(0, c.itm.size() - 4) + ".ani";
+    }
+
+    std::string found;
 
 private:
     std::string country;
@@ -118,15 +224,7 @@ TEST_F(DorakImportAdditionsTest, OneClashLeavesOutOnlyWhatClashesAndTheLogNamesI
 {
     constexpr int kP = 14;
     const std::vector<std::string> names = Client(12, 1, 5, [](Befragung& r) {
-        for (int i = 1; i <= 60; ++i) {
-            r.Answers[kP][i].clear();
-            r.FactValues[kP][i].clear();
-            r.FactRatings[kP][i] = 0;
-            for (int k = 1; k <= 8; ++k) {
-                r.ExtraFields[kP][i][k].clear();
-                r.FactExtraFields[kP][i][k].clear();
-            }
-        }
+        for (int i = 1; i <= 60; ++i) ClearItem(r, kP, i);
         r.Answers[kP][4] = "2";
         ApplyInterviewRulesToRecord(r, r.InterviewNumber);   // as a step saved it
     });
@@ -240,6 +338,72 @@ TEST_F(DorakImportAdditionsTest, TheImportWritesOnlyValuesTheItemsOffer)
         ClearAllCaseData();
         fs::remove(CurrentFolder / (name + ".itm"));
     }
+}
+
+// What a file brings and its case does not take is named in the log, as
+// the file wrote it and with the reason, and every note is true of the case
+// file as the program reads it afterwards: a value no option offers or no
+// code maps, left out whole; a number the interview would refuse; an
+// addition that clashes with what the case holds, with the extra fields of
+// its item; and an addition that the interview's rules empty.
+TEST_F(DorakImportAdditionsTest, TheLogNamesWhatTheCaseDoesNotTakeAsTheFileWroteIt)
+{
+    const std::vector<TLeftOutCase> cases = WriteFiles();
+    Import();
+    for (const TLeftOutCase& c : cases) {
+        SCOPED_TRACE(c.itm);
+        const std::string line = LogOf(c.itm);
+        std::string rest = line;
+        for (const std::string& note : c.notes) {
+            const std::size_t at = rest.find(note);
+            EXPECT_NE(at, std::string::npos) << line;
+            if (at != std::string::npos) rest.erase(at, note.size());
+        }
+        EXPECT_EQ(rest.find("nicht übernommen"), std::string::npos) << line;
+        EXPECT_NE(rest.find("PA importiert"), std::string::npos) << line;
+        Open(CaseOf(c));
+        for (const auto& [key, value] : c.held) {
+            const std::size_t extra = key.find("_Zusatz_");
+            EXPECT_EQ(extra == std::string::npos ? WorkingAnswer(key)
+                                                 : WorkingExtra(key.substr(0, extra), std::stoi(key.substr(extra + 8))),
+                      value)
+                << key;
+        }
+        ClearAllCaseData();
+    }
+}
+
+// A second import of the same files changes no case, so it writes nothing:
+// every case file keeps its bytes and its time stamp, and the log of the
+// first run stays as it is.
+TEST_F(DorakImportAdditionsTest, ASecondImportOfTheSameFilesWritesNothing)
+{
+    WriteFiles();
+    Import();
+    ClearAllCaseData();
+    // An hour back, so that a file written again could not keep its time.
+    const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    std::map<std::string, std::string> bytes;
+    for (const fs::directory_entry& e : fs::directory_iterator(CurrentFolder)) {
+        const std::string name = e.path().filename().string();
+        if (e.path().extension() != ".ani" && name != ImportLogName) continue;
+        fs::last_write_time(e.path(), before);
+        bytes[name] = zvtest::ReadWholeFile(e.path());
+    }
+    ASSERT_EQ(bytes.size(), LeftOutCases().size() + 1);
+    ui.Clear();
+    Import();
+    EXPECT_EQ(ui.messages, std::vector<std::string>{});
+    std::size_t files = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(CurrentFolder)) {
+        const std::string name = e.path().filename().string();
+        if (e.path().extension() != ".ani" && name != ImportLogName) continue;
+        ++files;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(zvtest::ReadWholeFile(e.path()), bytes[name]);
+        EXPECT_EQ(fs::last_write_time(e.path()), before);
+    }
+    EXPECT_EQ(files, bytes.size());
 }
 
 } // namespace dorak_import_test

@@ -194,6 +194,7 @@ TEST_F(DorakImportTest, AFileImportedAgainLeavesItsCaseAsItWas)
                                      "Zusatzkriterien:", "Z1 2", "$$$$1 30 ", "F1 ja"});
     Itm("0099w0ebp.itm", itm);
     std::unique_ptr<TReadBack> firstRun;
+    std::vector<std::string> firstLog;
     for (int run = 1; run <= 3; ++run) {
         SCOPED_TRACE(run);
         ui.Clear();
@@ -204,8 +205,10 @@ TEST_F(DorakImportTest, AFileImportedAgainLeavesItsCaseAsItWas)
         if (run == 1) firstRun = std::make_unique<TReadBack>();
         else EXPECT_TRUE(TReadBack() == *firstRun);
         ClearAllCaseData();
+        // A run that changes nothing leaves the log of the first as it is.
+        if (run == 1) firstLog = Log();
+        else EXPECT_EQ(Log(), firstLog);
     }
-    EXPECT_NE(LogOf("0099w0ebp.itm").find("OK, Befragung zugeordnet"), std::string::npos) << LogOf("0099w0ebp.itm");
 }
 
 TEST_F(DorakImportTest, ASurnameAndBirthDateAloneGoToANewCase)
@@ -679,10 +682,11 @@ TEST_F(DorakImportTest, AnImportRepeatedChangesNothingAndEachFileIsItsUnchangedS
             ClearAllCaseData();
         }
 
+        const std::vector<std::string> firstLog = Log();
         ui.Clear();
         Import(run.importButton);
-        for (const std::string& itm : itms)
-            EXPECT_NE(LogOf(itm).find("OK, Befragung zugeordnet"), std::string::npos) << LogOf(itm);
+        // It changes nothing, so the log of the first run stays.
+        EXPECT_EQ(Log(), firstLog);
         std::size_t files = 0;
         for (const fs::directory_entry& e : fs::directory_iterator(target))
             if (e.path().extension() == ".ani") {
@@ -728,6 +732,7 @@ TEST_F(DorakImportTest, AnImportOverCasesSavedThroughTheInterviewChangesNothing)
 
     Import();
     ClearAllCaseData();
+    const std::vector<std::string> firstLog = Log();
     std::map<std::string, std::string> stepSaved;
     for (const auto& [itmName, name] : cases) {
         SCOPED_TRACE(name);
@@ -749,11 +754,12 @@ TEST_F(DorakImportTest, AnImportOverCasesSavedThroughTheInterviewChangesNothing)
         for (const auto& [itmName, name] : cases) {
             SCOPED_TRACE(name);
             EXPECT_NE(LogOf(itmName).find(" $ " + name + " $ "), std::string::npos) << LogOf(itmName);
-            EXPECT_NE(LogOf(itmName).find("OK, Befragung zugeordnet"), std::string::npos) << LogOf(itmName);
             EXPECT_EQ(zvtest::DifferingLines(
                           casegen::WithPersonalFieldsDecoded(zvtest::ReadWholeFile(CurrentFolder / name)), stepSaved[name]),
                       std::vector<std::string>{});
         }
+        // Nothing changed: the log of the first run stays.
+        EXPECT_EQ(Log(), firstLog);
     }
 }
 
@@ -995,7 +1001,7 @@ TEST_F(DorakImportTest, AFailureOfTheFolderStopsTheRunWithOneBoxThatSaysOnlyWhat
         for (int n = 61; n <= 66; ++n) {
             TItm itm{"Voll" + std::to_string(n), "Eva", "01.02.1980", "03.04.2020", KvSLines('1')};
             // A long answer, so that each case file takes two pages of the disk.
-            itm.Body.insert(itm.Body.end(), {"Pers”nliche Angaben:", "$$21 1", "$$7 " + std::string(5000, 'x')});
+            itm.Body.insert(itm.Body.end(), {"Pers”nliche Angaben:", "$$21 1", "$$22 " + std::string(5000, 'x')});
             const std::string name = "00" + std::to_string(n) + "m0ebp.itm";
             WriteBytes(into / name, ItmBytes(name, itm));
         }

@@ -232,6 +232,21 @@ int NumbersHeld(const Befragung& r, int t, int i)
     return n;
 }
 
+// Whether the interview refuses the answer "0" of the number item of the
+// record: its store fills the item's bounded supplements with "0", and one
+// it shows has a bound above 0 (no partnership in P01, whose longest
+// partnership lasted 0.2 years at least).
+bool ZeroFillRefused(const Befragung& r, int t, int i)
+{
+    if (!ZeroFillsExtraFields[t][i] || !ItemTakesExtraFields(t, i)) return false;
+    const bool later = r.InterviewNumber > 0 || r.InterviewNumberText != "0";
+    const TSupplementRange unshown = SupplementsLeftOutByWording(t, i, later);
+    const int shown = std::clamp<std::int32_t>(ExtraFieldCounts[t][i], 0, 8);
+    for (int k = 1; k <= shown; ++k)
+        if (!unshown.Holds(k) && !IsMissing(ExtraMin[t][i][k]) && ExtraMin[t][i][k] > 0) return true;
+    return false;
+}
+
 // After the rules: every number of the record within the bounds the
 // interview checks it against, with the whole record answered (a rule that
 // emptied an answer moves the bounds it gave, as the discharge year's upper
@@ -269,6 +284,11 @@ void KeepAnswersTheInterviewTakes(Befragung& r, int slot, Random& rnd)
                 if (ItemTypes[t][i] == ItemTypeNumber && !IsMissingText(answer) &&
                     !NumberWithinBounds(answer, OpenMin[t][i], OpenMax[t][i], value)) {
                     answer = NumberWithin(rnd, OpenMin[t][i], OpenMax[t][i]);
+                    drawn = true;
+                }
+                if (ItemTypes[t][i] == ItemTypeNumber && answer == "0" && ZeroFillRefused(r, t, i)) {
+                    const Single lo = OpenMin[t][i];
+                    answer = NumberWithin(rnd, IsMissing(lo) ? 1 : std::max<Single>(lo, 1), OpenMax[t][i]);
                     drawn = true;
                 }
                 for (int k = 1; k <= 8; ++k) {
@@ -716,14 +736,6 @@ void WriteClients(int clients, const Options& options)
     for (int c = 1; c <= clients; ++c) WriteClientInOptions(c, options);
 }
 
-namespace {
-
-// The lines of a case file whose values the writer scrambles: the two header
-// lines whole, these by their value.
-constexpr const char* ScrambledKeys[] = {"Geburtsort: ", "Verstorben: ", "Anschrift: ", "Tel.: ", "eMail: ", "Delikt: "};
-
-} // namespace
-
 std::string WithPersonalFieldsDecoded(const std::string& text)
 {
     std::string out;
@@ -736,7 +748,7 @@ std::string WithPersonalFieldsDecoded(const std::string& text)
         if (line < 2) {
             value = UnscramblePersonalText(value);
         } else {
-            for (const char* key : ScrambledKeys)
+            for (const char* key : ScrambledLineKeys)
                 if (value.rfind(key, 0) == 0) value = key + UnscramblePersonalText(value.substr(std::strlen(key)));
         }
         out += value;

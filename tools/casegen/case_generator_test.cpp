@@ -508,9 +508,103 @@ std::vector<std::string> RefusedItems(const std::string& name, zvtest::ScriptedU
     return refused;
 }
 
+// What a look at the file's answers alone finds that the interview would
+// refuse, with no item shown (the wording built once over them, for the
+// client's age, gives the bounds), each as "KEY: what": supplements of an
+// item without its answer; in an item the rules leave to the client, a
+// choice with what the item does not offer (a multiple choice in the
+// interview's encoding, a Good-Lives-Model item one box or two neighbouring
+// ones), a number or a supplement the item shows outside its bounds, and
+// the zeros that an answer "0" puts into the numbers of its item outside
+// the catalogue's bounds; and an open item whose answer does not count its
+// filled supplements.  The bounds that an item shown gives itself (KV01's
+// "Bis" from its "Von") are left to the walk of RefusedItems.
+std::vector<std::string> AnswersTheInterviewRefuses(const std::string& name)
+{
+    std::vector<std::string> refused;
+    const std::int32_t slot = OpenAsTheRecordSearchDoes(name);
+    Befragung& record = Interviews[slot];
+    const TItemTexts answers = record.Answers;
+    const TItemExtraTexts extras = record.ExtraFields;
+    CurrentAgeYears = record.AgeYears;
+    InitCatalogue();
+    const auto catalogueMin = ExtraMin;
+    const auto catalogueMax = ExtraMax;
+    // The wording with every item chosen and none shown: what it disables
+    // is the rules' to answer.
+    FillAll(TopicSelected, Byte{1});
+    FillAll(ItemSelected, Byte{1});
+    CurrentInterviewIndex = slot;
+    CurrentTopic = 0;
+    CurrentItem = 0;
+    AdaptGermanItemTexts(record);
+    record.Answers = answers;
+    record.ExtraFields = extras;
+    const bool later = record.InterviewNumber > 0 || record.InterviewNumberText != "0";
+    for (std::int32_t t = 1; t <= 29; ++t)
+        for (std::int32_t i = 1; i <= TopicItemCounts[t] && i <= 60; ++i) {
+            const std::string key = ItemKey(t, i);
+            const std::string& answer = answers[t][i];
+            const std::int32_t type = ItemTypes[t][i];
+            const auto refuse = [&](const std::string& what) { refused.push_back(key + ": " + what); };
+            int filled = 0;
+            for (const std::string& s : extras[t][i]) filled += !s.empty();
+            if (answer.empty()) {
+                // The reading gives every interview the first supplement of
+                // VF02 (the count of interviews of its form and setting).
+                const bool readingsOwn = key == "VF02" && extras[t][i][2].empty();
+                if (filled > 0 && !readingsOwn) refuse("Zusätze ohne Antwort");
+                continue;
+            }
+            if (!ItemEnabled(t, i)) continue;   // an answer of the rules (G04 "4" without debts)
+            const auto offered = [&](char c) { return c >= '0' && c <= '9' && !OptionTexts[t][i][c - '0'].empty(); };
+            double value = 0.0;
+            if (type == ItemTypeSingleChoice && (answer.size() != 1 || !offered(answer[0])))
+                refuse("\"" + answer + "\" ist keine Antwortmöglichkeit");
+            if (type == ItemTypeMultipleChoice) {
+                if (!std::all_of(answer.begin(), answer.end(), [&](char c) { return c == ' ' || offered(c); }))
+                    refuse("\"" + answer + "\" ist keine Antwortmöglichkeit");
+                if (GlmItem[t][i] && !GlmAnswerPlausible(answer)) refuse("\"" + answer + "\" nicht plausibel");
+            }
+            if (type == ItemTypeNumber && !NumberWithinBounds(answer, OpenMin[t][i], OpenMax[t][i], value))
+                refuse(BoundsMessage(OpenMin[t][i], OpenMax[t][i]));
+            if (type == ItemTypeOpen && answer != std::to_string(filled))
+                refuse("\"Weiter\" speichert " + std::to_string(filled) + " statt " + answer);
+            if (!ItemTakesExtraFields(t, i)) continue;
+            // A count of none puts "0" into every number of its item.
+            const bool zeros = type == ItemTypeNumber && answer == "0" && ZeroFillsExtraFields[t][i];
+            const TSupplementRange unshown = SupplementsLeftOutByWording(t, i, later);
+            for (std::int32_t k = 1; k <= std::min<std::int32_t>(ExtraFieldCounts[t][i], 8); ++k) {
+                if (unshown.Holds(k) || !ExtraFieldIsBounded(t, i, k)) continue;
+                const std::string& number = zeros ? std::string("0") : extras[t][i][k];
+                const Single min = zeros ? catalogueMin[t][i][k] : ExtraMin[t][i][k];
+                const Single max = zeros ? catalogueMax[t][i][k] : ExtraMax[t][i][k];
+                if (!number.empty() && !NumberWithinBounds(number, min, max, value))
+                    refuse("Zusatz " + std::to_string(k) + " \"" + number + "\": " + BoundsMessage(min, max));
+            }
+        }
+    return refused;
+}
+
 // A suite of its own: it is the longest of the generator's tests, and ctest
 // runs one process per suite, so it runs beside the others.
-class CaseGeneratorCheckTest : public CaseGeneratorTest {};
+class CaseGeneratorCheckTest : public CaseGeneratorTest {
+protected:
+    // The folder of the seed in the edition (the criminality option on or
+    // off) as the tool writes it: every third client a control client.
+    void Generate(std::uint32_t seed, bool criminality, int clients, int interviews, int protocolEntries)
+    {
+        for (const std::string& name : Files()) fs::remove(CurrentFolder / name);
+        UseOptions(criminality);
+        casegen::Options options;
+        options.Seed = seed;
+        options.Interviews = interviews;
+        options.ProtocolEntries = protocolEntries;
+        options.ControlShare = casegen::ToolControlShare;
+        options.Criminality = criminality;
+        casegen::WriteClients(clients, options);
+    }
+};
 
 // A generated folder passes the interview's checks: over two seeds and both
 // editions, every item of every file shown and left as a client answering
@@ -530,15 +624,7 @@ TEST_F(CaseGeneratorCheckTest, EveryAnswerPassesTheChecksOfTheInterview)
     int files = 0;
     for (const bool criminality : {false, true})
         for (const std::uint32_t seed : {3u, 8u}) {
-            for (const std::string& name : Files()) fs::remove(CurrentFolder / name);
-            UseOptions(criminality);
-            casegen::Options options;
-            options.Seed = seed;
-            options.Interviews = 4;
-            options.ProtocolEntries = 0;
-            options.ControlShare = casegen::ToolControlShare;
-            options.Criminality = criminality;
-            casegen::WriteClients(3, options);
+            Generate(seed, criminality, 3, 4, 0);
             for (const std::string& name : Files()) {
                 ++files;
                 for (const std::string& refusal : RefusedItems(name, ui)) {
@@ -550,6 +636,31 @@ TEST_F(CaseGeneratorCheckTest, EveryAnswerPassesTheChecksOfTheInterview)
         }
     InterviewServices() = savedServices;
     EXPECT_EQ(files, 48);
+    EXPECT_EQ(refusals, (std::map<std::string, int>{}));
+}
+
+// The same over the folders of ten seeds in both editions, each file
+// looked at directly, which is cheap: folders as the tool writes them
+// (three interviews a client, the first with its appointment protocols)
+// and longer histories without protocols.
+TEST_F(CaseGeneratorCheckTest, OverTenSeedsInBothEditionsNoAnswerBreaksARuleOfTheInterview)
+{
+    std::map<std::string, int> refusals;
+    int files = 0;
+    for (const bool criminality : {false, true})
+        for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+            const bool tool = seed % 2 == 1;
+            Generate(seed, criminality, tool ? 9 : 3, tool ? 3 : 5, tool ? 40 : 0);
+            for (const std::string& name : Files()) {
+                ++files;
+                for (const std::string& refusal : AnswersTheInterviewRefuses(name)) {
+                    ADD_FAILURE() << (criminality ? "offender version, seed " : "default options, seed ") << seed
+                                  << ": " << name << " " << refusal;
+                    ++refusals[refusal.substr(0, refusal.find(':'))];
+                }
+            }
+        }
+    EXPECT_EQ(files, 2 * (5 * 27 + 5 * 15));
     EXPECT_EQ(refusals, (std::map<std::string, int>{}));
 }
 

@@ -86,6 +86,32 @@ void ReadInterviewFileForImport(CaseTextFile& file)
     CountInterviewsOfCurrentCase();
 }
 
+namespace {
+
+// The first interview's entries as the last completion read them, while a
+// TFirstInterviewProtocolsKept lives.
+struct FirstProtocolsRead {
+    bool Kept = false;    // a TFirstInterviewProtocolsKept lives
+    bool Valid = false;   // what follows was read while it lived
+    std::filesystem::path File;
+    bool Opened = false;
+    std::int32_t Count = 0;
+};
+thread_local FirstProtocolsRead firstProtocolsRead;
+
+} // namespace
+
+TFirstInterviewProtocolsKept::TFirstInterviewProtocolsKept() : before(firstProtocolsRead.Kept)
+{
+    firstProtocolsRead.Kept = true;
+}
+
+TFirstInterviewProtocolsKept::~TFirstInterviewProtocolsKept()
+{
+    firstProtocolsRead.Kept = before;
+    if (!before) firstProtocolsRead.Valid = false;
+}
+
 TFirstInterviewProtocols CompleteCurrentCaseForWriting(const std::string& target)
 {
     // In the order of a reading: the reader gives the defaults, the
@@ -112,10 +138,17 @@ TFirstInterviewProtocols CompleteCurrentCaseForWriting(const std::string& target
     }
     thread_local TAppointmentProtocolTable firstProtocols;
     TFirstInterviewProtocols first{FileOfInterview(prefix, 0), nullptr, 0};
-    CaseFileLease lease;
-    if (!first.File.empty() && lease.OpenFound(first.File)) {
-        first.Count = ReadProtocolEntries(lease.File(), firstProtocols);
-        first.Protocols = &firstProtocols;
+    FirstProtocolsRead& read = firstProtocolsRead;
+    if (read.Kept && read.Valid && read.File == first.File) {
+        if (read.Opened) first.Protocols = &firstProtocols;
+        first.Count = read.Count;
+    } else {
+        CaseFileLease lease;
+        if (!first.File.empty() && lease.OpenFound(first.File)) {
+            first.Count = ReadProtocolEntries(lease.File(), firstProtocols);
+            first.Protocols = &firstProtocols;
+        }
+        if (read.Kept) read = {true, true, first.File, first.Protocols != nullptr, first.Count};
     }
     CurrentCaseConferences = CountCaseConferences(firstProtocols, first.Count, year).Held;
     return first;

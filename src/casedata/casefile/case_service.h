@@ -58,6 +58,22 @@ struct TFirstInterviewProtocols {
 };
 TFirstInterviewProtocols CompleteCurrentCaseForWriting(const std::string& target);
 
+// While one lives, CompleteCurrentCaseForWriting reads the appointment
+// entries of a client's first interview from its file once and gives the
+// same entries at every later completion: for a writer that completes one
+// case several times before it writes it (the import), which holds one over
+// those completions only, while no file of the folder changes.
+class TFirstInterviewProtocolsKept {
+public:
+    TFirstInterviewProtocolsKept();
+    ~TFirstInterviewProtocolsKept();
+    TFirstInterviewProtocolsKept(const TFirstInterviewProtocolsKept&) = delete;
+    TFirstInterviewProtocolsKept& operator=(const TFirstInterviewProtocolsKept&) = delete;
+
+private:
+    bool before;
+};
+
 // Carries the master data of the first interview (slot 0) into every later
 // interview file of the open client.  False when a file could not be read or
 // written; the names of those files are added to failedFiles when given.

@@ -30,6 +30,9 @@ public:
     // Takes the text itself (for tests and the fuzz target).
     void OpenText(std::string text);
 
+    // The bytes of the file as read.
+    std::string_view Text() const { return {text.data(), length}; }
+
     std::size_t LineCount() const
     {
         SplitAll();

@@ -370,6 +370,14 @@ bool WriteInterviewFile(Befragung& record)
 
 bool WriteCaseFile(const std::string& path, zv::WriteResult* failedWrite)
 {
+    bool unchanged = false;
+    return WriteCaseFileUnlessHeld(path, {}, unchanged, failedWrite);
+}
+
+bool WriteCaseFileUnlessHeld(const std::string& path, std::string_view held, bool& unchanged,
+                             zv::WriteResult* failedWrite)
+{
+    unchanged = false;
     if (!IsBareCaseFileName(path)) {
         ReportInvalidCaseFileName(path);
         return false;
@@ -377,7 +385,58 @@ bool WriteCaseFile(const std::string& path, zv::WriteResult* failedWrite)
     std::string fault;
     const std::string text = BuildCaseFileText(&fault);
     if (!fault.empty()) return Refuse(path, fault);
+    if (!held.empty() && SameCaseFileText(held, text)) {
+        unchanged = true;
+        return true;
+    }
     if (!failedWrite) return StoreCaseFile(ResolveCaseFilePath(path), text);
     *failedWrite = zv::WriteFileAtomically(ResolveCaseFilePath(path), text);
     return failedWrite->Ok();
+}
+
+namespace {
+
+// The line of the text from `from` on, with its line end; `from` moves past it.
+std::string_view NextLine(std::string_view text, std::size_t& from)
+{
+    const std::size_t end = std::min(text.find('\n', from), text.size() - 1) + 1;
+    const std::string_view line = text.substr(from, end - from);
+    from = end;
+    return line;
+}
+
+// The line's end ("\r\n", "\n" or none at the end of the text).
+std::size_t LineEndLength(std::string_view line)
+{
+    if (!line.ends_with('\n')) return 0;
+    return line.ends_with("\r\n") ? 2 : 1;
+}
+
+// The length of the key of a line whose value the writer scrambles; 0 for
+// any other line.
+std::size_t ScrambledKeyLength(std::string_view line)
+{
+    for (const char* key : ScrambledLineKeys)
+        if (line.starts_with(key)) return std::string_view(key).size();
+    return 0;
+}
+
+} // namespace
+
+bool SameCaseFileText(std::string_view a, std::string_view b)
+{
+    std::size_t atA = 0, atB = 0;
+    for (int line = 0; atA < a.size() && atB < b.size(); ++line) {
+        const std::string_view x = NextLine(a, atA), y = NextLine(b, atB);
+        if (x == y) continue;
+        // Lines that differ are alike only as the same value scrambled anew.
+        const std::size_t key = line < 2 ? 0 : ScrambledKeyLength(x);
+        if (line >= 2 && key == 0) return false;
+        const std::size_t endX = LineEndLength(x), endY = LineEndLength(y);
+        if (x.substr(0, key) != y.substr(0, key) || x.substr(x.size() - endX) != y.substr(y.size() - endY)) return false;
+        if (UnscramblePersonalText(std::string(x.substr(key, x.size() - key - endX))) !=
+            UnscramblePersonalText(std::string(y.substr(key, y.size() - key - endY))))
+            return false;
+    }
+    return atA >= a.size() && atB >= b.size();
 }

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/atomic_file.h"
 
@@ -31,6 +32,20 @@ bool WriteInterviewFile(Befragung& record);
 // that fails is reported there and not shown (the caller tells the user, for
 // a run over many files in its own words); every other failure is shown.
 bool WriteCaseFile(const std::string& path, zv::WriteResult* failedWrite = nullptr);
+// The same, but a file whose text as read before the case was changed,
+// `held`, already holds what the write would put there is left as it is,
+// its bytes and its time stamp: true then, and `unchanged` says so.
+bool WriteCaseFileUnlessHeld(const std::string& path, std::string_view held, bool& unchanged,
+                             zv::WriteResult* failedWrite = nullptr);
+
+// The lines whose values the writer scrambles: the first two whole, and
+// the lines of these keys after the key.
+inline constexpr const char* ScrambledLineKeys[] = {"Geburtsort: ", "Verstorben: ", "Anschrift: ",
+                                                    "Tel.: ",       "eMail: ",      "Delikt: "};
+// Whether two texts of a case file hold the same, line by line: the same
+// bytes, but the scrambled values the same once unscrambled (the writer
+// scrambles them with a key of its own at every write).
+bool SameCaseFileText(std::string_view a, std::string_view b);
 
 // The file contents WriteInterviewFile would write, without writing them
 // (the statistics are recomputed all the same).  When a value cannot be

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
@@ -88,6 +89,47 @@ protected:
         return r;
     }
 };
+
+// Two writes of the same case differ only in the scrambling of the personal
+// values, which SameCaseFileText sees through; any other change, of a
+// personal value too, and other line ends make another text.
+TEST_F(CaseFileWriter, TheSameCaseWrittenAgainIsTheSameTextAndAChangedOneIsNot)
+{
+    const auto write = [this](const std::function<void(Befragung&)>& change) {
+        Befragung& r = Record(1, "0012m1ebp.ani");
+        r.Answers[1][1] = "2";
+        r.ExtraFields[1][1][1] = "Eltern";
+        change(r);
+        BuildRecordHeaderLines(r);
+        EXPECT_TRUE(WriteInterviewFile(r));
+        return CaseFileText("0012m1ebp.ani");
+    };
+    const std::string written = write([](Befragung&) {});
+    const std::string again = write([](Befragung&) {});
+    ASSERT_NE(written, again);   // scrambled with another key
+    EXPECT_TRUE(SameCaseFileText(written, again));
+
+    const struct {
+        const char* what;
+        std::function<void(Befragung&)> change;
+    } changes[] = {
+        {"an answer", [](Befragung& r) { r.Answers[1][1] = "3"; }},
+        {"an extra field", [](Befragung& r) { r.ExtraFields[1][1][1] = "Mutter"; }},
+        {"the surname (header line 1)", [](Befragung& r) { r.Surname = "Meier"; }},
+        {"the address", [](Befragung& r) { r.Address = "Nebenstraße 2, 50667 Köln"; }},
+        {"a line more (the year of death)", [](Befragung& r) { r.DeathText = "2023"; }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const std::string changed = write(c.change);
+        EXPECT_FALSE(SameCaseFileText(written, changed));
+        EXPECT_FALSE(SameCaseFileText(changed, written));
+    }
+    std::string lineFeeds = again;
+    for (std::size_t at = 0; (at = lineFeeds.find("\r\n", at)) != std::string::npos;) lineFeeds.erase(at, 1);
+    EXPECT_FALSE(SameCaseFileText(written, lineFeeds));
+    EXPECT_FALSE(SameCaseFileText(written, again.substr(0, again.size() - 2)));
+}
 
 TEST_F(CaseFileWriter, AnEmptyInterviewHasEveryBlockAndNoTest)
 {
