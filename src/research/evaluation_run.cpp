@@ -9,6 +9,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "research/evaluation_report.h"
+#include "research/first_interview_groups.h"
 #include "research/groupstat_window.h"
 #include "research/paired_matching.h"
 #include "research/run_walk.h"
@@ -159,7 +160,7 @@ bool TherapyFormRule(const TEvaluationInterview& r, const TEvaluationSlots& slot
 std::uint32_t EvaluationGroupsOf(const TEvaluationInterview& r, const TEvaluationSlots& slots)
 {
     std::uint32_t groups = GroupBit(1);
-    const Word age = slots[0].Loaded ? slots[0].AgeYears : r.AgeYears;
+    const Word age = FirstInterviewFactsOf(slots[0]).AgeYears;
     const auto add = [&groups](int g, bool member) {
         if (member) groups |= GroupBit(g);
     };

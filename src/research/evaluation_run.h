@@ -86,8 +86,10 @@ Byte EvaluationTimePointOf(const Befragung& r);
 bool IsTreatmentCase(const TEvaluationInterview& r, const TEvaluationSlots& slots);
 bool IsTreatmentCase(const Befragung& r);   // over Interviews
 
-// The groups 1..22 of an interview (bit g for group g).  The age groups take
-// slot 0's age, or the interview's own when slot 0 holds no interview.
+// The groups 1..22 of an interview (bit g for group g).  Sex and offence
+// group are the interview's own; the age groups take the age of the
+// client's first interview in slot 0 (first_interview_groups.h), which is 0
+// (the groups under 22) when the folder does not hold it.
 std::uint32_t EvaluationGroupsOf(const TEvaluationInterview& r, const TEvaluationSlots& slots);
 
 // The therapy-form rule of the treatment groups 10 to 14 with letter L and

@@ -234,14 +234,17 @@ TEST_F(EvaluationGroupsTest, OneInterviewCanBeInSeveralTherapyFormGroups)
 }
 
 // The age groups read the age of the first interview; without one in slot
-// 0, the interview's own.
-TEST_F(EvaluationGroupsTest, TheAgeGroupsTakeTheFirstInterviewOrTheOwnAge)
+// 0 the age is 0, whatever the interview's own.
+TEST_F(EvaluationGroupsTest, TheAgeGroupsTakeTheFirstInterviewsAge)
 {
     Slot(0, "e", 21);
     Slot(1, "e", 23);
     EXPECT_EQ(Of(1), (std::vector<int>{1, 2, 3, 6, 7, 10}));
-    (*slots)[0] = {};
+    Slot(0, "e", 23);
+    Slot(1, "e", 21);
     EXPECT_EQ(Of(1), (std::vector<int>{1, 2, 3, 5, 7, 10}));
+    (*slots)[0] = {};
+    EXPECT_EQ(Of(1), (std::vector<int>{1, 2, 3, 6, 7, 10}));
 }
 
 // --- runs over folders -----------------------------------------------------------

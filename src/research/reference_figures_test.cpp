@@ -114,13 +114,14 @@ std::uint32_t EffectGroups(const Befragung& r)
 }
 
 // The comparison groups of the means run.  A client without its first
-// interview in the folder is filed by the interview's own letter and sex,
-// as the means run does.
+// interview in the folder has an empty slot 0: no offence letter, so an
+// offender's interview (group 4, and 8 or 9 by the relapse criteria), of
+// neither sex.
 std::uint32_t MeansGroups(const Befragung& r)
 {
-    const bool loaded = Interviews[0].Loaded;
-    const std::string& letter = loaded ? Interviews[0].Delict : r.Delict;
-    const std::string& sex = loaded ? Interviews[0].ClientSex : r.ClientSex;
+    const TFirstSlot first = FirstSlot();
+    const std::string& letter = first.Delict;
+    const std::string& sex = first.Sex;
     std::uint32_t groups = 0;
     const auto in = [&groups](int g, bool member) {
         if (member) groups |= 1u << g;
@@ -373,6 +374,15 @@ TEST_P(ReferenceFiguresTest, TheRunsGiveThePlainCountsMeansAndDeviations)
         for (int p = 1; p <= 7; ++p) ExpectCell(means.At(g, p), g, p, variables, "means", compared);
     }
     EXPECT_GT(compared, 1000);
+    // The interviews of the clients without their first interview are
+    // offenders' of neither sex in the means run.
+    int withoutFirst = 0;
+    for (const TRead& read : reads) {
+        if (read.Name.rfind("0002", 0) != 0 && read.Name.rfind("0003", 0) != 0) continue;
+        ++withoutFirst;
+        EXPECT_EQ(read.Means & 0x7Eu, 1u << 4) << read.Name;   // of groups 1 to 6 only group 4
+    }
+    EXPECT_EQ(withoutFirst, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, ReferenceFiguresTest, ::testing::Bool(),
