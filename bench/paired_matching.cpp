@@ -19,9 +19,9 @@ namespace {
 
 using namespace researchbench;
 
-void PairedMatching(benchmark::State& state)
+// The criteria of the second argument ticked.
+void TickCriteria(const benchmark::State& state)
 {
-    const ControlFolder& folder = Folder(static_cast<int>(state.range(0)), true);
     std::vector<int> criteria;
     switch (state.range(1)) {
     case 1: criteria = {4, 8}; break;
@@ -31,6 +31,12 @@ void PairedMatching(benchmark::State& state)
     }
     for (int k = 1; k <= 10; ++k) PairedMatchingCriterionFlags[k] = false;
     for (int k : criteria) PairedMatchingCriterionFlags[k] = true;
+}
+
+void PairedMatching(benchmark::State& state)
+{
+    const ControlFolder& folder = Folder(static_cast<int>(state.range(0)), true);
+    TickCriteria(state);
     for (auto _ : state) benchmark::DoNotOptimize(RunPairedMatching(folder.Files()));
     state.counters["pairs"] = PairingList.UsedCount() / 2;
     for (int k = 1; k <= 10; ++k) PairedMatchingCriterionFlags[k] = false;
@@ -38,8 +44,27 @@ void PairedMatching(benchmark::State& state)
     PerFile(state, folder);
 }
 
+// The pairing beside both plain passes (research_folder.h), each iteration
+// measuring all three: x_plain and x_first hold on a loaded machine.
+void PairedMatchingBesidePlainPasses(benchmark::State& state)
+{
+    const ControlFolder& folder = Folder(static_cast<int>(state.range(0)), true);
+    TickCriteria(state);
+    RunBesidePlainPasses(state, folder, [&folder] { benchmark::DoNotOptimize(RunPairedMatching(folder.Files())); });
+    state.counters["pairs"] = PairingList.UsedCount() / 2;
+    for (int k = 1; k <= 10; ++k) PairedMatchingCriterionFlags[k] = false;
+    ClearAllCaseData();
+}
+
 } // namespace
 
+// Three iterations: each one also runs both plain passes.
+BENCHMARK(PairedMatchingBesidePlainPasses)
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->Args({2000, 2})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(PairedMatching)
     ->Args({2000, 0})
     ->Args({2000, 1})

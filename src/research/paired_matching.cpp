@@ -165,12 +165,13 @@ const Befragung* ReadWhole(const TPairingName& name, Befragung& scratch)
 }
 
 // Entries 1 to 10 of the key: each ticked criterion as the full reading of
-// the interview gives it.  False when a ticked criterion has no value.
-bool ReadPairingCriteria(const TPairingName& name, Befragung& scratch, TPairingKey& key)
+// the interview gives it (the scratch record is needed only when one is
+// ticked).  False when a ticked criterion has no value.
+bool ReadPairingCriteria(const TPairingName& name, Befragung* scratch, TPairingKey& key)
 {
     for (int k = 1; k <= 10; ++k) key[k] = MissingValue;
     if (!AnyCriterionTicked()) return true;
-    const Befragung* read = ReadWhole(name, scratch);
+    const Befragung* read = ReadWhole(name, *scratch);
     bool complete = read != nullptr;
     for (int k = 1; k <= 10 && read != nullptr; ++k) {
         if (!PairedMatchingCriterionFlags[k]) continue;
@@ -198,9 +199,12 @@ void PairingKeyOf(const std::string& fileName, TPairingKey& key)
 {
     const TPairingName name = ParsedName(fileName);
     key[0] = PairingAgeAndSexOf(fileName);
-    if (AnyCriterionTicked()) ClearCaseRecord(Interviews[0]);
-    const auto scratch = std::make_unique<Befragung>();
-    ReadPairingCriteria(name, *scratch, key);
+    std::unique_ptr<Befragung> scratch;
+    if (AnyCriterionTicked()) {
+        scratch = std::make_unique<Befragung>();
+        ClearCaseRecord(Interviews[0]);
+    }
+    ReadPairingCriteria(name, scratch.get(), key);
 }
 
 bool KeysMatch(TPairingKey a, TPairingKey b) { return AgesAndSexesMatch(a[0], b[0]) && CriteriaMatch(a, b); }
@@ -235,8 +239,6 @@ std::string CriteriaLine()
 // whole that lack a value for a ticked criterion.
 class TKeyReadings {
 public:
-    TKeyReadings() : scratch(std::make_unique<Befragung>()) {}
-
     std::int32_t AgeAndSex(TPairingFile& file)
     {
         if (!file.AgeAndSex) file.AgeAndSex = PairingAgeAndSexOf(file.Name.File);
@@ -248,10 +250,12 @@ public:
     bool Criteria(TPairingFile& file)
     {
         if (!file.Key) {
-            if (!slotEmptied) ClearCaseRecord(Interviews[0]);
-            slotEmptied = true;
+            if (!scratch && AnyCriterionTicked()) {
+                scratch = std::make_unique<Befragung>();
+                ClearCaseRecord(Interviews[0]);
+            }
             file.Key.emplace();
-            file.Complete = ReadPairingCriteria(file.Name, *scratch, *file.Key);
+            file.Complete = ReadPairingCriteria(file.Name, scratch.get(), *file.Key);
             if (!file.Complete) ++withoutValue;
         }
         return file.Complete;
@@ -259,9 +263,8 @@ public:
     std::int32_t FilesWithoutValue() const { return withoutValue; }
 
 private:
-    std::unique_ptr<Befragung> scratch;
+    std::unique_ptr<Befragung> scratch;   // made at the first reading of criteria
     std::int32_t withoutValue = 0;
-    bool slotEmptied = false;
 };
 
 // The name, the age and " m" or " w" as the key gives them: the 1000 of a
