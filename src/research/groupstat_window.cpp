@@ -14,7 +14,6 @@
 #include "research/effect_run.h"
 #include "research/evaluation_run.h"
 #include "research/means_run.h"
-#include "research/paired_matching.h"
 
 namespace {
 
@@ -309,13 +308,6 @@ void TakePairedMatchingChoices()
 
 constexpr const char* SavedText = "Ergebnisse im Ordner \"Statistiken\" gespeichert";
 
-// The closing text of a run that may be restricted to pairs: a run whose
-// pairing list holds no pair counted no interview, and says so.
-const char* PairedRunSavedText()
-{
-    return PairedMatchingFlag && PairingList.UsedCount() == 0 ? NoPairsSavedText : SavedText;
-}
-
 } // namespace
 
 void GroupstatStart_SummenClick()
@@ -324,7 +316,7 @@ void GroupstatStart_SummenClick()
     const TBusyRun busy;
     TakePairedMatchingChoices();
     if (!RunEvaluation(FolderCaseFileCount)) return;
-    SetRunText("Info", PairedRunSavedText());
+    SetRunText("Info", SavedText);
     SetRunText("Abbrechen", "Beenden");
 }
 
@@ -337,7 +329,7 @@ void GroupstatStart_EffekteClick()
     SetRunText("Info", "Ergebnisse speichern ...");
     ShowRunProgress(false);
     if (!WriteEffectReports()) return;
-    SetRunText("Info", PairedRunSavedText());
+    SetRunText("Info", SavedText);
     SetRunText("Abbrechen", "Beenden");
 }
 

@@ -51,11 +51,6 @@ inline bool PairedMatchingFlag = false;          // "Paired Matching"
 inline bool UsePairedMatchingListFlag = false;   // "Vorhandene PM-Liste nutzen"
 inline Bounded<bool, 1, 10> PairedMatchingCriterionFlags{};
 
-// The closing text of an evaluation or effect-size run with paired matching
-// whose pairing list holds no pair, so that no interview was counted.
-inline constexpr const char* NoPairsSavedText =
-    "Keine Paare gefunden, keine Befragung gezählt: Ergebnisse im Ordner \"Statistiken\" gespeichert";
-
 // The set-ups of the four modes (the main menu's commands).
 void OpenNormStatisticsDialog();
 void OpenEvaluationDialog();

@@ -392,40 +392,6 @@ TEST_F(PairedMatchingTest, EveryCriterionPairsByTheClassOfTheFullReading)
     }
 }
 
-// A run with paired matching whose pairing finds no pair counted nothing
-// and says so at its end; with a pair it says only where its results are.
-TEST_F(PairedMatchingTest, ARunThatPairsNoOneSaysSo)
-{
-    struct Case {
-        const char* name;
-        std::vector<std::string> files;
-        void (*start)();
-        const char* info;
-    };
-    const Case cases[] = {
-        {"evaluation without control clients", {"0001m0ebp.ani", "0002m0ebp.ani"}, &GroupstatStart_SummenClick,
-         NoPairsSavedText},
-        {"evaluation with a pair", {"0001m0ebp.ani", "0002m0kbp.ani"}, &GroupstatStart_SummenClick,
-         "Ergebnisse im Ordner \"Statistiken\" gespeichert"},
-        {"effect sizes, no value in H02", {"0001m0ebp.ani", "0002m0kbp.ani"}, &GroupstatStart_EffekteClick,
-         NoPairsSavedText},
-        {"effect sizes with a pair", {"0001m0ebp.ani", "0002m0kbp.ani"}, &GroupstatStart_EffekteClick,
-         "Ergebnisse im Ordner \"Statistiken\" gespeichert"},
-    };
-    for (const Case& c : cases) {
-        RemoveCaseFiles();
-        for (const std::string& file : c.files) Write(file);
-        FolderCaseFileCount = CountInterviewFiles();
-        TFormModel& m = GroupstatModel();
-        m["Pairedmatch"].Checked = true;
-        m["pm_list"].Checked = false;
-        m["Krit_1"].Checked = std::string(c.name).find("H02") != std::string::npos;
-        c.start();
-        EXPECT_EQ(m["Info"].Text, c.info) << c.name;
-        EXPECT_EQ(m["Abbrechen"].Text, "Beenden") << c.name;
-    }
-}
-
 // A client with treatment and control-group interviews meets its own
 // control interview, since only the control side is checked against the
 // list.
