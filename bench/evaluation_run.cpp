@@ -31,6 +31,25 @@ void EvaluationRun(benchmark::State& state)
     PerFile(state, folder);
 }
 
+// The run with paired matching by housing and therapy motivation beside
+// both plain passes (research_folder.h), each iteration measuring all three:
+// x_plain and x_first hold on a loaded machine where the separate medians
+// drift.
+void EvaluationRunBesidePlainPasses(benchmark::State& state)
+{
+    const ControlFolder& folder = Folder(static_cast<int>(state.range(0)));
+    PairedMatchingFlag = state.range(1) != 0;
+    UsePairedMatchingListFlag = false;
+    for (int k = 1; k <= 10; ++k) PairedMatchingCriterionFlags[k] = state.range(1) == 2 && (k == 4 || k == 8);
+    RunBesidePlainPasses(state, folder, [&folder] {
+        ReloadClientFlag = true;
+        benchmark::DoNotOptimize(RunEvaluation(folder.Files()));
+    });
+    state.counters["pairs"] = PairingList.UsedCount() / 2;
+    PairedMatchingFlag = false;
+    ClearAllCaseData();
+}
+
 } // namespace
 
 // Second argument of the passes: the offender option (off here).
@@ -47,3 +66,4 @@ BENCHMARK(EvaluationRun)
     ->Args({2000, 2})
     ->Args({4000, 2})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(EvaluationRunBesidePlainPasses)->Args({2000, 0})->Args({2000, 2})->Iterations(3)->Unit(benchmark::kMillisecond);

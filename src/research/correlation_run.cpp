@@ -15,17 +15,17 @@
 #include "groupstats/t_values.h"
 #include "research/correlation_products.h"
 #include "research/correlation_reports.h"
+#include "research/first_interview_groups.h"
 #include "research/groupstat_window.h"
 #include "research/means_run.h"
 #include "research/run_walk.h"
 #include "research/sparse_record.h"
 #include "scoring/interview_comparison.h"
 
-std::uint32_t CorrelationGroupsOf(const Befragung& interview)
+std::uint32_t CorrelationGroupsOf()
 {
-    std::uint32_t groups = OffenceAndSexGroupsOf(interview);
-    const Befragung& first = Interviews[0].Loaded ? Interviews[0] : interview;
-    if (first.Delict == "o") groups |= GroupBit(7);
+    std::uint32_t groups = OffenceAndSexGroupsOf();
+    if (FirstInterviewFactsOf(Interviews[0]).Delict == "o") groups |= GroupBit(7);
     return groups;
 }
 
@@ -188,7 +188,7 @@ private:
         CompareWithFirstInterviewInWalk(interview);
         StatRecordFromInterview(interview, walks.Record());
         counted.TimePoint = p;
-        counted.Groups = CorrelationGroupsOf(interview);
+        counted.Groups = CorrelationGroupsOf();
         return true;
     }
 

@@ -27,10 +27,11 @@ struct Befragung;
 inline Bounded<Bounded<double, 1, 7>, 1, 9> ReferenceVariableMeans{};
 inline Bounded<Bounded<double, 1, 7>, 1, 9> ReferenceVariableDeviations{};
 
-// The comparison groups 1..7 of an included interview (bit g for group g),
-// by the offence letter and sex of the client's first interview (slot 0),
-// or of the interview itself when slot 0 holds none.
-std::uint32_t CorrelationGroupsOf(const Befragung& interview);
+// The comparison groups 1..7 of an included interview of the client being
+// read (bit g for group g), by the offence letter and sex of the client's
+// first interview in slot 0 (first_interview_groups.h); without it in the
+// folder the letter is empty, and the interview counts for group 4 only.
+std::uint32_t CorrelationGroupsOf();
 
 // A reference variable of a criterion.
 struct TReferenceVariable {

@@ -200,8 +200,8 @@ TEST_F(CorrelationRunTest, BeginningIncludesFirstInterviewsAtTheirTimePoints)
     EXPECT_EQ(StatCounts[4][4].Anam_Items[0][0][0], 0);
 }
 
-// Groups by the first interview's offence letter and sex, or the
-// interview's own without a first interview.
+// Groups by the first interview's offence letter and sex; without a first
+// interview slot 0 is empty, and its empty letter gives group 4 only.
 TEST_F(CorrelationRunTest, TheGroupsOfAnIncludedInterview)
 {
     struct Case {
@@ -221,12 +221,12 @@ TEST_F(CorrelationRunTest, TheGroupsOfAnIncludedInterview)
         Interviews[0].ClientSex = c.sex;
         Interviews[2].Delict = "n";
         Interviews[2].ClientSex = "w";
-        EXPECT_EQ(CorrelationGroupsOf(Interviews[2]), c.groups) << c.delict << c.sex;
+        EXPECT_EQ(CorrelationGroupsOf(), c.groups) << c.delict << c.sex;
     }
     ClearAllCaseData();
     Interviews[2].Delict = "n";
     Interviews[2].ClientSex = "m";
-    EXPECT_EQ(CorrelationGroupsOf(Interviews[2]), GroupBit(1) | GroupBit(2));
+    EXPECT_EQ(CorrelationGroupsOf(), GroupBit(4));
 }
 
 // A reference variable without a deviation in a cell (present in one

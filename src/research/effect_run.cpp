@@ -1,6 +1,5 @@
 #include "research/effect_run.h"
 
-#include <string_view>
 
 #include "casedata/casefile/case_service.h"
 #include "casedata/catalogue/label_tables.h"
@@ -9,6 +8,7 @@
 #include "groupstats/stat_arithmetic.h"
 #include "groupstats/stat_record.h"
 #include "research/evaluation_run.h"
+#include "research/first_interview_groups.h"
 #include "research/groupstat_window.h"
 #include "research/paired_matching.h"
 #include "research/run_walk.h"
@@ -25,23 +25,17 @@ bool Named(int g) { return !StatisticsGroupNames[g].empty(); }
 
 std::uint32_t EffectGroupsOf(const Befragung& r)
 {
-    // The first interview's slot; when it holds none it is empty: no
-    // delict, no sex and the age 0.
-    const Befragung& slot0 = Interviews[0];
-    const bool loaded = slot0.Loaded;
-    const std::string_view firstDelict = loaded ? std::string_view(slot0.Delict) : std::string_view();
-    const std::string_view firstSex = loaded ? std::string_view(slot0.ClientSex) : std::string_view();
-    const Word firstAge = loaded ? slot0.AgeYears : Word{0};
-    std::uint32_t groups = firstDelict != "n" ? GroupBit(1) : 0;
+    const TFirstInterviewFacts first = FirstInterviewFactsOf(Interviews[0]);
+    std::uint32_t groups = first.Delict != "n" ? GroupBit(1) : 0;
     const auto add = [&groups](int g, bool member) {
         if (member) groups |= GroupBit(g);
     };
     if (IsTreatmentCase(r)) {
         add(2, true);
-        add(3, firstSex == "m");
-        add(4, firstSex == "w");
-        add(5, firstAge >= 22);
-        add(6, firstAge < 22);
+        add(3, first.ClientSex == "m");
+        add(4, first.ClientSex == "w");
+        add(5, first.AgeYears >= 22);
+        add(6, first.AgeYears < 22);
         add(7, r.Delict == "g");
         add(8, r.Delict == "s");
         add(9, r.Delict == "o");
@@ -55,8 +49,8 @@ std::uint32_t EffectGroupsOf(const Befragung& r)
         add(15, true);
         add(16, r.ClientSex == "m");
         add(17, r.ClientSex == "w");
-        add(18, firstAge >= 22);
-        add(19, firstAge < 22);
+        add(18, first.AgeYears >= 22);
+        add(19, first.AgeYears < 22);
         add(20, r.Delict == "g");
         add(21, r.Delict == "s");
         add(22, r.Delict == "o");

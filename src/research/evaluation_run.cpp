@@ -9,6 +9,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "research/evaluation_report.h"
+#include "research/first_interview_groups.h"
 #include "research/groupstat_window.h"
 #include "research/paired_matching.h"
 #include "research/run_walk.h"
@@ -26,14 +27,13 @@ struct TValueRef {
 
 // Where each value lies, in the order of TEvaluationValue.
 constexpr TValueRef ValueRefs[] = {
-    {TopicVF, 16, 0}, {TopicKA, 1, 0}, {TopicKA, 2, 5}, {TopicT, 7, 0}, {TopicT, 8, 0}, {TopicF, 18, 0},
-    {TopicB, 9, 0},   {TopicB, 9, 2},  {TopicG, 2, 0},  {TopicG, 3, 0}, {TopicF, 4, 0}, {TopicF, 6, 0},
-    {TopicF, 7, 0},   {TopicF, 9, 0},  {TopicF, 10, 0}, {TopicP, 2, 0}, {TopicY, 1, 0}, {TopicY, 2, 0},
-    {TopicY, 3, 0},   {TopicY, 4, 0},  {TopicM, 1, 0},  {TopicVS, 7, 0},
-    {TopicN, 1, 0},   {TopicN, 2, 0},  {TopicN, 3, 0},  {TopicN, 3, 1}, {TopicN, 4, 0}, {TopicN, 5, 0},
-    {TopicN, 5, 2},   {TopicN, 6, 0},  {TopicN, 8, 0},  {TopicN, 9, 0}, {TopicN, 11, 0}, {TopicN, 12, 0},
-    {TopicN, 13, 0},  {TopicN, 14, 0}, {TopicN, 15, 0}, {TopicN, 16, 0}, {TopicN, 17, 0}, {TopicN, 18, 0},
-    {TopicN, 19, 0},
+    {TopicVF, 16, 0}, {TopicKA, 1, 0}, {TopicKA, 2, 5}, {TopicT, 7, 0},  {TopicT, 8, 0},  {TopicF, 18, 0},
+    {TopicB, 9, 0},   {TopicG, 2, 0},  {TopicG, 3, 0},  {TopicF, 4, 0},  {TopicF, 6, 0},  {TopicF, 7, 0},
+    {TopicF, 9, 0},   {TopicF, 10, 0}, {TopicP, 2, 0},  {TopicY, 1, 0},  {TopicY, 2, 0},  {TopicY, 3, 0},
+    {TopicY, 4, 0},   {TopicM, 1, 0},  {TopicVS, 7, 0},
+    {TopicN, 1, 0},   {TopicN, 2, 0},  {TopicN, 3, 0},  {TopicN, 3, 1},  {TopicN, 4, 0},  {TopicN, 5, 0},
+    {TopicN, 6, 0},   {TopicN, 8, 0},  {TopicN, 9, 0},  {TopicN, 11, 0}, {TopicN, 12, 0}, {TopicN, 13, 0},
+    {TopicN, 14, 0},  {TopicN, 15, 0}, {TopicN, 16, 0}, {TopicN, 17, 0}, {TopicN, 18, 0}, {TopicN, 19, 0},
 };
 static_assert(std::size(ValueRefs) == static_cast<std::size_t>(V::Count));
 
@@ -159,7 +159,7 @@ bool TherapyFormRule(const TEvaluationInterview& r, const TEvaluationSlots& slot
 std::uint32_t EvaluationGroupsOf(const TEvaluationInterview& r, const TEvaluationSlots& slots)
 {
     std::uint32_t groups = GroupBit(1);
-    const Word age = slots[0].Loaded ? slots[0].AgeYears : r.AgeYears;
+    const Word age = FirstInterviewFactsOf(slots[0]).AgeYears;
     const auto add = [&groups](int g, bool member) {
         if (member) groups |= GroupBit(g);
     };
@@ -266,20 +266,13 @@ private:
         Add(5, BothSettings(), (r.Setting == "h" || Sb(V::T08) == 8) && AmbulantSoFar());
     }
 
-    // The value 3, or 2 (a temporary activity) lasting at least half a year.
-    static bool InWork(double value, double years, bool orAbove)
-    {
-        if (!Known(value)) return false;
-        if (value == 3 || (orAbove && value > 3)) return true;
-        return value == 2 && Known(years) && years >= 0.5;
-    }
-
     // Every interview but follow-ups.
     void BlockC()
     {
         Add(6, EitherKnown(V::F18), r.Setting == "b" && KnownAbove(FbSb(V::F18), 5));
-        const bool work = Known(Fb(V::B09)) ? InWork(Fb(V::B09), Fb(V::B09_2), false)
-                                            : InWork(Sb(V::B09), Sb(V::B09_2), true);
+        // B09 digit 3 is a permanent job or self-employment; a temporary
+        // activity (2) does not count, however long it lasts.
+        const bool work = Known(Fb(V::B09)) ? Fb(V::B09) == 3 : Known(Sb(V::B09)) && Sb(V::B09) >= 3;
         Add(7, EitherKnown(V::B09), work);
         Add(8, EitherKnown(V::G02), Known(FbSb(V::G02)) && FbSb(V::G02) >= 1000);
         Add(9, EitherKnown(V::G03), Known(FbSb(V::G03)) && FbSb(V::G03) < 200);
@@ -313,7 +306,7 @@ private:
         Add(4, Known(Sb(V::N03_1)), KnownAbove(Sb(V::N03_1), 0));
         Add(5, BothSettings(), r.Setting == "h");
         Add(6, Known(Sb(V::N04)), KnownAbove(Sb(V::N04), 5));
-        Add(7, Known(Sb(V::N05)), InWork(Sb(V::N05), Sb(V::N05_2), false));
+        Add(7, Known(Sb(V::N05)), Sb(V::N05) == 3);
         Add(8, Known(Sb(V::N13)), Known(Sb(V::N13)) && Sb(V::N13) >= 1000);
         Add(9, Known(Sb(V::N14)), Known(Sb(V::N14)) && Sb(V::N14) < 200);
         Add(10, Known(Sb(V::N06)), Sb(V::N06) > 7 && Sb(V::N06) < 75);

@@ -41,9 +41,9 @@ void ClearEvaluationCounts();
 // The values of an interview the evaluation reads, by name: an item key
 // (component 0, or .n for component n).
 enum class TEvaluationValue : std::uint8_t {
-    VF16, KA01, KA02_5, T07, T08, F18, B09, B09_2, G02, G03, F04, F06, F07, F09, F10, P02,
+    VF16, KA01, KA02_5, T07, T08, F18, B09, G02, G03, F04, F06, F07, F09, F10, P02,
     Y01, Y02, Y03, Y04, M01, VS07,
-    N01, N02, N03, N03_1, N04, N05, N05_2, N06, N08, N09, N11, N12, N13, N14, N15, N16, N17, N18, N19,
+    N01, N02, N03, N03_1, N04, N05, N06, N08, N09, N11, N12, N13, N14, N15, N16, N17, N18, N19,
     Count
 };
 
@@ -86,8 +86,10 @@ Byte EvaluationTimePointOf(const Befragung& r);
 bool IsTreatmentCase(const TEvaluationInterview& r, const TEvaluationSlots& slots);
 bool IsTreatmentCase(const Befragung& r);   // over Interviews
 
-// The groups 1..22 of an interview (bit g for group g).  The age groups take
-// slot 0's age, or the interview's own when slot 0 holds no interview.
+// The groups 1..22 of an interview (bit g for group g).  Sex and offence
+// group are the interview's own; the age groups take the age of the
+// client's first interview in slot 0 (first_interview_groups.h), which is 0
+// (the groups under 22) when the folder does not hold it.
 std::uint32_t EvaluationGroupsOf(const TEvaluationInterview& r, const TEvaluationSlots& slots);
 
 // The therapy-form rule of the treatment groups 10 to 14 with letter L and

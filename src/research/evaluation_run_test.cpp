@@ -164,18 +164,18 @@ TEST(EvaluationCriteria, TheRulesOfTheFourBlocks)
         {"Y03 4, Y01 FB 1 / 14", Interview("e", "b", 0, {{V::Y03, 4}, {V::Y01, 0, 1}}), 14, '-'},
         {"VS07 2 / 15", Interview("e", "b", 0, {{V::VS07, 2}}), 15, '+'},
         {"M01 2 / 15", Interview("e", "b", 0, {{V::M01, 2}}), 15, '-'},
-        // Criterion 7: a permanent job, or a temporary activity of half a year.
+        // Criterion 7: a permanent job; a temporary activity does not count.
         {"B09 3 / 7", Interview("e", "b", 0, {{V::B09, 3}}), 7, '+'},
-        {"B09 2, half a year / 7", Interview("e", "b", 0, {{V::B09, 2}, {V::B09_2, 0.5}}), 7, '+'},
-        {"B09 2, less / 7", Interview("e", "b", 0, {{V::B09, 2}, {V::B09_2, 0.4}}), 7, '-'},
-        {"B09 FB 2, FB duration / 7", Interview("e", "b", 0, {{V::B09, 3, 2}, {V::B09_2, 2, 0.2}}), 7, '-'},
+        {"B09 2 / 7", Interview("e", "b", 0, {{V::B09, 2}}), 7, '-'},
+        {"B09 FB 2 over SB 3 / 7", Interview("e", "b", 0, {{V::B09, 3, 2}}), 7, '-'},
         {"B09 FB 4 / 7", Interview("e", "b", 0, {{V::B09, 4, 4}}), 7, '-'},
         {"B09 4 / 7", Interview("e", "b", 0, {{V::B09, 4}}), 7, '+'},
         // Block D, self report only.
         {"N02 2 / 1", Interview("n", "b", 3, {{V::N02, 2}}), 1, '+'},
         {"N03.1 1 / 4", Interview("n", "b", 3, {{V::N03_1, 1}}), 4, '+'},
         {"inpatient follow-up / 5", Interview("n", "h", 3), 5, '+', MissingValue},
-        {"N05 2, a year / 7", Interview("n", "b", 3, {{V::N05, 2}, {V::N05_2, 1}}), 7, '+'},
+        {"N05 2 / 7", Interview("n", "b", 3, {{V::N05, 2}}), 7, '-'},
+        {"N05 3 / 7", Interview("n", "b", 3, {{V::N05, 3}}), 7, '+'},
         {"N13 FB only / 8", Interview("n", "b", 3, {{V::N13, M, 5000}}), 8, '.'},
         {"N06 74 / 10", Interview("n", "b", 3, {{V::N06, 74}}), 10, '+'},
         {"N17 4 / 14", Interview("n", "b", 3, {{V::N17, 4}}), 14, '+'},
@@ -234,14 +234,17 @@ TEST_F(EvaluationGroupsTest, OneInterviewCanBeInSeveralTherapyFormGroups)
 }
 
 // The age groups read the age of the first interview; without one in slot
-// 0, the interview's own.
-TEST_F(EvaluationGroupsTest, TheAgeGroupsTakeTheFirstInterviewOrTheOwnAge)
+// 0 the age is 0, whatever the interview's own.
+TEST_F(EvaluationGroupsTest, TheAgeGroupsTakeTheFirstInterviewsAge)
 {
     Slot(0, "e", 21);
     Slot(1, "e", 23);
     EXPECT_EQ(Of(1), (std::vector<int>{1, 2, 3, 6, 7, 10}));
-    (*slots)[0] = {};
+    Slot(0, "e", 23);
+    Slot(1, "e", 21);
     EXPECT_EQ(Of(1), (std::vector<int>{1, 2, 3, 5, 7, 10}));
+    (*slots)[0] = {};
+    EXPECT_EQ(Of(1), (std::vector<int>{1, 2, 3, 6, 7, 10}));
 }
 
 // --- runs over folders -----------------------------------------------------------
@@ -359,6 +362,48 @@ TEST_F(EvaluationRunTest, NoFileGivesNoDocument)
     EXPECT_TRUE(RunEvaluation(0));
     EXPECT_EQ(N(1, 1, 1), 0);
     EXPECT_FALSE(fs::exists(folder / "Statistiken/ZV_Evaluation.doc"));
+}
+
+// Criterion 7 ("Erwerbsarbeit") counts a permanent job (B09 or, in a
+// follow-up, N05 "3") and nothing else: a temporary activity ("2") is
+// judged but not fulfilled, also with its duration (component 2) of a year
+// or more.
+TEST_F(EvaluationRunTest, CriterionSevenCountsOnlyAPermanentJob)
+{
+    constexpr int TopicB = 3, TopicN = 25;
+    struct Case {
+        const char* name;
+        std::string file;
+        TItemAnswer work;
+        double fulfilled;
+    };
+    const Case cases[] = {
+        {"B09 3", "0001m0ebp.ani", {TopicB, 9, "3"}, 1},
+        {"B09 3, two years", "0001m0ebp.ani", {TopicB, 9, "3", "", {"2"}}, 1},
+        {"B09 2", "0001m0ebp.ani", {TopicB, 9, "2"}, 0},
+        {"B09 2, a year", "0001m0ebp.ani", {TopicB, 9, "2", "", {"1"}}, 0},
+        {"B09 2, three years", "0001m0ebp.ani", {TopicB, 9, "2", "", {"3"}}, 0},
+        {"B09 3, checked 2", "0001m0ebp.ani", {TopicB, 9, "3", "2"}, 0},
+        {"N05 3", "0001m1nbp.ani", {TopicN, 5, "3"}, 1},
+        {"N05 3, a year", "0001m1nbp.ani", {TopicN, 5, "3", "", {"", "1"}}, 1},
+        {"N05 2", "0001m1nbp.ani", {TopicN, 5, "2"}, 0},
+        {"N05 2, a year", "0001m1nbp.ani", {TopicN, 5, "2", "", {"1"}}, 0},
+        {"N05 2, two years at work", "0001m1nbp.ani", {TopicN, 5, "2", "", {"", "2"}}, 0},
+    };
+    for (const Case& c : cases) {
+        for (const fs::path& p : FindCaseFiles("*.ani")) fs::remove(p);
+        Write(c.file, {c.work});
+        ReloadClientFlag = true;
+        ASSERT_TRUE(Run()) << c.name;
+        std::int32_t judged = 0;
+        double met = 0;
+        for (int ez = 0; ez <= EvaluationTimePointCount; ++ez) {
+            judged += N(1, 7, ez);
+            met += F(1, 7, ez);
+        }
+        EXPECT_EQ(judged, 1) << c.name;
+        EXPECT_EQ(met, c.fulfilled) << c.name;
+    }
 }
 
 // The counts of the run are those of reading every interview whole into

@@ -9,6 +9,7 @@
 #include "casedata/model/open_case.h"
 #include "groupstats/stat_arithmetic.h"
 #include "groupstats/t_values.h"
+#include "research/first_interview_groups.h"
 #include "research/groupstat_window.h"
 #include "research/means_table.h"
 #include "research/norm_source.h"
@@ -51,11 +52,11 @@ std::int32_t CaseRelapseStatus()
     return relapse ? 1 : 0;
 }
 
-std::uint32_t OffenceAndSexGroupsOf(const Befragung& interview)
+std::uint32_t OffenceAndSexGroupsOf()
 {
-    const Befragung& first = Interviews[0].Loaded ? Interviews[0] : interview;
-    const std::string& letter = first.Delict;
-    const std::string& sex = first.ClientSex;
+    const TFirstInterviewFacts first = FirstInterviewFactsOf(Interviews[0]);
+    const std::string_view letter = first.Delict;
+    const std::string_view sex = first.ClientSex;
     std::uint32_t groups = 0;
     if (letter == "n") {
         groups |= GroupBit(1);
@@ -71,7 +72,7 @@ std::uint32_t OffenceAndSexGroupsOf(const Befragung& interview)
 
 std::uint32_t ComparisonGroupsOf(const Befragung& interview)
 {
-    std::uint32_t groups = OffenceAndSexGroupsOf(interview);
+    std::uint32_t groups = OffenceAndSexGroupsOf();
     if ((groups & GroupBit(4)) != 0) {
         const std::int32_t status = CaseRelapseStatus();
         if (status == 0) groups |= GroupBit(8);

@@ -116,14 +116,19 @@ TEST_F(MeansRunTest, AnInterviewEntersEveryGroupWhoseRuleItMeets)
     }
 }
 
-// Without a first interview in slot 0 the interview's own letter and sex
-// decide, so a non-offender is not filed with the offenders.
-TEST_F(MeansRunTest, WithoutAFirstInterviewTheInterviewsOwnLetterAndSexDecide)
+// Without a first interview slot 0 stays empty: its empty offence letter
+// files the interview with the offenders (group 4, and 8 or 9 by the relapse
+// criteria), in no group of a sex, whatever the interview's own letter and
+// sex.
+TEST_F(MeansRunTest, WithoutAFirstInterviewTheEmptySlotDecides)
 {
     Befragung& later = Interviews[3];
     later.Delict = "n";
     later.ClientSex = "w";
-    EXPECT_EQ(GroupsOfMask(ComparisonGroupsOf(later)), (std::vector<int>{1, 3}));
+    FillAll(CurrentRelapseCriteria, MissingValue);
+    EXPECT_EQ(GroupsOfMask(ComparisonGroupsOf(later)), (std::vector<int>{4}));
+    CurrentRelapseCriteria[3] = 1;
+    EXPECT_EQ(GroupsOfMask(ComparisonGroupsOf(later)), (std::vector<int>{4, 9}));
 }
 
 TEST_F(MeansRunTest, CountsMeansAndSampleDeviationsTakeOnlyThePresentValues)
@@ -193,7 +198,8 @@ TEST_F(MeansRunTest, FilesWithoutTimePointOrSlotCountNowhere)
 }
 
 // The relapse criteria are those of the client being read, also when its
-// first interview is not in the folder; without one its own letter counts.
+// first interview is not in the folder; without one the empty slot 0 counts
+// it with the offenders, whatever its own letter.
 TEST_F(MeansRunTest, AClientWithoutFirstInterviewKeepsItsOwnRelapseStatus)
 {
     Edition(true);
@@ -208,13 +214,18 @@ TEST_F(MeansRunTest, AClientWithoutFirstInterviewKeepsItsOwnRelapseStatus)
     EXPECT_EQ(Count(9, 4), 0);
     EXPECT_EQ(Mean(5, 6), 500);
     // Client 0011 without a first interview (time point 4): its own criteria
-    // say no relapse.
+    // say no relapse; as the offence letter of its empty slot 0 is empty, it
+    // is no violent offender.
     EXPECT_EQ(Mean(8, 4), 700);
     EXPECT_EQ(Count(8, 4), 1);
     EXPECT_EQ(Count(9, 4), 0);
-    // Client 0012: a woman without offence, not an offender.
-    EXPECT_EQ(Mean(3, 4), 900);
-    EXPECT_EQ(Mean(4, 4), 700);
+    EXPECT_EQ(Count(5, 4), 0);
+    // Client 0012: a woman without offence, but without a first interview
+    // an offender's interview of neither sex.
+    EXPECT_EQ(Count(1, 4), 0);
+    EXPECT_EQ(Count(3, 4), 0);
+    EXPECT_EQ(Count(4, 4), 2);
+    EXPECT_EQ(Mean(4, 4), 800);
     // The missing baseline is reported once per client, not once per walk.
     const auto reported = std::count_if(ui.messages.begin(), ui.messages.end(), [](const std::string& m) {
         return m.find("Erstbefragung fehlt") != std::string::npos;

@@ -4,20 +4,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "casedata/casefile/case_folder.h"
+#include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_lines.h"
 #include "casedata/casefile/casefile_names.h"
-#include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/casefile/casefile_reader.h"
-#include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/label_tables.h"
 #include "casedata/model/clearing.h"
-#include "casedata/model/evaluation_tables.h"
 #include "casedata/model/helpers.h"
+#include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
 #include "platform/atomic_file.h"
@@ -25,7 +25,7 @@
 #include "research/groupstat_window.h"
 #include "research/run_walk.h"
 #include "research/statistics_files.h"
-#include "scoring/anamnesis_evaluation.h"
+#include "scoring/first_interview.h"
 
 namespace {
 
@@ -81,54 +81,19 @@ namespace {
 
 constexpr int TopicF = 2, TopicH = 1, TopicB = 3, TopicS = 5, TopicY = 7, TopicKA = 8, TopicKV = 9, TopicE = 16;
 
-struct TItemRef {
-    int Topic, Item;
-};
-
-// One row of the criterion table: the items read, whether all working items
-// are evaluated after them, and the value the key takes.
+// One row of the criterion table: the item component whose class (or, for
+// the offence severity, whose rounded value) the key takes.
 struct TCriterionRow {
-    std::vector<TItemRef> Items;
-    bool EvaluateAll;
-    TItemRef Value;
-    int Component;
+    int Topic, Item, Component;
     bool OffenceSeverity;   // the rounded value instead of the class
 };
 
-const std::vector<TCriterionRow>& CriterionTable()
-{
-    static const std::vector<TCriterionRow> table = {
-        {{{TopicH, 2}}, false, {TopicH, 2}, 0, false},
-        {{{TopicB, 8}}, false, {TopicB, 8}, 0, false},
-        {{{TopicB, 9}}, false, {TopicB, 9}, 0, false},
-        {{{TopicF, 18}}, false, {TopicF, 18}, 0, false},
-        {{{TopicE, 1}}, false, {TopicE, 1}, 0, false},
-        {{{TopicS, 1}, {TopicS, 2}, {TopicS, 3}, {TopicS, 4}, {TopicS, 5}, {TopicS, 6}, {TopicS, 7}},
-         true,
-         {TopicS, 8},
-         1,
-         false},
-        {{{TopicY, 1}, {TopicY, 2}, {TopicY, 3}, {TopicY, 4}}, true, {TopicY, 5}, 1, false},
-        {{{TopicY, 7}}, false, {TopicY, 7}, 0, false},
-        {{{TopicKV, 8}}, false, {TopicKV, 8}, 0, false},
-        {{{TopicKA, 2}}, false, {TopicKA, 2}, 5, true},
-    };
-    return table;
-}
-
-std::int32_t ClassOf(const TItemRef& item, int component)
-{
-    const std::int32_t checked = WorkingItemClassesFacts[item.Topic][item.Item][component];
-    return checked != MissingValue ? checked : WorkingItemClasses[item.Topic][item.Item][component];
-}
-
-std::int32_t OffenceSeverityOf(const TItemRef& item, int component)
-{
-    double v = WorkingItemValuesFB[item.Topic][item.Item][component];
-    if (IsMissing(v)) v = WorkingItemValuesSB[item.Topic][item.Item][component];
-    if (IsMissing(v)) return MissingValue;
-    return static_cast<std::int32_t>(std::nearbyint(v));
-}
+constexpr TCriterionRow CriterionTable[] = {
+    {TopicH, 2, 0, false},  {TopicB, 8, 0, false},  {TopicB, 9, 0, false},  {TopicF, 18, 0, false},
+    {TopicE, 1, 0, false},  {TopicS, 8, 1, false},  {TopicY, 5, 1, false},  {TopicY, 7, 0, false},
+    {TopicKV, 8, 0, false}, {TopicKA, 2, 5, true},
+};
+static_assert(std::size(CriterionTable) == 10);
 
 bool AnyCriterionTicked()
 {
@@ -137,38 +102,90 @@ bool AnyCriterionTicked()
     return false;
 }
 
-} // namespace
-
-void PairingKeyOf(const std::string& fileName, TPairingKey& key)
+// The class after the fact check when there is one, else the self-report
+// class.
+std::int32_t ClassOf(const Befragung& r, const TCriterionRow& row)
 {
-    for (int k = 0; k <= 10; ++k) key[k] = MissingValue;
-    // The header and every item from one reading of the file.
+    const std::int32_t checked = r.ItemClassesFacts[row.Topic][row.Item][row.Component];
+    return checked != MissingValue ? checked : r.ItemClassesSB[row.Topic][row.Item][row.Component];
+}
+
+std::int32_t OffenceSeverityOf(const Befragung& r, const TCriterionRow& row)
+{
+    double v = r.ItemValuesFB[row.Topic][row.Item][row.Component];
+    if (IsMissing(v)) v = r.ItemValuesSB[row.Topic][row.Item][row.Component];
+    if (IsMissing(v)) return MissingValue;
+    return static_cast<std::int32_t>(std::nearbyint(v));
+}
+
+// A case file's name and what it gives, parsed once.
+struct TPairingName {
+    std::string File;
+    std::string ClientNumber, ClientSex;
+    std::int32_t InterviewNumber = -1;
+    std::string TherapyForm;
+};
+
+TPairingName ParsedName(const std::string& fileName)
+{
+    ParseCaseFileName(fileName);
+    return {fileName, CurrentClientNumber, CurrentClientSex, CurrentInterviewNumber, CurrentTherapyForm};
+}
+
+// Entry 0 of the key, from the file's header.
+std::int32_t PairingAgeAndSexOf(const std::string& fileName)
+{
     CaseTextFile file;
-    const bool opened = OpenCaseFile(fileName, file);
-    if (opened) {
+    if (OpenCaseFile(fileName, file)) {
         ReadCaseHeaderFromText(fileName, file);   // clears the current case first
     } else {
         ClearCurrentCaseData();
         NotACaseFileFlag = true;
     }
     SplitCurrentSurname();
-    key[0] = CurrentAgeYears + (CurrentClientSex == "w" ? 1000 : 0);
-    if (!AnyCriterionTicked()) return;
-    InitCatalogue();
-    const std::vector<TCriterionRow>& table = CriterionTable();
-    for (int k = 1; k <= 10; ++k) {
-        if (!PairedMatchingCriterionFlags[k]) continue;
-        const TCriterionRow& row = table[static_cast<std::size_t>(k - 1)];
-        if (!opened) continue;   // an unreadable file has no value
-        for (const TItemRef& item : row.Items) ReadItemFromText(file, item.Topic, item.Item);
-        if (row.EvaluateAll) EvaluateAllWorkingItems();
-        key[k] = row.OffenceSeverity ? OffenceSeverityOf(row.Value, row.Component) : ClassOf(row.Value, row.Component);
-    }
+    return CurrentAgeYears + (CurrentClientSex == "w" ? 1000 : 0);
 }
 
-bool KeysMatch(TPairingKey a, TPairingKey b)
+// The file read whole as a run reads it: a first interview into slot 0 (a
+// first interview is scored as slot 0 only), a later one into the scratch
+// record with its client's first interview in slot 0, which the reading
+// takes from the folder when the slot does not hold it.  nullptr when the
+// file cannot be read.
+const Befragung* ReadWhole(const TPairingName& name, Befragung& scratch)
 {
-    if (std::abs(a[0] - b[0]) > 15) return false;
+    const std::string& fileName = name.File;
+    Befragung& first = Interviews[0];
+    if (first.Loaded && !zv::scoring::FirstInterviewSlotHolds(name.ClientNumber, name.ClientSex))
+        ClearCaseRecord(first);
+    Befragung& record = name.InterviewNumber == 0 ? first : scratch;
+    // A first interview already read whole stays as it is.
+    if (&record == &first && first.Loaded && first.FileName == fileName) return &first;
+    record.Loaded = false;
+    return ReadInterviewFile(fileName, record) ? &record : nullptr;
+}
+
+// Entries 1 to 10 of the key: each ticked criterion as the full reading of
+// the interview gives it (the scratch record is needed only when one is
+// ticked).  False when a ticked criterion has no value.
+bool ReadPairingCriteria(const TPairingName& name, Befragung* scratch, TPairingKey& key)
+{
+    for (int k = 1; k <= 10; ++k) key[k] = MissingValue;
+    if (!AnyCriterionTicked()) return true;
+    const Befragung* read = ReadWhole(name, *scratch);
+    bool complete = read != nullptr;
+    for (int k = 1; k <= 10 && read != nullptr; ++k) {
+        if (!PairedMatchingCriterionFlags[k]) continue;
+        const TCriterionRow& row = CriterionTable[k - 1];
+        key[k] = row.OffenceSeverity ? OffenceSeverityOf(*read, row) : ClassOf(*read, row);
+        complete = complete && key[k] != MissingValue;
+    }
+    return complete;
+}
+
+bool AgesAndSexesMatch(std::int32_t a, std::int32_t b) { return std::abs(a - b) <= 15; }
+
+bool CriteriaMatch(const TPairingKey& a, const TPairingKey& b)
+{
     for (int k = 1; k <= 10; ++k) {
         if (!PairedMatchingCriterionFlags[k]) continue;
         if (a[k] != b[k] || a[k] == MissingValue || b[k] == MissingValue) return false;
@@ -176,17 +193,38 @@ bool KeysMatch(TPairingKey a, TPairingKey b)
     return true;
 }
 
+} // namespace
+
+void PairingKeyOf(const std::string& fileName, TPairingKey& key)
+{
+    const TPairingName name = ParsedName(fileName);
+    key[0] = PairingAgeAndSexOf(fileName);
+    std::unique_ptr<Befragung> scratch;
+    if (AnyCriterionTicked()) {
+        scratch = std::make_unique<Befragung>();
+        ClearCaseRecord(Interviews[0]);
+    }
+    ReadPairingCriteria(name, scratch.get(), key);
+}
+
+bool KeysMatch(TPairingKey a, TPairingKey b) { return AgesAndSexesMatch(a[0], b[0]) && CriteriaMatch(a, b); }
+
 // --- the pairing ----------------------------------------------------------------
 
 namespace {
 
 // A case file of the folder as its name gives it, parsed once per pairing.
+// Its key is read in two steps, each once and only when a comparison needs
+// it: the age and sex from the header, the criteria from the file read
+// whole.
 struct TPairingFile {
-    std::string Name;
+    TPairingName Name;
     std::string Prefix;        // client number and sex letter
     bool Starts = false;       // interview 0 of a treatment client
     bool Control = false;      // therapy form "k"
-    std::optional<TPairingKey> Key;
+    std::optional<std::int32_t> AgeAndSex;
+    std::optional<TPairingKey> Key;   // entries 1 to 10
+    bool Complete = false;            // every ticked criterion has a value
 };
 
 std::string CriteriaLine()
@@ -197,23 +235,55 @@ std::string CriteriaLine()
     return line;
 }
 
-const TPairingKey& KeyOf(TPairingFile& file)
-{
-    if (!file.Key) {
-        file.Key.emplace();
-        PairingKeyOf(file.Name, *file.Key);
+// The pairing's readings of the files' keys, and how many files it read
+// whole that lack a value for a ticked criterion.
+class TKeyReadings {
+public:
+    std::int32_t AgeAndSex(TPairingFile& file)
+    {
+        if (!file.AgeAndSex) file.AgeAndSex = PairingAgeAndSexOf(file.Name.File);
+        return *file.AgeAndSex;
     }
-    return *file.Key;
-}
+    // The criteria of the file; false when one of them has no value.  The
+    // first reading empties slot 0, so that every first interview found
+    // there is one the pairing read.
+    bool Criteria(TPairingFile& file)
+    {
+        if (!file.Key) {
+            if (!scratch && AnyCriterionTicked()) {
+                scratch = std::make_unique<Befragung>();
+                ClearCaseRecord(Interviews[0]);
+            }
+            file.Key.emplace();
+            file.Complete = ReadPairingCriteria(file.Name, scratch.get(), *file.Key);
+            if (!file.Complete) ++withoutValue;
+        }
+        return file.Complete;
+    }
+    std::int32_t FilesWithoutValue() const { return withoutValue; }
+
+private:
+    std::unique_ptr<Befragung> scratch;   // made at the first reading of criteria
+    std::int32_t withoutValue = 0;
+};
 
 // The name, the age and " m" or " w" as the key gives them: the 1000 of a
 // woman taken off again; every other sex (also "d") shows as " m", as the
 // pairing does not tell it from "m".
-std::string PairSide(TPairingFile& file)
+std::string PairSide(const TPairingFile& file)
 {
-    const std::int32_t key = KeyOf(file)[0];
+    const std::int32_t key = *file.AgeAndSex;
     const bool woman = key >= 1000;
-    return file.Name + ": " + std::to_string(woman ? key - 1000 : key) + (woman ? " w" : " m");
+    return file.Name.File + ": " + std::to_string(woman ? key - 1000 : key) + (woman ? " w" : " m");
+}
+
+// The line of the document that tells how many of the files compared could
+// not be paired for want of a value in a ticked criterion.
+std::string WithoutValueLine(std::int32_t files)
+{
+    return files == 1 ? "1 verglichene Datei ohne Wert in einem gewählten Kriterium konnte nicht gepaart werden."
+                      : FormatNumber(0, files) +
+                            " verglichene Dateien ohne Wert in einem gewählten Kriterium konnten nicht gepaart werden.";
 }
 
 } // namespace
@@ -238,11 +308,10 @@ bool RunPairedMatching(std::int32_t fileCount)
     std::vector<TPairingFile> files;
     for (const std::filesystem::path& path : FindCaseFiles("*.ani")) {
         TPairingFile f;
-        f.Name = path.filename().string();
-        ParseCaseFileName(f.Name);
-        f.Prefix = CurrentClientNumber + CurrentClientSex;
-        f.Control = CurrentTherapyForm == "k";
-        f.Starts = CurrentInterviewNumber == 0 && !f.Control;
+        f.Name = ParsedName(path.filename().string());
+        f.Prefix = f.Name.ClientNumber + f.Name.ClientSex;
+        f.Control = f.Name.TherapyForm == "k";
+        f.Starts = f.Name.InterviewNumber == 0 && !f.Control;
         files.push_back(std::move(f));
     }
     // The control files whose client is not yet taken, in folder order, and
@@ -260,6 +329,11 @@ bool RunPairedMatching(std::int32_t fileCount)
         for (std::size_t i : found->second) candidates.erase(i);
     };
 
+    // The first candidate whose key matches, as KeysMatch tells: the age
+    // and sex first, and only where they fit both files' criteria.  A
+    // treatment client without a value for a ticked criterion matches no
+    // one.
+    TKeyReadings keys;
     std::int32_t n = 0;
     std::int32_t next = 1;
     for (TPairingFile& a : files) {
@@ -268,10 +342,12 @@ bool RunPairedMatching(std::int32_t fileCount)
         if (!a.Starts) continue;
         // No unused control client left: the pairing ends.
         if (candidates.empty()) break;
-        const TPairingKey& keyA = KeyOf(a);
+        const std::int32_t ageA = keys.AgeAndSex(a);
         for (std::size_t i : candidates) {
             TPairingFile& b = files[i];
-            if (!KeysMatch(keyA, KeyOf(b))) continue;
+            if (!AgesAndSexesMatch(ageA, keys.AgeAndSex(b))) continue;
+            if (!keys.Criteria(a)) break;
+            if (!keys.Criteria(b) || !CriteriaMatch(*a.Key, *b.Key)) continue;
             PairingList.Set(next++, a.Prefix);
             PairingList.Set(next++, b.Prefix);
             AppendLine(document, PairSide(a) + " - " + PairSide(b) + " / ");
@@ -282,10 +358,14 @@ bool RunPairedMatching(std::int32_t fileCount)
         // A full list takes no further pair.
         if (next + 1 > TPairingList::Size) break;
     }
+    // The runs after the pairing load their first client afresh: its
+    // readings changed the interview slots and the client in hand.
+    ReloadClientFlag = true;
 
     // 5.
     AppendLine(document, "");
     AppendLine(document, FormatNumber(0, (next - 1) / 2.0) + " Paare gefunden.");
+    if (keys.FilesWithoutValue() > 0) AppendLine(document, WithoutValueLine(keys.FilesWithoutValue()));
     if (!WriteStatisticsDocument(StatisticsFileName("ZV_Paired_Matching", ".doc"), document)) return false;
 
     // 6.

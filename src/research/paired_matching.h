@@ -4,10 +4,15 @@
 // matches, the pairs are listed in a document and in "pm_list.txt", and the
 // list stays in memory for the runs, which then count only listed clients.
 //
-// The key of a file depends on the file and the ticked criteria alone (the
-// current case is cleared before it is read), so each file's key is read
-// once per pairing, when it is first needed, and kept for every later
-// search; the pairs are those of a search that reads every candidate anew.
+// A criterion's key entry is what the full reading of the interview gives
+// (ReadInterviewFile: the class of the item component, or the rounded
+// offence severity), the reading a run makes of the file.  The key of a
+// file depends on the file and the ticked criteria alone, so each file's
+// key is read once per pairing, when a comparison first needs it (the age
+// and sex from the header, the criteria only where the ages and sexes fit),
+// and kept for every later search; the pairs are those of a search that
+// reads every candidate's whole key anew.  The document tells how many of
+// the files read for their criteria lack a value for a ticked criterion.
 #pragma once
 
 #include <cstdint>
@@ -47,8 +52,10 @@ inline TPairingList PairingList;
 // ticked criteria (56789 when not ticked or without a value).
 using TPairingKey = Bounded<std::int32_t, 0, 10>;
 
-// The key of a case file of the current folder by its name; the header and
-// the items read stay in the current-case data.
+// The key of a case file of the current folder by its name: the header's
+// age and sex, and with criteria ticked the file read whole as a run reads
+// it (a first interview into slot 0, a later one with its client's first
+// interview in slot 0).  The header stays in the current-case data.
 void PairingKeyOf(const std::string& fileName, TPairingKey& key);
 // Ages at most 15 apart (so "w" never meets another sex; "m" and "d" are
 // alike) and every ticked criterion known and equal on both sides.
@@ -59,7 +66,8 @@ bool PairIdUsed(const std::string& prefix);
 // document "ZV_Paired_Matching.doc" (in archive mode
 // "ZV_Paired_Matching_Archiv.doc") and "pm_list.txt".  False when one of
 // them could not be written (its message shown, the previous file kept);
-// the list then holds the pairs found.
+// the list then holds the pairs found.  The run after it loads its first
+// client afresh (ReloadClientFlag).
 bool RunPairedMatching(std::int32_t fileCount);
 
 // Fills PairingList from "pm_list.txt" of the current folder: every line of

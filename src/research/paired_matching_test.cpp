@@ -3,18 +3,27 @@
 // document and list, and a pairing that fills the list.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "casedata/casefile/case_folder.h"
+#include "casedata/casefile/case_service.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/interview_slots.h"
 #include "casedata/catalogue/label_tables.h"
 #include "casedata/model/types.h"
 #include "casegen/case_generator.h"
+#include "research/groupstat_window.h"
 #include "research/paired_matching.h"
 #include "research/research_test_fixture.h"
+#include "research/run_walk.h"
 
 namespace paired_matching_test {
 
@@ -191,7 +200,8 @@ TEST_F(PairedMatchingTest, TickedCriteriaCompareClassesAndTheSeverityCategory)
     const Case cases[] = {
         {4, {{TopicF, 18, "3"}}, {{TopicF, 18, "5"}}, true},     // both neutral
         {4, {{TopicF, 18, "3"}}, {{TopicF, 18, "7"}}, false},    // neutral and resource
-        {4, {}, {}, false},                                      // missing in both files
+        {1, {}, {}, false},                                      // H02 missing in both files
+        {4, {}, {}, true},                                       // the reading's F18 "7" of an outpatient
         {10, {{TopicKA, 2, "1"}}, {{TopicKA, 2, "23"}}, true},   // category 1 and 1
         {10, {{TopicKA, 2, "6"}}, {{TopicKA, 2, "47"}}, false},  // categories 4 and 5, both deficits
         {10, {{TopicKA, 2, "4"}}, {{TopicKA, 2, "5"}}, true},    // category 3 and 3
@@ -248,6 +258,140 @@ TEST_F(PairedMatchingTest, AGeneratedFolderGivesPairs)
     }
 }
 
+// What a run's reading gives of every file of the folder: the prefix, the
+// role in the pairing and the key entries of the criterion table, from the
+// full reading of each interview into its slot, the client's files in turn
+// (its first interview in slot 0).
+struct TPlainFile {
+    std::string Name, Prefix;
+    bool Starts = false, Control = false;
+    std::array<std::int32_t, 11> Key{};
+};
+
+std::vector<TPlainFile> PlainKeys()
+{
+    struct TEntry {
+        int Topic, Item, Component;
+    };
+    constexpr TEntry entries[] = {{0, 0, 0},  {1, 2, 0}, {3, 8, 0}, {3, 9, 0}, {2, 18, 0}, {16, 1, 0},
+                                  {5, 8, 1},  {7, 5, 1}, {7, 7, 0}, {9, 8, 0}, {8, 2, 5}};
+    std::vector<TPlainFile> files;
+    ClearAllCaseData();
+    ClientFilePrefix.clear();
+    ReloadClientFlag = true;
+    WalkCaseFiles(CountInterviewFiles(), {TRunBar::MEA, false, false}, [&](const TWalkFile& file) {
+        const std::int32_t k = TakeInterviewSlot();
+        Befragung& r = Interviews[k];
+        ASSERT_TRUE(ReadInterviewFile(file.Name, file.Text, r));
+        TPlainFile f;
+        f.Name = file.Name;
+        f.Prefix = r.ClientNumber + r.ClientSex;
+        f.Control = r.TherapyForm == "k";
+        f.Starts = r.InterviewNumber == 0 && !f.Control;
+        f.Key[0] = r.AgeYears + (r.ClientSex == "w" ? 1000 : 0);
+        for (int c = 1; c <= 9; ++c) {
+            const TEntry& e = entries[c];
+            const std::int32_t checked = r.ItemClassesFacts[e.Topic][e.Item][e.Component];
+            f.Key[c] = checked != MissingValue ? checked : r.ItemClassesSB[e.Topic][e.Item][e.Component];
+        }
+        double severity = r.ItemValuesFB[8][2][5];
+        if (severity == MissingValueD) severity = r.ItemValuesSB[8][2][5];
+        f.Key[10] = severity == MissingValueD ? MissingValue : static_cast<std::int32_t>(std::nearbyint(severity));
+        files.push_back(f);
+    });
+    ClearAllCaseData();
+    return files;
+}
+
+// The pairs as the pairing's walk over the plain keys makes them.
+std::vector<std::pair<std::string, std::string>> PlainPairs(const std::vector<TPlainFile>& files,
+                                                           const std::vector<int>& criteria)
+{
+    const auto match = [&](const TPlainFile& a, const TPlainFile& b) {
+        if (std::abs(a.Key[0] - b.Key[0]) > 15) return false;
+        for (int c : criteria)
+            if (a.Key[c] == MissingValue || a.Key[c] != b.Key[c]) return false;
+        return true;
+    };
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::set<std::string> listed;
+    for (const TPlainFile& a : files) {
+        if (!a.Starts) continue;
+        int candidates = 0;
+        for (const TPlainFile& b : files) {
+            if (!b.Control || listed.count(b.Prefix) != 0) continue;
+            ++candidates;
+            if (!match(a, b)) continue;
+            pairs.emplace_back(a.Prefix, b.Prefix);
+            listed.insert(a.Prefix);
+            listed.insert(b.Prefix);
+            break;
+        }
+        if (candidates == 0) break;
+    }
+    return pairs;
+}
+
+// Every criterion's key is what the full reading of the interview gives:
+// the class of Y05 component 1 (therapy experience) and of S08 component 1
+// (substance use) as the reading weighs them, the classes of the other
+// items, the offence severity; the pairs are those the keys admit.  A file
+// compared without a value for a ticked criterion is counted in the
+// document.
+TEST_F(PairedMatchingTest, EveryCriterionPairsByTheClassOfTheFullReading)
+{
+    Edition(true);
+    casegen::Options options;
+    options.Seed = 92;
+    options.Interviews = 3;
+    options.ProtocolEntries = 0;
+    options.PlanRows = 0;
+    options.ControlShare = casegen::ToolControlShare;
+    options.Criminality = true;
+    casegen::WriteClients(30, options);
+    InitCatalogue();
+    const std::vector<TPlainFile> plain = PlainKeys();
+    ui.Clear();
+
+    // Every file's key, with every criterion ticked.
+    TickOnly({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    for (const TPlainFile& f : plain) {
+        TPairingKey key;
+        PairingKeyOf(f.Name, key);
+        for (int c = 0; c <= 10; ++c) EXPECT_EQ(key[c], f.Key[static_cast<std::size_t>(c)]) << f.Name << " " << c;
+    }
+
+    const std::vector<std::vector<int>> ticked = {{7}, {6, 7}, {1}, {2}, {3}, {4}, {5}, {6}, {8}, {9}, {10}};
+    for (const std::vector<int>& criteria : ticked) {
+        std::string name;
+        for (int c : criteria) name += " " + std::to_string(c);
+        int withoutValue = 0, withValue = 0;
+        for (const TPlainFile& f : plain) {
+            if (!f.Starts && !f.Control) continue;
+            bool complete = true;
+            for (int c : criteria) complete = complete && f.Key[c] != MissingValue;
+            ++(complete ? withValue : withoutValue);
+        }
+        TickOnly(std::initializer_list<int>());
+        for (int c : criteria) PairedMatchingCriterionFlags[c] = true;
+        const auto expected = PlainPairs(plain, criteria);
+        EXPECT_EQ(Pair(), expected) << name;
+        if (criteria.size() == 1 && criteria[0] == 7) {
+            EXPECT_GE(expected.size(), 3u);
+            EXPECT_GT(withValue, 20);
+        }
+        // Only files without a value are told, and only when there are some.
+        const std::string document = folder.ReadFile("Statistiken/ZV_Paired_Matching.doc");
+        const std::size_t told = document.find("ohne Wert in einem gewählten Kriterium");
+        if (withoutValue == 0) EXPECT_EQ(told, std::string::npos) << name;
+        else if (told != std::string::npos) {
+            const std::size_t line = document.rfind("\r\n", told) + 2;
+            EXPECT_LE(std::stoi(document.substr(line)), withoutValue) << name;
+        }
+        EXPECT_TRUE(ui.messages.empty()) << name;
+    }
+}
+
 // A client with treatment and control-group interviews meets its own
 // control interview, since only the control side is checked against the
 // list.
@@ -268,11 +412,13 @@ TEST_F(PairedMatchingTest, TheDocumentAndTheListHaveTheirLines)
     Write("0005m0ebp.ani", "15.03.1990", {{TopicF, 18, "3"}});   // no control client left
     folder.WriteFile("Aktuell/pm_list.txt", "alt\r\n");
     ASSERT_TRUE(RunPairedMatching(5));
-    // Criterion 1 (H02) is missing everywhere: nothing matches.
+    // Criterion 1 (H02) is missing everywhere: nothing matches, and the
+    // three treatment clients compared say so.
     EXPECT_EQ(folder.ReadFile("Statistiken/ZV_Paired_Matching.doc"),
               "ZELVARION Paired Matching vom 07.03.2026:\r\n\r\n"
               "Kriterien: Alter und Geschlecht / Herkunftsfamilie / Wohnform\r\n\r\nTG - KG\r\n\r\n"
-              "0 Paare gefunden.\r\n");
+              "0 Paare gefunden.\r\n"
+              "3 verglichene Dateien ohne Wert in einem gewählten Kriterium konnten nicht gepaart werden.\r\n");
 
     TickOnly({4});
     ASSERT_TRUE(RunPairedMatching(5));

@@ -5,7 +5,8 @@
 // deviation in two passes of plain doubles (a value of 56789 read from a
 // case is missing; nothing else is).  The folder holds a client without its
 // first interview and a cell whose running sum of the income comes to
-// exactly 56789 on the way.
+// exactly 56789 on the way.  The evaluation's criterion 7 is counted
+// plainly by its table, per statistics group and time point.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,14 +114,57 @@ std::uint32_t EffectGroups(const Befragung& r)
     return groups;
 }
 
+// The statistics groups of the evaluation, by its group table: sex and
+// offence group of the interview itself, the age of the first interview.
+std::uint32_t EvaluationGroups(const Befragung& r)
+{
+    const TFirstSlot first = FirstSlot();
+    std::uint32_t groups = 1u << 1;
+    const auto in = [&groups](int g, bool member) {
+        if (member) groups |= 1u << g;
+    };
+    const bool treatment = IsTreatmentCase(r);
+    const int side = treatment ? 0 : 13;
+    in(2 + side, true);
+    in(3 + side, r.ClientSex == "m");
+    in(4 + side, r.ClientSex == "w");
+    in(5 + side, first.Age >= 22);
+    in(6 + side, first.Age < 22);
+    in(7 + side, r.Delict == "g");
+    in(8 + side, r.Delict == "s");
+    in(9 + side, r.Delict == "o");
+    // The therapy-form groups are the effect run's.
+    if (treatment) groups |= EffectGroups(r) & (0x1Fu << 10);
+    return groups;
+}
+
+// Criterion 7 ("Erwerbsarbeit") of an interview: whether it is judged and
+// whether it is met.  Every interview but a follow-up: B09 FB known, B09 FB
+// = 3; otherwise B09 >= 3.  A follow-up: N05 = 3.
+struct TWork {
+    bool Judged = false, Met = false;
+};
+TWork WorkOf(const Befragung& r)
+{
+    constexpr int TopicB = 3, TopicN = 25;
+    const auto known = [](double v) { return v != MissingValueD; };
+    if (r.TherapyForm == "n") {
+        const double n05 = r.ItemValuesSB[TopicN][5][0];
+        return {known(n05), n05 == 3};
+    }
+    const double sb = r.ItemValuesSB[TopicB][9][0], fb = r.ItemValuesFB[TopicB][9][0];
+    return {known(sb) || known(fb), known(fb) ? fb == 3 : known(sb) && sb >= 3};
+}
+
 // The comparison groups of the means run.  A client without its first
-// interview in the folder is filed by the interview's own letter and sex,
-// as the means run does.
+// interview in the folder has an empty slot 0: no offence letter, so an
+// offender's interview (group 4, and 8 or 9 by the relapse criteria), of
+// neither sex.
 std::uint32_t MeansGroups(const Befragung& r)
 {
-    const bool loaded = Interviews[0].Loaded;
-    const std::string& letter = loaded ? Interviews[0].Delict : r.Delict;
-    const std::string& sex = loaded ? Interviews[0].ClientSex : r.ClientSex;
+    const TFirstSlot first = FirstSlot();
+    const std::string& letter = first.Delict;
+    const std::string& sex = first.Sex;
     std::uint32_t groups = 0;
     const auto in = [&groups](int g, bool member) {
         if (member) groups |= 1u << g;
@@ -142,7 +186,9 @@ struct TRead {
     std::string Name;
     int Slot = 0;
     int Ez = 0, ReferencePoint = 0;
-    std::uint32_t Effect = 0, Means = 0;
+    std::uint32_t Effect = 0, Means = 0, Evaluation = 0;
+    TWork Work;
+    bool Temporary = false;   // B09 or N05 "2" with its duration in component 2
     std::vector<double> Values;
 };
 
@@ -170,6 +216,10 @@ std::vector<TRead> ReadFolder(const std::vector<TStatVariable>& variables)
         read.Ez = EvaluationTimePointOf(r);
         read.Effect = EffectGroups(r);
         read.Means = MeansGroups(r);
+        read.Evaluation = EvaluationGroups(r);
+        read.Work = WorkOf(r);
+        const int topic = r.TherapyForm == "n" ? 25 : 3, item = r.TherapyForm == "n" ? 5 : 9;
+        read.Temporary = r.ItemValuesSB[topic][item][0] == 2 && r.ItemValuesSB[topic][item][2] != MissingValueD;
         for (const TStatVariable& v : variables) read.Values.push_back(ValueOf(*record, v));
         reads.push_back(std::move(read));
     });
@@ -373,6 +423,44 @@ TEST_P(ReferenceFiguresTest, TheRunsGiveThePlainCountsMeansAndDeviations)
         for (int p = 1; p <= 7; ++p) ExpectCell(means.At(g, p), g, p, variables, "means", compared);
     }
     EXPECT_GT(compared, 1000);
+    // The interviews of the clients without their first interview are
+    // offenders' of neither sex in the means run.
+    int withoutFirst = 0;
+    for (const TRead& read : reads) {
+        if (read.Name.rfind("0002", 0) != 0 && read.Name.rfind("0003", 0) != 0) continue;
+        ++withoutFirst;
+        EXPECT_EQ(read.Means & 0x7Eu, 1u << 4) << read.Name;   // of groups 1 to 6 only group 4
+    }
+    EXPECT_EQ(withoutFirst, 4);
+
+    // The evaluation's criterion 7 in every named group and time point.
+    std::vector<int> judged(static_cast<std::size_t>(23 * 9), 0), met(judged.size(), 0);
+    int temporary = 0;
+    for (const TRead& read : reads) {
+        temporary += read.Temporary ? 1 : 0;
+        if (!read.Work.Judged) continue;
+        for (int g = 1; g <= 22; ++g) {
+            if ((read.Evaluation & (1u << g)) == 0) continue;
+            ++judged[static_cast<std::size_t>(g * 9 + read.Ez)];
+            if (read.Work.Met) ++met[static_cast<std::size_t>(g * 9 + read.Ez)];
+        }
+    }
+    EXPECT_GT(temporary, 0);
+    ReloadClientFlag = true;
+    ASSERT_TRUE(RunEvaluation(FolderCaseFileCount));
+    ui.Clear();
+    int judgedInAll = 0;
+    for (int g = 1; g <= 22; ++g) {
+        if (StatisticsGroupNames[g].empty()) continue;
+        for (int point = 0; point <= 8; ++point) {
+            EXPECT_EQ(CriterionApplicableCounts[g][7][point], judged[static_cast<std::size_t>(g * 9 + point)])
+                << "evaluation group " << g << " point " << point;
+            EXPECT_EQ(CriterionFulfilledCounts[g][7][point], met[static_cast<std::size_t>(g * 9 + point)])
+                << "evaluation group " << g << " point " << point;
+            if (g == 1) judgedInAll += CriterionApplicableCounts[g][7][point];
+        }
+    }
+    EXPECT_GT(judgedInAll, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, ReferenceFiguresTest, ::testing::Bool(),
