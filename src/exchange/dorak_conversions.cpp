@@ -227,7 +227,7 @@ bool FilledFromFile(std::string_view key)
 bool OffersOption(std::string_view key, const std::string& text)
 {
     const TKey k = KeyOf(key);
-    return text.size() == 1 && text[0] >= '0' && text[0] <= '9' && !OptionTexts[k.Topic][k.Item][text[0] - '0'].empty();
+    return text.size() == 1 && ItemOffersOption(k.Topic, k.Item, text[0]);
 }
 
 std::optional<double> ImportAmountOf(const std::string& text) { return AmountOf(text); }
@@ -364,6 +364,11 @@ TDorakPersonal DorakPersonalDataOf(const Befragung& r)
 }
 
 TDorakPersonal FillDorakPersonalData() { return DorakPersonalDataOf(Interviews[CurrentInterviewIndex]); }
+
+bool ItemOffersOption(std::int32_t topic, std::int32_t item, char c)
+{
+    return c >= '0' && c <= '9' && !OptionTexts[topic][item][c - '0'].empty();
+}
 
 void TItmConversionNotes::NoteFromFile(std::int32_t topic, std::int32_t item, std::int32_t field)
 {

@@ -695,7 +695,7 @@ private:
 void KeepOfferedValue(const TField& f, std::string& value, std::vector<std::string>& notes)
 {
     const std::int32_t type = ItemTypes[f.Topic][f.Item];
-    const auto offered = [&](char c) { return c >= '0' && c <= '9' && !OptionTexts[f.Topic][f.Item][c - '0'].empty(); };
+    const auto offered = [&](char c) { return ItemOffersOption(f.Topic, f.Item, c); };
     const auto leaveOut = [&] {
         notes.push_back(NotOfferedNote(KeyOf(f), {value}));
         value.clear();
@@ -1168,9 +1168,10 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     // or as a step of the interview writes.
     // No file of the folder changes until the case is written, so its
     // completions read the first interview's entries once.
-    std::optional<TFirstInterviewProtocolsKept> firstInterviewRead;
-    firstInterviewRead.emplace();
-    const auto complete = [&] { FillTerminationAnswersAsRead(CompleteCurrentCaseForWriting(w.Target), index); };
+    TFirstInterviewEntriesRead firstEntries;
+    const auto complete = [&] {
+        FillTerminationAnswersAsRead(CompleteCurrentCaseForWriting(w.Target, &firstEntries), index);
+    };
     // What a found interview holds is what its reading completes: that is
     // kept.  A new case holds nothing the therapist entered, and the
     // defaults of its name are no more than what the rules make of them.
@@ -1183,7 +1184,7 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     TKeptCase kept(
         w.Found,
         [&] {
-            CompleteCurrentCaseForWriting(w.Target);
+            CompleteCurrentCaseForWriting(w.Target, &firstEntries);
             ApplyInterviewRulesToCurrentCase(run);
         },
         complete);
@@ -1224,7 +1225,6 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     }
     if (w.Imported && w.NameTaken) ++run.NamesTaken;
     if (w.Imported && !w.NameTaken) kept.Settle(w.LeftOut, conversion);
-    firstInterviewRead.reset();
     zv::WriteResult failedWrite;
     bool unchanged = false;
     const bool saved =

@@ -654,26 +654,23 @@ void ConvertTerminations(std::int32_t n) { RunConversion(n, &PlanTerminations, /
 void RunAddFactCheck()
 {
     if (!SetUpConversion("ZELVARION Konvertierung: FC ergänzen")) return;
-    const TCaseInHandClosedForRun closed;
-    if (!closed.Granted()) return;
     const TBatchRun run;
+    if (!run.Granted()) return;
     AddFactCheckToCaseFiles(FolderCaseFileCount);
 }
 
 void RunTransferKvQuestionnaires()
 {
     if (!SetUpConversion("ZELVARION Konvertierung: Fragebögen KV-Kind und KV-Tat übertragen")) return;
-    const TCaseInHandClosedForRun closed;
-    if (!closed.Granted()) return;
     const TBatchRun run;
+    if (!run.Granted()) return;
     TransferKvQuestionnairesToCaseFiles(FolderCaseFileCount);
 }
 
 void RunGeneralConversion()
 {
     if (!SetUpConversion("ZELVARION Konvertierung")) return;
-    const TCaseInHandClosedForRun closed;
-    if (!closed.Granted()) return;
     const TBatchRun run;
+    if (!run.Granted()) return;
     ConvertTerminations(FolderCaseFileCount);
 }

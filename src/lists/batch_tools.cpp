@@ -145,6 +145,7 @@ void ResetVollstaendigkeitpruefenModel() { InitialState(VollstaendigkeitpruefenM
 
 TBatchRun::TBatchRun() : followUpList(FollowUpListModeFlag), anonymise(AnonymiseModeFlag)
 {
+    if (!Granted()) return;
     VollstaendigkeitpruefenModel().BusyCursor = true;
     ShowBatchToolState();
 }
@@ -153,6 +154,7 @@ TBatchRun::~TBatchRun()
 {
     FollowUpListModeFlag = followUpList;
     AnonymiseModeFlag = anonymise;
+    if (!Granted()) return;
     VollstaendigkeitpruefenModel().BusyCursor = false;
     ShowBatchToolState();
 }
@@ -266,42 +268,37 @@ void AbbrechenClick()
 
 void Start_vollstaendigClick()
 {
-    const TCaseInHandClosedForRun closed;
-    if (!closed.Granted()) return;
     const TBatchRun run;
+    if (!run.Granted()) return;
     if (FolderCaseFileCount > 0) WriteCompletenessProtocol(FolderCaseFileCount);
     else zv::ShowMessage("Keine Zelvarion Befragungen im Verzeichnis!");
 }
 
 void Start_FallzuordnungClick()
 {
-    const TCaseInHandClosedForRun closed;
-    if (!closed.Granted()) return;
     const TBatchRun run;
+    if (!run.Granted()) return;
     RunCaseAssignmentCheck();
 }
 
 void Start_KatamlisteClick()
 {
-    const TCaseInHandClosedForRun closed;
-    if (!closed.Granted()) return;
     const TBatchRun run;
+    if (!run.Granted()) return;
     RunFollowUpList();
 }
 
 void Start_UmbenennenClick()
 {
-    const TCaseInHandClosedForRun closed;
-    if (!closed.Granted()) return;
     const TBatchRun run;
+    if (!run.Granted()) return;
     RenameCaseFiles(FolderCaseFileCount);
 }
 
 void Start_AnonymisierenClick()
 {
-    const TCaseInHandClosedForRun closed;
-    if (!closed.Granted()) return;
     const TBatchRun run;
+    if (!run.Granted()) return;
     AnonymiseCaseFiles(FolderCaseFileCount);
 }
 

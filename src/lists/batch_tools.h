@@ -20,6 +20,7 @@
 
 #include "forms/form_model.h"
 #include "lists/quiet_run.h"
+#include "shell/form_links.h"
 
 struct TBatchToolModel {
     TFormModel Controls;                 // every control by its object name
@@ -51,15 +52,19 @@ const std::vector<TBatchToolControl>& BatchToolControls();
 inline constexpr const char* BatchToolFont = "Zapf Humanist 601";
 inline constexpr const char* BatchToolInitialCaption = "ZELVARION Vollständigkeit prüfen";
 
-// While it lives, the readers' progress calls and requests to let pending
-// events run are swallowed, so that no window event (a second command, a
-// click on Start) runs in the middle of a run; the run's mode flags are
-// put back when it ends (the readers' catalogue initialiser clears them);
-// the window shows the busy cursor.
-class TBatchRun : public TQuietRun {
+// A run of the batch tools over the case folder.  The case in hand is
+// closed for it first (TCaseInHandClosedForRun, shell/form_links.h): when a
+// window keeps what it holds of that case, Granted() is false and the run
+// must not start.  While it lives, the readers' progress calls and requests
+// to let pending events run are swallowed, so that no window event (a
+// second command, a click on Start) runs in the middle of a run; the run's
+// mode flags are put back when it ends (the readers' catalogue initialiser
+// clears them); the window shows the busy cursor.
+class TBatchRun : private TCaseInHandClosedForRun, public TQuietRun {
 public:
     TBatchRun();
     ~TBatchRun() override;
+    using TCaseInHandClosedForRun::Granted;
 
 private:
     bool followUpList = false;

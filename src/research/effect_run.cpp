@@ -1,6 +1,5 @@
 #include "research/effect_run.h"
 
-
 #include "casedata/casefile/case_service.h"
 #include "casedata/catalogue/label_tables.h"
 #include "casedata/model/interview_slots.h"

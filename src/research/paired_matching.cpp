@@ -165,12 +165,17 @@ const Befragung* ReadWhole(const TPairingName& name, Befragung& scratch)
 }
 
 // Entries 1 to 10 of the key: each ticked criterion as the full reading of
-// the interview gives it (the scratch record is needed only when one is
-// ticked).  False when a ticked criterion has no value.
-bool ReadPairingCriteria(const TPairingName& name, Befragung* scratch, TPairingKey& key)
+// the interview gives it.  The first reading of a pairing makes its scratch
+// record and empties slot 0, so that every first interview found there is
+// one the pairing read.  False when a ticked criterion has no value.
+bool ReadPairingCriteria(const TPairingName& name, std::unique_ptr<Befragung>& scratch, TPairingKey& key)
 {
     for (int k = 1; k <= 10; ++k) key[k] = MissingValue;
     if (!AnyCriterionTicked()) return true;
+    if (!scratch) {
+        scratch = std::make_unique<Befragung>();
+        ClearCaseRecord(Interviews[0]);
+    }
     const Befragung* read = ReadWhole(name, *scratch);
     bool complete = read != nullptr;
     for (int k = 1; k <= 10 && read != nullptr; ++k) {
@@ -200,11 +205,7 @@ void PairingKeyOf(const std::string& fileName, TPairingKey& key)
     const TPairingName name = ParsedName(fileName);
     key[0] = PairingAgeAndSexOf(fileName);
     std::unique_ptr<Befragung> scratch;
-    if (AnyCriterionTicked()) {
-        scratch = std::make_unique<Befragung>();
-        ClearCaseRecord(Interviews[0]);
-    }
-    ReadPairingCriteria(name, scratch.get(), key);
+    ReadPairingCriteria(name, scratch, key);
 }
 
 bool KeysMatch(TPairingKey a, TPairingKey b) { return AgesAndSexesMatch(a[0], b[0]) && CriteriaMatch(a, b); }
@@ -244,18 +245,12 @@ public:
         if (!file.AgeAndSex) file.AgeAndSex = PairingAgeAndSexOf(file.Name.File);
         return *file.AgeAndSex;
     }
-    // The criteria of the file; false when one of them has no value.  The
-    // first reading empties slot 0, so that every first interview found
-    // there is one the pairing read.
+    // The criteria of the file; false when one of them has no value.
     bool Criteria(TPairingFile& file)
     {
         if (!file.Key) {
-            if (!scratch && AnyCriterionTicked()) {
-                scratch = std::make_unique<Befragung>();
-                ClearCaseRecord(Interviews[0]);
-            }
             file.Key.emplace();
-            file.Complete = ReadPairingCriteria(file.Name, scratch.get(), *file.Key);
+            file.Complete = ReadPairingCriteria(file.Name, scratch, *file.Key);
             if (!file.Complete) ++withoutValue;
         }
         return file.Complete;

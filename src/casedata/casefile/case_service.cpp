@@ -86,33 +86,7 @@ void ReadInterviewFileForImport(CaseTextFile& file)
     CountInterviewsOfCurrentCase();
 }
 
-namespace {
-
-// The first interview's entries as the last completion read them, while a
-// TFirstInterviewProtocolsKept lives.
-struct FirstProtocolsRead {
-    bool Kept = false;    // a TFirstInterviewProtocolsKept lives
-    bool Valid = false;   // what follows was read while it lived
-    std::filesystem::path File;
-    bool Opened = false;
-    std::int32_t Count = 0;
-};
-thread_local FirstProtocolsRead firstProtocolsRead;
-
-} // namespace
-
-TFirstInterviewProtocolsKept::TFirstInterviewProtocolsKept() : before(firstProtocolsRead.Kept)
-{
-    firstProtocolsRead.Kept = true;
-}
-
-TFirstInterviewProtocolsKept::~TFirstInterviewProtocolsKept()
-{
-    firstProtocolsRead.Kept = before;
-    if (!before) firstProtocolsRead.Valid = false;
-}
-
-TFirstInterviewProtocols CompleteCurrentCaseForWriting(const std::string& target)
+TFirstInterviewProtocols CompleteCurrentCaseForWriting(const std::string& target, TFirstInterviewEntriesRead* read)
 {
     // In the order of a reading: the reader gives the defaults, the
     // evaluation then carries the follow-up answers over them (F18 takes N04
@@ -136,19 +110,22 @@ TFirstInterviewProtocols CompleteCurrentCaseForWriting(const std::string& target
         CurrentCaseConferences = CountCaseConferences(ScannedAppointmentProtocols, ScannedProtocolCount, year).Held;
         return {{}, &ScannedAppointmentProtocols, ScannedProtocolCount};
     }
+    // One table holds the entries last read; `readings` counts its
+    // readings, so that a kept reading is known to be the one it holds.
     thread_local TAppointmentProtocolTable firstProtocols;
+    thread_local std::uint64_t readings = 1;
     TFirstInterviewProtocols first{FileOfInterview(prefix, 0), nullptr, 0};
-    FirstProtocolsRead& read = firstProtocolsRead;
-    if (read.Kept && read.Valid && read.File == first.File) {
-        if (read.Opened) first.Protocols = &firstProtocols;
-        first.Count = read.Count;
+    if (read && read->Reading != 0 && read->Reading == readings && read->File == first.File) {
+        if (read->Opened) first.Protocols = &firstProtocols;
+        first.Count = read->Count;
     } else {
         CaseFileLease lease;
         if (!first.File.empty() && lease.OpenFound(first.File)) {
             first.Count = ReadProtocolEntries(lease.File(), firstProtocols);
             first.Protocols = &firstProtocols;
+            ++readings;
         }
-        if (read.Kept) read = {true, true, first.File, first.Protocols != nullptr, first.Count};
+        if (read) *read = {first.File, first.Protocols != nullptr, first.Count, readings};
     }
     CurrentCaseConferences = CountCaseConferences(firstProtocols, first.Count, year).Held;
     return first;

@@ -56,23 +56,18 @@ struct TFirstInterviewProtocols {
     const TAppointmentProtocolTable* Protocols;
     std::int32_t Count;
 };
-TFirstInterviewProtocols CompleteCurrentCaseForWriting(const std::string& target);
-
-// While one lives, CompleteCurrentCaseForWriting reads the appointment
-// entries of a client's first interview from its file once and gives the
-// same entries at every later completion: for a writer that completes one
-// case several times before it writes it (the import), which holds one over
-// those completions only, while no file of the folder changes.
-class TFirstInterviewProtocolsKept {
-public:
-    TFirstInterviewProtocolsKept();
-    ~TFirstInterviewProtocolsKept();
-    TFirstInterviewProtocolsKept(const TFirstInterviewProtocolsKept&) = delete;
-    TFirstInterviewProtocolsKept& operator=(const TFirstInterviewProtocolsKept&) = delete;
-
-private:
-    bool before;
+// What a completion read of the first interview's appointment entries, for
+// a writer that completes one case several times before it writes it (the
+// import): the later completions given it take the same entries without
+// reading the file again.  One a case, while no file of the folder changes.
+struct TFirstInterviewEntriesRead {
+    std::filesystem::path File;
+    bool Opened = false;
+    std::int32_t Count = 0;
+    std::uint64_t Reading = 0;   // the reading of the entries it took; 0: none yet
 };
+TFirstInterviewProtocols CompleteCurrentCaseForWriting(const std::string& target,
+                                                       TFirstInterviewEntriesRead* read = nullptr);
 
 // Carries the master data of the first interview (slot 0) into every later
 // interview file of the open client.  False when a file could not be read or
