@@ -223,21 +223,26 @@ void SetUpWindow(TGroupstatMode mode)
 }
 
 // Marks the window busy for the life of a run: the start buttons and
-// "Abbrechen" are disabled and the window does not close.
-class TBusyRun {
+// "Abbrechen" are disabled and the window does not close.  The case in hand
+// is closed for the run first (shell/form_links.h): when a window keeps what
+// it holds of that case, Granted() is false and the run must not start.
+class TBusyRun : private TCaseInHandClosedForRun {
 public:
     TBusyRun()
     {
+        if (!Granted()) return;
         State().Busy = true;
         EnableRunButtons(false);
         Windows().Sync(TWindowId::Groupstat);
     }
     ~TBusyRun()
     {
+        if (!Granted()) return;
         State().Busy = false;
         EnableRunButtons(true);
         Windows().Sync(TWindowId::Groupstat);
     }
+    using TCaseInHandClosedForRun::Granted;
     TBusyRun(const TBusyRun&) = delete;
     TBusyRun& operator=(const TBusyRun&) = delete;
 };
@@ -283,9 +288,8 @@ void GroupstatHilfeClick() { zv::ShowMessage(GroupstatHelpText); }
 void GroupstatStartClick()
 {
     if (State().Busy) return;
-    const TCaseInHandClosedForRun closed;
-    if (!closed.Granted()) return;
     const TBusyRun busy;
+    if (!busy.Granted()) return;
     RunNormStatistics(FolderCaseFileCount);
 }
 
@@ -317,9 +321,8 @@ constexpr const char* SavedText = "Ergebnisse im Ordner \"Statistiken\" gespeich
 void GroupstatStart_SummenClick()
 {
     if (State().Busy) return;
-    const TCaseInHandClosedForRun closed;
-    if (!closed.Granted()) return;
     const TBusyRun busy;
+    if (!busy.Granted()) return;
     TakePairedMatchingChoices();
     if (!RunEvaluation(FolderCaseFileCount)) return;
     SetRunText("Info", SavedText);
@@ -329,9 +332,8 @@ void GroupstatStart_SummenClick()
 void GroupstatStart_EffekteClick()
 {
     if (State().Busy) return;
-    const TCaseInHandClosedForRun closed;
-    if (!closed.Granted()) return;
     const TBusyRun busy;
+    if (!busy.Granted()) return;
     TakePairedMatchingChoices();
     if (!RunEffectStatistics(FolderCaseFileCount)) return;
     SetRunText("Info", "Ergebnisse speichern ...");
@@ -344,9 +346,8 @@ void GroupstatStart_EffekteClick()
 void GroupstatStart_KorrelationenClick()
 {
     if (State().Busy) return;
-    const TCaseInHandClosedForRun closed;
-    if (!closed.Granted()) return;
     const TBusyRun busy;
+    if (!busy.Granted()) return;
     if (RunCorrelations(FolderCaseFileCount) != TCorrelationOutcome::Saved) return;
     SetRunText("Info", SavedText);
     SetRunText("Abbrechen", "Beenden");
