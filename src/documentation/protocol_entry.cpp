@@ -142,11 +142,11 @@ bool ProtocolDateAccepted(const std::string& text) { return CalendarDateFromYear
 std::string ImpressionAdvice(double rdq)
 {
     std::string advice;
-    if (rdq == 200.0) advice = "> Eindruck realistisch ??";
-    if (rdq < 135.0) advice = "> Selbstfürsorge stärken";
-    if (rdq <= 105.0) advice = "> Hilfen organisieren";
-    if (rdq <= 85.0) advice = "> Krisenintervention";
-    if (rdq <= 65.0) advice = "> Akutmaßnahmen ergreifen";
+    if (rdq == 200.0) advice = ImpressionAdvices[0];
+    if (rdq < 135.0) advice = ImpressionAdvices[1];
+    if (rdq <= 105.0) advice = ImpressionAdvices[2];
+    if (rdq <= 85.0) advice = ImpressionAdvices[3];
+    if (rdq <= 65.0) advice = ImpressionAdvices[4];
     return advice;
 }
 

@@ -47,7 +47,12 @@ inline constexpr const char* OpenPairMark = "? ";
 // written "dd.mm.yyyy", in the year 2000 or later.
 bool ProtocolDateAccepted(const std::string& text);
 
-// The advice of the acute-mode display for an impression index 0..200.
+// The advices of the acute-mode display, one of which ImpressionAdvice
+// gives for an impression index 0..200 (or none): for the index 200, and
+// for an index below 135, at most 105, at most 85 and at most 65.
+inline constexpr const char* ImpressionAdvices[] = {"> Eindruck realistisch ??", "> Selbstfürsorge stärken",
+                                                    "> Hilfen organisieren", "> Krisenintervention",
+                                                    "> Akutmaßnahmen ergreifen"};
 std::string ImpressionAdvice(double rdq);
 
 // The acute-mode display of an index: L_Eindruck_3 the prefix and the

@@ -340,8 +340,8 @@ int TTerminprotokoll::LayIndexLine(int top, int width)
     // The longest advice any index gives, or the caption it has.
     const QFontMetrics metrics(advice.font());
     int longest = zv::CaptionWidth(advice);
-    for (const double rdq : {200.0, 134.0, 105.0, 85.0, 65.0})
-        longest = std::max(longest, metrics.size(0, zv::ToQt(ImpressionAdvice(rdq))).width());
+    for (const char* text : ImpressionAdvices)
+        longest = std::max(longest, metrics.size(0, QString::fromUtf8(text)).width());
     // The index and what follows it at their design places, or right after
     // "! ! !" where the panel is too narrow for the longest advice there.
     int left = IndexLineDesignLeft;

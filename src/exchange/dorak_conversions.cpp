@@ -365,11 +365,6 @@ TDorakPersonal DorakPersonalDataOf(const Befragung& r)
 
 TDorakPersonal FillDorakPersonalData() { return DorakPersonalDataOf(Interviews[CurrentInterviewIndex]); }
 
-bool ItemOffersOption(std::int32_t topic, std::int32_t item, char c)
-{
-    return c >= '0' && c <= '9' && !OptionTexts[topic][item][c - '0'].empty();
-}
-
 void TItmConversionNotes::NoteFromFile(std::int32_t topic, std::int32_t item, std::int32_t field)
 {
     fromFile.set(Bit(topic, item, field));

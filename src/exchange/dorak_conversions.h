@@ -55,9 +55,6 @@ private:
     std::bitset<31 * 61 * 9> fromFile;
 };
 
-// Whether the item offers the option of the digit c ('0' .. '9').
-bool ItemOffersOption(std::int32_t topic, std::int32_t item, char c);
-
 // The personal values into the current case, with the rules of F09, F10 and
 // F06 after index 16 and of A01, A02, A03 and A07 at the end.  A03 takes
 // CurrentAgeYears only when ageKnown.  Returns the characters of value 5

@@ -557,7 +557,7 @@ std::vector<std::string> AnswersTheInterviewRefuses(const std::string& name)
                 continue;
             }
             if (!ItemEnabled(t, i)) continue;   // an answer of the rules (G04 "4" without debts)
-            const auto offered = [&](char c) { return c >= '0' && c <= '9' && !OptionTexts[t][i][c - '0'].empty(); };
+            const auto offered = [&](char c) { return ItemOffersOption(t, i, c); };
             double value = 0.0;
             if (type == ItemTypeSingleChoice && (answer.size() != 1 || !offered(answer[0])))
                 refuse("\"" + answer + "\" ist keine Antwortmöglichkeit");

@@ -141,6 +141,9 @@ struct TSupplementRange {
 };
 // True when 1 <= item <= TopicItemCounts[topic].
 bool ItemIsDefined(std::int32_t topic, std::int32_t item);
+// Whether the item offers the option of the digit c ('0' .. '9'): its
+// option text in the wording in force is not empty.
+bool ItemOffersOption(std::int32_t topic, std::int32_t item, char c);
 
 // ---------------------------------------------------------------------------
 // Settings and mode flags the initialiser sets

@@ -65,3 +65,8 @@ bool ItemIsDefined(std::int32_t topic, std::int32_t item)
 {
     return topic >= 0 && topic <= 30 && item >= 1 && item <= TopicItemCounts[topic];
 }
+
+bool ItemOffersOption(std::int32_t topic, std::int32_t item, char c)
+{
+    return c >= '0' && c <= '9' && !OptionTexts[topic][item][c - '0'].empty();
+}
