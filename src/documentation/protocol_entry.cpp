@@ -180,6 +180,16 @@ std::int32_t ProtocolFormWidthForInputs()
 
 // --- show ----------------------------------------------------------------------------------
 
+void ShowProtocolEntryPlace()
+{
+    const std::int32_t n = CurrentProtocolEntry;
+    const std::int32_t count = AppointmentProtocolCount;
+    TerminprotokollModel().Caption =
+        "ZELVARION Protokoll vom " + std::to_string(n) + ". Termin (von " + std::to_string(count) + ")";
+    C("Zurueck").Enabled = n != 1;
+    C("Weiter").Text = n < count ? "Weiter" : "Neuer Eintrag";
+}
+
 void ShowProtocolEntry()
 {
     TProtocolForm& form = TerminprotokollModel();
@@ -199,9 +209,7 @@ void ShowProtocolEntry()
     RestoreProtocolFormDesign(form);
 
     // 2.-3.
-    form.Caption = "ZELVARION Protokoll vom " + std::to_string(n) + ". Termin (von " + std::to_string(count) + ")";
-    C("Zurueck").Enabled = n != 1;
-    C("Weiter").Text = n < count ? "Weiter" : "Neuer Eintrag";
+    ShowProtocolEntryPlace();
     C("Datum").Text = DatePlaceholder;
 
     // 4. Setting and places.

@@ -19,6 +19,10 @@
 // acute-mode display.  Writes the table only by turning the method letter of
 // the entry into lower case.
 void ShowProtocolEntry();
+// The part of showing that tells the entry's place: the caption with the
+// place and the count, "Zurück" enabled after the first place, "Weiter" or
+// "Neuer Eintrag".
+void ShowProtocolEntryPlace();
 
 // Writes the form into entry e (1..1000): every column, then the pairs;
 // the parts the entry's state hides are stored empty (ProtocolEntryAsShown,

@@ -64,6 +64,11 @@ void SortProtocolEntries()
     }
     if (!moved) return;
 
+    // The shown entry is followed to its new place.
+    const std::int32_t shown = CurrentProtocolEntry;
+    for (std::int32_t pos = 1; pos <= count; ++pos)
+        if (at[static_cast<std::size_t>(pos)] == shown) CurrentProtocolEntry = pos;
+
     // Each column is moved once into its new order.
     std::vector<std::string> column(size);
     for (int c = 0; c < kColumns; ++c) {
@@ -81,7 +86,7 @@ void NumberProtocolEntriesByPlace()
         AppointmentProtocols[kNumberColumn][e] = std::to_string(e);
 }
 
-bool SaveProtocols()
+bool SaveProtocols(std::int32_t* placeBeforeSort)
 {
     // 1. The open interview, when it is a later one.
     bool written = true;
@@ -91,6 +96,7 @@ bool SaveProtocols()
     if (!FirstInterviewReadyForSave("Terminprotokolle")) return false;
 
     // 4.
+    if (placeBeforeSort != nullptr) *placeBeforeSort = CurrentProtocolEntry;
     SortProtocolEntries();
     NumberProtocolEntriesByPlace();
     if (!WriteInterviewFile(Interviews[0])) return false;

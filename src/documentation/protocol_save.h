@@ -2,12 +2,16 @@
 // client's first interview.
 #pragma once
 
+#include <cstdint>
+
 // Oldest first, by an insertion sort over entries 2..count: a dated entry
 // moves in front of the first earlier dated entry with a later date; undated
 // entries are never compared and only shift when a dated entry moves in
 // front of them; equal dates keep their order.  Whole entries move, column 0
 // is not rewritten.  Nothing happens with one entry or none, or while the
-// form shows the last stored entry or the new one.
+// form shows the last stored entry or the new one.  The shown entry is
+// followed: CurrentProtocolEntry becomes the place the sort gave it, so
+// that a form still showing it stores it there and nowhere else.
 void SortProtocolEntries();
 
 // Column 0 of every stored entry := its place (1..count), so that the
@@ -20,4 +24,8 @@ void NumberProtocolEntriesByPlace();
 // Without a first-interview file a message tells so.  Once the first
 // interview is written, the case window's status is refreshed from the
 // open interview.  True only when the first interview's file was written.
-bool SaveProtocols();
+// CurrentProtocolEntry follows the shown entry through the reading of the
+// first interview and the sort; `placeBeforeSort`, when given, gets its
+// place after the reading and before the sort (a step to the next or the
+// previous entry goes from there, not with the entry).
+bool SaveProtocols(std::int32_t* placeBeforeSort = nullptr);

@@ -63,7 +63,10 @@ TEST_F(ProtocolSortTest, GivesTheResultOfTheOneByOneSortForAnyMixOfDates)
         if (round == 0)
             for (int e = 1; e <= count; ++e) rows[static_cast<std::size_t>(e)][1] = DateText(1, 1, 2030 - e);
         Load(rows, count);
-        CurrentProtocolEntry = 1;
+        // The shown entry, any stored one but the last, is followed to its
+        // new place (column 0 still holds its old one).
+        const int showing = 1 + static_cast<int>(random() % static_cast<unsigned>(count - 1));
+        CurrentProtocolEntry = showing;
         SortProtocolEntries();
         ReferenceSort(rows, count);
         for (int c : {0, 1, 11, 43}) {
@@ -71,6 +74,7 @@ TEST_F(ProtocolSortTest, GivesTheResultOfTheOneByOneSortForAnyMixOfDates)
             for (int e = 1; e <= count; ++e) expected.push_back(rows[static_cast<std::size_t>(e)][static_cast<std::size_t>(c)]);
             ASSERT_EQ(Column(c, count), expected) << "round " << round << ", column " << c;
         }
+        ASSERT_EQ(AppointmentProtocols[0][CurrentProtocolEntry], std::to_string(showing)) << "round " << round;
     }
 }
 

@@ -81,6 +81,19 @@ void NoteShownEntrySaved()
 // stored: what its controls show then is nothing the user still holds.
 void NothingHeldAfterClosing() { F().ShownControls = F().Controls; }
 
+// Saves the protocols while the form goes on showing its entry.  The save
+// may give that entry another place (the date sort, a first interview read
+// in front of it); the form follows it there, so that what it stores,
+// deletes or puts back later goes to that entry and to no other.
+void SaveWhileShown()
+{
+    TProtocolForm& form = F();
+    const bool followed = form.ShownEntry == CurrentProtocolEntry;
+    SaveProtocols();
+    if (followed) form.ShownEntry = CurrentProtocolEntry;
+    ShowProtocolEntryPlace();
+}
+
 // One step back or forth after the shown entry was checked and saved.
 void Move(std::int32_t step)
 {
@@ -89,13 +102,16 @@ void Move(std::int32_t step)
         return;
     }
     CountNewEntry();
-    SaveProtocols();
-    if (CurrentProtocolEntry + step > ProtocolCapacity) {
+    // The step goes from the place the entry was shown at; the sort may have
+    // moved the entry itself elsewhere.
+    std::int32_t from = CurrentProtocolEntry;
+    SaveProtocols(&from);
+    if (from + step > ProtocolCapacity) {
         zv::ShowMessage(kLastEntry);
         ShowProtocolEntry();
         return;
     }
-    CurrentProtocolEntry += step;
+    CurrentProtocolEntry = from + step;
     ShowProtocolEntry();
 }
 
@@ -186,7 +202,7 @@ void SpeichernClick()
     }
     if (CountNewEntry()) ShowProtocolEntry();
     transferredBeforeClose = TransferShownEntry();
-    SaveProtocols();
+    SaveWhileShown();
     // Leaving the window runs its closing steps; the close itself runs none.
     FormClose();
     Windows().Close(TWindowId::AppointmentProtocolWindow);
@@ -200,7 +216,7 @@ void FormClose()
     if (complete) {
         if (CountNewEntry()) ShowProtocolEntry();
         if (!transferredBeforeClose) TransferShownEntry();
-        SaveProtocols();
+        SaveWhileShown();
     } else {
         zv::ShowMessage("Eintrag ist unvollständig und wurde nicht gespeichert!");
         RestoreShownEntry();
@@ -222,7 +238,7 @@ void ExportClick()
         zv::ShowMessage(kComplete);
         return;
     }
-    SaveProtocols();
+    SaveWhileShown();
     NoteShownEntrySaved();
     ExportProtocols();
 }
@@ -261,7 +277,7 @@ void Loeschen_jaClick()
     if (n > count) CurrentProtocolEntry = count > 0 ? count : 1;
     // 4.
     ShowProtocolEntry();
-    SaveProtocols();
+    SaveWhileShown();
     F().Height = ProtocolFormHeight;
 }
 

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -22,6 +23,7 @@
 #include "forms/caption_fit_qt.h"
 #include "help/help_table.h"
 #include "platform/qt_services_qt.h"
+#include "zvtest/temp_start_folder.h"
 
 namespace {
 
@@ -637,6 +639,73 @@ TEST_F(ProtocolWindowFormTest, TheDeleteQuestionTakesTheKeysAtItsOwnButtons)
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     EXPECT_TRUE(shownAndClosed);
+}
+
+// The stored entries of a first interview's file, in the file's order, each
+// by its cells; the number column, which is the entry's place, is left out.
+std::vector<std::map<int, std::string>> StoredEntries(const std::string& file)
+{
+    std::map<int, std::map<int, std::string>> byPlace;
+    for (const std::string& line : zvtest::LinesOf(file)) {
+        int column = 0, place = 0, read = 0;
+        if (std::sscanf(line.c_str(), "TERM%d_%d: %n", &column, &place, &read) != 2 || read == 0) continue;
+        if (column != 0) byPlace[place][column] = line.substr(static_cast<std::size_t>(read));
+    }
+    std::vector<std::map<int, std::string>> entries;
+    for (auto& [place, cells] : byPlace) entries.push_back(std::move(cells));
+    return entries;
+}
+
+// A stored entry whose new date sorts it behind the later entries stands
+// once, at its new place, whichever buttons follow the save that moved it;
+// every other entry stays as it was.  The form follows the entry it shows
+// to its new place, so "Termin löschen" after "Exportieren" deletes the
+// entry shown.
+TEST_F(ProtocolWindowFormTest, AnEntryMovedByItsDateStandsOnceAndTheOthersStayAsTheyWere)
+{
+    std::vector<TCells> entries;
+    for (int k = 1; k <= 6; ++k) entries.push_back(CompleteEntry(DateText(k, 1, 2024), "Thema " + std::to_string(k)));
+    const struct {
+        const char* Name;
+        std::vector<const char*> Buttons;
+        bool Deleted;
+    } cases[] = {
+        {"Beenden", {"Speichern"}, false},
+        {"Exportieren, then Beenden", {"Export", "Speichern"}, false},
+        {"Exportieren, then delete and Beenden", {"Export", "Loesch", "Loeschen_ja", "Speichern"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteClient(entries);
+        std::vector<std::map<int, std::string>> expected = StoredEntries(FirstFile());
+        ASSERT_EQ(expected.size(), 6u);
+        ui.Clear();
+        const bool shownAndClosed = RunTermine([&](QDialog&) {
+            for (int k = 0; k < 3; ++k) Press("Zurueck");
+            ASSERT_EQ(form->windowTitle(), QStringLiteral("ZELVARION Protokoll vom 3. Termin (von 6)"));
+            TypeInto("Datum", "20.01.2024");
+            TypeInto("Themen2", "verlegt");
+            for (const char* button : c.Buttons) {
+                Press(button);
+                // After the export the form shows the entry at its new place.
+                if (std::string(button) == "Export") {
+                    EXPECT_EQ(form->windowTitle().toStdString(), "ZELVARION Protokoll vom 6. Termin (von 6)");
+                    EXPECT_EQ(Text("Weiter"), QStringLiteral("Neuer Eintrag"));
+                    EXPECT_EQ(Text("Themen2"), QStringLiteral("verlegt"));
+                }
+            }
+        });
+        EXPECT_TRUE(shownAndClosed);
+        EXPECT_EQ(ui.messages.size(), c.Buttons.front() == std::string("Export") ? 1u : 0u);
+
+        std::map<int, std::string> moved = expected[2];
+        moved[1] = "20.01.2024";
+        moved[12] = "verlegt";
+        expected.erase(expected.begin() + 2);
+        if (!c.Deleted) expected.push_back(moved);
+        EXPECT_EQ(StoredEntries(FirstFile()), expected);
+        EXPECT_EQ(AppointmentProtocolCount, static_cast<std::int32_t>(expected.size()));
+    }
 }
 
 // In acute mode the entry check puts "? " before the boxes of every open

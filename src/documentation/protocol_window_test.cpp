@@ -131,6 +131,34 @@ TEST_F(ProtocolWindowTest, TheCursorStaysWhereItWasWhenItsEntryMoves)
     EXPECT_TRUE(FileHas(FirstFile(), "TERM11_6: Neu"));
 }
 
+// The save after a delete may sort the entry shown next to another place:
+// the form follows it there, and what it stores then goes to that entry.
+TEST_F(ProtocolWindowTest, AfterADeleteTheFormFollowsTheShownEntryThroughTheSort)
+{
+    std::vector<TCells> entries = DatedEntries(5);
+    entries.push_back(CompleteEntry("10.12.2023", "Früher"));   // saved last by "Beenden"
+    WriteClient(entries);
+    OpenProtocols();
+    ShowEntry(2);
+    terminprotokoll::Loeschen_jaClick();
+    ASSERT_EQ(AppointmentProtocolCount, 5);
+    EXPECT_EQ(CurrentProtocolEntry, 3);
+    EXPECT_EQ(Form().Caption, "ZELVARION Protokoll vom 3. Termin (von 5)");
+    EXPECT_EQ(Control("Themen1").Text, "Thema 3");
+    EXPECT_EQ(AppointmentProtocols[11][3], "Thema 3");
+
+    Type("Themen2", "Arbeit");
+    terminprotokoll::SpeichernClick();
+    EXPECT_TRUE(ui.messages.empty());
+    const std::string file = FirstFile();
+    const char* themes[] = {"Früher", "Thema 1", "Thema 3", "Thema 4", "Thema 5"};
+    for (int e = 1; e <= 5; ++e)
+        EXPECT_TRUE(FileHas(file, "TERM11_" + std::to_string(e) + ": " + themes[e - 1])) << e;
+    EXPECT_TRUE(FileHas(file, "TERM12_3: Arbeit"));
+    EXPECT_EQ(file.find("TERM12_2:"), std::string::npos);
+    EXPECT_EQ(file.find("TERM0_6:"), std::string::npos);
+}
+
 // After the date sort and after a delete every entry's number is its
 // place, in the file and in the export.
 TEST_F(ProtocolWindowTest, EveryEntryIsNumberedByItsPlaceAfterASortAndADelete)
