@@ -76,7 +76,7 @@ void GoalsAndRelationship(TReportContext& c)
     const Befragung& r = c.Record;
     std::string& b = c.Out.Buffer;
     b.clear();
-    if (!r.SynopsisTexts[15][2].empty()) {
+    if (!FacetTextWithValue(r, 15, 2).empty()) {
         const double reached = r.SynopsisValues[15][2];
         const char* degree = reached < 15 ? s.NotYet : reached < 50 ? s.Partly : reached < 75 ? s.Mostly : "";
         b += s.Goals + std::string(degree) + s.Reached;
@@ -285,9 +285,14 @@ void WritePrognosisParagraph(TReportContext& c)
     out.Heading(s.Heading);
 
     auto listed = [&r](int k) { return (k != 4 && k != 5) || r.Delict == "s"; };
+    // The therapist's view gives a scale's line only where it gives a class:
+    // a scale whose rated indicators are too few for a class (a scale whose
+    // unrated indicators take the client's values is complete without any
+    // rating) falls back to the self report like a scale without that view.
     auto therapistView = [&](int k) {
         return Present(p.PrognosisPresentFB[k]) && Present(p.PrognosisFlaggedCount[k]) && p.PrognosisFlaggedCount[k] >= 1 &&
-               Present(p.PrognosisCompletenessFB[k]) && p.PrognosisCompletenessFB[k] > min;
+               Present(p.PrognosisCompletenessFB[k]) && p.PrognosisCompletenessFB[k] > min &&
+               !p.PrognosisClassWordFB[k].empty();
     };
     auto selfReport = [&](int k) {
         return Present(p.PrognosisPresentSB[k]) && Present(p.PrognosisCompletenessSB[k]) && p.PrognosisCompletenessSB[k] > min;

@@ -2,9 +2,18 @@
 // on records whose derived values are set directly.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "casedata/casefile/case_service.h"
+#include "casedata/casefile/casefile_writer.h"
+#include "casedata/casefile/client_scan.h"
+#include "casedata/casefile/header_lines.h"
+#include "casedata/catalogue/norm_tables.h"
 #include "casedata/catalogue/prognosis_catalogue.h"
+#include "casegen/case_generator.h"
 #include "documentation/report_test_fixture.h"
 #include "scoring/anamnesis_helpers.h"
+#include "scoring/t_value_classes.h"
 
 namespace report_course_test {
 
@@ -93,11 +102,82 @@ TEST_F(PrognosisParagraphTest, LinesByViewAndFootnotes)
                  {0, 5, marginal + ", " + extreme}, {3, 4, ""}};
     Scale({.K = 9});
     for (const auto& c : cases) {
-        Scale({.K = 1, .PresentFB = 3, .Flagged = 2, .CompletenessFB = 31, .ClassFB = c.First});
+        Scale({.K = 1, .PresentFB = 3, .Flagged = 2, .CompletenessFB = 31, .ClassFB = c.First,
+               .WordFB = TClassWord(c.First).c_str()});
         Scale({.K = 2, .PresentSB = 4, .CompletenessSB = 40, .ClassSB = c.Second});
         const std::vector<std::string> lines = Paragraph();
         EXPECT_EQ(lines.back(), c.Footnote.empty() ? Item(2, "") : c.Footnote) << c.First << " " << c.Second;
     }
+}
+
+// A case whose therapist neither checked a fact nor answered a question of
+// their own, and who took no test: the derivation of the therapist's view
+// still rates a few indicators of the LSI-R (whose other indicators take
+// the client's values), too few for a class.  The letter's line of the
+// LSI-R then rests on the self report, as the lines of the scales without a
+// rated indicator do.
+TEST_F(ReportTest, AScaleWithoutATherapistClassTakesTheSelfReportsLine)
+{
+    Edition(true);
+    casegen::Options options;
+    options.Seed = 1;
+    options.Interviews = 2;
+    options.TestShare = 0.0;
+    casegen::WriteClient(32, options);
+    for (int n = 0; n < 2; ++n) {
+        Befragung& r = Interviews[n];
+        for (int t = 1; t <= 30; ++t)
+            for (int i = 1; i <= 60; ++i) {
+                r.FactRatings[t][i] = 0;
+                r.FactValues[t][i].clear();
+                FillAll(r.FactExtraFields[t][i], std::string());
+                if (t == 21 || t == 29) {   // the therapist's own topics
+                    r.Answers[t][i].clear();
+                    FillAll(r.ExtraFields[t][i], std::string());
+                }
+            }
+        BuildRecordHeaderLines(r);
+        ASSERT_TRUE(WriteInterviewFile(r));
+    }
+    const std::string prefix = Interviews[0].ClientNumber + Interviews[0].ClientSex;
+    ClearAllCaseData();
+    ClientFilePrefix = prefix;
+    ScanClientInterviews(prefix);
+    Befragung& record = Interviews[1];
+    ASSERT_TRUE(ReadInterviewFile(FileOfInterview(prefix, 1).filename().string(), record));
+    CurrentInterviewIndex = 1;
+    OpenInterviewNumberText = "1";
+
+    // Reference cells for the shares of every scale at the case's group and
+    // time point, so that a share with a T-value has a class.
+    const Byte group = AutomaticComparisonGroup(record.Delict, record.ClientSex);
+    const Byte point = AutomaticReferenceTimePoint(record.Setting, record.InterviewNumberText);
+    TNormRecord& mean = T_MEA[group][point];
+    TNormRecord& deviation = T_DEV[group][point];
+    const auto kept = std::make_tuple(mean.prognose_vergleich_s, mean.prognose_vergleich_f, deviation.prognose_vergleich_s,
+                                      deviation.prognose_vergleich_f);
+    for (int k = 1; k <= 11; ++k) {
+        mean.prognose_vergleich_s[k] = mean.prognose_vergleich_f[k] = 50;
+        deviation.prognose_vergleich_s[k] = deviation.prognose_vergleich_f[k] = 10;
+    }
+    PrepareReportData(record);
+    TReportSelection selection;
+    selection.Blocks[BlockPrognosis] = true;
+    const std::vector<std::string> lines = BuildReportLetter(record, selection).Lines();
+    std::tie(mean.prognose_vergleich_s, mean.prognose_vergleich_f, deviation.prognose_vergleich_s,
+             deviation.prognose_vergleich_f) = kept;
+
+    const TPrognosisResults& p = record.PrognosisResults;
+    ASSERT_GE(p.PrognosisFlaggedCount[1], 1);
+    ASSERT_GT(p.PrognosisCompletenessFB[1], MinCompletenessForResults);
+    ASSERT_TRUE(p.PrognosisClassWordFB[1].empty());
+    ASSERT_FALSE(p.PrognosisClassWordSB[1].empty());
+    const std::string lsi = "   - " + PrognosisScaleAltNames[1] + ": ";
+    EXPECT_TRUE(Contains(lines, lsi + p.PrognosisClassWordSB[1] +
+                                    " (Einschätzung auf Grundlage des Selbstauskünfte der Klientin, da Therapeutensicht "
+                                    "fehlt)"));
+    for (const std::string& line : lines)
+        EXPECT_FALSE(line.size() > 2 && line.rfind("   - ", 0) == 0 && line.substr(line.size() - 2) == ": ") << line;
 }
 
 // --- course of the therapy ------------------------------------------------------------------
@@ -133,6 +213,10 @@ TEST_F(CourseParagraphTest, GoalsTherapistClientAndExperience)
                                                                   "wurden ") + g.Degree + "erreicht. "})
             << g.Reached;
     }
+    // Without progress in the plan the case summary writes "k.A.": no goal is said to be reached.
+    SV(15, 2) = MD;
+    ST(15, 2) = "k.A.";
+    EXPECT_TRUE(Opening().empty());
     ST(15, 2).clear();
 
     SB(20, 9) = 2;

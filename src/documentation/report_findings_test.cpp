@@ -339,6 +339,7 @@ TEST_F(TestsParagraphTest, PersonalitySummaryDomainsAndSeverity)
     ASSERT_NE(k, 0);
     const int S = TestSituationCounts[k];
     const std::string L = std::to_string(S + 1);
+    Open().SynopsisValues[10][16] = 2;
     Open().SynopsisTexts[10][16] = "mittelgradige PKS";
 
     // No test with a result: nothing.
@@ -419,6 +420,15 @@ TEST_F(TestsParagraphTest, SummarySentenceByUnits)
     Score(TestSsvClass, a, 3, 7) = MD;
     Score(TestSsvClass, b, 3, 7) = MD;
     EXPECT_EQ(Rest(), std::vector<std::string>{""});   // "In keinem der bearbeiteten 2 Tests" stays unwritten
+
+    // The one test with a result signals nothing, a domain counts.
+    Score(TestTableau, b, 3, 0) = MD;
+    Score(TestSsvClass, a, 3, 7) = 1;
+    EXPECT_EQ(Rest(), (std::vector<std::string>{
+                          "", "Im bearbeiteten Test deutet die Summe der Belastungen nicht auf eine "
+                              "Persönlichkeitsstörung nach ICD-11 / DSM-5 AM hin. Folgende qualifizierende Merkmale "
+                              "wurden beobachtet: ",
+                          "   - " + Icd11DomainLabels[8] + " (1 Test)"}));
 }
 
 } // namespace report_findings_test

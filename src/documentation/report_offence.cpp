@@ -122,8 +122,10 @@ void OffencePart(TReportContext& c)
 
     if (delict == "s" || delict == "g") {
         b = VictimsSentence(first);
-        const std::string& copine = first.SynopsisTexts[11][7];
-        const std::string& hours = first.SynopsisTexts[11][8];
+        // The image rating and the hours are named only where the client's
+        // rating is there.
+        const std::string& copine = FacetTextWithValue(first, 11, 7);
+        const std::string& hours = FacetTextWithValue(first, 11, 8);
         if (!copine.empty()) b += s.Copine + copine + s.CopineEnd + (hours.empty() ? "" : s.Hours + hours + s.HoursEnd) + s.SentenceEnd;
         out.WriteBuffer();
     }

@@ -4,7 +4,9 @@
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/open_case.h"
+#include "casedata/catalogue/label_tables.h"
 #include "documentation/report_test_fixture.h"
+#include "scoring/case_summary.h"
 
 namespace report_offence_test {
 
@@ -100,11 +102,46 @@ TEST_F(OffenceParagraphTest, VictimsSentence)
 
     // COPINE value and hours from the case summary.
     FB(8, 6) = 2;
+    r.SynopsisValues[11][7] = 4;
     r.SynopsisTexts[11][7] = "4";
+    r.SynopsisValues[11][8] = 6;
     r.SynopsisTexts[11][8] = "6";
     EXPECT_EQ(Paragraph()[4], "Die Opfer der Straftat waren männlich. Zum Anlassdelikt oder zu den Vorstrafen gehörte der "
                               "Konsum kinderpornografischen Materials oder Sexueller Kindesmissbrauch; auf der "
                               "COPINE-Skale ist er mit dem Wert 4 einzustufen, durchschnittlich 6 Stunden pro Woche. ");
+}
+
+// The case summary gives the image rating and the hours of a client who
+// never answered I13 or I14 the text "k.A."; the letter then says nothing
+// of such material.
+TEST_F(OffenceParagraphTest, TheImageRatingIsNamedOnlyWhenItsAnswerIsThere)
+{
+    Edition(true);
+    Befragung& r = Open();
+    FB(8, 6) = 1;
+    const std::string victims = "Die Opfer der Straftat waren weiblich. ";
+    const std::string rating = "Zum Anlassdelikt oder zu den Vorstrafen gehörte der Konsum kinderpornografischen "
+                               "Materials oder Sexueller Kindesmissbrauch; auf der COPINE-Skale ist er mit dem Wert ";
+    for (const char* delict : {"g", "s"}) {
+        SCOPED_TRACE(delict);
+        r.Delict = delict;
+        SB(15, 13) = SB(15, 14) = M;
+        BuildCaseSummaryTexts(r);
+        ASSERT_EQ(r.SynopsisTexts[11][7], "k.A.");
+        EXPECT_EQ(Paragraph()[4], victims);
+
+        // I13 answered, I14 not: the rating without the hours.
+        SB(15, 13) = 3;
+        BuildCaseSummaryTexts(r);
+        ASSERT_EQ(r.SynopsisTexts[11][8], "k.A.");
+        EXPECT_EQ(Paragraph()[4], victims + rating + ChildImageRatingLabels[4] + " einzustufen. ");
+
+        // Both answered: 104 hours a year are 2 a week.
+        SB(15, 14) = 104;
+        BuildCaseSummaryTexts(r);
+        EXPECT_EQ(Paragraph()[4],
+                  victims + rating + ChildImageRatingLabels[4] + " einzustufen, durchschnittlich 2 Stunden pro Woche. ");
+    }
 }
 
 TEST_F(OffenceParagraphTest, Circumstances)

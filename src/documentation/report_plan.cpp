@@ -69,47 +69,55 @@ void WriteTerminationParagraph(TReportContext& c)
 {
     const auto& s = TerminationTexts;
     const Befragung& r = c.Record;
-    TReportText& out = c.Out;
-    std::string& b = out.Buffer;
-    out.Heading(s.Heading);
-    b.clear();
 
+    // The orientation of the therapy and the supplementary offers.
+    std::string offers;
     if (!IsMissing(SB(r, kOrientation))) {
-        b += s.Orientation;
+        offers += s.Orientation;
         std::vector<std::string> names;
         for (int o : ChosenOptions(r.Answers[kTopic][kOrientation], 4))
             names.push_back(o == 4 ? std::string(s.Integrative) : OptionTexts[kTopic][kOrientation][o]);
-        if (!names.empty()) b += JoinedList(names, s.AsWellAs) + s.Oriented;
+        if (!names.empty()) offers += JoinedList(names, s.AsWellAs) + s.Oriented;
     }
     if (!IsMissing(SB(r, kOffers))) {
         const std::string& answer = r.Answers[kTopic][kOffers];
-        b += s.Additionally + std::string(answer.size() == 1 ? s.WasOne : s.WereMany);
+        offers += s.Additionally + std::string(answer.size() == 1 ? s.WasOne : s.WereMany);
         std::vector<std::string> names;
         for (int o : ChosenOptions(answer, 5)) names.push_back(o == 0 ? std::string(s.NoOffer) : OptionTexts[kTopic][kOffers][o]);
-        if (!names.empty()) b += JoinedList(names, s.AsWellAs) + s.Used;
+        if (!names.empty()) offers += JoinedList(names, s.AsWellAs) + s.Used;
     }
-    out.WriteBuffer();
 
+    // Relapse events and the reason of the termination.
+    std::string events;
     const double v = SB(r, kRelapse);
     if (!IsMissing(v)) {
-        b = s.RelapseLead;
-        if (v == 0) b += s.NoRelapse;
-        else if (v == 1) b += s.Suspicion;
-        else if (v > 1) b += s.EventLead + OptionTextOfValue(kTopic, kRelapse, v) + s.EventOpen;
+        events = s.RelapseLead;
+        if (v == 0) events += s.NoRelapse;
+        else if (v == 1) events += s.Suspicion;
+        else if (v > 1) events += s.EventLead + OptionTextOfValue(kTopic, kRelapse, v) + s.EventOpen;
         if (v > 0) {
             const std::string& detail = r.ExtraFields[kTopic][kRelapse][1];
-            b += detail.empty() ? std::string(s.NoDetail) : detail + s.DetailEnd;
+            events += detail.empty() ? std::string(s.NoDetail) : detail + s.DetailEnd;
         }
     }
     const double w = SB(r, kReason);
     if (!IsMissing(w)) {
-        b += std::string(c.First.TherapyForm != "k" ? s.Therapy : s.Contact) + s.Reason + s.ReasonPhase +
-             OptionTextOfValue(kTopic, kReason, w) + s.SentenceEnd;
+        events += std::string(c.First.TherapyForm != "k" ? s.Therapy : s.Contact) + s.Reason + s.ReasonPhase +
+                  OptionTextOfValue(kTopic, kReason, w) + s.SentenceEnd;
         std::vector<std::string> factors;
         const std::int32_t count = std::min<std::int32_t>(ExtraFieldCounts[kTopic][kReason], 8);
         for (int k = 1; k <= count; ++k)
             if (!r.ExtraFields[kTopic][kReason][k].empty()) factors.push_back(r.ExtraFields[kTopic][kReason][k]);
-        if (w > 3 && !factors.empty()) b += s.Factors + JoinedList(factors, s.AsWellAs) + s.SentenceEnd;
+        if (w > 3 && !factors.empty()) events += s.Factors + JoinedList(factors, s.AsWellAs) + s.SentenceEnd;
     }
+
+    // Before any termination nothing of the closing phase is known: the
+    // block then stays out of the letter, its heading too.
+    if (offers.empty() && events.empty()) return;
+    TReportText& out = c.Out;
+    out.Heading(s.Heading);
+    out.Buffer = offers;
+    out.WriteBuffer();
+    out.Buffer = events;
     out.WriteBuffer();
 }

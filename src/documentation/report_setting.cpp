@@ -91,7 +91,7 @@ void WriteSettingParagraph(TReportContext& c)
     b = c.Name + s.Cared + r.SynopsisTexts[1][1] + s.CaredEnd;
 
     const TAttendance a = ScanProtocols();
-    b += s.SoFar + c.G(s.He) + s.InAll + std::to_string(a.Count) + s.Appointments;
+    b += s.SoFar + c.G(s.He) + s.InAll + CountedNoun(a.Count, s.Appointment, s.Appointments) + " ";
     const double unexcused = r.SynopsisValues[1][3];
     if (unexcused == 0) b += s.Reliably;
     b += s.Attended;

@@ -172,7 +172,7 @@ void WriteTestsParagraph(TReportContext& c, const TNormRecord& tValues)
         out.EmptyLine();
         state = Summary;
         const std::string L = std::to_string(units), P = std::to_string(signalling);
-        if (signalling == 0) out.Buffer = s.NoneOf + L + s.NoneOfEnd;
+        if (signalling == 0) out.Buffer = units == 1 ? std::string(s.NoneInTheOne) : s.NoneOf + L + s.NoneOfEnd;
         else if (units == 1) out.Buffer = s.TheOne;
         else if (signalling < units) out.Buffer = s.In + P + s.Of + L + s.SomeEnd;
         else out.Buffer = s.All + L + s.SomeEnd;
@@ -200,14 +200,14 @@ void WriteTestsParagraph(TReportContext& c, const TNormRecord& tValues)
             ++count;
         }
         if (count == 0) continue;
-        out.Buffer += count == 1 ? std::string(s.OneTest) : " (" + std::to_string(count) + s.Tests;
+        out.Buffer += " (" + CountedNoun(count, s.Test, s.Tests) + ")";
         out.WriteBuffer();
         domainCount += count;
     }
     out.Buffer.clear();
 
-    if (signalling + domainCount > 0 && !r.SynopsisTexts[10][16].empty()) {
-        out.Buffer = s.Severity + r.SynopsisTexts[10][16] + s.SentenceEnd;
+    if (const std::string& severity = FacetTextWithValue(r, 10, 16); signalling + domainCount > 0 && !severity.empty()) {
+        out.Buffer = s.Severity + severity + s.SentenceEnd;
         out.WriteBuffer();
     }
 

@@ -110,6 +110,17 @@ std::string OptionTextOfValue(std::int32_t topic, std::int32_t item, double valu
     return OptionTexts[topic][item][static_cast<int>(option)];
 }
 
+const std::string& FacetTextWithValue(const Befragung& record, int row, int facet)
+{
+    static const std::string none;
+    return IsMissing(record.SynopsisValues[row][facet]) ? none : record.SynopsisTexts[row][facet];
+}
+
+std::string CountedNoun(std::int32_t count, const char* singular, const char* plural)
+{
+    return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}
+
 std::string ReportAddressTemplate(std::int32_t addressee)
 {
     return addressee >= 1 && addressee <= 5 ? FrameTexts.Addresses[addressee] : "";

@@ -121,6 +121,15 @@ std::string JoinedList(const std::vector<std::string>& items, const std::string&
 // text for a missing value or one that is no option.
 std::string OptionTextOfValue(std::int32_t topic, std::int32_t item, double value);
 
+// The text of a synopsis facet of the record when the facet has a value; the
+// empty text when its value is missing.  The case summary gives such a facet
+// the text "k.A." for the synopsis, which no sentence of a letter may state.
+const std::string& FacetTextWithValue(const Befragung& record, int row, int facet);
+
+// "1 Termin", "3 Termine": a count with its noun in the singular for 1 and
+// in the plural for every other count.
+std::string CountedNoun(std::int32_t count, const char* singular, const char* plural);
+
 // The reports saved so far for the case (a missing counter counts as 0).
 std::int32_t SavedReportCount();
 

@@ -134,6 +134,7 @@ TEST_F(ReportTextTest, GenderFragmentsTakeTheirLetterAndNothingForOthers)
 TEST_F(ReportTextTest, BlocksComeInTheirFixedOrder)
 {
     TherapyPlan[2][0].clear();
+    Open().ItemValuesSB[24][7][0] = 0;   // the termination block has a sentence
     TReportSelection selection;
     selection.Blocks[BlockTermination] = selection.Blocks[BlockPlan] = selection.Blocks[BlockSetting] = true;
     const std::vector<std::string> lines = BuildReportLetter(Open(), selection).Lines();
@@ -175,6 +176,9 @@ TEST_F(ReportTextTest, SettingParagraphByProtocols)
         std::string Expected;
     } cases[] = {
         {"none", {}, M, "Bisher hat sie insgesamt 0 Termine wahrgenommen. "},
+        {"one", {{"", "e", "1"}}, 0,
+         "Bisher hat sie insgesamt 1 Termin zuverlässig wahrgenommen. Die Behandlung erfolgte in Form von "
+         "Einzelgesprächen. "},
         {"e f t, setting H sets no place",
          {{"H", "e", "1"}, {"H", "F", "1"}, {"H", "t", "1"}},
          0,
@@ -286,6 +290,9 @@ TEST_F(ReportTextTest, TerminationParagraph)
         r.Answers[24][item] = answer;
     };
     auto& o = OptionTexts[24];
+    // Before any termination the block stays out, its heading too.
+    EXPECT_TRUE(Lines(&WriteTerminationParagraph).empty());
+
     const struct {
         const char* Name;
         double Orientation;

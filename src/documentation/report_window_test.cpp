@@ -63,6 +63,7 @@ TEST_F(ReportWindowTest, AddresseesAndBlockColumnByEdition)
 
 TEST_F(ReportWindowTest, TickingAndUntickingGivesTheSameText)
 {
+    Open().Answers[24][7] = "0";   // the termination block has a sentence
     BerichtModel().SetChecked("RB_2", true);
     ReportWindowClick("RB_2");
     const std::string before = Temporary();

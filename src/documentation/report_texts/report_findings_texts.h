@@ -89,6 +89,9 @@ struct TTestsTexts {
     const char* Item = "   - ";
     const char* NoneOf = "In keinem der bearbeiteten ";
     const char* NoneOfEnd = " Tests deutet die Summe der Belastungen auf eine Persönlichkeitsstörung nach ICD-11 / DSM-5 AM hin. ";
+    // No signal in the one test with a result.
+    const char* NoneInTheOne = "Im bearbeiteten Test deutet die Summe der Belastungen nicht auf eine Persönlichkeitsstörung "
+                               "nach ICD-11 / DSM-5 AM hin. ";
     const char* TheOne = "Im bearbeiteten Test deutet die Summe der Belastungen auf eine Persönlichkeitsstörung nach ICD-11 / "
                          "DSM-5 AM hin. ";
     const char* In = "In ";
@@ -99,8 +102,8 @@ struct TTestsTexts {
     const char* Features = "Folgende qualifizierende Merkmale wurden beobachtet: ";
     // Before the first domain line when no test has a result of its own.
     const char* FeaturesWithoutSummary = "In den bearbeiteten Tests wurden folgende qualifizierende Merkmale beobachtet: ";
-    const char* OneTest = " (1 Test)";
-    const char* Tests = " Tests)";
+    const char* Test = "Test";
+    const char* Tests = "Tests";
     const char* Severity = "Der Schweregrad der Persönlichkeitsauffälligkeiten kann wie folgt eingeschätzt werden: ";
     const char* StrengthLead = "Als persönliche Stärke schilderte ";
     TGendered HeHis = {"er seinen ", "sie ihren ", "er/sie seinen/ihren "};

@@ -36,7 +36,8 @@ struct TSettingTexts {
     const char* SoFar = "Bisher hat ";
     TGendered He = {"er ", "sie ", "er/sie "};
     const char* InAll = "insgesamt ";
-    const char* Appointments = " Termine ";
+    const char* Appointment = "Termin";
+    const char* Appointments = "Termine";
     const char* Reliably = "zuverlässig ";
     const char* Attended = "wahrgenommen";
     const char* And = " und ";
