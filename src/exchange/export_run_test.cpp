@@ -213,6 +213,43 @@ TEST_F(ExportRunTest, AClientWhoseRangeEndsEarlyIsReadOnlyInRangeAndEndsAtItsLas
     EXPECT_EQ(Dialog()["Info"].Text, "4 von 4");
 }
 
+// A name with a character the code page of the tables does not hold reads
+// "?" there; the end message names its client, once, in both tables.
+TEST_F(ExportRunTest, TheEndMessageNamesTheClientsWhoseNamesLostCharacters)
+{
+    const std::vector<std::string> twelve = Client(12, 2, 5, [](Befragung& r) {
+        r.Surname = "Yılmaz";
+        r.FirstName = "Ayşe";
+    });
+    Client(40, 1, 5, [](Befragung& r) {
+        r.Surname = "Müller";
+        r.FirstName = "Jörg";
+    });
+    const std::string notice = std::string(Saved) +
+                               "\n\nIn den Namen folgender Klienten stehen Zeichen, die der Zeichensatz der Exportdatei "
+                               "nicht kennt; in der Datei steht an ihrer Stelle ein \"?\":\n   - " +
+                               twelve[0].substr(0, 5) + ": Yılmaz, Ayşe";
+    for (const char* format : {"RB_Zeilen", "RB_Spalten"}) {
+        SCOPED_TRACE(format);
+        ui.Clear();
+        Tick({"CB_SYN", format});
+        RunExport();
+        EXPECT_EQ(ui.messages, std::vector<std::string>{notice});
+    }
+    const std::vector<std::string> rows = LinesOf(Export("ZV_Export_Z.csv"));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(SplitCsv(rows[1])[1], "Y?lmaz, Ay?e");
+    EXPECT_EQ(SplitCsv(rows[3])[1], "Müller, Jörg");
+
+    // Names the code page holds: the message alone.
+    fs::remove_all(CurrentFolder);
+    fs::create_directories(CurrentFolder);
+    Client(40, 1);
+    ui.Clear();
+    RunExport();
+    EXPECT_EQ(ui.messages, std::vector<std::string>{Saved});
+}
+
 TEST_F(ExportRunTest, AFailedWriteIsReportedAndNeverAsSuccess)
 {
     Client(12, 1);

@@ -85,6 +85,42 @@ std::string NameField(const Befragung& r)
     return r.Surname + ", " + r.FirstName;
 }
 
+// The client's key as the column table writes it: the number and the sex
+// letter at the start of the case file name.
+std::string ClientKeyField(const Befragung& r)
+{
+    const std::size_t length = r.ClientNumberLength == 3 ? 4 : 5;
+    return r.FileName.substr(0, std::min(length, r.FileName.size()));
+}
+
+// The names whose characters the table's code page cannot all hold: there
+// they read "?" in place of those characters, which the end message tells.
+class TLostNames {
+public:
+    void Note(const Befragung& r)
+    {
+        const std::string name = NameField(r);
+        if (zv::Cp1252ToUtf8(zv::Utf8ToCp1252(name)) == name) return;
+        const std::string entry = ClientKeyField(r) + ": " + name;
+        if (seen_.insert(entry).second) entries_.push_back(entry);
+    }
+    // The end message's addition, empty when every name went out whole.
+    std::string Notice() const
+    {
+        if (entries_.empty()) return {};
+        std::string text = LostNamesLead;
+        for (const std::string& entry : entries_) text += "\n   - " + entry;
+        return text;
+    }
+
+private:
+    static constexpr const char* LostNamesLead =
+        "\n\nIn den Namen folgender Klienten stehen Zeichen, die der Zeichensatz der Exportdatei nicht kennt; "
+        "in der Datei steht an ihrer Stelle ein \"?\":";
+    std::set<std::string> seen_;
+    std::vector<std::string> entries_;
+};
+
 std::string AppointmentsText(const Befragung& r)
 {
     return IsMissing(r.SynopsisValues[1][2]) ? std::string() : r.SynopsisTexts[1][2];
@@ -109,7 +145,7 @@ public:
     void Finish(const TExportRunState&) override
     {
         if (!folderReady) return;
-        if (WriteExportFile(path, table)) zv::ShowMessage(SavedMessage);
+        if (WriteExportFile(path, table)) zv::ShowMessage(SavedMessage + lostNames.Notice());
     }
 
 protected:
@@ -129,6 +165,7 @@ protected:
     std::vector<TExportColumn> relapse;
     std::vector<TExportColumn> groups;
     bool folderReady = false;
+    TLostNames lostNames;
 };
 
 class TRowTableStep final : public TTableStep {
@@ -156,6 +193,7 @@ public:
         TLine line;
         line.Text(r.FileName);
         line.Text(NameField(r));
+        lostNames.Note(r);
         line.Text(r.BirthDate);
         line.Text(r.DeathText);
         line.Real(r.AgeDecimal);
@@ -208,9 +246,9 @@ public:
         if (!run.LastOfClient) return;
         const Befragung& first = Interviews[run.Min];
         TLine line;
-        const std::size_t keyLength = first.ClientNumberLength == 3 ? 4 : 5;
-        line.Text(first.FileName.substr(0, std::min(keyLength, first.FileName.size())));
+        line.Text(ClientKeyField(first));
         line.Text(NameField(first));
+        lostNames.Note(first);
         line.Text(first.BirthDate);
         line.Text(first.DeathText);
         line.Text(first.ClientSex);

@@ -5,7 +5,8 @@
 // Fields are separated by ";"; a field holding ";", a double quote or a line
 // break is written in double quotes with its quotes doubled, every other
 // field as it is.  Lines are built as UTF-8, converted to code page 1252 and
-// end with CR LF.  The table is collected in memory and put in place of the
+// end with CR LF; a character the code page lacks becomes "?", and the end
+// message names the clients whose names lost one.  The table is collected in memory and put in place of the
 // previous one at the end of the run, atomically: a failed write leaves the
 // previous table and is reported, never as success.
 #pragma once
