@@ -100,6 +100,28 @@ TEST_F(WordingFormTest, PenaltyOptionShowsTheYearsOfTheTerm)
     Open(kKA, 3);
 }
 
+// "nie" hides the helps of the youth office; a later "selten" shows them
+// again, as it does when it is stored.
+TEST_F(WordingFormTest, AnOptionClickedAfterNeverShowsItsSupplementsAgain)
+{
+    TopicSelected[kE] = 1;
+    Record().Answers[kE][1] = "1";
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        auto* block = Child<QFrame>(form, "Vorgabe_Zusatz");
+        EXPECT_TRUE(block->isVisible());
+        Tick(Child<QRadioButton>(form, "Einfach_0"));
+        EXPECT_FALSE(block->isVisible());
+        Tick(Child<QRadioButton>(form, "Einfach_1"));
+        EXPECT_TRUE(block->isVisible());
+        for (const char* name : {"Zusatz1", "Zusatz2"}) EXPECT_TRUE(Child<QLineEdit>(form, name)->isVisible()) << name;
+        form.hide();
+        return 0;
+    });
+    Open(kE, 48);
+}
+
 TEST_F(WordingFormTest, WeiterWritesTheDerivedAnswers)
 {
     zv::SetModalHook([&](QDialog& form) {

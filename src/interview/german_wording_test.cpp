@@ -4,8 +4,10 @@
 #include "interview/german_wording.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "interview/item_display.h"
 #include "interview/wording_test_fixture.h"
 
 namespace wordingtest {
@@ -313,6 +315,52 @@ TEST_F(GermanWordingTest, ShownItemsKeepTheFormConsistent)
     EXPECT_FALSE(f.Vorgabe_Zusatz.Visible);
     EXPECT_EQ(ExtraFieldCounts[kKH][2], 3);
     EXPECT_EQ(ExtraFieldLabels[kKH][2][1], "");
+}
+
+// What the form shows of an item's supplements: the block, each edit and
+// label, the follow-up question and the edits' texts.
+std::vector<std::string> ShownSupplements()
+{
+    const TAnamEingabeState& f = Anam_EingabeModel();
+    std::vector<std::string> shown{"block " + std::to_string(f.Vorgabe_Zusatz.Visible) +
+                                       std::to_string(ExtraFieldsVisibleFlag),
+                                   "question " + f.L_Zusatzfrage.Caption};
+    for (std::int32_t k = 1; k <= 8; ++k)
+        shown.push_back(std::to_string(k) + ": " + std::to_string(f.Zusatz[k].Visible) +
+                        std::to_string(f.L_Zusatztext[k].Visible) + " " + f.L_Zusatztext[k].Caption);
+    return shown;
+}
+
+// Whatever options the client clicks in turn, the supplements show as they
+// show for the last one stored: the clicks run the rule the display runs.
+TEST_F(GermanWordingTest, TheSupplementsOfAClickedOptionShowAsForTheStoredAnswer)
+{
+    const struct {
+        std::int32_t Topic, Item;
+    } items[] = {{kE, 48}, {kKA, 3}, {kKA, 4}, {kKE, 4}};
+    for (const auto& x : items) {
+        const std::string key = ItemKey(x.Topic, x.Item);
+        std::vector<std::int32_t> options;
+        for (std::int32_t k = 0; k <= 9; ++k)
+            if (!OptionTexts[x.Topic][x.Item][k].empty()) options.push_back(k);
+        ASSERT_GE(options.size(), 2u) << key;
+        for (const std::int32_t first : options)
+            for (const std::int32_t then : options) {
+                CurrentTopic = x.Topic;
+                CurrentItem = x.Item;
+                Interviews[0].Answers[x.Topic][x.Item].clear();
+                ShowInterviewItem(x.Topic, x.Item);
+                for (const std::int32_t option : {first, then}) {
+                    CheckSingleChoice(option);
+                    Einfach_0Click();
+                    Einfach_0Change();
+                }
+                const std::vector<std::string> clicked = ShownSupplements();
+                Interviews[0].Answers[x.Topic][x.Item] = std::to_string(then);
+                ShowInterviewItem(x.Topic, x.Item);
+                EXPECT_EQ(clicked, ShownSupplements()) << key << ": " << first << " then " << then;
+            }
+    }
 }
 
 // Two calls with the same answers give the same catalogue and selection.

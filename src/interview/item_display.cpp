@@ -229,6 +229,38 @@ void PlaceChoiceWithNumbers(std::int32_t t, std::int32_t i, bool rating)
     f.L_Legende.Top = kRows[n].Legend;
 }
 
+// The supplement block as the answer on the form has it: shown for an item
+// that takes extra fields, its follow-up question and each of its edits
+// with their labels, unless a live rule of the wording, run again here,
+// switches the block, an edit or the question otherwise.  The display of an
+// item and every change of an answer run it, so that the block shows for
+// the answer clicked what it shows for that answer stored.  True when the
+// block shows.
+bool ShowSupplementBlock(std::int32_t t, std::int32_t i, bool ratingWording)
+{
+    TAnamEingabeState& f = Anam_EingabeModel();
+    f.L_Zusatzfrage.Caption = FollowUpQuestions[t][i];
+    for (std::int32_t k = 1; k <= ExtraFieldCounts[t][i] && k <= 8; ++k) {
+        f.Zusatz[k].Visible = true;
+        f.L_Zusatztext[k].Visible = true;
+    }
+    ExtraFieldsVisibleFlag = ItemTakesExtraFields(t, i);
+    RebuildItemWording(ratingWording);
+    f.Vorgabe_Zusatz.Visible = ExtraFieldsVisibleFlag;
+    if (ExtraFieldsVisibleFlag) f.L_Zusatzfrage.Visible = true;
+    return ExtraFieldsVisibleFlag;
+}
+
+// A change of an answer on the form: the wording again, with the supplement
+// block of the shown item.  The live handlers take the fact-check wording
+// whenever the fact check is on, whatever the topic.
+void RebuildForChangedAnswer()
+{
+    const std::int32_t t = CurrentTopic, i = CurrentItem;
+    if (ClientIsOpen() && t >= 1 && t <= 30 && i >= 1 && i <= 60) ShowSupplementBlock(t, i, FactCheckModeFlag);
+    else RebuildItemWording(FactCheckModeFlag);
+}
+
 } // namespace
 
 bool InRatingView(std::int32_t topic) { return (FactCheckModeFlag || GlmRatingModeFlag) && topic <= 19; }
@@ -349,15 +381,8 @@ void ShowInterviewItem(std::int32_t t, std::int32_t i)
     // 11 to 14. Follow-up question and supplements.
     ShowExtraFields(t, i, rating, type);
 
-    // 15. The supplement block: shown for an item that takes extra fields,
-    // unless a live rule of the wording switches it off.
-    ExtraFieldsVisibleFlag = ItemTakesExtraFields(t, i);
-    RebuildItemWording(rating);
-    if (ExtraFieldsVisibleFlag) {
-        f.L_Zusatzfrage.Visible = true;
-        f.Vorgabe_Zusatz.Visible = true;
-    } else {
-        f.Vorgabe_Zusatz.Visible = false;
+    // 15. The supplement block.
+    if (!ShowSupplementBlock(t, i, rating)) {
         const std::int32_t count = ExtraFieldCounts[t][i];
         if (!readOnly)
             for (std::int32_t k = 1; k <= count && k <= 8; ++k) record.ExtraFields[t][i][k].clear();
@@ -404,16 +429,11 @@ void ShowInterviewItem(std::int32_t t, std::int32_t i)
 
 void Einfach_0Change()
 {
-    if (FactCheckModeFlag) BuildGermanItemTextsFactCheck();
-    else BuildGermanItemTexts();
+    RebuildForChangedAnswer();
     RefreshItemMarks(CurrentTopic, CurrentItem);
 }
 
-void Einfach_0Click()
-{
-    if (FactCheckModeFlag) BuildGermanItemTextsFactCheck();
-    else BuildGermanItemTexts();
-}
+void Einfach_0Click() { RebuildForChangedAnswer(); }
 
 void Mehrfach_0Change() { Einfach_0Change(); }
 
