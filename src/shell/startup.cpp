@@ -5,6 +5,7 @@
 #include "casedata/model/run_state.h"
 #include "platform/atomic_file.h"
 #include "platform/desktop.h"
+#include "platform/folder_lock.h"
 #include "platform/sound.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
@@ -100,6 +101,35 @@ void ReadScreenMetrics()
     ScreenHeight = screen.HeightPixels;
 }
 
+fs::path StartFolderLockFile() { return StartFolder / "Essential" / "ZV.lock"; }
+
+namespace {
+
+// Two programs over the same case files would each save a case from what
+// they read into memory, the later save undoing the other's without a word;
+// and a second start would clear the first one's temporary files.  So the
+// program holds the start folder for as long as it runs.
+bool HoldStartFolder()
+{
+    static zv::FolderLock lock;
+    const fs::path file = StartFolderLockFile();
+    if (lock.Held() && lock.File() == file) return true;
+    switch (lock.Take(file)) {
+    case zv::FolderLock::Result::Taken: return true;
+    // A folder that cannot hold the lock file is no folder another program
+    // saves into either.
+    case zv::FolderLock::Result::NotPossible: return true;
+    case zv::FolderLock::Result::HeldElsewhere: break;
+    }
+    zv::ShowMessage("ZELVARION ist mit dem Startordner \"" + StartFolder.string() +
+                    "\" bereits geöffnet. Zwei Programme über denselben Fällen würden ihre Eingaben gegenseitig "
+                    "überschreiben - bitte arbeiten Sie in dem Programm weiter, das schon läuft. ZELVARION wird "
+                    "beendet.");
+    return false;
+}
+
+} // namespace
+
 bool RunStartChecks()
 {
     DeveloperModeFlag = false;
@@ -110,6 +140,7 @@ bool RunStartChecks()
         zv::ShowMessage("Verzeichnis \"Essential\" fehlt!");
         return false;
     }
+    if (!HoldStartFolder()) return false;
     if (SoundFlag) zv::Sound().Play(StartFolder / "Essential" / "ZV_Open.wav");
 
     const fs::path current = StartFolder / "Aktuell";

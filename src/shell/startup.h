@@ -23,12 +23,18 @@ std::string WelcomeText();
 // False when the program has to end (wrong usage code).
 bool PrepareStart(const std::filesystem::path& startFolder);
 
-// Modes off, "Essential" present, start sound, "Aktuell" as the case folder
-// (created when missing), temporary files of earlier runs removed, the
-// renames of an interrupted batch run set right per client (what was set
-// right, what could not be and a journal left are told in German), screen
-// metrics and the hint on a large low-density display.  False when the
-// program has to end ("Essential" missing, "Aktuell" not available).
+// The file in "Essential" by whose lock the program holds its start folder.
+std::filesystem::path StartFolderLockFile();
+
+// Modes off, "Essential" present, the start folder held (a second program
+// over the same folder ends here with a message, before it touches any
+// file), start sound, "Aktuell" as the case folder (created when missing),
+// temporary files of earlier runs removed, the renames of an interrupted
+// batch run set right per client (what was set right, what could not be and
+// a journal left are told in German), screen metrics and the hint on a
+// large low-density display.  False when the program has to end
+// ("Essential" missing, the folder held by another program, "Aktuell" not
+// available).
 bool RunStartChecks();
 
 // Records the primary screen's metrics (ScreenPixelsPerInch, ScreenWidth,

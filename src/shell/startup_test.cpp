@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "casedata/model/run_state.h"
+#include "platform/folder_lock.h"
 #include "shell/shell_test_fixture.h"
 #include "shell/user_options.h"
 
@@ -126,6 +127,37 @@ TEST_F(StartupTest, WithoutEssentialTheStartEnds)
     EXPECT_FALSE(RunStartChecks());
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Verzeichnis \"Essential\" fehlt!"});
     EXPECT_FALSE(fs::exists(bare / "Aktuell"));
+}
+
+// Another program holds the start folder: the second start ends with a
+// message before it touches a file of the first one's (its temporary files
+// stay).  Once the first has ended, the start holds the folder itself, and
+// a later program does not get it.
+TEST_F(StartupTest, ASecondProgramOverTheSameStartFolderEndsBeforeItTouchesAFile)
+{
+    zvtest::TempStartFolder start(/*withEssential=*/true, /*withAktuell=*/true);
+    start.WriteFile("Aktuell/ZV.tmp", "des anderen Programms");
+    zv::FolderLock first;
+    ASSERT_EQ(first.Take(start / "Essential" / "ZV.lock"), zv::FolderLock::Result::Taken);
+    ASSERT_TRUE(PrepareStart(start.Path()));
+    EXPECT_EQ(StartFolderLockFile(), start / "Essential" / "ZV.lock");
+    SoundFlag = true;
+    ui.Clear();
+    EXPECT_FALSE(RunStartChecks());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], "ZELVARION ist mit dem Startordner \"" + start.Path().string() +
+                                  "\" bereits geöffnet. Zwei Programme über denselben Fällen würden ihre Eingaben "
+                                  "gegenseitig überschreiben - bitte arbeiten Sie in dem Programm weiter, das schon "
+                                  "läuft. ZELVARION wird beendet.");
+    EXPECT_TRUE(fs::exists(start / "Aktuell/ZV.tmp"));
+    EXPECT_TRUE(sound.played.empty());
+
+    first.Release();
+    ui.Clear();
+    ASSERT_TRUE(RunStartChecks());
+    EXPECT_FALSE(fs::exists(start / "Aktuell/ZV.tmp"));
+    zv::FolderLock later;
+    EXPECT_EQ(later.Take(start / "Essential" / "ZV.lock"), zv::FolderLock::Result::HeldElsewhere);
 }
 
 TEST_F(StartupTest, ChecksCreateAktuellAndRemoveTemporaryFiles)
