@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/program_forms_test_fixture.h"
+#include "casegen/case_generator.h"
 #include "casedata/casefile/case_service.h"
 #include "casedata/model/case_tables.h"
 #include "casedata/model/clearing.h"
@@ -27,12 +28,16 @@
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
 #include "casewindow/therapy_plan.h"
+#include "documentation/protocol_save.h"
 #include "forms/window_registry.h"
 #include "lists/batch_tool_form.h"
 #include "lists/task_planner_form.h"
+#include "research/groupstat_form.h"
 #include "platform/atomic_file.h"
 #include "platform/qt_services_qt.h"
+#include "shell/form_links.h"
 #include "shell/master_data_form.h"
+#include "shell/shell_state.h"
 
 namespace programtest {
 namespace case_in_hand_test {
@@ -269,6 +274,9 @@ TEST_F(ProgramFormsTest, EveryRunOverTheCaseFolderClosesTheCaseInHand)
         const char* name;
         std::function<void(THauptM&)> run;
         bool deletes = false;   // client 0052m's file
+        // The main caption afterwards: a command's own, or none for the
+        // caption of no open case (the case in hand's is gone).
+        const char* caption = nullptr;
     };
     const auto pressInTool = [](const char* start) {
         QDialog& tool = *VollstaendigkeitpruefenWindow();
@@ -301,13 +309,37 @@ TEST_F(ProgramFormsTest, EveryRunOverTheCaseFolderClosesTheCaseInHand)
              });
          },
          true},
+        {"Befragungen öffnen, Löschen of the case in hand",
+         [](THauptM& menu) {
+             CaseInHandForms::InTheModalWindow(*menu.MenuAnamOffnen, [](QDialog& search) {
+                 CaseInHandForms::ChooseClient(search, "Ostner");
+                 CaseInHandForms::Press(search, "Loeschen");
+                 CaseInHandForms::Press(search, "Button_loeschen_ja");
+             });
+         }},
+        {"Befragungen öffnen, Fall archivieren of the case in hand",
+         [](THauptM& menu) {
+             CaseInHandForms::InTheModalWindow(*menu.MenuAnamOffnen, [](QDialog& search) {
+                 CaseInHandForms::ChooseClient(search, "Ostner");
+                 CaseInHandForms::Press(search, "Archivieren");
+             });
+         }},
+        {"Evaluation: Kriterienerfüllung",
+         [](THauptM& menu) {
+             menu.Eva_Summen->trigger();
+             QDialog& statistics = *GroupstatWindow();
+             EXPECT_TRUE(statistics.isVisible());
+             CaseInHandForms::Press(statistics, "Start_Summen");
+             Windows().Close(TWindowId::Groupstat);
+         }},
         {"Fall- und Jahresstatistik",
          [](THauptM& menu) {
              CaseInHandForms::InTheModalWindow(*menu.MenuJahresstat, [](QDialog& statistics) {
                  CaseInHandForms::Press(statistics, "Basis_Alle");
                  CaseInHandForms::Press(statistics, "OK");
              });
-         }},
+         },
+         false, "ZELVARION Aktuell: Auswertungen"},
     };
     for (const TRun& run : runs) {
         SCOPED_TRACE(run.name);
@@ -318,9 +350,18 @@ TEST_F(ProgramFormsTest, EveryRunOverTheCaseFolderClosesTheCaseInHand)
         ASSERT_EQ(ClientFilePrefix, "0051w");
         Windows().Show(TWindowId::Synopsis);   // a window of the case left on screen
         ASSERT_TRUE(Windows().IsShown(TWindowId::Synopsis));
+        // "Einzelauswertung" shows the case window, which names the case in
+        // the main caption.
+        forms.OnModalWindows({{"Anam_bearbeiten", &CaseInHandForms::Escape}});
+        mainWindow->menuAuswertung->trigger();
+        zv::SetModalHook(nullptr);
+        forms.shown.clear();
+        ASSERT_NE(zv::FromQt(mainWindow->windowTitle()).find("0051w - Ostner"), std::string::npos);
 
         ui.Clear();
+        ui.QueuePassword("qorvu");   // the administrator code, where the command asks it
         run.run(*mainWindow);
+        EXPECT_EQ(zv::FromQt(mainWindow->windowTitle()), run.caption ? run.caption : NoCaseOpenCaption());
         EXPECT_FALSE(ClientIsOpen());
         EXPECT_EQ(ClientFilePrefix, "");
         EXPECT_EQ(CurrentFileName, "");
@@ -580,6 +621,187 @@ TEST_F(ProgramFormsTest, AfterAWrongCodeTheInterviewRadioShowsTheInterviewInHand
     EXPECT_TRUE(firstTicked);
     EXPECT_FALSE(secondTicked);
     EXPECT_NE(caption.find("Erstbefragung"), std::string::npos) << caption;
+}
+
+// The new client typed and left open without its e-mail; client 0005 opened
+// meanwhile.  "Übernehmen" of the held dialog is refused, and the refusal
+// changes nothing: 0005 stays in hand with its case window, its header and
+// its caption, and no file is written.  With the e-mail typed, the new client
+// is saved.
+TEST_F(ProgramFormsTest, ARefusedSaveOfANewClientHeldOverAnotherCaseChangesNothing)
+{
+    CaseInHandForms forms;
+    programtest::WriteFolderInterview("0005m0ebp.ani", "Ostner", "Oskar");
+    const std::string caseFile = forms.folder.ReadFile("Aktuell/0005m0ebp.ani");
+    CaseInHandForms::TypeNewClient(*mainWindow, "0099", "Neumann");
+    CaseInHandForms::Enter(CaseInHandForms::MasterData(), "eMail_Proband", "");
+
+    std::vector<std::string> refusal;
+    bool keptTheCase = false;
+    std::string caption;
+    int caseWindows = 0;
+    forms.OnModalWindows({
+        {"Datensatz_suchen", CaseInHandForms::OpensAndLeaves("Ostner")},
+        {"Anam_bearbeiten",
+         [&](QDialog& caseWindow) {
+             if (++caseWindows > 1) return;   // the new client's
+             caption = zv::FromQt(mainWindow->windowTitle());
+             TStammData& dialog = CaseInHandForms::MasterData();
+             Windows().Show(TWindowId::MasterData);
+             ui.Clear();
+             CaseInHandForms::Press(dialog, "Stammdaten_OK");
+             refusal = ui.messages;
+             keptTheCase = caseWindow.isVisible() && ClientFilePrefix == "0005m" && CurrentSurname == "Ostner" &&
+                           CurrentFileName == "0005m0ebp.ani" && Interviews[0].Surname == "Ostner" &&
+                           zv::FromQt(mainWindow->windowTitle()) == caption && dialog.isVisible() &&
+                           CaseInHandForms::Control<QLineEdit>(dialog, "Name_Proband")->text() ==
+                               QStringLiteral("Neumann") &&
+                           forms.CaseFiles() == std::vector<std::string>{"0005m0ebp.ani"};
+
+             CaseInHandForms::Enter(dialog, "eMail_Proband", "lea@example.org");
+             ui.Clear();
+             CaseInHandForms::Press(dialog, "Stammdaten_OK");
+         }},
+    });
+    mainWindow->MenuAnamOffnen->trigger();
+    zv::SetModalHook(nullptr);
+    EXPECT_NE(caption.find("0005m - Ostner"), std::string::npos) << caption;
+    EXPECT_EQ(refusal, std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"});
+    EXPECT_TRUE(keptTheCase);
+    EXPECT_EQ(caseWindows, 2);
+    EXPECT_EQ(forms.CaseFiles(), (std::vector<std::string>{"0005m0ebp.ani", "0099w0ebp.ani"}));
+    EXPECT_EQ(forms.folder.ReadFile("Aktuell/0005m0ebp.ani"), caseFile);
+    EXPECT_EQ(ClientFilePrefix, "0099w");
+}
+
+// The planner started in "Aktuell", then "Ins Archiv wechseln": the planner
+// that listed the clients of "Aktuell" is gone.
+TEST_F(ProgramFormsTest, TheFolderSwitchClosesThePlannerOfTheOtherFolder)
+{
+    CaseInHandForms forms;
+    programtest::WriteFolderInterview("0005m0ebp.ani", "Ostner", "Oskar");
+    TTerminplaner& planner = CaseInHandForms::StartedPlanner(*mainWindow);
+    ASSERT_TRUE(planner.isVisible());
+    mainWindow->Verzeichniswechsel->trigger();
+    EXPECT_TRUE(ArchiveModeFlag);
+    EXPECT_FALSE(planner.isVisible());
+    mainWindow->Verzeichniswechsel->trigger();
+    EXPECT_FALSE(ArchiveModeFlag);
+}
+
+// Generated clients 0001 to 0003 (seed 3, general edition), with plans and
+// appointment protocols; every case file of the folder with its bytes.
+class GeneratedClients {
+public:
+    GeneratedClients()
+    {
+        casegen::Options options;
+        options.Seed = 3;
+        options.Criminality = false;
+        for (int client = 1; client <= 3; ++client) {
+            casegen::WriteClient(client, options);
+            surnames.push_back(Interviews[0].Surname);
+        }
+        ClearAllCaseData();
+        files = Files();
+    }
+    static std::map<std::string, std::string> Files()
+    {
+        std::map<std::string, std::string> bytes;
+        for (const auto& entry : std::filesystem::directory_iterator(CurrentFolder))
+            bytes[entry.path().filename().string()] = zv::ReadFileBytes(entry.path()).value_or("unreadable");
+        return bytes;
+    }
+    // The files whose bytes differ from the generated ones, or that came or
+    // went since.
+    std::vector<std::string> Changed() const
+    {
+        const std::map<std::string, std::string> now = Files();
+        std::vector<std::string> changed;
+        for (const auto& [name, bytes] : now)
+            if (const auto was = files.find(name); was == files.end() || was->second != bytes) changed.push_back(name);
+        for (const auto& [name, bytes] : files)
+            if (now.count(name) == 0) changed.push_back(name);
+        return changed;
+    }
+    std::vector<std::string> surnames;
+    std::map<std::string, std::string> files;
+};
+
+// "Neuer Klient", one click on "Geschlecht: m", "Abbrechen" and "Ja" at
+// "Eingaben verwerfen?", then "Einzelauswertung": no case is in hand, so it
+// asks for an interview and opens the record search, on a fresh start and
+// after a case was open; no case file changes.
+TEST_F(ProgramFormsTest, AfterACancelledNewClientEinzelauswertungAsksForAnInterview)
+{
+    for (const bool fromAnOpenCase : {false, true}) {
+        SCOPED_TRACE(fromAnOpenCase ? "from an open case" : "fresh start");
+        CaseInHandForms forms;
+        const GeneratedClients clients;
+        if (fromAnOpenCase) {
+            forms.OpenThroughTheRecordSearch(*mainWindow, clients.surnames[1].c_str());
+            ASSERT_EQ(ClientFilePrefix.substr(0, 4), "0002");
+        }
+
+        mainWindow->MenuDateiNeu->trigger();
+        ASSERT_TRUE(CaseInHandForms::MasterData().isVisible());
+        CaseInHandForms::Press(CaseInHandForms::MasterData(), "Prob_m");
+        ui.Clear();
+        ui.QueueYesNo(true);   // "Eingaben verwerfen?"
+        CaseInHandForms::Press(CaseInHandForms::MasterData(), "Abbrechen");
+        ASSERT_FALSE(CaseInHandForms::MasterData().isVisible());
+        EXPECT_EQ(CurrentFileName, "");
+        EXPECT_EQ(zv::FromQt(mainWindow->windowTitle()), NoCaseOpenCaption());
+
+        forms.OnModalWindows({});
+        ui.Clear();
+        mainWindow->menuAuswertung->trigger();
+        zv::SetModalHook(nullptr);
+        EXPECT_EQ(forms.shown, std::vector<std::string>{"Datensatz_suchen"});
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"Wählen Sie zuerst eine Befragung aus!"});
+        EXPECT_EQ(clients.Changed(), std::vector<std::string>{});
+    }
+}
+
+// A case window on screen with no case in hand (as no command opens it any
+// more): its plan's "Speichern" and its appointment protocol, left by
+// Escape, find no client's file, say so and write none.
+TEST_F(ProgramFormsTest, WithoutACaseInHandTheCaseWindowsSavesFindNoClientsFile)
+{
+    CaseInHandForms forms;
+    const GeneratedClients clients;
+    forms.OnModalWindows({});
+    OpenCaseWindow();
+    EXPECT_EQ(forms.shown, std::vector<std::string>{});
+
+    forms.OnModalWindows({
+        {"Anam_bearbeiten",
+         [](QDialog& caseWindow) {
+             CaseInHandForms::Press(caseWindow, "Therapieplan");
+             CaseInHandForms::Press(caseWindow, "Speichern");
+             CaseInHandForms::Press(caseWindow, "Terminprotokoll_anlegen");
+         }},
+        {"Terminprotokoll", &CaseInHandForms::Escape},
+    });
+    ui.Clear();
+    Windows().ShowModal(TWindowId::CaseWindow);
+    zv::SetModalHook(nullptr);
+    EXPECT_EQ(forms.shown, (std::vector<std::string>{"Anam_bearbeiten", "Terminprotokoll"}));
+    const auto said = [&](const std::string& text) {
+        return std::find(ui.messages.begin(), ui.messages.end(), text) != ui.messages.end();
+    };
+    EXPECT_TRUE(said("Es ist kein Klient geöffnet: Therapieplan kann nicht gespeichert werden!"));
+    EXPECT_FALSE(said("Therapieplan gespeichert!"));
+    EXPECT_EQ(clients.Changed(), std::vector<std::string>{});
+
+    // The protocol's save as its buttons run it once an entry is complete.
+    ui.Clear();
+    EXPECT_FALSE(SaveProtocols());
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"Es ist kein Klient geöffnet: Terminprotokolle kann nicht gespeichert werden!"});
+    EXPECT_EQ(AppointmentProtocolCount, 0);
+    EXPECT_EQ(clients.Changed(), std::vector<std::string>{});
+    Windows().Close(TWindowId::AppointmentProtocolWindow);
 }
 
 } // namespace case_in_hand_test

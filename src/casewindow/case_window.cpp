@@ -312,7 +312,7 @@ void OpenTickedInterview()
         } else {
             // 5. From its file, into its own slot only; a name that does not
             // parse to the number or a failed read leaves the open interview.
-            const std::filesystem::path file = FindFirstCaseFile(LiteralMask(ClientFilePrefix + code) + "*.ani");
+            const std::filesystem::path file = FindFirstClientFile(ClientFilePrefix, LiteralMask(code) + "*.ani");
             if (!file.empty()) {
                 const std::string name = file.filename().string();
                 if (NameIsInterview(name, chosen)) {
@@ -365,7 +365,7 @@ std::string CaseWindowCaptionText(const Befragung& r)
 void SetCaseWindowCaption(const Befragung& record)
 {
     const std::string text = CaseWindowCaptionText(record);
-    Windows().SetCaption(TWindowId::MainWindow, text);
+    ShowCaseCaption(text);
     CaseWindowCaption = text;
     EvaluationWindowView().Caption = text;
     Windows().SetCaption(TWindowId::Evaluation, text);

@@ -137,6 +137,11 @@ bool LoadFirstInterviewKeepingCaseTables()
 bool FirstInterviewReadyForSave(const std::string& subject)
 {
     if (Interviews[0].Loaded) return true;
+    // Without a client in hand there is no first interview to look for.
+    if (ClientFilePrefix.empty()) {
+        zv::ShowMessage("Es ist kein Klient geöffnet: " + subject + " kann nicht gespeichert werden!");
+        return false;
+    }
     if (FileOfInterview(ClientFilePrefix, 0).empty()) {
         zv::ShowMessage("Erstbefragung fehlt: " + subject +
                         " kann nicht gespeichert werden -> Kopieren Sie zunächst die Erstbefragung ins Verzeichnis "

@@ -20,5 +20,7 @@
 bool LoadFirstInterviewKeepingCaseTables();
 
 // The same before a save: without the file it shows "Erstbefragung fehlt: "
-// + subject + " kann nicht gespeichert werden -> ..." and returns false.
+// + subject + " kann nicht gespeichert werden -> ..." and returns false;
+// without a client in hand (no ClientFilePrefix) it says so and returns
+// false.
 bool FirstInterviewReadyForSave(const std::string& subject);

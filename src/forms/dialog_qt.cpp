@@ -487,6 +487,8 @@ void TZvDialog::Close()
 
 void TZvDialog::SetCaption(const std::string& caption) { setWindowTitle(zv::ToQt(caption)); }
 
+std::string TZvDialog::ShownCaption() const { return zv::FromQt(windowTitle()); }
+
 void TZvDialog::reject()
 {
     // The cancel rule may itself end in a reject (a nested Escape while its

@@ -86,6 +86,7 @@ public:
     void Close() override;
     void Sync() override { SyncFromModel(); }
     void SetCaption(const std::string& caption) override;
+    std::string ShownCaption() const override;
     bool IsShown() const override { return isVisible(); }
 
     // Escape, the close box and the window's "Abbrechen": the user's cancel.

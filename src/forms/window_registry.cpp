@@ -131,6 +131,12 @@ void TWindowRegistry::SetCaption(TWindowId id, const std::string& caption)
     if (TWindow* window = Find(id)) window->SetCaption(caption);
 }
 
+std::string TWindowRegistry::ShownCaption(TWindowId id) const
+{
+    const TWindow* window = Find(id);
+    return window != nullptr ? window->ShownCaption() : std::string();
+}
+
 bool TWindowRegistry::IsShown(TWindowId id) const
 {
     const TWindow* window = Find(id);

@@ -61,6 +61,8 @@ public:
     // Shows the model again.
     virtual void Sync() = 0;
     virtual void SetCaption(const std::string& caption) = 0;
+    // The caption the window shows (empty for a window that shows none).
+    virtual std::string ShownCaption() const { return {}; }
     virtual bool IsShown() const = 0;
     // Client mode goes on while the window is shown and locked: it leaves
     // the screen.  The default closes it; a window that holds what the
@@ -108,6 +110,7 @@ public:
     void Close(TWindowId id);
     void Sync(TWindowId id);
     void SetCaption(TWindowId id, const std::string& caption);
+    std::string ShownCaption(TWindowId id) const;
     bool IsShown(TWindowId id) const;
 
     // Client mode.  The client at the computer reaches the interview and

@@ -236,7 +236,7 @@ void ClassOfSide(TIndicators& r, Byte group, Byte timePoint, std::int32_t (*tVal
 bool OpenFirstMatch(const std::string& caseKey, const std::string& code, CaseFileLease& file)
 {
     if (code.empty()) return false;
-    const std::filesystem::path found = FindFirstCaseFile(LiteralMask(caseKey) + LiteralMask(code) + "*.ani");
+    const std::filesystem::path found = FindFirstClientFile(caseKey, LiteralMask(code) + "*.ani");
     return !found.empty() && file.OpenFound(found);
 }
 

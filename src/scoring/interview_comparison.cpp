@@ -218,7 +218,7 @@ void BringUpToDate(Befragung& record)
         return;
     }
     if (ClientFilePrefix.empty() || record.InterviewNumberText.empty()) return;
-    FetchFile(FindFirstCaseFile(LiteralMask(ClientFilePrefix + record.InterviewNumberText) + "*.ani"), record);
+    FetchFile(FindFirstClientFile(ClientFilePrefix, LiteralMask(record.InterviewNumberText) + "*.ani"), record);
 }
 
 void ReportMissingFirstInterview()

@@ -6,6 +6,7 @@
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/run_state.h"
 #include "forms/window_registry.h"
+#include "shell/shell_state.h"
 
 TCaseWindowHooks& CaseWindowServices()
 {
@@ -15,17 +16,37 @@ TCaseWindowHooks& CaseWindowServices()
 
 void OpenCaseWindow()
 {
+    if (!CaseIsInHand()) return;
     if (CaseWindowServices().PrepareCaseWindow) CaseWindowServices().PrepareCaseWindow();
     Windows().ShowModal(TWindowId::CaseWindow);
 }
 
 bool MayChangeCaseInHand(TWindowId by) { return Windows().MayChangeCaseInHand(by); }
 
+bool CaseIsInHand() { return ClientIsOpen() && !ClientFilePrefix.empty(); }
+
+namespace {
+
+// The caption ShowCaseCaption gave the main window last.
+std::string& CaseCaption()
+{
+    static std::string caption;
+    return caption;
+}
+
+} // namespace
+
+void ShowCaseCaption(const std::string& caption)
+{
+    CaseCaption() = caption;
+    Windows().SetCaption(TWindowId::MainWindow, caption);
+}
+
 void NoteCaseInHand()
 {
     static std::string notedClient;
     static std::int32_t notedInterview = MissingValue;
-    const bool caseInHand = ClientIsOpen() && !ClientFilePrefix.empty();
+    const bool caseInHand = CaseIsInHand();
     const std::string client = caseInHand ? CurrentFolder.string() + "|" + ClientFilePrefix : "";
     const std::int32_t interview = caseInHand ? CurrentInterviewIndex : MissingValue;
     if (client == notedClient && interview == notedInterview) return;
@@ -36,6 +57,11 @@ void NoteCaseInHand()
     // which belongs to the whole case; another client starts it afresh.
     if (caseInHand && otherClient && Windows().IsShown(TWindowId::CaseWindow) && CaseWindowServices().PrepareCaseWindow)
         CaseWindowServices().PrepareCaseWindow();
+    // A command that has given the main window a caption of its own since
+    // keeps it.
+    if (!caseInHand && !CaseCaption().empty() && Windows().ShownCaption(TWindowId::MainWindow) == CaseCaption())
+        Windows().SetCaption(TWindowId::MainWindow, NoCaseOpenCaption());
+    if (!caseInHand) CaseCaption().clear();
     Windows().CaseInHandChanged(caseInHand);
 }
 

@@ -18,11 +18,14 @@ struct TCaseWindowHooks {
 };
 TCaseWindowHooks& CaseWindowServices();
 
-// The case window of the open interview, prepared and shown modally.
+// The case window of the case in hand, prepared and shown modally; without
+// a case in hand it does not open (it would show no client, and its
+// commands would act on no client's files).
 void OpenCaseWindow();
 
 // The case in hand is the open interview of the open client in the working
-// folder.  It changes through one door, which every command and run uses:
+// folder: an interview slot is open and the client's key (number and sex
+// letter, ClientFilePrefix) is known.  It changes through one door, which every command and run uses:
 // one that loads another case or interview into the open case, closes the
 // open case, or reads other clients into it, renames, moves or deletes case
 // files.
@@ -38,12 +41,20 @@ void OpenCaseWindow();
 // the change; it is not asked.
 bool MayChangeCaseInHand(TWindowId by = TWindowId::Count);
 
+// Whether a case is in hand.
+bool CaseIsInHand();
+
 // After the change (or where it may have happened): when the case in hand
 // is another than at the last call, the windows bound to a case follow it
 // (TWindowRegistry::CaseInHandChanged): the case window on screen is
 // prepared for another client, or shows the other interview of its client,
-// the other windows of the old case close.
+// the other windows of the old case close.  With no case in hand any more,
+// a main caption that still names the old case (ShowCaseCaption) gives way
+// to the caption of no open case.
 void NoteCaseInHand();
+
+// The main window's caption for the case in hand (the case window sets it).
+void ShowCaseCaption(const std::string& caption);
 
 // A run over the case folder that reads other clients into the open case,
 // or changes, renames, moves or deletes case files (a list, the statistics,

@@ -314,6 +314,8 @@ void THauptM::Close() { close(); }
 
 void THauptM::SetCaption(const std::string& caption) { setWindowTitle(zv::ToQt(caption)); }
 
+std::string THauptM::ShownCaption() const { return zv::FromQt(windowTitle()); }
+
 void THauptM::ApplyMenuVisibility()
 {
     Risikolist->setVisible(RiskListMenuVisible);
@@ -463,7 +465,9 @@ void THauptM::closeEvent(QCloseEvent* event)
 
 void THauptM::EvaluateOpenInterview()
 {
-    if (!CurrentFileName.empty()) {
+    // A file name alone is no case: the master data's preview of a new
+    // client's name is left behind by its "Abbrechen".
+    if (CaseIsInHand()) {
         NewClientFlag = false;
         NewInterviewFlag = false;
         OpenCaseWindow();
@@ -491,6 +495,9 @@ void THauptM::SwitchWorkingFolder()
     }
     CurrentFolder = target;
     ArchiveModeFlag = toArchive;
+    // The planner lists the clients of the folder it was started in; a click
+    // there would look for them in the other one.
+    Windows().Close(TWindowId::TaskPlanner);
     if (toArchive) {
         Verzeichniswechsel->setText(QStringLiteral("Zu den aktuellen Fällen wechseln"));
         setWindowTitle(QStringLiteral("ZELVARION 2.68 Archiv - Katamnese und Auswertung beendeter Fälle"));

@@ -36,6 +36,7 @@ public:
     void Close() override;
     void Sync() override {}
     void SetCaption(const std::string& caption) override;
+    std::string ShownCaption() const override;
     bool IsShown() const override { return isVisible(); }
 
     // Shows a help topic (the entries of "Hilfethemen" and "Einführung ").

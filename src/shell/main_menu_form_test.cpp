@@ -89,6 +89,8 @@ protected:
     }
     ~MainMenuTest() override
     {
+        CurrentInterviewIndex = MissingValue;
+        ClientFilePrefix.clear();
         MainMenuTargets() = {};
         zv::SetModalHook(nullptr);
     }
@@ -853,7 +855,7 @@ struct CommandCase {
     const char* flags = "";          // flags afterwards: Name+ on, Name- off
     const char* title = nullptr;     // window caption afterwards
     bool developerMode = false;      // run in developer mode
-    const char* openFile = "";       // CurrentFileName before
+    const char* openFile = "";       // the file of the case in hand before (none: no case in hand)
 };
 
 const std::string Catalogue = "catalogue";
@@ -1018,6 +1020,10 @@ protected:
         DeveloperModeFlag = c.developerMode && failAt != 'D' && failAt != 'M';
         ClientModeFlag = true;
         CurrentFileName = c.openFile;
+        // A case in hand is an open interview of a known client, not a
+        // file name alone.
+        CurrentInterviewIndex = c.openFile[0] ? 0 : MissingValue;
+        ClientFilePrefix = c.openFile[0] ? "0001m" : "";
         window.setWindowTitle(QStringLiteral("vorher"));
         log.clear();
         ui.Clear();

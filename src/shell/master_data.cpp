@@ -19,6 +19,7 @@
 #include "casedata/casefile/header_lines.h"
 #include "casedata/derive/recompute.h"
 #include "casedata/model/clearing.h"
+#include "casedata/model/current_case_header.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
@@ -446,6 +447,8 @@ std::string FolderShownName(const fs::path& folder)
     return folder.string();
 }
 
+bool TakeNewClientIntoHand();
+
 // The save keeps to what the dialog was shown for, whatever command ran
 // since (another case opened, the flags of another command set).  A new
 // client needs nothing of the case data and starts from none, so that no
@@ -467,10 +470,10 @@ bool EnterOpeningForSave()
         return false;
     }
     if (opening->NewClient) {
-        // The windows of the case in hand let go of it first.
-        if (!MayChangeCaseInHand(TWindowId::MasterData)) return false;
-        ClearAllCaseData();
-        NoteCaseInHand();
+        // The checks of the new client's data see the flags of the save.
+        NewClientFlag = true;
+        NewInterviewFlag = opening->NewInterview;
+        if (!TakeNewClientIntoHand()) return false;
     } else if (TInterviewSlots::InRange(opening->Slot) &&
                !SameFileName(std::as_const(Interviews)[opening->Slot].FileName, opening->SlotFile)) {
         zv::ShowMessage(MessageCaseNoLongerOpen);
@@ -635,9 +638,8 @@ void FillMasterDataForm()
 
 void UpdateFileNamePreview()
 {
-    CurrentFileName = CurrentClientNumber + CurrentClientSex + CurrentInterviewNumberText + CurrentTherapyForm +
-                      CurrentSetting + CurrentPlaceCode + ".ani";
-    ShowFileNamePreview(CurrentFileName);
+    ShowFileNamePreview(CurrentClientNumber + CurrentClientSex + CurrentInterviewNumberText + CurrentTherapyForm +
+                        CurrentSetting + CurrentPlaceCode + ".ani");
 }
 
 void ReadMasterDataForm()
@@ -1104,10 +1106,13 @@ bool IsSchemeCaseFileName(const std::string& name)
            IsAsciiAlnum(place);
 }
 
-TMasterDataSaveResult Stammdaten_OKClick()
-{
-    if (!EnterOpeningForSave()) return TMasterDataSaveResult::Refused;
+namespace {
 
+// Steps 1 to 7 of the save: every control read again into the current case
+// and checked, the fields that fail marked red with their messages.  True
+// when the save may go on.
+bool MasterDataFieldsPass()
+{
     // 1. Every control again into the current case.
     ReadMasterDataForm();
 
@@ -1203,11 +1208,52 @@ TMasterDataSaveResult Stammdaten_OKClick()
             zv::ShowMessage("Bitte öffnen Sie die Stammdaten der Erstbefragung und ergänzen Sie fehlende Angaben!");
         if (!numberTaken && !interviewExists && !numberRefused) zv::ShowMessage("Bitte ergänzen Sie fehlende Angaben!");
         if (interviewExists) zv::ShowMessage(MessageInterviewNumberTaken);
-        return TMasterDataSaveResult::Refused;
+        return false;
     }
     // A red field is not saved: the dates, the age and the texts pass their
     // checks again.
-    if (!FieldsPassTheirChecks(CurrentInterviewNumberText == "0")) return TMasterDataSaveResult::Refused;
+    if (!FieldsPassTheirChecks(CurrentInterviewNumberText == "0")) return false;
+
+    // The name the save gives the interview.
+    const std::string newFileName = CurrentClientNumber + CurrentClientSex + CurrentInterviewNumberText +
+                                    CurrentTherapyForm + CurrentSetting + CurrentPlaceCode + ".ani";
+    if (!IsSchemeCaseFileName(newFileName)) {
+        C("L_Ort").Color = FormColorRed;
+        zv::ShowMessage("Aus diesen Angaben lässt sich kein gültiger Dateiname bilden (" + newFileName +
+                        ") - bitte prüfen Sie den Ort und seine Abkürzung in den Optionen!");
+        return false;
+    }
+    return true;
+}
+
+// A new client comes into hand only with a save that passes its checks:
+// over another case in hand, the checks run first on the typed data alone
+// (the header of the case in hand held aside and given back), so that a
+// refused save leaves that case, its windows and the caption as they were.
+// Then the windows of the case in hand let go of it, and the new client
+// starts from no case data.  False when the save must stop.
+bool TakeNewClientIntoHand()
+{
+    if (CaseIsInHand()) {
+        TCurrentCaseHeader inHand;
+        inHand.Save();
+        ClearCurrentCaseHeader();
+        const bool passes = MasterDataFieldsPass();
+        inHand.Restore();
+        if (!passes) return false;
+    }
+    if (!MayChangeCaseInHand(TWindowId::MasterData)) return false;
+    ClearAllCaseData();
+    NoteCaseInHand();
+    return true;
+}
+
+} // namespace
+
+TMasterDataSaveResult Stammdaten_OKClick()
+{
+    if (!EnterOpeningForSave()) return TMasterDataSaveResult::Refused;
+    if (!MasterDataFieldsPass()) return TMasterDataSaveResult::Refused;
 
     // 8. Today and the derived header values.
     TodayText = TodayDateText();
@@ -1275,15 +1321,9 @@ TMasterDataSaveResult Stammdaten_OKClick()
             FixedMasterDataChangedFlag = true;
     }
 
-    // 13. The new name.
+    // 13. The new name (its scheme passed with the fields).
     const std::string newFileName = CurrentClientNumber + CurrentClientSex + OpenInterviewNumberText +
                                     CurrentTherapyForm + CurrentSetting + CurrentPlaceCode + ".ani";
-    if (!IsSchemeCaseFileName(newFileName)) {
-        C("L_Ort").Color = FormColorRed;
-        zv::ShowMessage("Aus diesen Angaben lässt sich kein gültiger Dateiname bilden (" + newFileName +
-                        ") - bitte prüfen Sie den Ort und seine Abkürzung in den Optionen!");
-        return refuse();
-    }
     // The files on disk decide, not the purpose the dialog was opened for:
     // another command may have changed that meanwhile.
     switch (FindFileConflict(newFileName)) {

@@ -43,8 +43,11 @@ void TakeOffenceGroupFromCharges(Befragung& record);
 // of VF02), then the reader's defaults.
 void PresetMasterDataAnswers(Befragung& record);
 void UpdateMasterDataLocks();
-// CurrentFileName from the current case; L_Dateiname shows it when it is a
-// name the save could write and stays empty while a part of it is missing.
+// The name the save would write, from the current case: L_Dateiname shows
+// it when it is a name the save could write and stays empty while a part of
+// it is missing.  Only the save gives the interview its name: until then
+// CurrentFileName stays the name of the file in hand (or empty), whatever
+// is typed and however the dialog is left.
 void UpdateFileNamePreview();
 
 // ShowMasterDataOfRecord as the case-file readers, the master-data

@@ -56,6 +56,7 @@ public:
         calls.push_back(me + " caption " + caption);
         Caption = caption;
     }
+    std::string ShownCaption() const override { return Caption; }
     bool IsShown() const override { return shown; }
 
     // What happens while the window is shown modally; its result is the

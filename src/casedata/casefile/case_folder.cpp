@@ -214,6 +214,18 @@ std::filesystem::path FindFirstCaseFile(const std::string& mask)
     return files.empty() ? std::filesystem::path() : files.front();
 }
 
+std::vector<std::filesystem::path> FindClientFiles(const std::string& key, const std::string& rest)
+{
+    if (key.empty()) return {};
+    return FindCaseFiles(LiteralMask(key) + rest);
+}
+
+std::filesystem::path FindFirstClientFile(const std::string& key, const std::string& rest)
+{
+    const auto files = FindClientFiles(key, rest);
+    return files.empty() ? std::filesystem::path() : files.front();
+}
+
 std::int32_t CountInterviewFiles() { return static_cast<std::int32_t>(FindCaseFiles("*.ani").size()); }
 
 bool IsBareCaseFileName(const std::string& name)

@@ -22,6 +22,12 @@ std::vector<std::filesystem::path> FindMatchingFiles(const std::filesystem::path
 std::vector<std::filesystem::path> FindCaseFiles(const std::string& mask);
 // The first match in CurrentFolder, or the empty path.
 std::filesystem::path FindFirstCaseFile(const std::string& mask);
+// The files of one client in CurrentFolder: its key (the client number and
+// sex letter its file names begin with) taken literally, then `rest`, a mask.
+// Without a key there is no client and nothing is found: an empty key would
+// match the files of whichever clients' names begin as `rest` does.
+std::vector<std::filesystem::path> FindClientFiles(const std::string& key, const std::string& rest);
+std::filesystem::path FindFirstClientFile(const std::string& key, const std::string& rest);
 // The number of case files "*.ani" in CurrentFolder (regular files only, as
 // every listing: a folder named like a case file is no case file).
 std::int32_t CountInterviewFiles();

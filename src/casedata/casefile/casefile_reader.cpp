@@ -109,7 +109,7 @@ void CountRunningNumber()
     const std::int32_t last = std::min(CurrentInterviewNumber, HighestValidInterviewNumber);
     int count = 0;
     for (std::int32_t k = 0; k <= last; ++k) {
-        const auto file = FindFirstCaseFile(LiteralMask(prefix + InterviewCodeFromNumber(k)) + "*.ani");
+        const auto file = FindFirstClientFile(prefix, LiteralMask(InterviewCodeFromNumber(k)) + "*.ani");
         if (file.empty()) continue;
         ParseCaseFileName(file.filename().string());
         if (CurrentSetting == setting) ++count;

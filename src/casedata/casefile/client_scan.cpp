@@ -18,8 +18,6 @@ namespace {
 
 constexpr int TopicKA = 8, TopicVF = 21, TopicT = 24, TopicN = 25;
 
-std::string Mask(const std::string& prefix, const std::string& rest) { return LiteralMask(prefix) + rest; }
-
 bool Exists(const std::string& path) { return CaseFileExists(path); }
 
 bool Known(double v) { return !IsMissing(v); }
@@ -39,7 +37,7 @@ std::filesystem::path FileOfInterview(const std::string& prefix, std::int32_t n)
 {
     const std::string code = InterviewCodeFromNumber(n);
     if (code.empty()) return {};
-    return FindFirstCaseFile(Mask(prefix + code, "*.ani"));
+    return FindFirstClientFile(prefix, LiteralMask(code) + "*.ani");
 }
 
 void BuildClientFilePrefix()
@@ -67,7 +65,7 @@ void ScanClientInterviews(const std::string& prefix)
     int therapy = 0, control = 0;
     bool first = true, firstStationary = true, firstAmbulant = true;
 
-    for (const auto& file : FindCaseFiles(Mask(prefix, "*.ani"))) {
+    for (const auto& file : FindClientFiles(prefix, "*.ani")) {
         ParseCaseFileName(file.filename().string());
         const std::int32_t n = CurrentInterviewNumber;
         if (n < 0 || n > HighestValidInterviewNumber) continue;   // reported by the parser
@@ -112,7 +110,7 @@ std::int32_t CountInterviewsUpTo(const std::string& therapyForm, const std::stri
     if (number <= 1) return number;
     BuildClientFilePrefix();
     std::int32_t count = 0;
-    for (const auto& file : FindCaseFiles(Mask(ClientFilePrefix, "?") + LiteralMask(therapyForm + setting) + "*.ani")) {
+    for (const auto& file : FindClientFiles(ClientFilePrefix, "?" + LiteralMask(therapyForm + setting) + "*.ani")) {
         ParseCaseFileName(file.filename().string());
         if (CurrentInterviewNumber >= 1 && CurrentInterviewNumber <= number) ++count;
     }
@@ -135,7 +133,7 @@ std::int32_t CountInterviewsOfClientUpTo(const std::string& prefix, const std::s
     if (number <= 1) return number;
     std::int32_t count = 0;
     const std::string other = LowerAscii(besides);
-    for (const auto& file : FindCaseFiles(Mask(prefix, "?") + LiteralMask(therapyForm + setting) + "*.ani")) {
+    for (const auto& file : FindClientFiles(prefix, "?" + LiteralMask(therapyForm + setting) + "*.ani")) {
         const std::string name = file.filename().string();
         if (name.size() <= prefix.size() || (!other.empty() && LowerAscii(name) == other)) continue;
         const std::int32_t n = InterviewNumberFromCode(name.substr(prefix.size(), 1));

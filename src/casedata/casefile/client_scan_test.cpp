@@ -38,6 +38,20 @@ TEST_F(ClientScan, FindsFirstAndLastInterviewPerSetting)
     EXPECT_EQ(LastControlInterview, MissingValue);
 }
 
+// Without a client key there is no client: nothing of the folder is found,
+// not the files whose names begin with the interview code ("0012m0ebp.ani"
+// begins with "0").
+TEST_F(ClientScan, WithoutAClientKeyNothingIsFound)
+{
+    for (const char* name : {"0012m0ebp.ani", "0012m1ebp.ani", "1013w0ebp.ani"}) PutInterview(name);
+    for (std::int32_t n : {0, 1}) EXPECT_EQ(FileOfInterview("", n), std::filesystem::path()) << n;
+    EXPECT_EQ(FileOfInterview("0012m", 1).filename(), "0012m1ebp.ani");
+    ScanClientInterviews("");
+    EXPECT_EQ(InterviewCount, 0);
+    EXPECT_EQ(FirstAmbulantInterview, MissingValue);
+    EXPECT_EQ(CountInterviewsOfClientUpTo("", "e", "b", 5), 0);
+}
+
 TEST_F(ClientScan, ControlGroupAndTerminationInterviews)
 {
     for (const char* name : {"0020w0kbp.ani", "0020w1kbp.ani"}) PutInterview(name);
