@@ -1,9 +1,9 @@
 // The windows at the edge of their screen: on a laptop's screen and under a
 // desktop that frames them (these tests run offscreen and, where Xvfb and
-// openbox are installed, once more under that window manager), the acute
-// panel of the appointment protocol shows its captions whole and stays
-// where it is through a refusal, which marks what is missing and gives it
-// the keys; the AKUT chart shows its bar labels whole and its event labels
+// openbox are installed, once more under that window manager), the
+// appointment protocol grows for its acute panel without moving the entry,
+// and the panel shows its captions whole and stays where it is through a
+// refusal, which marks what is missing and gives it the keys; the AKUT chart shows its bar labels whole and its event labels
 // inside the plot, none over another; the task planner lies inside its
 // screen without scroll bars of its own; and no window shows a scroll bar
 // that it could do without.
@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program_forms_test_fixture.h"
@@ -381,6 +382,52 @@ TEST_F(ProgramFormsTest, NoWindowShowsAScrollBarItDoesNotNeed)
     EXPECT_FALSE(search.findChild<QLabel*>(QStringLiteral("Name_Liste_1"))->text().isEmpty());
     EXPECT_EQ(NeedlessScrollBars(search), TNames{});
     Windows().Close(TWindowId::RecordSearch);
+}
+
+
+// The name of the control of the window at a point of the screen.
+std::string ControlAt(const QDialog& window, QPoint global)
+{
+    const QWidget* at = QApplication::widgetAt(global);
+    return at != nullptr && at->window() == &window ? NameOf(*at) : std::string();
+}
+
+// The offender edition's protocol opened on a new entry: the first
+// "Präsenz" brings the acute panel beside the entry, from x = 800 of the
+// window's client area, and the window grows to the right for it without
+// moving, so that the next clicks meet the controls they were aimed at;
+// its frame lies inside the free area of its screen before and after.
+TEST_F(ProgramFormsTest, TheProtocolWindowKeepsTheEntryInPlaceWhenTheAcutePanelComes)
+{
+    const TKeyboardFolder folder(true);
+    FromTheCaseWindow("0012m", nullptr, "Terminprotokoll_anlegen", "Terminprotokoll", [this](QDialog& window) {
+        const QRect room = window.screen()->availableGeometry();
+        const QRect before = window.geometry();
+        EXPECT_TRUE(room.contains(Frame(window))) << Place(Frame(window)) << " in " << Place(room);
+        const auto* panel = window.findChild<QScrollArea*>(QStringLiteral("P_Akutmodus"));
+        ASSERT_NE(panel, nullptr);
+        // Where the user aims next: "Telefonat, Video" and "Entlassung".
+        std::vector<std::pair<std::string, QPoint>> aims;
+        for (const char* name : {"RB_Art3", "CB_Ereignis_1", "Weiter"}) {
+            const QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+            aims.emplace_back(name, control->mapToGlobal(control->rect().center()));
+        }
+        for (const char* name : {"RB_ambulant", "RB_Einzel", "RB_Teilnahme_Klient_ja", "RB_Art2"}) Click(window, name);
+        Settle(window);
+        ASSERT_TRUE(panel->isVisible());
+        const QRect after = window.geometry();
+        EXPECT_EQ(after.topLeft(), before.topLeft()) << Place(before) << " -> " << Place(after);
+        EXPECT_GT(after.width(), before.width());
+        EXPECT_TRUE(room.contains(Frame(window))) << Place(Frame(window)) << " in " << Place(room);
+        const QWidget& client = *window.findChild<QWidget*>(QStringLiteral("ClientArea"));
+        EXPECT_EQ(panel->mapTo(&client, QPoint(0, 0)).x(), 800);
+        EXPECT_LE(panel->mapTo(&window, QPoint(panel->width(), 0)).x(), window.width());
+        for (const auto& [name, point] : aims) EXPECT_EQ(ControlAt(window, point), name);
+
+        ui.QueueYesNo(true);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
+    });
 }
 
 } // namespace laptop_layout_test

@@ -291,10 +291,25 @@ void TTerminprotokoll::SyncFromModel()
     // The acute panel is as wide as its columns of impressions need, and a
     // window that shows it beside or over the entry grows with it, as far
     // as its screen has room (the panel scrolls the rest).
+    // Before the window shows, it learns how wide the panel beside the
+    // entry makes it on this screen: it opens where it has the room for
+    // that, so that the entry's controls stay under the pointer when the
+    // panel comes.
+    if (!isVisible()) {
+        QSize widest;
+        if (form.Controls["P_Akutmodus"].Visible) {
+            const int after = ProtocolFormWideWidth - AcutePanelRightLeft - AcutePanelWidth;
+            const int beside = LayImpressionColumns(AcutePanelRightLeft, after).width();
+            widest = QSize(ContentWidth(ProtocolFormWideWidth, AcutePanelRightLeft, beside),
+                           std::max(form.Height, ProtocolFormDeleteHeight));
+        }
+        KeepRoomToGrow(*this, widest);
+    }
     const int after = form.Width - form.AcutePanelLeft - AcutePanelWidth;
     const QRect panel(QPoint(form.AcutePanelLeft, AcutePanelTop), LayImpressionColumns(form.AcutePanelLeft, after));
-    PlaceScrolledPanel(*this, *findChild<QWidget*>(QStringLiteral("P_Akutmodus")), panel, after);
-    FitDesignSizeContent(*this, *content, ContentWidth(), form.Height);
+    QWidget& area = *findChild<QWidget*>(QStringLiteral("P_Akutmodus"));
+    PlaceScrolledPanel(*this, area, panel, after);
+    FitDesignSizeContent(*this, *content, ContentWidth(form.Width, form.AcutePanelLeft, area.width()), form.Height);
 }
 
 QWidget& TTerminprotokoll::ImpressionBoxWidget(int k) const
@@ -353,11 +368,10 @@ int TTerminprotokoll::LayIndexLine(int top, int width)
     return advice.geometry().right() + 1;
 }
 
-int TTerminprotokoll::ContentWidth() const
+int TTerminprotokoll::ContentWidth(int formWidth, int panelLeft, int panelWidth)
 {
-    const TProtocolForm& form = TerminprotokollModel();
-    const int growth = findChild<QWidget*>(QStringLiteral("P_Akutmodus"))->width() - AcutePanelWidth;
-    return form.Width + (form.AcutePanelLeft + AcutePanelWidth <= form.Width ? growth : 0);
+    const int growth = panelWidth - AcutePanelWidth;
+    return formWidth + (panelLeft + AcutePanelWidth <= formWidth ? growth : 0);
 }
 
 int TTerminprotokoll::SpreadImpressionColumns(int count)

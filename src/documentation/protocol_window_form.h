@@ -58,8 +58,9 @@ private:
     QWidget& ImpressionBoxWidget(int k) const;
     // The pairs of impressions the edition shows.
     int ShownImpressionPairs() const;
-    // The model's width, and what the acute panel grew where it stands in it.
-    int ContentWidth() const;
+    // The width of the model's form `formWidth` wide, and what an acute
+    // panel `panelWidth` wide at `panelLeft` grew where it stands in it.
+    static int ContentWidth(int formWidth, int panelLeft, int panelWidth);
 
     QWidget* content = nullptr;   // the form's controls at the model's size
 };

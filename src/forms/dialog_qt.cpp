@@ -1149,18 +1149,35 @@ int ScrollBarExtent(const QWidget& window)
 
 QMargins ExpectedFrame(const QWidget& window);
 
+// Marks a window that may grow while it shows (KeepRoomToGrow): the size
+// it may reach.
+const char* const RoomToGrow = "zvRoomToGrow";
+
+// The size of the window's client area or, for a window that may grow while
+// it shows, the size it may reach, as far as a free area of `free` holds it.
+QSize Reach(const QWidget& window, QSize free)
+{
+    const QSize widest = window.property(RoomToGrow).toSize();
+    return widest.isValid() ? window.size().expandedTo(widest.boundedTo(free)) : window.size();
+}
+
 // A shown window's frame stays inside the free area of its screen: a window
-// that reaches past an edge moves back onto it, left or up.  It is moved by
-// its client area, with the frame it has or, until the desktop has told it,
-// the frame it will most likely get: a move by the frame's corner while the
-// frame is not known yet would put that corner where the client area was
-// meant to be.
-void KeepOnScreen(QWidget& window)
+// that reaches past an edge moves back onto it, left or up; with
+// `withRoomToGrow`, also where the size it may reach would (the desktop has
+// just framed it, and its frame is not the one it was placed with).  It is
+// moved by its client area, with the frame it has or, until the desktop has
+// told it, the frame it will most likely get: a move by the frame's corner
+// while the frame is not known yet would put that corner where the client
+// area was meant to be.
+void KeepOnScreen(QWidget& window, bool withRoomToGrow = false)
 {
     if (!window.isVisible() || window.screen() == nullptr) return;
     const QRect area = window.screen()->availableGeometry();
     const QRect client = window.geometry();
-    const QRect outer = client.marginsAdded(ExpectedFrame(window));
+    const QMargins frame = ExpectedFrame(window);
+    QRect reach = client;
+    if (withRoomToGrow) reach.setSize(Reach(window, area.size().shrunkBy(frame)));
+    const QRect outer = reach.marginsAdded(frame);
     const int dx = std::max(area.left() - outer.left(), std::min(0, area.right() - outer.right()));
     const int dy = std::max(area.top() - outer.top(), std::min(0, area.bottom() - outer.bottom()));
     if (dx != 0 || dy != 0) window.setGeometry(client.translated(dx, dy));
@@ -1169,9 +1186,10 @@ void KeepOnScreen(QWidget& window)
 // Puts the window around its design-size content: as large as the content,
 // never larger than the free area of its screen (the scroll bars show the
 // rest), and a shown window that grows past the area's edge moves back onto
-// it, left or up.  A window shown maximised keeps its size.  A window of a
-// fixed size keeps a fixed size.
-void FitWindowToContent(QWidget& window, const QWidget& content)
+// it, left or up (once the desktop has framed it, also where it would grow
+// past it).  A window shown maximised keeps its size.  A window of a fixed
+// size keeps a fixed size.
+void FitWindowToContent(QWidget& window, const QWidget& content, bool framedNow = false)
 {
     if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const bool fixed = window.minimumSize() == window.maximumSize();
@@ -1179,7 +1197,7 @@ void FitWindowToContent(QWidget& window, const QWidget& content)
     const QSize size = free.isValid() ? FittedSize(content.size(), free, ScrollBarExtent(window)) : content.size();
     if (fixed) window.setFixedSize(size);
     else window.resize(size);
-    KeepOnScreen(window);
+    KeepOnScreen(window, framedNow);
 }
 
 // Tells a window that fits itself to its screen when the desktop has framed
@@ -1329,7 +1347,8 @@ protected:
         if (watched == &window && frame.FrameChanged(window, *event)) {
             // After the event (it may be a painting).
             QMetaObject::invokeMethod(
-                this, [this] { if (window.isVisible()) FitWindowToContent(window, content); }, Qt::QueuedConnection);
+                this, [this] { if (window.isVisible()) FitWindowToContent(window, content, true); },
+                Qt::QueuedConnection);
         } else if ((watched == &content && event->type() == QEvent::Resize) ||
                    (watched == &window && event->type() == QEvent::Show)) {
             FitWindowToContent(window, content);
@@ -1363,10 +1382,12 @@ QMargins ExpectedFrame(const QWidget& window)
 
 // A window opens at one place every time: its client area centred over its
 // parent window's (over the free area of its screen without a parent on
-// screen), its frame as it expects it inside that free area.  It is placed
-// as it shows, at the size it opens with, before the desktop maps it, and by
-// its client area, so that where it opens depends neither on the frame the
-// desktop has given it yet nor on the other windows shown.
+// screen), its frame as it expects it inside that free area.  A window that
+// may grow while it shows opens as near that place as leaves it the room to
+// grow right and down inside the area, at the size it may reach there.  It
+// is placed as it shows, at the size it opens with, before the desktop maps
+// it, and by its client area, so that where it opens depends neither on the
+// frame the desktop has given it yet nor on the other windows shown.
 void PlaceForOpening(QWidget& window)
 {
     if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
@@ -1378,7 +1399,7 @@ void PlaceForOpening(QWidget& window)
     const QMargins frame = ExpectedFrame(window);
     QRect place(QPoint(0, 0), window.size());
     place.moveCenter(middle);
-    const QRect outer = place.marginsAdded(frame);
+    const QRect outer = QRect(place.topLeft(), Reach(window, area.size().shrunkBy(frame))).marginsAdded(frame);
     const int dx = std::max(area.left() - outer.left(), std::min(0, area.right() - outer.right()));
     const int dy = std::max(area.top() - outer.top(), std::min(0, area.bottom() - outer.bottom()));
     place.translate(dx, dy);
@@ -1386,6 +1407,8 @@ void PlaceForOpening(QWidget& window)
 }
 
 } // namespace
+
+void KeepRoomToGrow(QWidget& window, QSize widest) { window.setProperty(RoomToGrow, widest); }
 
 QSize FreeClientSize(const QWidget& window)
 {

@@ -313,6 +313,14 @@ QWidget& LetPanelScroll(QWidget& panel, const QString& panelName);
 // beyond the content's width (the window does not show it), at its width.
 void PlaceScrolledPanel(QWidget& window, QWidget& area, const QRect& place, int after);
 
+// The window's client area may grow to `widest` while it shows (a panel
+// that comes beside its controls): from its next showing on it opens where
+// it has the room to grow to that size on its screen (or to as much of it
+// as the screen's free area holds) to the right and down, as near its usual
+// place as that allows, so that it grows without moving and its controls
+// stay under the pointer.  An invalid size: it opens at its usual place.
+void KeepRoomToGrow(QWidget& window, QSize widest);
+
 // The room the free area of the window's screen leaves inside the window's
 // frame (an invalid size when the window has no screen).
 QSize FreeClientSize(const QWidget& window);
