@@ -86,7 +86,9 @@ bool StoreAndCheckStep(std::int32_t t, std::int32_t i)
     bool rejected = false;
     if (!rating) rejected = CheckItemCompleteness(record);
     if (!CompletenessCheckFlag) rejected = false;
-    if (!rejected && CompletenessCheckFlag) rejected = CheckSupplementRules(record);
+    // The further rules mark their fields also where the item's own check
+    // has refused the step already: one refusal shows every missing entry.
+    if (CompletenessCheckFlag && CheckSupplementRules(record)) rejected = true;
     if (rejected) zv::ShowMessage("Bitte ergänzen Sie fehlende Angaben!");
     // An entry its field refused (no number) holds the step whatever the
     // options: nothing is written past it.

@@ -340,11 +340,23 @@ bool TAnam_Eingabe::FocusRefusal()
 {
     const TAnamEingabeState& f = Anam_EingabeModel();
     const auto shown = [this](QWidget* w) { return w->isVisibleTo(this) && w->isEnabled(); };
+    // A red question: its answer is missing, and the answer's controls get
+    // the keys.  Where the form shows an answer all the same (an entry that
+    // the rules let go because what belongs to it is missing), the first red
+    // field does.
+    const auto answerShown = [&] {
+        for (int k = 0; k <= 9; ++k)
+            if ((Einfach[k]->isChecked() && shown(Einfach[k])) || (Mehrfach[k]->isChecked() && shown(Mehrfach[k])))
+                return true;
+        return shown(Antwort_offen) && !Antwort_offen->text().isEmpty();
+    };
+    const bool questionRed = f.L_Frage.Color == ColorRed;
     QWidget* refused = nullptr;
-    if (f.L_Frage.Color == ColorRed) refused = FirstAnswerControl();
+    if (questionRed && !answerShown()) refused = FirstAnswerControl();
     if (refused == nullptr && f.Antwort_offen.Color == ColorRed && shown(Antwort_offen)) refused = Antwort_offen;
     for (int k = 1; k <= 8 && refused == nullptr; ++k)
         if (f.Zusatz[k].Color == ColorRed && shown(Zusatz[k])) refused = Zusatz[k];
+    if (refused == nullptr && questionRed) refused = FirstAnswerControl();
     if (refused == nullptr && f.Fakten_Bewertung.Visible && f.Fakten_Bewertung.Color == ColorRed)
         for (QRadioButton* b : {Fakt_ja, Fakt_nein, Fakt_unsicher})
             if (shown(b)) {

@@ -329,6 +329,53 @@ TEST_F(InterviewFormTest, AbbrechenClosesWithoutCheckingTheFieldItLeaves)
     FactCheckModeFlag = InspectionModeFlag = false;
 }
 
+// A leisure item with the completeness check on and only its frequency
+// chosen: the step is refused, every missing supplement is red, the
+// activity's as well, and the keys are in the first of them once the
+// program's own message box has closed, whether Enter on the choice or a
+// click on "Weiter" made the step.
+TEST_F(InterviewFormTest, ARefusedLeisureItemMarksEveryMissingSupplementAndGivesTheFirstTheKeys)
+{
+    // The catalogue as the program builds it, without the test items, for a
+    // client of 40.
+    CatalogueServices().LoadUserOptions = nullptr;
+    InstallInterviewFormEntries();
+    CurrentAgeYears = 40;
+    InitCatalogue();
+    TopicSelected[4] = 1;
+    zvtest::RealUi real;
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        auto* perDay = Child<QRadioButton>(form, "Einfach_3");
+        EXPECT_EQ(perDay->text().toStdString(), "pro Tag");
+        Tick(perDay);
+        for (const bool byEnter : {true, false}) {
+            SCOPED_TRACE(byEnter ? "Enter" : "Weiter");
+            real.boxes.clear();
+            if (byEnter) {
+                perDay->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(perDay, Qt::Key_Return);
+            } else {
+                QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+            }
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            EXPECT_EQ(real.boxes, std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"});
+            EXPECT_EQ(CurrentItem, 1);
+            EXPECT_TRUE(perDay->isChecked());
+            for (const char* name : {"Zusatz1", "Zusatz2", "Zusatz3"})
+                EXPECT_EQ(Child<QLineEdit>(form, name)->property("zvColor").toInt(), ColorRed) << name;
+            EXPECT_TRUE(Child<QLineEdit>(form, "Zusatz1")->hasFocus()) << FocusName(form);
+        }
+        form.hide();
+        return 0;
+    });
+    Open(4, 1);
+    EXPECT_EQ(recorder.writes, 0);
+    CurrentAgeYears = 0;
+}
+
 // Escape after a refused entry closes the form at once, like "Abbrechen":
 // the program's own message box gives the keyboard back to the form, so
 // the key reaches it and is not lost to no window.
