@@ -14,6 +14,7 @@
 #include "interview/answer_bounds.h"
 #include "interview/interview_model.h"
 #include "interview/interview_services.h"
+#include "interview/item_view_support.h"
 #include "interview/wording_rules.h"
 
 namespace zv::wording {
@@ -52,10 +53,14 @@ void RelapseHint(ItemAt x, std::int32_t slot)
     ItemHintTexts[x.Topic][x.Item] = "Lt. Terminprotokoll: " + RelapseHintText;
 }
 
-// A total made of supplements first .. last; one that is empty or no
-// number adds nothing.
+// A total made of supplements first .. last, when the item is shown with
+// them; one that is empty or no number adds nothing.  An item that shows no
+// supplements keeps its total as the client gives it (typed or held): its
+// parts are not on the form, so nothing could be entered that makes the
+// sum.
 void StoreSum(const TWordingValues& v, ItemAt x, std::int32_t last)
 {
+    if (!IsShown(x) || !ItemTakesExtraFields(x.Topic, x.Item)) return;
     double sum = 0;
     for (std::int32_t k = 1; k <= last; ++k) {
         const double n = v.ExtraNumber(x, k);
@@ -157,18 +162,15 @@ void ApplySexualScaleRules(const TWordingCall& call)
 {
     const TWordingValues& v = call.Values;
     TAnamEingabeState& f = Anam_EingabeModel();
-    if (IsShown({kMSI, 2})) StoreSum(v, {kMSI, 2}, 5);
-    if (IsShown({kMSI, 3})) StoreSum(v, {kMSI, 3}, 5);
+    StoreSum(v, {kMSI, 2}, 5);
+    StoreSum(v, {kMSI, 3}, 5);
     // The fifth part of MSI05 is the one of MSI03.
     v.SetExtra({kMSI, 5}, 5, v.Extra({kMSI, 3}, 5));
     ExtraFieldDefaults[kMSI][5][5] = v.Extra({kMSI, 3}, 5);
-    if (IsShown({kMSI, 4})) StoreSum(v, {kMSI, 4}, 4);
-    f.Zusatz[5].Enabled = true;
-    if (IsShown({kMSI, 5})) {
-        f.Zusatz[5].Enabled = false;
-        StoreSum(v, {kMSI, 5}, 5);
-    }
-    if (IsShown({kMSI, 6})) StoreSum(v, {kMSI, 6}, 4);
+    StoreSum(v, {kMSI, 4}, 4);
+    f.Zusatz[5].Enabled = !IsShown({kMSI, 5});
+    StoreSum(v, {kMSI, 5}, 5);
+    StoreSum(v, {kMSI, 6}, 4);
 }
 
 void ApplyTherapyEndRules(const TWordingCall&)

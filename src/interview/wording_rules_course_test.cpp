@@ -3,8 +3,12 @@
 // earlier interviews, the protocol hints and the missing follow-up answers.
 #include <fstream>
 
+#include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/model/case_tables.h"
 #include "casedata/model/open_case.h"
+#include "interview/answer_validators.h"
+#include "interview/interview_flow.h"
+#include "interview/item_display.h"
 #include "interview/wording_rules.h"
 #include "interview/wording_test_fixture.h"
 #include "scoring/appointment_protocol_figures.h"
@@ -15,8 +19,29 @@ namespace {
 
 using CourseWordingTest = WordingTest;
 
+// A catalogue in which the totals of the sexual-offence scale ask for their
+// parts, so that the form shows them; the options loader of the test puts
+// the follow-up questions in after each build of the catalogue.
+void AskForTheScaleParts()
+{
+    for (std::int32_t i = 2; i <= 6; ++i) FollowUpQuestions[kMSI][i] = "Teilwerte:";
+    MarkCatalogueChanged();
+}
+
+class ScaleWithPartsShown {
+public:
+    ScaleWithPartsShown() { CatalogueServices().LoadUserOptions = &AskForTheScaleParts; }
+    ~ScaleWithPartsShown() { CatalogueServices().LoadUserOptions = saved; }
+    ScaleWithPartsShown(const ScaleWithPartsShown&) = delete;
+    ScaleWithPartsShown& operator=(const ScaleWithPartsShown&) = delete;
+
+private:
+    void (*saved)() = CatalogueServices().LoadUserOptions;
+};
+
 TEST_F(CourseWordingTest, ScaleTotalsSkipEmptyAndNonNumericParts)
 {
+    const ScaleWithPartsShown parts;
     const struct {
         const char* parts[5];
         const char* total;
@@ -40,8 +65,41 @@ TEST_F(CourseWordingTest, ScaleTotalsSkipEmptyAndNonNumericParts)
     }
 }
 
+// The totals of the catalogue show no parts: "Weiter" over a total keeps
+// what the client holds or types, and adds no parts.
+TEST_F(CourseWordingTest, AStepOverAScaleTotalWithoutItsPartsKeepsWhatTheClientGives)
+{
+    const InterviewHooks saved = InterviewServices();
+    InterviewServices().WriteInterviewFile = [](Befragung&) { return true; };
+    TopicSelected[kMSI] = 1;
+    CompletenessCheckFlag = true;
+    const auto step = [](std::int32_t item, const char* typed) {
+        CurrentTopic = kMSI;
+        CurrentItem = item;
+        ShowInterviewItem(kMSI, item);
+        if (typed != nullptr) {
+            Anam_EingabeModel().Antwort_offen.Text = typed;
+            Antwort_offenEditingDone();
+        }
+        OKClick();
+    };
+    for (std::int32_t item = 2; item <= 6; ++item) {
+        Answer(kMSI, item) = "9";
+        step(item, nullptr);
+        EXPECT_EQ(Answer(kMSI, item), "9") << item;
+        step(item, "12");
+        EXPECT_EQ(Answer(kMSI, item), "12") << item;
+        for (std::int32_t k = 1; k <= 8; ++k) EXPECT_EQ(Extra(kMSI, item, k), "") << item << "." << k;
+    }
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    CompletenessCheckFlag = false;
+    TopicSelected[kMSI] = 0;
+    InterviewServices() = saved;
+}
+
 TEST_F(CourseWordingTest, TheFifthPartOfMsi05ComesFromMsi03)
 {
+    const ScaleWithPartsShown parts;
     Extra(kMSI, 3, 5) = "2";
     Build();
     EXPECT_EQ(Extra(kMSI, 5, 5), "2");
