@@ -319,6 +319,80 @@ TEST_F(ProgramFormsTest, TheAkutChartShowsEveryBarLabelWholeAndItsEventLabelsIns
     });
 }
 
+// The labels drawn under the bars of the AKUT chart (the texts below its
+// plot that show), in the scene's coordinates.
+struct TDrawnLabel {
+    QString Text;
+    QRectF Box;
+};
+std::vector<TDrawnLabel> BarLabelsDrawn(QChart& chart)
+{
+    const double plotBottom = chart.mapRectToScene(chart.plotArea()).bottom();
+    std::vector<TDrawnLabel> labels;
+    for (QGraphicsItem* item : chart.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text != nullptr && text->isVisible())
+            if (text->sceneBoundingRect().top() >= plotBottom)
+                labels.push_back({text->toPlainText().remove(QChar(0x200B)), text->sceneBoundingRect()});
+    std::sort(labels.begin(), labels.end(),
+              [](const TDrawnLabel& a, const TDrawnLabel& b) { return a.Box.center().x() < b.Box.center().x(); });
+    return labels;
+}
+
+// Generated clients with 32 and with 60 rated appointments in the period
+// of the first interview (the offender and the general edition): from 26
+// on, the bars are labelled by the year, and every label drawn is whole,
+// the label of the bar it stands under, inside the chart and over no other;
+// where the bars are too narrow for each to carry its label, every so many
+// in a row carry theirs.
+TEST_F(ProgramFormsTest, TheAkutChartOfManyRatedAppointmentsDrawsEachBarLabelWhole)
+{
+    struct TCase {
+        bool offenderEdition;
+        std::uint32_t seed;
+        int entries;
+        int rated;
+    };
+    for (const TCase c : {TCase{true, 7, 50, 32}, TCase{false, 6, 99, 60}}) {
+        SCOPED_TRACE(c.rated);
+        const TKeyboardFolder folder(c.offenderEdition);
+        casegen::Options options;
+        options.Seed = c.seed;
+        options.Criminality = c.offenderEdition;
+        options.Interviews = 1;
+        options.ProtocolEntries = c.entries;
+        const std::string key = casegen::WriteClient(2, options).substr(0, 5);
+        FromTheCaseWindow(key.c_str(), "Befrag_0", "Auswertung_starten", "Einzelfallauswertung", [&c](QDialog& window) {
+            Click(window, "CB_AKUT");
+            Settle(window);
+            const TAcuteChart& model = ShownAcuteChart();
+            ASSERT_EQ(model.RatedCount, c.rated);
+            QChartView& view = *window.findChild<QChartView*>(QStringLiteral("Akut_Chart"));
+            QChart& chart = *view.chart();
+            const std::vector<TDrawnLabel> labels = BarLabelsDrawn(chart);
+            ASSERT_FALSE(labels.empty());
+            const QRectF plot = chart.mapRectToScene(chart.plotArea());
+            const QRectF shown = view.mapToScene(view.viewport()->rect()).boundingRect();
+            const double bar = plot.width() / static_cast<double>(model.Bars.size());
+            std::vector<std::size_t> bars;
+            for (const TDrawnLabel& label : labels) {
+                const auto k = static_cast<std::size_t>((label.Box.center().x() - plot.left()) / bar);
+                ASSERT_LT(k, model.Bars.size()) << label.Text.toStdString();
+                EXPECT_EQ(label.Text.toStdString(), model.Bars[k].Label);
+                EXPECT_EQ(model.Bars[k].Label.size(), 2u);  // the year alone
+                EXPECT_TRUE(shown.contains(label.Box)) << label.Text.toStdString();
+                bars.push_back(k);
+            }
+            for (std::size_t a = 0; a + 1 < labels.size(); ++a)
+                EXPECT_FALSE(labels[a].Box.intersects(labels[a + 1].Box)) << a;
+            // The first bar carries its label, and so does every so many after it.
+            EXPECT_EQ(bars.front(), 0u);
+            const std::size_t step = bars.size() > 1 ? bars[1] - bars[0] : 1;
+            for (std::size_t a = 0; a < bars.size(); ++a) EXPECT_EQ(bars[a], a * step);
+            EXPECT_EQ(bars.size(), (model.Bars.size() + step - 1) / step);
+        });
+    }
+}
+
 // The task planner before its run and after it, when the list is in: its
 // frame inside the free area of its screen, the client area and the grid
 // whole in the window and no scroll bar of the window (the grid scrolls its

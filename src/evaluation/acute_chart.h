@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/acute_chart_labels.h"
+
 // A bar over the list of plotted appointments: x counts the plotted
 // appointments from 1, colour in blue-green-red order.
 struct TAcuteBar {
@@ -76,33 +78,3 @@ struct TAcutePeriod {
     double End = 0;
 };
 TAcutePeriod OpeningAcutePeriod();
-
-// Where the labels of the event marks stand on the chart, in the chart's
-// drawing units (x to the right, y down).
-struct TChartRect {
-    double Left = 0;
-    double Top = 0;
-    double Width = 0;
-    double Height = 0;
-    double Right() const { return Left + Width; }
-    double Bottom() const { return Top + Height; }
-};
-struct TChartPoint {
-    double X = 0;
-    double Y = 0;
-};
-
-// How far above its point a label stands where it has room there.
-inline constexpr double EventLinkLength = 36;
-
-// The places of the labels of event marks inside the plot area: each label
-// (of the size given, at most as wide as the area) lies inside the area,
-// spans its point's x (its link line stands straight below or above it)
-// and covers neither its point nor a label placed before it; the labels
-// are placed in their order, each where it hides the fewest of the other
-// points and, among those places, as near as it can to where it stands
-// without the others (centred, EventLinkLength above its point).  A label
-// for which the area has no such room left takes the place where it covers
-// the least of the others.
-std::vector<TChartRect> PlaceEventLabels(const TChartRect& plot, const std::vector<TChartPoint>& points,
-                                         const std::vector<TChartPoint>& sizes);

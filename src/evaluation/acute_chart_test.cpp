@@ -340,4 +340,70 @@ TEST(AcuteEventLabels, WithoutRoomForAllALabelStillLiesInsideThePlot)
     }
 }
 
+// Many labels: where the plot has room for them all, none lies over another
+// (small labels, and labels of more heights than the layout keeps its
+// findings for); where it has not (400 labels as wide as event texts, one
+// on each bar), each still lies inside the plot over its point's x and off
+// its point.
+TEST(AcuteEventLabels, ManyLabelsStayInsideThePlotAndOverNoOtherWhereThereIsRoom)
+{
+    const TChartRect plot{76, 37, 760, 523};
+    struct TCase {
+        const char* what;
+        int count;
+        bool room;
+        double Width(int k) const { return room ? 36 + 6.0 * (k % 4) : 100 + 30.0 * (k % 7); }
+        double Height(int k) const { return room ? 14 + 2.0 * (k % 6) : 28; }
+    };
+    for (const TCase& c : {TCase{"60 small labels of six heights", 60, true}, TCase{"400 event labels", 400, false}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<TChartPoint> points, sizes;
+        for (int k = 0; k < c.count; ++k) {
+            points.push_back({plot.Left + (k + 0.5) * plot.Width / c.count, plot.Top + 60 + (k * 37 % 400)});
+            sizes.push_back({c.Width(k), c.Height(k)});
+        }
+        const std::vector<TChartRect> places = PlaceEventLabels(plot, points, sizes);
+        ASSERT_EQ(places.size(), points.size());
+        std::vector<std::string> faults = LabelFaults(plot, points, places);
+        if (!c.room)
+            faults.erase(std::remove_if(faults.begin(), faults.end(),
+                                        [](const std::string& f) { return f.find("over label") != std::string::npos; }),
+                         faults.end());
+        EXPECT_EQ(faults, std::vector<std::string>{});
+    }
+}
+
+// One rule for every label text, from the width a bar gets: upright while
+// the widest label and the gap fit a bar, else turned, on every so many bars
+// as a turned label and the gap need.
+TEST(AcuteBarLabels, TheWidthOfABarDecidesWhetherALabelStandsTurnsOrSkipsBars)
+{
+    struct TCase {
+        const char* what;
+        double barWidth;
+        std::vector<TChartPoint> sizes;
+        bool turned;
+        std::size_t every;
+    };
+    const TChartPoint month{32, 17}, year{15, 17};
+    const std::vector<TCase> cases = {
+        {"month labels on wide bars", 76, {month, month}, false, 1},
+        {"month labels on bars of 30", 30, {month, month}, true, 1},
+        {"year labels on 32 bars of a plot of 760", 23.75, {year, year}, false, 1},
+        {"year labels on bars just too narrow for them", 20.9, {year, year}, true, 2},
+        {"year labels on 60 bars", 12.7, {year, year, year}, true, 2},
+        {"year labels on 120 bars", 6.3, {year, year, year, year, year}, true, 4},
+        {"an empty label needs no room", 23.75, {year, {0, 17}, {0, 0}}, false, 1},
+        {"one wide label among short ones", 23.75, {year, month, year}, true, 1},
+        {"a chart not laid out yet", 0, {month}, false, 1},
+        {"bars too narrow for even one in all", 1, {year, year}, true, 2},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TBarLabelFit fit = FitBarLabels(c.barWidth, c.sizes);
+        EXPECT_EQ(fit.Turned, c.turned);
+        EXPECT_EQ(fit.Every, c.every);
+    }
+}
+
 } // namespace

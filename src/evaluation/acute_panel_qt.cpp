@@ -15,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QGraphicsLineItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -23,6 +24,7 @@
 #include <QScatterSeries>
 #include <QSignalBlocker>
 #include <QStackedBarSeries>
+#include <QTextDocument>
 #include <QValueAxis>
 #include <QWidget>
 
@@ -46,8 +48,16 @@ constexpr const char* kPeriodMessage =
     "Bitte geben Sie das Jahr des Beginns und des Endes des Zeitraums als Zahl ein (Dezimalstellen sind möglich).";
 constexpr int kMaroonBgr = 0x000080;
 constexpr int kSkyBlueBgr = 0xF0CAA6;
-// Room between the labels of two neighbouring bars.
-constexpr double kBarLabelPadding = 6;
+// The bars' labels stand this far below the plot, with this margin around
+// their text; the chart's bottom margin without them is kept under this
+// property name.
+constexpr double kBarLabelSpacing = 4;
+constexpr double kBarLabelMargin = 0.5;
+constexpr const char* kBaseBottomMargin = "zvBaseBottomMargin";
+// What the chart draws itself besides its series carries a tag (data key
+// 1): the links of the event marks and the labels of the bars.
+constexpr QLatin1String kLinkTag("link");
+constexpr QLatin1String kBarLabelTag("bar label");
 
 TAcuteChart& ShownChart()
 {
@@ -111,7 +121,7 @@ QStringList DistinctLabels(const std::vector<TAcuteBar>& bars)
     QStringList labels;
     std::map<std::string, int> seen;
     for (const TAcuteBar& bar : bars) {
-        // A bar without its label (FitBarLabels) still needs a category.
+        // A bar without its label (LayOutBarLabels) still needs a category.
         const int count = seen[bar.Label]++ + (bar.Label.empty() ? 1 : 0);
         labels << zv::ToQt(bar.Label) + QString(count, QChar(0x200B));
     }
@@ -136,7 +146,7 @@ public:
         pen.setStyle(Qt::DotLine);
         link_->setPen(pen);
         link_->setZValue(20);
-        link_->setData(1, QStringLiteral("link"));
+        link_->setData(1, QString(kLinkTag));
     }
     // Where its point is drawn now.
     QPointF Anchor() const { return chart_.mapToPosition(value_, &series_); }
@@ -219,43 +229,97 @@ void LayOutEventMarks(QChart& chart)
         marks[k]->Place(QRectF(places[k].Left, places[k].Top, places[k].Width, places[k].Height));
 }
 
-// The removed drawing's marks and their links.
-void RemoveEventMarks(QChart& chart)
+// The removed drawing's marks, their links and the bars' labels.
+void RemoveDrawnItems(QChart& chart)
 {
     for (QGraphicsItem* item : chart.childItems())
         if (dynamic_cast<TEventMark*>(item) != nullptr || item->data(1).isValid()) delete item;
 }
 
-// The labels of the bars under them, each whole: upright where the bars
-// leave room for them side by side, else turned to read upwards, and where
-// even so a label is higher than a bar is wide, only every so many bars
-// carry theirs (the first among them).
-void FitBarLabels(QChart& chart, const std::vector<TAcuteBar>& bars)
+QBarCategoryAxis* BarAxis(QChart& chart)
 {
-    QBarCategoryAxis* axis = nullptr;
     for (QAbstractAxis* a : chart.axes(Qt::Horizontal))
-        if ((axis = qobject_cast<QBarCategoryAxis*>(a)) != nullptr) break;
+        if (auto* axis = qobject_cast<QBarCategoryAxis*>(a)) return axis;
+    return nullptr;
+}
+
+// The labels of the bars, one text item for each (data key 2: the bar),
+// in the axis's font and colour.  The chart draws them itself under the
+// plot: its category axis shares its width out evenly among all its
+// categories and cuts each label wider than its share to "...", however
+// many of its neighbours are left empty, so that its own labels are off.
+void AddBarLabels(QChart& chart, const QBarCategoryAxis& axis, const std::vector<TAcuteBar>& bars)
+{
+    for (std::size_t k = 0; k < bars.size(); ++k) {
+        auto* label = new QGraphicsTextItem(zv::ToQt(bars[k].Label), &chart);
+        label->document()->setDocumentMargin(kBarLabelMargin);
+        label->setFont(axis.labelsFont());
+        label->setDefaultTextColor(axis.labelsColor());
+        label->setData(1, QString(kBarLabelTag));
+        label->setData(2, static_cast<qulonglong>(k));
+        label->hide();
+    }
+}
+
+// The labels of the bars under them, each whole, by the one rule of
+// FitBarLabels for the width each bar gets: upright, turned to read
+// upwards, or turned on every so many bars (the first of each run); the
+// axis holds the labels that show as its categories.  The chart keeps room
+// for them below its plot.
+void LayOutBarLabels(QChart& chart, const std::vector<TAcuteBar>& bars)
+{
+    QBarCategoryAxis* axis = BarAxis(chart);
     if (axis == nullptr || bars.empty()) return;
-    const double room = chart.plotArea().width() / static_cast<double>(bars.size()) - kBarLabelPadding;
-    const QFontMetricsF metrics(axis->labelsFont());
-    double widest = 0;
-    for (const TAcuteBar& bar : bars) widest = std::max(widest, metrics.horizontalAdvance(zv::ToQt(bar.Label)));
-    const int angle = widest <= room ? 0 : -90;
-    std::size_t every = 1;
-    if (angle != 0 && metrics.height() > room)
-        every = static_cast<std::size_t>(std::ceil(metrics.height() / std::max(1.0, room)));
+    std::vector<QGraphicsTextItem*> labels(bars.size(), nullptr);
+    for (QGraphicsItem* item : chart.childItems())
+        if (item->data(1).toString() == kBarLabelTag) {
+            const auto k = static_cast<std::size_t>(item->data(2).toULongLong());
+            if (k < labels.size()) labels[k] = static_cast<QGraphicsTextItem*>(item);
+        }
+    if (std::find(labels.begin(), labels.end(), nullptr) != labels.end()) return;
+
+    const QRectF plot = chart.plotArea();
+    const double barWidth = plot.width() / static_cast<double>(bars.size());
+    std::vector<TChartPoint> sizes;
+    for (std::size_t k = 0; k < bars.size(); ++k) {
+        const QRectF r = labels[k]->boundingRect();
+        sizes.push_back(bars[k].Label.empty() ? TChartPoint{} : TChartPoint{r.width(), r.height()});
+    }
+    const TBarLabelFit fit = FitBarLabels(barWidth, sizes);
     std::vector<TAcuteBar> shown = bars;
     for (std::size_t k = 0; k < shown.size(); ++k)
-        if (k % every != 0) shown[k].Label.clear();
-    const QStringList labels = DistinctLabels(shown);
+        if (k % fit.Every != 0) shown[k].Label.clear();
+    const int angle = fit.Turned ? -90 : 0;
+    const QStringList categories = DistinctLabels(shown);
     if (axis->labelsAngle() != angle) axis->setLabelsAngle(angle);
-    if (axis->categories() != labels) axis->setCategories(labels);
+    if (axis->categories() != categories) axis->setCategories(categories);
+
+    double depth = 0;  // how far the labels reach below the plot
+    for (std::size_t k = 0; k < bars.size(); ++k) {
+        QGraphicsTextItem& label = *labels[k];
+        label.setVisible(!shown[k].Label.empty());
+        if (!label.isVisible()) continue;
+        const QRectF r = label.boundingRect();
+        const double high = fit.Turned ? r.width() : r.height();
+        depth = std::max(depth, high);
+        label.setTransformOriginPoint(r.center());
+        label.setRotation(angle);
+        label.setPos(QPointF(plot.left() + (static_cast<double>(k) + 0.5) * barWidth,
+                             plot.bottom() + kBarLabelSpacing + high / 2) -
+                     r.center());
+    }
+    QMargins margins = chart.margins();
+    const int bottom = chart.property(kBaseBottomMargin).toInt() + static_cast<int>(std::ceil(kBarLabelSpacing + depth));
+    if (margins.bottom() != bottom) {
+        margins.setBottom(bottom);
+        chart.setMargins(margins);
+    }
 }
 
 void Render(QChartView& view, const TAcuteChart& model)
 {
     QChart* chart = view.chart();
-    RemoveEventMarks(*chart);
+    RemoveDrawnItems(*chart);
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
@@ -266,6 +330,7 @@ void Render(QChartView& view, const TAcuteChart& model)
     axisX->setObjectName(QStringLiteral("Akut_Achse_Termine"));
     axisX->append(DistinctLabels(model.Bars));
     axisX->setGridLineVisible(false);
+    axisX->setLabelsVisible(false);
     auto* axisY = new QValueAxis;
     axisY->setObjectName(QStringLiteral("Akut_Achse_RDQ"));
     axisY->setRange(model.AxisMinimum, model.AxisMaximum);
@@ -332,7 +397,8 @@ void Render(QChartView& view, const TAcuteChart& model)
     attach(events);
     for (const TAcutePoint& p : model.Events)
         if (!p.Text.empty()) new TEventMark(*chart, *events, QPointF(p.X - 1, p.Y), zv::ToQt(p.Text));
-    FitBarLabels(*chart, model.Bars);
+    AddBarLabels(*chart, *axisX, model.Bars);
+    LayOutBarLabels(*chart, model.Bars);
     LayOutEventMarks(*chart);
 }
 
@@ -401,8 +467,9 @@ QWidget* CreateAcutePanel(QWidget& form)
     auto* chart = new QChart;
     chart->setBackgroundBrush(Qt::white);
     chart->legend()->hide();
+    chart->setProperty(kBaseBottomMargin, chart->margins().bottom());
     QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart] {
-        FitBarLabels(*chart, ShownChart().Bars);
+        LayOutBarLabels(*chart, ShownChart().Bars);
         LayOutEventMarks(*chart);
     });
     auto* view = new QChartView(chart, panel);
