@@ -4,9 +4,10 @@
 // appointment protocol grows for its acute panel without moving the entry,
 // and the panel shows its captions whole and stays where it is through a
 // refusal, which marks what is missing and gives it the keys; the AKUT chart shows its bar labels whole and its event labels
-// inside the plot, none over another; the task planner lies inside its
-// screen without scroll bars of its own; and no window shows a scroll bar
-// that it could do without.
+// inside the plot, none over another; the evaluation window's
+// comparison-group list shows its groups with the preset one selected; the
+// task planner lies inside its screen without scroll bars of its own; and
+// no window shows a scroll bar that it could do without.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QChart>
@@ -391,6 +392,63 @@ TEST_F(ProgramFormsTest, TheAkutChartOfManyRatedAppointmentsDrawsEachBarLabelWho
             EXPECT_EQ(bars.size(), (model.Bars.size() + step - 1) / step);
         });
     }
+}
+
+// The comparison-group list of the offender edition with T-values on: its
+// nine groups in view and in whole rows, the protocol under it, both within
+// the window's view, and at each opening the preset group selected, whose
+// name the legend gives, whichever group the evaluation before chose.
+TEST_F(ProgramFormsTest, TheComparisonGroupListShowsItsNineGroupsWithThePresetOneSelected)
+{
+    const TKeyboardFolder folder(true);
+    casegen::Options options;
+    options.Seed = 7;
+    options.Criminality = true;
+    const std::string key = casegen::WriteClient(3, options).substr(0, 5);
+    const auto legendGroup = [](QDialog& window) {
+        return window.findChild<QLabel*>(QStringLiteral("L_VG_Legende"))
+            ->text()
+            .section(QStringLiteral(": "), 1)
+            .section(QStringLiteral(" (N="), 0, 0);
+    };
+    const auto selectedGroup = [](const QTableWidget& list) {
+        const QList<QTableWidgetItem*> selected = list.selectedItems();
+        return selected.size() == 1 ? selected.front()->text() : QStringLiteral("(%1 selected)").arg(selected.size());
+    };
+    QString preset;
+    FromTheCaseWindow(key.c_str(), "Befrag_0", "Auswertung_starten", "Einzelfallauswertung", [&](QDialog& window) {
+        Click(window, "CB_T_Werte");
+        Settle(window);
+        auto& list = *window.findChild<QTableWidget*>(QStringLiteral("Tabelle_Vergleichsgruppen"));
+        const auto& memo = *window.findChild<QWidget*>(QStringLiteral("Auswertungshinweisfenster"));
+        const auto& view = *window.findChild<QScrollArea*>()->viewport();
+        ASSERT_EQ(list.rowCount(), 9);
+        EXPECT_EQ(list.verticalScrollBar()->maximum(), 0);
+        EXPECT_GE(list.viewport()->height(), list.rowViewportPosition(8) + list.rowHeight(8));
+        const auto inView = [&view](const QWidget& w) {
+            return view.rect().contains(QRect(w.mapTo(&view, QPoint(0, 0)), w.size()));
+        };
+        EXPECT_TRUE(inView(list)) << Place(QRect(list.mapTo(&view, QPoint(0, 0)), list.size()));
+        EXPECT_TRUE(inView(memo)) << Place(QRect(memo.mapTo(&view, QPoint(0, 0)), memo.size()));
+        EXPECT_GT(memo.y(), list.geometry().bottom());
+        preset = legendGroup(window);
+        EXPECT_EQ(selectedGroup(list), preset);
+        // The user chooses another group, by a click on its row.
+        const int other = list.currentRow() == 8 ? 7 : 8;
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(other, 0)).center());
+        Settle(window);
+        EXPECT_EQ(legendGroup(window), list.item(other, 0)->text());
+        EXPECT_EQ(selectedGroup(list), list.item(other, 0)->text());
+        Click(window, "Beenden");
+    });
+    FromTheCaseWindow(key.c_str(), "Befrag_0", "Auswertung_starten", "Einzelfallauswertung", [&](QDialog& window) {
+        Click(window, "CB_T_Werte");
+        Settle(window);
+        const auto& list = *window.findChild<QTableWidget*>(QStringLiteral("Tabelle_Vergleichsgruppen"));
+        EXPECT_EQ(legendGroup(window), preset);
+        EXPECT_EQ(selectedGroup(list), preset);
+        Click(window, "Beenden");
+    });
 }
 
 // The task planner before its run and after it, when the list is in: its

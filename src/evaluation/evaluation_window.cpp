@@ -263,6 +263,12 @@ std::string ComparisonGroupLegend(const TEvaluationWindow& w)
            std::to_string(static_cast<long long>(std::nearbyint(n))) + ")";
 }
 
+int ComparisonGroupRow(const TEvaluationWindow& w)
+{
+    const int row = w.SelectedComparisonGroup - 1;
+    return row >= 0 && row < EvaluationWindowView().Tabelle_Vergleichsgruppen.RowCount() ? row : -1;
+}
+
 void CB_T_WerteChange(TEvaluationWindow& w)
 {
     Befragung* r = OpenEvaluationRecord();

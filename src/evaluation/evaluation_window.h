@@ -76,6 +76,11 @@ void FillComparisonGroupList(TEvaluationWindow& w);
 void ShowComparisonControls(TEvaluationWindow& w);
 // "Vergleichsgruppe: " + name + " (N=" + count + ")".
 std::string ComparisonGroupLegend(const TEvaluationWindow& w);
+// The row of the comparison-group list that the list shows selected: the
+// group whose legend and values are shown (SelectedComparisonGroup, preset
+// at every opening); -1 where the list offers no row for it (the preset
+// group 4 without the criminality option).
+int ComparisonGroupRow(const TEvaluationWindow& w);
 
 // The handlers, after the form has put the clicked control's new state into
 // the model.

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -43,7 +44,13 @@ namespace {
 constexpr int AreaWidth = 1353;
 constexpr int AreaHeight = 749;
 constexpr int TimePointPanelWidth = 335;   // the design width of P_BZ
-constexpr int GroupListDesignHeight = 30;  // the room of the comparison-group list
+constexpr int GroupListTop = 462;
+constexpr int GroupListDesignHeight = 30;  // the comparison-group list without rows
+// The protocol's place, and the least height it keeps under a long
+// comparison-group list (its first lines and its scroll bar).
+constexpr QRect MemoPlace(890, 496, 455, 208);
+constexpr int MemoLeastHeight = 56;
+constexpr int ControlGap = 4;
 constexpr int WindowBgr = 0xBAE2E1;
 constexpr int MaroonBgr = 0x000080;
 constexpr int SilverBgr = 0xC0C0C0;
@@ -205,7 +212,7 @@ void TEinzelfallauswertung::Build()
 
     groupList = new QTableWidget(area);
     groupList->setObjectName(QStringLiteral("Tabelle_Vergleichsgruppen"));
-    groupList->setGeometry(1010, 462, 335, GroupListDesignHeight);
+    groupList->setGeometry(1010, GroupListTop, 335, GroupListDesignHeight);
     groupList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     groupList->setColumnCount(1);
     groupList->setColumnWidth(0, 450);
@@ -215,6 +222,7 @@ void TEinzelfallauswertung::Build()
     groupList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     groupList->setSelectionMode(QAbstractItemView::SingleSelection);
     groupList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    groupList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(groupList, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
         if (syncing) return;
         evaluation_window::Tabelle_VergleichsgruppenSelection(w, col, row);
@@ -223,7 +231,7 @@ void TEinzelfallauswertung::Build()
 
     auto* memo = new QPlainTextEdit(area);
     memo->setObjectName(QStringLiteral("Auswertungshinweisfenster"));
-    memo->setGeometry(890, 496, 455, 208);
+    memo->setGeometry(MemoPlace);
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -288,12 +296,29 @@ void TEinzelfallauswertung::SyncGroupList()
             it->setText(text);
         }
     }
-    // The list shows whole rows: as many as its design height holds, one at
-    // least; the scroll bar reaches the others a row at a time.
+    // The list shows its groups in whole rows, all of them as far as the
+    // room above the protocol's least height goes; the scroll bar reaches
+    // the others a row at a time.
     const int frame = 2 * groupList->frameWidth();
     const int row = m.RowCount() > 0 ? groupList->rowHeight(0) : 0;
-    const int rows = row > 0 ? std::max(1, (GroupListDesignHeight - frame) / row) : 1;
+    const int room = MemoPlace.bottom() + 1 - MemoLeastHeight - ControlGap - GroupListTop - frame;
+    const int rows = row > 0 ? std::clamp(room / row, 1, m.RowCount()) : 0;
     groupList->setFixedHeight(row > 0 ? frame + rows * row : GroupListDesignHeight);
+    // Its selection is the group whose legend and values are shown.
+    const int selected = evaluation_window::ComparisonGroupRow(w);
+    if (selected >= 0) {
+        groupList->setCurrentCell(selected, 0);
+        groupList->scrollToItem(groupList->item(selected, 0));
+    } else {
+        groupList->setCurrentCell(-1, -1);
+        groupList->clearSelection();
+    }
+    // While the list shows, the protocol stands under it.
+    if (auto* memo = area->findChild<QPlainTextEdit*>(QStringLiteral("Auswertungshinweisfenster"))) {
+        QRect place = MemoPlace;
+        if (groupList->isVisibleTo(area)) place.setTop(std::max(MemoPlace.top(), groupList->geometry().bottom() + 1 + ControlGap));
+        if (memo->geometry() != place) memo->setGeometry(place);
+    }
 }
 
 void TEinzelfallauswertung::SyncFromModel()

@@ -333,11 +333,11 @@ TEST_F(EvaluationWindowQtTest, OptionClicksOnTheWidgetsFollowTheRules)
         auto* list = Find<QTableWidget>("Tabelle_Vergleichsgruppen");
         ASSERT_EQ(list->rowCount(), 3);  // without the criminality option
         // Whole rows in view: the list's inner height is a whole number of
-        // its rows, one at least, within the room of its design.
+        // its rows, all three of them.
         const int inner = list->height() - 2 * list->frameWidth();
         EXPECT_GE(inner / list->rowHeight(0), 1);
         EXPECT_EQ(inner % list->rowHeight(0), 0) << inner << " / " << list->rowHeight(0);
-        EXPECT_LE(list->height(), 30);
+        EXPECT_EQ(inner / list->rowHeight(0), 3);
         list->setCurrentCell(1, 0);
         EXPECT_EQ(Find<QLabel>("L_VG_Legende")->text(), QStringLiteral("Vergleichsgruppe: Männer allgemein (N=793)"));
         // "DIFFLast" switches the T-values off.
@@ -363,6 +363,57 @@ TEST_F(EvaluationWindowQtTest, OptionClicksOnTheWidgetsFollowTheRules)
         EXPECT_TRUE(Find<QWidget>("Tabelle_Tests")->isVisibleTo(form.get()));
         EXPECT_FALSE(Find<QWidget>("P_Akut")->isVisibleTo(form.get()));
         EXPECT_TRUE(Find<QWidget>("P_Tests")->isVisibleTo(form.get()));
+    });
+}
+
+// The comparison-group list with T-values on: its groups in view, the
+// protocol under it (back in its place when the list goes), and at every
+// opening the group selected whose legend and values are shown, the preset
+// one, whichever group the evaluation before ended with.
+TEST_F(EvaluationWindowQtTest, TheGroupListShowsItsGroupsWithThePresetOneSelectedAtEveryOpening)
+{
+    const auto legendGroup = [this] {
+        return Find<QLabel>("L_VG_Legende")->text().section(QStringLiteral(": "), 1).section(QStringLiteral(" (N="), 0, 0);
+    };
+    const auto selectedGroup = [this] {
+        auto* list = Find<QTableWidget>("Tabelle_Vergleichsgruppen");
+        const QList<QTableWidgetItem*> selected = list->selectedItems();
+        EXPECT_EQ(selected.size(), 1);
+        EXPECT_EQ(list->currentRow(), selected.isEmpty() ? -2 : selected.front()->row());
+        return selected.isEmpty() ? QString() : selected.front()->text();
+    };
+    QString preset;
+    Open(2);
+    OpenWindow([&] {
+        Press("CB_T_Werte");
+        auto* list = Find<QTableWidget>("Tabelle_Vergleichsgruppen");
+        auto* memo = Find<QPlainTextEdit>("Auswertungshinweisfenster");
+        const QRect memoBefore(890, 496, 455, 208);
+        ASSERT_EQ(list->rowCount(), 3);
+        EXPECT_EQ(list->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(list->viewport()->height(), 3 * list->rowHeight(0));
+        EXPECT_GT(memo->y(), list->geometry().bottom());
+        EXPECT_EQ(memo->geometry().bottom(), memoBefore.bottom());
+        preset = legendGroup();
+        EXPECT_FALSE(preset.isEmpty());
+        EXPECT_EQ(selectedGroup(), preset);
+        // Another group chosen: its legend, its row selected.
+        const int other = list->currentRow() == 2 ? 1 : 2;
+        list->setCurrentCell(other, 0);
+        EXPECT_EQ(legendGroup(), list->item(other, 0)->text());
+        EXPECT_EQ(selectedGroup(), list->item(other, 0)->text());
+        // Without T-values the protocol has its place again.
+        Press("CB_T_Werte");
+        EXPECT_EQ(memo->geometry(), memoBefore);
+        Press("CB_T_Werte");
+        EXPECT_EQ(selectedGroup(), list->item(other, 0)->text());
+        Press("Beenden");
+    });
+    Open(2);
+    OpenWindow([&] {
+        Press("CB_T_Werte");
+        EXPECT_EQ(legendGroup(), preset);
+        EXPECT_EQ(selectedGroup(), preset);
     });
 }
 

@@ -206,6 +206,29 @@ TEST_F(EvaluationWindowTest, GroupListHoldsTheNamedGroupsInRowsScaledForTheScree
     EXPECT_EQ(EvaluationWindowView().Tabelle_Vergleichsgruppen.Cell(0, 1), "Männer allgemein");
 }
 
+// The list's selection is the group whose legend and values are shown; the
+// preset group 4 has no row without the criminality option.
+TEST_F(EvaluationWindowTest, TheListSelectsTheRowOfTheGroupShown)
+{
+    struct Case {
+        bool criminality;
+        Byte group;
+        int row;
+    } cases[] = {{false, 1, 0}, {false, 3, 2}, {false, 4, -1}, {true, 4, 3}, {true, 9, 8}, {true, 0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.group) + (c.criminality ? " criminality" : ""));
+        CriminalityOptionFlag = c.criminality;
+        InitCatalogue();
+        if (!c.criminality) {
+            MarkCatalogueChanged();
+            for (int k = 4; k <= 9; ++k) ComparisonGroupNames[k].clear();
+        }
+        ew::FillComparisonGroupList(*w);
+        w->SelectedComparisonGroup = c.group;
+        EXPECT_EQ(ew::ComparisonGroupRow(*w), c.row);
+    }
+}
+
 TEST_F(EvaluationWindowTest, ChoosingAGroupWritesItsLegendWithTheSampleSize)
 {
     const auto loader = CatalogueServices().LoadReferenceValues;
