@@ -69,6 +69,16 @@ protected:
         return r;
     }
     // Opens interview 2 and clears what the opening recorded.
+    // The comparison groups of the edition: without the criminality option
+    // the user's options leave the groups 4 to 9 without names.
+    static void OfferGroupsOfTheEdition(bool criminality)
+    {
+        CriminalityOptionFlag = criminality;
+        InitCatalogue();
+        if (criminality) return;
+        MarkCatalogueChanged();
+        for (int k = 4; k <= 9; ++k) ComparisonGroupNames[k].clear();
+    }
     void OpenSecond()
     {
         Interview(2, "0011w2ebp.ani");
@@ -186,13 +196,7 @@ TEST_F(EvaluationWindowTest, GroupListHoldsTheNamedGroupsInRowsScaledForTheScree
     } cases[] = {{false, 96, 3, 20}, {true, 96, 9, 20}, {false, 144, 3, 17}, {false, 120, 3, 20}, {true, 192, 9, 12}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ppi) + (c.criminality ? " criminality" : ""));
-        CriminalityOptionFlag = c.criminality;
-        InitCatalogue();
-        if (!c.criminality) {
-            // As the user's options leave the groups without the criminality option.
-            MarkCatalogueChanged();
-            for (int k = 4; k <= 9; ++k) ComparisonGroupNames[k].clear();
-        }
+        OfferGroupsOfTheEdition(c.criminality);
         ScreenPixelsPerInch = c.ppi;
         ew::FillComparisonGroupList(*w);
         const TGridModel& list = EvaluationWindowView().Tabelle_Vergleichsgruppen;
@@ -217,12 +221,7 @@ TEST_F(EvaluationWindowTest, TheListSelectsTheRowOfTheGroupShown)
     } cases[] = {{false, 1, 0}, {false, 3, 2}, {false, 4, -1}, {true, 4, 3}, {true, 9, 8}, {true, 0, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.group) + (c.criminality ? " criminality" : ""));
-        CriminalityOptionFlag = c.criminality;
-        InitCatalogue();
-        if (!c.criminality) {
-            MarkCatalogueChanged();
-            for (int k = 4; k <= 9; ++k) ComparisonGroupNames[k].clear();
-        }
+        OfferGroupsOfTheEdition(c.criminality);
         ew::FillComparisonGroupList(*w);
         w->SelectedComparisonGroup = c.group;
         EXPECT_EQ(ew::ComparisonGroupRow(*w), c.row);
