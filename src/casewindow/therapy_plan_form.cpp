@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include "casewindow/therapy_suggestions.h"
 #include "forms/caption_fit_qt.h"
 #include "forms/colours_qt.h"
+#include "forms/grid_columns_qt.h"
 #include "platform/qt_services_qt.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
@@ -216,6 +216,7 @@ void TTherapyPlanPanel::SetPlanGrid(const TPlanGrid& grid)
         for (int c = 0; c < 6; ++c) SetCell(*plan, r, c, grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     TherapyPlanRowCount = plan->rowCount();
     TherapyPlanModel().Rows = grid;
+    zv::FitColumnsToView(*plan);
 }
 
 void TTherapyPlanPanel::PlanEdited()
@@ -244,6 +245,7 @@ void TTherapyPlanPanel::SetOwnSuggestionGrid(const TOwnSuggestionGrid& grid)
     SetDataRows(*own, static_cast<int>(grid.size()));
     for (int r = 0; r < own->rowCount(); ++r)
         for (int c = 0; c < 2; ++c) SetCell(*own, r, c, grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    zv::FitColumnsToView(*own);
 }
 
 // --- handlers --------------------------------------------------------------------------------------
@@ -307,15 +309,10 @@ void TTherapyPlanPanel::FillSuggestionGrid()
         const std::int32_t w = TherapySuggestionWeights[i];
         SetCell(*suggestions, i - 1, 1, IsMissing(w) ? std::string("50") : std::to_string(w));
     }
-    suggestions->resizeColumnsToContents();
-    // The weights stay in sight beside long topics: the topics' column
-    // gives up what the grid lacks (room kept for its scroll bar), down to
-    // its title's width.
-    QHeaderView& header = *suggestions->horizontalHeader();
-    const int inSight =
-        suggestions->maximumViewportSize().width() - suggestions->verticalScrollBar()->sizeHint().width();
-    const int lacking = header.sectionSize(0) + header.sectionSize(1) - inSight;
-    if (lacking > 0) header.resizeSection(0, std::max(header.sectionSizeHint(0), header.sectionSize(0) - lacking));
+    // Both columns sized to their contents within the grid's width: the
+    // weights stay in sight beside long topics, which show whole in their
+    // tooltips.
+    zv::FitColumnsToView(*suggestions);
 }
 
 void TTherapyPlanPanel::Tabelle_1Selection(int column, int row)

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -521,6 +524,67 @@ TEST_F(TherapyPlanPanelTest, TheOpenPanelShowsItsCaptionsWhole)
     const QLabel* legend = Find<QLabel>("L_Legende");
     EXPECT_EQ(zv::FromQt(legend->text()), TherapyMethodLegend);
     EXPECT_LE(legend->geometry().right(), panel->width());
+    form->hide();
+}
+
+// The three grids fit their columns to their views: no scroll bar to
+// reach a column, a long topic or comment cut short and whole in its cell's
+// tooltip; after a suggestion is taken into the plan the same.
+TEST_F(TherapyPlanPanelTest, TheGridsFitTheirColumnsToTheirViewsAndShowEachCellWholeInItsTooltip)
+{
+    const zv::ScopedCaptionFitting fitting;
+    WriteClient();
+    OpenInterview(kFirst);
+    const std::string topic = "D: Inanspruchnahme psychosozialer Hilfen und Beratungsangebote in der Region";
+    const std::string method = "Notfallplan, Krisenintervention und Rückfallprävention mit dem Klienten besprechen";
+    const std::string stored[6] = {"01.02.2026", topic, "52", method, "10", ""};
+    for (int c = 1; c <= 6; ++c) TherapyPlan[c][1] = stored[c - 1];
+    TherapyPlan[2][0] = "1";
+    ASSERT_TRUE(WriteInterviewFile(Interviews[0]));
+    ClearAllCaseData();
+    OpenInterview(kFirst);
+    OpenPanel();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QApplication::processEvents();
+    QTableWidget* plan = Grid("Tabelle_3");
+    ASSERT_EQ(Cell(plan, 1, 1), topic);
+
+    const auto fitted = [this] {
+        std::vector<std::string> faults;
+        for (const char* name : {"Tabelle_1", "Tabelle_2", "Tabelle_3"}) {
+            const QTableWidget* grid = Grid(name);
+            int sum = 0;
+            for (int c = 0; c < grid->columnCount(); ++c) sum += grid->columnWidth(c);
+            if (grid->horizontalScrollBar()->isVisible() || sum != grid->viewport()->width())
+                faults.push_back(std::string(name) + ": " + std::to_string(sum) + " in " +
+                                 std::to_string(grid->viewport()->width()));
+        }
+        return faults;
+    };
+    EXPECT_EQ(fitted(), std::vector<std::string>{});
+    // The long texts are cut short; the dates and numbers show whole.
+    const QFontMetrics metrics(plan->font());
+    EXPECT_LT(plan->columnWidth(1), metrics.horizontalAdvance(zv::ToQt(topic)));
+    EXPECT_LT(plan->columnWidth(3), metrics.horizontalAdvance(zv::ToQt(method)));
+    EXPECT_GT(plan->columnWidth(0), metrics.horizontalAdvance(QStringLiteral("01.02.2026")));
+    const auto tooltip = [](QTableWidget* grid, int row, int column) {
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, column));
+        QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(grid->viewport(), &help);
+        return zv::FromQt(QToolTip::text());
+    };
+    EXPECT_EQ(tooltip(plan, 1, 1), topic);
+    EXPECT_EQ(tooltip(plan, 1, 3), method);
+    QTableWidget* suggestions = Grid("Tabelle_1");
+    EXPECT_EQ(tooltip(suggestions, 1, 0), Cell(suggestions, 1, 0));
+
+    Select(1, 0);
+    QApplication::processEvents();
+    ASSERT_EQ(plan->rowCount(), 2);
+    EXPECT_EQ(fitted(), std::vector<std::string>{});
+    EXPECT_EQ(tooltip(plan, 2, 1), Cell(suggestions, 1, 0));
+    QToolTip::hideText();
     form->hide();
 }
 
