@@ -3,11 +3,13 @@
 // openbox are installed, once more under that window manager), the
 // appointment protocol grows for its acute panel without moving the entry,
 // and the panel shows its captions whole and stays where it is through a
-// refusal, which marks what is missing and gives it the keys; the AKUT chart shows its bar labels whole and its event labels
-// inside the plot, none over another; the evaluation window's
-// comparison-group list shows its groups with the preset one selected; the
-// task planner lies inside its screen without scroll bars of its own; and
-// no window shows a scroll bar that it could do without.
+// refusal, which marks what is missing and gives it the keys; the AKUT
+// chart shows its bar labels whole and its event labels inside the plot,
+// none over another; the evaluation window's comparison-group list shows
+// its groups with the preset one selected; the task planner lies inside its
+// screen without scroll bars of its own; the case window's lights and its
+// plan panel, and the synopsis' buttons, stand apart; and no window shows a
+// scroll bar that it could do without.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QChart>
@@ -32,6 +34,7 @@
 #include <vector>
 
 #include "app/program_forms_test_fixture.h"
+#include "casedata/model/case_tables.h"
 #include "casegen/case_generator.h"
 #include "evaluation/acute_chart.h"
 #include "evaluation/acute_panel_qt.h"
@@ -559,6 +562,109 @@ TEST_F(ProgramFormsTest, TheProtocolWindowKeepsTheEntryInPlaceWhenTheAcutePanelC
         ui.QueueYesNo(true);
         QTest::keyClick(&window, Qt::Key_Escape);
         EXPECT_FALSE(window.isVisible());
+    });
+}
+
+// The smallest room between two controls that stand side by side.
+constexpr int Apart = 4;
+
+// Where a control draws its caption (a check box's or radio button's with
+// its indicator), in the window's coordinates.
+QRect CaptionIn(const QWidget& window, const QWidget& control)
+{
+    return {control.mapTo(&window, QPoint(0, 0)), QSize(zv::CaptionWidth(control), control.height())};
+}
+
+QRect PlaceIn(const QWidget& window, const QWidget& control)
+{
+    return {control.mapTo(&window, QPoint(0, 0)), control.size()};
+}
+
+// "a | b" for each pair of the row whose first ends less than Apart pixels
+// before the second begins.
+TNames TooClose(const std::vector<std::pair<std::string, QRect>>& row)
+{
+    TNames out;
+    for (std::size_t k = 0; k + 1 < row.size(); ++k)
+        if (row[k].second.right() + 1 + Apart > row[k + 1].second.left())
+            out.push_back(row[k].first + " " + Place(row[k].second) + " | " + row[k + 1].first + " " +
+                          Place(row[k + 1].second));
+    return out;
+}
+
+// The offender edition's case window, maximised, of a client of other
+// offences whose therapist rated the relapse risk, with its plan open: the
+// lights stand clear of the offence group and the risk levels beside them,
+// the plan panel clear of the lights and of every status caption, and the
+// plan's grids reach every column without a scroll bar.
+TEST_F(ProgramFormsTest, TheCaseWindowsLightsStandClearOfTheOffenceGroupAndOfThePlanPanel)
+{
+    const TKeyboardFolder folder(true);
+    EXPECT_TRUE(WriteMadeUpInterview("0030m0ebp.ani", [](Befragung& r) {
+        r.Surname = "Muster";
+        r.FirstName = "Otto";
+        r.BirthDate = "15.03.1980";
+        r.InterviewDate = "10.06.2020";
+        r.Delict = "o";
+        r.Answers[29][10] = "2";
+        const char* const row[6] = {"01.02.2021", "D: Inanspruchnahme psychosozialer Hilfen und Beratungsangebote", "52",
+                                    "Notfallplan, Krisenintervention und Rückfallprävention besprechen", "10", ""};
+        for (int c = 1; c <= 6; ++c) TherapyPlan[c][1] = row[c - 1];
+        TherapyPlan[2][0] = "1";
+    }));
+    bool looked = false;
+    zv::SetModalHook([&](QDialog& window) {
+        if (window.objectName() == QLatin1String("Anam_bearbeiten") && !looked) {
+            looked = true;
+            ShowAsItIs(window);
+            Click(window, "Therapieplan");
+            Settle(window);
+            const auto control = [&window](const char* name) -> QWidget& {
+                return *window.findChild<QWidget*>(QString::fromLatin1(name));
+            };
+            EXPECT_EQ(qobject_cast<QLabel*>(&control("L_Delikt"))->text(), QStringLiteral("Sonstige Delikte"));
+            EXPECT_TRUE(control("Farbampel_2").isVisible());
+            const QRect panel = PlaceIn(window, control("P_Therapieplan"));
+            for (const char* label : {"L_Delikt", "L_RBI"})
+                EXPECT_EQ(TooClose({{label, CaptionIn(window, control(label))},
+                                    {"Farbampel_1", PlaceIn(window, control("Farbampel_1"))}}),
+                          TNames{});
+            EXPECT_EQ(TooClose({{"Farbampel_2", PlaceIn(window, control("Farbampel_2"))}, {"P_Therapieplan", panel}}),
+                      TNames{});
+            for (const char* label : {"L_Delikt", "L_RBI", "L_DRP", "L_Methode", "L_Setting", "L_Bearbeiter"})
+                EXPECT_EQ(TooClose({{label, CaptionIn(window, control(label))}, {"P_Therapieplan", panel}}), TNames{});
+            for (const char* name : {"Tabelle_1", "Tabelle_2", "Tabelle_3"})
+                EXPECT_FALSE(window.findChild<QTableWidget*>(QString::fromLatin1(name))->horizontalScrollBar()->isVisible())
+                    << name;
+            EXPECT_EQ(NeedlessScrollBars(window), TNames{});
+        }
+        window.hide();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(OpenPlannerCase("0030m"));
+    zv::SetModalHook(nullptr);
+    EXPECT_TRUE(looked);
+}
+
+// The offender edition's synopsis: its view buttons side by side, each
+// caption clear of the next button's circle, and "Hilfe", "Speichern" and
+// "Beenden" clear of the percentage and of each other.
+TEST_F(ProgramFormsTest, TheSynopsisViewButtonsAndItsButtonsStandApart)
+{
+    const TKeyboardFolder folder(true);
+    FromTheCaseWindow("0012m", nullptr, "Synopse", "Synopse", [](QDialog& window) {
+        std::vector<std::pair<std::string, QRect>> row;
+        for (const char* name : {"RB_Zusammenfassung", "RB_Gesamtschau", "RB_Lebenslauf", "RB_GLM", "RB_FS",
+                                 "RB_Uebergang", "RB_Verlauf", "RB_Ende", "RB_MSI", "RB_Katamnese", "L_Synopse_Info"}) {
+            const QWidget& control = *window.findChild<QWidget*>(QString::fromLatin1(name));
+            EXPECT_TRUE(control.isVisible()) << name;
+            row.emplace_back(name, CaptionIn(window, control));
+        }
+        for (const char* name : {"B_Hilfe", "Speichern", "Beenden"})
+            row.emplace_back(name, PlaceIn(window, *window.findChild<QWidget*>(QString::fromLatin1(name))));
+        EXPECT_EQ(TooClose(row), TNames{});
+        EXPECT_EQ(zv::CaptionsNotWhole(window), TNames{});
+        EXPECT_EQ(NeedlessScrollBars(window), TNames{});
     });
 }
 

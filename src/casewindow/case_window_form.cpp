@@ -26,6 +26,9 @@ constexpr int ClientHeight = 667;
 constexpr int PlanPanelLeft = 192;    // the panel at its design place ...
 constexpr int PlanPanelRight = 992;   // ... ends here
 constexpr int PlanPanelGap = 8;       // between a caption and the panel moved right of it
+constexpr int LightsLeft = 138;       // the lights at their design place ...
+constexpr int LightsGap = 6;          // ... this far right of the labels beside them ...
+constexpr int LightsPanelGap = 4;     // ... and this far left of the panel
 
 QString Q(const std::string& text) { return zv::ToQt(text); }
 
@@ -99,7 +102,7 @@ TAnam_bearbeiten::TAnam_bearbeiten(QWidget* parent) : TZvDialog(parent)
 
     auto* hints = new QWidget(content);
     hints->setObjectName(QStringLiteral("Hinweise"));
-    hints->setGeometry(138, 42, 50, 30);
+    hints->setGeometry(LightsLeft, 42, 50, 30);
     hints->setCursor(Qt::PointingHandCursor);
     hints->installEventFilter(this);
     // The left and the right light side by side, each in its half of the
@@ -153,14 +156,22 @@ void TAnam_bearbeiten::SyncFromModel()
 
 void TAnam_bearbeiten::PlacePlanPanel()
 {
-    // A long therapist's name or setting does not run under the panel: the
-    // panel moves right of it, and the content grows with it.
+    // A long offence group beside the lights moves them right of it; a long
+    // therapist's name or setting does not run under the panel, nor do the
+    // lights: the panel moves right of them, and the content grows with it.
+    QWidget& lights = *content->findChild<QWidget*>(QStringLiteral("Hinweise"));
+    int lightsLeft = LightsLeft;
     int left = PlanPanelLeft;
     for (const TPlace& place : kLabels) {
         const QWidget* label = content->findChild<QWidget*>(QString::fromLatin1(place.Name));
-        if (label != nullptr && !label->isHidden())
-            left = std::max(left, label->x() + zv::CaptionWidth(*label) + PlanPanelGap);
+        if (label == nullptr || label->isHidden()) continue;
+        const int end = label->x() + zv::CaptionWidth(*label);
+        const bool besideLights = label->y() < lights.y() + lights.height() && lights.y() < label->y() + label->height();
+        if (besideLights) lightsLeft = std::max(lightsLeft, end + LightsGap);
+        left = std::max(left, end + PlanPanelGap);
     }
+    lights.move(lightsLeft, lights.y());
+    left = std::max(left, lightsLeft + lights.width() + LightsPanelGap);
     planFrame->move(left, planFrame->y());
     content->setFixedSize(std::max(ClientWidth, planFrame->geometry().right() + 1 + ClientWidth - PlanPanelRight),
                           ClientHeight);

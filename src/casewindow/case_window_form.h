@@ -36,7 +36,8 @@ protected:
 private:
     void Clicked(const std::string& control);
     void ContextPopup(const std::string& control);
-    // The plan panel right of the captions beside it.
+    // The lights right of the captions beside them, the plan panel right of
+    // the captions and the lights.
     void PlacePlanPanel();
 
     QWidget* content = nullptr;

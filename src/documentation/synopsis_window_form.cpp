@@ -43,6 +43,11 @@ const TPlace kButtons[] = {
     {"Beenden", 928, 16, 60, 25},
 };
 
+// The room between a view button's caption and the next button's circle,
+// and between the push buttons.
+constexpr int ViewButtonGap = 8;
+constexpr int PushButtonGap = 6;
+
 } // namespace
 
 TSynopse* SynopseWindow() { return WindowAs<TSynopse>(TWindowId::Synopsis); }
@@ -74,18 +79,30 @@ TSynopse::TSynopse(QWidget* parent) : TZvDialog(parent)
         button->setObjectName(QString::fromLatin1(place.Name));
         button->setGeometry(place.Left, place.Top, place.Width, place.Height);
     }
-    // The view buttons and the percentage side by side, each caption whole;
-    // the buttons beside them move along, and the content grows with them
-    // (the window with it, up to its screen).
+    // The view buttons and the percentage side by side, each caption whole
+    // and clear of the next circle; the push buttons beside them move along,
+    // each as wide as its caption needs and clear of the next, and the
+    // content grows with them (the window with it, up to its screen).
     std::vector<std::vector<QWidget*>> row;
     for (const TSynopsisViewButton& b : SynopsisViewButtons)
         row.push_back({content->findChild<QWidget*>(QString::fromLatin1(b.Name))});
-    row.push_back({info});
-    zv::SpreadColumns(row);
-    const int shift = std::max(0, info->geometry().right() + 1 - kButtons[0].Left);
-    for (const TPlace& place : kButtons)
-        content->findChild<QWidget*>(QString::fromLatin1(place.Name))->move(place.Left + shift, place.Top);
-    content->setFixedSize(SynopsisClientWidth + shift, SynopsisClientHeight);
+    // The percentage keeps the room of its widest text, so that nothing
+    // moves when it changes.
+    const QString infoText = info->text();
+    info->setText(QStringLiteral("(100%)"));
+    const int infoWidth = std::max(info->width(), zv::CaptionWidth(*info));
+    info->setText(infoText);
+    info->setGeometry(std::max(info->x(), zv::SpreadColumns(row, ViewButtonGap) + ViewButtonGap), info->y(), infoWidth,
+                      info->height());
+    int right = info->geometry().right() + 1 + PushButtonGap;
+    for (const TPlace& place : kButtons) {
+        QWidget& button = *content->findChild<QWidget*>(QString::fromLatin1(place.Name));
+        button.setGeometry(std::max(place.Left, right), place.Top, std::max(place.Width, zv::CaptionWidth(button)),
+                           place.Height);
+        right = button.geometry().right() + 1 + PushButtonGap;
+    }
+    const int lastRight = kButtons[std::size(kButtons) - 1].Left + kButtons[std::size(kButtons) - 1].Width;
+    content->setFixedSize(SynopsisClientWidth + std::max(0, right - PushButtonGap - lastRight), SynopsisClientHeight);
 
     // The grid: row 0 of the model is the fixed header, no fixed column,
     // columns sized by the user, nothing edited.  It fills the client area

@@ -286,7 +286,32 @@ void FitColumnTitles(QTableView& grid)
         if (header.sectionSize(c) < header.sectionSizeHint(c)) header.resizeSection(c, header.sectionSizeHint(c));
 }
 
-int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns)
+namespace {
+
+int Spread(const std::vector<std::vector<QWidget*>>& columns, const std::vector<int>& designLefts, const QString& mark,
+           int gap)
+{
+    int right = 0;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const std::vector<QWidget*>& column = columns[c];
+        if (column.empty()) continue;
+        const int design = c < designLefts.size() ? designLefts[c] : column.front()->x();
+        const int left = right > 0 ? std::max(design, right + gap) : design;
+        int width = 0;
+        for (QWidget* widget : column) {
+            widget->move(left, widget->y());
+            if (!widget->isHidden()) width = std::max(width, CaptionWidth(*widget) + MarkWidth(*widget, mark));
+        }
+        right = left + width;
+    }
+    return right;
+}
+
+} // namespace
+
+int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns) { return SpreadColumns(columns, CaptionGap); }
+
+int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns, int gap)
 {
     // A column's design place is where its first control stood the first
     // time it was spread.
@@ -301,26 +326,13 @@ int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns)
         if (!first->property(designLeft).isValid()) first->setProperty(designLeft, first->x());
         lefts.push_back(first->property(designLeft).toInt());
     }
-    return SpreadColumns(columns, lefts);
+    return Spread(columns, lefts, {}, gap);
 }
 
 int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns, const std::vector<int>& designLefts,
                   const QString& mark)
 {
-    int right = 0;
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        const std::vector<QWidget*>& column = columns[c];
-        if (column.empty()) continue;
-        const int design = c < designLefts.size() ? designLefts[c] : column.front()->x();
-        const int left = right > 0 ? std::max(design, right + CaptionGap) : design;
-        int width = 0;
-        for (QWidget* widget : column) {
-            widget->move(left, widget->y());
-            if (!widget->isHidden()) width = std::max(width, CaptionWidth(*widget) + MarkWidth(*widget, mark));
-        }
-        right = left + width;
-    }
-    return right;
+    return Spread(columns, designLefts, mark, CaptionGap);
 }
 
 namespace {

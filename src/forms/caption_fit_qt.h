@@ -65,6 +65,10 @@ void WrapColumnTitles(QTableView& grid);
 // before (the caption fitting grows the controls themselves).  The right
 // edge of the last column's captions is returned.
 int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns);
+// The same with at least `gap` pixels between the captions of a column and
+// the next column (a row of radio buttons side by side, where a caption
+// must not come near the next button's circle).
+int SpreadColumns(const std::vector<std::vector<QWidget*>>& columns, int gap);
 // The same for columns whose design places the caller gives (one a column):
 // for controls that a form lays into another number of columns, where the
 // first control of a column is not always the same.  Every column keeps
