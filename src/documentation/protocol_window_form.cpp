@@ -288,9 +288,6 @@ void TTerminprotokoll::SyncFromModel()
     const TProtocolForm& form = TerminprotokollModel();
     SyncWidgetsFromModel(*this, form.Controls);
     setWindowTitle(zv::ToQt(form.Caption));
-    // The acute panel is as wide as its columns of impressions need, and a
-    // window that shows it beside or over the entry grows with it, as far
-    // as its screen has room (the panel scrolls the rest).
     // Before the window shows, it learns how wide the panel beside the
     // entry makes it on this screen: it opens where it has the room for
     // that, so that the entry's controls stay under the pointer when the
@@ -305,6 +302,9 @@ void TTerminprotokoll::SyncFromModel()
         }
         KeepRoomToGrow(*this, widest);
     }
+    // The acute panel is as wide as its columns of impressions need, and a
+    // window that shows it beside or over the entry grows with it, as far
+    // as its screen has room (the panel scrolls the rest).
     const int after = form.Width - form.AcutePanelLeft - AcutePanelWidth;
     const QRect panel(QPoint(form.AcutePanelLeft, AcutePanelTop), LayImpressionColumns(form.AcutePanelLeft, after));
     QWidget& area = *findChild<QWidget*>(QStringLiteral("P_Akutmodus"));

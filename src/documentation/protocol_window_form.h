@@ -5,7 +5,9 @@
 // and right clicks on to the rules.  The model's size is that of the
 // controls' area; the window shows it within the screen it is on: beside
 // the entry the acute panel gives up width to a narrower screen and scrolls
-// on its own, so that the entry and its buttons stay in view.
+// on its own, so that the entry and its buttons stay in view, and the
+// window opens where it has the room for the panel beside the entry, so
+// that the entry stays where it is when the panel comes.
 #pragma once
 
 #include <string>
