@@ -65,6 +65,24 @@ void EvaluationInterviewOf(const Befragung& record, TEvaluationInterview& out)
     out.ClientSex = record.ClientSex;
     out.Delict = record.Delict;
     out.AgeYears = record.AgeYears;
+    EvaluationValuesOf(record, out);
+}
+
+void EvaluationHeaderOfCurrentCase(TEvaluationInterview& out)
+{
+    out.Loaded = true;
+    out.InterviewNumber = CurrentInterviewNumber;
+    out.AmbulantNumber = CurrentAmbulantNumber;
+    out.StationaryNumber = CurrentStationaryNumber;
+    out.TherapyForm = CurrentTherapyForm;
+    out.Setting = CurrentSetting;
+    out.ClientSex = CurrentClientSex;
+    out.Delict = CurrentDelict;
+    out.AgeYears = CurrentAgeYears;
+}
+
+void EvaluationValuesOf(const Befragung& record, TEvaluationInterview& out)
+{
     out.MainTherapyForm = record.Answers[TopicVF][2];
     out.TherapyFormsSoFar = record.Answers[TopicT][3];
     for (int v = 0; v < static_cast<int>(V::Count); ++v) {
@@ -74,13 +92,34 @@ void EvaluationInterviewOf(const Befragung& record, TEvaluationInterview& out)
     }
 }
 
-void ReadEvaluationInterview(const std::string& name, CaseTextFile& file, Befragung& scratch,
-                             TEvaluationInterview& out)
+// --- the pairing's readings --------------------------------------------------------
+
+struct TEvaluationPairingReadings::TKept {
+    TEvaluationInterview Values;   // the answers and item values alone
+};
+
+TEvaluationPairingReadings::TEvaluationPairingReadings() = default;
+TEvaluationPairingReadings::~TEvaluationPairingReadings() = default;
+
+void TEvaluationPairingReadings::Read(const TPairingName& file, const Befragung& record)
 {
-    scratch.Loaded = false;
-    file.Rewind();
-    ReadInterviewItemValues(name, file, scratch);
-    EvaluationInterviewOf(scratch, out);
+    // A later termination or follow-up takes answers from its first
+    // interview: the walk reads it itself.
+    const bool ownValues = record.InterviewNumber <= 0 || (record.TherapyForm != "z" && record.TherapyForm != "n");
+    if (!ownValues) return;
+    EvaluationValuesOf(record, kept[file.File].Values);
+}
+
+bool TEvaluationPairingReadings::TakeValues(const std::string& name, TEvaluationInterview& out) const
+{
+    const auto found = kept.find(name);
+    if (found == kept.end()) return false;
+    const TEvaluationInterview& values = found->second.Values;
+    out.MainTherapyForm = values.MainTherapyForm;
+    out.TherapyFormsSoFar = values.TherapyFormsSoFar;
+    out.SB = values.SB;
+    out.FB = values.FB;
+    return true;
 }
 
 // --- time points and groups -----------------------------------------------------
@@ -347,19 +386,26 @@ bool RunEvaluation(std::int32_t fileCount)
     if (fileCount <= 0) return true;
 
     // 3.
-    if (!PreparePairs(fileCount)) return false;
+    TEvaluationPairingReadings pairingReadings;
+    if (!PreparePairs(fileCount, &pairingReadings)) return false;
 
     // 4.
     const auto slots = std::make_unique<TEvaluationSlots>();
-    const auto scratch = std::make_unique<Befragung>();
-    WalkCaseFiles(fileCount, {TRunBar::MEA, true, true}, [&slots, &scratch](const TWalkFile& file) {
+    std::unique_ptr<Befragung> scratch;   // made at the walk's first reading
+    WalkCaseFiles(fileCount, {TRunBar::MEA, true, true}, [&](const TWalkFile& file) {
         if (file.Reloaded)
             for (int s = 0; s <= 26; ++s) (*slots)[s] = {};
         if (PairedMatchingFlag && !PairIdUsed(ClientFilePrefix)) return;
         const std::int32_t k = TakeInterviewSlot();
         if (k < 0 || file.Text == nullptr) return;
         TEvaluationInterview& r = (*slots)[k];
-        ReadEvaluationInterview(file.Name, *file.Text, *scratch, r);
+        EvaluationHeaderOfCurrentCase(r);
+        if (!pairingReadings.TakeValues(file.Name, r)) {
+            if (!scratch) scratch = std::make_unique<Befragung>();
+            scratch->Loaded = false;
+            ReadInterviewFile(file.Name, file.Text, *scratch, TReadingEnd::ItemValues);
+            EvaluationValuesOf(*scratch, r);
+        }
         const int ez = EvaluationTimePointOf(r);
         const std::uint32_t groups = EvaluationGroupsOf(r, *slots);
         for (const TCriterionJudgement& j : JudgeCriteria(r, FirstAmbulantInterview)) {

@@ -5,23 +5,40 @@
 // of PairingList count.
 //
 // The walk reads each file from disk once and evaluates its items as the
-// full reading of the interview does (ReadInterviewItemValues: the same
+// full reading of the interview does (TReadingEnd::ItemValues: the same
 // values, without the test scores, prognoses and texts, which the criteria
 // do not read); of the client's interviews read so far it keeps what the
 // criteria and groups read, a small record per interview slot, and leaves
 // the interview slots alone.
+//
+// The run reads each file once: a file that its pairing read for a key
+// (paired_matching.h) is not read again, the walk takes its answers and
+// item values from the pairing's reading (TEvaluationPairingReadings) and
+// its header fields from the header the walk loads, as it does for every
+// file.  What the walk takes is the same: the header fields are those its
+// own reading would store, since slot 0 stays empty in the walk and puts no
+// first interview's master data over them; the answers and item values of
+// an interview depend on its file, the folder and the catalogue alone,
+// whether the reading goes on to the classes or whether slot 0 holds the
+// client's first interview, but for a termination (whose answers take the
+// first interview's date) and a follow-up (whose answers take the first
+// interview's offence letter), which are never taken from the pairing (it
+// compares first interviews and control-group interviews).  The open
+// client's protocols and plan, which the pairing's readings leave from
+// other clients, enter only the case descriptors and the summary texts.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "casedata/model/bounded.h"
 #include "casedata/model/types.h"
+#include "research/paired_matching.h"
 
 struct Befragung;
-class CaseTextFile;
 
 inline constexpr int EvaluationGroupCount = 22;
 inline constexpr int EvaluationCriterionCount = 15;
@@ -72,9 +89,30 @@ struct TEvaluationInterview {
 
 // The same from an interview read whole.
 void EvaluationInterviewOf(const Befragung& record, TEvaluationInterview& out);
-// The same from a case file's text, read into the scratch record.
-void ReadEvaluationInterview(const std::string& name, CaseTextFile& file, Befragung& scratch,
-                             TEvaluationInterview& out);
+// Its two parts: the header fields, from the current case's header (the
+// header the walk loaded), and the answers and item values, from the
+// reading of the interview.
+void EvaluationHeaderOfCurrentCase(TEvaluationInterview& out);
+void EvaluationValuesOf(const Befragung& record, TEvaluationInterview& out);
+
+// The pairing's readings within the evaluation run: its own readings, each
+// keeping the answers and item values the walk takes of the file, which the
+// walk then takes instead of reading the file again (see above).
+class TEvaluationPairingReadings : public TPairingOwnReadings {
+public:
+    TEvaluationPairingReadings();
+    ~TEvaluationPairingReadings() override;
+    // The answers and item values of the file the pairing read (true), or
+    // nothing (false: the walk reads the file).
+    bool TakeValues(const std::string& name, TEvaluationInterview& out) const;
+
+protected:
+    void Read(const TPairingName& file, const Befragung& record) override;
+
+private:
+    struct TKept;
+    std::unordered_map<std::string, TKept> kept;   // by file name
+};
 
 // The interviews of the current client read so far, by slot 0..26.
 using TEvaluationSlots = Bounded<TEvaluationInterview, 0, 26>;

@@ -406,9 +406,25 @@ TEST_F(EvaluationRunTest, CriterionSevenCountsOnlyAPermanentJob)
     }
 }
 
+// The values the walk takes from the pairing's readings of a file are those
+// of the walk's own reading of it (slot 0 empty, the reading ending at the
+// item values), over every file the pairing read.
+class TValuesOfEveryReading : public TEvaluationPairingReadings {
+public:
+    std::vector<std::string> Files;
+
+protected:
+    void Read(const TPairingName& file, const Befragung& record) override
+    {
+        TEvaluationPairingReadings::Read(file, record);
+        Files.push_back(file.File);
+    }
+};
+
 // The counts of the run are those of reading every interview whole into
 // its slot as the walk reaches it, over a generated folder of treatment
-// and control clients, with and without the offender option.
+// and control clients, with and without the offender option, without
+// pairing and with the pairings whose readings the walk takes over.
 TEST_F(EvaluationRunTest, TheCountsAreThoseOfTheWholeReadingOfEveryInterview)
 {
     casegen::Options options;
@@ -421,44 +437,83 @@ TEST_F(EvaluationRunTest, TheCountsAreThoseOfTheWholeReadingOfEveryInterview)
         casegen::WriteClients(30, options);
         CurrentFolder = remembered;
     }
+    const struct {
+        const char* name;
+        std::vector<int> criteria;   // none: no pairing
+        bool paired;
+    } pairings[] = {{"none", {}, false}, {"housing and motivation", {4, 8}, true}, {"therapy experience", {7}, true}};
     for (bool forensic : {false, true}) {
-        Edition(forensic);
-        ReloadClientFlag = true;
-        ASSERT_TRUE(Run());
-        const auto counted = std::make_unique<TEvaluationCounts<std::int32_t>>(CriterionApplicableCounts);
-        const auto fulfilled = std::make_unique<TEvaluationCounts<double>>(CriterionFulfilledCounts);
+        for (const auto& pairing : pairings) {
+            SCOPED_TRACE(std::string(pairing.name) + (forensic ? " offender" : " general"));
+            Edition(forensic);
+            PairedMatchingFlag = pairing.paired;
+            UsePairedMatchingListFlag = false;
+            for (int k = 1; k <= 10; ++k) PairedMatchingCriterionFlags[k] = false;
+            for (int k : pairing.criteria) PairedMatchingCriterionFlags[k] = true;
+            ReloadClientFlag = true;
+            ASSERT_TRUE(Run());
+            const auto counted = std::make_unique<TEvaluationCounts<std::int32_t>>(CriterionApplicableCounts);
+            const auto fulfilled = std::make_unique<TEvaluationCounts<double>>(CriterionFulfilledCounts);
 
-        ClearEvaluationCounts();
-        ReloadClientFlag = true;
-        const auto slots = std::make_unique<TEvaluationSlots>();
-        int files = 0;
-        WalkCaseFiles(1, {}, [&](const TWalkFile& file) {
-            if (file.Reloaded)
-                for (int s = 0; s <= 26; ++s) (*slots)[s] = {};
-            const std::int32_t k = TakeInterviewSlot();
-            ASSERT_GE(k, 0);
-            ASSERT_TRUE(ReadInterviewFile(file.Name, Interviews[k]));
-            TEvaluationInterview& r = (*slots)[k];
-            EvaluationInterviewOf(Interviews[k], r);
-            ++files;
-            const std::uint32_t groups = EvaluationGroupsOf(r, *slots);
-            for (const TCriterionJudgement& j : JudgeCriteria(r, FirstAmbulantInterview)) {
-                if (j.Applicable) CountCriterionApplicable(j.Criterion, EvaluationTimePointOf(r), groups);
-                if (j.Fulfilled) CountCriterionFulfilled(j.Criterion, EvaluationTimePointOf(r), groups);
-            }
-        });
-        EXPECT_EQ(files, 120);
-        int judged = 0;
-        for (int g = 1; g <= EvaluationGroupCount; ++g)
-            for (int c = 1; c <= EvaluationCriterionCount; ++c)
-                for (int t = 0; t <= EvaluationTimePointCount; ++t) {
-                    EXPECT_EQ((*counted)[g][c][t], CriterionApplicableCounts[g][c][t]) << forensic << g << " " << c << " " << t;
-                    EXPECT_EQ((*fulfilled)[g][c][t], CriterionFulfilledCounts[g][c][t]) << forensic << g << " " << c << " " << t;
-                    judged += CriterionApplicableCounts[g][c][t];
+            ClearEvaluationCounts();
+            ReloadClientFlag = true;
+            const auto slots = std::make_unique<TEvaluationSlots>();
+            int files = 0;
+            WalkCaseFiles(1, {}, [&](const TWalkFile& file) {
+                if (file.Reloaded)
+                    for (int s = 0; s <= 26; ++s) (*slots)[s] = {};
+                if (pairing.paired && !PairIdUsed(ClientFilePrefix)) return;
+                const std::int32_t k = TakeInterviewSlot();
+                ASSERT_GE(k, 0);
+                ASSERT_TRUE(ReadInterviewFile(file.Name, Interviews[k]));
+                TEvaluationInterview& r = (*slots)[k];
+                EvaluationInterviewOf(Interviews[k], r);
+                ++files;
+                const std::uint32_t groups = EvaluationGroupsOf(r, *slots);
+                for (const TCriterionJudgement& j : JudgeCriteria(r, FirstAmbulantInterview)) {
+                    if (j.Applicable) CountCriterionApplicable(j.Criterion, EvaluationTimePointOf(r), groups);
+                    if (j.Fulfilled) CountCriterionFulfilled(j.Criterion, EvaluationTimePointOf(r), groups);
                 }
-        EXPECT_GT(judged, 500);
-        EXPECT_GT(CriterionApplicableCounts[15][6][3], 0);   // control clients counted
+            });
+            if (!pairing.paired) EXPECT_EQ(files, 120);
+            else EXPECT_GT(files, 30);
+            int judged = 0;
+            for (int g = 1; g <= EvaluationGroupCount; ++g)
+                for (int c = 1; c <= EvaluationCriterionCount; ++c)
+                    for (int t = 0; t <= EvaluationTimePointCount; ++t) {
+                        EXPECT_EQ((*counted)[g][c][t], CriterionApplicableCounts[g][c][t]) << g << " " << c << " " << t;
+                        EXPECT_EQ((*fulfilled)[g][c][t], CriterionFulfilledCounts[g][c][t]) << g << " " << c << " " << t;
+                        judged += CriterionApplicableCounts[g][c][t];
+                    }
+            EXPECT_GT(judged, pairing.paired ? 100 : 500);
+            EXPECT_GT(CriterionApplicableCounts[15][6][3], 0);   // control clients counted
+            if (!pairing.paired) continue;
+
+            // Every reading the walk took over gives the values of a fresh
+            // reading of the file.
+            TValuesOfEveryReading readings;
+            ASSERT_TRUE(RunPairedMatching(CountInterviewFiles(), &readings));
+            ASSERT_GT(PairingList.UsedCount(), 0);
+            ClearAllCaseData();
+            const auto scratch = std::make_unique<Befragung>();
+            int taken = 0;
+            for (const std::string& name : readings.Files) {
+                TEvaluationInterview handed, fresh;
+                if (!readings.TakeValues(name, handed)) continue;
+                ++taken;
+                scratch->Loaded = false;
+                ASSERT_TRUE(ReadInterviewFile(name, *scratch, TReadingEnd::ItemValues)) << name;
+                EvaluationValuesOf(*scratch, fresh);
+                EXPECT_EQ(handed.MainTherapyForm, fresh.MainTherapyForm) << name;
+                EXPECT_EQ(handed.TherapyFormsSoFar, fresh.TherapyFormsSoFar) << name;
+                EXPECT_EQ(handed.SB, fresh.SB) << name;
+                EXPECT_EQ(handed.FB, fresh.FB) << name;
+            }
+            EXPECT_GT(taken, 20);
+        }
     }
+    PairedMatchingFlag = false;
+    for (int k = 1; k <= 10; ++k) PairedMatchingCriterionFlags[k] = false;
 }
 
 } // namespace evaluation_run_test

@@ -118,20 +118,6 @@ std::int32_t OffenceSeverityOf(const Befragung& r, const TCriterionRow& row)
     return static_cast<std::int32_t>(std::nearbyint(v));
 }
 
-// A case file's name and what it gives, parsed once.
-struct TPairingName {
-    std::string File;
-    std::string ClientNumber, ClientSex;
-    std::int32_t InterviewNumber = -1;
-    std::string TherapyForm;
-};
-
-TPairingName ParsedName(const std::string& fileName)
-{
-    ParseCaseFileName(fileName);
-    return {fileName, CurrentClientNumber, CurrentClientSex, CurrentInterviewNumber, CurrentTherapyForm};
-}
-
 // Entry 0 of the key, from the file's header.
 std::int32_t PairingAgeAndSexOf(const std::string& fileName)
 {
@@ -144,47 +130,6 @@ std::int32_t PairingAgeAndSexOf(const std::string& fileName)
     }
     SplitCurrentSurname();
     return CurrentAgeYears + (CurrentClientSex == "w" ? 1000 : 0);
-}
-
-// The file read whole as a run reads it: a first interview into slot 0 (a
-// first interview is scored as slot 0 only), a later one into the scratch
-// record with its client's first interview in slot 0, which the reading
-// takes from the folder when the slot does not hold it.  nullptr when the
-// file cannot be read.
-const Befragung* ReadWhole(const TPairingName& name, Befragung& scratch)
-{
-    const std::string& fileName = name.File;
-    Befragung& first = Interviews[0];
-    if (first.Loaded && !zv::scoring::FirstInterviewSlotHolds(name.ClientNumber, name.ClientSex))
-        ClearCaseRecord(first);
-    Befragung& record = name.InterviewNumber == 0 ? first : scratch;
-    // A first interview already read whole stays as it is.
-    if (&record == &first && first.Loaded && first.FileName == fileName) return &first;
-    record.Loaded = false;
-    return ReadInterviewFile(fileName, record) ? &record : nullptr;
-}
-
-// Entries 1 to 10 of the key: each ticked criterion as the full reading of
-// the interview gives it.  The first reading of a pairing makes its scratch
-// record and empties slot 0, so that every first interview found there is
-// one the pairing read.  False when a ticked criterion has no value.
-bool ReadPairingCriteria(const TPairingName& name, std::unique_ptr<Befragung>& scratch, TPairingKey& key)
-{
-    for (int k = 1; k <= 10; ++k) key[k] = MissingValue;
-    if (!AnyCriterionTicked()) return true;
-    if (!scratch) {
-        scratch = std::make_unique<Befragung>();
-        ClearCaseRecord(Interviews[0]);
-    }
-    const Befragung* read = ReadWhole(name, *scratch);
-    bool complete = read != nullptr;
-    for (int k = 1; k <= 10 && read != nullptr; ++k) {
-        if (!PairedMatchingCriterionFlags[k]) continue;
-        const TCriterionRow& row = CriterionTable[k - 1];
-        key[k] = row.OffenceSeverity ? OffenceSeverityOf(*read, row) : ClassOf(*read, row);
-        complete = complete && key[k] != MissingValue;
-    }
-    return complete;
 }
 
 bool AgesAndSexesMatch(std::int32_t a, std::int32_t b) { return std::abs(a - b) <= 15; }
@@ -200,12 +145,82 @@ bool CriteriaMatch(const TPairingKey& a, const TPairingKey& b)
 
 } // namespace
 
+TPairingName ParsedPairingName(const std::string& fileName)
+{
+    ParseCaseFileName(fileName);
+    return {fileName, CurrentClientNumber, CurrentClientSex, CurrentInterviewNumber, CurrentTherapyForm};
+}
+
+TReadingEnd KeyReadingEnd()
+{
+    for (int k = 1; k <= 10; ++k)
+        if (PairedMatchingCriterionFlags[k] && CriterionTable[k - 1].Topic == TopicY) return TReadingEnd::ItemClasses;
+    return TReadingEnd::ItemValues;
+}
+
+bool KeyCriteriaOf(const Befragung* record, TPairingKey& key)
+{
+    bool complete = record != nullptr;
+    for (int k = 1; k <= 10; ++k) {
+        key[k] = MissingValue;
+        if (!PairedMatchingCriterionFlags[k] || record == nullptr) continue;
+        const TCriterionRow& row = CriterionTable[k - 1];
+        key[k] = row.OffenceSeverity ? OffenceSeverityOf(*record, row) : ClassOf(*record, row);
+        complete = complete && key[k] != MissingValue;
+    }
+    return complete;
+}
+
+TPairingReadings::~TPairingReadings() = default;
+
+TPairingOwnReadings::TPairingOwnReadings() = default;
+TPairingOwnReadings::~TPairingOwnReadings() = default;
+
+const Befragung* TPairingOwnReadings::ReadForKey(const TPairingName& name)
+{
+    // The first reading makes the scratch record and empties slot 0, so that
+    // every first interview found there is one the pairing read.
+    if (!scratch) {
+        scratch = std::make_unique<Befragung>();
+        ClearCaseRecord(Interviews[0]);
+    }
+    const std::string& fileName = name.File;
+    Befragung& first = Interviews[0];
+    if (first.Loaded && !zv::scoring::FirstInterviewSlotHolds(name.ClientNumber, name.ClientSex))
+        ClearCaseRecord(first);
+    Befragung& record = name.InterviewNumber == 0 ? first : *scratch;
+    // A first interview read already (for its key, or whole for a later
+    // interview's prognosis) stays as it is.
+    if (&record == &first && first.Loaded && first.FileName == fileName) return &first;
+    record.Loaded = false;
+    if (!ReadInterviewFile(fileName, record, KeyReadingEnd())) return nullptr;
+    lastRead = &record;
+    lastName = LowerAscii(fileName);
+    return &record;
+}
+
+bool TPairingOwnReadings::ReadCriteria(const TPairingName& name, TPairingKey& key)
+{
+    const Befragung* record = ReadForKey(name);
+    if (record != nullptr) Read(name, *record);
+    return KeyCriteriaOf(record, key);
+}
+
+void TPairingOwnReadings::Finished(std::int32_t pairs)
+{
+    if (pairs > 0 || lastRead == nullptr || !lastRead->Loaded || lastRead->FileName != lastName) return;
+    const TClearingAsUsual asUsual;
+    RecomputeInterviewScores(*lastRead, TReadingEnd::Whole);
+}
+
 void PairingKeyOf(const std::string& fileName, TPairingKey& key)
 {
-    const TPairingName name = ParsedName(fileName);
+    const TPairingName name = ParsedPairingName(fileName);
     key[0] = PairingAgeAndSexOf(fileName);
-    std::unique_ptr<Befragung> scratch;
-    ReadPairingCriteria(name, scratch, key);
+    for (int k = 1; k <= 10; ++k) key[k] = MissingValue;
+    if (!AnyCriterionTicked()) return;
+    TPairingOwnReadings readings;
+    readings.ReadCriteria(name, key);
 }
 
 bool KeysMatch(TPairingKey a, TPairingKey b) { return AgesAndSexesMatch(a[0], b[0]) && CriteriaMatch(a, b); }
@@ -250,15 +265,20 @@ public:
     {
         if (!file.Key) {
             file.Key.emplace();
-            file.Complete = ReadPairingCriteria(file.Name, scratch, *file.Key);
+            // Without a ticked criterion no file is read.
+            file.Complete = true;
+            for (int k = 1; k <= 10; ++k) (*file.Key)[k] = MissingValue;
+            if (AnyCriterionTicked()) file.Complete = readings.ReadCriteria(file.Name, *file.Key);
             if (!file.Complete) ++withoutValue;
         }
         return file.Complete;
     }
     std::int32_t FilesWithoutValue() const { return withoutValue; }
 
+    explicit TKeyReadings(TPairingReadings& fileReadings) : readings(fileReadings) {}
+
 private:
-    std::unique_ptr<Befragung> scratch;   // made at the first reading of criteria
+    TPairingReadings& readings;
     std::int32_t withoutValue = 0;
 };
 
@@ -283,7 +303,7 @@ std::string WithoutValueLine(std::int32_t files)
 
 } // namespace
 
-bool RunPairedMatching(std::int32_t fileCount)
+bool RunPairedMatching(std::int32_t fileCount, TPairingReadings* runReadings)
 {
     // 1. and 2.
     PairingList.Clear();
@@ -303,7 +323,7 @@ bool RunPairedMatching(std::int32_t fileCount)
     std::vector<TPairingFile> files;
     for (const std::filesystem::path& path : FindCaseFiles("*.ani")) {
         TPairingFile f;
-        f.Name = ParsedName(path.filename().string());
+        f.Name = ParsedPairingName(path.filename().string());
         f.Prefix = f.Name.ClientNumber + f.Name.ClientSex;
         f.Control = f.Name.TherapyForm == "k";
         f.Starts = f.Name.InterviewNumber == 0 && !f.Control;
@@ -328,7 +348,10 @@ bool RunPairedMatching(std::int32_t fileCount)
     // and sex first, and only where they fit both files' criteria.  A
     // treatment client without a value for a ticked criterion matches no
     // one.
-    TKeyReadings keys;
+    // Without a run's readings the pairing reads the files by itself.
+    TPairingOwnReadings ownReadings;
+    TPairingReadings& readings = runReadings != nullptr ? *runReadings : ownReadings;
+    TKeyReadings keys(readings);
     std::int32_t n = 0;
     std::int32_t next = 1;
     for (TPairingFile& a : files) {
@@ -348,11 +371,13 @@ bool RunPairedMatching(std::int32_t fileCount)
             AppendLine(document, PairSide(a) + " - " + PairSide(b) + " / ");
             take(a.Prefix);
             take(b.Prefix);
+            readings.Paired(a.Name, b.Name);
             break;
         }
         // A full list takes no further pair.
         if (next + 1 > TPairingList::Size) break;
     }
+    readings.Finished((next - 1) / 2);
     // The runs after the pairing load their first client afresh: its
     // readings changed the interview slots and the client in hand.
     ReloadClientFlag = true;
@@ -407,8 +432,8 @@ bool ReadPairedMatchingList()
     return true;
 }
 
-bool PreparePairs(std::int32_t fileCount)
+bool PreparePairs(std::int32_t fileCount, TPairingReadings* readings)
 {
     if (!PairedMatchingFlag) return true;
-    return UsePairedMatchingListFlag ? ReadPairedMatchingList() : RunPairedMatching(fileCount);
+    return UsePairedMatchingListFlag ? ReadPairedMatchingList() : RunPairedMatching(fileCount, readings);
 }

@@ -6,7 +6,9 @@
 //
 // A criterion's key entry is what the full reading of the interview gives
 // (ReadInterviewFile: the class of the item component, or the rounded
-// offence severity), the reading a run makes of the file.  The key of a
+// offence severity), the reading a run makes of the file; the reading of a
+// key ends where the key's classes are final (TReadingEnd: the item values,
+// or with a criterion of the help sought the classes).  The key of a
 // file depends on the file and the ticked criteria alone, so each file's
 // key is read once per pairing, when a comparison first needs it (the age
 // and sex from the header, the criteria only where the ages and sexes fit),
@@ -16,11 +18,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "casedata/derive/recompute.h"
 #include "casedata/model/bounded.h"
+
+struct Befragung;
 
 // Client prefixes (client number and sex letter, at most 5 characters),
 // entries 1 to 12000, empty when unused; pairs lie in consecutive entries,
@@ -52,10 +58,80 @@ inline TPairingList PairingList;
 // ticked criteria (56789 when not ticked or without a value).
 using TPairingKey = Bounded<std::int32_t, 0, 10>;
 
+// A case file's name and what it gives, parsed once.
+struct TPairingName {
+    std::string File;
+    std::string ClientNumber, ClientSex;
+    std::int32_t InterviewNumber = -1;
+    std::string TherapyForm;
+};
+TPairingName ParsedPairingName(const std::string& fileName);
+
+// Where the reading of a key ends: at the item values, which give every
+// class but those of the help sought (topic Y), or, with a criterion of
+// topic Y ticked, at the classes, which weigh the help sought with the
+// psychological problems that the test scores and the prognosis give.
+TReadingEnd KeyReadingEnd();
+// Entries 1 to 10 of a key from the record of its file, read at least up
+// to KeyReadingEnd (nullptr: a file that could not be read, whose ticked
+// criteria have no value).  False when a ticked criterion has no value.
+bool KeyCriteriaOf(const Befragung* record, TPairingKey& key);
+
+// The readings of the files whose criteria the pairing compares.  A run
+// that pairs hands the pairing readings of its own (its walk then takes
+// what they read, so that the run reads each file once); without them the
+// pairing reads each file by itself (TPairingOwnReadings).
+class TPairingReadings {
+public:
+    virtual ~TPairingReadings();
+    // Entries 1 to 10 of the file's key (KeyCriteriaOf); false when a
+    // ticked criterion has no value.  Called once per file and pairing.
+    virtual bool ReadCriteria(const TPairingName& file, TPairingKey& key) = 0;
+    // The pairing took the pair.
+    virtual void Paired(const TPairingName& treatment, const TPairingName& control)
+    {
+        (void)treatment;
+        (void)control;
+    }
+    // The pairing ends with this many pairs.
+    virtual void Finished(std::int32_t pairs) { (void)pairs; }
+};
+
+// The pairing's own readings: each file as a run reads it, up to
+// KeyReadingEnd, a first interview into slot 0 and a later one into a
+// scratch record (with its client's first interview in slot 0 where the key
+// needs the prognosis); `Read` sees every record read.
+class TPairingOwnReadings : public TPairingReadings {
+public:
+    TPairingOwnReadings();
+    ~TPairingOwnReadings() override;
+    bool ReadCriteria(const TPairingName& file, TPairingKey& key) override;
+    // Without a pair the run reads nothing after the pairing, and what its
+    // documents show of the last case read (the labels of the synopsis rows
+    // its case summary gives) comes from the pairing's last reading: that
+    // reading goes on from its record to the whole reading.
+    void Finished(std::int32_t pairs) override;
+
+protected:
+    virtual void Read(const TPairingName& file, const Befragung& record)
+    {
+        (void)file;
+        (void)record;
+    }
+
+private:
+    const Befragung* ReadForKey(const TPairingName& file);
+
+    std::unique_ptr<Befragung> scratch;   // made at the first reading
+    Befragung* lastRead = nullptr;        // the record of the last reading, and its file
+    std::string lastName;
+};
+
 // The key of a case file of the current folder by its name: the header's
-// age and sex, and with criteria ticked the file read whole as a run reads
-// it (a first interview into slot 0, a later one with its client's first
-// interview in slot 0).  The header stays in the current-case data.
+// age and sex, and with criteria ticked the file read as a run reads it, up
+// to the end the key needs (a first interview into slot 0, a later one with
+// its client's first interview in slot 0 where the key needs the
+// prognosis).  The header stays in the current-case data.
 void PairingKeyOf(const std::string& fileName, TPairingKey& key);
 // Ages at most 15 apart (so "w" never meets another sex; "m" and "d" are
 // alike) and every ticked criterion known and equal on both sides.
@@ -68,7 +144,7 @@ bool PairIdUsed(const std::string& prefix);
 // them could not be written (its message shown, the previous file kept);
 // the list then holds the pairs found.  The run after it loads its first
 // client afresh (ReloadClientFlag).
-bool RunPairedMatching(std::int32_t fileCount);
+bool RunPairedMatching(std::int32_t fileCount, TPairingReadings* readings = nullptr);
 
 // Fills PairingList from "pm_list.txt" of the current folder: every line of
 // 1 to 5 characters, up to 12000.  Without the file the message
@@ -83,7 +159,7 @@ void ReadPairedMatchingListText(std::string_view text);
 // ticked, the list read (ReadPairedMatchingList) when the existing list is
 // to be used, else paired anew (RunPairedMatching).  False when that failed
 // and the run is to stop; true without paired matching.
-bool PreparePairs(std::int32_t fileCount);
+bool PreparePairs(std::int32_t fileCount, TPairingReadings* readings = nullptr);
 
 inline constexpr const char* PairedMatchingListMissingText = "Keine Paired-Matching-Liste im Verzeichnis!";
 inline constexpr const char* PairedMatchingListName = "pm_list.txt";

@@ -31,9 +31,9 @@ void EvaluatePrognosisScales(Befragung& record);
 void CarryOverPrognosisIndicators(Befragung& record, const Befragung& first);
 
 // Within its scope EvaluatePrognosisScales reads an empty slot 0 for the
-// carry-over only: the first interview's file with its item values
-// (ReadInterviewItemValues, the help sought weighed with the count of its
-// psychological problems) and test scores, which is all the prognosis takes
+// carry-over only: the first interview's file read up to its item classes
+// (TReadingEnd::ItemClasses: the help sought weighed with the count of its
+// psychological problems, its test scores), which is all the prognosis takes
 // of it; the rest of a full reading's recompute (the attendance count and
 // the summary texts; the first interview's own prognosis, which the
 // carry-over derives anew, only for that count) is left out, so the slot

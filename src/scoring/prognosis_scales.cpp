@@ -30,11 +30,12 @@ void ClearCarriedOver(TPrognosisResults& p)
     }
 }
 
-// What the carry-over takes of a first interview: the reading with its item
-// values and its test scores, and its help sought weighed with its
-// psychological problems, which its prognosis gives, as the full reading
-// weighs them.  As a full reading leaves it, the record counts nothing as
-// carried over (its prognosis is derived by the caller).
+// What the carry-over takes of a first interview: the reading up to its
+// item classes (casedata/derive/recompute.h), with its test scores and its
+// help sought weighed with its psychological problems, which its prognosis
+// gives, as the full reading weighs them.  As a full reading leaves it, the
+// record counts nothing as carried over (its prognosis is derived by the
+// caller).
 void ReadFirstInterviewForCarryOver(const std::string& name, Befragung& first)
 {
     CaseFileLease lease;
@@ -42,14 +43,7 @@ void ReadFirstInterviewForCarryOver(const std::string& name, Befragung& first)
         ClearCaseRecord(first);
         return;
     }
-    ReadInterviewItemValues(name, lease.File(), first);
-    const ScoringHooks& scoring = ScoringServices();
-    if (scoring.ScoreTests) scoring.ScoreTests(first);
-    if (scoring.EvaluateItemsWithProblemCount) {
-        DerivePrognosisIndicators(first);
-        scoring.EvaluateItemsWithProblemCount(first);
-    }
-    ClearCarriedOver(first.PrognosisResults);
+    ReadInterviewFile(name, &lease.File(), first, TReadingEnd::ItemClasses);
 }
 
 // Slot 0 as the record's first interview: used when it holds the record's

@@ -31,7 +31,7 @@ void CountInterviewsOfForm(Befragung& r)
 
 } // namespace
 
-bool ReadInterviewFile(const std::string& path, Befragung& r)
+bool ReadInterviewFile(const std::string& path, Befragung& r, TReadingEnd end)
 {
     // A record loaded already is kept and recomputed: that is no reading
     // into cleared data, so its derived values are cleared as usual.
@@ -40,27 +40,20 @@ bool ReadInterviewFile(const std::string& path, Befragung& r)
     CountInterviewsOfForm(r);
     if (kept) {
         const TClearingAsUsual asUsual;
-        RecomputeInterviewScores(r);
+        RecomputeInterviewScores(r, end);
     } else {
-        RecomputeInterviewScores(r);
+        RecomputeInterviewScores(r, end);
     }
     return true;
 }
 
-bool ReadInterviewFile(const std::string& path, CaseTextFile* text, Befragung& r)
+bool ReadInterviewFile(const std::string& path, CaseTextFile* text, Befragung& r, TReadingEnd end)
 {
-    if (text == nullptr || r.Loaded) return ReadInterviewFile(path, r);
+    if (text == nullptr || r.Loaded) return ReadInterviewFile(path, r, end);
     ReadInterviewRecordFromText(path, *text, r);
     CountInterviewsOfForm(r);
-    RecomputeInterviewScores(r);
+    RecomputeInterviewScores(r, end);
     return true;
-}
-
-void ReadInterviewItemValues(const std::string& path, CaseTextFile& file, Befragung& r)
-{
-    ReadInterviewRecordFromText(path, file, r);
-    CountInterviewsOfForm(r);
-    EvaluateInterviewItems(r);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "casedata/derive/recompute.h"
 #include "casedata/model/types.h"
 
 struct Befragung;
@@ -18,17 +19,16 @@ class CaseTextFile;
 
 // Reads the case file into the record (a record already loaded is shown and
 // kept), applies the defaults of older files, counts the client's interviews
-// of the same therapy form and setting up to this one, and recomputes every
-// derived value.  False, with a message, when the file cannot be opened.
-bool ReadInterviewFile(const std::string& path, Befragung& record);
+// of the same therapy form and setting up to this one, and recomputes its
+// derived values up to the end given (casedata/derive/recompute.h: every
+// one for the whole reading).  False, with a message, when the file cannot
+// be opened.
+bool ReadInterviewFile(const std::string& path, Befragung& record, TReadingEnd end = TReadingEnd::Whole);
 // The same on the file's text already read (when given and the record is
 // not loaded; else as above): for passes over many files that read each
 // file once.
-bool ReadInterviewFile(const std::string& path, CaseTextFile* text, Befragung& record);
-// The same for a record that is not loaded, on the file's text already read,
-// with only the steps of the recompute that give the item values
-// (EvaluateInterviewItems): for passes over many files that read items.
-void ReadInterviewItemValues(const std::string& path, CaseTextFile& file, Befragung& record);
+bool ReadInterviewFile(const std::string& path, CaseTextFile* text, Befragung& record,
+                       TReadingEnd end = TReadingEnd::Whole);
 
 // Reads the case file into the working tables of the current case and the
 // second table set (the import), then the interview count as above.

@@ -51,35 +51,36 @@ std::string OffenceAnswer(const std::string& delict, const std::string& current)
 
 } // namespace
 
-void EvaluateInterviewItems(Befragung& record)
+void RecomputeInterviewScores(Befragung& record, TReadingEnd end)
 {
-    const ScoringHooks& hooks = ScoringServices();
-    // The answers the evaluation fills are filled before they are counted,
+    const ScoringHooks& scoring = ScoringServices();
+    const bool scores = end != TReadingEnd::ItemValues;
+    // 1. The prognosis step reads the first interview anyway; read before the
+    // evaluation, it is the same for every step of the reading.
+    if (scores && scoring.LoadFirstInterview && record.InterviewNumberText != "0") scoring.LoadFirstInterview(record);
+
+    // 2. The answers the evaluation fills are filled before they are counted,
     // so that one run gives what every later run gives.
-    if (hooks.CompleteDerivedAnswers) hooks.CompleteDerivedAnswers(record);
-    ClearRecordNumericDataForReading(record);
+    if (scoring.CompleteDerivedAnswers) scoring.CompleteDerivedAnswers(record);
+    ClearRecordNumericDataForReading(record, {scoring.EvaluateAnamnesisItems != nullptr,
+                                              scores && scoring.ScoreTests != nullptr});
     ComputeRecordCompleteness(record);
     ComputeFactCheckStats(record);
     ComputeTestCompletionMeans(record);
-    const ScoringHooks& scoring = ScoringServices();
     if (scoring.EvaluateAnamnesisItems) scoring.EvaluateAnamnesisItems(record);
-}
+    if (!scores) return;
 
-void RecomputeInterviewScores(Befragung& record)
-{
-    const ScoringHooks& scoring = ScoringServices();
-    // The prognosis step reads the first interview anyway; read before the
-    // evaluation, it is the same for every step of the run.
-    if (scoring.LoadFirstInterview && record.InterviewNumberText != "0") scoring.LoadFirstInterview(record);
-    EvaluateInterviewItems(record);
+    // 3. The hints of the help sought weigh the psychological problems that
+    // the test scores and the prognosis give.
     if (scoring.ScoreTests) scoring.ScoreTests(record);
     if (scoring.EvaluatePrognosisScales) scoring.EvaluatePrognosisScales(record);
-    // The hints of the help sought weigh the psychological problems that the
-    // test scores and the prognosis give; where they change the classes, the
-    // prognosis reads them again.
-    if (scoring.EvaluateItemsWithProblemCount && scoring.EvaluateItemsWithProblemCount(record) &&
-        scoring.EvaluatePrognosisScales)
-        scoring.EvaluatePrognosisScales(record);
+    const bool helpSoughtChanged =
+        scoring.EvaluateItemsWithProblemCount && scoring.EvaluateItemsWithProblemCount(record);
+    if (end == TReadingEnd::ItemClasses) return;
+
+    // 4. Where the weighing changed the classes, the prognosis reads them
+    // again.
+    if (helpSoughtChanged && scoring.EvaluatePrognosisScales) scoring.EvaluatePrognosisScales(record);
     if (scoring.CountAppointmentAttendance) scoring.CountAppointmentAttendance();
     if (scoring.BuildCaseSummaryTexts) scoring.BuildCaseSummaryTexts(record);
 }

@@ -11,19 +11,36 @@
 
 struct Befragung;
 
+// How far a reading derives the values of its record.  The steps are those
+// of the whole recompute, in its order, up to the end its use names:
+//
+//   1. for a later interview the client's first interview into slot 0,
+//      which the prognosis reads and, where it holds the client, the items'
+//      rules (from ItemClasses on);
+//   2. the answers the evaluation completes, the derived values cleared
+//      (each table once: a table that a later step sets whole is cleared by
+//      that step), completeness, fact check, test completion and the items
+//      (ItemValues ends here);
+//   3. the test scores, the prognosis and the help sought weighed with the
+//      count of psychological problems they give (ItemClasses ends here);
+//   4. where that changed the classes the prognosis once more, the
+//      attendance of the open client and the case summary texts (Whole).
+enum class TReadingEnd : std::uint8_t {
+    // Every item value as the whole recompute leaves it, and every class
+    // but those of the help sought (topic Y and the tallies over it), whose
+    // keys weigh the psychological problems that only the test scores and
+    // the prognosis give; no test score, prognosis or summary text.
+    ItemValues,
+    // Every item class as the whole recompute leaves it; the test scores
+    // too, the prognosis as it stood before the help sought was weighed.
+    ItemClasses,
+    // Every derived value.
+    Whole,
+};
+
 // Clears the derived values, then completeness, fact check, test completion
-// and the scoring steps, in this order; after the prognosis the help sought
-// is weighed with the count of psychological problems (its hint, and where
-// its keys change, its classes and the prognosis once more).
-void RecomputeInterviewScores(Befragung& record);
-// The steps of RecomputeInterviewScores up to the item evaluation (derived
-// values cleared, completeness, fact check, test completion, anamnesis
-// items): every item value as the whole recompute leaves them, without the
-// test scores, prognoses and summary texts.  The classes are those of the
-// whole recompute too, but for the help sought (topic Y and the tallies
-// over it), whose keys weigh the psychological problems that only the test
-// scores and the prognosis give.
-void EvaluateInterviewItems(Befragung& record);
+// and the scoring steps, in this order, up to the end given (above).
+void RecomputeInterviewScores(Befragung& record, TReadingEnd end = TReadingEnd::Whole);
 
 // For a follow-up record (therapy form "n") copies the answers of topic N
 // into the items they stand for; other records stay unchanged.

@@ -117,7 +117,9 @@ void ClearRecordTests(Befragung& r)
     for (int test = 1; test <= 20; ++test) ResetRecordAnswers(test, r);
 }
 
-void ClearRecordNumericData(Befragung& r)
+namespace {
+
+void ClearRecordItemTables(Befragung& r)
 {
     FillAll(r.ItemClassesSB, MissingValue);
     FillAll(r.ItemClassesFacts, MissingValue);
@@ -126,9 +128,19 @@ void ClearRecordNumericData(Befragung& r)
         FillRange(r.ItemValuesSB[t], 1, 60, MissingValueD);
         FillRange(r.ItemValuesFB[t], 1, 60, MissingValueD);
     }
-    FillAll(r.ItemHints, std::string());
+}
+
+void ClearRecordTestScores(Befragung& r)
+{
     for (int a = 0; a <= 7; ++a)
         for (int test = 1; test <= 20; ++test) FillAll(r.TestScores[a][test], MissingValueD);
+}
+
+// ClearRecordNumericData but for the item values and classes and the test
+// scores.
+void ClearRecordOtherNumericData(Befragung& r)
+{
+    FillAll(r.ItemHints, std::string());
     auto& p = r.PrognosisResults;
     for (int s = 1; s <= 11; ++s) {
         for (std::int32_t* v : {&p.PrognosisPresentSB[s], &p.PrognosisPresentFB[s], &p.PrognosisClassSB[s],
@@ -144,6 +156,15 @@ void ClearRecordNumericData(Befragung& r)
     }
     FillAll(r.SynopsisValues, MissingValueD);
     FillAll(r.SexualPreferenceTable, MissingValue);
+}
+
+} // namespace
+
+void ClearRecordNumericData(Befragung& r)
+{
+    ClearRecordItemTables(r);
+    ClearRecordOtherNumericData(r);
+    ClearRecordTestScores(r);
 }
 
 void ClearCaseRecord(Befragung& r)
@@ -266,9 +287,18 @@ void ClearRecordAnswersForReading(Befragung& r)
     ClearUnlessCleared([&r] { ClearRecordAnswers(r); }, "the answers of the record");
 }
 
-void ClearRecordNumericDataForReading(Befragung& r)
+void ClearRecordNumericDataForReading(Befragung& r, TSetWholeLater later)
 {
-    ClearUnlessCleared([&r] { ClearRecordNumericData(r); }, "the derived values of the record");
+    // Within a scope of readings into cleared data the checked build finds
+    // every table cleared, those set later too.
+    const bool all = readingsIntoClearedData;
+    ClearUnlessCleared(
+        [&r, later, all] {
+            if (all || !later.ItemValuesAndClasses) ClearRecordItemTables(r);
+            ClearRecordOtherNumericData(r);
+            if (all || !later.TestScores) ClearRecordTestScores(r);
+        },
+        "the derived values of the record");
 }
 
 void ResetTestAnswersForReading(std::int32_t test, TTestAnswerCube& cube)

@@ -70,8 +70,14 @@ private:
 // within a TReadingsIntoClearedData scope nothing of them.
 void ClearWorkingTablesForReading();
 void ClearRecordAnswersForReading(Befragung& record);
-// The same for the recompute's ClearRecordNumericData.
-void ClearRecordNumericDataForReading(Befragung& record);
+// The same for the recompute's ClearRecordNumericData.  A table that a
+// later step of the same reading sets whole, clearing it first, is cleared
+// there alone: each table is cleared once a reading.
+struct TSetWholeLater {
+    bool ItemValuesAndClasses = false;   // the item evaluation
+    bool TestScores = false;             // the test scoring
+};
+void ClearRecordNumericDataForReading(Befragung& record, TSetWholeLater later = {});
 // The appointment entries of the second table set (every field of entries 1
 // to 1000), as the appointment readers clear them before they read, or
 // within a TReadingsIntoClearedData scope nothing of them.
