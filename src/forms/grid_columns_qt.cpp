@@ -56,7 +56,8 @@ void FitColumns(QTableView& grid)
 // of the cell under the pointer as its tooltip.
 class TColumnsInView final : public QObject {
 public:
-    explicit TColumnsInView(QTableView& watchedGrid) : QObject(&watchedGrid), grid(&watchedGrid)
+    explicit TColumnsInView(QTableView& watchedGrid)
+        : QObject(&watchedGrid), grid(&watchedGrid), gridObject(&watchedGrid)
     {
         grid->installEventFilter(this);
         grid->viewport()->installEventFilter(this);
@@ -71,10 +72,14 @@ public:
     }
 
 protected:
+    // Only the grid and its viewport are watched.  The grid is looked at
+    // only for the two events handled here: while it is destroyed, its
+    // viewport's last events still come here, and the grid is then no
+    // table view any more.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == grid && event->type() == QEvent::Resize) QueueFit();
-        if (watched == grid->viewport() && event->type() == QEvent::ToolTip) {
+        if (event->type() == QEvent::Resize && watched == gridObject) QueueFit();
+        if (event->type() == QEvent::ToolTip && watched != gridObject && grid) {
             const auto* help = static_cast<QHelpEvent*>(event);
             const QModelIndex cell = grid->indexAt(help->pos());
             const QString text = cell.isValid() ? cell.data(Qt::DisplayRole).toString() : QString();
@@ -102,6 +107,7 @@ private:
     }
 
     QPointer<QTableView> grid;
+    const QObject* gridObject;   // compared with, never used
     bool queued = false;
 };
 
