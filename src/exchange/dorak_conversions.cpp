@@ -10,6 +10,7 @@
 #include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
+#include "interview/item_view_support.h"
 
 namespace {
 
@@ -186,80 +187,122 @@ private:
     TItmConversionNotes* before;
 };
 
-// Where a stored value comes from: a value of the file (or one a rule
-// derives from it), or a constant of the rule alone.
-enum class TFrom { File, Rule };
+// Where a stored value comes from: a value of the file, or none for a
+// constant of the rule alone.
+using TFrom = TItmValueId;
+constexpr TFrom Rule{};
+constexpr TFrom P(std::int32_t k) { return PersonalValue(k); }
+constexpr TFrom Z(std::int32_t n) { return ExtraValue(n); }
 
-// Stores into the answer (field 0) or an extra field, always.
-void Store(std::string_view key, int field, const std::string& value, TFrom from = TFrom::File)
+// How a rule puts a value of the file into a field: as the value's own
+// field, as its own field with a value the rule makes of it even where the
+// text is the same (KH03 "1" for any custody form of Z70), or as a field a
+// further rule derives from it (the intent of those is noted only where
+// they store: their condition is an empty field).
+enum class TWay { Own, Turned, Derived };
+
+// What the rule makes of the value for the field, stored there or not.
+void Intend(const TKey& k, int field, const std::string& value, TFrom from, TWay way, bool options = false)
+{
+    if (runningNotes == nullptr || from.Kind == 0 || value.empty()) return;
+    runningNotes->Intend({from, k.Topic, k.Item, field, value, options, way != TWay::Own});
+}
+
+// Stores into the answer (field 0) or an extra field, always: what earlier
+// rules made of the field is replaced.
+void Store(std::string_view key, int field, const std::string& value, TFrom from = Rule, TWay way = TWay::Own)
 {
     const TKey k = KeyOf(key);
     (field == 0 ? WorkingAnswers[k.Topic][k.Item] : WorkingExtraFields[k.Topic][k.Item][field]) = value;
-    if (runningNotes != nullptr && from == TFrom::File && !value.empty())
-        runningNotes->NoteFromFile(k.Topic, k.Item, field);
+    if (runningNotes == nullptr) return;
+    runningNotes->Replace(k.Topic, k.Item, field);
+    Intend(k, field, value, from, way);
 }
 
-// Stores only into an empty field.
-void Set(std::string_view key, const std::string& value, TFrom from = TFrom::File)
+// Stores only into an empty field; a value meant for a field that holds
+// another is noted all the same.
+void SetField(std::string_view key, int field, const std::string& value, TFrom from, TWay way)
 {
-    if (WorkingAnswer(key).empty()) Store(key, 0, value, from);
+    const TKey k = KeyOf(key);
+    const std::string& now = field == 0 ? WorkingAnswers[k.Topic][k.Item] : WorkingExtraFields[k.Topic][k.Item][field];
+    if (now.empty()) Store(key, field, value, from, way);
+    else if (way != TWay::Derived) Intend(k, field, value, from, way);
 }
-void SetExtra(std::string_view key, int field, const std::string& value, TFrom from = TFrom::File)
+void Set(std::string_view key, const std::string& value, TFrom from = Rule, TWay way = TWay::Own)
 {
-    if (WorkingExtra(key, field).empty()) Store(key, field, value, from);
+    SetField(key, 0, value, from, way);
+}
+void SetExtra(std::string_view key, int field, const std::string& value, TFrom from = Rule, TWay way = TWay::Own)
+{
+    SetField(key, field, value, from, way);
 }
 
 // A value of the file that no code of its rule turns into an answer: left
-// out whole.
-void LeaveOutUnmapped(std::string_view key, const std::string& value)
+// out whole.  `about`: the item it is about; empty for the value's line.
+void LeaveOutUnmapped(TFrom from, std::string about)
 {
-    if (runningNotes != nullptr) runningNotes->Unmapped.emplace_back(std::string(key), value);
+    if (runningNotes != nullptr) runningNotes->Unmapped.push_back({from, std::move(about)});
 }
 
-// Whether the answer of the current case came from the file in this run.
-bool FilledFromFile(std::string_view key)
+// The value of the file that the answer holds, as its index gives it, for
+// a rule that derives another answer from it; none where the answer holds
+// something else (the case's own answer, which the rule derives from).
+TFrom HoldingFileValue(std::string_view key, const std::string& value, TFrom from)
 {
-    const TKey k = KeyOf(key);
-    return runningNotes != nullptr && runningNotes->FromFile(k.Topic, k.Item, 0);
+    return !value.empty() && WorkingAnswer(key) == value ? from : Rule;
 }
 
-// Whether the text is one option digit that the item offers.
+// Whether the text is one option digit that the case's interview offers.
 bool OffersOption(std::string_view key, const std::string& text)
 {
     const TKey k = KeyOf(key);
-    return text.size() == 1 && ItemOffersOption(k.Topic, k.Item, text[0]);
+    return text.size() == 1 && CaseOffersOption(k.Topic, k.Item, text[0]);
 }
 
 std::optional<double> ImportAmountOf(const std::string& text) { return AmountOf(text); }
 
-void ImportSanction(const char* key, const std::string& value)
+// Indexes 26 and 27: when the sanction's answer is empty, its code and, by
+// the code, the length into extra field 1.
+void ImportSanction(const char* key, const std::string& value, TFrom from)
 {
-    if (!WorkingAnswer(key).empty()) return;
-    std::string stored = value;
-    if (!value.empty()) {
-        const std::int32_t v = WholeNumberOr0(value);
-        if (v >= 3 && v <= 8) stored = "3";
-        if (v == 9) stored = "4";
-        Store(key, 0, stored);
-        constexpr const char* lengths[10] = {"0", nullptr, nullptr, "0,5", "1", "2", "4", "10", "15", "20"};
-        if (v >= 0 && v <= 9 && lengths[v] != nullptr) SetExtra(key, 1, lengths[v]);
-        return;
-    }
-    Store(key, 0, stored);
+    if (value.empty()) return;
+    const std::int32_t v = WholeNumberOr0(value);
+    const std::string code = v >= 3 && v <= 8 ? "3" : v == 9 ? "4" : value;
+    constexpr const char* lengths[10] = {"0", nullptr, nullptr, "0,5", "1", "2", "4", "10", "15", "20"};
+    const char* length = v >= 0 && v <= 9 ? lengths[v] : nullptr;
+    const bool empty = WorkingAnswer(key).empty();
+    Set(key, code, from);
+    if (length == nullptr) return;
+    if (empty) SetExtra(key, 1, length, from);
+    else Intend(KeyOf(key), 1, length, from, TWay::Own);
 }
 
-// F09 from F02 and F10 from F03: contacts by their number, from the file
-// when the number came from it.
-void ImportContacts(const char* target, const char* source)
+// F09 from F02 and F10 from F03: contacts by their number, from the value
+// of the file where the number is that value.
+void ImportContacts(const char* target, const char* source, const std::string& value, TFrom valueFrom)
 {
     if (!WorkingAnswer(target).empty()) return;
     const auto x = ImportAmountOf(WorkingAnswer(source));
     if (!x) return;
     const char* answer = *x == 0 ? "0" : *x < 3 ? "2" : "3";
     const char* extra = *x == 0 ? "0" : *x < 3 ? "2" : "1";
-    const TFrom from = FilledFromFile(source) ? TFrom::File : TFrom::Rule;
-    Store(target, 0, answer, from);
-    Store(target, 1, extra, from);   // always
+    const TFrom from = HoldingFileValue(source, value, valueFrom);
+    Store(target, 0, answer, from, TWay::Derived);
+    Store(target, 1, extra, from, TWay::Derived);   // always
+}
+
+// A code of DORAK: a whole number from 0 on, digits alone.
+bool IsCode(const std::string& v)
+{
+    return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The count of leisure activities of index 13: a code, more than 10
+// counting as 10; none for any other text.
+std::optional<std::int32_t> ActivityCount(const std::string& v)
+{
+    if (!IsCode(v)) return std::nullopt;
+    return v.size() > 2 ? 10 : std::min(std::stoi(v), 10);
 }
 
 } // namespace
@@ -308,6 +351,36 @@ double DecimalNumberOr0(std::string_view text)
     double v = 0.0;
     const auto result = std::from_chars(copy.data(), copy.data() + copy.size(), v);
     return result.ec == std::errc() ? v : 0.0;
+}
+
+std::string DorakNumberReading(const std::string& text)
+{
+    const bool sign = !text.empty() && (text[0] == '+' || text[0] == '-');
+    const std::size_t start = sign ? 1 : 0;
+    if (start >= text.size() ||
+        !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return text;
+    const std::size_t first = std::min(text.find_first_not_of('0', start), text.size() - 1);
+    const std::string digits = text.substr(first);
+    return text[0] == '-' && digits != "0" ? "-" + digits : digits;
+}
+
+std::string ItmValueLabel(const TItmValueId& id)
+{
+    return (id.Kind == 'P' ? "$$" : "Z") + std::to_string(id.Index);
+}
+
+void TItmConversionNotes::Intend(TItmIntent intent) { Intents.push_back(std::move(intent)); }
+
+void TItmConversionNotes::Replace(std::int32_t topic, std::int32_t item, std::int32_t field)
+{
+    std::erase_if(Intents, [&](const TItmIntent& i) { return i.Topic == topic && i.Item == item && i.Field == field; });
+}
+
+bool CaseOffersOption(std::int32_t topic, std::int32_t item, char c)
+{
+    return ItemOffersOption(topic, item, c) &&
+           InterviewEnablesOption(topic, item, c - '0', CurrentInterviewNumberText == "0", CurrentSetting == "h");
 }
 
 TDorakPersonal DorakPersonalDataOf(const Befragung& r)
@@ -365,170 +438,185 @@ TDorakPersonal DorakPersonalDataOf(const Befragung& r)
 
 TDorakPersonal FillDorakPersonalData() { return DorakPersonalDataOf(Interviews[CurrentInterviewIndex]); }
 
-void TItmConversionNotes::NoteFromFile(std::int32_t topic, std::int32_t item, std::int32_t field)
-{
-    fromFile.set(Bit(topic, item, field));
-}
-
-bool TItmConversionNotes::FromFile(std::int32_t topic, std::int32_t item, std::int32_t field) const
-{
-    return fromFile.test(Bit(topic, item, field));
-}
-
-std::size_t TItmConversionNotes::Bit(std::int32_t topic, std::int32_t item, std::int32_t field)
-{
-    return (static_cast<std::size_t>(topic) * 61 + static_cast<std::size_t>(item)) * 9 + static_cast<std::size_t>(field);
-}
-
-std::string ApplyPersonalDataFromItm(const TDorakPersonal& pa, bool ageKnown, TItmConversionNotes* notes)
+void ApplyPersonalDataFromItm(const TDorakPersonal& values, bool ageKnown, TItmConversionNotes* notes)
 {
     const TNotesOfConversion keep(notes);
+    // Every value read once as a number where it is one ("07" as 7), for
+    // every index alike; H03's value is a set of option digits and KV06's
+    // supplement a free text, both taken as the file wrote them.
+    TDorakPersonal pa{};
+    for (std::int32_t k = 1; k <= 30; ++k) pa[k] = DorakNumberReading(values[k]);
     // 1
-    Set("P02", pa[1]);
-    if (WorkingAnswer("P02") == "1") Store("P01", 0, "0", pa[1].empty() ? TFrom::Rule : TFrom::File);   // always
+    Set("P02", pa[1], P(1));
+    if (WorkingAnswer("P02") == "1") Store("P01", 0, "0", pa[1] == "1" ? P(1) : Rule, TWay::Turned);   // always
     // 2
     std::string h01 = pa[2];
     if (h01 == "3") h01 = "4";
     else if (h01 == "2") h01 = "3";
-    Set("H01", h01);
-    // 3 and 4
-    if (WorkingAnswer("H02").empty()) {
-        std::string h02 = "01";
-        if (pa[3] == "1") h02 += "2";
-        if (pa[3] == "2") h02 += "23";
-        if (pa[4] == "1") h02 += "7";
-        if (pa[4] == "2") h02 += "78";
-        Store("H02", 0, h02, pa[3].empty() && pa[4].empty() ? TFrom::Rule : TFrom::File);
-    }
-    // 5, always.  H03 is a set of its options, the digits 0 to 6: each
-    // option of the value that H03 does not hold yet is added once, in the
-    // value's order, so a file imported again (the export gives H03's
-    // distinct options) adds nothing.  A character that is no option is
-    // left out and named to the caller; blanks, which part the options of
-    // the interview's own form (" 2 4"), are no characters of the value.
-    // The value "0" alone gives option 0, "keines davon".
-    std::string leftOut;
-    std::string h03 = WorkingAnswer("H03");
-    if (pa[5] == "0") {
-        h03 = "0";
-    } else {
-        for (const char c : pa[5]) {
+    Set("H01", h01, P(2));
+    // 3 and 4: H02 := "01" when empty, with the options the codes add; a
+    // code of neither is left out.
+    const auto options = [](const std::string& code, const char* one, const char* two) -> std::optional<std::string> {
+        if (code.empty() || code == "0") return std::string();
+        if (code == "1") return std::string(one);
+        if (code == "2") return std::string(two);
+        return std::nullopt;
+    };
+    const std::optional<std::string> h3 = options(pa[3], "2", "23");
+    const std::optional<std::string> h4 = options(pa[4], "7", "78");
+    if (!h3) LeaveOutUnmapped(P(3), "H02");
+    if (!h4) LeaveOutUnmapped(P(4), "H02");
+    if (WorkingAnswer("H02").empty()) Store("H02", 0, "01" + h3.value_or("") + h4.value_or(""));
+    const TKey h02 = KeyOf("H02");
+    if (h3) Intend(h02, 0, *h3, P(3), TWay::Own, true);
+    if (h4) Intend(h02, 0, *h4, P(4), TWay::Own, true);
+    // 5, always.  H03 is a set of its options: each option of the value
+    // that H03 does not hold yet is added once, in the value's order, so a
+    // file imported again (the export gives H03's distinct options) adds
+    // nothing.  Blanks, which part the options of the interview's own form
+    // (" 2 4"), are no characters of the value.  The value "0" alone gives
+    // option 0, "keines davon".  A value with a character that is no option
+    // of the case's H03 is left out whole.
+    const std::string& v5 = values[5];
+    if (!v5.empty()) {
+        const TKey h03Key = KeyOf("H03");
+        std::string taken;
+        bool offered = true;
+        for (const char c : v5) {
             if (c == ' ') continue;
-            const bool option = c >= '0' && c <= '6';
-            std::string& into = option ? h03 : leftOut;
-            if (into.find(c) == std::string::npos) into += c;
+            offered = offered && CaseOffersOption(h03Key.Topic, h03Key.Item, c);
+            if (taken.find(c) == std::string::npos) taken += c;
+        }
+        if (!offered || taken.empty()) {
+            LeaveOutUnmapped(P(5), "H03");
+        } else {
+            std::string h03 = WorkingAnswer("H03");
+            if (taken == "0") h03 = "0";
+            else
+                for (const char c : taken)
+                    if (h03.find(c) == std::string::npos) h03 += c;
+            Store("H03", 0, h03);
+            Intend(h03Key, 0, taken, P(5), TWay::Own, true);
         }
     }
-    Store("H03", 0, h03, pa[5].empty() ? TFrom::Rule : TFrom::File);
     // 6 .. 11
-    Set("H05", pa[6]);
-    Set("B02", pa[7]);
-    Set("B01", pa[8]);
-    Set("B03", pa[9]);
-    Set("B04", pa[10]);
-    Set("B05", pa[11]);
+    Set("H05", pa[6], P(6));
+    Set("B02", pa[7], P(7));
+    Set("B01", pa[8], P(8));
+    Set("B03", pa[9], P(9));
+    Set("B04", pa[10], P(10));
+    Set("B05", pa[11], P(11));
     // 12: one of B08's options, the value or one less when it is above 1;
     // a value that gives none of them (a negative number, a fraction) is
     // left out whole.
-    if (WorkingAnswer("B08").empty() && !pa[12].empty()) {
+    if (!pa[12].empty()) {
         const double v = DecimalNumberOr0(pa[12]);
         const std::string option = v > 1 ? RoundedWholeText(v - 1) : pa[12];
-        if (OffersOption("B08", option)) Store("B08", 0, option);
-        else LeaveOutUnmapped("B08", pa[12]);
+        if (OffersOption("B08", option)) Set("B08", option, P(12));
+        else LeaveOutUnmapped(P(12), "B08");
     }
-    // 13: the activities the file counts; the others "0", a constant.
-    std::int32_t activities = std::min(WholeNumberOr0(pa[13]), 10);
-    if (activities < 0) activities = 0;
-    for (int k = 1; k <= 10; ++k)
-        Set(std::string(k < 10 ? "Z0" : "Z") + std::to_string(k), k <= activities ? "2" : "0",
-            k <= activities ? TFrom::File : TFrom::Rule);
+    // 13: the activities the file counts; the others "0", a constant.  A
+    // value that is no count leaves them all "0", as an empty one does.
+    const std::optional<std::int32_t> count = ActivityCount(pa[13]);
+    if (!pa[13].empty() && !count) LeaveOutUnmapped(P(13), "");
+    const std::int32_t activities = count.value_or(0);
+    for (int k = 1; k <= 10; ++k) {
+        const std::string key = std::string(k < 10 ? "Z0" : "Z") + std::to_string(k);
+        if (k <= activities) Set(key, "2", P(13));
+        else Set(key, "0");
+    }
     // 14 .. 16
-    Set("Z11", pa[14]);
-    Set("F02", pa[15]);
-    SetExtra("F02", 1, pa[15]);
-    Set("F03", pa[15]);
-    SetExtra("F03", 1, pa[15]);
-    Set("P03", pa[16]);
+    Set("Z11", pa[14], P(14));
+    Set("F02", pa[15], P(15));
+    SetExtra("F02", 1, pa[15], P(15));
+    Set("F03", pa[15], P(15));
+    SetExtra("F03", 1, pa[15], P(15));
+    Set("P03", pa[16], P(16));
     // After index 16: contacts and family contacts by their numbers.
-    ImportContacts("F09", "F02");
-    ImportContacts("F10", "F03");
+    ImportContacts("F09", "F02", pa[15], P(15));
+    ImportContacts("F10", "F03", pa[15], P(15));
     if (WorkingAnswer("F06").empty()) {
         if (const auto x = ImportAmountOf(WorkingAnswer("P03"))) {
-            const TFrom from = FilledFromFile("P03") ? TFrom::File : TFrom::Rule;
-            Store("F06", 0, *x == 0 ? "0" : "3", from);
-            SetExtra("F06", 1, *x == 0 ? "0" : "1", from);
+            const TFrom from = HoldingFileValue("P03", pa[16], P(16));
+            Store("F06", 0, *x == 0 ? "0" : "3", from, TWay::Derived);
+            SetExtra("F06", 1, *x == 0 ? "0" : "1", from, TWay::Derived);
         }
     }
-    // 17
+    // 17: the amounts of a consumption above 1 are the rule's estimates.
     if (DecimalNumberOr0(pa[17]) > 1) {
-        SetExtra("S01", 1, "8");
-        SetExtra("S02", 1, "1");
-        SetExtra("S03", 1, "0,5");
+        SetExtra("S01", 1, "8", P(17), TWay::Derived);
+        SetExtra("S02", 1, "1", P(17), TWay::Derived);
+        SetExtra("S03", 1, "0,5", P(17), TWay::Derived);
     }
     constexpr struct {
         const char* Key;
         const char* Heavy;
     } substances[] = {{"S01", "12"}, {"S02", "2"}, {"S03", "1"}};
     for (const auto& s : substances) {
-        if (!WorkingAnswer(s.Key).empty()) continue;
-        Store(s.Key, 0, RaiseStep(pa[17]));
-        if (pa[17] == "4") Store(s.Key, 1, s.Heavy);   // always
+        const bool empty = WorkingAnswer(s.Key).empty();
+        Set(s.Key, RaiseStep(pa[17]), P(17));
+        if (empty && pa[17] == "4") Store(s.Key, 1, s.Heavy, P(17), TWay::Derived);   // always
     }
-    // 18, 19
-    Set("S07", RaiseStep(pa[18]));
-    if (!pa[19].empty()) Set("Y04", pa[19] == "0" ? "0" : pa[19] == "4" ? "2" : "1");
-    if (pa[19] == "1") SetExtra("Y04", 2, "0,25");
-    if (pa[19] == "2") SetExtra("Y04", 2, "0,5");
-    if (pa[19] == "3") SetExtra("Y04", 2, "1");
-    if (pa[19] == "4") SetExtra("Y04", 2, "2");
+    // 18, 19.  Y04 takes "1" for any code but 0 and 4; a value that is no
+    // code (no whole number from 0 on) is left out.
+    Set("S07", RaiseStep(pa[18]), P(18));
+    if (!pa[19].empty() && !IsCode(pa[19])) LeaveOutUnmapped(P(19), "Y04");
+    else if (!pa[19].empty()) Set("Y04", pa[19] == "0" ? "0" : pa[19] == "4" ? "2" : "1", P(19));
+    if (pa[19] == "1") SetExtra("Y04", 2, "0,25", P(19));
+    if (pa[19] == "2") SetExtra("Y04", 2, "0,5", P(19));
+    if (pa[19] == "3") SetExtra("Y04", 2, "1", P(19));
+    if (pa[19] == "4") SetExtra("Y04", 2, "2", P(19));
     // 20: the options of the code; a code the table does not know is left
     // out whole.
-    if (WorkingAnswer("KA02").empty() && !pa[20].empty()) {
+    if (!pa[20].empty()) {
         static const std::pair<const char*, const char*> offences[] = {
             {"0", "0"}, {"1", "1"},   {"2", "2"},      {"3", "3"},  {"4", "123"}, {"5", "4"},  {"6", "4"},   {"7", "1234"},
             {"8", "5"}, {"9", "5"},   {"10", "12345"}, {"11", "6"}, {"12", "7"},  {"13", "8"}, {"14", "9"},  {"15", "789"}};
         const auto code = std::find_if(std::begin(offences), std::end(offences),
                                        [&](const auto& offence) { return pa[20] == offence.first; });
-        if (code != std::end(offences)) Store("KA02", 0, code->second);
-        else LeaveOutUnmapped("KA02", pa[20]);
+        if (code != std::end(offences)) Set("KA02", code->second, P(20));
+        else LeaveOutUnmapped(P(20), "KA02");
     }
     // 21 .. 25
-    Set("KV02", pa[21]);
-    if (pa[22] == "0") SetExtra("KV06", 1, "0");
-    SetExtra("KV06", 2, pa[22]);
-    Set("KV03", pa[23]);
-    Set("G01", pa[24]);
-    Set("G02", pa[24]);
-    for (int k = 1; k <= 8; ++k) SetExtra("G02", k, "0", TFrom::Rule);
-    if (const auto x = ImportAmountOf(pa[24])) {
-        const int field = *x < 200 ? 3 : *x <= 400 ? 4 : *x >= 600 ? 6 : 0;
-        if (field != 0 && WorkingExtra("G02", field) == "0") Store("G02", field, pa[24]);
+    Set("KV02", pa[21], P(21));
+    if (pa[22] == "0") SetExtra("KV06", 1, "0", P(22));
+    SetExtra("KV06", 2, values[22], P(22));
+    Set("KV03", pa[23], P(23));
+    // 24: the income and its sources, each "0" but the one the amount falls
+    // into; all of them only with a value.
+    if (!pa[24].empty()) {
+        Set("G01", pa[24], P(24));
+        Set("G02", pa[24], P(24));
+        for (int k = 1; k <= 8; ++k) SetExtra("G02", k, "0");
+        if (const auto x = ImportAmountOf(pa[24])) {
+            const int field = *x < 200 ? 3 : *x <= 400 ? 4 : *x >= 600 ? 6 : 0;
+            if (field != 0 && WorkingExtra("G02", field) == "0") Store("G02", field, pa[24], P(24));
+        }
     }
-    Set("KV08", pa[25]);
+    Set("KV08", pa[25], P(25));
     // 26, 27: the sanctions; KA01 always.
-    if (pa[20] == "0") Store("KA01", 0, "0");
-    if (WorkingAnswer("KA01") == "0" && DecimalNumberOr0(pa[26]) > 0) Store("KA01", 0, "1");
-    ImportSanction("KA03", pa[26]);
-    if (DecimalNumberOr0(pa[27]) > 0) Store("KA01", 0, "5");
-    ImportSanction("KA04", pa[27]);
+    if (pa[20] == "0") Store("KA01", 0, "0", P(20), TWay::Derived);
+    if (WorkingAnswer("KA01") == "0" && DecimalNumberOr0(pa[26]) > 0) Store("KA01", 0, "1", P(26));
+    ImportSanction("KA03", pa[26], P(26));
+    if (DecimalNumberOr0(pa[27]) > 0) Store("KA01", 0, "5", P(27));
+    ImportSanction("KA04", pa[27], P(27));
     // 28 .. 30
-    Set("KA05", pa[28]);
-    Set("VF16", pa[29] == "3" ? "4" : pa[29]);
-    Set("N02", pa[30] == "3" ? "4" : pa[30]);
+    Set("KA05", pa[28], P(28));
+    Set("VF16", pa[29] == "3" ? "4" : pa[29], P(29));
+    Set("N02", pa[30] == "3" ? "4" : pa[30], P(30));
     // At the end.  A02 offers no option 0, so its "0" is not written.
-    Set("A01", "0", TFrom::Rule);
-    if (ageKnown) Set("A03", std::to_string(CurrentAgeYears), TFrom::Rule);
-    Set("A07", "3", TFrom::Rule);
-    return leftOut;
+    Set("A01", "0");
+    if (ageKnown) Set("A03", std::to_string(CurrentAgeYears));
+    Set("A07", "3");
 }
 
 void ConvertStaxiFromItm(const TDorakExtras& z, TItmConversionNotes* notes)
 {
     const TNotesOfConversion keep(notes);
-    Set("X01", z[1]);
-    Set("X02", z[2]);
-    Set("X03", z[3]);
-    Set("X04", z[4]);
+    Set("X01", z[1], Z(1));
+    Set("X02", z[2], Z(2));
+    Set("X03", z[3], Z(3));
+    Set("X04", z[4], Z(4));
 }
 
 namespace {
@@ -550,32 +638,33 @@ std::string ChildKey(int first, int k)
 }
 
 // Z23 .. Z25: a consumption level with its amount into extra field 1.
-void ImportConsumption(const char* key, const std::string& value, const char* none, const char* some, const char* heavy)
+void ImportConsumption(const char* key, const std::string& value, TFrom from, const char* none, const char* some,
+                       const char* heavy)
 {
     if (value.empty()) return;
     const char* amount = value == "0" ? none : value == "1" || value == "2" || value == "3" ? some : value == "4" ? heavy : nullptr;
-    if (amount != nullptr) SetExtra(key, 1, amount);
-    Set(key, value == "3" ? "4" : value);
+    if (amount != nullptr) SetExtra(key, 1, amount, from);
+    Set(key, value == "3" ? "4" : value, from);
 }
 
 // Z56 and Z69: Y01 from the number, one more when above 0.
-void ImportCareYears(const std::string& value)
+void ImportCareYears(const std::string& value, TFrom from)
 {
     const auto y = AmountOf(value);
     if (!y) return;
     const double years = *y > 0 ? *y + 1 : *y;
-    Set("Y01", RoundedWholeText(years));
+    Set("Y01", RoundedWholeText(years), from);
 }
 
 // Z57 and Z59: a stay in care with its length.
-void ImportStay(const std::string& value, const char* kind)
+void ImportStay(const std::string& value, TFrom from, const char* kind)
 {
     const auto x = AmountOf(value);
     if (!x || *x <= 0) return;
-    Set("Y06", "1");
-    Set("Y07", value);
-    Set(kind, value);
-    Set("M08", value);
+    Set("Y06", "1", from, TWay::Derived);
+    Set("Y07", value, from);
+    Set(kind, value, from);
+    Set("M08", value, from);
 }
 
 } // namespace
@@ -583,49 +672,55 @@ void ImportStay(const std::string& value, const char* kind)
 void ConvertFamilyTestFromItm(const TDorakExtras& z, TItmConversionNotes* notes)
 {
     const TNotesOfConversion keep(notes);
-    Set("H06", z[1]);
-    Set("E01", z[2]);
-    if (const auto v = ChildCount(z[3]))
-        for (int k = 1; k <= *v; ++k) Set(ChildKey(4, k), "0");
+    Set("H06", z[1], Z(1));
+    Set("E01", z[2], Z(2));
+    if (const auto v = ChildCount(z[3])) {
+        for (int k = 1; k <= *v; ++k) Set(ChildKey(4, k), "0", Z(3));
+    } else if (!z[3].empty()) {
+        LeaveOutUnmapped(Z(3), "");
+    }
     if (const auto v = ChildCount(z[2])) {
+        const TFrom status = z[4].empty() ? Z(2) : Z(4);
         if (z[4] == "0") {
-            for (int k = 1; k <= *v; ++k) Set(ChildKey(7, k), "2");
+            for (int k = 1; k <= *v; ++k) Set(ChildKey(7, k), "2", status);
         } else {
-            for (int k = 1; k <= *v - 1; ++k) Set(ChildKey(7, k), "0");
+            for (int k = 1; k <= *v - 1; ++k) Set(ChildKey(7, k), "0", status);
         }
-        SetExtra("E03", 2, z[5]);
-        Set("E03", z[44]);
+        SetExtra("E03", 2, z[5], Z(5));
+        Set("E03", z[44], Z(44));
         const int last = static_cast<int>(*v);
         if (last == *v && last >= 1) {
-            SetExtra(ChildKey(3, last), 2, z[6]);
-            Set(ChildKey(3, last), z[45]);
+            SetExtra(ChildKey(3, last), 2, z[6], Z(6));
+            Set(ChildKey(3, last), z[45], Z(45));
         }
     }
-    if (const auto x = AmountOf(z[7]); x && *x >= 2) Set("E34", "1");
-    Set("E46", z[10]);
-    Set("P06", z[11]);
-    Set("F04", z[12]);
-    if (!z[12].empty()) SetExtra("F04", 1, "1");
+    if (const auto x = AmountOf(z[7]); x && *x >= 2) Set("E34", "1", Z(7));
+    Set("E46", z[10], Z(10));
+    Set("P06", z[11], Z(11));
+    Set("F04", z[12], Z(12));
+    if (!z[12].empty()) SetExtra("F04", 1, "1", Z(12), TWay::Derived);
+    const TFrom partnerFrom = z[14].empty() ? Z(13) : Z(14);
     const std::string& partner = z[14].empty() ? z[13] : z[14];
-    Set("F08", partner);
-    if (!partner.empty()) SetExtra("F08", 1, "1");
-    Set("F09", z[15]);
-    Set("F10", z[15]);
+    Set("F08", partner, partnerFrom);
+    if (!partner.empty()) SetExtra("F08", 1, "1", partnerFrom, TWay::Derived);
+    Set("F09", z[15], Z(15));
+    Set("F10", z[15], Z(15));
     if (!z[15].empty()) {
-        SetExtra("F09", 1, "1");
-        SetExtra("F10", 1, "1");
+        SetExtra("F09", 1, "1", Z(15), TWay::Derived);
+        SetExtra("F10", 1, "1", Z(15), TWay::Derived);
     }
-    Set("F11", z[16]);
-    Set("F15", z[18].empty() ? z[17] : z[18]);
-    Set("F16", z[19]);
-    Set("F17", z[19]);
-    Set("B09", z[20] == "1" ? "2" : z[20]);
-    Set("B13", z[21]);
-    Set("B14", z[21]);
-    Set("H02", z[22]);
-    ImportConsumption("S04", z[23], "0", "10", "25");
-    ImportConsumption("S05", z[24], "0", "3", "6");
-    ImportConsumption("S06", z[25], "0", "1", "3");
+    Set("F11", z[16], Z(16));
+    if (z[18].empty()) Set("F15", z[17], Z(17));
+    else Set("F15", z[18], Z(18));
+    Set("F16", z[19], Z(19));
+    Set("F17", z[19], Z(19));
+    Set("B09", z[20] == "1" ? "2" : z[20], Z(20));
+    Set("B13", z[21], Z(21));
+    Set("B14", z[21], Z(21));
+    Set("H02", z[22], Z(22));
+    ImportConsumption("S04", z[23], Z(23), "0", "10", "25");
+    ImportConsumption("S05", z[24], Z(24), "0", "3", "6");
+    ImportConsumption("S06", z[25], Z(25), "0", "1", "3");
     if (!z[26].empty()) {
         const auto x = AmountOf(z[26]);
         const bool above6 = x && *x > 6;
@@ -635,59 +730,64 @@ void ConvertFamilyTestFromItm(const TDorakExtras& z, TItmConversionNotes* notes)
         if (x && *x > 0 && *x < 3) w31 = "1";
         if (x && *x > 2 && *x < 7) w31 = "2";
         if (above6) w31 = "3";
-        Set("W01", w01);
-        Set("W31", w31);
+        if (w01.empty() && w31.empty()) LeaveOutUnmapped(Z(26), "W01");
+        Set("W01", w01, Z(26));
+        Set("W31", w31, Z(26));
     }
-    Set("X01", z[27]);
-    Set("X02", z[28]);
-    Set("X03", z[29]);
-    Set("X04", z[30]);
+    Set("X01", z[27], Z(27));
+    Set("X02", z[28], Z(28));
+    Set("X03", z[29], Z(29));
+    Set("X04", z[30], Z(30));
     if (z[42] == "2") {
-        Store("A01", 0, "3");   // always
-        Store("A02", 0, "3");
+        Store("A01", 0, "3", Z(42));   // always
+        Store("A02", 0, "3", Z(42));
     }
     if (!z[43].empty()) {
-        Set("H10", z[43]);
-        Set("H12", z[43]);
-        Set("H14", z[43]);
-        Set("H13", "1");
+        Set("H10", z[43], Z(43));
+        Set("H12", z[43], Z(43));
+        Set("H14", z[43], Z(43));
+        Set("H13", "1", Z(43), TWay::Derived);
     }
-    Set("E37", z[48]);
-    Set("I02", z[52]);
-    Set("P04", z[53]);
+    Set("E37", z[48], Z(48));
+    Set("I02", z[52], Z(52));
+    Set("P04", z[53], Z(53));
     if (!z[69].empty()) {
-        Set("E48", z[69]);
-        ImportCareYears(z[69]);
+        Set("E48", z[69], Z(69));
+        ImportCareYears(z[69], Z(69));
     } else if (!z[56].empty()) {
-        Set("E48", z[56]);
-        ImportCareYears(z[56]);
+        Set("E48", z[56], Z(56));
+        ImportCareYears(z[56], Z(56));
     } else {
-        Set("E48", z[55]);
+        Set("E48", z[55], Z(55));
     }
-    ImportStay(z[59], "M02");
-    ImportStay(z[57], "M01");
-    Set("E02", z[58]);
-    Set("E35", z[60]);
-    Set("E36", z[61] + (z[62] == "0" || z[62] == "1" ? z[62] : ""));
-    Set("E40", z[63]);
-    Set("E41", z[64]);
-    Set("E43", z[67].empty() ? z[65] : z[67]);
-    Set("E42", z[68]);
+    ImportStay(z[59], Z(59), "M02");
+    ImportStay(z[57], Z(57), "M01");
+    Set("E02", z[58], Z(58));
+    Set("E35", z[60], Z(60));
+    Set("E36", z[61] + (z[62] == "0" || z[62] == "1" ? z[62] : ""), Z(61));
+    Set("E40", z[63], Z(63));
+    Set("E41", z[64], Z(64));
+    if (z[67].empty()) Set("E43", z[65], Z(65));
+    else Set("E43", z[67], Z(67));
+    Set("E42", z[68], Z(68));
     constexpr struct {
         const char* Value;
         const char* E44;
         const char* E45;
     } living[] = {{"0", "1234", "0"}, {"1", "456", "6"}, {"2", "5", "456"}, {"3", "0", "1234"}};
-    for (const auto& l : living)
-        if (z[66] == l.Value) {
-            Set("E44", l.E44);
-            Set("E45", l.E45);
-        }
-    if (z[70] == "0") Set("KH03", "0");
-    else if (!z[70].empty()) {
-        Set("KH03", "1");
-        Set("KH04", z[70]);
+    const auto place = std::find_if(std::begin(living), std::end(living), [&](const auto& l) { return z[66] == l.Value; });
+    if (place != std::end(living)) {
+        Set("E44", place->E44, Z(66));
+        Set("E45", place->E45, Z(66));
+    } else if (!z[66].empty()) {
+        LeaveOutUnmapped(Z(66), "E44");
     }
-    Set("KH09", z[71] == "5" ? "4" : z[71]);
-    SetExtra("VF02", 1, z[72]);
+    if (z[70] == "0") {
+        Set("KH03", "0", Z(70));
+    } else if (!z[70].empty()) {
+        Set("KH03", "1", Z(70), TWay::Turned);
+        Set("KH04", z[70], Z(70));
+    }
+    Set("KH09", z[71] == "5" ? "4" : z[71], Z(71));
+    SetExtra("VF02", 1, z[72], Z(72));
 }

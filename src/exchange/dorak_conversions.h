@@ -8,10 +8,12 @@
 // says "always".  What the case held before the import keeps its value all
 // the same: the import run takes back whatever the rules wrote over it, and
 // it stores what they add as the interview stores it, leaving out the
-// values an item does not offer (TKeptCase, dorak_import.cpp).
+// values an item does not offer (TKeptCase, dorak_import.cpp).  Each rule
+// tells which value of the file it takes and what it makes of it, stored or
+// not (TItmConversionNotes), so that the import can name every value of the
+// file its case does not take.
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,39 +37,82 @@ TDorakPersonal FillDorakPersonalData();
 // The same for a record (its item values as they stand).
 TDorakPersonal DorakPersonalDataOf(const Befragung& record);
 
-// What the conversions tell the import besides the values they store.
-// Which answers and extra fields they filled with a value of the file, as
-// against a constant of a rule (the "0" of the leisure items past the
-// activities the file counts, the "0" of every source of income, the
-// migration answers of the last rules): the import names those of them
-// that the interview's rules then empty or replace.  And the values of the
-// file that no code of their rule turns into an answer (a number that gives
-// none of B08's options, a code of index 20 that the table does not know),
-// which are left out whole: the item key and the value as the file wrote it.
+// A value of the itm file as the conversions read it: the personal value
+// of index k (the line "$$k"), or the extra value n (the line "Zn").
+struct TItmValueId {
+    char Kind = 0;   // 'P' or 'Z'; 0 for none: a constant of a rule
+    std::int32_t Index = 0;
+    friend auto operator<=>(const TItmValueId&, const TItmValueId&) = default;
+};
+inline constexpr TItmValueId PersonalValue(std::int32_t k) { return {'P', k}; }
+inline constexpr TItmValueId ExtraValue(std::int32_t n) { return {'Z', n}; }
+// "$$12", "Z70".
+std::string ItmValueLabel(const TItmValueId& id);
+
+// What a rule of the conversions makes of a value of the file for one
+// answer (Field 0) or extra field (1 .. 8) of the current case: the text it
+// stores there, or would store where the field is not empty; for H02 and
+// H03, whose rules add options to the set an answer holds, the option
+// digits the answer is to hold.  `Turned`: the rule makes the text of the
+// value, or the field is not where the value goes as it stands (P01 from
+// P02's value, the contacts F09 from the number of friends), even where the
+// text is the same as the file's.
+struct TItmIntent {
+    TItmValueId From;
+    std::int32_t Topic = 0, Item = 0, Field = 0;
+    std::string Value;
+    bool Options = false;
+    bool Turned = false;
+};
+
+// What the conversions tell the import besides the values they store:
+// for every value of the file they read, what its rules make of it in
+// which fields (a later rule that stores into the same field replacing what
+// an earlier one made), and the values no code of their rule turns into an
+// answer (a number that gives none of B08's options, a code of index 20
+// that the table does not know), left out whole: the item they are about
+// ("B08"; the value's line where it is about several) beside the value.
+// The import accounts for every value of the file by them.
 class TItmConversionNotes {
 public:
-    void NoteFromFile(std::int32_t topic, std::int32_t item, std::int32_t field);
-    bool FromFile(std::int32_t topic, std::int32_t item, std::int32_t field) const;
-    std::vector<std::pair<std::string, std::string>> Unmapped;
+    void Intend(TItmIntent intent);
+    // A later store into the field: what earlier rules made of it is gone.
+    void Replace(std::int32_t topic, std::int32_t item, std::int32_t field);
 
-private:
-    static std::size_t Bit(std::int32_t topic, std::int32_t item, std::int32_t field);
-    std::bitset<31 * 61 * 9> fromFile;
+    std::vector<TItmIntent> Intents;
+    struct TUnmapped {
+        TItmValueId From;
+        std::string About;
+    };
+    std::vector<TUnmapped> Unmapped;
 };
+
+// The one reading of a DORAK value as a number: a whole number (optional
+// sign and digits) is read without its leading zeros and its plus sign, so
+// "07" is the number 7 for every index as "7" is; any other text stays as
+// the file wrote it.
+std::string DorakNumberReading(const std::string& text);
 
 // The personal values into the current case, with the rules of F09, F10 and
 // F06 after index 16 and of A01, A02, A03 and A07 at the end.  A03 takes
-// CurrentAgeYears only when ageKnown.  Returns the characters of value 5
-// that are none of H03's options (the digits 0 to 6), each once, which were
-// left out; empty when there were none.  B08 takes one of its options
-// (value 12, or one less when above 1) and KA02 the options of a code of
-// index 20; any other value goes into `notes` (when given) as unmapped.
-std::string ApplyPersonalDataFromItm(const TDorakPersonal& values, bool ageKnown = true,
-                                     TItmConversionNotes* notes = nullptr);
+// CurrentAgeYears only when ageKnown.  Every value but H03's (a set of
+// option digits) and the free text of KV06 is read by DorakNumberReading.
+// H03 takes the options of value 5, B08 one of its options (value 12, or
+// one less when above 1), KA02 the options of a code of index 20 and
+// Z01 .. Z10 the count of index 13 (0 to 10, more counting as 10); any other
+// such value goes into `notes` (when given) as unmapped and leaves its
+// items as an empty value leaves them.
+void ApplyPersonalDataFromItm(const TDorakPersonal& values, bool ageKnown = true,
+                              TItmConversionNotes* notes = nullptr);
 // The extra values of a family test ("KV-FAM" or "EFA (S)").
 void ConvertFamilyTestFromItm(const TDorakExtras& values, TItmConversionNotes* notes = nullptr);
 // The STAXI values a "KV-S" or "KV-Kind" file carries: X01 .. X04.
 void ConvertStaxiFromItm(const TDorakExtras& values, TItmConversionNotes* notes = nullptr);
+
+// Whether the current case's interview lets the client choose option c of
+// the item: the catalogue offers it, and the form enables it for the case's
+// interview number and setting.  The conversions and the import decide by it.
+bool CaseOffersOption(std::int32_t topic, std::int32_t item, char c);
 
 // An item of the current case's working tables by its key ("F04") and, for
 // field 1 .. 8, its extra field; an unknown key is a programming error.

@@ -208,19 +208,21 @@ TEST_F(DorakConversionsTest, ImportOfPersonalValues)
 }
 
 // H03 is a set of its options, the digits 0 to 6: the value adds each
-// option it holds once, a character that is no option is left out and
-// named, and "0" alone stays the rule that gives option 0, "keines davon".
-TEST_F(DorakConversionsTest, H03TakesOnlyItsOptionsEachOnceAndNamesWhatItLeftOut)
+// option it holds once; a value with a character that is no option is left
+// out whole and named as the file wrote it; "0" alone stays the rule that
+// gives option 0, "keines davon".
+TEST_F(DorakConversionsTest, H03TakesOnlyItsOptionsEachOnceAndLeavesOutAValueWithAnythingElseWhole)
 {
     const struct {
         const char* before;
         const char* value;
         const char* h03;
-        const char* leftOut;
+        bool leftOut;
     } cases[] = {
-        {"24", "2a", "24", "a"},   {"24", "2 4", "24", ""}, {"24", "38", "243", "8"}, {"", "99", "", "9"},
-        {"24", "7", "24", "7"},    {"", "0", "0", ""},       {"24", "0", "0", ""},     {"", "06", "06", ""},
-        {"1", "5x6y", "156", "xy"}, {"", "", "", ""},
+        {"24", "2a", "24", true},   {"24", "2 4", "24", false}, {"24", "38", "24", true},  {"", "99", "", true},
+        {"24", "7", "24", true},    {"", "0", "0", false},      {"24", "0", "0", false},   {"", "06", "06", false},
+        {"1", "5x6y", "1", true},   {"", "", "", false},        {"", "-5", "", true},      {"", "0,5", "", true},
+        {"1", "56", "156", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "H03 \"" << c.before << "\" with \"" << c.value << "\"");
@@ -228,8 +230,14 @@ TEST_F(DorakConversionsTest, H03TakesOnlyItsOptionsEachOnceAndNamesWhatItLeftOut
         Put({{"H03", c.before}});
         TDorakPersonal pa{};
         pa[5] = c.value;
-        EXPECT_EQ(ApplyPersonalDataFromItm(pa), c.leftOut);
+        TItmConversionNotes notes;
+        ApplyPersonalDataFromItm(pa, true, &notes);
         EXPECT_EQ(Get("H03"), c.h03);
+        ASSERT_EQ(notes.Unmapped.size(), c.leftOut ? 1u : 0u);
+        if (c.leftOut) {
+            EXPECT_EQ(notes.Unmapped[0].From, PersonalValue(5));
+            EXPECT_EQ(notes.Unmapped[0].About, "H03");
+        }
     }
 }
 

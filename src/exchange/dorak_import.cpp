@@ -242,8 +242,7 @@ struct TItmWork {
     bool NameTaken = false;   // the target names a file the matching did not assign
     bool Test = false, PA = false, FreiFam = false;
     TItmQuestionnaireFlags Questionnaires;
-    std::string H03LeftOut;   // the characters of the personal value 5 that are no option of H03
-    std::vector<std::string> LeftOut;   // the log's notes on the other values left out, and why
+    std::vector<std::string> LeftOut;   // the log's notes on the values of the file left out, and why
 };
 
 void NameMessage(const std::string& name)
@@ -405,24 +404,10 @@ std::string ListText(const std::vector<std::string>& items)
     return text;
 }
 
-// The log's note on values an item does not offer: " (A02: "0" ist keine
-// Antwortmöglichkeit und wurde nicht übernommen)".
-std::string NotOfferedNote(const std::string& key, const std::vector<std::string>& values)
-{
-    std::vector<std::string> quoted;
-    for (const std::string& v : values) quoted.push_back("\"" + v + "\"");
-    const char* what = values.size() == 1 ? " ist keine Antwortmöglichkeit und wurde"
-                                          : " sind keine Antwortmöglichkeiten und wurden";
-    return " (" + key + ": " + ListText(quoted) + what + " nicht übernommen)";
-}
-
-// The characters of the personal value 5 that H03 did not take.
-std::string H03LeftOutNote(const std::string& leftOut)
-{
-    std::vector<std::string> chars;
-    for (const char c : leftOut) chars.emplace_back(1, c);
-    return NotOfferedNote("H03", chars);
-}
+// The words of a log line that tell what the run read from the file, in
+// their order: a later run over a case that holds what an earlier one read
+// does not read it again.
+constexpr const char* ReadWords[] = {" Test", " PA", " Staxi", " PSSI", " IPDE", " Lügen", " FKK", " IQ", " Frei_Fam"};
 
 std::string LogLine(const TItmWork& w, bool written)
 {
@@ -442,20 +427,17 @@ std::string LogLine(const TItmWork& w, bool written)
     }
     if (!w.Imported) return line + " - nichts importiert";
     line += ":";
-    const std::pair<bool, const char*> words[] = {
-        {w.Test, " Test"},
-        {w.PA, " PA"},
-        {w.Questionnaires[TItmQuestionnaire::Staxi], " Staxi"},
-        {w.Questionnaires[TItmQuestionnaire::Pssi], " PSSI"},
-        {w.Questionnaires[TItmQuestionnaire::Ipde], " IPDE"},
-        {w.Questionnaires[TItmQuestionnaire::LieScales], " Lügen"},
-        {w.Questionnaires[TItmQuestionnaire::Fkk], " FKK"},
-        {w.Questionnaires[TItmQuestionnaire::Iq], " IQ"},
-        {w.FreiFam, " Frei_Fam"},
-    };
-    for (const auto& [set, word] : words)
-        if (set) line += word;
-    if (!w.H03LeftOut.empty()) line += H03LeftOutNote(w.H03LeftOut);
+    const bool read[] = {w.Test,
+                         w.PA,
+                         w.Questionnaires[TItmQuestionnaire::Staxi],
+                         w.Questionnaires[TItmQuestionnaire::Pssi],
+                         w.Questionnaires[TItmQuestionnaire::Ipde],
+                         w.Questionnaires[TItmQuestionnaire::LieScales],
+                         w.Questionnaires[TItmQuestionnaire::Fkk],
+                         w.Questionnaires[TItmQuestionnaire::Iq],
+                         w.FreiFam};
+    for (std::size_t k = 0; k < std::size(ReadWords); ++k)
+        if (read[k]) line += ReadWords[k];
     for (const std::string& note : w.LeftOut) line += note;
     if (written) return line + " importiert";
     return line + (w.NameTaken ? " - nicht gespeichert, Name belegt"
@@ -467,32 +449,98 @@ bool NoSpaceLeft(const zv::WriteResult& result)
     return !result.Ok() && (result.error == ENOSPC || result.error == EDQUOT);
 }
 
-// Whether a write failed for the folder, not for the one file: the disk (or
-// the user's share of it) is full, the disk or share is write-protected, or
-// the folder may not be written.  Every later write of the run would fail
-// the same way, so the run stops.
+// Whether the temporary file was written but may not take the place of
+// the file: the file refuses to be replaced (write-protected), while the
+// folder takes new files.
+bool FileRefused(const zv::WriteResult& result)
+{
+    return result.failed == zv::WriteResult::Step::Rename && (result.error == EACCES || result.error == EPERM);
+}
+
+// Whether a write failed in a way that stops the run: the disk (or the
+// user's share of it) is full, the disk or share is write-protected, the
+// folder may not be written, or the file refuses to be replaced.
 bool FolderFailed(const zv::WriteResult& result)
 {
     return NoSpaceLeft(result) || (!result.Ok() && (result.error == EROFS || result.error == EACCES ||
                                                     result.error == EPERM));
 }
 
+// One itm file's line of a run: its text, and what the log of the run
+// before may give instead of it.
+struct TRunLine {
+    std::string ItmName, Target;
+    std::string Text;
+    // The notes of the values of the file left out, one after the other.
+    std::string Notes;
+    // Whether the run found the file's case and left it as it was (or had
+    // nothing to import into it): an earlier line of the file may stand.
+    bool CaseAsItWas = false;
+};
+
+// The lines of a log after its three head lines, by the itm file each names
+// (the first line of a name).
+std::map<std::string, std::string> LinesByItmFile(std::string_view text, std::string& head)
+{
+    std::map<std::string, std::string> lines;
+    std::size_t from = 0;
+    for (int n = 0; from < text.size(); ++n) {
+        const std::size_t end = std::min(text.find("\r\n", from), text.size());
+        const std::string line(text.substr(from, end - from));
+        from = end + 2;
+        if (n < 3) {
+            head += line + "\r\n";
+            continue;
+        }
+        const std::size_t at = line.find(" $ - $ ");
+        if (at == std::string::npos) continue;
+        const std::size_t nameAt = at + 7, nameEnd = line.find(" $ ", nameAt);
+        if (nameEnd != std::string::npos) lines.emplace(line.substr(nameAt, nameEnd - nameAt), line);
+    }
+    return lines;
+}
+
+// Whether an earlier line of the file tells what this run's line tells of
+// its case: the same case file, and the same notes of what was left out,
+// after the words of what that run read from the file ("…: Test PA", or
+// " - nichts importiert" where it left nothing out).
+bool TellsTheSame(const std::string& earlier, const TRunLine& now)
+{
+    const std::size_t target = earlier.find(" $ ");
+    if (target == std::string::npos || earlier.compare(target, now.Target.size() + 6, " $ " + now.Target + " $ ") != 0)
+        return false;
+    std::string rest = earlier;
+    if (now.Notes.empty() && rest.ends_with(" - nichts importiert")) return true;
+    if (!rest.ends_with(now.Notes + " importiert")) return false;
+    rest.erase(rest.size() - now.Notes.size() - std::string_view(" importiert").size());
+    for (auto word = std::rbegin(ReadWords); word != std::rend(ReadWords); ++word)
+        if (rest.ends_with(*word)) rest.erase(rest.size() - std::string_view(*word).size());
+    return rest.ends_with(":");
+}
+
 // The log written whole, replacing the one of the run before only then; a
 // failure is shown, unless it is the folder's, which the end of the run
-// reports.  A run that changed no case, has no itm file to tell of that it
-// refused or did not save, and finds a line for each of its itm files in
-// the log of the run before leaves that log as it is: it still tells what
-// each case took from which file and what it left out.  So does a run whose
-// log would say the same byte for byte.  The log keeps its time stamp then.
-zv::WriteResult WriteLog(const std::string& text, bool somethingToTell, const std::vector<std::string>& itmNames)
+// reports.  Each itm file gets its own line, but a file whose case the run
+// found as it was and left so keeps the line the log before gives it when
+// that line tells the same of the case (what an earlier run read into it
+// stays true of it).  A log that would say the same byte for byte, its head
+// included, is left as it is and keeps its time stamp.
+zv::WriteResult WriteLog(const std::vector<TRunLine>& lines)
 {
     const fs::path log = CurrentFolder / ImportLogName;
-    if (const auto before = fs::exists(log) ? zv::ReadFileBytes(log) : std::nullopt) {
-        const bool linesForAll = std::all_of(itmNames.begin(), itmNames.end(), [&](const std::string& name) {
-            return before->find(" $ - $ " + name + " $ ") != std::string::npos;
-        });
-        if ((!somethingToTell && linesForAll) || *before == text) return {};
+    const auto before = fs::exists(log) ? zv::ReadFileBytes(log) : std::nullopt;
+    std::string headBefore;
+    const std::map<std::string, std::string> earlier =
+        before ? LinesByItmFile(*before, headBefore) : std::map<std::string, std::string>();
+    std::string body;
+    for (const TRunLine& l : lines) {
+        const auto e = earlier.find(l.ItmName);
+        const bool keep = l.CaseAsItWas && e != earlier.end() && TellsTheSame(e->second, l);
+        body += (keep ? e->second : l.Text) + "\r\n";
     }
+    if (before && headBefore + body == *before) return {};
+    const std::string text = "ZELVARION Protokoll: Import aus DORAK vom " + TodayText + "\r\n\r\n" +
+                             "Proband $ Zelvariondatei $ vom  $ - $ Dorakdatei $ vom $ Status\r\n" + body;
     const zv::WriteResult result = zv::WriteFileAtomically(log, text);
     if (!result && !FolderFailed(result)) zv::ShowMessage(zv::WriteFailureMessage(result));
     return result;
@@ -543,9 +591,10 @@ std::string FilesLeftMessage(std::int32_t namesTaken, std::int32_t notWritten, s
 std::string FolderFailureMessage(const zv::WriteResult& failed, std::int32_t done, std::int32_t files,
                                  bool logSaved, const std::vector<std::string>& written)
 {
-    std::string text = NoSpaceLeft(failed) ? std::string("Auf dem Datenträger ist kein Platz mehr: ")
-                                           : "In den Ordner kann nicht geschrieben werden (" +
-                                                 zv::WriteFailureReason(failed) + "): ";
+    std::string text = NoSpaceLeft(failed)    ? std::string("Auf dem Datenträger ist kein Platz mehr: ")
+                       : FileRefused(failed) ? "Die Datei kann nicht ersetzt werden (" + zv::WriteFailureReason(failed) + "): "
+                                             : "In den Ordner kann nicht geschrieben werden (" +
+                                                   zv::WriteFailureReason(failed) + "): ";
     text += "\"" + failed.path.filename().string() + "\" konnte nicht gespeichert werden. Der Import wurde ";
     if (done < files)
         text += "nach " + std::to_string(done) + " von " + DorakFiles(files) +
@@ -584,11 +633,8 @@ struct TImportRun {
     zv::WriteResult FolderFailure;
     // The case files written, in the order of writing.
     std::vector<std::string> Written;
-    // Whether the run has more to tell than the log of the run before may
-    // hold: a case file written, or an itm file refused or not saved.
-    bool SomethingToTell = false;
-    // The itm files of the run by the names their log lines give them.
-    std::vector<std::string> ItmNames;
+    // The itm files' lines, in the order of the files.
+    std::vector<TRunLine> Lines;
 };
 
 // The interview's rules over the current case, as every step of the
@@ -686,31 +732,43 @@ private:
     std::vector<TRating> ratings;
 };
 
+// Why the import left an addition out of its case.
+enum class TLeftOutReason {
+    NotOffered,      // no option the case's interview lets the client choose
+    NumberRefused,   // a number the interview does not take
+    Clash,           // the interview's rules would change what the case holds
+    RulesEmptied,    // the interview's rules empty it
+    RulesReplaced,   // the interview's rules replace it
+    NoAnswer,        // an extra field whose item the case does not answer
+};
+
 // A value the import adds to an answer, as the interview stores it and
-// holding only what the item offers: a single choice one of its option
-// digits, a multiple choice its offered option digits each once in the
-// interview's encoding (" 0 1 7 8").  A value with anything the item does
-// not offer is left out whole (never split into its characters) and named
-// in `notes` as it stands.
-void KeepOfferedValue(const TField& f, std::string& value, std::vector<std::string>& notes)
+// holding only what the case's interview lets the client choose: a single
+// choice one of its option digits, a multiple choice its option digits each
+// once in the interview's encoding (" 0 1 7 8").  A value with anything
+// else is left out whole (never split into its characters): false then.
+bool KeepOfferedValue(const TField& f, std::string& value)
 {
     const std::int32_t type = ItemTypes[f.Topic][f.Item];
-    const auto offered = [&](char c) { return ItemOffersOption(f.Topic, f.Item, c); };
-    const auto leaveOut = [&] {
-        notes.push_back(NotOfferedNote(KeyOf(f), {value}));
-        value.clear();
-    };
+    const auto offered = [&](char c) { return CaseOffersOption(f.Topic, f.Item, c); };
     if (type == ItemTypeSingleChoice) {
-        if (value.size() != 1 || !offered(value[0])) leaveOut();
-    } else if (type == ItemTypeMultipleChoice) {
+        if (value.size() == 1 && offered(value[0])) return true;
+        value.clear();
+        return false;
+    }
+    if (type == ItemTypeMultipleChoice) {
         std::array<bool, 10> ticked{};
         for (const char c : value) {
             if (c == ' ') continue;
-            if (!offered(c)) return leaveOut();
+            if (!offered(c)) {
+                value.clear();
+                return false;
+            }
             ticked[static_cast<std::size_t>(c - '0')] = true;
         }
         value = MultipleChoiceText(ticked);
     }
+    return true;
 }
 
 // Whether the field holds a number: the answer of a number item, an extra
@@ -738,19 +796,12 @@ bool NumberTheInterviewTakes(const TField& f, const std::string& text)
     return ParseFloatOrMissing(GeneralNumberText(value)) == value;
 }
 
-// The log's note on values left out, in the one form of every such note
-// but the values no option offers: " (P01: "0" wurde nicht übernommen,
-// weil es vorhandene Angaben der Befragung ändern würde)"; `one` and
-// `several` give the reason for one value and for more.
-std::string LeftOutNote(const std::vector<std::string>& values, const std::string& one, const std::string& several)
+// An extra field whose answer the current case does not hold; an open item
+// is answered in its extra fields alone.
+bool LacksItsAnswer(const TField& f)
 {
-    return " (" + ListText(values) +
-           (values.size() == 1 ? " wurde nicht übernommen, weil " + one : " wurden nicht übernommen, weil " + several) +
-           ")";
+    return f.Extra != 0 && ItemTypes[f.Topic][f.Item] != ItemTypeOpen && FieldOf({f.Topic, f.Item, 0}).empty();
 }
-
-// A field and its value as the notes name them: P01: "0".
-std::string Named(const TField& f, const std::string& value) { return KeyOf(f) + ": \"" + value + "\""; }
 
 // What the import keeps of a case: the one rule for every itm file it takes
 // into a case.  The import adds what the case lacks and never changes or
@@ -760,9 +811,12 @@ std::string Named(const TField& f, const std::string& value) { return KeyOf(f) +
 // interview can hold beside what the case holds, as the completion of a
 // reading and the interview's rules leave it standing, so that a step of
 // the interview saving the case, or the next import of the same file,
-// changes nothing.  Whatever of the file it leaves out is named in the log
-// as the file gave it, with the reason; an answer left out takes the extra
-// fields added to its item with it.
+// changes nothing.  What it leaves out it keeps with the reason, for the log
+// to name the values of the file that are not in the case; an answer left
+// out takes the extra fields added to its item with it, and an extra field
+// comes only with its item's answer (an open item, which is answered in its
+// extra fields, is given the number of them filled, as the interview gives
+// it).
 //
 // What a case holds is a found interview as its reading completes it; a
 // new case holds nothing (not the defaults of its name either), so all its
@@ -778,9 +832,10 @@ std::string Named(const TField& f, const std::string& value) { return KeyOf(f) +
 // hundred in at most about fourteen runs).  A file without a clash runs the
 // rules once.
 // Then what the rules left of the additions is looked at: a number the
-// interview would refuse under the bounds the rules give, and a value of
-// the file that the rules emptied or replaced, are named; only when that
-// leaves something out do the rules run once more.
+// interview would refuse under the bounds the rules give, an extra field
+// whose answer the rules emptied, and an addition that the rules emptied or
+// replaced, are kept with their reason; only when that leaves something out
+// do the rules run once more.
 class TKeptCase {
 public:
     // Made over the case before the itm values go into it: `holds`, whether
@@ -799,19 +854,18 @@ public:
     }
 
     // The case with the itm values in it, settled, over the catalogue built
-    // for the case's age.  `notes` gets the log's notes on what was left out
-    // and why; `conversion` tells which fields the conversions filled from
-    // the file.
-    void Settle(std::vector<std::string>& notes, const TItmConversionNotes& conversion)
+    // for the case's age; what it left out, and why, is kept for Reason.
+    void Settle()
     {
         // One pass over the fields: a held field gets back what it held
         // (whatever a conversion wrote), an addition is stored as the
         // interview stores it; an answer left out takes its extra fields.
         // A number outside the catalogue's bounds is left out here; one
-        // outside the bounds the rules derive from the answers, after them.
+        // outside the bounds the rules derive from the answers, after them,
+        // and so is an extra field whose item the rules leave unanswered.
         additions.clear();
         clashing.clear();
-        refused.clear();
+        reasons.clear();
         auto h = held.begin();
         TField answerLeftOut{0, 0, 0};
         ForEachField([&](const TField& f) {
@@ -824,16 +878,18 @@ public:
             if (value.empty()) return;
             if (f.Extra != 0 && f.Topic == answerLeftOut.Topic && f.Item == answerLeftOut.Item) {
                 value.clear();
+                reasons[f] = TLeftOutReason::NoAnswer;
                 return;
             }
-            if (f.Extra == 0) KeepOfferedValue(f, value, notes);
+            if (f.Extra == 0 && !KeepOfferedValue(f, value)) reasons[f] = TLeftOutReason::NotOffered;
             if (!value.empty() && IsNumberField(f) && !NumberTheInterviewTakes(f, value)) {
-                refused.push_back(Named(f, value));
+                reasons[f] = TLeftOutReason::NumberRefused;
                 value.clear();
             }
             if (value.empty() && f.Extra == 0) answerLeftOut = f;
             if (!value.empty()) additions.emplace_back(f, value);
         });
+        AnswerOpenItems();
         if (held.empty()) {
             rules();
             complete();
@@ -845,19 +901,71 @@ public:
                 // the rules change a held field, and the rules leave it standing.
                 std::vector<bool> standing;
                 for (const auto& [f, v] : additions) standing.push_back(FieldOf(f) == v);
-                LeaveOutClashes(candidate, standing, changed, notes);
+                LeaveOutClashes(candidate, standing, changed);
             }
             complete();
             PutBackHeld();
         }
-        if (LeaveOutWhatTheRulesDoNotTake(notes, conversion)) {
+        if (LeaveOutWhatTheRulesDoNotTake()) {
             rules();
             complete();
             PutBackHeld();
         }
     }
 
+    // What the case held before the itm values went into it; nullptr for a
+    // field it did not hold (every field of a new case).
+    const std::string* Held(const TField& f) const
+    {
+        const auto it = std::lower_bound(held.begin(), held.end(), f,
+                                         [](const auto& h, const TField& key) { return h.first < key; });
+        return it != held.end() && it->first == f ? &it->second : nullptr;
+    }
+
+    // Why the last Settle left an addition out, if it did.
+    std::optional<TLeftOutReason> Reason(const TField& f) const
+    {
+        const auto it = reasons.find(f);
+        if (it == reasons.end()) return std::nullopt;
+        return it->second;
+    }
+
 private:
+    // An open item to which extra fields were added takes the answer the
+    // interview stores with them, the number of them filled; where the case
+    // holds another number, the extra fields added would change it, and
+    // they are left out.
+    void AnswerOpenItems()
+    {
+        for (std::size_t k = 0; k < additions.size(); ++k) {
+            const TField f = additions[k].first;
+            if (f.Extra == 0 || ItemTypes[f.Topic][f.Item] != ItemTypeOpen) continue;
+            const TField answer{f.Topic, f.Item, 0};
+            const bool answerAdded = k > 0 && additions[k - 1].first == answer;
+            if (k > 0 && !answerAdded && additions[k - 1].first.Topic == f.Topic && additions[k - 1].first.Item == f.Item)
+                continue;   // not the item's first extra field added
+            const std::string count = OpenItemAnswer(WorkingExtraFields[f.Topic][f.Item]);
+            if (const std::string* was = Held(answer)) {
+                if (*was == count) continue;
+                for (std::size_t e = k; e < additions.size() && additions[e].first.Topic == f.Topic &&
+                                        additions[e].first.Item == f.Item;
+                     ++e) {
+                    FieldOf(additions[e].first).clear();
+                    reasons[additions[e].first] = TLeftOutReason::Clash;
+                }
+                continue;
+            }
+            FieldOf(answer) = count;
+            if (answerAdded) {
+                additions[k - 1].second = count;
+            } else {
+                additions.insert(additions.begin() + static_cast<std::ptrdiff_t>(k), {answer, count});
+                ++k;
+            }
+        }
+        std::erase_if(additions, [&](const auto& a) { return reasons.count(a.first) != 0; });
+    }
+
     void PutBackHeld() const
     {
         for (const auto& [f, v] : held) FieldOf(f) = v;
@@ -956,7 +1064,7 @@ private:
     }
 
     // Leaves out the additions that clash with the held fields `changed`
-    // and names them in `notes`; the current case is then the candidate
+    // and keeps them with their reason; the current case is then the candidate
     // without them, under the rules.  The additions in question are searched for
     // the shortest run from their front whose leaving out ends the clash:
     // its last one clashes and goes, and the search goes on until the
@@ -965,7 +1073,7 @@ private:
     // doing: when leaving out every addition does not end the clash, those
     // are known and the search starts again without them.
     void LeaveOutClashes(const TTablesSnapshot& candidate, const std::vector<bool>& standing,
-                         std::vector<TField> changed, std::vector<std::string>& notes)
+                         std::vector<TField> changed)
     {
         std::vector<TField> own;   // what the rules change over the held case alone
         bool ownKnown = false;
@@ -1038,59 +1146,37 @@ private:
             if (!clashes(0)) break;
         }
         if (lastOut != clashing) ChangedWithout(candidate, clashing);
-        if (clashing.empty()) return;
-
-        // The note names what was left out; which held fields it would
-        // change depends on what the case holds by then, so a second import
-        // of the file, over what the first added, logs the same.  An extra
-        // field that went with its answer is not named of its own.
-        std::vector<std::string> values;
+        // An extra field that went with its answer lacks it.
         for (const auto& [f, v] : additions)
-            if (Holds(clashing, f) && !(f.Extra != 0 && Holds(clashing, TField{f.Topic, f.Item, 0})))
-                values.push_back(Named(f, v));
-        notes.push_back(LeftOutNote(values, "es vorhandene Angaben der Befragung ändern würde",
-                                    "sie vorhandene Angaben der Befragung ändern würden"));
+            if (Holds(clashing, f)) reasons[f] = TLeftOutReason::Clash;
+            else if (f.Extra != 0 && Holds(clashing, TField{f.Topic, f.Item, 0})) reasons[f] = TLeftOutReason::NoAnswer;
     }
 
     // What the rules left of the additions that were not left out as
     // clashes: a number the interview refuses under the bounds the rules
-    // gave is left out, and a value of the file that the rules emptied or
-    // replaced is not in the case; both are named in `notes`, and an answer
-    // gone so takes the extra fields added to its item with it.  True when
-    // that left anything out of the case (the rules then run again).
-    bool LeaveOutWhatTheRulesDoNotTake(std::vector<std::string>& notes, const TItmConversionNotes& conversion)
+    // gave is left out, and so is an extra field whose answer the case no
+    // longer holds; an addition the rules emptied or replaced is not in the
+    // case.  Each is kept with its reason.  True when that left anything out
+    // of the case (the rules then run again).
+    bool LeaveOutWhatTheRulesDoNotTake()
     {
-        std::vector<std::string> emptied, replaced;
-        TField answerGone{0, 0, 0};
         bool leftOut = false;
         for (const auto& [f, v] : additions) {
             if (Clashed(f)) continue;
             std::string& now = FieldOf(f);
-            if (f.Extra != 0 && f.Topic == answerGone.Topic && f.Item == answerGone.Item) {
-                leftOut = leftOut || !now.empty();
+            if (!now.empty() && LacksItsAnswer(f)) {
                 now.clear();
-                continue;
-            }
-            if (now == v) {
+                reasons[f] = TLeftOutReason::NoAnswer;
+                leftOut = true;
+            } else if (now == v) {
                 if (!IsNumberField(f) || NumberTheInterviewTakes(f, v)) continue;
-                refused.push_back(Named(f, v));
+                reasons[f] = TLeftOutReason::NumberRefused;
                 now.clear();
                 leftOut = true;
-            } else if (conversion.FromFile(f.Topic, f.Item, f.Extra)) {
-                (now.empty() ? emptied : replaced).push_back(Named(f, v));
             } else {
-                continue;
+                reasons[f] = now.empty() ? TLeftOutReason::RulesEmptied : TLeftOutReason::RulesReplaced;
             }
-            if (f.Extra == 0 && now.empty()) answerGone = f;
         }
-        if (!refused.empty())
-            notes.push_back(LeftOutNote(refused, "die Befragung diese Zahl nicht annimmt",
-                                        "die Befragung diese Zahlen nicht annimmt"));
-        if (!emptied.empty())
-            notes.push_back(LeftOutNote(emptied, "die Regeln der Befragung es leeren", "die Regeln der Befragung sie leeren"));
-        if (!replaced.empty())
-            notes.push_back(
-                LeftOutNote(replaced, "die Regeln der Befragung es ersetzen", "die Regeln der Befragung sie ersetzen"));
         return leftOut;
     }
 
@@ -1098,11 +1184,249 @@ private:
     std::vector<std::pair<TField, std::string>> held;        // in the order of ForEachField
     std::vector<std::pair<TField, std::string>> additions;   // the same
     std::vector<TField> clashing;                            // the additions left out as clashes
-    std::vector<std::string> refused;                        // the numbers left out, as the notes name them
+    std::map<TField, TLeftOutReason> reasons;                // the additions left out, and why
+};
+// --- the values of the file that the case does not take -----------------------------------
+
+
+// Why the log names a value of the file, in the order its notes stand.
+enum class TNoteKind {
+    NotOffered,      // no option offers it, or no code of its rule maps it
+    Unknown,         // a personal value of no index the programs share
+    Repeated,        // a later line of its index gives another value
+    Clash,
+    NumberRefused,
+    RulesEmptied,
+    RulesReplaced,
+    NoAnswer,        // an extra field without its item's answer
+    Holds,           // the case holds another value there
 };
 
+TNoteKind NoteKindOf(TLeftOutReason r)
+{
+    switch (r) {
+    case TLeftOutReason::NotOffered: return TNoteKind::NotOffered;
+    case TLeftOutReason::NumberRefused: return TNoteKind::NumberRefused;
+    case TLeftOutReason::Clash: return TNoteKind::Clash;
+    case TLeftOutReason::RulesEmptied: return TNoteKind::RulesEmptied;
+    case TLeftOutReason::RulesReplaced: return TNoteKind::RulesReplaced;
+    case TLeftOutReason::NoAnswer: break;
+    }
+    return TNoteKind::NoAnswer;
+}
+
+// A value as the notes show it: a multiple choice by its option digits.
+std::string Shown(const TField& f, std::string value)
+{
+    if (f.Extra == 0 && ItemTypes[f.Topic][f.Item] == ItemTypeMultipleChoice) std::erase(value, ' ');
+    return value;
+}
+
+std::string Quoted(const std::string& value) { return "\"" + value + "\""; }
+
+// The option digits of a multiple choice, each once, in order.
+std::string OptionDigits(const std::string& text)
+{
+    std::string digits;
+    for (char c = '0'; c <= '9'; ++c)
+        if (text.find(c) != std::string::npos) digits += c;
+    return digits;
+}
+
+// Whether the case holds what the rule makes of the value for the field:
+// the options it is to hold, the same choice, the same number, the same text.
+bool InCase(const TItmIntent& intent)
+{
+    const TField f{intent.Topic, intent.Item, intent.Field};
+    const std::string& now = FieldOf(f);
+    if (intent.Options)
+        return std::all_of(intent.Value.begin(), intent.Value.end(),
+                           [&](char c) { return c == ' ' || now.find(c) != std::string::npos; });
+    if (f.Extra == 0 && ItemTypes[f.Topic][f.Item] == ItemTypeMultipleChoice)
+        return !now.empty() && OptionDigits(now) == OptionDigits(intent.Value);
+    if (IsNumberField(f)) {
+        const double a = ParseFloatOrMissing(now), b = ParseFloatOrMissing(intent.Value);
+        if (!IsMissing(a) && !IsMissing(b)) return a == b;
+    }
+    return now == intent.Value;
+}
+
+// Why what the rule makes of the value is not in the case, as the case
+// stands: an extra field without its answer, a value the item refuses, the
+// reason the import left the addition out, another value the case holds.
+TNoteKind WhyNotInCase(const TItmIntent& intent, const TKeptCase& kept)
+{
+    const TField f{intent.Topic, intent.Item, intent.Field};
+    const std::int32_t type = ItemTypes[f.Topic][f.Item];
+    if (LacksItsAnswer(f)) return TNoteKind::NoAnswer;
+    if (f.Extra == 0 && (type == ItemTypeSingleChoice || type == ItemTypeMultipleChoice)) {
+        std::string value = intent.Value;
+        if (!KeepOfferedValue(f, value)) return TNoteKind::NotOffered;
+    }
+    if (IsNumberField(f) && !NumberTheInterviewTakes(f, intent.Value)) return TNoteKind::NumberRefused;
+    if (const auto reason = kept.Reason(f); reason && *reason != TLeftOutReason::NoAnswer) return NoteKindOf(*reason);
+    if (!FieldOf(f).empty()) return TNoteKind::Holds;
+    return TNoteKind::RulesEmptied;
+}
+
+// Keys of fields as a list: three or more answers of one topic in a row as
+// "Z01 bis Z10".
+std::vector<std::string> KeysOf(const std::vector<TField>& fields)
+{
+    std::vector<std::string> keys;
+    for (std::size_t k = 0; k < fields.size();) {
+        std::size_t end = k + 1;
+        while (end < fields.size() && fields[end].Extra == 0 && fields[k].Extra == 0 &&
+               fields[end].Topic == fields[k].Topic && fields[end].Item == fields[end - 1].Item + 1)
+            ++end;
+        if (end - k >= 3) {
+            keys.push_back(KeyOf(fields[k]) + " bis " + KeyOf(fields[end - 1]));
+            k = end;
+        } else {
+            keys.push_back(KeyOf(fields[k]));
+            ++k;
+        }
+    }
+    return keys;
+}
+
+// One value of the file the log names, with the reason of its note.
+struct TNamedValue {
+    TNoteKind Kind;
+    TItmValueId From;                 // none for a line the reader did not keep
+    std::vector<std::string> Items;   // the value as the note names it, one item or one per field
+    std::string Besides;              // what the case holds there, or the answers it lacks
+    bool SeveralBesides = false;
+};
+
+// The value as the note names it: under its field where the field takes it
+// as the file wrote it ("B01: "12""), else by its line, with what its rule
+// makes of it in the fields that do not take it ("$$2: "2" (als H01: "3")").
+std::vector<std::string> ItemsOf(const TItmValueId& from, const std::string& raw,
+                                 const std::vector<const TItmIntent*>& intents)
+{
+    const bool asWritten = std::all_of(intents.begin(), intents.end(), [&](const TItmIntent* i) {
+        return !i->Turned && !i->Options && i->Value == raw;
+    });
+    std::vector<std::string> items;
+    if (asWritten) {
+        for (const TItmIntent* i : intents) items.push_back(KeyOf(TField{i->Topic, i->Item, i->Field}) + ": " + Quoted(raw));
+        return items;
+    }
+    // The fields by what they would have taken, in their order.
+    std::vector<std::pair<std::string, std::vector<TField>>> byValue;
+    for (const TItmIntent* i : intents) {
+        const TField f{i->Topic, i->Item, i->Field};
+        const std::string value = i->Options ? i->Value : Shown(f, i->Value);
+        if (byValue.empty() || byValue.back().first != value) byValue.push_back({value, {}});
+        byValue.back().second.push_back(f);
+    }
+    std::vector<std::string> parts;
+    for (const auto& [value, fields] : byValue) parts.push_back(ListText(KeysOf(fields)) + ": " + Quoted(value));
+    std::string joined;
+    for (std::size_t k = 0; k < parts.size(); ++k) joined += (k == 0 ? "" : ", ") + parts[k];
+    return {ItmValueLabel(from) + ": " + Quoted(raw) + " (als " + joined + ")"};
+}
+
+// The notes on the values of the file that the case does not take, as the
+// case stands after it was settled: every value its conversions read is in
+// the case as its rules make it, or named here once, as the file wrote it,
+// with the reason.  `notKept`: the personal lines the reader kept no value of.
+std::vector<std::string> NotesOnFileValues(const TItmConversionNotes& conversion, const TDorakPersonal& personal,
+                                           const TDorakExtras& extras, const std::vector<TItmValueNotKept>& notKept,
+                                           const TKeptCase& kept)
+{
+    const auto raw = [&](const TItmValueId& id) -> const std::string& {
+        return id.Kind == 'P' ? personal[id.Index] : extras[id.Index];
+    };
+    std::vector<TNamedValue> named;
+    for (const auto& u : conversion.Unmapped)
+        named.push_back({TNoteKind::NotOffered, u.From,
+                         {(u.About.empty() ? ItmValueLabel(u.From) : u.About) + ": " + Quoted(raw(u.From))}, {}, false});
+    for (const TItmValueNotKept& n : notKept)
+        named.push_back({n.Repeated ? TNoteKind::Repeated : TNoteKind::Unknown, {}, {n.Label + ": " + Quoted(n.Value)}, {},
+                         false});
+
+    // What the rules make of each value that the case does not hold, each
+    // field once; an extra field whose answer goes as well is named with it.
+    std::map<TItmValueId, std::vector<std::pair<const TItmIntent*, TNoteKind>>> missing;
+    std::set<std::pair<TItmValueId, TField>> seen;
+    for (const TItmIntent& i : conversion.Intents) {
+        const TField f{i.Topic, i.Item, i.Field};
+        if (!seen.insert({i.From, f}).second || InCase(i)) continue;
+        missing[i.From].push_back({&i, WhyNotInCase(i, kept)});
+    }
+    for (auto& [from, intents] : missing) {
+        std::erase_if(intents, [&](const auto& e) {
+            const TItmIntent& i = *e.first;
+            return i.Field != 0 && std::any_of(intents.begin(), intents.end(), [&](const auto& other) {
+                       return other.first->Topic == i.Topic && other.first->Item == i.Item && other.first->Field == 0;
+                   });
+        });
+        std::map<TNoteKind, std::vector<const TItmIntent*>> byKind;
+        for (const auto& [i, kind] : intents) byKind[kind].push_back(i);
+        for (const auto& [kind, list] : byKind) {
+            TNamedValue value{kind, from, ItemsOf(from, raw(from), list), {}, false};
+            std::vector<std::string> besides;
+            std::vector<TField> answers;
+            for (const TItmIntent* i : list) {
+                const TField f{i->Topic, i->Item, i->Field};
+                besides.push_back((list.size() == 1 ? std::string() : KeyOf(f) + ": ") + Quoted(Shown(f, FieldOf(f))));
+                const TField answer{f.Topic, f.Item, 0};
+                if (std::find(answers.begin(), answers.end(), answer) == answers.end()) answers.push_back(answer);
+            }
+            if (kind == TNoteKind::Holds) value.Besides = ListText(besides);
+            if (kind == TNoteKind::NoAnswer) {
+                value.Besides = ListText(KeysOf(answers));
+                value.SeveralBesides = answers.size() > 1;
+            }
+            named.push_back(std::move(value));
+        }
+    }
+    std::stable_sort(named.begin(), named.end(), [](const TNamedValue& a, const TNamedValue& b) {
+        return std::pair{a.Kind, a.From} < std::pair{b.Kind, b.From};
+    });
+
+    // One note for each reason; for the value beside which the case holds
+    // another, and for extra fields without their answer, one for each value.
+    const auto reason = [](const TNamedValue& v, bool several) -> std::string {
+        const std::string taken = several ? " wurden nicht übernommen, weil " : " wurde nicht übernommen, weil ";
+        switch (v.Kind) {
+        case TNoteKind::NotOffered:
+            return several ? " sind keine Antwortmöglichkeiten und wurden nicht übernommen"
+                           : " ist keine Antwortmöglichkeit und wurde nicht übernommen";
+        case TNoteKind::Unknown:
+            return taken + (several ? "die Befragung keine solchen Angaben kennt" : "die Befragung keine solche Angabe kennt");
+        case TNoteKind::Repeated:
+            return taken + (several ? "spätere Zeilen der Datei sie ersetzen" : "eine spätere Zeile der Datei es ersetzt");
+        case TNoteKind::Clash:
+            return taken + (several ? "sie vorhandene Angaben der Befragung ändern würden"
+                                    : "es vorhandene Angaben der Befragung ändern würde");
+        case TNoteKind::NumberRefused:
+            return taken + (several ? "die Befragung diese Zahlen nicht annimmt" : "die Befragung diese Zahl nicht annimmt");
+        case TNoteKind::RulesEmptied: return taken + "die Regeln der Befragung " + (several ? "sie" : "es") + " leeren";
+        case TNoteKind::RulesReplaced: return taken + "die Regeln der Befragung " + (several ? "sie" : "es") + " ersetzen";
+        case TNoteKind::NoAnswer:
+            return taken + v.Besides + (v.SeveralBesides ? " keine Antwort haben" : " keine Antwort hat");
+        case TNoteKind::Holds: return taken + "die Befragung dort schon " + v.Besides + " enthält";
+        }
+        return taken;
+    };
+    std::vector<std::string> notes;
+    for (std::size_t k = 0; k < named.size();) {
+        const bool each = named[k].Kind == TNoteKind::Holds || named[k].Kind == TNoteKind::NoAnswer;
+        std::size_t end = k + 1;
+        while (!each && end < named.size() && named[end].Kind == named[k].Kind) ++end;
+        std::vector<std::string> items;
+        for (std::size_t n = k; n < end; ++n) items.insert(items.end(), named[n].Items.begin(), named[n].Items.end());
+        notes.push_back(" (" + ListText(items) + reason(named[k], items.size() > 1) + ")");
+        k = end;
+    }
+    return notes;
+}
+
 // One itm file, steps 2 to 16; returns its log line.
-std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun& run)
+TRunLine ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun& run)
 {
     TCaseHeaderIndex& index = run.Index;
     std::uint32_t& writtenTests = run.WrittenTests;
@@ -1110,7 +1434,6 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     CurrentHeaderLines[2].clear();
     TItmWork w;
     w.Name = Lower(file.filename().string());
-    run.ItmNames.push_back(w.Name);
     run.RecordCleared = false;
     const std::string shownName = file.filename().string();
     const auto lines = ItmLines(file, w.Name, w.Refusal);
@@ -1128,8 +1451,7 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     if (!w.Refusal.empty()) {
         CurrentSurname = w.Header.Surname;
         CurrentFirstName = w.Header.FirstName;
-        run.SomethingToTell = true;
-        return LogLine(w, false);
+        return {w.Name, w.Target, LogLine(w, false), {}, false};
     }
     Match(w, name, index);   // changes nothing of the current case
 
@@ -1144,8 +1466,7 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
         if (!OpenCaseFile(w.Target, text)) {
             NotACaseFileFlag = true;
             w.Refusal = w.Target + " nicht lesbar";
-            run.SomethingToTell = true;
-            return LogLine(w, false);
+            return {w.Name, w.Target, LogLine(w, false), {}, false};
         }
         ReadCaseHeaderFromText(w.Target, text);
         SplitCurrentSurname();
@@ -1156,11 +1477,9 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
         // The catalogue for the case's age, as the reading builds it for a
         // found interview: the bounds its numbers are checked against.
         InitCatalogue();
-        // The interview of the target name, with the defaults the reader of
-        // a found interview gives it: the file a second import finds is
-        // then the file this one writes.
+        // The interview of the target name.  It holds nothing, not even the
+        // defaults of its setting: what the file brings goes in first.
         ParseCaseFileName(w.Target.front() == 'x' ? w.Target.substr(1) : w.Target);
-        ApplyImportDefaults();
     }
     // Completed as reading its file back completes it (the defaults of its
     // setting among that), with the interview's rules over it between two
@@ -1179,8 +1498,6 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
         ParseCaseFileName(w.Target);
         complete();
     }
-    // The case's own H03 stays: nothing of the itm value is taken into it.
-    const bool heldH03 = !WorkingAnswer("H03").empty();
     TKeptCase kept(
         w.Found,
         [&] {
@@ -1209,13 +1526,16 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     }
 
     TDorakPersonal personal{};
-    if (ReadItmPersonal(*lines, personal)) w.PA = w.Imported = true;
-    w.H03LeftOut = ApplyPersonalDataFromItm(personal, ageKnown, &conversion);
-    if (heldH03) w.H03LeftOut.clear();   // nothing of the value was taken
-    for (const auto& [key, value] : conversion.Unmapped) w.LeftOut.push_back(NotOfferedNote(key, {value}));
+    std::vector<TItmValueNotKept> notKept;
+    if (ReadItmPersonal(*lines, personal, &notKept)) w.PA = w.Imported = true;
+    ApplyPersonalDataFromItm(personal, ageKnown, &conversion);
 
     w.Questionnaires = ReadItmQuestionnaires(*lines);
     if (w.Questionnaires.Any()) w.Imported = true;
+    // A new case takes the defaults of its setting where the file left a
+    // field empty (step 13 among them: F18, KA01 and KH03 in custody), as
+    // the reader of the file a second import finds gives them.
+    if (!w.Found) ApplyImportDefaults();
 
     const bool x = !w.Found && w.Target.front() == 'x';
     ParseCaseFileName(x ? w.Target.substr(1) : w.Target);
@@ -1224,7 +1544,10 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
         BuildCaseHeaderLines();
     }
     if (w.Imported && w.NameTaken) ++run.NamesTaken;
-    if (w.Imported && !w.NameTaken) kept.Settle(w.LeftOut, conversion);
+    if (w.Imported && !w.NameTaken) {
+        kept.Settle();
+        w.LeftOut = NotesOnFileValues(conversion, personal, extras, notKept, kept);
+    }
     zv::WriteResult failedWrite;
     bool unchanged = false;
     const bool saved =
@@ -1232,8 +1555,9 @@ std::string ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun
     if (FolderFailed(failedWrite)) run.FolderFailure = failedWrite;   // the end of the run says so
     else if (!failedWrite) zv::ShowMessage(zv::WriteFailureMessage(failedWrite));
     if (w.Imported && !w.NameTaken && !saved && !FolderFailed(failedWrite)) ++run.NotWritten;
-    if (w.Imported && !unchanged) run.SomethingToTell = true;
-    std::string line = LogLine(w, saved);
+    std::string notes;
+    for (const std::string& note : w.LeftOut) notes += note;
+    const TRunLine line{w.Name, w.Target, LogLine(w, saved), notes, w.Found && (!w.Imported || (saved && unchanged))};
     if (saved && !unchanged) {
         CaseFolderSnapshot::Add(ResolveCaseFilePath(w.Target));
         index.Refresh(w.Target);
@@ -1295,8 +1619,6 @@ void RunDorakImport(const std::function<void()>& repaint)
     if (count > 0) m["Info_Anzeige"].Text = FilesToConvert(count);
     if (repaint) repaint();
 
-    std::string log = "ZELVARION Protokoll: Import aus DORAK vom " + TodayText + "\r\n\r\n" +
-                      "Proband $ Zelvariondatei $ vom  $ - $ Dorakdatei $ vom $ Status\r\n";
     TImportRun run;
     std::int32_t done = 0;   // the files handled before the run stopped
 
@@ -1321,13 +1643,13 @@ void RunDorakImport(const std::function<void()>& repaint)
                 model.Progress = std::min(100, static_cast<std::int32_t>(std::nearbyint(c * 100.0 / count)));
                 if (repaint) repaint();
             }
-            log += ImportFile(file, test, run) + "\r\n";
+            run.Lines.push_back(ImportFile(file, test, run));
             if (run.FolderFailure.Ok()) done = c;
         }
     }
     // The log is written once, whole, after the files: a run that stops
     // leaves the log of the run before as it was, unless this one's is saved.
-    const zv::WriteResult end = WriteLog(log, run.SomethingToTell, run.ItmNames);
+    const zv::WriteResult end = WriteLog(run.Lines);
     if (FolderFailed(end) && run.FolderFailure.Ok()) run.FolderFailure = end;
     const bool logSaved = end.Ok();
     if (!run.FolderFailure.Ok() && count > 0) m["Info_Anzeige"].Text = FilesToConvert(count - done);

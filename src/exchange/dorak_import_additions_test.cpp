@@ -100,7 +100,8 @@ std::vector<TLeftOutCase> LeftOutCases()
          {"$$16 0"},
          {{"F13", "2"}, {"F06", ""}, {"F06_Zusatz_1", ""}, {"P03", ""}},
          {" (P03: \"0\" wurde nicht übernommen, weil die Befragung diese Zahl nicht annimmt)",
-          " (F06: \"0\" wurde nicht übernommen, weil es vorhandene Angaben der Befragung ändern würde)"}},
+          " ($$16: \"0\" (als F06: \"0\") wurde nicht übernommen, weil es vorhandene Angaben der Befragung ändern "
+          "würde)"}},
         // A follow-up's income is its questionnaire's (G02 := N13): the
         // file's income stands in G01 alone.
         {"0201m0nbp.itm",
@@ -128,8 +129,7 @@ std::vector<TLeftOutCase> LeftOutCases()
         {"0209m0ebp.itm",
          {"$$13 99"},
          {{"Z01", ""}, {"Z10", ""}},
-         {" (Z01: \"2\", Z02: \"2\", Z03: \"2\", Z04: \"2\", Z05: \"2\", Z06: \"2\", Z07: \"2\", Z08: \"2\", Z09: "
-          "\"2\" und Z10: \"2\" wurden nicht übernommen, weil die Regeln der Befragung sie leeren)"}},
+         {" ($$13: \"99\" (als Z01 bis Z10: \"2\") wurde nicht übernommen, weil die Regeln der Befragung es leeren)"}},
         {"0210m0ebp.itm", {"$$13 0"}, {{"Z01", ""}}, {}},
     };
 }
@@ -238,7 +238,7 @@ TEST_F(DorakImportAdditionsTest, OneClashLeavesOutOnlyWhatClashesAndTheLogNamesI
     // ("Test" stands before "PA" only when the generated case lacked the
     // test the file brings.)
     EXPECT_NE(line.find("OK, Befragung zugeordnet: "), std::string::npos) << line;
-    EXPECT_NE(line.find("PA (P01: \"0\" wurde nicht übernommen, weil es vorhandene "
+    EXPECT_NE(line.find("PA ($$1: \"1\" (als P01: \"0\") wurde nicht übernommen, weil es vorhandene "
                         "Angaben der Befragung ändern würde) importiert"),
               std::string::npos)
         << line;
@@ -262,7 +262,7 @@ TEST_F(DorakImportAdditionsTest, OneClashLeavesOutOnlyWhatClashesAndTheLogNamesI
         ClearAllCaseData();
         Import();
         EXPECT_EQ(zvtest::DifferingLines(imported, CaseText(names[0])), std::vector<std::string>{});
-        EXPECT_NE(LogOf("0012m5ebp.itm").find("OK, Befragung zugeordnet: PA (P01: \"0\" wurde nicht übernommen"),
+        EXPECT_NE(LogOf("0012m5ebp.itm").find("OK, Befragung zugeordnet: PA ($$1: \"1\" (als P01: \"0\") wurde nicht übernommen"),
                   std::string::npos)
             << LogOf("0012m5ebp.itm");
     }

@@ -268,7 +268,10 @@ TEST_F(DorakImportTest, ATestAnsweredToHalfTakesNoAnswersFromTheFile)
     Itm("0012m0ebp.itm", itm);
     Import();
     const std::string line = LogOf("0012m0ebp.itm");
-    EXPECT_NE(line.find("OK, Befragung zugeordnet: PA importiert"), std::string::npos) << line;
+    EXPECT_NE(line.find("OK, Befragung zugeordnet: PA (KV02: \"1\" wurde nicht übernommen, weil die Befragung dort "
+                        "schon \"5\" enthält) importiert"),
+              std::string::npos)
+        << line;
     Open(names[0]);
     EXPECT_EQ(WorkingTestAnswers[1][6][1][1], 9);
     EXPECT_EQ(WorkingTestAnswers[1][1][1][1], 1);
@@ -911,21 +914,24 @@ TEST_F(DorakImportTest, TheImportOfAFoldersOwnExportKeepsWhatItsCasesHold)
     CurrentFolder = source;
 }
 
-// Characters of the personal value 5 that are none of H03's options are
-// left out of H03, and the file's log line names them.
-TEST_F(DorakImportTest, TheLogNamesTheCharactersH03LeftOut)
+// A personal value 5 with a character that is none of H03's options is
+// left out whole, never split, and the file's log line names it whole.
+TEST_F(DorakImportTest, TheLogNamesAnH03ValueLeftOutWhole)
 {
     const struct {
         const char* value;
         const char* h03;
         const char* note;   // empty: the log line names nothing
     } cases[] = {
-        {"2a", " 2", " (H03: \"a\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
-        {"398", " 3", " (H03: \"9\" und \"8\" sind keine Antwortmöglichkeiten und wurden nicht übernommen)"},
+        {"2a", "", " (H03: \"2a\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
+        {"398", "", " (H03: \"398\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
         {"0", " 0", ""},   // "keines davon"
         {"246", " 2 4 6", ""},
         {" 24", " 2 4", ""},   // as the export gives the interview's " 2 4"
-        {" 2x", " 2", " (H03: \"x\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
+        {" 2x", "", " (H03: \" 2x\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
+        {"-5", "", " (H03: \"-5\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
+        {"0,5", "", " (H03: \"0,5\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
+        {"77", "", " (H03: \"77\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
     };
     int n = 40;
     for (const auto& c : cases) {

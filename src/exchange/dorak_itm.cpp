@@ -328,16 +328,34 @@ bool ReadItmExtras(const std::vector<std::string>& lines, TDorakExtras& extras)
     return stored;
 }
 
-bool ReadItmPersonal(const std::vector<std::string>& lines, TDorakPersonal& personal)
+bool ReadItmPersonal(const std::vector<std::string>& lines, TDorakPersonal& personal,
+                     std::vector<TItmValueNotKept>* notKept)
 {
     bool stored = false;
+    // The values of 1 .. 30 that a later line of their index replaced.
+    std::vector<TItmValueNotKept> replaced;
     for (const std::string& line : lines) {
         if (line.size() < 2 || line[0] != '$' || line[1] != '$' || (line.size() >= 3 && line[2] == '$')) continue;
         const TNumberedLine p = Numbered(line, 2);
-        if (!p.Valid || p.Number < 1 || p.Number > 32) continue;
-        personal[p.Number] = p.Value == " " ? std::string() : Utf8(p.Value);
+        if (!p.Valid) continue;
+        const std::string value = p.Value == " " ? std::string() : Utf8(p.Value);
+        const bool known = p.Number >= 1 && p.Number <= 30;
+        if (notKept && !known && !value.empty())
+            notKept->push_back({Utf8(line.substr(0, line.find(' '))), value, false});
+        if (p.Number < 1 || p.Number > 32) continue;
+        if (notKept && known && !personal[p.Number].empty() && personal[p.Number] != value)
+            replaced.push_back({"$$" + std::to_string(p.Number), personal[p.Number], true});
+        personal[p.Number] = value;
         if (!personal[p.Number].empty()) stored = true;
     }
+    if (notKept)
+        for (const TItmValueNotKept& r : replaced) {
+            const bool final = personal[std::stoi(r.Label.substr(2))] == r.Value;
+            const bool named = std::any_of(notKept->begin(), notKept->end(), [&](const TItmValueNotKept& n) {
+                return n.Label == r.Label && n.Value == r.Value;
+            });
+            if (!final && !named) notKept->push_back(r);
+        }
     return stored;
 }
 

@@ -71,7 +71,17 @@ bool ReadItmAnswers(const std::vector<std::string>& lines, std::int32_t test, TT
 // The "Z" lines numbered 1 .. 200; true when one was stored.
 bool ReadItmExtras(const std::vector<std::string>& lines, TDorakExtras& extras);
 // The "$$" lines indexed 1 .. 32; true when a non-empty value was stored.
-bool ReadItmPersonal(const std::vector<std::string>& lines, TDorakPersonal& personal);
+// `notKept` (when given) gets the non-empty values that no conversion
+// takes, as the file wrote them: of a line whose index is none of 1 .. 30
+// (31 and 32 carry a value of neither program; "$$40", "$$x"), and of an
+// earlier line of an index that a later line gives again with another value.
+struct TItmValueNotKept {
+    std::string Label;   // the line up to its first blank ("$$40")
+    std::string Value;
+    bool Repeated = false;   // a later line of the index replaced it
+};
+bool ReadItmPersonal(const std::vector<std::string>& lines, TDorakPersonal& personal,
+                     std::vector<TItmValueNotKept>* notKept = nullptr);
 
 // The questionnaire lines into the empty answers of topic X of the current
 // case, one pass per kind in the order of the enum.

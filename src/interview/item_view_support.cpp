@@ -146,6 +146,15 @@ void EmptyBadNumbers(std::int32_t t, std::int32_t i, const TSupplementRange& uns
 
 } // namespace
 
+std::string OpenItemAnswer(const TSupplementTexts& extras) { return std::to_string(CountFilled(extras)); }
+
+bool InterviewEnablesOption(std::int32_t topic, std::int32_t item, std::int32_t option, bool firstInterview,
+                            bool inCustody)
+{
+    constexpr std::int32_t kKA = 8;
+    return !(topic == kKA && item == 1 && option == 0 && firstInterview && inCustody);
+}
+
 bool ItemTakesExtraFields(std::int32_t t, std::int32_t i)
 {
     return !FollowUpQuestions[t][i].empty() || ItemTypes[t][i] == ItemTypeOpen;
@@ -189,7 +198,7 @@ TShownItemRead ReadShownClientItem(std::int32_t t, std::int32_t i, std::string& 
         }
     }
     PutBackUnshown(unshown, before, extras);
-    if (type == ItemTypeOpen) answer = std::to_string(CountFilled(extras));
+    if (type == ItemTypeOpen) answer = OpenItemAnswer(extras);
     EmptyBadNumbers(t, i, unshown, extras, read);
     return read;
 }
@@ -222,7 +231,7 @@ TShownItemRead ReadShownFactItem(std::int32_t t, std::int32_t i, std::int32_t& r
             else if (ItemKey(t, i) == "P01" && extras[1] == "0") extras[1].clear();
         }
         PutBackUnshown(unshown, before, extras);
-        if (type == ItemTypeOpen) value = std::to_string(CountFilled(extras));
+        if (type == ItemTypeOpen) value = OpenItemAnswer(extras);
     }
     EmptyBadNumbers(t, i, unshown, extras, read);
     return read;

@@ -70,3 +70,13 @@ std::string ShownMultipleChoiceText();
 // options (" 1 3 6").  The shown boxes are stored by it, and so is what the
 // import adds to a multiple choice.
 std::string MultipleChoiceText(const std::array<bool, 10>& ticked);
+// The answer an open item is stored with: the number of its filled
+// supplements.  Both views' stores write it, and so does the import beside
+// the supplements it adds.
+std::string OpenItemAnswer(const TSupplementTexts& extras);
+// Whether the form lets the client choose option `option` (0 .. 9) of the
+// item beyond the item offering it: in custody at the first interview there
+// is a charge, so KA01's option 0 ("never charged") is disabled and
+// unticked.  The shown KA01 and the import both go by it.
+bool InterviewEnablesOption(std::int32_t topic, std::int32_t item, std::int32_t option, bool firstInterview,
+                            bool inCustody);

@@ -9,6 +9,7 @@
 #include "casedata/model/run_state.h"
 #include "interview/answer_bounds.h"
 #include "interview/interview_model.h"
+#include "interview/item_view_support.h"
 #include "interview/wording_rules.h"
 
 namespace zv::wording {
@@ -42,7 +43,7 @@ void ApplyShownChargeItem(const TWordingCall& call)
     OptionTexts[kKA][1][0] = call.FirstInterview() ? "Es lag noch nie eine Anklage gegen mich vor."
                                                    : "Es liegt keine Anklage gegen mich vor.";
     // In custody in the first interview there is a charge.
-    if (call.FirstInterview() && call.InCustody()) {
+    if (!InterviewEnablesOption(kKA, 1, 0, call.FirstInterview(), call.InCustody())) {
         f.Einfach[0].Enabled = false;
         f.Einfach[0].Checked = false;
     }
