@@ -10,7 +10,11 @@
 #include <fstream>
 #include <memory>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_partial_readers.h"
@@ -1084,6 +1088,75 @@ TEST_F(DorakImportTest, AFailureOfTheFolderStopsTheRunWithOneBoxThatSaysOnlyWhat
         ClearAllCaseData();
     }
     CurrentFolder = roomy;
+}
+
+// A file made immutable (which needs the right to): its name stays, but it
+// can be neither written nor replaced.  Made writable again at the end.
+class TImmutableFile {
+public:
+    explicit TImmutableFile(const fs::path& file) : path(file) { done = Flag(true); }
+    ~TImmutableFile()
+    {
+        if (done) Flag(false);
+    }
+    TImmutableFile(const TImmutableFile&) = delete;
+    TImmutableFile& operator=(const TImmutableFile&) = delete;
+
+    bool Done() const { return done; }
+
+private:
+    bool Flag(bool on) const
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return ok;
+    }
+
+    fs::path path;
+    bool done = false;
+};
+
+// A case file that refuses to be replaced, in a folder that takes new
+// files, stops the run too; its box says that the file could not be
+// replaced, not that the folder cannot be written, and the log, which the
+// folder takes, names the files handled.
+TEST_F(DorakImportTest, ACaseFileThatRefusesToBeReplacedStopsTheRunWithABoxThatSaysSo)
+{
+    for (int n = 61; n <= 63; ++n) {
+        const std::string name = "00" + std::to_string(n) + "m0ebp.itm";
+        TItm itm{"Fest" + std::to_string(n), "Eva", "01.02.1980", "03.04.2020", KvSLines('1')};
+        itm.Body.insert(itm.Body.end(), {"Pers”nliche Angaben:", "$$21 1"});
+        Itm(name, itm);
+    }
+    Import();
+    ASSERT_TRUE(ui.messages.empty()) << ui.messages.front();
+    ClearAllCaseData();
+    const std::string held = zvtest::ReadWholeFile(CurrentFolder / "0061m0ebp.ani");
+    // The files again, with a value each case lacks.
+    for (int n = 61; n <= 63; ++n) {
+        const std::string name = "00" + std::to_string(n) + "m0ebp.itm";
+        TItm itm{"Fest" + std::to_string(n), "Eva", "01.02.1980", "03.04.2020", KvSLines('1')};
+        itm.Body.insert(itm.Body.end(), {"Pers”nliche Angaben:", "$$21 1", "$$8 3"});
+        Itm(name, itm);
+    }
+    const TImmutableFile fixed(CurrentFolder / "0061m0ebp.ani");
+    if (!fixed.Done()) GTEST_SKIP() << "no right to make a file immutable";
+    ui.Clear();
+    Import();
+    ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.front() << "\n" << ui.messages.back();
+    EXPECT_EQ(ui.messages[0],
+              "Die Datei kann nicht ersetzt werden (keine Schreibberechtigung beim Ersetzen der bisherigen Datei, "
+              "Fehlernummer 1): \"0061m0ebp.ani\" konnte nicht gespeichert werden. Der Import wurde nach 0 von 3 "
+              "DORAK-Dateien abgebrochen; die übrigen wurden nicht importiert. Die bearbeiteten Dateien nennt "
+              "Zuordnungsprotokoll.doc.");
+    EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / "0061m0ebp.ani"), held);
+    EXPECT_NE(LogOf("0061m0ebp.itm").find("nicht gespeichert"), std::string::npos) << LogOf("0061m0ebp.itm");
+    EXPECT_EQ(LogOf("0062m0ebp.itm"), "(no line for 0062m0ebp.itm)");
 }
 
 } // namespace dorak_import_test
