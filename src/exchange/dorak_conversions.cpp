@@ -357,8 +357,8 @@ std::string DorakNumberReading(const std::string& text)
 {
     const bool sign = !text.empty() && (text[0] == '+' || text[0] == '-');
     const std::size_t start = sign ? 1 : 0;
-    if (start >= text.size() ||
-        !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (start >= text.size() || !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), digit))
         return text;
     const std::size_t first = std::min(text.find_first_not_of('0', start), text.size() - 1);
     const std::string digits = text.substr(first);
@@ -775,7 +775,8 @@ void ConvertFamilyTestFromItm(const TDorakExtras& z, TItmConversionNotes* notes)
         const char* E44;
         const char* E45;
     } living[] = {{"0", "1234", "0"}, {"1", "456", "6"}, {"2", "5", "456"}, {"3", "0", "1234"}};
-    const auto place = std::find_if(std::begin(living), std::end(living), [&](const auto& l) { return z[66] == l.Value; });
+    const auto place =
+        std::find_if(std::begin(living), std::end(living), [&](const auto& l) { return z[66] == l.Value; });
     if (place != std::end(living)) {
         Set("E44", place->E44, Z(66));
         Set("E45", place->E45, Z(66));

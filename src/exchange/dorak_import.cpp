@@ -591,10 +591,10 @@ std::string FilesLeftMessage(std::int32_t namesTaken, std::int32_t notWritten, s
 std::string FolderFailureMessage(const zv::WriteResult& failed, std::int32_t done, std::int32_t files,
                                  bool logSaved, const std::vector<std::string>& written)
 {
-    std::string text = NoSpaceLeft(failed)    ? std::string("Auf dem Datenträger ist kein Platz mehr: ")
-                       : FileRefused(failed) ? "Die Datei kann nicht ersetzt werden (" + zv::WriteFailureReason(failed) + "): "
-                                             : "In den Ordner kann nicht geschrieben werden (" +
-                                                   zv::WriteFailureReason(failed) + "): ";
+    const std::string reason = " (" + zv::WriteFailureReason(failed) + "): ";
+    std::string text = NoSpaceLeft(failed)   ? std::string("Auf dem Datenträger ist kein Platz mehr: ")
+                       : FileRefused(failed) ? "Die Datei kann nicht ersetzt werden" + reason
+                                             : "In den Ordner kann nicht geschrieben werden" + reason;
     text += "\"" + failed.path.filename().string() + "\" konnte nicht gespeichert werden. Der Import wurde ";
     if (done < files)
         text += "nach " + std::to_string(done) + " von " + DorakFiles(files) +
@@ -781,12 +781,15 @@ bool IsNumberField(const TField& f)
 // Whether the interview takes the text for the number field: a number
 // within the bounds in force, which its store keeps as that number (it
 // writes fifteen digits, so a longer number would come out as another);
-// or the "0" that an answer "0" puts into the numbers of its item.
+// or the "0" that an answer "0" puts into the numbers of its item.  A text
+// with blanks beside its digits ("3  ") is no number as the import reads
+// the file's values, for a number field as for a code.
 bool NumberTheInterviewTakes(const TField& f, const std::string& text)
 {
     if (f.Extra != 0 && text == "0" && ItemTypes[f.Topic][f.Item] != ItemTypeOpen &&
         ZeroFillsExtraFields[f.Topic][f.Item] && WorkingAnswers[f.Topic][f.Item] == "0")
         return true;
+    if (text.find(' ') != std::string::npos) return false;
     const Single min = f.Extra == 0 ? OpenMin[f.Topic][f.Item] : ExtraMin[f.Topic][f.Item][f.Extra];
     const Single max = f.Extra == 0 ? OpenMax[f.Topic][f.Item] : ExtraMax[f.Topic][f.Item][f.Extra];
     double value = 0.0;
@@ -942,7 +945,8 @@ private:
             if (f.Extra == 0 || ItemTypes[f.Topic][f.Item] != ItemTypeOpen) continue;
             const TField answer{f.Topic, f.Item, 0};
             const bool answerAdded = k > 0 && additions[k - 1].first == answer;
-            if (k > 0 && !answerAdded && additions[k - 1].first.Topic == f.Topic && additions[k - 1].first.Item == f.Item)
+            const TField before = k > 0 ? additions[k - 1].first : TField{0, 0, 0};
+            if (!answerAdded && before.Topic == f.Topic && before.Item == f.Item)
                 continue;   // not the item's first extra field added
             const std::string count = OpenItemAnswer(WorkingExtraFields[f.Topic][f.Item]);
             if (const std::string* was = Held(answer)) {
@@ -1310,7 +1314,8 @@ std::vector<std::string> ItemsOf(const TItmValueId& from, const std::string& raw
     });
     std::vector<std::string> items;
     if (asWritten) {
-        for (const TItmIntent* i : intents) items.push_back(KeyOf(TField{i->Topic, i->Item, i->Field}) + ": " + Quoted(raw));
+        for (const TItmIntent* i : intents)
+            items.push_back(KeyOf(TField{i->Topic, i->Item, i->Field}) + ": " + Quoted(raw));
         return items;
     }
     // The fields by what they would have taken, in their order.
@@ -1340,12 +1345,14 @@ std::vector<std::string> NotesOnFileValues(const TItmConversionNotes& conversion
         return id.Kind == 'P' ? personal[id.Index] : extras[id.Index];
     };
     std::vector<TNamedValue> named;
-    for (const auto& u : conversion.Unmapped)
-        named.push_back({TNoteKind::NotOffered, u.From,
-                         {(u.About.empty() ? ItmValueLabel(u.From) : u.About) + ": " + Quoted(raw(u.From))}, {}, false});
-    for (const TItmValueNotKept& n : notKept)
-        named.push_back({n.Repeated ? TNoteKind::Repeated : TNoteKind::Unknown, {}, {n.Label + ": " + Quoted(n.Value)}, {},
-                         false});
+    for (const auto& u : conversion.Unmapped) {
+        const std::string about = u.About.empty() ? ItmValueLabel(u.From) : u.About;
+        named.push_back({TNoteKind::NotOffered, u.From, {about + ": " + Quoted(raw(u.From))}, {}, false});
+    }
+    for (const TItmValueNotKept& n : notKept) {
+        const TNoteKind kind = n.Repeated ? TNoteKind::Repeated : TNoteKind::Unknown;
+        named.push_back({kind, {}, {n.Label + ": " + Quoted(n.Value)}, {}, false});
+    }
 
     // What the rules make of each value that the case does not hold, each
     // field once; an extra field whose answer goes as well is named with it.
@@ -1396,16 +1403,21 @@ std::vector<std::string> NotesOnFileValues(const TItmConversionNotes& conversion
             return several ? " sind keine Antwortmöglichkeiten und wurden nicht übernommen"
                            : " ist keine Antwortmöglichkeit und wurde nicht übernommen";
         case TNoteKind::Unknown:
-            return taken + (several ? "die Befragung keine solchen Angaben kennt" : "die Befragung keine solche Angabe kennt");
+            return taken + (several ? "die Befragung keine solchen Angaben kennt"
+                                    : "die Befragung keine solche Angabe kennt");
         case TNoteKind::Repeated:
-            return taken + (several ? "spätere Zeilen der Datei sie ersetzen" : "eine spätere Zeile der Datei es ersetzt");
+            return taken + (several ? "spätere Zeilen der Datei sie ersetzen"
+                                    : "eine spätere Zeile der Datei es ersetzt");
         case TNoteKind::Clash:
             return taken + (several ? "sie vorhandene Angaben der Befragung ändern würden"
                                     : "es vorhandene Angaben der Befragung ändern würde");
         case TNoteKind::NumberRefused:
-            return taken + (several ? "die Befragung diese Zahlen nicht annimmt" : "die Befragung diese Zahl nicht annimmt");
-        case TNoteKind::RulesEmptied: return taken + "die Regeln der Befragung " + (several ? "sie" : "es") + " leeren";
-        case TNoteKind::RulesReplaced: return taken + "die Regeln der Befragung " + (several ? "sie" : "es") + " ersetzen";
+            return taken + (several ? "die Befragung diese Zahlen nicht annimmt"
+                                    : "die Befragung diese Zahl nicht annimmt");
+        case TNoteKind::RulesEmptied:
+            return taken + "die Regeln der Befragung " + (several ? "sie" : "es") + " leeren";
+        case TNoteKind::RulesReplaced:
+            return taken + "die Regeln der Befragung " + (several ? "sie" : "es") + " ersetzen";
         case TNoteKind::NoAnswer:
             return taken + v.Besides + (v.SeveralBesides ? " keine Antwort haben" : " keine Antwort hat");
         case TNoteKind::Holds: return taken + "die Befragung dort schon " + v.Besides + " enthält";

@@ -26,13 +26,6 @@ namespace dorak_import_test {
 
 namespace {
 
-// The case file's text with its personal fields decoded (each write
-// scrambles them with a key of its own).
-std::string CaseText(const std::string& name)
-{
-    return casegen::WithPersonalFieldsDecoded(zvtest::ReadWholeFile(CurrentFolder / name));
-}
-
 // The first interview `name` opened as the record search opens it, and a
 // step of the interview ("Weiter") over each of the items `keys`: shown,
 // stored as the form stores it, checked and saved.  False when a step
@@ -61,18 +54,6 @@ bool StepsOver(const std::string& name, const std::vector<std::string>& keys)
                 if (CurrentTopic == t && CurrentItem == i) return false;
             }
     return true;
-}
-
-// An item of the record emptied: its answer, supplements and fact check.
-void ClearItem(Befragung& r, std::int32_t t, std::int32_t i)
-{
-    r.Answers[t][i].clear();
-    r.FactValues[t][i].clear();
-    r.FactRatings[t][i] = 0;
-    for (int k = 1; k <= 8; ++k) {
-        r.ExtraFields[t][i][k].clear();
-        r.FactExtraFields[t][i][k].clear();
-    }
 }
 
 // A row of the table below: the personal values of an itm file, what its

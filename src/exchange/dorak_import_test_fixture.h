@@ -15,6 +15,7 @@
 #include "casedata/model/clearing.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
+#include "exchange/dorak_conversions.h"
 #include "exchange/dorak_import.h"
 #include "exchange/exchange_test_fixture.h"
 #include "platform/codepage.h"
@@ -57,6 +58,34 @@ inline std::string ItmBytes(const std::string& name, const TItm& itm)
     std::string bytes;
     for (const std::string& line : lines) bytes += zv::Utf8ToCp1252(line) + "\r\n";
     return bytes;
+}
+
+// An item of the record emptied: its answer, supplements and fact check.
+inline void ClearItem(Befragung& r, std::int32_t t, std::int32_t i)
+{
+    r.Answers[t][i].clear();
+    r.FactValues[t][i].clear();
+    r.FactRatings[t][i] = 0;
+    for (int k = 1; k <= 8; ++k) {
+        r.ExtraFields[t][i][k].clear();
+        r.FactExtraFields[t][i][k].clear();
+    }
+}
+
+// The case file's text with its personal fields decoded (each write
+// scrambles them with a key of its own).
+inline std::string CaseText(const std::string& name)
+{
+    return casegen::WithPersonalFieldsDecoded(zvtest::ReadWholeFile(CurrentFolder / name));
+}
+
+// An answer (a key as "F04") or extra field ("F04_Zusatz_1") of the current
+// case's working tables.
+inline std::string& WorkingField(const std::string& key)
+{
+    const std::size_t extra = key.find("_Zusatz_");
+    return extra == std::string::npos ? WorkingAnswer(key)
+                                      : WorkingExtra(key.substr(0, extra), std::stoi(key.substr(extra + 8)));
 }
 
 class DorakImportTest : public ExchangeTest {

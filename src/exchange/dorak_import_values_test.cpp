@@ -1,0 +1,436 @@
+// Every value an itm file brings is in its case, as its rule turns it, or
+// the file's log line names it as the file wrote it, with the reason: a
+// table of the ways a value can fail to arrive, through "Start", with the
+// log line and the case file as the program reads them afterwards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/test_catalogue.h"
+#include "casedata/model/interview_slots.h"
+#include "exchange/dorak_import_test_fixture.h"
+#include "interview/german_wording.h"
+
+namespace dorak_import_values_test {
+
+using namespace dorak_import_test;
+
+constexpr std::int32_t kH = 1, kB = 3, kKA = 8;
+
+// A row: the lines of an itm file after its test, the case it goes into (a
+// new one, or a generated client's interview `interview` changed by
+// `change`), what the case then holds as the case file reads, and the notes
+// of its log line, each in it and nothing else left out.  `mentions`: parts
+// a note of the line holds where the reason is the interview's own.
+struct TRow {
+    const char* what;
+    std::vector<std::string> lines;
+    std::vector<std::pair<std::string, std::string>> holds;
+    std::vector<std::string> notes;
+    std::vector<std::string> mentions = {};
+    // A found case: the generated client's number, the interview the file
+    // goes to and the change of that record; 0 for a new case.
+    int client = 0;
+    int interview = 0;
+    std::function<void(Befragung&)> change = {};
+    // A new case's setting and place ("bp": ambulant, "hs": in custody).
+    const char* setting = "bp";
+    bool familyTest = false;
+};
+
+std::vector<TRow> Rows()
+{
+    const auto notOffered = [](const std::string& items, bool several = false) {
+        return " (" + items +
+               (several ? " sind keine Antwortmöglichkeiten und wurden nicht übernommen)"
+                        : " ist keine Antwortmöglichkeit und wurde nicht übernommen)");
+    };
+    const auto holds = [](const std::string& item, const std::string& held) {
+        return " (" + item + " wurde nicht übernommen, weil die Befragung dort schon \"" + held + "\" enthält)";
+    };
+    return {
+        {"a personal line alone adds no sources of income", {"$$21 1"},
+         {{"KV02", "1"}, {"G02", ""}, {"G02_Zusatz_1", ""}, {"G02_Zusatz_8", ""}}, {}},
+        {"an income comes with its sources", {"$$24 900"},
+         {{"G01", "900"}, {"G02", "900"}, {"G02_Zusatz_1", "0"}, {"G02_Zusatz_6", "900"}}, {}},
+        {"a supplement of an open item comes with the answer the interview gives it", {"$$22 Verein"},
+         {{"KV06", "1"}, {"KV06_Zusatz_2", "Verein"}}, {}},
+        {"a value of H03 no option offers is left out whole", {"$$5 77"}, {{"H03", ""}},
+         {notOffered("H03: \"77\"")}},
+        {"so it is beside the H03 a found case holds", {"$$5 19"}, {{"H03", " 1 2"}}, {notOffered("H03: \"19\"")},
+         {}, 21, 0,
+         [](Befragung& r) {
+             ClearItem(r, kH, 3);
+             r.Answers[kH][3] = " 1 2";
+         }},
+        {"in custody at the first interview KA01 offers no \"never charged\"", {"$$20 0"},
+         {{"KA01", "5"}, {"KA02", " 0"}}, {notOffered("$$20: \"0\" (als KA01: \"0\")")}, {}, 0, 0, {}, "hs"},
+        {"a number with a leading zero is the number, at index 12 as at index 20", {"$$12 07", "$$20 07"},
+         {{"B08", " 6"}, {"KA02", " 1 2 3 4"}}, {}},
+        {"and \"01\" is 1 at both", {"$$12 01", "$$20 01"}, {{"B08", " 1"}, {"KA02", " 1"}}, {}},
+        {"values a rule turns into nothing", {"$$3 77", "$$13 -5"}, {{"H02", " 0 1"}, {"Z01", ""}},
+         {notOffered("H02: \"77\" und $$13: \"-5\"", true)}},
+        {"trailing blanks", {"$$3 1  ", "$$13 3  "}, {{"H02", " 0 1"}, {"Z01", ""}},
+         {notOffered("H02: \"1  \" und $$13: \"3  \"", true)}},
+        {"a fraction of a count", {"$$13 0,5"}, {{"Z01", ""}}, {notOffered("$$13: \"0,5\"")}},
+        {"values beside others the found case holds", {"$$8 3", "$$6 5"}, {{"B01", "4"}, {"H05", "6"}},
+         {holds("H05: \"5\"", "6"), holds("B01: \"3\"", "4")}, {}, 22, 0,
+         [](Befragung& r) {
+             ClearItem(r, kB, 1);
+             ClearItem(r, kH, 5);
+             r.Answers[kB][1] = "4";
+             r.Answers[kH][5] = "6";
+         }},
+        {"in a found follow-up the file's values are named as it wrote them",
+         {"$$2 2", "$$13 3", "$$27 9"},
+         {{"H01", ""}, {"Z01", ""}, {"KA04_Zusatz_1", ""}},
+         {},
+         {"$$2: \"2\" (als H01: \"3\")", "$$13: \"3\" (als Z01 bis Z03: \"2\")", "$$27: \"9\" (als "},
+         23, 1,
+         [](Befragung& r) {
+             ClearItem(r, kH, 1);
+             for (std::int32_t i = 1; i <= 3; ++i) ClearItem(r, 4, i);
+             ClearItem(r, kKA, 4);
+         }},
+        {"a custody form of the family test beside an interview out of custody", {"Zusatzkriterien:", "Z70 3"},
+         {{"KH03", "0"}, {"KH04", "3"}},
+         {" (Z70: \"3\" (als KH03: \"1\") wurde nicht übernommen, weil die Regeln der Befragung es ersetzen)"}, {}, 0,
+         0, {}, "bp", true},
+    };
+}
+
+class DorakImportValuesTest : public DorakImportTest {
+protected:
+    DorakImportValuesTest() : country(CountryName)
+    {
+        CountryName = "Deutschland";
+        InitCatalogue();
+    }
+    ~DorakImportValuesTest() override { CountryName = country; }
+
+    // The files of the rows, and their found cases; the itm name and case
+    // file of each row.
+    std::vector<std::pair<std::string, std::string>> WriteFiles(const std::vector<TRow>& rows)
+    {
+        std::vector<std::pair<std::string, std::string>> files;
+        int n = 0;
+        for (const TRow& row : rows) {
+            ++n;
+            std::vector<std::string> body;
+            if (row.familyTest)
+                for (int s = 1; s <= 5; ++s)
+                    body.push_back(SituationLine(s, TestScaleCounts[5], TestItemCounts[5], '1'));
+            else
+                body = KvSLines('2');
+            if (!row.familyTest) body.push_back("Pers”nliche Angaben:");
+            body.insert(body.end(), row.lines.begin(), row.lines.end());
+            if (row.client == 0) {
+                const std::string base =
+                    "03" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "m0e" + row.setting;
+                Itm(base + ".itm", TItm{"Neu" + std::to_string(n), "Anna", "01.02.1980", "03.04.2020", body});
+                files.emplace_back(base + ".itm", base + ".ani");
+                continue;
+            }
+            const std::vector<std::string> names = Client(row.client, row.interview + 1, 5, [&](Befragung& r) {
+                if (r.InterviewNumber != row.interview) return;
+                row.change(r);
+                ApplyInterviewRulesToRecord(r, r.InterviewNumber);   // as a step saved it
+            });
+            const std::string& name = names[static_cast<std::size_t>(row.interview)];
+            const THeader h = HeaderOf(name);
+            const std::string itm = name.substr(0, name.size() - 4) + ".itm";
+            Itm(itm, TItm{h.Surname, h.FirstName, h.BirthDate, h.InterviewDate, body});
+            files.emplace_back(itm, name);
+        }
+        return files;
+    }
+
+    // Every supplement of the open case that holds a value beside an
+    // unanswered item, an open item's aside: the interview stores none.
+    // The number of the client's interviews, which every case file holds
+    // in VF02's first supplement, is not the client's answer.
+    static std::vector<std::string> SupplementsWithoutAnswer()
+    {
+        std::vector<std::string> found;
+        for (std::int32_t t = 1; t <= 30; ++t)
+            for (std::int32_t i = 1; i <= TopicItemCounts[t]; ++i) {
+                if (ItemTypes[t][i] == ItemTypeOpen || !WorkingAnswers[t][i].empty()) continue;
+                if (ItemKey(t, i) == "VF02") continue;
+                for (std::int32_t k = 1; k <= 8; ++k)
+                    if (!WorkingExtraFields[t][i][k].empty())
+                        found.push_back(ItemKey(t, i) + "_Zusatz_" + std::to_string(k));
+            }
+        return found;
+    }
+
+    // The line's notes are all in it and nothing else is left out.
+    static void ExpectNotes(const std::string& line, const TRow& row)
+    {
+        std::string rest = line;
+        for (const std::string& note : row.notes) {
+            const std::size_t at = rest.find(note);
+            EXPECT_NE(at, std::string::npos) << note << "\n" << line;
+            if (at != std::string::npos) rest.erase(at, note.size());
+        }
+        for (const std::string& part : row.mentions)
+            EXPECT_NE(line.find(part), std::string::npos) << part << "\n" << line;
+        if (row.mentions.empty()) {
+            EXPECT_EQ(rest.find("nicht übernommen"), std::string::npos) << line;
+        }
+        EXPECT_TRUE(line.ends_with(" importiert")) << line;
+    }
+
+private:
+    std::string country;
+};
+
+// Each row through "Start": the case file as the program reads it, the log
+// line, and no supplement without its answer.  The first file imported
+// again with two values more: the case stays as it is, and the log line
+// now names those two.
+TEST_F(DorakImportValuesTest, EveryValueOfTheFileIsInItsCaseOrNamedAsTheFileWroteIt)
+{
+    const std::vector<TRow> rows = Rows();
+    const std::vector<std::pair<std::string, std::string>> files = WriteFiles(rows);
+    Import();
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const TRow& row = rows[k];
+        const auto& [itm, ani] = files[k];
+        SCOPED_TRACE(::testing::Message() << row.what << " (" << itm << ")");
+        const std::string line = LogOf(itm);
+        EXPECT_NE(line.find(" $ " + ani + " $ "), std::string::npos) << line;
+        ExpectNotes(line, row);
+        Open(ani);
+        for (const auto& [key, value] : row.holds) EXPECT_EQ(WorkingField(key), value) << key;
+        EXPECT_EQ(SupplementsWithoutAnswer(), std::vector<std::string>{});
+        ClearAllCaseData();
+    }
+
+    // The case a run leaves as it was keeps no line of the run before that
+    // says less than this run's.
+    const std::string& first = files[0].first;
+    std::vector<std::string> body = KvSLines('2');
+    body.insert(body.end(), {"Pers”nliche Angaben:", "$$21 1", "$$12 -5", "$$8 12"});
+    Itm(first, TItm{"Neu1", "Anna", "01.02.1980", "03.04.2020", body});
+    const std::string before = CaseText(files[0].second);
+    ui.Clear();
+    Import();
+    EXPECT_EQ(CaseText(files[0].second), before);
+    EXPECT_NE(LogOf(first).find(": PA (B01: \"12\" und B08: \"-5\" sind keine Antwortmöglichkeiten und wurden nicht "
+                                "übernommen) importiert"),
+              std::string::npos)
+        << LogOf(first);
+}
+
+// The personal values index by index: the answer the value goes to, a
+// valid value and what the case then holds there (for a multiple choice,
+// the options it holds among others), a value no option offers or the
+// interview refuses, and another answer a found case holds there, with
+// what the interview keeps it only beside.
+struct TIndexCase {
+    int index;
+    const char* key;
+    const char* valid;
+    const char* arrives;
+    const char* refused;   // empty: every text is taken (a free text)
+    const char* held;
+    std::vector<std::pair<const char*, const char*>> besides = {};
+};
+
+const TIndexCase IndexCases[] = {
+    {1, "P02", "2", "2", "7", "3"},
+    {2, "H01", "2", "3", "9", "1"},
+    {3, "H02", "1", "2", "7", " 5"},
+    {4, "H02", "1", "7", "5", " 5"},
+    {5, "H03", "24", "24", "79", " 1"},
+    {6, "H05", "3", "3", "25", "6"},
+    {7, "B02", "9", "9", "14", "10"},
+    {8, "B01", "3", "3", "7", "4"},
+    {9, "B03", "2", "2", "9", "5"},
+    {10, "B04", "2", "2", "9", "5"},
+    {11, "B05", "2", "2", "9", "5"},
+    {12, "B08", "3", "2", "12", " 5"},
+    {13, "Z01", "2", "2", "-5", "1", {{"Z01_Zusatz_1", "2"}, {"Z01_Zusatz_3", "2"}}},
+    {14, "Z11", "2", "2", "7", "1"},
+    {15, "F02", "3", "3", "150", "5"},
+    {16, "P03", "5", "5", "-3", "2"},
+    {17, "S01", "2", "3", "7", "1"},
+    {18, "S07", "2", "3", "7", "1"},
+    {19, "Y04", "2", "1", "-3", "0"},
+    {20, "KA02", "7", "1234", "16", " 5"},
+    {21, "KV02", "2", "2", "7", "4"},
+    {22, "KV06_Zusatz_2", "Verein", "Verein", "", "Auto"},
+    {23, "KV03", "50", "50", "150", "20"},
+    {24, "G01", "900", "900", "-5", "1200"},
+    {25, "KV08", "2", "2", "-2", "5"},
+    {26, "KA03", "2", "2", "77", "1", {{"KA01", "2"}}},
+    {27, "KA04", "2", "2", "77", "1"},
+    {28, "KA05", "1", "1", "7", "2", {{"KA01", "2"}}},
+    {29, "VF16", "3", "4", "7", "1"},
+    {30, "N02", "3", "4", "7", "1"},
+};
+
+// Whether the case holds what the value makes of the answer: the same
+// text, or for a multiple choice every option of it.
+bool Arrived(const TIndexCase& c, const std::string& now)
+{
+    std::int32_t topic = 0, item = 0;
+    for (std::int32_t t = 1; t <= 30; ++t)
+        for (std::int32_t i = 1; i <= TopicItemCounts[t]; ++i)
+            if (std::string(c.key).starts_with(ItemKey(t, i))) topic = t, item = i;
+    if (std::string(c.key).find("_Zusatz_") == std::string::npos && ItemTypes[topic][item] == ItemTypeMultipleChoice) {
+        const std::string options(c.arrives);
+        return !now.empty() &&
+               std::all_of(options.begin(), options.end(), [&](char o) { return now.find(o) != std::string::npos; });
+    }
+    return now == c.arrives;
+}
+
+// An answer or extra field of the record by its key, as WorkingField.
+std::string& RecordField(Befragung& r, const std::string& key)
+{
+    const std::size_t extra = key.find("_Zusatz_");
+    const std::string item = key.substr(0, extra);
+    for (std::int32_t t = 1; t <= 30; ++t)
+        for (std::int32_t i = 1; i <= TopicItemCounts[t]; ++i)
+            if (ItemKey(t, i) == item)
+                return extra == std::string::npos ? r.Answers[t][i]
+                                                  : r.ExtraFields[t][i][std::stoi(key.substr(extra + 8))];
+    ADD_FAILURE() << key;
+    return r.Answers[1][1];
+}
+
+// Whether a note of the line names the answer (not an extra field of it).
+bool NamesAnswer(const std::string& line, const std::string& key)
+{
+    for (std::size_t at = line.find(key); at != std::string::npos; at = line.find(key, at + 1)) {
+        const char before = at == 0 ? ' ' : line[at - 1];
+        const char after = at + key.size() < line.size() ? line[at + key.size()] : ' ';
+        if ((before == ' ' || before == '(') && after != '_') return true;
+    }
+    return false;
+}
+
+// Every index of the personal table with a valid value, a value no option
+// offers, the valid value with blanks after it, and an empty value beside a
+// line whose index is no number, each into a new case, a found case that
+// holds the answer and one that lacks it: every value the file brings is
+// in the case as its index turns it, or its line names it as the file
+// wrote it, once; no answer the found case holds changes, and the import
+// adds no supplement without its answer.
+TEST_F(DorakImportValuesTest, EveryIndexWithEveryKindOfValueIntoEveryKindOfCase)
+{
+    // The found cases, made once: one that holds the answer and one that
+    // lacks it, for every index.
+    const fs::path made = folder / "Gemacht";
+    std::vector<std::string> holding, lacking;
+    for (const TIndexCase& c : IndexCases)
+        for (const bool holds : {true, false}) {
+            const std::string key(c.key);
+            const std::size_t extra = key.find("_Zusatz_");
+            const std::string item = key.substr(0, extra);
+            const std::vector<std::string> names = Client(100 + 2 * c.index + (holds ? 0 : 1), 1, 7, [&](Befragung& r) {
+                for (std::int32_t t = 1; t <= 30; ++t)
+                    for (std::int32_t i = 1; i <= TopicItemCounts[t]; ++i)
+                        if (ItemKey(t, i) == item) ClearItem(r, t, i);
+                if (holds) {
+                    RecordField(r, key) = c.held;
+                    if (extra != std::string::npos) RecordField(r, item) = "1";   // the open item's count
+                    for (const auto& [besideKey, value] : c.besides) RecordField(r, besideKey) = value;
+                }
+                ApplyInterviewRulesToRecord(r, r.InterviewNumber);   // as a step saved it
+            });
+            (holds ? holding : lacking).push_back(names[0]);
+        }
+    fs::create_directories(made);
+    for (const fs::directory_entry& e : fs::directory_iterator(CurrentFolder))
+        fs::rename(e.path(), made / e.path().filename());
+
+    enum TKind { Valid, Refused, Blanks, Empty };
+    constexpr const char* kinds[] = {"a valid value", "a value no option offers", "blanks after the value",
+                                     "an empty value"};
+    for (const TKind kind : {Valid, Refused, Blanks, Empty}) {
+        SCOPED_TRACE(kinds[kind]);
+        fs::remove_all(CurrentFolder);
+        fs::create_directories(CurrentFolder);
+        for (const fs::directory_entry& e : fs::directory_iterator(made))
+            fs::copy_file(e.path(), CurrentFolder / e.path().filename());
+        // The value of each index, the file of each case and what the
+        // found case holds before.
+        struct TFile {
+            const TIndexCase* c;
+            std::string value, itm, ani, before;
+            bool found;
+            std::vector<std::string> orphans;   // the supplements without answer the case held before
+        };
+        std::vector<TFile> files;
+        for (std::size_t n = 0; n < std::size(IndexCases); ++n) {
+            const TIndexCase& c = IndexCases[n];
+            const std::string value = kind == Valid     ? c.valid
+                                      : kind == Refused ? c.refused
+                                      : kind == Blanks  ? std::string(c.valid) + "  "
+                                                        : "";
+            if (kind == Refused && value.empty()) continue;
+            std::vector<std::string> body = KvSLines('2');
+            body.push_back("Pers”nliche Angaben:");
+            body.push_back("$$" + std::to_string(c.index) + " " + value);
+            if (kind == Empty) body.push_back("$$" + std::to_string(c.index) + "x " + c.valid);
+            const std::string base = "04" + std::string(c.index < 10 ? "0" : "") + std::to_string(c.index) + "m0ebp";
+            Itm(base + ".itm", TItm{"Neu" + std::to_string(c.index), "Anna", "01.02.1980", "03.04.2020", body});
+            files.push_back({&c, value, base + ".itm", base + ".ani", "", false, {}});
+            for (const std::string& name : {holding[n], lacking[n]}) {
+                const THeader h = HeaderOf(name);
+                Open(name);
+                const std::string before = WorkingField(c.key);
+                const std::vector<std::string> orphans = SupplementsWithoutAnswer();
+                ClearAllCaseData();
+                const std::string itm = name.substr(0, name.size() - 4) + ".itm";
+                Itm(itm, TItm{h.Surname, h.FirstName, h.BirthDate, h.InterviewDate, body});
+                files.push_back({&c, value, itm, name, before, true, orphans});
+            }
+        }
+        ui.Clear();
+        Import();
+        for (const TFile& f : files) {
+            const char* into = !f.found ? ", new, " : f.before.empty() ? ", which lacks " : ", which holds ";
+            SCOPED_TRACE(::testing::Message() << "$$" << f.c->index << " \"" << f.value << "\" into " << f.ani << into
+                                              << f.c->key);
+            const std::string line = LogOf(f.itm);
+            Open(f.ani);
+            const std::string now = WorkingField(f.c->key);
+            EXPECT_EQ(SupplementsWithoutAnswer(), f.orphans);
+            ClearAllCaseData();
+            if (!f.before.empty()) {
+                EXPECT_EQ(now, f.before) << line;
+            }
+            if (kind == Empty) {
+                // Nothing of the index arrives; the line whose index is no
+                // number is named.
+                EXPECT_EQ(line.find("$$" + std::to_string(f.c->index) + ":"), std::string::npos) << line;
+                EXPECT_NE(line.find("$$" + std::to_string(f.c->index) + "x: \"" + f.c->valid +
+                                    "\" wurde nicht übernommen, weil die Befragung keine solche Angabe kennt"),
+                          std::string::npos)
+                    << line;
+                continue;
+            }
+            // A value arrives as its index turns it; a free text with its
+            // blanks, H03's option digits without them.
+            const bool named = line.find(": \"" + f.value + "\"") != std::string::npos;
+            const bool arrived = *f.c->refused == 0 ? now == f.value : kind != Refused && Arrived(*f.c, now);
+            EXPECT_TRUE(named || arrived) << "now \"" << now << "\"\n" << line;
+            // Where it arrived, no note names its answer (a note may name
+            // another answer of the index that it did not reach).
+            if (arrived) {
+                EXPECT_FALSE(NamesAnswer(line, f.c->key)) << "now \"" << now << "\"\n" << line;
+            }
+        }
+    }
+}
+
+} // namespace dorak_import_values_test
