@@ -8,7 +8,7 @@
 // says "always".  What the case held before the import keeps its value all
 // the same: the import run takes back whatever the rules wrote over it, and
 // it stores what they add as the interview stores it, leaving out the
-// values an item does not offer (TKeptCase, dorak_import.cpp).  Each rule
+// values an item does not offer (TKeptCase, dorak_import_case.h).  Each rule
 // tells which value of the file it takes and what it makes of it, stored or
 // not (TItmConversionNotes), so that the import can name every value of the
 // file its case does not take.
