@@ -262,7 +262,8 @@ bool OffersOption(std::string_view key, const std::string& text)
 std::optional<double> ImportAmountOf(const std::string& text) { return AmountOf(text); }
 
 // Indexes 26 and 27: when the sanction's answer is empty, its code and, by
-// the code, the length into extra field 1.
+// the code, the length into extra field 1; beside a sanction the case holds
+// both are noted as what the value would have given.
 void ImportSanction(const char* key, const std::string& value, TFrom from)
 {
     if (value.empty()) return;

@@ -683,11 +683,11 @@ std::vector<std::string> NotesOnFileValues(const TItmConversionNotes& conversion
         missing[i.From].push_back({&i, WhyNotInCase(i, kept)});
     }
     for (auto& [from, intents] : missing) {
+        std::set<std::pair<std::int32_t, std::int32_t>> answersMissing;
+        for (const auto& [i, kind] : intents)
+            if (i->Field == 0) answersMissing.insert({i->Topic, i->Item});
         std::erase_if(intents, [&](const auto& e) {
-            const TItmIntent& i = *e.first;
-            return i.Field != 0 && std::any_of(intents.begin(), intents.end(), [&](const auto& other) {
-                       return other.first->Topic == i.Topic && other.first->Item == i.Item && other.first->Field == 0;
-                   });
+            return e.first->Field != 0 && answersMissing.count({e.first->Topic, e.first->Item}) != 0;
         });
         std::map<TNoteKind, std::vector<const TItmIntent*>> byKind;
         for (const auto& [i, kind] : intents) byKind[kind].push_back(i);
