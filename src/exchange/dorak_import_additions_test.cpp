@@ -117,16 +117,8 @@ std::vector<TLeftOutCase> LeftOutCases()
 
 } // namespace
 
-// The country named in the options, which the first option of A01 names.
-class DorakImportAdditionsTest : public DorakImportTest {
+class DorakImportAdditionsTest : public DorakImportCountryTest {
 protected:
-    DorakImportAdditionsTest() : country(CountryName)
-    {
-        CountryName = "Deutschland";
-        InitCatalogue();
-    }
-    ~DorakImportAdditionsTest() override { CountryName = country; }
-
     // The found case of the table's first row, and the files of the table
     // in the folder.
     std::vector<TLeftOutCase> WriteFiles()
@@ -159,9 +151,6 @@ protected:
     }
 
     std::string found;
-
-private:
-    std::string country;
 };
 
 // A new case holds nothing the therapist entered: a stationary follow-up

@@ -594,6 +594,23 @@ TNoteKind WhyNotInCase(const TItmIntent& intent, const TKeptCase& kept)
     return TNoteKind::RulesEmptied;
 }
 
+// The reason a note gives, for one value and for several, by the kind of
+// note (NotOffered, NoAnswer and Holds say it their own way).
+struct TReasonText {
+    const char* One;
+    const char* Several;
+};
+constexpr TReasonText ReasonTexts[] = {
+    {"", ""},
+    {"die Befragung keine solche Angabe kennt", "die Befragung keine solchen Angaben kennt"},
+    {"eine spätere Zeile der Datei es ersetzt", "spätere Zeilen der Datei sie ersetzen"},
+    {"es vorhandene Angaben der Befragung ändern würde", "sie vorhandene Angaben der Befragung ändern würden"},
+    {"die Befragung diese Zahl nicht annimmt", "die Befragung diese Zahlen nicht annimmt"},
+    {"die Regeln der Befragung es leeren", "die Regeln der Befragung sie leeren"},
+    {"die Regeln der Befragung es ersetzen", "die Regeln der Befragung sie ersetzen"},
+};
+static_assert(std::size(ReasonTexts) == static_cast<std::size_t>(TNoteKind::NoAnswer));
+
 // Keys of fields as a list: three or more answers of one topic in a row as
 // "Z01 bis Z10".
 std::vector<std::string> KeysOf(const std::vector<TField>& fields)
@@ -717,31 +734,14 @@ std::vector<std::string> NotesOnFileValues(const TItmConversionNotes& conversion
     // another, and for extra fields without their answer, one for each value.
     const auto reason = [](const TNamedValue& v, bool several) -> std::string {
         const std::string taken = several ? " wurden nicht übernommen, weil " : " wurde nicht übernommen, weil ";
-        switch (v.Kind) {
-        case TNoteKind::NotOffered:
+        if (v.Kind == TNoteKind::NotOffered)
             return several ? " sind keine Antwortmöglichkeiten und wurden nicht übernommen"
                            : " ist keine Antwortmöglichkeit und wurde nicht übernommen";
-        case TNoteKind::Unknown:
-            return taken + (several ? "die Befragung keine solchen Angaben kennt"
-                                    : "die Befragung keine solche Angabe kennt");
-        case TNoteKind::Repeated:
-            return taken + (several ? "spätere Zeilen der Datei sie ersetzen"
-                                    : "eine spätere Zeile der Datei es ersetzt");
-        case TNoteKind::Clash:
-            return taken + (several ? "sie vorhandene Angaben der Befragung ändern würden"
-                                    : "es vorhandene Angaben der Befragung ändern würde");
-        case TNoteKind::NumberRefused:
-            return taken + (several ? "die Befragung diese Zahlen nicht annimmt"
-                                    : "die Befragung diese Zahl nicht annimmt");
-        case TNoteKind::RulesEmptied:
-            return taken + "die Regeln der Befragung " + (several ? "sie" : "es") + " leeren";
-        case TNoteKind::RulesReplaced:
-            return taken + "die Regeln der Befragung " + (several ? "sie" : "es") + " ersetzen";
-        case TNoteKind::NoAnswer:
+        if (v.Kind == TNoteKind::NoAnswer)
             return taken + v.Besides + (v.SeveralBesides ? " keine Antwort haben" : " keine Antwort hat");
-        case TNoteKind::Holds: return taken + "die Befragung dort schon " + v.Besides + " enthält";
-        }
-        return taken;
+        if (v.Kind == TNoteKind::Holds) return taken + "die Befragung dort schon " + v.Besides + " enthält";
+        const TReasonText& text = ReasonTexts[static_cast<std::size_t>(v.Kind)];
+        return taken + (several ? text.Several : text.One);
     };
     std::vector<std::string> notes;
     for (std::size_t k = 0; k < named.size();) {

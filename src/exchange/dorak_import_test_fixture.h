@@ -14,6 +14,7 @@
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/open_case.h"
+#include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
 #include "exchange/dorak_conversions.h"
 #include "exchange/dorak_import.h"
@@ -140,6 +141,21 @@ protected:
     {
         return date.substr(0, 6) + std::to_string(std::stoi(date.substr(6)) + years);
     }
+};
+
+// The import tests whose cases take the migration answers: the country
+// named in the options, which the first option of A01 names.
+class DorakImportCountryTest : public DorakImportTest {
+protected:
+    DorakImportCountryTest() : country(CountryName)
+    {
+        CountryName = "Deutschland";
+        InitCatalogue();
+    }
+    ~DorakImportCountryTest() override { CountryName = country; }
+
+private:
+    std::string country;
 };
 
 } // namespace dorak_import_test

@@ -105,15 +105,8 @@ std::vector<TRow> Rows()
     };
 }
 
-class DorakImportValuesTest : public DorakImportTest {
+class DorakImportValuesTest : public DorakImportCountryTest {
 protected:
-    DorakImportValuesTest() : country(CountryName)
-    {
-        CountryName = "Deutschland";
-        InitCatalogue();
-    }
-    ~DorakImportValuesTest() override { CountryName = country; }
-
     // The files of the rows, and their found cases; the itm name and case
     // file of each row.
     std::vector<std::pair<std::string, std::string>> WriteFiles(const std::vector<TRow>& rows)
@@ -185,9 +178,6 @@ protected:
         }
         EXPECT_TRUE(line.ends_with(" importiert")) << line;
     }
-
-private:
-    std::string country;
 };
 
 // Each row through "Start": the case file as the program reads it, the log
