@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <set>
 #include <utility>
 
 #include "casedata/catalogue/catalogue.h"
@@ -691,40 +690,56 @@ std::vector<std::string> NotesOnFileValues(const TItmConversionNotes& conversion
     }
 
     // What the rules make of each value that the case does not hold, each
-    // field once; an extra field whose answer goes as well is named with it.
-    std::map<TItmValueId, std::vector<std::pair<const TItmIntent*, TNoteKind>>> missing;
-    std::set<std::pair<TItmValueId, TField>> seen;
+    // field once, by the value and the reason; an extra field whose answer
+    // goes as well is named with it.
+    struct TMissing {
+        TItmValueId From;
+        TNoteKind Kind;
+        const TItmIntent* Intent;
+    };
+    std::vector<TMissing> missing;
     for (const TItmIntent& i : conversion.Intents) {
-        const TField f{i.Topic, i.Item, i.Field};
-        if (!seen.insert({i.From, f}).second || InCase(i)) continue;
-        missing[i.From].push_back({&i, WhyNotInCase(i, kept)});
-    }
-    for (auto& [from, intents] : missing) {
-        std::set<std::pair<std::int32_t, std::int32_t>> answersMissing;
-        for (const auto& [i, kind] : intents)
-            if (i->Field == 0) answersMissing.insert({i->Topic, i->Item});
-        std::erase_if(intents, [&](const auto& e) {
-            return e.first->Field != 0 && answersMissing.count({e.first->Topic, e.first->Item}) != 0;
+        if (InCase(i)) continue;
+        const bool again = std::any_of(missing.begin(), missing.end(), [&](const TMissing& m) {
+            return m.From == i.From && m.Intent->Topic == i.Topic && m.Intent->Item == i.Item &&
+                   m.Intent->Field == i.Field;
         });
-        std::map<TNoteKind, std::vector<const TItmIntent*>> byKind;
-        for (const auto& [i, kind] : intents) byKind[kind].push_back(i);
-        for (const auto& [kind, list] : byKind) {
-            TNamedValue value{kind, from, ItemsOf(from, raw(from), list), {}, false};
+        if (!again) missing.push_back({i.From, WhyNotInCase(i, kept), &i});
+    }
+    std::erase_if(missing, [&](const TMissing& e) {
+        return e.Intent->Field != 0 && std::any_of(missing.begin(), missing.end(), [&](const TMissing& m) {
+                   return m.From == e.From && m.Intent->Field == 0 && m.Intent->Topic == e.Intent->Topic &&
+                          m.Intent->Item == e.Intent->Item;
+               });
+    });
+    std::stable_sort(missing.begin(), missing.end(), [](const TMissing& a, const TMissing& b) {
+        return std::pair{a.From, a.Kind} < std::pair{b.From, b.Kind};
+    });
+    for (std::size_t k = 0; k < missing.size();) {
+        const TItmValueId from = missing[k].From;
+        const TNoteKind kind = missing[k].Kind;
+        std::vector<const TItmIntent*> list;
+        for (; k < missing.size() && missing[k].From == from && missing[k].Kind == kind; ++k)
+            list.push_back(missing[k].Intent);
+        TNamedValue value{kind, from, ItemsOf(from, raw(from), list), {}, false};
+        if (kind == TNoteKind::Holds) {
             std::vector<std::string> besides;
-            std::vector<TField> answers;
             for (const TItmIntent* i : list) {
                 const TField f{i->Topic, i->Item, i->Field};
                 besides.push_back((list.size() == 1 ? std::string() : KeyOf(f) + ": ") + Quoted(Shown(f, FieldOf(f))));
-                const TField answer{f.Topic, f.Item, 0};
+            }
+            value.Besides = ListText(besides);
+        }
+        if (kind == TNoteKind::NoAnswer) {
+            std::vector<TField> answers;
+            for (const TItmIntent* i : list) {
+                const TField answer{i->Topic, i->Item, 0};
                 if (std::find(answers.begin(), answers.end(), answer) == answers.end()) answers.push_back(answer);
             }
-            if (kind == TNoteKind::Holds) value.Besides = ListText(besides);
-            if (kind == TNoteKind::NoAnswer) {
-                value.Besides = ListText(KeysOf(answers));
-                value.SeveralBesides = answers.size() > 1;
-            }
-            named.push_back(std::move(value));
+            value.Besides = ListText(KeysOf(answers));
+            value.SeveralBesides = answers.size() > 1;
         }
+        named.push_back(std::move(value));
     }
     std::stable_sort(named.begin(), named.end(), [](const TNamedValue& a, const TNamedValue& b) {
         return std::pair{a.Kind, a.From} < std::pair{b.Kind, b.From};
