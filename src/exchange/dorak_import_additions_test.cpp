@@ -232,7 +232,8 @@ TEST_F(DorakImportAdditionsTest, OneClashLeavesOutOnlyWhatClashesAndTheLogNamesI
         ClearAllCaseData();
         Import();
         EXPECT_EQ(zvtest::DifferingLines(imported, CaseText(names[0])), std::vector<std::string>{});
-        EXPECT_NE(LogOf("0012m5ebp.itm").find("OK, Befragung zugeordnet: PA ($$1: \"1\" (als P01: \"0\") wurde nicht übernommen"),
+        EXPECT_NE(LogOf("0012m5ebp.itm")
+                      .find("OK, Befragung zugeordnet: PA ($$1: \"1\" (als P01: \"0\") wurde nicht übernommen"),
                   std::string::npos)
             << LogOf("0012m5ebp.itm");
     }
