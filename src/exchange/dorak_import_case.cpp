@@ -149,6 +149,11 @@ bool NumberTheInterviewTakes(const TField& f, const std::string& text)
     return ParseFloatOrMissing(GeneralNumberText(value)) == value;
 }
 
+// Whether the field holds a free text: an extra field without bounds, which
+// the interview takes only without the characters the case file keeps for
+// itself (FreeTextAllowed).
+bool IsFreeTextField(const TField& f) { return f.Extra != 0 && !ExtraFieldIsBounded(f.Topic, f.Item, f.Extra); }
+
 // An extra field whose answer the current case does not hold; an open item
 // is answered in its extra fields alone.
 bool LacksItsAnswer(const TField& f)
@@ -198,6 +203,10 @@ struct TKeptCase::TState {
             if (f.Extra == 0 && !KeepOfferedValue(f, value)) reasons[f] = TLeftOutReason::NotOffered;
             if (!value.empty() && IsNumberField(f) && !NumberTheInterviewTakes(f, value)) {
                 reasons[f] = TLeftOutReason::NumberRefused;
+                value.clear();
+            }
+            if (!value.empty() && IsFreeTextField(f) && !FreeTextAllowed(value)) {
+                reasons[f] = TLeftOutReason::TextRefused;
                 value.clear();
             }
             if (value.empty() && f.Extra == 0) answerLeftOut = f;
@@ -520,6 +529,7 @@ enum class TNoteKind {
     Repeated,        // a later line of its index gives another value
     Clash,
     NumberRefused,
+    TextRefused,
     RulesEmptied,
     RulesReplaced,
     NoAnswer,        // an extra field without its item's answer
@@ -531,6 +541,7 @@ TNoteKind NoteKindOf(TLeftOutReason r)
     switch (r) {
     case TLeftOutReason::NotOffered: return TNoteKind::NotOffered;
     case TLeftOutReason::NumberRefused: return TNoteKind::NumberRefused;
+    case TLeftOutReason::TextRefused: return TNoteKind::TextRefused;
     case TLeftOutReason::Clash: return TNoteKind::Clash;
     case TLeftOutReason::RulesEmptied: return TNoteKind::RulesEmptied;
     case TLeftOutReason::RulesReplaced: return TNoteKind::RulesReplaced;
@@ -588,6 +599,7 @@ TNoteKind WhyNotInCase(const TItmIntent& intent, const TKeptCase& kept)
         if (!KeepOfferedValue(f, value)) return TNoteKind::NotOffered;
     }
     if (IsNumberField(f) && !NumberTheInterviewTakes(f, intent.Value)) return TNoteKind::NumberRefused;
+    if (IsFreeTextField(f) && !FreeTextAllowed(intent.Value)) return TNoteKind::TextRefused;
     if (const auto reason = kept.Reason(f); reason && *reason != TLeftOutReason::NoAnswer) return NoteKindOf(*reason);
     if (!FieldOf(f).empty()) return TNoteKind::Holds;
     return TNoteKind::RulesEmptied;
@@ -605,6 +617,7 @@ constexpr TReasonText ReasonTexts[] = {
     {"eine spätere Zeile der Datei es ersetzt", "spätere Zeilen der Datei sie ersetzen"},
     {"es vorhandene Angaben der Befragung ändern würde", "sie vorhandene Angaben der Befragung ändern würden"},
     {"die Befragung diese Zahl nicht annimmt", "die Befragung diese Zahlen nicht annimmt"},
+    {"die Befragung diesen Text nicht annimmt", "die Befragung diese Texte nicht annimmt"},
     {"die Regeln der Befragung es leeren", "die Regeln der Befragung sie leeren"},
     {"die Regeln der Befragung es ersetzen", "die Regeln der Befragung sie ersetzen"},
 };

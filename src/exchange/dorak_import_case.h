@@ -27,6 +27,7 @@ struct TField {
 enum class TLeftOutReason {
     NotOffered,      // no option the case's interview lets the client choose
     NumberRefused,   // a number the interview does not take
+    TextRefused,     // a free text the interview does not take
     Clash,           // the interview's rules would change what the case holds
     RulesEmptied,    // the interview's rules empty it
     RulesReplaced,   // the interview's rules replace it

@@ -61,6 +61,8 @@ std::vector<TRow> Rows()
          {{"G01", "900"}, {"G02", "900"}, {"G02_Zusatz_1", "0"}, {"G02_Zusatz_6", "900"}}, {}},
         {"a supplement of an open item comes with the answer the interview gives it", {"$$22 Verein"},
          {{"KV06", "1"}, {"KV06_Zusatz_2", "Verein"}}, {}},
+        {"a free text the interview refuses", {"$$22 Ver$ein"}, {{"KV06", ""}, {"KV06_Zusatz_2", ""}},
+         {" (KV06_Zusatz_2: \"Ver$ein\" wurde nicht übernommen, weil die Befragung diesen Text nicht annimmt)"}},
         {"a value of H03 no option offers is left out whole", {"$$5 77"}, {{"H03", ""}},
          {notOffered("H03: \"77\"")}},
         {"so it is beside the H03 a found case holds", {"$$5 19"}, {{"H03", " 1 2"}}, {notOffered("H03: \"19\"")},
@@ -228,7 +230,7 @@ struct TIndexCase {
     const char* key;
     const char* valid;
     const char* arrives;
-    const char* refused;   // empty: every text is taken (a free text)
+    const char* refused;
     const char* held;
     std::vector<std::pair<const char*, const char*>> besides = {};
 };
@@ -255,7 +257,7 @@ const TIndexCase IndexCases[] = {
     {19, "Y04", "2", "1", "-3", "0"},
     {20, "KA02", "7", "1234", "16", " 5"},
     {21, "KV02", "2", "2", "7", "4"},
-    {22, "KV06_Zusatz_2", "Verein", "Verein", "", "Auto"},
+    {22, "KV06_Zusatz_2", "Verein", "Verein", "Ver$ein", "Auto"},
     {23, "KV03", "50", "50", "150", "20"},
     {24, "G01", "900", "900", "-5", "1200"},
     {25, "KV08", "2", "2", "-2", "5"},
@@ -366,7 +368,6 @@ TEST_F(DorakImportValuesTest, EveryIndexWithEveryKindOfValueIntoEveryKindOfCase)
                                       : kind == Refused ? c.refused
                                       : kind == Blanks  ? std::string(c.valid) + "  "
                                                         : "";
-            if (kind == Refused && value.empty()) continue;
             std::vector<std::string> body = KvSLines('2');
             body.push_back("Pers”nliche Angaben:");
             body.push_back("$$" + std::to_string(c.index) + " " + value);
@@ -412,7 +413,8 @@ TEST_F(DorakImportValuesTest, EveryIndexWithEveryKindOfValueIntoEveryKindOfCase)
             // A value arrives as its index turns it; a free text with its
             // blanks, H03's option digits without them.
             const bool named = line.find(": \"" + f.value + "\"") != std::string::npos;
-            const bool arrived = *f.c->refused == 0 ? now == f.value : kind != Refused && Arrived(*f.c, now);
+            const bool freeText = std::string(f.c->key).find("_Zusatz_") != std::string::npos;
+            const bool arrived = kind != Refused && (freeText ? now == f.value : Arrived(*f.c, now));
             EXPECT_TRUE(named || arrived) << "now \"" << now << "\"\n" << line;
             // Where it arrived, no note names its answer (a note may name
             // another answer of the index that it did not reach).
