@@ -352,6 +352,11 @@ void CaseTextFile::Reset()
     lines.clear();
     splitTo = 0;
     position = afterLastHit = 0;
+    positionInText = false;
+    positionAt = afterLastHitAt = 0;
+    scannedInText = 0;
+    textParts.clear();
+    lastTextPart = 0;
     indexReady = false;
 }
 
@@ -404,32 +409,41 @@ void CaseTextFile::SplitUpTo(std::size_t lineCount) const
     splitTo = length;
 }
 
-std::string_view CaseTextFile::FindInUnsplitPart(std::string_view key) const
+namespace {
+
+// The line that begins at `begin`, without its line end.
+std::string_view LineAt(const char* data, std::size_t length, std::size_t begin)
 {
-    const char* const data = text.data();
-    const auto lineAt = [&](std::size_t begin) {
-        const void* newline = std::memchr(data + begin, '\n', length - begin);
-        std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data) : length;
-        if (end > begin && data[end - 1] == '\r') --end;
-        return std::string_view(data + begin, end - begin);
-    };
-    // The key must lie within the line, not run into its CR.
+    const void* newline = std::memchr(data + begin, '\n', length - begin);
+    std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data) : length;
+    if (end > begin && data[end - 1] == '\r') --end;
+    return std::string_view(data + begin, end - begin);
+}
+
+// The first line that begins with the key among the lines that begin at
+// `from` (a line start) or later and before `to`; npos without one.  The
+// key must lie within the line, not run into its CR.
+std::size_t FirstLineWithKey(const char* data, std::size_t length, std::size_t from, std::size_t to,
+                             std::string_view key)
+{
     const auto beginsLine = [&](std::size_t begin) {
         return length - begin >= key.size() && std::memcmp(data + begin, key.data(), key.size()) == 0 &&
-               lineAt(begin).size() >= key.size();
+               LineAt(data, length, begin).size() >= key.size();
     };
-    std::size_t from = splitTo;
-    if (from >= length || key.empty()) return {};
-    if (beginsLine(from)) return lineAt(from);
-    // A line feed followed by the key's first two characters, sixteen
-    // places at a time; each candidate is compared whole.
+    if (to > length) to = length;
+    if (from >= to || key.empty()) return kNoPlace;
+    if (beginsLine(from)) return from;
+    // A line feed at i begins the line at i + 1, which lies before `to`
+    // when i + 1 < to.  A line feed followed by the key's first two
+    // characters, sixteen places at a time; each candidate is compared
+    // whole.
     std::size_t i = from;
 #if defined(__SSE2__)
     if (key.size() >= 2) {
         const __m128i lineFeed = _mm_set1_epi8('\n');
         const __m128i first = _mm_set1_epi8(key[0]);
         const __m128i second = _mm_set1_epi8(key[1]);
-        for (; i + 18 <= length; i += 16) {
+        for (; i + 18 <= length && i + 16 < to; i += 16) {
             const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
             const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
             const __m128i b2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 2));
@@ -437,18 +451,127 @@ std::string_view CaseTextFile::FindInUnsplitPart(std::string_view key) const
                                               _mm_and_si128(_mm_cmpeq_epi8(b1, first), _mm_cmpeq_epi8(b2, second)));
             for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask != 0; mask &= mask - 1) {
                 const std::size_t begin = i + static_cast<std::size_t>(std::countr_zero(mask)) + 1;
-                if (beginsLine(begin)) return lineAt(begin);
+                if (beginsLine(begin)) return begin;
             }
         }
     }
 #endif
-    for (; i < length; ++i) {
-        const void* newline = std::memchr(data + i, '\n', length - i);
+    for (; i + 1 < to; ++i) {
+        const void* newline = std::memchr(data + i, '\n', to - 1 - i);
         if (newline == nullptr) break;
         i = static_cast<std::size_t>(static_cast<const char*>(newline) - data);
-        if (i + 1 < length && beginsLine(i + 1)) return lineAt(i + 1);
+        if (beginsLine(i + 1)) return i + 1;
     }
-    return {};
+    return kNoPlace;
+}
+
+} // namespace
+
+std::string_view CaseTextFile::FindInUnsplitPart(std::string_view key) const
+{
+    const std::size_t begin = FirstLineWithKey(text.data(), length, splitTo, length, key);
+    return begin == kNoPlace ? std::string_view() : LineAt(text.data(), length, begin);
+}
+
+namespace {
+
+// The part of a key that the keys of its item share: the item key and the
+// underscore after it ("FS10_"); the whole key without an underscore.
+std::string_view PartOfKey(std::string_view key)
+{
+    const std::size_t underscore = key.find('_');
+    return key.substr(0, underscore == std::string_view::npos ? key.size() : underscore + 1);
+}
+
+} // namespace
+
+const CaseTextFile::TextPart* CaseTextFile::CollectedPartOf(std::string_view key) const
+{
+    const std::string_view part = PartOfKey(key);
+    // The keys of one item come one after the other.
+    if (lastTextPart < textParts.size() && textParts[lastTextPart].Part == part) return &textParts[lastTextPart];
+    for (std::size_t k = 0; k < textParts.size(); ++k)
+        if (textParts[k].Part == part) {
+            lastTextPart = k;
+            return &textParts[k];
+        }
+    return nullptr;
+}
+
+const CaseTextFile::TextPart& CaseTextFile::CollectLinesOf(std::string_view part)
+{
+    TextPart& wanted = textParts.emplace_back();
+    wanted.Part.assign(part);
+    const char* const data = text.data();
+    for (std::size_t begin = FirstLineWithKey(data, length, 0, length, part); begin != kNoPlace;) {
+        wanted.Lines.push_back(begin);
+        const void* newline = std::memchr(data + begin, '\n', length - begin);
+        if (newline == nullptr) break;
+        begin = FirstLineWithKey(data, length, static_cast<std::size_t>(static_cast<const char*>(newline) - data) + 1,
+                                 length, part);
+    }
+    scannedInText += length;
+    return wanted;
+}
+
+std::string_view CaseTextFile::FindInText(const TextPart& part, std::string_view key)
+{
+    const char* const data = text.data();
+    // The read position as a place in the text.
+    if (!positionInText) {
+        positionInText = true;
+        const auto placeOf = [&](std::size_t line) {
+            return line < lines.size() ? static_cast<std::size_t>(lines[line].data() - data) : length;
+        };
+        // A read position off the first line was set by a search through
+        // the lines, which split the whole file.
+        positionAt = position == 0 ? 0 : placeOf(position);
+        afterLastHitAt = afterLastHit == 0 ? 0 : placeOf(afterLastHit);
+    }
+    // The key's bytes at a line start; a key with a line end in it (which
+    // no line holds) compared with the line itself.
+    const auto beginsWithKey = [&](std::size_t begin) {
+        if (length - begin < key.size() || !SameBytes(data + begin, key.data(), key.size())) return false;
+        return key.find_first_of("\r\n") == std::string_view::npos || LineAt(data, length, begin).starts_with(key);
+    };
+    // From the read position on, then from the top up to it, among the
+    // lines of the key's part.
+    const std::vector<std::size_t>& candidates = part.Lines;
+    const auto later = std::lower_bound(candidates.begin(), candidates.end(), positionAt);
+    auto found = std::find_if(later, candidates.end(), beginsWithKey);
+    if (found == candidates.end()) {
+        found = std::find_if(candidates.begin(), later, beginsWithKey);
+        if (found == later) found = candidates.end();
+    }
+    if (found == candidates.end()) {
+        positionAt = length;
+        return {};
+    }
+    const std::string_view line = LineAt(data, length, *found);
+    // The line ends at its line feed, or at a CR before it.
+    std::size_t next = *found + line.size();
+    if (next < length && data[next] == '\r') ++next;
+    positionAt = afterLastHitAt = next < length ? next + 1 : length;
+    return line;
+}
+
+std::size_t CaseTextFile::LineBeginningAt(std::size_t at) const
+{
+    if (at >= length) return lines.size();
+    const char* const data = text.data();
+    const auto found = std::lower_bound(lines.begin(), lines.end(), at, [data](std::string_view line, std::size_t place) {
+        return static_cast<std::size_t>(line.data() - data) < place;
+    });
+    return static_cast<std::size_t>(found - lines.begin());
+}
+
+void CaseTextFile::ResolvePosition() const
+{
+    if (!positionInText) return;
+    SplitAll();
+    position = LineBeginningAt(positionAt);
+    afterLastHit = LineBeginningAt(afterLastHitAt);
+    positionInText = false;
 }
 
 void CaseTextFile::PrepareKeyIndex() const
@@ -547,6 +670,15 @@ bool CaseTextFile::IsSoleLineOfKey(std::size_t line, std::string_view key) const
 
 std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
 {
+    // A file not indexed: the keys of an item (a reader of one item) are
+    // found among the lines of the item, which one scan of the text finds,
+    // as long as such scans have looked at less than twice the file.
+    if (!indexReady && !key.empty()) {
+        const TextPart* part = CollectedPartOf(key);
+        if (part == nullptr && scannedInText < 2 * length) part = &CollectLinesOf(PartOfKey(key));
+        if (part != nullptr) return FindInText(*part, key);
+    }
+    ResolvePosition();
     SplitAll();
     // A file written in the readers' order has the next key right here.
     if (position < lines.size() && !key.empty() && StartsWith(lines[position], key)) return TakeLine(position);
@@ -579,6 +711,7 @@ std::string_view CaseTextFile::FindLineWithPrefix(std::string_view key)
 
 std::string_view CaseTextFile::FindLineWithPrefixAt(std::string_view key, std::size_t column)
 {
+    ResolvePosition();
     SplitAll();
     for (int pass = 0; pass < 2; ++pass) {
         for (; position < lines.size(); ++position) {

@@ -6,6 +6,9 @@
 // which are all keys of the case file, are looked up through an index of the
 // lines' leading "word:" part; the result is the same as a scan line by line,
 // so a file of any size is read in one pass even when many keys are absent.
+// The first keys sought in a file that is neither split nor indexed (a
+// reader of one item) are found in its text, which costs less than the
+// index.
 #pragma once
 
 #include <cstddef>
@@ -43,8 +46,16 @@ public:
         if (index >= lines.size()) SplitUpTo(index + 1);
         return index < lines.size() ? lines[index] : std::string_view();
     }
-    std::size_t Position() const { return position; }
-    void Rewind() { position = afterLastHit = 0; }
+    std::size_t Position() const
+    {
+        ResolvePosition();
+        return position;
+    }
+    void Rewind()
+    {
+        position = afterLastHit = 0;
+        positionInText = false;
+    }
 
     // The first line from the read position on, then from the top, that
     // begins with the key; the empty text without one.  The read position
@@ -64,6 +75,7 @@ public:
     // returns the line (a reader that knows where its key stands).
     std::string_view TakeLine(std::size_t index)
     {
+        positionInText = false;
         SplitAll();
         if (index >= lines.size()) {
             MoveToEnd();
@@ -75,6 +87,7 @@ public:
     // Moves the read position as a search that found nothing does.
     void MoveToEnd()
     {
+        ResolvePosition();
         SplitAll();
         position = lines.size();
     }
@@ -92,8 +105,36 @@ private:
     // begins.
     mutable std::vector<std::string_view> lines;
     mutable std::size_t splitTo = 0;
-    std::size_t position = 0;
-    std::size_t afterLastHit = 0;          // the line after the previous hit
+    mutable std::size_t position = 0;
+    mutable std::size_t afterLastHit = 0;  // the line after the previous hit
+
+    // A reader that looks for a few keys of a file (one item) finds them in
+    // the text itself, without splitting the file into lines or indexing
+    // them: while the searches of the text have scanned less than twice the
+    // file, the read position (and the line after the previous hit) are
+    // kept as places in the text, turned into line numbers when a caller
+    // needs them.  The lines found and the read position are those of the
+    // search through the lines.
+    mutable bool positionInText = false;
+    mutable std::size_t positionAt = 0;        // the line at the read position begins here
+    mutable std::size_t afterLastHitAt = 0;
+    std::size_t scannedInText = 0;             // bytes the scans of the text have looked at
+    // The parts whose lines were collected, each with where its lines begin
+    // (ascending).
+    struct TextPart {
+        std::string Part;
+        std::vector<std::size_t> Lines;
+    };
+    std::vector<TextPart> textParts;
+    mutable std::size_t lastTextPart = 0;   // the part the last key had
+    // The collected part of the key, or nullptr.
+    const TextPart* CollectedPartOf(std::string_view key) const;
+    // Collects the lines that begin with the part, in one scan of the text.
+    const TextPart& CollectLinesOf(std::string_view part);
+    std::string_view FindInText(const TextPart& part, std::string_view key);
+    void ResolvePosition() const;
+    // The line that begins at `at` (a line start, or the end of the text).
+    std::size_t LineBeginningAt(std::size_t at) const;
 
     // Index of the lines by the hash of their leading "word:" part: an
     // open-addressing table maps a tag of the hash to the first line of that

@@ -75,7 +75,9 @@ TEST(KeySearch, SearchFromTheTopGivesTheSameLineBeforeAndAfterTheIndexIsBuilt)
 // and keys are missing, searched with keys of every kind: heads, heads with
 // their blank, keys without a colon, keys with a colon inside, whole lines
 // and the empty key.  The indexed search must give the same line and the
-// same read position as the scan after every step.
+// same read position as the scan after every step.  In some files the keys
+// are first found in the text of the file not split yet, its read position
+// looked at only now and then (which splits the file).
 TEST(KeySearch, GivesTheSameLinesAsAScanOfEveryLine)
 {
     const std::vector<std::string> heads = {"A01_Variable:", "A01_Zusatz_1:", "B:",         "TERM1_1:",
@@ -112,7 +114,8 @@ TEST(KeySearch, GivesTheSameLinesAsAScanOfEveryLine)
 
         CaseTextFile file;
         file.OpenText(text);
-        if (seed % 2 == 0) file.PrepareKeyIndex();
+        const bool inText = seed % 5 == 2;
+        if (seed % 2 == 0 && !inText) file.PrepareKeyIndex();
         ScannedLines scan(lines);
         // The header search on a file whose lines are not split yet, now
         // and then after a look at a single line further down.
@@ -136,7 +139,9 @@ TEST(KeySearch, GivesTheSameLinesAsAScanOfEveryLine)
                     ASSERT_EQ(found[k], scan.FromTop(keys[k])) << "seed " << seed << " key " << keys[k];
             }
         }
-        ASSERT_EQ(file.LineCount(), lines.size()) << "seed " << seed;
+        if (!inText) {
+            ASSERT_EQ(file.LineCount(), lines.size()) << "seed " << seed;
+        }
         for (int step = 0; step < 120; ++step) {
             std::string key;
             if (chance(60)) key = pick(heads);
@@ -152,8 +157,11 @@ TEST(KeySearch, GivesTheSameLinesAsAScanOfEveryLine)
             } else {
                 ASSERT_EQ(file.FindLineWithPrefix(key), scan.Find(key)) << "seed " << seed << " step " << step << " key " << key;
             }
-            ASSERT_EQ(file.Position(), scan.position) << "seed " << seed << " step " << step << " key " << key;
+            if (!inText || chance(10)) {
+                ASSERT_EQ(file.Position(), scan.position) << "seed " << seed << " step " << step << " key " << key;
+            }
         }
+        ASSERT_EQ(file.Position(), scan.position) << "seed " << seed;
     }
 }
 

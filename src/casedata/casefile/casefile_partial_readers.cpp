@@ -179,6 +179,8 @@ void ClearMarkedItems(const TItemBytes& marks)
 
 void ReadMarkedItemsFromText(CaseTextFile& file, const TItemBytes& marks)
 {
+    // Many items: their keys are looked up in the index.
+    file.PrepareKeyIndex();
     for (int t = 1; t <= 30; ++t)
         for (int i = 1; i <= 60; ++i) {
             if (!marks[t][i]) continue;
