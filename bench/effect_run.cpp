@@ -4,7 +4,8 @@
 // ten documents after one run.  ZV_BENCH_FILES gives the number of files
 // (2000 by default).
 // EffectRunBesidePlainPasses gives the run as a multiple of both plain
-// passes measured in the same iteration (x_plain, x_first).
+// passes measured in the same iteration (x_plain, x_first);
+// EffectRunWithPairing the run without and with paired matching.
 //   build/release/bench/effect_run --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "research/effect_reports.h"
 #include "research/effect_run.h"
 #include "research/groupstat_window.h"
+#include "research/paired_matching.h"
 #include "research_folder.h"
 
 namespace {
@@ -41,6 +43,25 @@ void EffectRunBesidePlainPasses(benchmark::State& state)
     });
 }
 
+// The run with paired matching; third argument: 0 without, 1 by age and
+// sex, 2 also by housing and therapy motivation.
+void EffectRunWithPairing(benchmark::State& state)
+{
+    const ControlFolder& folder = FolderOf(state);
+    PairedMatchingFlag = state.range(2) != 0;
+    UsePairedMatchingListFlag = false;
+    for (int k = 1; k <= 10; ++k) PairedMatchingCriterionFlags[k] = state.range(2) == 2 && (k == 4 || k == 8);
+    for (auto _ : state) {
+        ReloadClientFlag = true;
+        benchmark::DoNotOptimize(RunEffectStatistics(folder.Files()));
+    }
+    state.counters["pairs"] = PairingList.UsedCount() / 2;
+    PairedMatchingFlag = false;
+    for (int k = 1; k <= 10; ++k) PairedMatchingCriterionFlags[k] = false;
+    ClearAllCaseData();
+    PerFile(state, folder);
+}
+
 // The ten documents from the tables of one run.
 void EffectDocuments(benchmark::State& state)
 {
@@ -58,5 +79,10 @@ BENCHMARK(RawReading)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark:
 BENCHMARK(PlainReadingPass)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainPassWithFirstInterview)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
 BENCHMARK(EffectRun)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
+BENCHMARK(EffectRunWithPairing)
+    ->Apply([](auto* b) {
+        for (long pairing : {0, 1, 2}) FileCounts(b, 1, pairing);
+    })
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(EffectRunBesidePlainPasses)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);
 BENCHMARK(EffectDocuments)->Apply([](auto* b) { FileCounts(b, 1); })->Unit(benchmark::kMillisecond);

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -110,13 +111,17 @@ inline void PerFile(benchmark::State& state, const ControlFolder& folder)
         benchmark::Counter(folder.Files(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The sizes of ZV_BENCH_FILES, each with the second argument given.
-inline void FileCounts(benchmark::internal::Benchmark* b, long second)
+// The sizes of ZV_BENCH_FILES, each with the further arguments given.
+inline void FileCounts(benchmark::internal::Benchmark* b, long second, std::optional<long> third = std::nullopt)
 {
     const char* text = std::getenv("ZV_BENCH_FILES");
     std::istringstream in(text != nullptr && *text != '\0' ? text : "2000");
-    for (std::string size; std::getline(in, size, ',');)
-        if (const long n = std::strtol(size.c_str(), nullptr, 10); n > 0) b->Args({n, second});
+    for (std::string size; std::getline(in, size, ',');) {
+        const long n = std::strtol(size.c_str(), nullptr, 10);
+        if (n <= 0) continue;
+        if (third) b->Args({n, second, *third});
+        else b->Args({n, second});
+    }
 }
 
 inline const ControlFolder& FolderOf(const benchmark::State& state)
