@@ -48,16 +48,13 @@ void EffectRunBesidePlainPasses(benchmark::State& state)
 void EffectRunWithPairing(benchmark::State& state)
 {
     const ControlFolder& folder = FolderOf(state);
-    PairedMatchingFlag = state.range(2) != 0;
-    UsePairedMatchingListFlag = false;
-    for (int k = 1; k <= 10; ++k) PairedMatchingCriterionFlags[k] = state.range(2) == 2 && (k == 4 || k == 8);
+    ChoosePairing(state.range(2));
     for (auto _ : state) {
         ReloadClientFlag = true;
         benchmark::DoNotOptimize(RunEffectStatistics(folder.Files()));
     }
     state.counters["pairs"] = PairingList.UsedCount() / 2;
-    PairedMatchingFlag = false;
-    for (int k = 1; k <= 10; ++k) PairedMatchingCriterionFlags[k] = false;
+    ChoosePairing(0);
     ClearAllCaseData();
     PerFile(state, folder);
 }

@@ -18,9 +18,7 @@ using namespace researchbench;
 void EvaluationRun(benchmark::State& state)
 {
     const ControlFolder& folder = Folder(static_cast<int>(state.range(0)));
-    PairedMatchingFlag = state.range(1) != 0;
-    UsePairedMatchingListFlag = false;
-    for (int k = 1; k <= 10; ++k) PairedMatchingCriterionFlags[k] = state.range(1) == 2 && (k == 4 || k == 8);
+    ChoosePairing(state.range(1));
     for (auto _ : state) {
         ReloadClientFlag = true;
         benchmark::DoNotOptimize(RunEvaluation(folder.Files()));
@@ -38,9 +36,7 @@ void EvaluationRun(benchmark::State& state)
 void EvaluationRunBesidePlainPasses(benchmark::State& state)
 {
     const ControlFolder& folder = Folder(static_cast<int>(state.range(0)));
-    PairedMatchingFlag = state.range(1) != 0;
-    UsePairedMatchingListFlag = false;
-    for (int k = 1; k <= 10; ++k) PairedMatchingCriterionFlags[k] = state.range(1) == 2 && (k == 4 || k == 8);
+    ChoosePairing(state.range(1));
     RunBesidePlainPasses(state, folder, [&folder] {
         ReloadClientFlag = true;
         benchmark::DoNotOptimize(RunEvaluation(folder.Files()));

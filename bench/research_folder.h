@@ -34,6 +34,7 @@
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
 #include "folder_pass_fixture.h"
+#include "research/groupstat_window.h"
 #include "research/run_walk.h"
 #include "run_folder.h"
 #include "scoring/interview_comparison.h"
@@ -122,6 +123,15 @@ inline void FileCounts(benchmark::internal::Benchmark* b, long second, std::opti
         if (third) b->Args({n, second, *third});
         else b->Args({n, second});
     }
+}
+
+// The paired matching of a run: 0 none, 1 by age and sex, 2 also by
+// housing and therapy motivation (criteria 4 and 8).
+inline void ChoosePairing(long choice)
+{
+    PairedMatchingFlag = choice != 0;
+    UsePairedMatchingListFlag = false;
+    for (int k = 1; k <= 10; ++k) PairedMatchingCriterionFlags[k] = choice == 2 && (k == 4 || k == 8);
 }
 
 inline const ControlFolder& FolderOf(const benchmark::State& state)

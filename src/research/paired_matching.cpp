@@ -371,7 +371,6 @@ bool RunPairedMatching(std::int32_t fileCount, TPairingReadings* runReadings)
             AppendLine(document, PairSide(a) + " - " + PairSide(b) + " / ");
             take(a.Prefix);
             take(b.Prefix);
-            readings.Paired(a.Name, b.Name);
             break;
         }
         // A full list takes no further pair.

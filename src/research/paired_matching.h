@@ -87,12 +87,6 @@ public:
     // Entries 1 to 10 of the file's key (KeyCriteriaOf); false when a
     // ticked criterion has no value.  Called once per file and pairing.
     virtual bool ReadCriteria(const TPairingName& file, TPairingKey& key) = 0;
-    // The pairing took the pair.
-    virtual void Paired(const TPairingName& treatment, const TPairingName& control)
-    {
-        (void)treatment;
-        (void)control;
-    }
     // The pairing ends with this many pairs.
     virtual void Finished(std::int32_t pairs) { (void)pairs; }
 };
