@@ -1,5 +1,6 @@
 #include "research/effect_run.h"
 
+#include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/case_service.h"
 #include "casedata/catalogue/label_tables.h"
 #include "casedata/model/interview_slots.h"
@@ -57,6 +58,54 @@ std::uint32_t EffectGroupsOf(const Befragung& r)
     return groups;
 }
 
+// --- the pairing's readings --------------------------------------------------------
+
+TEffectPairingReadings::TEffectPairingReadings() = default;
+TEffectPairingReadings::~TEffectPairingReadings() = default;
+
+CaseTextFile* TEffectPairingReadings::TextOf(const TPairingName& file)
+{
+    if (!currentName.empty() && currentName == file.File) return &current;
+    currentName.clear();
+    const auto found = kept.find(file.File);
+    if (found != kept.end()) {
+        current.OpenText(found->second.Bytes);
+    } else {
+        // A file that cannot be read is left to the reading, which tells so.
+        const std::filesystem::path path = ResolveCaseFilePath(file.File);
+        if (path.empty() || !current.Open(path)) return nullptr;
+        TKept& text = kept[file.File];
+        text.Prefix = file.ClientNumber + file.ClientSex;
+        text.Bytes = current.Text();
+    }
+    currentName = file.File;
+    return &current;
+}
+
+void TEffectPairingReadings::Finished(std::int32_t pairs)
+{
+    TPairingOwnReadings::Finished(pairs);
+    currentName.clear();
+    for (auto at = kept.begin(); at != kept.end();) {
+        if (PairIdUsed(at->second.Prefix)) {
+            ++at;
+            continue;
+        }
+        at = kept.erase(at);
+    }
+}
+
+bool TEffectPairingReadings::TakeText(const std::string& name, CaseTextFile& text)
+{
+    const auto found = kept.find(name);
+    if (found == kept.end()) return false;
+    text.OpenText(std::move(found->second.Bytes));
+    kept.erase(found);
+    return true;
+}
+
+// --- the run -------------------------------------------------------------------------
+
 bool RunEffectStatistics(std::int32_t fileCount)
 {
     // 1.
@@ -68,10 +117,14 @@ bool RunEffectStatistics(std::int32_t fileCount)
     if (fileCount <= 0) return true;
 
     // 2.
-    if (!PreparePairs(fileCount)) return false;
+    TEffectPairingReadings pairingReadings;
+    if (!PreparePairs(fileCount, &pairingReadings)) return false;
 
     // 3.
     TStatisticsWalks walks(fileCount);
+    walks.TakeKeptTexts([&pairingReadings](const std::string& name, CaseTextFile& text) {
+        return pairingReadings.TakeText(name, text);
+    });
     const auto select = [&walks](const TWalkFile& file, TCountedInterview& counted) {
         if (PairedMatchingFlag && !PairIdUsed(ClientFilePrefix)) return false;
         const std::int32_t k = TakeInterviewSlot();

@@ -8,10 +8,34 @@
 // The first walk reads, scores and compares each file once and keeps the
 // interview's record; the second walk (the deviations) replays the kept
 // records.  Both add only the present elements of a record.
+//
+// With a pairing made anew the run reads each file of a paired client from
+// disk once: the pairing's readings (TEffectPairingReadings) read the
+// header and the criteria of a file from one text and keep it, and the
+// first walk takes the kept text of a paired client's file instead of
+// reading the file again.  What the walk takes is what its own disk read
+// gives: the bytes of the file, which no step of the run changes.  The walk
+// makes everything else of the file itself, as for a file it reads from
+// disk: its lines and key index from those bytes, the header, and the
+// record in the walk's own context (the client's slots, slot 0, the
+// comparison with the first interview), so no value of the pairing's
+// reading (into slot 0 or a scratch record, up to the key's end) enters
+// the record.  A file the pairing could not read is read by the walk, with
+// its message, as without a pairing.  Read from disk again are a file of a
+// client without a pair that the pairing looked at (the walk reads its
+// header; its text is not kept, see below) and a first interview that the
+// prognosis of a later interview's key fetches by itself (a criterion of
+// the help sought).
+
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "casedata/casefile/casefile_lines.h"
+#include "research/paired_matching.h"
 
 struct Befragung;
 
@@ -45,6 +69,36 @@ inline constexpr std::array<TLongitudinalComparison, 13> LongitudinalComparisons
     {"Katamnese 2 vs. Ende ambulant", 7, 5},
     {"Katamnese 3 vs. Ende ambulant", 8, 5},
 }};
+
+// The pairing's readings within the effect run: its own readings, each
+// file read from disk once for its header and its criteria, its text kept
+// for the run's walk (see above).  While the pairing lasts the kept texts
+// are the bytes of the files it read; when it ends those of the files whose
+// client has no pair are let go, and the walk takes (and lets go) the rest
+// file by file: at most the bytes of the files the pairing read, after it
+// those of the paired clients' files.
+class TEffectPairingReadings : public TPairingOwnReadings {
+public:
+    TEffectPairingReadings();
+    ~TEffectPairingReadings() override;
+    void Finished(std::int32_t pairs) override;
+    // The kept text of the file into `text` (true, and let go here), or
+    // nothing (false: the walk reads the file).
+    bool TakeText(const std::string& name, CaseTextFile& text);
+
+protected:
+    CaseTextFile* TextOf(const TPairingName& file) override;
+
+private:
+    struct TKept {
+        std::string Prefix;   // client number and sex letter
+        std::string Bytes;
+    };
+    std::unordered_map<std::string, TKept> kept;   // by file name
+    // The file of the pairing's last reading, for its next one.
+    CaseTextFile current;
+    std::string currentName;
+};
 
 // The run over fileCount counted files.  With paired matching only the
 // clients of the pairing list (stored, or made anew) take part.  False when

@@ -7,7 +7,13 @@
 #include <bit>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <sstream>
+
+#if defined(__linux__)
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/case_service.h"
@@ -505,6 +511,105 @@ TEST_F(EffectRunTest, TheCacheGivesTheTablesOfTheWalksOverTheFiles)
         RunCacheMemoryBound = bound;
         ASSERT_TRUE(Run());
         EXPECT_TRUE(TablesBits() == walked) << "bound " << bound;
+    }
+}
+
+// How often each case file of a folder is opened while the watch lives, as
+// the system tells (nothing where it cannot watch the folder).
+class TFileOpenings {
+public:
+    explicit TFileOpenings(const fs::path& folder)
+    {
+#if defined(__linux__)
+        watch = inotify_init1(IN_NONBLOCK);
+        if (watch >= 0 && inotify_add_watch(watch, folder.c_str(), IN_OPEN) < 0) {
+            close(watch);
+            watch = -1;
+        }
+#else
+        (void)folder;
+#endif
+    }
+    ~TFileOpenings()
+    {
+#if defined(__linux__)
+        if (watch >= 0) close(watch);
+#endif
+    }
+    TFileOpenings(const TFileOpenings&) = delete;
+    TFileOpenings& operator=(const TFileOpenings&) = delete;
+
+    bool Watching() const { return watch >= 0; }
+    // The openings of each file since the last call.
+    std::map<std::string, int> Take()
+    {
+        std::map<std::string, int> opened;
+#if defined(__linux__)
+        alignas(inotify_event) char buffer[1 << 16];
+        for (;;) {
+            const ssize_t got = read(watch, buffer, sizeof buffer);
+            if (got <= 0) break;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && (event->mask & IN_ISDIR) == 0) ++opened[event->name];
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+#endif
+        return opened;
+    }
+
+private:
+    int watch = -1;
+};
+
+// A pairing made anew on criteria hands the files it read to the walk: the
+// tables are those of the run whose walk reads every file itself (the same
+// pairs from the stored list), each file of a paired client is read from
+// disk once, and a file of a client without a pair, which the pairing
+// looked at and let go, is read once more by the walk for its header.
+TEST_F(EffectRunTest, APairingOnCriteriaHandsTheFilesItReadToTheWalk)
+{
+    Edition(true);
+    casegen::Options options;
+    options.Interviews = 3;
+    options.ControlShare = 0.4;
+    casegen::WriteClients(15, options);
+    TFileOpenings openings(folder / "Aktuell");
+    if (!openings.Watching()) GTEST_SKIP() << "the system tells no openings of files";
+    const std::vector<std::vector<int>> criteriaSets = {{}, {4}, {2, 4, 9}};
+    for (const std::vector<int>& criteria : criteriaSets) {
+        std::string label = "criteria";
+        for (int k : criteria) label += " " + std::to_string(k);
+        PairedMatchingFlag = true;
+        UsePairedMatchingListFlag = false;
+        for (int k = 1; k <= 10; ++k) PairedMatchingCriterionFlags[k] = false;
+        for (int k : criteria) PairedMatchingCriterionFlags[k] = true;
+        ReloadClientFlag = true;
+        openings.Take();
+        ASSERT_TRUE(Run()) << label;
+        const std::map<std::string, int> opened = openings.Take();
+        ASSERT_GT(PairingList.UsedCount(), 0) << label;
+        const std::vector<std::uint64_t> paired = TablesBits();
+        int pairedFiles = 0;
+        for (const fs::path& path : FindCaseFiles("*.ani")) {
+            const std::string name = path.filename().string();
+            const auto found = opened.find(name);
+            const int times = found == opened.end() ? 0 : found->second;
+            if (PairIdUsed(name.substr(0, 5))) {
+                EXPECT_EQ(times, 1) << label << ": " << name;
+                ++pairedFiles;
+            } else {
+                EXPECT_GE(times, 1) << label << ": " << name;
+                EXPECT_LE(times, 2) << label << ": " << name;
+            }
+        }
+        EXPECT_GT(pairedFiles, 0) << label;
+
+        UsePairedMatchingListFlag = true;
+        ReloadClientFlag = true;
+        ASSERT_TRUE(Run()) << label;
+        EXPECT_TRUE(TablesBits() == paired) << label;
     }
 }
 

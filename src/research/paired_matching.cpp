@@ -118,12 +118,14 @@ std::int32_t OffenceSeverityOf(const Befragung& r, const TCriterionRow& row)
     return static_cast<std::int32_t>(std::nearbyint(v));
 }
 
-// Entry 0 of the key, from the file's header.
-std::int32_t PairingAgeAndSexOf(const std::string& fileName)
+// Entry 0 of the key, from the file's header: from its text when given,
+// else from the file read here.
+std::int32_t PairingAgeAndSexOf(const std::string& fileName, CaseTextFile* text = nullptr)
 {
-    CaseTextFile file;
-    if (OpenCaseFile(fileName, file)) {
-        ReadCaseHeaderFromText(fileName, file);   // clears the current case first
+    std::optional<CaseTextFile> own;
+    if (text == nullptr && OpenCaseFile(fileName, own.emplace())) text = &*own;
+    if (text != nullptr) {
+        ReadCaseHeaderFromText(fileName, *text);   // clears the current case first
     } else {
         ClearCurrentCaseData();
         NotACaseFileFlag = true;
@@ -173,6 +175,8 @@ bool KeyCriteriaOf(const Befragung* record, TPairingKey& key)
 
 TPairingReadings::~TPairingReadings() = default;
 
+std::int32_t TPairingReadings::ReadAgeAndSex(const TPairingName& file) { return PairingAgeAndSexOf(file.File); }
+
 TPairingOwnReadings::TPairingOwnReadings() = default;
 TPairingOwnReadings::~TPairingOwnReadings() = default;
 
@@ -193,10 +197,15 @@ const Befragung* TPairingOwnReadings::ReadForKey(const TPairingName& name)
     // interview's prognosis) stays as it is.
     if (&record == &first && first.Loaded && first.FileName == fileName) return &first;
     record.Loaded = false;
-    if (!ReadInterviewFile(fileName, record, KeyReadingEnd())) return nullptr;
+    if (!ReadInterviewFile(fileName, TextOf(name), record, KeyReadingEnd())) return nullptr;
     lastRead = &record;
     lastName = LowerAscii(fileName);
     return &record;
+}
+
+std::int32_t TPairingOwnReadings::ReadAgeAndSex(const TPairingName& file)
+{
+    return PairingAgeAndSexOf(file.File, TextOf(file));
 }
 
 bool TPairingOwnReadings::ReadCriteria(const TPairingName& name, TPairingKey& key)
@@ -257,7 +266,7 @@ class TKeyReadings {
 public:
     std::int32_t AgeAndSex(TPairingFile& file)
     {
-        if (!file.AgeAndSex) file.AgeAndSex = PairingAgeAndSexOf(file.Name.File);
+        if (!file.AgeAndSex) file.AgeAndSex = readings.ReadAgeAndSex(file.Name);
         return *file.AgeAndSex;
     }
     // The criteria of the file; false when one of them has no value.

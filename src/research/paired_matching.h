@@ -26,6 +26,7 @@
 #include "casedata/derive/recompute.h"
 #include "casedata/model/bounded.h"
 
+class CaseTextFile;
 struct Befragung;
 
 // Client prefixes (client number and sex letter, at most 5 characters),
@@ -84,6 +85,9 @@ bool KeyCriteriaOf(const Befragung* record, TPairingKey& key);
 class TPairingReadings {
 public:
     virtual ~TPairingReadings();
+    // Entry 0 of the file's key from its header, which stays in the
+    // current-case data.  Called once per file and pairing.
+    virtual std::int32_t ReadAgeAndSex(const TPairingName& file);
     // Entries 1 to 10 of the file's key (KeyCriteriaOf); false when a
     // ticked criterion has no value.  Called once per file and pairing.
     virtual bool ReadCriteria(const TPairingName& file, TPairingKey& key) = 0;
@@ -94,11 +98,13 @@ public:
 // The pairing's own readings: each file as a run reads it, up to
 // KeyReadingEnd, a first interview into slot 0 and a later one into a
 // scratch record (with its client's first interview in slot 0 where the key
-// needs the prognosis); `Read` sees every record read.
+// needs the prognosis); `Read` sees every record read.  Both readings of a
+// file (its header and its criteria) take the text `TextOf` gives.
 class TPairingOwnReadings : public TPairingReadings {
 public:
     TPairingOwnReadings();
     ~TPairingOwnReadings() override;
+    std::int32_t ReadAgeAndSex(const TPairingName& file) override;
     bool ReadCriteria(const TPairingName& file, TPairingKey& key) override;
     // Without a pair the run reads nothing after the pairing, and what its
     // documents show of the last case read (the labels of the synopsis rows
@@ -111,6 +117,14 @@ protected:
     {
         (void)file;
         (void)record;
+    }
+    // The file as read from disk, at hand for a reading of it; nullptr: the
+    // reading reads the file itself (also a file that cannot be read, whose
+    // reading then tells so).
+    virtual CaseTextFile* TextOf(const TPairingName& file)
+    {
+        (void)file;
+        return nullptr;
     }
 
 private:

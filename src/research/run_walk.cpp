@@ -48,7 +48,8 @@ void ShowWalkProgress(const TWalkDisplay& display, std::int32_t position, std::i
 }
 
 std::int32_t WalkCaseFiles(std::int32_t total, const TWalkDisplay& display,
-                           const std::function<void(const TWalkFile&)>& visit, bool intoClearedData)
+                           const std::function<void(const TWalkFile&)>& visit, bool intoClearedData,
+                           const TKeptTexts& kept)
 {
     const CaseFolderSnapshot snapshot(CurrentFolder);
     // Taken at the first reload, which clears whatever the slots and the
@@ -61,7 +62,7 @@ std::int32_t WalkCaseFiles(std::int32_t total, const TWalkDisplay& display,
         file.Name = path.filename().string();
         ShowWalkProgress(display, position, total);
         CaseTextFile text;
-        if (OpenCaseFile(file.Name, text)) file.Text = &text;
+        if ((kept && kept(file.Name, text)) || OpenCaseFile(file.Name, text)) file.Text = &text;
         LoadHeaderOf(file);
         if (CurrentClientNumber + CurrentClientSex != ClientFilePrefix) ReloadClientFlag = true;
         if (ReloadClientFlag) {
@@ -123,7 +124,7 @@ std::int32_t TStatisticsWalks::WalkFiles(const TWalkDisplay& display, const Sele
         if (count) counted.push_back(c);
         const std::size_t index = n++;
         take(index, c, keep, !wanted || wanted(index, c));
-    }, true);
+    }, true, kept);
     if (first) filesWalked = walked;
     first = false;
     return walked;

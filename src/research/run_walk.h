@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "research/groupstat_window.h"
@@ -40,6 +41,11 @@ struct TWalkFile {
     CaseTextFile* Text = nullptr;    // the file as read for its header; nullptr when unreadable
 };
 
+// A case file's text read before the walk, which the walk takes into
+// `text` instead of reading the file (true), or nothing (false: the walk
+// reads the file).
+using TKeptTexts = std::function<bool(const std::string& name, CaseTextFile& text)>;
+
 // The progress of the walk at its position-th file.
 void ShowWalkProgress(const TWalkDisplay& display, std::int32_t position, std::int32_t total);
 
@@ -51,9 +57,11 @@ void ShowWalkProgress(const TWalkDisplay& display, std::int32_t position, std::i
 // file is read into a slot of a client that ClearAllCaseData cleared, so
 // the readers leave out clearing again what no step of the walk writes.  A
 // visit that recomputes a record read already compares it through
-// CompareWithFirstInterviewInWalk.
+// CompareWithFirstInterviewInWalk.  With `kept`, a file's text comes from
+// there when it holds the file.
 std::int32_t WalkCaseFiles(std::int32_t total, const TWalkDisplay& display,
-                           const std::function<void(const TWalkFile&)>& visit, bool intoClearedData = false);
+                           const std::function<void(const TWalkFile&)>& visit, bool intoClearedData = false,
+                           const TKeptTexts& kept = {});
 
 // CompareWithFirstInterview on the interview just read, clearing as usual
 // within the walk's scope: it recomputes the record, and what it fetches
@@ -113,6 +121,8 @@ public:
     std::int32_t WalkPresent(const TWalkDisplay& display, const Select& select, const UsePresent& use,
                              const Wanted& wanted = {});
 
+    // The walks over the files take the texts `kept` holds.
+    void TakeKeptTexts(TKeptTexts texts) { kept = std::move(texts); }
     // The working record that select fills.
     TStatRecord& Record() { return *record; }
     // The counted interviews of the first walk.
@@ -132,6 +142,7 @@ private:
     std::int32_t WalkFiles(const TWalkDisplay& display, const Select& select, const Wanted& wanted, Take&& take);
 
     std::int32_t total;
+    TKeptTexts kept;
     bool first = true;
     std::int32_t filesWalked = 0;
     std::vector<TCountedInterview> counted;
