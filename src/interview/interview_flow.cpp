@@ -1,6 +1,8 @@
 #include "interview/interview_flow.h"
 
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/interview_slots.h"
@@ -68,8 +70,56 @@ void SetStepCaption(bool leftRatingView, std::int32_t target)
     Anam_EingabeModel().L_Sprache.Caption = LanguageCodes[0];
 }
 
+// What a step may change of the open record before it is accepted: the
+// answers, supplements and fact check of every item (the stores, the rules
+// of the wording that derive or clear answers, the item rules of the
+// checks), and the item selection the rules derive from them.  A step that
+// ends on the same item puts them back, so that a refused step changes
+// nothing of what the record held: neither the shown answer nor what the
+// rules derived from it; "Abbrechen" after it leaves the record as the last
+// accepted step left it, and no later step writes what was refused.
+class TStepUndo {
+public:
+    explicit TStepUndo(Befragung& record) : target(record), kept(std::make_unique<Kept>())
+    {
+        kept->Answers = record.Answers;
+        kept->ExtraFields = record.ExtraFields;
+        kept->FactRatings = record.FactRatings;
+        kept->FactValues = record.FactValues;
+        kept->FactExtraFields = record.FactExtraFields;
+        kept->Selected = ItemSelected;
+    }
+    TStepUndo(const TStepUndo&) = delete;
+    TStepUndo& operator=(const TStepUndo&) = delete;
+    ~TStepUndo()
+    {
+        if (!kept) return;
+        target.Answers = kept->Answers;
+        target.ExtraFields = kept->ExtraFields;
+        target.FactRatings = kept->FactRatings;
+        target.FactValues = kept->FactValues;
+        target.FactExtraFields = kept->FactExtraFields;
+        ItemSelected = kept->Selected;
+    }
+    // The step is accepted: what it changed stays.
+    void Commit() { kept.reset(); }
+
+private:
+    struct Kept {
+        TItemTexts Answers;
+        TItemExtraTexts ExtraFields;
+        TFactRating FactRatings;
+        TItemTexts FactValues;
+        TItemExtraTexts FactExtraFields;
+        std::remove_cvref_t<decltype(ItemSelected)> Selected;
+    };
+    Befragung& target;
+    std::unique_ptr<Kept> kept;   // about a megabyte: on the heap
+};
+
 // The store-and-check part of "Weiter" and "Zurück"; false when the step
-// ends on the same item (a check failed or the case file was not written).
+// ends on the same item (a check failed or the case file was not written),
+// and then the record is as it was before the step.
 bool StoreAndCheckStep(std::int32_t t, std::int32_t i)
 {
     // The inspection only shows the answers: a step stores and checks nothing.
@@ -79,6 +129,7 @@ bool StoreAndCheckStep(std::int32_t t, std::int32_t i)
     // A free text that the case file cannot hold is not stored at all; the
     // item stays for the correction.
     if (CheckFreeTextSupplements(t, i, rating)) return false;
+    TStepUndo undo(record);
     if (rating) StoreFactCheckAnswer(t, i);
     else StoreClientAnswer(t, i);
     RebuildItemWording(rating);
@@ -107,6 +158,7 @@ bool StoreAndCheckStep(std::int32_t t, std::int32_t i)
     // A case file that could not be written keeps the client on the item;
     // the writer has told why.
     if (!CallWriteInterviewFile(record)) return false;
+    undo.Commit();
     CallComputeRecordCompleteness(record);
     RebuildItemWording(rating);
     return true;

@@ -84,7 +84,8 @@ TEST_F(ItemStoreTest, BoundedSupplementThatIsNoNumberIsClearedAndBlocksTheStep)
     CheckSingleChoice(1);
     Form().Zusatz[1].Text = "abc";
     OKClick();
-    EXPECT_EQ(Record0().Answers[2][1], "1");
+    // The refused step leaves the record as it was before it.
+    EXPECT_EQ(Record0().Answers[2][1], "");
     EXPECT_EQ(Record0().ExtraFields[2][1][1], "");
     EXPECT_EQ(Form().Zusatz[1].Color, ColorRed);
     ASSERT_EQ(ui.messages.size(), 1u);

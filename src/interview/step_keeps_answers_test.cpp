@@ -1,0 +1,123 @@
+// A step or a key press changes nothing the client did not choose: a step
+// the checks refuse leaves the record as it was, an answer passed on the
+// way through the options leaves nothing in the supplements, what was typed
+// for an answer comes back with it, and the supplements on the form are
+// what a step stores.
+#include <string>
+#include <vector>
+
+#include "casedata/model/run_state.h"
+#include "interview/interview_flow.h"
+#include "interview/interview_services.h"
+#include "interview/item_display.h"
+#include "interview/wording_test_fixture.h"
+
+namespace wordingtest {
+namespace {
+
+class StepKeepsAnswersTest : public WordingTest {
+protected:
+    StepKeepsAnswersTest()
+    {
+        saved = InterviewServices();
+        InterviewHooks& h = InterviewServices();
+        h.WriteInterviewFile = [](Befragung& r) {
+            written.push_back(r.Answers[kH][2] + "|" + r.Answers[kH][17] + "|" + r.Answers[kH][18] + "|" +
+                              r.Answers[kH][19]);
+            return writeSucceeds;
+        };
+        h.ComputeRecordCompleteness = [](Befragung&) {};
+        h.ComputeFactCheckStats = [](Befragung&) {};
+        h.RefreshCaseStatus = [](Befragung&) {};
+        written.clear();
+        writeSucceeds = true;
+        CompletenessCheckFlag = true;
+    }
+    ~StepKeepsAnswersTest() override
+    {
+        InterviewServices() = saved;
+        CompletenessCheckFlag = false;
+        Anam_EingabeModel().CloseRequested = false;
+    }
+
+    static void ShowItem(std::int32_t t, std::int32_t i)
+    {
+        CurrentTopic = t;
+        CurrentItem = i;
+        ShowInterviewItem(t, i);
+    }
+    // The client moves the tick to option k, as a click or an arrow key
+    // does on the form.
+    static void Choose(std::int32_t k)
+    {
+        CheckSingleChoice(k);
+        Einfach_0Click();
+        Einfach_0Change();
+    }
+    static std::string Shown(std::int32_t k) { return Anam_EingabeModel().Zusatz[k].Text; }
+
+    // The family of the client of the tests: the parents married, grown up
+    // with the stepfather, the separation items answered.
+    static void FamilyWithStepfather()
+    {
+        Answer(kH, 1) = "4";
+        Answer(kH, 2) = " 2 4 8";
+        Answer(kH, 17) = "7";
+        Answer(kH, 18) = "2";
+        Extra(kH, 18, 1) = "selten";
+        Answer(kH, 19) = "0";
+    }
+    static void ExpectFamilyKept(const char* when)
+    {
+        EXPECT_EQ(Answer(kH, 2), " 2 4 8") << when;
+        EXPECT_EQ(Answer(kH, 17), "7") << when;
+        EXPECT_EQ(Answer(kH, 18), "2") << when;
+        EXPECT_EQ(Extra(kH, 18, 1), "selten") << when;
+        EXPECT_EQ(Answer(kH, 19), "0") << when;
+        for (std::int32_t i = 17; i <= 19; ++i) EXPECT_TRUE(Selected(kH, i)) << when << ": H" << i;
+    }
+
+    static inline std::vector<std::string> written;
+    static inline bool writeSucceeds = true;
+    InterviewHooks saved;
+};
+
+TEST_F(StepKeepsAnswersTest, ARefusedStepAndCancelLeaveTheRecordAsTheLastAcceptedStep)
+{
+    FamilyWithStepfather();
+    ShowItem(kH, 2);
+    for (std::int32_t k = 0; k <= 9; ++k) Anam_EingabeModel().Mehrfach[k].Checked = false;
+    Mehrfach_0Change();
+    OKClick();
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"}));
+    EXPECT_EQ(CurrentItem, 2);
+    EXPECT_TRUE(written.empty());
+    ExpectFamilyKept("after the refusal");
+
+    AbbrechenClick();
+    ExpectFamilyKept("after Abbrechen");
+
+    // A later run: one accepted step on another topic writes the record.
+    Anam_EingabeModel().CloseRequested = false;
+    ShowItem(kF, 1);
+    Anam_EingabeModel().Zusatz[1].Text = "Vertrauen";
+    OKClick();
+    EXPECT_EQ(written, (std::vector<std::string>{" 2 4 8|7|2|0"}));
+    ExpectFamilyKept("after the next step");
+}
+
+TEST_F(StepKeepsAnswersTest, AStepWhoseFileWasNotWrittenLeavesTheRecordAsItWas)
+{
+    FamilyWithStepfather();
+    writeSucceeds = false;
+    ShowItem(kH, 2);
+    Anam_EingabeModel().Mehrfach[2].Checked = false;   // no stepfather: H17 to H19 would go
+    Mehrfach_0Change();
+    OKClick();
+    EXPECT_EQ(written.size(), 1u);
+    EXPECT_EQ(CurrentItem, 2);
+    ExpectFamilyKept("after the failed write");
+}
+
+} // namespace
+} // namespace wordingtest
