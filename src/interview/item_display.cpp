@@ -10,6 +10,7 @@
 #include "interview/interview_services.h"
 #include "interview/item_texts.h"
 #include "interview/item_view_support.h"
+#include "interview/typed_supplements.h"
 
 namespace {
 
@@ -234,8 +235,9 @@ void PlaceChoiceWithNumbers(std::int32_t t, std::int32_t i, bool rating)
 // with their labels, unless a live rule of the wording, run again here,
 // switches the block, an edit or the question otherwise.  The display of an
 // item and every change of an answer run it, so that the block shows for
-// the answer clicked what it shows for that answer stored.  True when the
-// block shows.
+// the answer clicked what it shows for that answer stored; what the client
+// typed for an answer, and the answers passed on the way, are kept apart
+// before it runs (typed_supplements.h).  True when the block shows.
 bool ShowSupplementBlock(std::int32_t t, std::int32_t i, bool ratingWording)
 {
     TAnamEingabeState& f = Anam_EingabeModel();
@@ -257,8 +259,13 @@ bool ShowSupplementBlock(std::int32_t t, std::int32_t i, bool ratingWording)
 void RebuildForChangedAnswer()
 {
     const std::int32_t t = CurrentTopic, i = CurrentItem;
-    if (ClientIsOpen() && t >= 1 && t <= 30 && i >= 1 && i <= 60) ShowSupplementBlock(t, i, FactCheckModeFlag);
-    else RebuildItemWording(FactCheckModeFlag);
+    if (ClientIsOpen() && t >= 1 && t <= 30 && i >= 1 && i <= 60) {
+        TakeSupplementsOfShownAnswer();
+        ShowSupplementBlock(t, i, FactCheckModeFlag);
+        if (!InRatingView(t)) ShowSupplementsAsStored();
+    } else {
+        RebuildItemWording(FactCheckModeFlag);
+    }
 }
 
 } // namespace
@@ -425,6 +432,7 @@ void ShowInterviewItem(std::int32_t t, std::int32_t i)
         for (std::int32_t k = 1; k <= 8; ++k) f.Zusatz[k].Enabled = false;
         f.Entscheidung_0.Enabled = f.Entscheidung_1.Enabled = false;
     }
+    BeginTypedSupplements(t, i);
 }
 
 void Einfach_0Change()

@@ -146,6 +146,21 @@ void EmptyBadNumbers(std::int32_t t, std::int32_t i, const TSupplementRange& uns
 
 } // namespace
 
+void ApplyClientZeroRules(std::int32_t t, std::int32_t i, const std::string& answer, TSupplementTexts& extras)
+{
+    const std::int32_t type = ItemTypes[t][i];
+    if (type == ItemTypeOpen || !ZeroFillsExtraFields[t][i]) return;
+    const std::string key = ItemKey(t, i);
+    if (answer == "0") {
+        FillZeroSupplements(t, i, extras, {"B09", "N05", "E03", "E09", "E15", "E21", "E27"});
+        return;
+    }
+    if (type != ItemTypeNumber)
+        for (std::int32_t k = 1; k <= 8; ++k)
+            if (ExtraFieldIsBounded(t, i, k) && extras[k] == "0" && !(key == "KA04" && k == 2)) extras[k].clear();
+    if (key == "P01" && extras[1] == "0") extras[1].clear();
+}
+
 std::string OpenItemAnswer(const TSupplementTexts& extras) { return std::to_string(CountFilled(extras)); }
 
 bool InterviewEnablesOption(std::int32_t topic, std::int32_t item, std::int32_t option, bool firstInterview,
@@ -185,18 +200,7 @@ TShownItemRead ReadShownClientItem(std::int32_t t, std::int32_t i, std::string& 
     const std::int32_t type = ItemTypes[t][i];
     TakeShownChoice(type, answer);
 
-    if (type != ItemTypeOpen && ZeroFillsExtraFields[t][i]) {
-        const std::string key = ItemKey(t, i);
-        if (answer == "0") {
-            FillZeroSupplements(t, i, extras, {"B09", "N05", "E03", "E09", "E15", "E21", "E27"});
-        } else {
-            if (type != ItemTypeNumber)
-                for (std::int32_t k = 1; k <= 8; ++k)
-                    if (ExtraFieldIsBounded(t, i, k) && extras[k] == "0" && !(key == "KA04" && k == 2))
-                        extras[k].clear();
-            if (key == "P01" && extras[1] == "0") extras[1].clear();
-        }
-    }
+    ApplyClientZeroRules(t, i, answer, extras);
     PutBackUnshown(unshown, before, extras);
     if (type == ItemTypeOpen) answer = OpenItemAnswer(extras);
     EmptyBadNumbers(t, i, unshown, extras, read);

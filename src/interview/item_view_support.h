@@ -34,6 +34,15 @@ struct TShownItemRead {
 // answer cell holds.
 TShownItemRead ReadShownClientItem(std::int32_t topic, std::int32_t item, std::string& answer,
                                    TSupplementTexts& extras);
+// The zeros of the client store in the supplements of an item with zero
+// fill: answer "0" fills every bounded supplement with "0" (B09, N05 and the
+// children's items of topic 16 take their first two from the edits, a "0"
+// in the first becoming empty); another answer empties every bounded
+// supplement holding "0" (not so for a number item; KA04 keeps its second), and
+// P01's first when it holds "0".  The store applies it to what it takes, and
+// a changed answer on the form to the supplement edits, so that the form
+// shows what a step will store.
+void ApplyClientZeroRules(std::int32_t topic, std::int32_t item, const std::string& answer, TSupplementTexts& extras);
 // Rating view: the verdict, and for "ja" and "nein" the corrected answer.
 // Without a checked verdict the rating stays; with a rating other than 1 or
 // -1 the value and the supplements stay as they are.

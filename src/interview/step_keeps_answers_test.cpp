@@ -119,5 +119,73 @@ TEST_F(StepKeepsAnswersTest, AStepWhoseFileWasNotWrittenLeavesTheRecordAsItWas)
     ExpectFamilyKept("after the failed write");
 }
 
+// Each case: the stored answer and supplements, the options the client
+// passes, what the form then shows in supplement 1 and what "Weiter"
+// stores there (the other supplements stay as stored).
+TEST_F(StepKeepsAnswersTest, OptionsPassedOnTheWayLeaveTheTypedSupplementsAlone)
+{
+    struct Case {
+        const char* name;
+        std::int32_t topic, item;
+        const char* answer;
+        std::vector<std::string> typed;   // supplements 1, 2, ...
+        std::vector<std::int32_t> passed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        // Fixed term of four years, down past life to preventive detention.
+        {"KA03 down", kKA, 3, "3", {"4"}, {4, 5}, "4"},
+        {"KA04 down", kKA, 4, "3", {"4", "1"}, {4, 5}, "4"},
+        // Acquittal stores zero years, and the form shows them.
+        {"KA03 up to acquittal", kKA, 3, "3", {"4"}, {2, 1, 0}, "0"},
+        // Limited supervision of one year, down to unlimited and up again.
+        {"KE04 down and up", kKE, 4, "2", {"1"}, {3, 2}, "1"},
+        // Four times a year, past "once" and back.
+        {"Y01 up and down", kY, 1, "2", {"4", "2", "Krise", "30"}, {1, 2}, "4"},
+        // What the client typed for "per week" comes back after "never".
+        {"S01 per week, never, per week", kS, 1, "3", {"6", "16", "30"}, {0, 3}, "6"},
+    };
+    Answer(kKA, 1) = "5";
+    Answer(kKH, 1) = "2";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer(c.topic, c.item) = c.answer;
+        for (std::size_t k = 0; k < c.typed.size(); ++k) Extra(c.topic, c.item, static_cast<std::int32_t>(k + 1)) = c.typed[k];
+        ShowItem(c.topic, c.item);
+        ASSERT_EQ(Shown(1), c.typed[0]);
+        for (std::int32_t k : c.passed) Choose(k);
+        EXPECT_EQ(Shown(1), c.shown);
+        ui.messages.clear();
+        OKClick();
+        EXPECT_EQ(ui.messages, std::vector<std::string>{});
+        EXPECT_EQ(Extra(c.topic, c.item, 1), c.shown);
+        for (std::size_t k = 1; k < c.typed.size(); ++k)
+            EXPECT_EQ(Extra(c.topic, c.item, static_cast<std::int32_t>(k + 1)), c.typed[k]) << "supplement " << k + 1;
+        Answer(c.topic, c.item).clear();
+        for (std::int32_t k = 1; k <= 8; ++k) Extra(c.topic, c.item, k).clear();
+    }
+}
+
+// "Never" fills the amounts with zeros; "per week" after it shows them
+// empty, as a step stores them, and not the zeros of "never".
+TEST_F(StepKeepsAnswersTest, TheZerosOfNeverDoNotStayForAnotherAnswer)
+{
+    ShowItem(kS, 1);
+    const std::vector<std::string> start = {Shown(1), Shown(2), Shown(3)};
+    EXPECT_EQ(start, (std::vector<std::string>{"", "", "777"}));   // "Bis" is open by default
+    Choose(0);
+    for (std::int32_t k = 1; k <= 3; ++k) EXPECT_EQ(Shown(k), "0") << k;
+    Choose(3);
+    EXPECT_EQ((std::vector<std::string>{Shown(1), Shown(2), Shown(3)}), start);
+
+    // Stored "never": its zeros are what the item starts from, and another
+    // answer shows them gone, as the step will store them.
+    Answer(kS, 2) = "0";
+    for (std::int32_t k = 1; k <= 3; ++k) Extra(kS, 2, k) = "0";
+    ShowItem(kS, 2);
+    Choose(3);
+    for (std::int32_t k = 1; k <= 3; ++k) EXPECT_EQ(Shown(k), "") << k;
+}
+
 } // namespace
 } // namespace wordingtest
