@@ -45,6 +45,29 @@ bool SupplementShown(std::int32_t k)
     return f.Vorgabe_Zusatz.Visible && f.Zusatz[k].Visible;
 }
 
+// The supplements of the item as the client store took them from the
+// screen, before the rules of the wording ran over the stored answer.
+struct TTakenSupplements {
+    std::int32_t Topic = 0, Item = 0;
+    TSupplements Extras;
+};
+TTakenSupplements& TakenByClientStore()
+{
+    static TTakenSupplements taken;
+    return taken;
+}
+
+// What the checks judge a supplement by: a field that showed a value the
+// store kept is never called missing, even where the record no longer holds
+// it (a rule lets an entry go because something else of it is missing), so
+// that the red marks, and with them the keys, go to the fields that are
+// really missing.  Outside a client step of the item: the record's entry.
+const std::string& SupplementAsTaken(std::int32_t t, std::int32_t i, std::int32_t k, const TSupplements& extras)
+{
+    const TTakenSupplements& taken = TakenByClientStore();
+    return taken.Topic == t && taken.Item == i ? taken.Extras[k] : extras[k];
+}
+
 const char* const kGlmMessage =
     "Bei dieser Frage können Sie 1 Antwortfeld oder 2 benachbarte Antwortfelder markieren!";
 
@@ -72,11 +95,13 @@ void StoreClientAnswer(std::int32_t t, std::int32_t i)
     const TShownItemRead read = ReadShownClientItem(t, i, record.Answers[t][i], record.ExtraFields[t][i]);
     MarkBoundedSupplements(t, i, read);
     FirstChoiceFlag = Anam_EingabeModel().Entscheidung_0.Checked;
+    TakenByClientStore() = {t, i, record.ExtraFields[t][i]};
 }
 
 void StoreFactCheckAnswer(std::int32_t t, std::int32_t i)
 {
     Befragung& record = OpenRecord();
+    TakenByClientStore().Topic = 0;
     const TShownItemRead read =
         ReadShownFactItem(t, i, record.FactRatings[t][i], record.FactValues[t][i], record.FactExtraFields[t][i]);
     if (read.NumberRead) Anam_EingabeModel().Antwort_offen.Color = read.BadNumber ? ColorRed : ColorWhite;
@@ -126,7 +151,7 @@ bool CheckItemCompleteness(Befragung& record)
         const std::int32_t count = ExtraFieldCounts[t][i];
         for (std::int32_t k = 1; k <= count && k <= 8; ++k) {
             if (!ExtraFieldIsBounded(t, i, k) || !SupplementShown(k)) continue;
-            if (NumberMissingOrInvalid(extras[k])) {
+            if (NumberMissingOrInvalid(extras[k]) && NumberMissingOrInvalid(SupplementAsTaken(t, i, k, extras))) {
                 f.Zusatz[k].Color = ColorRed;
                 incomplete = true;
             } else {
@@ -150,7 +175,8 @@ bool CheckSupplementRules(Befragung& record)
         if (missing) incomplete = true;
     };
     if (KeyInRange(t, i, "Z", 10)) {
-        markFirst(record.Answers[t][i] != "0" && IsEmptyOrBlank(extras[1]));
+        markFirst(record.Answers[t][i] != "0" && IsEmptyOrBlank(extras[1]) &&
+                  IsEmptyOrBlank(SupplementAsTaken(t, i, 1, extras)));
     } else if (key == "M05" || key == "P13") {
         markFirst(!f.Einfach[0].Checked && extras[1].empty());
     } else if (key == "KA07") {

@@ -187,5 +187,36 @@ TEST_F(StepKeepsAnswersTest, TheZerosOfNeverDoNotStayForAnotherAnswer)
     for (std::int32_t k = 1; k <= 3; ++k) EXPECT_EQ(Shown(k), "") << k;
 }
 
+// A leisure entry without its hours is let go before the check; the fields
+// the client filled show their values and are not marked missing, only the
+// empty hours are.
+TEST_F(StepKeepsAnswersTest, AFieldThatShowsAValueIsNotCalledMissing)
+{
+    TAnamEingabeState& f = Anam_EingabeModel();
+    ShowItem(kZ, 1);
+    Choose(2);
+    OKClick();   // nothing typed: every field is missing
+    for (std::int32_t k = 1; k <= 3; ++k) EXPECT_EQ(f.Zusatz[k].Color, ColorRed) << k;
+
+    f.Zusatz[1].Text = "Fußball";
+    f.Zusatz[2].Text = "20";
+    ui.messages.clear();
+    OKClick();
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"}));
+    EXPECT_EQ(CurrentItem, 1);
+    EXPECT_EQ(f.L_Frage.Color, ColorRed);
+    EXPECT_EQ(f.Zusatz[1].Color, ColorExtraField);
+    EXPECT_EQ(f.Zusatz[2].Color, ColorExtraField);
+    EXPECT_EQ(f.Zusatz[3].Color, ColorRed);
+
+    f.Zusatz[3].Text = "2";
+    ui.messages.clear();
+    OKClick();
+    EXPECT_EQ(ui.messages, std::vector<std::string>{});
+    EXPECT_EQ(Answer(kZ, 1), "2");
+    EXPECT_EQ(Extra(kZ, 1, 1), "Fußball");
+    EXPECT_EQ(Extra(kZ, 1, 3), "2");
+}
+
 } // namespace
 } // namespace wordingtest
