@@ -1,0 +1,198 @@
+// On the real interview form: a refused step and Escape leave the record
+// and the case file as the last accepted step left them, the arrow keys
+// through the options leave the typed years alone, and after a refusal the
+// keys go to the field that is empty.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "casedata/casefile/case_service.h"
+#include "casedata/catalogue/catalogue_hooks.h"
+#include "casedata/model/clearing.h"
+#include "casedata/model/open_case.h"
+#include "interview/interview_form_test_fixture.h"
+#include "interview/interview_test_fixture.h"
+#include "platform/qt_services_qt.h"
+#include "zvtest/real_ui.h"
+
+namespace interviewtest {
+namespace {
+
+constexpr std::int32_t kH = 1, kF = 2, kZ = 4, kKA = 8;
+
+class StepKeepsAnswersFormTest : public InterviewTest {
+protected:
+    StepKeepsAnswersFormTest()
+    {
+        // The catalogue as the program builds it, for a client of 40.
+        CatalogueServices().LoadUserOptions = nullptr;
+        InstallInterviewFormEntries();
+        CurrentAgeYears = 40;
+        Befragung& r = Record0();
+        r.FileName = "0002m0ebp.ani";
+        r.Surname = "Muster";
+        r.FirstName = "Max";
+        r.BirthDate = "03.02.1986";
+        r.InterviewDate = "16.12.2026";
+        r.Setting = "b";
+        r.AgeYears = 40;
+        InitCatalogue();
+    }
+    ~StepKeepsAnswersFormTest() override
+    {
+        zv::SetModalHook(nullptr);
+        ClearCaseRecord(Interviews[1]);
+        CurrentAgeYears = 0;
+    }
+
+    template <class W>
+    static W* Child(QDialog& form, const char* name)
+    {
+        W* w = form.findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void Tick(QAbstractButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+    static void Open(std::int32_t t, std::int32_t i)
+    {
+        CurrentTopic = t;
+        CurrentItem = i;
+        Anam_EingabeModel().Caption = "ZELVARION Anamnese: " + TopicNames[t];
+        ShowInterviewItem(t, i);
+        Windows().ShowModal(TWindowId::Interview);
+    }
+    // The case file as written, read into slot 1.
+    static Befragung& Written()
+    {
+        ClearCaseRecord(Interviews[1]);
+        EXPECT_TRUE(ReadInterviewFile("0002m0ebp.ani", Interviews[1]));
+        return Interviews[1];
+    }
+
+    RealCaseFiles files;
+    InterviewFormWindow window;
+};
+
+TEST_F(StepKeepsAnswersFormTest, EscapeAfterARefusedStepKeepsWhatTheClientGave)
+{
+    TopicSelected[kH] = TopicSelected[kF] = 1;
+    Befragung& r = Record0();
+    r.Answers[kH][1] = "4";
+    r.Answers[kH][2] = " 2 4 8";
+    r.Answers[kH][17] = "7";
+    r.Answers[kH][18] = "2";
+    r.Answers[kH][19] = "0";
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        for (const char* name : {"Mehrfach_2", "Mehrfach_4", "Mehrfach_8"}) Tick(Child<QAbstractButton>(form, name));
+        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"});
+        QTest::keyClick(&form, Qt::Key_Escape);
+        EXPECT_FALSE(form.isVisible());
+        form.hide();
+        return 0;
+    });
+    Open(kH, 2);
+    EXPECT_EQ(r.Answers[kH][2], " 2 4 8");
+
+    // A later run: one "Weiter" on F01 writes the record.
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+        EXPECT_EQ(CurrentTopic, kF);
+        EXPECT_EQ(CurrentItem, 2);
+        form.hide();
+        return 0;
+    });
+    Open(kF, 1);
+    const Befragung& file = Written();
+    EXPECT_EQ(file.Answers[kH][2], " 2 4 8");
+    EXPECT_EQ(file.Answers[kH][17], "7");
+    EXPECT_EQ(file.Answers[kH][18], "2");
+    EXPECT_EQ(file.Answers[kH][19], "0");
+}
+
+// Four years of a fixed term; the arrow key runs down past life to the
+// preventive detention, and the four years are what the form shows and the
+// file holds.
+TEST_F(StepKeepsAnswersFormTest, ArrowKeysThroughTheOptionsKeepTheTypedYears)
+{
+    TopicSelected[kKA] = 1;
+    Record0().Answers[kKA][1] = "5";
+    Record0().Answers[kKA][3] = "3";
+    Record0().ExtraFields[kKA][3][1] = "4";
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        auto* years = Child<QLineEdit>(form, "Zusatz1");
+        EXPECT_TRUE(Child<QRadioButton>(form, "Einfach_3")->hasFocus());
+        QTest::keyClick(form.focusWidget(), Qt::Key_Down);
+        EXPECT_TRUE(Child<QRadioButton>(form, "Einfach_4")->isChecked());
+        EXPECT_FALSE(years->isVisible());
+        QTest::keyClick(form.focusWidget(), Qt::Key_Down);
+        EXPECT_TRUE(Child<QRadioButton>(form, "Einfach_5")->isChecked());
+        EXPECT_TRUE(years->isVisible());
+        EXPECT_EQ(years->text().toStdString(), "4");
+        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+        EXPECT_EQ(CurrentItem, 4);
+        form.hide();
+        return 0;
+    });
+    Open(kKA, 3);
+    const Befragung& file = Written();
+    EXPECT_EQ(file.Answers[kKA][3], "5");
+    EXPECT_EQ(file.ExtraFields[kKA][3][1], "4");
+}
+
+// A leisure item with its activity and age typed and its hours left empty:
+// the refusal marks only the hours, and the keys go there.
+TEST_F(StepKeepsAnswersFormTest, AfterARefusalTheKeysGoToTheEmptyField)
+{
+    TopicSelected[kZ] = 1;
+    zvtest::RealUi real;
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        Tick(Child<QRadioButton>(form, "Einfach_2"));
+        auto* ok = Child<QPushButton>(form, "OK");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_TRUE(Child<QLineEdit>(form, "Zusatz1")->hasFocus());
+        QTest::keyClicks(form.focusWidget(), "Fußball");
+        auto* age = Child<QLineEdit>(form, "Zusatz2");
+        age->setFocus();
+        QTest::keyClicks(age, "20");
+        real.boxes.clear();
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_EQ(real.boxes, std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"});
+        EXPECT_EQ(CurrentItem, 1);
+        EXPECT_EQ(Child<QLineEdit>(form, "Zusatz1")->property("zvColor").toInt(), ColorExtraField);
+        EXPECT_EQ(Child<QLineEdit>(form, "Zusatz2")->property("zvColor").toInt(), ColorExtraField);
+        EXPECT_EQ(Child<QLineEdit>(form, "Zusatz3")->property("zvColor").toInt(), ColorRed);
+        QWidget* keys = form.focusWidget();
+        EXPECT_EQ(keys ? keys->objectName().toStdString() : std::string(), "Zusatz3");
+        QTest::keyClicks(form.focusWidget(), "2");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(CurrentItem, 2);
+        form.hide();
+        return 0;
+    });
+    Open(kZ, 1);
+    EXPECT_EQ(Record0().ExtraFields[kZ][1][3], "2");
+}
+
+} // namespace
+} // namespace interviewtest
