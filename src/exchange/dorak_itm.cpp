@@ -398,7 +398,8 @@ TItmQuestionnaireFlags ReadItmQuestionnaires(const std::vector<std::string>& lin
             const TXLine x = readers[kind](line);
             if (x.Target > 0 && StoreX(x.Target, x.Value)) flags.Stored[kind] = true;
             if (x.Value.empty()) continue;
-            const std::string label = Utf8(line.substr(0, std::min(line.find(' '), x.LabelEnd)));
+            std::string label = Utf8(line.substr(0, std::min(line.find(' '), x.LabelEnd)));
+            if (label.ends_with(':')) label.pop_back();   // "FKK:" is named "FKK"
             // A line of the kind whose number names no answer.
             if (x.Target < 0 && notKept) notKept->push_back({label, x.Value, false});
             if (x.Target <= 0 || notes == nullptr) continue;
