@@ -205,8 +205,20 @@ enum class TWay { Own, Turned, Derived };
 void Intend(const TKey& k, int field, const std::string& value, TFrom from, TWay way, bool options = false)
 {
     if (runningNotes == nullptr || from.Kind == 0 || value.empty()) return;
-    runningNotes->Intend({from, k.Topic, k.Item, field, value, options, way != TWay::Own});
+    TItmIntent intent{from, k.Topic, k.Item, field, value, options, way != TWay::Own};
+    intent.Derived = way == TWay::Derived;
+    runningNotes->Intend(std::move(intent));
 }
+
+// The field `derived` of the rule goes with the source field when the
+// import leaves that out.
+void Derive(std::string_view derived, int field, std::string_view source)
+{
+    if (runningNotes == nullptr) return;
+    const TKey d = KeyOf(derived), s = KeyOf(source);
+    runningNotes->Derivations.push_back({d.Topic, d.Item, field, s.Topic, s.Item, 0});
+}
+
 
 // Stores into the answer (field 0) or an extra field, always: what earlier
 // rules made of the field is replaced.
@@ -235,6 +247,17 @@ void Set(std::string_view key, const std::string& value, TFrom from = Rule, TWay
 void SetExtra(std::string_view key, int field, const std::string& value, TFrom from = Rule, TWay way = TWay::Own)
 {
     SetField(key, field, value, from, way);
+}
+
+// What the rule gives the empty answer without a value of the file that
+// gives it: stored, or, where the import keeps defaults out, noted.
+void Default(std::string_view key, const std::string& value, TItmValueId from = {})
+{
+    const TKey k = KeyOf(key);
+    if (runningNotes != nullptr && runningNotes->KeepDefaultsOut)
+        runningNotes->Defaults.push_back({from, k.Topic, k.Item, value});
+    else
+        Set(key, value);
 }
 
 // A value of the file that no code of its rule turns into an answer: left
@@ -290,6 +313,10 @@ void ImportContacts(const char* target, const char* source, const std::string& v
     const TFrom from = HoldingFileValue(source, value, valueFrom);
     Store(target, 0, answer, from, TWay::Derived);
     Store(target, 1, extra, from, TWay::Derived);   // always
+    if (from.Kind != 0) {
+        Derive(target, 0, source);
+        Derive(target, 1, source);
+    }
 }
 
 // A code of DORAK: a whole number from 0 on, digits alone.
@@ -465,12 +492,29 @@ void ApplyPersonalDataFromItm(const TDorakPersonal& values, bool ageKnown, TItmC
     };
     const std::optional<std::string> h3 = options(pa[3], "2", "23");
     const std::optional<std::string> h4 = options(pa[4], "7", "78");
+    // Codes that name no option give H02 only the rule's default "01",
+    // which no value of the file says.
     if (!h3) LeaveOutUnmapped(P(3), "H02");
     if (!h4) LeaveOutUnmapped(P(4), "H02");
-    if (WorkingAnswer("H02").empty()) Store("H02", 0, "01" + h3.value_or("") + h4.value_or(""));
+    const bool optionNamed = (h3 && !h3->empty()) || (h4 && !h4->empty());
+    const bool h02Empty = WorkingAnswer("H02").empty();
+    if (h02Empty && optionNamed) Store("H02", 0, "01" + h3.value_or("") + h4.value_or(""));
+    if (h02Empty && !optionNamed && pa[3] != "0" && pa[4] != "0") Default("H02", "01");
     const TKey h02 = KeyOf("H02");
-    if (h3) Intend(h02, 0, *h3, P(3), TWay::Own, true);
-    if (h4) Intend(h02, 0, *h4, P(4), TWay::Own, true);
+    if (h3 && !h3->empty()) Intend(h02, 0, *h3, P(3), TWay::Own, true);
+    if (h4 && !h4->empty()) Intend(h02, 0, *h4, P(4), TWay::Own, true);
+    // A code "0": H02 holds neither of the value's options.
+    for (const auto& [k, excluded] : {std::pair{3, "23"}, std::pair{4, "78"}}) {
+        if (pa[k] != "0") continue;
+        if (h02Empty && !optionNamed) {
+            if (k == 4 && pa[3] == "0" && WorkingAnswer("H02") == "01") continue;   // given by $$3's default
+            Default("H02", "01", P(k));
+        } else if (runningNotes != nullptr) {
+            TItmIntent intent{P(k), h02.Topic, h02.Item, 0, "", true, true};
+            intent.Excluded = excluded;
+            runningNotes->Intend(std::move(intent));
+        }
+    }
     // 5, always.  H03 is a set of its options: each option of the value
     // that H03 does not hold yet is added once, in the value's order, so a
     // file imported again (the export gives H03's distinct options) adds
@@ -521,10 +565,12 @@ void ApplyPersonalDataFromItm(const TDorakPersonal& values, bool ageKnown, TItmC
     const std::optional<std::int32_t> count = ActivityCount(pa[13]);
     if (!pa[13].empty() && !count) LeaveOutUnmapped(P(13), "");
     const std::int32_t activities = count.value_or(0);
+    // A count of none is the file's "0" for every activity.
+    const TFrom none = count == 0 ? P(13) : Rule;
     for (int k = 1; k <= 10; ++k) {
         const std::string key = std::string(k < 10 ? "Z0" : "Z") + std::to_string(k);
         if (k <= activities) Set(key, "2", P(13));
-        else Set(key, "0");
+        else Set(key, "0", none, TWay::Turned);
     }
     // 14 .. 16
     Set("Z11", pa[14], P(14));
@@ -541,6 +587,10 @@ void ApplyPersonalDataFromItm(const TDorakPersonal& values, bool ageKnown, TItmC
             const TFrom from = HoldingFileValue("P03", pa[16], P(16));
             Store("F06", 0, *x == 0 ? "0" : "3", from, TWay::Derived);
             SetExtra("F06", 1, *x == 0 ? "0" : "1", from, TWay::Derived);
+            if (from.Kind != 0) {
+                Derive("F06", 0, "P03");
+                Derive("F06", 1, "P03");
+            }
         }
     }
     // 17: the amounts of a consumption above 1 are the rule's estimates.
@@ -597,18 +647,20 @@ void ApplyPersonalDataFromItm(const TDorakPersonal& values, bool ageKnown, TItmC
     Set("KV08", pa[25], P(25));
     // 26, 27: the sanctions; KA01 always.
     if (pa[20] == "0") Store("KA01", 0, "0", P(20), TWay::Derived);
-    if (WorkingAnswer("KA01") == "0" && DecimalNumberOr0(pa[26]) > 0) Store("KA01", 0, "1", P(26));
+    if (WorkingAnswer("KA01") == "0" && DecimalNumberOr0(pa[26]) > 0) Store("KA01", 0, "1", P(26), TWay::Derived);
     ImportSanction("KA03", pa[26], P(26));
-    if (DecimalNumberOr0(pa[27]) > 0) Store("KA01", 0, "5", P(27));
+    if (DecimalNumberOr0(pa[27]) > 0) Store("KA01", 0, "5", P(27), TWay::Derived);
     ImportSanction("KA04", pa[27], P(27));
     // 28 .. 30
     Set("KA05", pa[28], P(28));
     Set("VF16", pa[29] == "3" ? "4" : pa[29], P(29));
     Set("N02", pa[30] == "3" ? "4" : pa[30], P(30));
-    // At the end.  A02 offers no option 0, so its "0" is not written.
-    Set("A01", "0");
+    // At the end.  A01 "0" and A07 "3" are the rules' defaults, which no
+    // value of the file gives.  A02 offers no option 0, so its "0" is not
+    // written.
+    if (WorkingAnswer("A01").empty()) Default("A01", "0");
     if (ageKnown) Set("A03", std::to_string(CurrentAgeYears));
-    Set("A07", "3");
+    if (WorkingAnswer("A07").empty()) Default("A07", "3");
 }
 
 void ConvertStaxiFromItm(const TDorakExtras& z, TItmConversionNotes* notes)

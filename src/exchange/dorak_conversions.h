@@ -46,6 +46,9 @@ struct TItmValueId {
 };
 inline constexpr TItmValueId PersonalValue(std::int32_t k) { return {'P', k}; }
 inline constexpr TItmValueId ExtraValue(std::int32_t n) { return {'Z', n}; }
+// The questionnaire line n (from 0) of the file, read as kind k (0 .. 5,
+// the order of TItmQuestionnaire).
+inline constexpr TItmValueId QuestionnaireValue(std::int32_t k, std::int32_t n) { return {'X', k * 100000 + n}; }
 // "$$12", "Z70".
 std::string ItmValueLabel(const TItmValueId& id);
 
@@ -57,12 +60,18 @@ std::string ItmValueLabel(const TItmValueId& id);
 // value, or the field is not where the value goes as it stands (P01 from
 // P02's value, the contacts F09 from the number of friends), even where the
 // text is the same as the file's.
+// `Derived`: the field is one a further rule derives from the value (the
+// contacts F09 from the number of friends, H13 from the family's taboos),
+// not the value's own.  `Excluded`: for H02, the option digits the answer
+// is to hold none of (a code "0", Value then empty).
 struct TItmIntent {
     TItmValueId From;
     std::int32_t Topic = 0, Item = 0, Field = 0;
     std::string Value;
     bool Options = false;
     bool Turned = false;
+    bool Derived = false;
+    std::string Excluded = {};
 };
 
 // What the conversions tell the import besides the values they store:
@@ -85,6 +94,34 @@ public:
         std::string About;
     };
     std::vector<TUnmapped> Unmapped;
+    // A field a rule derives from another field that a value of the file
+    // fills (F09 from F02): when the import leaves the source out, the
+    // derived field goes with it.
+    struct TDerivation {
+        std::int32_t Topic, Item, Field;
+        std::int32_t SourceTopic, SourceItem, SourceField;
+    };
+    std::vector<TDerivation> Derivations;
+    // What a rule would give where no value of the file gives an answer (a
+    // default for an empty value: A01 "0", H02 "01" from codes that name no
+    // option): left out of the case, named by the field and the value.
+    struct TDefault {
+        TItmValueId From;   // the value whose rule it is, none for a constant
+        std::int32_t Topic, Item;
+        std::string Value;
+    };
+    std::vector<TDefault> Defaults;
+    // Whether the defaults are left out (the import into an interview that
+    // holds what it holds); else they are stored as the rules give them.
+    bool KeepDefaultsOut = false;
+    // The lines of the file other than "$$" and "Z" lines that the notes
+    // name (the questionnaire lines), by their id: the line's label
+    // ("$$$1", "FKK:") and the value as the file wrote it.
+    struct TLine {
+        TItmValueId Id;
+        std::string Label, Value;
+    };
+    std::vector<TLine> Lines;
 };
 
 // The one reading of a DORAK value as a number: a whole number (optional

@@ -10,12 +10,15 @@
 #include "casedata/derive/test_completion.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
+#include "casedata/model/run_state.h"
 #include "exchange/dorak_itm.h"
 #include "exchange/dorak_options.h"
 #include "exchange/export_dialog.h"
 #include "exchange/export_run.h"
 #include "exchange/export_tables.h"
 #include "platform/ui_services.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -234,7 +237,10 @@ public:
         walk = DorakExtraCriteria(run.Data, ExportRelapseFlag);
         for (const std::string& message : walk.Messages) zv::ShowMessage(message);
         folder = DorakFolder(test);
-        folderText = "\\Dorak_" + TestFileCodes[test] + "\\";
+        // The folder as this system writes it: below the case folder.
+        fs::path caseFolder = CurrentFolder;
+        if (caseFolder.filename().empty()) caseFolder = caseFolder.parent_path();
+        folderText = caseFolder.filename().string() + "/Dorak_" + TestFileCodes[test] + "/";
         if (walk.LimitHit) return;
         started = true;
         // A folder that cannot be made is told once, not once per file.
@@ -255,6 +261,7 @@ public:
         r.InterviewNumberText = OpenInterviewNumberText;
         const std::vector<std::string> lines = DorakValueLines(walk.Criteria, r);
         if (!WriteDorakItm(folder, DorakItmFileName(r, test), test, lines)) failed = true;
+        lostNames.Note(r);
     }
 
     bool LimitHit() const override { return walk.LimitHit; }
@@ -262,7 +269,8 @@ public:
     void Finish(const TExportRunState&) override
     {
         if (started && !failed && !walk.LimitHit)
-            zv::ShowMessage("Ausgewählte Daten als itm und optio.dll in " + folderText + " gespeichert!");
+            zv::ShowMessage("Ausgewählte Daten als itm und optio.dll in " + folderText + " gespeichert!" +
+                            lostNames.Notice());
     }
 
 private:
@@ -273,6 +281,7 @@ private:
     bool started = false;
     bool folderReady = false;
     bool failed = false;
+    TLostNames lostNames;
 };
 
 } // namespace

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using exchangetest::ExchangeTest;
 using exchangetest::LinesOf;
 
-constexpr const char* Saved = "Ausgewählte Daten als itm und optio.dll in \\Dorak_KV_S\\ gespeichert!";
+constexpr const char* Saved = "Ausgewählte Daten als itm und optio.dll in Aktuell/Dorak_KV_S/ gespeichert!";
 
 // Test 1 of the record answered to the share (of its 6 x 17 x 4 cells),
 // every other test open.
@@ -91,6 +91,39 @@ TEST_F(DorakExportTest, SituationLoadsOfTheConflictTestGoOutAsSixNumberedCriteri
     // The header and the answers of the reference test.
     EXPECT_EQ(lines[0].rfind("õ1õ" + itm + "õ", 0), 0u);
     EXPECT_EQ(RecogniseItmTest(ItmRecognitionFigures(SplitItmLines(zvtest::ReadWholeFile(Dorak() / itm)))), 1);
+}
+
+// A name with a character the code page of the itm files does not hold
+// reads "?" in the file; the end message names its client once, as the
+// tables' message does, after the folder as this system writes it.
+TEST_F(DorakExportTest, TheEndMessageNamesTheClientsWhoseNamesLostCharacters)
+{
+    const std::vector<std::string> twelve = Client(12, 2, 5, [](Befragung& r) {
+        AnswerKvS(r, 1.0);
+        r.Surname = "Yılmaz";
+        r.FirstName = "Ayşe";
+    });
+    const std::vector<std::string> forty = Client(40, 1, 5, [](Befragung& r) {
+        AnswerKvS(r, 1.0);
+        r.Surname = "Dvořák";
+        r.FirstName = "Jörg";
+    });
+    Client(41, 1, 5, [](Befragung& r) {
+        AnswerKvS(r, 1.0);
+        r.Surname = "Müller";
+    });
+    Tick({"RB_Dorak", "RB_1", "CB_SBW"});
+    RunExport();
+    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(Saved) +
+                                                    "\n\nIn den Namen folgender Klienten stehen Zeichen, die der "
+                                                    "Zeichensatz der Exportdatei nicht kennt; in der Datei steht an "
+                                                    "ihrer Stelle ein \"?\":\n   - " +
+                                                    twelve[0].substr(0, 5) + ": Yılmaz, Ayşe\n   - " +
+                                                    forty[0].substr(0, 5) + ": Dvořák, Jörg"});
+    const std::string itm = forty[0].substr(0, forty[0].size() - 3) + "itm";
+    const std::vector<std::string> lines = LinesOf(Dorak() / itm);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("Dvo?ák, Jörg"), std::string::npos) << lines[0];
 }
 
 // The DORAK file of every interview of a client holds the values the row

@@ -639,6 +639,33 @@ void ApplyInterviewRulesToCurrentCase(TImportRun& run)
     CopyAnswersToWorkingTable(record);
 }
 
+// The numbers of the file's "Z" lines with a value that no conversion of
+// the test reads, in order, each once: for "KV-S" and "KV-Kind" all but
+// the four STAXI values, for the family tests all but the values their
+// rules read, for every other test all of them.
+std::vector<std::int32_t> UnreadExtraLines(const std::vector<std::string>& lines, std::int32_t test)
+{
+    static constexpr std::int32_t familyRead[] = {1,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                                  19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 42, 43, 44, 45,
+                                                  48, 52, 53, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67,
+                                                  68, 69, 70, 71, 72};
+    const auto read = [&](std::int32_t n) {
+        if (n > 200) return false;
+        if (test == 1 || test == 2) return n <= 4;
+        if (test == 5 || test == 6) return std::find(std::begin(familyRead), std::end(familyRead), n) != std::end(familyRead);
+        return false;
+    };
+    std::set<std::int32_t> numbers;
+    for (const std::string& line : lines) {
+        if (line.empty() || line[0] != 'Z') continue;
+        const std::size_t blank = line.find(' ');
+        if (blank == std::string::npos || blank + 1 >= line.size()) continue;
+        const std::int32_t n = WholeNumberOr0(std::string_view(line).substr(1, blank - 1));
+        if (n >= 1 && !read(n)) numbers.insert(n);
+    }
+    return {numbers.begin(), numbers.end()};
+}
+
 // One itm file, steps 2 to 16; returns its log line.
 TRunLine ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun& run)
 {
@@ -729,7 +756,8 @@ TRunLine ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun& r
 
     TItmConversionNotes conversion;
     TDorakExtras extras{};
-    if (ReadItmExtras(*lines, extras)) w.Imported = true;
+    std::vector<TItmValueNotKept> notKept;
+    if (ReadItmExtras(*lines, extras, &notKept)) w.Imported = true;
     if (test == 1 || test == 2) {
         ConvertStaxiFromItm(extras, &conversion);
         w.Imported = true;
@@ -738,13 +766,16 @@ TRunLine ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun& r
         ConvertFamilyTestFromItm(extras, &conversion);
         w.FreiFam = w.Imported = true;
     }
+    const std::vector<std::int32_t> unread = UnreadExtraLines(*lines, test);
 
     TDorakPersonal personal{};
-    std::vector<TItmValueNotKept> notKept;
     if (ReadItmPersonal(*lines, personal, &notKept)) w.PA = w.Imported = true;
+    // A found interview takes no answer that only a rule's default gives;
+    // a new case takes them, as it takes the defaults of its setting.
+    conversion.KeepDefaultsOut = w.Found;
     ApplyPersonalDataFromItm(personal, ageKnown, &conversion);
 
-    w.Questionnaires = ReadItmQuestionnaires(*lines);
+    w.Questionnaires = ReadItmQuestionnaires(*lines, &conversion, &notKept);
     if (w.Questionnaires.Any()) w.Imported = true;
     // A new case takes the defaults of its setting where the file left a
     // field empty (step 13 among them: F18, KA01 and KH03 in custody), as
@@ -759,8 +790,12 @@ TRunLine ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun& r
     }
     if (w.Imported && w.NameTaken) ++run.NamesTaken;
     if (w.Imported && !w.NameTaken) {
-        kept.Settle();
-        w.LeftOut = NotesOnFileValues(conversion, personal, extras, notKept, kept);
+        kept.Settle(conversion.Derivations);
+        w.LeftOut = NotesOnFileValues(conversion, personal, extras, notKept, kept, unread);
+        // The log names a questionnaire only when the case took a value of it.
+        for (bool& stored : w.Questionnaires.Stored) stored = false;
+        for (const TItmIntent& i : conversion.Intents)
+            if (i.From.Kind == 'X' && IntentInCase(i)) w.Questionnaires.Stored[i.From.Index / 100000] = true;
     }
     zv::WriteResult failedWrite;
     bool unchanged = false;

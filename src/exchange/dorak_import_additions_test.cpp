@@ -74,15 +74,13 @@ std::vector<TLeftOutCase> LeftOutCases()
 {
     const std::string twenty(20, '7');
     return {
-        // "No contact to the partner" from a duration of 0 would empty the
-        // held support: F06 goes with its extra field; the 0 itself is no
-        // duration the interview takes.
+        // A duration of 0 is no duration the interview takes: the "no contact
+        // to the partner" the rule would derive from it goes with it, and the
+        // value is named once.
         {FoundItm,
          {"$$16 0"},
          {{"F13", "2"}, {"F06", ""}, {"F06_Zusatz_1", ""}, {"P03", ""}},
-         {" (P03: \"0\" wurde nicht übernommen, weil die Befragung diese Zahl nicht annimmt)",
-          " ($$16: \"0\" (als F06: \"0\") wurde nicht übernommen, weil es vorhandene Angaben der Befragung ändern "
-          "würde)"}},
+         {" (P03: \"0\" wurde nicht übernommen, weil die Befragung diese Zahl nicht annimmt)"}},
         // A follow-up's income is its questionnaire's (G02 := N13): the
         // file's income stands in G01 alone.
         {"0201m0nbp.itm",
@@ -105,13 +103,16 @@ std::vector<TLeftOutCase> LeftOutCases()
         {"0208m0ebp.itm", {"$$7 14"}, {{"B02", ""}},
          {" (B02: \"14\" wurde nicht übernommen, weil die Befragung diese Zahl nicht annimmt)"}},
         // Ten activities without their kind and hours: the interview keeps
-        // only whole leisure entries.  The "0" of a count of none is no
-        // value of the file and is not named.
+        // only whole leisure entries, and a count of none gives entries the
+        // interview does not keep either.
         {"0209m0ebp.itm",
          {"$$13 99"},
          {{"Z01", ""}, {"Z10", ""}},
          {" ($$13: \"99\" (als Z01 bis Z10: \"2\") wurde nicht übernommen, weil die Regeln der Befragung es leeren)"}},
-        {"0210m0ebp.itm", {"$$13 0"}, {{"Z01", ""}}, {}},
+        {"0210m0ebp.itm",
+         {"$$13 0"},
+         {{"Z01", ""}},
+         {" ($$13: \"0\" (als Z01 bis Z10: \"0\") wurde nicht übernommen, weil die Regeln der Befragung es leeren)"}},
     };
 }
 

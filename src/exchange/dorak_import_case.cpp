@@ -174,6 +174,24 @@ struct TKeptCase::TState {
         });
     }
 
+    // The derived fields of the additions left out, left out with them.
+    // True when that left anything out.
+    bool LeaveOutDerived()
+    {
+        bool leftOut = false;
+        for (const auto& d : derivations) {
+            const TField source{d.SourceTopic, d.SourceItem, d.SourceField};
+            const TField derived{d.Topic, d.Item, d.Field};
+            if (reasons.count(source) == 0 || reasons.count(derived) != 0) continue;
+            if (std::none_of(additions.begin(), additions.end(), [&](const auto& a) { return a.first == derived; }))
+                continue;
+            FieldOf(derived).clear();
+            reasons[derived] = TLeftOutReason::SourceLeftOut;
+            leftOut = true;
+        }
+        return leftOut;
+    }
+
     void Settle()
     {
         // One pass over the fields: a held field gets back what it held
@@ -212,6 +230,7 @@ struct TKeptCase::TState {
             if (value.empty() && f.Extra == 0) answerLeftOut = f;
             if (!value.empty()) additions.emplace_back(f, value);
         });
+        LeaveOutDerived();
         AnswerOpenItems();
         if (held.empty()) {
             rules();
@@ -480,9 +499,11 @@ struct TKeptCase::TState {
     // of the case (the rules then run again).
     bool LeaveOutWhatTheRulesDoNotTake()
     {
-        bool leftOut = false;
+        bool leftOut = LeaveOutDerived();
         for (const auto& [f, v] : additions) {
             if (Clashed(f)) continue;
+            if (const auto r = reasons.find(f); r != reasons.end() && r->second == TLeftOutReason::SourceLeftOut)
+                continue;
             std::string& now = FieldOf(f);
             if (!now.empty() && LacksItsAnswer(f)) {
                 now.clear();
@@ -497,10 +518,11 @@ struct TKeptCase::TState {
                 reasons[f] = now.empty() ? TLeftOutReason::RulesEmptied : TLeftOutReason::RulesReplaced;
             }
         }
-        return leftOut;
+        return LeaveOutDerived() || leftOut;
     }
 
     std::function<void()> rules, complete;
+    std::vector<TItmConversionNotes::TDerivation> derivations;
     std::vector<std::pair<TField, std::string>> held;        // in the order of ForEachField
     std::vector<std::pair<TField, std::string>> additions;   // the same
     std::vector<TField> clashing;                            // the additions left out as clashes
@@ -514,7 +536,11 @@ TKeptCase::TKeptCase(bool holds, std::function<void()> rulesOverCase, std::funct
 
 TKeptCase::~TKeptCase() = default;
 
-void TKeptCase::Settle() { state->Settle(); }
+void TKeptCase::Settle(const std::vector<TItmConversionNotes::TDerivation>& derivations)
+{
+    state->derivations = derivations;
+    state->Settle();
+}
 
 const std::string* TKeptCase::Held(const TField& f) const { return state->Held(f); }
 
@@ -532,8 +558,11 @@ enum class TNoteKind {
     TextRefused,
     RulesEmptied,
     RulesReplaced,
+    Default,         // a rule's default, which no value of the file gives
     NoAnswer,        // an extra field without its item's answer
     Holds,           // the case holds another value there
+    DerivedAdded,    // what a rule derived from a value not taken and the case took
+    Unread,          // "Z" lines no rule reads
 };
 
 TNoteKind NoteKindOf(TLeftOutReason r)
@@ -545,7 +574,8 @@ TNoteKind NoteKindOf(TLeftOutReason r)
     case TLeftOutReason::Clash: return TNoteKind::Clash;
     case TLeftOutReason::RulesEmptied: return TNoteKind::RulesEmptied;
     case TLeftOutReason::RulesReplaced: return TNoteKind::RulesReplaced;
-    case TLeftOutReason::NoAnswer: break;
+    case TLeftOutReason::NoAnswer:
+    case TLeftOutReason::SourceLeftOut: break;
     }
     return TNoteKind::NoAnswer;
 }
@@ -574,6 +604,9 @@ bool InCase(const TItmIntent& intent)
 {
     const TField f{intent.Topic, intent.Item, intent.Field};
     const std::string& now = FieldOf(f);
+    if (!intent.Excluded.empty())
+        return !now.empty() && std::none_of(intent.Excluded.begin(), intent.Excluded.end(),
+                                            [&](char c) { return now.find(c) != std::string::npos; });
     if (intent.Options)
         return std::all_of(intent.Value.begin(), intent.Value.end(),
                            [&](char c) { return c == ' ' || now.find(c) != std::string::npos; });
@@ -594,10 +627,14 @@ TNoteKind WhyNotInCase(const TItmIntent& intent, const TKeptCase& kept)
     const TField f{intent.Topic, intent.Item, intent.Field};
     const std::int32_t type = ItemTypes[f.Topic][f.Item];
     if (LacksItsAnswer(f)) return TNoteKind::NoAnswer;
+    if (!intent.Excluded.empty()) return TNoteKind::Holds;
     if (f.Extra == 0 && (type == ItemTypeSingleChoice || type == ItemTypeMultipleChoice)) {
         std::string value = intent.Value;
         if (!KeepOfferedValue(f, value)) return TNoteKind::NotOffered;
     }
+    // Beside what the case holds there, the value is refused for that: the
+    // held value is named, not the bounds it gives the field's neighbours.
+    if (kept.Held(f) != nullptr && !FieldOf(f).empty()) return TNoteKind::Holds;
     if (IsNumberField(f) && !NumberTheInterviewTakes(f, intent.Value)) return TNoteKind::NumberRefused;
     if (IsFreeTextField(f) && !FreeTextAllowed(intent.Value)) return TNoteKind::TextRefused;
     if (const auto reason = kept.Reason(f); reason && *reason != TLeftOutReason::NoAnswer) return NoteKindOf(*reason);
@@ -620,6 +657,7 @@ constexpr TReasonText ReasonTexts[] = {
     {"die Befragung diesen Text nicht annimmt", "die Befragung diese Texte nicht annimmt"},
     {"die Regeln der Befragung es leeren", "die Regeln der Befragung sie leeren"},
     {"die Regeln der Befragung es ersetzen", "die Regeln der Befragung sie ersetzen"},
+    {"es keine Antwort der Datei ist, nur eine Voreinstellung", "sie keine Antworten der Datei sind, nur Voreinstellungen"},
 };
 static_assert(std::size(ReasonTexts) == static_cast<std::size_t>(TNoteKind::NoAnswer));
 
@@ -653,15 +691,16 @@ struct TNamedValue {
     bool SeveralBesides = false;
 };
 
-// The value as the note names it: under its field where the field takes it
-// as the file wrote it ("B01: "12""), else by its line, with what its rule
-// makes of it in the fields that do not take it ("$$2: "2" (als H01: "3")").
-std::vector<std::string> ItemsOf(const TItmValueId& from, const std::string& raw,
+// The value as the note names it: a personal value under its field where
+// the field takes it as the file wrote it ("B01: "12""), else by its line,
+// with what its rule makes of it in the fields that do not take it
+// ("$$2: "2" (als H01: "3")", "Z12: "2" (als F04: "2")").
+std::vector<std::string> ItemsOf(const std::string& label, const TItmValueId& from, const std::string& raw,
                                  const std::vector<const TItmIntent*>& intents)
 {
-    const bool asWritten = std::all_of(intents.begin(), intents.end(), [&](const TItmIntent* i) {
-        return !i->Turned && !i->Options && i->Value == raw;
-    });
+    const bool asWritten = from.Kind == 'P' && std::all_of(intents.begin(), intents.end(), [&](const TItmIntent* i) {
+                               return !i->Turned && !i->Options && i->Value == raw;
+                           });
     std::vector<std::string> items;
     if (asWritten) {
         for (const TItmIntent* i : intents)
@@ -672,39 +711,82 @@ std::vector<std::string> ItemsOf(const TItmValueId& from, const std::string& raw
     std::vector<std::pair<std::string, std::vector<TField>>> byValue;
     for (const TItmIntent* i : intents) {
         const TField f{i->Topic, i->Item, i->Field};
-        const std::string value = i->Options ? i->Value : Shown(f, i->Value);
+        std::string value = Quoted(i->Options ? i->Value : Shown(f, i->Value));
+        if (!i->Excluded.empty()) {
+            std::vector<std::string> digits;
+            for (const char c : i->Excluded) digits.push_back(Quoted(std::string(1, c)));
+            value = "ohne " + ListText(digits);
+        }
         if (byValue.empty() || byValue.back().first != value) byValue.push_back({value, {}});
         byValue.back().second.push_back(f);
     }
     std::vector<std::string> parts;
-    for (const auto& [value, fields] : byValue) parts.push_back(ListText(KeysOf(fields)) + ": " + Quoted(value));
+    for (const auto& [value, fields] : byValue) parts.push_back(ListText(KeysOf(fields)) + ": " + value);
     std::string joined;
     for (std::size_t k = 0; k < parts.size(); ++k) joined += (k == 0 ? "" : ", ") + parts[k];
-    return {ItmValueLabel(from) + ": " + Quoted(raw) + " (als " + joined + ")"};
+    return {label + ": " + Quoted(raw) + " (als " + joined + ")"};
+}
+
+// Numbers as the note on unread lines lists them: three or more in a row,
+// with no number read by a rule between them, as "Z5 bis Z185".
+std::vector<std::string> LineRanges(const std::vector<std::int32_t>& numbers)
+{
+    std::vector<std::string> ranges;
+    for (std::size_t k = 0; k < numbers.size();) {
+        std::size_t end = k + 1;
+        while (end < numbers.size() && numbers[end] == numbers[end - 1] + 1) ++end;
+        if (end - k >= 3) {
+            ranges.push_back("Z" + std::to_string(numbers[k]) + " bis Z" + std::to_string(numbers[end - 1]));
+        } else {
+            for (std::size_t n = k; n < end; ++n) ranges.push_back("Z" + std::to_string(numbers[n]));
+        }
+        k = end;
+    }
+    return ranges;
 }
 
 } // namespace
 
+bool IntentInCase(const TItmIntent& intent) { return InCase(intent); }
+
 std::vector<std::string> NotesOnFileValues(const TItmConversionNotes& conversion, const TDorakPersonal& personal,
                                            const TDorakExtras& extras, const std::vector<TItmValueNotKept>& notKept,
-                                           const TKeptCase& kept)
+                                           const TKeptCase& kept, const std::vector<std::int32_t>& unread)
 {
-    const auto raw = [&](const TItmValueId& id) -> const std::string& {
+    const auto line = [&](const TItmValueId& id) -> const TItmConversionNotes::TLine* {
+        for (const auto& l : conversion.Lines)
+            if (l.Id == id) return &l;
+        return nullptr;
+    };
+    const auto raw = [&](const TItmValueId& id) -> std::string {
+        if (id.Kind == 'X') return line(id) ? line(id)->Value : std::string();
         return id.Kind == 'P' ? personal[id.Index] : extras[id.Index];
+    };
+    const auto label = [&](const TItmValueId& id) -> std::string {
+        if (id.Kind == 'X') return line(id) ? line(id)->Label : std::string();
+        return ItmValueLabel(id);
     };
     std::vector<TNamedValue> named;
     for (const auto& u : conversion.Unmapped) {
-        const std::string about = u.About.empty() ? ItmValueLabel(u.From) : u.About;
+        const std::string about = u.About.empty() || u.From.Kind != 'P' ? label(u.From) : u.About;
         named.push_back({TNoteKind::NotOffered, u.From, {about + ": " + Quoted(raw(u.From))}, {}, false});
     }
     for (const TItmValueNotKept& n : notKept) {
         const TNoteKind kind = n.Repeated ? TNoteKind::Repeated : TNoteKind::Unknown;
         named.push_back({kind, {}, {n.Label + ": " + Quoted(n.Value)}, {}, false});
     }
+    for (const auto& d : conversion.Defaults) {
+        const std::string field = ItemKey(d.Topic, d.Item) + ": " + Quoted(d.Value);
+        named.push_back({TNoteKind::Default, d.From,
+                         {d.From.Kind == 0 ? field : label(d.From) + ": " + Quoted(raw(d.From)) + " (als " + field + ")"},
+                         {},
+                         false});
+    }
 
     // What the rules make of each value that the case does not hold, each
     // field once, by the value and the reason; an extra field whose answer
-    // goes as well is named with it.
+    // goes as well is named with it.  A field derived from an addition
+    // left out went with it: the value is named by that addition.
     struct TMissing {
         TItmValueId From;
         TNoteKind Kind;
@@ -713,6 +795,8 @@ std::vector<std::string> NotesOnFileValues(const TItmConversionNotes& conversion
     std::vector<TMissing> missing;
     for (const TItmIntent& i : conversion.Intents) {
         if (InCase(i)) continue;
+        if (const auto r = kept.Reason(TField{i.Topic, i.Item, i.Field}); r == TLeftOutReason::SourceLeftOut)
+            continue;
         const bool again = std::any_of(missing.begin(), missing.end(), [&](const TMissing& m) {
             return m.From == i.From && m.Intent->Topic == i.Topic && m.Intent->Item == i.Item &&
                    m.Intent->Field == i.Field;
@@ -734,7 +818,7 @@ std::vector<std::string> NotesOnFileValues(const TItmConversionNotes& conversion
         std::vector<const TItmIntent*> list;
         for (; k < missing.size() && missing[k].From == from && missing[k].Kind == kind; ++k)
             list.push_back(missing[k].Intent);
-        TNamedValue value{kind, from, ItemsOf(from, raw(from), list), {}, false};
+        TNamedValue value{kind, from, ItemsOf(label(from), from, raw(from), list), {}, false};
         if (kind == TNoteKind::Holds) {
             std::vector<std::string> besides;
             for (const TItmIntent* i : list) {
@@ -754,12 +838,42 @@ std::vector<std::string> NotesOnFileValues(const TItmConversionNotes& conversion
         }
         named.push_back(std::move(value));
     }
+
+    // What a rule derived from a value that the case took nowhere else (no
+    // field of its own holds it) and the case holds all the same: named as
+    // coming from that value.
+    std::vector<TItmValueId> values;
+    for (const TItmIntent& i : conversion.Intents)
+        if (std::find(values.begin(), values.end(), i.From) == values.end()) values.push_back(i.From);
+    for (const TItmValueId& from : values) {
+        bool ownTaken = false, ownNamed = false;
+        std::vector<const TItmIntent*> derived;
+        for (const TItmIntent& i : conversion.Intents) {
+            if (i.From != from) continue;
+            if (i.Derived && InCase(i)) derived.push_back(&i);
+            if (!i.Derived && InCase(i)) ownTaken = true;
+            if (!i.Derived && !InCase(i)) ownNamed = true;
+        }
+        ownNamed = ownNamed || std::any_of(conversion.Unmapped.begin(), conversion.Unmapped.end(),
+                                           [&](const auto& u) { return u.From == from; });
+        if (ownTaken || !ownNamed || derived.empty()) continue;
+        std::vector<std::string> fields;
+        for (const TItmIntent* i : derived) {
+            const TField f{i->Topic, i->Item, i->Field};
+            fields.push_back(KeyOf(f) + ": " + Quoted(Shown(f, FieldOf(f))));
+        }
+        named.push_back({TNoteKind::DerivedAdded, from,
+                         {"aus " + label(from) + ": " + Quoted(raw(from)) + " übernommen: " + ListText(fields)}, {},
+                         false});
+    }
+    if (!unread.empty()) named.push_back({TNoteKind::Unread, {}, {ListText(LineRanges(unread))}, {}, false});
     std::stable_sort(named.begin(), named.end(), [](const TNamedValue& a, const TNamedValue& b) {
         return std::pair{a.Kind, a.From} < std::pair{b.Kind, b.From};
     });
 
     // One note for each reason; for the value beside which the case holds
-    // another, and for extra fields without their answer, one for each value.
+    // another, for extra fields without their answer and for what a value
+    // not taken gave, one for each value.
     const auto reason = [](const TNamedValue& v, bool several) -> std::string {
         const std::string taken = several ? " wurden nicht übernommen, weil " : " wurde nicht übernommen, weil ";
         if (v.Kind == TNoteKind::NotOffered)
@@ -768,12 +882,15 @@ std::vector<std::string> NotesOnFileValues(const TItmConversionNotes& conversion
         if (v.Kind == TNoteKind::NoAnswer)
             return taken + v.Besides + (v.SeveralBesides ? " keine Antwort haben" : " keine Antwort hat");
         if (v.Kind == TNoteKind::Holds) return taken + "die Befragung dort schon " + v.Besides + " enthält";
+        if (v.Kind == TNoteKind::DerivedAdded) return "";
+        if (v.Kind == TNoteKind::Unread) return ": von keiner Regel gelesen";
         const TReasonText& text = ReasonTexts[static_cast<std::size_t>(v.Kind)];
         return taken + (several ? text.Several : text.One);
     };
     std::vector<std::string> notes;
     for (std::size_t k = 0; k < named.size();) {
-        const bool each = named[k].Kind == TNoteKind::Holds || named[k].Kind == TNoteKind::NoAnswer;
+        const bool each = named[k].Kind == TNoteKind::Holds || named[k].Kind == TNoteKind::NoAnswer ||
+                          named[k].Kind == TNoteKind::DerivedAdded;
         std::size_t end = k + 1;
         while (!each && end < named.size() && named[end].Kind == named[k].Kind) ++end;
         std::vector<std::string> items;

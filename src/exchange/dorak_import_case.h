@@ -32,6 +32,7 @@ enum class TLeftOutReason {
     RulesEmptied,    // the interview's rules empty it
     RulesReplaced,   // the interview's rules replace it
     NoAnswer,        // an extra field whose item the case does not answer
+    SourceLeftOut,   // derived from a field whose addition was left out
 };
 
 // What the import keeps of a case: the one rule for every itm file it takes
@@ -82,7 +83,10 @@ public:
 
     // The case with the itm values in it, settled, over the catalogue built
     // for the case's age; what it left out, and why, is kept for Reason.
-    void Settle();
+    // `derivations`: the fields a rule derived from another, which go when
+    // the addition of their source is left out (a value left out derives
+    // nothing).
+    void Settle(const std::vector<TItmConversionNotes::TDerivation>& derivations = {});
     // What the case held before the itm values went into it; nullptr for a
     // field it did not hold (every field of a new case).
     const std::string* Held(const TField& f) const;
@@ -98,6 +102,10 @@ private:
 // case stands after it was settled: every value its conversions read is in
 // the case as its rules make it, or named here once, as the file wrote it,
 // with the reason.  `notKept`: the personal lines the reader kept no value of.
+// `unread`: the numbers of the "Z" lines with a value that no conversion
+// reads, named in one note.
 std::vector<std::string> NotesOnFileValues(const TItmConversionNotes& conversion, const TDorakPersonal& personal,
                                            const TDorakExtras& extras, const std::vector<TItmValueNotKept>& notKept,
-                                           const TKeptCase& kept);
+                                           const TKeptCase& kept, const std::vector<std::int32_t>& unread = {});
+// Whether the case holds what the rule makes of the value for the field.
+bool IntentInCase(const TItmIntent& intent);

@@ -52,7 +52,14 @@ TEST_F(DorakImportTest, AFileOfAKnownClientGoesToTheInterviewOfItsDate)
     EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
     const std::string line = LogOf("0012m7ebp.itm");
     EXPECT_NE(line.find(" $ " + names[1] + " $ "), std::string::npos) << line;
-    EXPECT_NE(line.find("OK, Befragung zugeordnet: Test PA Staxi importiert"), std::string::npos) << line;
+    // The found interview takes no default of the rules, and the log names
+    // the STAXI line beside the X01 that Z1 filled first.
+    EXPECT_NE(line.find("OK, Befragung zugeordnet: Test PA Staxi (H02: \"01\", A01: \"0\" und A07: \"3\" wurden "
+                        "nicht übernommen, weil sie keine Antworten der Datei sind, nur Voreinstellungen) ($$$$1: "
+                        "\"30\" (als X01: \"10\") wurde nicht übernommen, weil die Befragung dort schon \"2\" "
+                        "enthält) importiert"),
+              std::string::npos)
+        << line;
     EXPECT_FALSE(Exists("0012m7ebp.ani"));
 
     Open(names[1]);
@@ -71,7 +78,10 @@ TEST_F(DorakImportTest, ATestDateBeforeTheFirstInterviewGoesToInterviewZero)
     Import();
     const std::string line = LogOf("0012m5ebp.itm");
     EXPECT_NE(line.find(" $ " + names[0] + " $ "), std::string::npos) << line;
-    EXPECT_NE(line.find("OK, Befragung zugeordnet: PA importiert"), std::string::npos) << line;
+    EXPECT_NE(line.find("OK, Befragung zugeordnet: PA (H02: \"01\" wurde nicht übernommen, weil es keine Antwort "
+                        "der Datei ist, nur eine Voreinstellung) importiert"),
+              std::string::npos)
+        << line;
 }
 
 // The tables of the current case that a case file fills when it is read
@@ -303,7 +313,8 @@ TEST_F(DorakImportTest, NewCasesTheirNamesHeadersAndTheLog)
               "Meier, Anna $ 012m0ebp.ani $ 03.04.2020 $ - $ 012m0ebp.itm $ 03.04.2020 $ neuer Fall: Meier, Anna: PA "
               "importiert");
     EXPECT_EQ(LogOf("0014m0ehp.itm"),
-              "Zorn $ 0014m0ehp.ani $ 01.06.2021 $ - $ 0014m0ehp.itm $ 01.06.2021 $ neuer Fall: Zorn, : importiert");
+              "Zorn $ 0014m0ehp.ani $ 01.06.2021 $ - $ 0014m0ehp.itm $ 01.06.2021 $ neuer Fall: Zorn, : (Z7: von "
+              "keiner Regel gelesen) importiert");
     EXPECT_EQ(LogOf("0015m0ebp.itm"), "Leer, Lisa $ 0015m0ebp.ani $ 01.06.2021 $ - $ 0015m0ebp.itm $ 01.06.2021 $ "
                                       "neuer Fall: Leer, Lisa - nichts importiert");
     EXPECT_FALSE(Exists("0015m0ebp.ani"));
@@ -399,7 +410,8 @@ TEST_F(DorakImportTest, TheImportChangesNoDorakFileHoweverOftenItRuns)
         Import();
         EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / "0020m0ebp.itm"), itm);
         EXPECT_EQ(zvtest::ReadWholeFile(CurrentFolder / "0020pers.dat"), "$$21 1\r\n$$1 2\r\n");
-        EXPECT_NE(LogOf("0020m0ebp.itm").find(": PA importiert"), std::string::npos) << LogOf("0020m0ebp.itm");
+        EXPECT_NE(LogOf("0020m0ebp.itm").find(": PA (Z1: von keiner Regel gelesen) importiert"), std::string::npos)
+            << LogOf("0020m0ebp.itm");
     }
     Open("0020m0ebp.ani");
     EXPECT_EQ(WorkingAnswer("KV02"), "1");

@@ -42,6 +42,8 @@ struct TRow {
     // A new case's setting and place ("bp": ambulant, "hs": in custody).
     const char* setting = "bp";
     bool familyTest = false;
+    // Parts the line must not hold.
+    std::vector<std::string> absent = {};
 };
 
 std::vector<TRow> Rows()
@@ -100,6 +102,64 @@ std::vector<TRow> Rows()
              for (std::int32_t i = 1; i <= 3; ++i) ClearItem(r, 4, i);
              ClearItem(r, kKA, 4);
          }},
+        // A value left out derives nothing.
+        {"a number of friends the interview refuses gives no contacts", {"$$15 -1"},
+         {{"F02", ""}, {"F03", ""}, {"F09", ""}, {"F09_Zusatz_1", ""}, {"F10", ""}, {"F10_Zusatz_1", ""}},
+         {" (F02: \"-1\" und F03: \"-1\" wurden nicht übernommen, weil die Befragung diese Zahlen nicht annimmt)"}},
+        {"nor does one too large", {"$$15 123456"}, {{"F02", ""}, {"F09", ""}, {"F10_Zusatz_1", ""}}, {},
+         {"F02: \"123456\""}, 0, 0, {}, "bp", false, {"F09"}},
+        {"nor one with blanks", {"$$15 3 "}, {{"F02", ""}, {"F09", ""}, {"F10", ""}}, {}, {"F02: \"3 \""}, 0, 0, {},
+         "bp", false, {"F09"}},
+        {"a partnership's length the interview refuses gives no contact to the partner", {"$$16 0"},
+         {{"P03", ""}, {"F06", ""}, {"F06_Zusatz_1", ""}, {"F13", ""}},
+         {" (P03: \"0\" wurde nicht übernommen, weil die Befragung diese Zahl nicht annimmt)"}},
+        // What a rule derives from a value not taken is named.
+        {"a sanction code no option offers still gives KA01", {"$$27 77"}, {{"KA04", ""}, {"KA01", "5"}}, {},
+         {"aus $$27: \"77\" übernommen: KA01: \"5\""}},
+        {"a family taboo the interview refuses still gives H13", {"Zusatzkriterien:", "Z43 77"}, {{"H13", "1"}}, {},
+         {"aus Z43: \"77\" übernommen: H13: \"1\""}, 0, 0, {}, "bp", true},
+        // Codes "0" of H02 beside an H02 that holds what they deny.
+        {"codes of no step-parents and no home beside an H02 that holds them", {"$$3 0", "$$4 0"},
+         {{"H02", " 1 3 4 7 8 9"}}, {},
+         {"$$3: \"0\" (als H02: ohne \"2\" und \"3\") wurde nicht übernommen, weil die Befragung dort schon \"134789\"",
+          "$$4: \"0\" (als H02: ohne \"7\" und \"8\") wurde nicht übernommen"},
+         24, 0,
+         [](Befragung& r) {
+             ClearItem(r, kH, 2);
+             r.Answers[kH][2] = " 1 3 4 7 8 9";
+         }},
+        // A number beside what the case holds is named with what it holds.
+        {"a number of friends beside the case's own", {"$$15 2"}, {{"F02", "68"}, {"F02_Zusatz_1", "21"}}, {},
+         {"wurde nicht übernommen, weil die Befragung dort schon \"68\" enthält"}, 25, 0,
+         [](Befragung& r) {
+             for (std::int32_t i : {2, 3, 9, 10}) ClearItem(r, 2, i);
+             r.Answers[2][2] = "68";
+             r.ExtraFields[2][2][1] = "21";
+         },
+         "bp", false, {"diese Zahlen nicht annimmt", "diese Zahl nicht annimmt"}},
+        {"a count of no leisure activities", {"$$13 0"}, {{"Z01", ""}},
+         {" ($$13: \"0\" (als Z01 bis Z10: \"0\") wurde nicht übernommen, weil die Regeln der Befragung es leeren)"}},
+        // Two lines of one number: the earlier is named.
+        {"two lines of a custody form", {"Zusatzkriterien:", "Z70 3", "Z70 0"}, {{"KH03", "0"}, {"KH04", ""}},
+         {" (Z70: \"3\" wurde nicht übernommen, weil eine spätere Zeile der Datei es ersetzt)"}, {}, 0, 0, {}, "bp",
+         true},
+        // Questionnaire lines.
+        {"questionnaire values that are no numbers", {"$$$1 x ", "F1 x"}, {{"X05", ""}, {"X19", ""}}, {},
+         {"$$$1: \"x\" (als X05: \"x\")", "F1: \"x\" (als X19: \"x\")"}, 0, 0, {}, "bp", false,
+         {" PSSI", " IPDE"}},
+        {"a second STAXI line, an FKK line beside L2 and numbers of no answer",
+         {"$$$$1 25 ", "$$$$1 30 ", "L2 3 ", "FKK: 5 ", "$$$$5 3 ", "IQ4 x 120"}, {{"X29", "3"}}, {},
+         {"$$$$1: \"30\" (als X01: \"10\") wurde nicht übernommen, weil die Befragung dort schon",
+          "FKK: \"5\" (als X29: \"5\") wurde nicht übernommen, weil die Befragung dort schon \"3\" enthält",
+          "$$$$5: \"3\"", "IQ4: \"120\"", "weil die Befragung keine solchen Angaben kennt"}},
+        // Lines no rule reads, in one note.
+        {"criteria of an export no rule reads",
+         [] {
+             std::vector<std::string> lines = {"Zusatzkriterien:"};
+             for (int n = 1; n <= 185; ++n) lines.push_back("Z" + std::to_string(n) + " " + std::to_string(n % 7));
+             return lines;
+         }(),
+         {}, {" (Z5 bis Z185: von keiner Regel gelesen)"}, {}},
         {"a custody form of the family test beside an interview out of custody", {"Zusatzkriterien:", "Z70 3"},
          {{"KH03", "0"}, {"KH04", "3"}},
          {" (Z70: \"3\" (als KH03: \"1\") wurde nicht übernommen, weil die Regeln der Befragung es ersetzen)"}, {}, 0,
@@ -175,6 +235,8 @@ protected:
         }
         for (const std::string& part : row.mentions)
             EXPECT_NE(line.find(part), std::string::npos) << part << "\n" << line;
+        for (const std::string& part : row.absent)
+            EXPECT_EQ(line.find(part), std::string::npos) << part << "\n" << line;
         if (row.mentions.empty()) {
             EXPECT_EQ(rest.find("nicht übernommen"), std::string::npos) << line;
         }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "casedata/catalogue/catalogue.h"
 #include "casedata/catalogue/test_catalogue.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
@@ -69,21 +70,29 @@ bool StoreX(std::int32_t n, const std::string& value)
 
 std::string Utf8(std::string_view bytes) { return zv::Cp1252ToUtf8(bytes); }
 
-// The number and value of one questionnaire line of a kind; n stays
-// outside every range when the line is not of the kind.
+// The number and value of one questionnaire line of a kind.
 struct TXLine {
-    std::int32_t Target = 0;   // the X item, 0 for none
-    std::string Value;
+    std::int32_t Target = 0;   // the X item; 0 for a line not of the kind, -1 for one whose number names none
+    std::string Value;         // as stored (a STAXI value converted)
+    std::string Raw;           // as the file wrote it
+    std::size_t LabelEnd = std::string::npos;   // the line's label ends before the value
 };
+
+TXLine XLine(std::int32_t target, std::string_view raw, std::size_t valueStart, std::string value = {})
+{
+    TXLine x{target, value.empty() ? Utf8(raw) : std::move(value), Utf8(raw), valueStart};
+    return x;
+}
 
 TXLine StaxiLine(std::string_view line)
 {
-    if (line.size() < 5 || line.substr(0, 4) != "$$$$" || line[4] < '1' || line[4] > '4') return {};
+    if (line.size() < 5 || line.substr(0, 4) != "$$$$") return {};
     const auto text = UpToBlank(line, 6);
     if (!text) return {};
+    if (line[4] < '1' || line[4] > '4') return XLine(-1, *text, 6);
     const std::int32_t n = line[4] - '0';
     const double v = DecimalNumberOr0(*text);
-    return {n, GeneralNumberText(n == 1 ? (v - 10) * 0.5 : (v - 8) / 1.6)};
+    return XLine(n, *text, 6, GeneralNumberText(n == 1 ? (v - 10) * 0.5 : (v - 8) / 1.6));
 }
 
 TXLine PssiLine(std::string_view line)
@@ -92,24 +101,24 @@ TXLine PssiLine(std::string_view line)
     std::int32_t n = 0;
     if (line.size() >= 5 && IsDigit(line[3]) && IsDigit(line[4])) n = (line[3] - '0') * 10 + (line[4] - '0');
     else if (IsDigit(line[3])) n = line[3] - '0';
-    if (n < 1 || n > 14) return {};
-    const auto text = UpToBlank(line, n < 10 ? 5 : 6);
+    const std::size_t start = n < 10 ? 5 : 6;
+    const auto text = UpToBlank(line, start);
     if (!text) return {};
-    return {n + 4, Utf8(*text)};
+    return XLine(n < 1 || n > 14 ? -1 : n + 4, *text, start);
 }
 
 TXLine IpdeLine(std::string_view line)
 {
-    if (line.size() < 2 || line[0] != 'F' || !IsDigit(line[1]) || line[1] == '0') return {};
-    return {line[1] - '0' + 18, Utf8(From(line, 3))};
+    if (line.size() < 2 || line[0] != 'F' || !IsDigit(line[1])) return {};
+    return XLine(line[1] == '0' ? -1 : line[1] - '0' + 18, From(line, 3), 3);
 }
 
 TXLine LieScaleLine(std::string_view line)
 {
-    if (line.size() < 2 || line[0] != 'L' || (line[1] != '1' && line[1] != '2')) return {};
+    if (line.size() < 2 || line[0] != 'L' || !IsDigit(line[1])) return {};
     const auto text = UpToBlank(line, 3);
     if (!text) return {};
-    return {line[1] - '0' + 27, Utf8(*text)};
+    return XLine(line[1] != '1' && line[1] != '2' ? -1 : line[1] - '0' + 27, *text, 3);
 }
 
 TXLine FkkLine(std::string_view line)
@@ -118,18 +127,25 @@ TXLine FkkLine(std::string_view line)
     std::int32_t n = -1;
     if (line[3] == ':') n = 0;
     else if (line[3] >= '0' && line[3] <= '7') n = line[3] - '0';
-    if (n < 0) return {};
     const auto text = UpToBlank(line, 5);
     if (!text) return {};
-    return {n + 29, Utf8(*text)};
+    return XLine(n < 0 ? -1 : n + 29, *text, 5);
 }
 
 TXLine IqLine(std::string_view line)
 {
-    if (line.size() < 3 || line.substr(0, 2) != "IQ" || line[2] < '1' || line[2] > '3') return {};
+    if (line.size() < 3 || line.substr(0, 2) != "IQ" || !IsDigit(line[2])) return {};
     const std::size_t blank = line.find(' ', 5);
     if (blank == std::string_view::npos) return {};
-    return {line[2] - '0' + 36, Utf8(line.substr(blank + 1))};
+    return XLine(line[2] < '1' || line[2] > '3' ? -1 : line[2] - '0' + 36, line.substr(blank + 1), 3);
+}
+
+// The topic of the questionnaire answers X01 .. X39.
+std::int32_t XTopic()
+{
+    for (std::int32_t t = 1; t <= 30; ++t)
+        if (TopicCodes[t] == "X") return t;
+    return 0;
 }
 
 // The number before the first blank, from character `from` on, and the
@@ -315,16 +331,27 @@ bool ReadItmAnswers(const std::vector<std::string>& lines, std::int32_t test, TT
     return n > 0;
 }
 
-bool ReadItmExtras(const std::vector<std::string>& lines, TDorakExtras& extras)
+bool ReadItmExtras(const std::vector<std::string>& lines, TDorakExtras& extras,
+                   std::vector<TItmValueNotKept>* notKept)
 {
     bool stored = false;
+    std::vector<TItmValueNotKept> replaced;
     for (const std::string& line : lines) {
         if (line.empty() || line[0] != 'Z') continue;
         const TNumberedLine z = Numbered(line, 1);
         if (!z.Valid || z.Number < 1 || z.Number > 200) continue;
-        extras[z.Number] = Utf8(z.Value);
+        const std::string value = Utf8(z.Value);
+        if (notKept && !extras[z.Number].empty() && extras[z.Number] != value)
+            replaced.push_back({"Z" + std::to_string(z.Number), extras[z.Number], true});
+        extras[z.Number] = value;
         if (!extras[z.Number].empty()) stored = true;
     }
+    if (notKept)
+        for (const TItmValueNotKept& r : replaced)
+            if (extras[std::stoi(r.Label.substr(1))] != r.Value &&
+                std::none_of(notKept->begin(), notKept->end(),
+                             [&](const TItmValueNotKept& n) { return n.Label == r.Label && n.Value == r.Value; }))
+                notKept->push_back(r);
     return stored;
 }
 
@@ -359,15 +386,26 @@ bool ReadItmPersonal(const std::vector<std::string>& lines, TDorakPersonal& pers
     return stored;
 }
 
-TItmQuestionnaireFlags ReadItmQuestionnaires(const std::vector<std::string>& lines)
+TItmQuestionnaireFlags ReadItmQuestionnaires(const std::vector<std::string>& lines, TItmConversionNotes* notes,
+                                             std::vector<TItmValueNotKept>* notKept)
 {
     using TReader = TXLine (*)(std::string_view);
     constexpr TReader readers[6] = {StaxiLine, PssiLine, IpdeLine, LieScaleLine, FkkLine, IqLine};
     TItmQuestionnaireFlags flags;
     for (int kind = 0; kind < 6; ++kind)
-        for (const std::string& line : lines) {
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const std::string& line = lines[n];
             const TXLine x = readers[kind](line);
-            if (x.Target != 0 && StoreX(x.Target, x.Value)) flags.Stored[kind] = true;
+            if (x.Target > 0 && StoreX(x.Target, x.Value)) flags.Stored[kind] = true;
+            if (x.Value.empty()) continue;
+            std::string label = Utf8(line.substr(0, std::min(line.find(' '), x.LabelEnd)));
+            if (label.ends_with(':')) label.pop_back();   // "FKK:" is named "FKK"
+            // A line of the kind whose number names no answer.
+            if (x.Target < 0 && notKept) notKept->push_back({label, x.Value, false});
+            if (x.Target <= 0 || notes == nullptr) continue;
+            const TItmValueId id = QuestionnaireValue(kind, static_cast<std::int32_t>(n));
+            notes->Lines.push_back({id, label, x.Raw});
+            notes->Intend({id, XTopic(), x.Target, 0, x.Value, false, x.Value != x.Raw});
         }
     return flags;
 }

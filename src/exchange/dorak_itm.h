@@ -68,8 +68,12 @@ std::int32_t RecogniseItmTest(const TItmFigures& figures);
 // code leave the cell alone.  True when a situation line was read.
 bool ReadItmAnswers(const std::vector<std::string>& lines, std::int32_t test, TTestAnswerCube& cube);
 
-// The "Z" lines numbered 1 .. 200; true when one was stored.
-bool ReadItmExtras(const std::vector<std::string>& lines, TDorakExtras& extras);
+// The "Z" lines numbered 1 .. 200; true when one was stored.  `notKept`
+// (when given) gets the values of earlier lines of a number that a later
+// line gives again with another value.
+struct TItmValueNotKept;
+bool ReadItmExtras(const std::vector<std::string>& lines, TDorakExtras& extras,
+                   std::vector<TItmValueNotKept>* notKept = nullptr);
 // The "$$" lines indexed 1 .. 32; true when a non-empty value was stored.
 // `notKept` (when given) gets the non-empty values that no conversion
 // takes, as the file wrote them: of a line whose index is none of 1 .. 30
@@ -91,4 +95,9 @@ struct TItmQuestionnaireFlags {
     bool Any() const;
     bool operator[](TItmQuestionnaire kind) const { return Stored[static_cast<int>(kind)]; }
 };
-TItmQuestionnaireFlags ReadItmQuestionnaires(const std::vector<std::string>& lines);
+// `notes` (when given) gets what each line of a kind makes of its answer,
+// stored or not, and the line as the file wrote it; `notKept` the lines of
+// a kind whose number names no answer ("$$$$5", "IQ4").
+TItmQuestionnaireFlags ReadItmQuestionnaires(const std::vector<std::string>& lines,
+                                             TItmConversionNotes* notes = nullptr,
+                                             std::vector<TItmValueNotKept>* notKept = nullptr);

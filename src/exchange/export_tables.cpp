@@ -93,34 +93,6 @@ std::string ClientKeyField(const Befragung& r)
     return r.FileName.substr(0, std::min(length, r.FileName.size()));
 }
 
-// The names whose characters the table's code page cannot all hold: there
-// they read "?" in place of those characters, which the end message tells.
-class TLostNames {
-public:
-    void Note(const Befragung& r)
-    {
-        const std::string name = NameField(r);
-        if (zv::Cp1252ToUtf8(zv::Utf8ToCp1252(name)) == name) return;
-        const std::string entry = ClientKeyField(r) + ": " + name;
-        if (seen_.insert(entry).second) entries_.push_back(entry);
-    }
-    // The end message's addition, empty when every name went out whole.
-    std::string Notice() const
-    {
-        if (entries_.empty()) return {};
-        std::string text = LostNamesLead;
-        for (const std::string& entry : entries_) text += "\n   - " + entry;
-        return text;
-    }
-
-private:
-    static constexpr const char* LostNamesLead =
-        "\n\nIn den Namen folgender Klienten stehen Zeichen, die der Zeichensatz der Exportdatei nicht kennt; "
-        "in der Datei steht an ihrer Stelle ein \"?\":";
-    std::set<std::string> seen_;
-    std::vector<std::string> entries_;
-};
-
 std::string AppointmentsText(const Befragung& r)
 {
     return IsMissing(r.SynopsisValues[1][2]) ? std::string() : r.SynopsisTexts[1][2];
@@ -337,3 +309,21 @@ bool WriteExportFile(const fs::path& file, std::string_view bytes)
 
 std::unique_ptr<TExportFormatStep> MakeRowTableStep() { return std::make_unique<TRowTableStep>(); }
 std::unique_ptr<TExportFormatStep> MakeColumnTableStep() { return std::make_unique<TColumnTableStep>(); }
+
+void TLostNames::Note(const Befragung& r)
+{
+    const std::string name = NameField(r);
+    if (zv::Cp1252ToUtf8(zv::Utf8ToCp1252(name)) == name) return;
+    const std::string entry = ClientKeyField(r) + ": " + name;
+    if (seen_.insert(entry).second) entries_.push_back(entry);
+}
+
+std::string TLostNames::Notice() const
+{
+    if (entries_.empty()) return {};
+    std::string text =
+        "\n\nIn den Namen folgender Klienten stehen Zeichen, die der Zeichensatz der Exportdatei nicht kennt; "
+        "in der Datei steht an ihrer Stelle ein \"?\":";
+    for (const std::string& entry : entries_) text += "\n   - " + entry;
+    return text;
+}

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,22 @@ void MakeColumnNamesUnique(std::vector<std::string>& names);
 // same for the column table.
 std::filesystem::path RowTablePath();
 std::filesystem::path ColumnTablePath();
+
+struct Befragung;
+
+// The clients whose names the code page of an export file cannot hold
+// whole: there they read "?" in place of those characters, which the end
+// message of the export tells.
+class TLostNames {
+public:
+    void Note(const Befragung& r);
+    // The end message's addition, empty when every name went out whole.
+    std::string Notice() const;
+
+private:
+    std::set<std::string> seen_;
+    std::vector<std::string> entries_;
+};
 
 // Ensures the folder of the file; false, with a message naming the file,
 // when it cannot be made.
