@@ -330,7 +330,7 @@ TEST_F(TestsParagraphTest, SituationListsByLetterAndRange)
     Open().ClientSex = "m";
     const std::vector<std::string> rest = Rest();
     EXPECT_TRUE(reporttest::Contains(rest, "Als persönliche Stärke schilderte er seinen Umgang mit: "));
-    EXPECT_TRUE(reporttest::Contains(rest, "In folgender Hinsicht gab der Klient  an, keinerlei Probleme zu haben: "));
+    EXPECT_TRUE(reporttest::Contains(rest, "In folgender Hinsicht gab der Klient an, keinerlei Probleme zu haben: "));
 }
 
 TEST_F(TestsParagraphTest, PersonalitySummaryDomainsAndSeverity)
