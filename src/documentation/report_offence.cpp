@@ -166,12 +166,16 @@ void OffencePart(TReportContext& c)
     out.DropHeadingWithoutContent(start);
 }
 
-// The question of a transition item without its key ("U01 " or "UE01 ").
+// The question of a transition item without its key ("U01 " or "UE01 "),
+// a run of blanks in its label read as one.
 std::string QuestionText(int item)
 {
     const std::string& label = ItemLabels[kTransitionTopic][item];
     const std::size_t start = label.size() > 3 && label[3] == ' ' ? 4 : 5;
-    return start < label.size() ? label.substr(start) : "";
+    std::string text;
+    for (std::size_t k = start; k < label.size(); ++k)
+        if (label[k] != ' ' || text.empty() || text.back() != ' ') text += label[k];
+    return text;
 }
 
 void TransitionPart(TReportContext& c)
