@@ -206,7 +206,10 @@ void RelapseHints(TReportContext& c)
         // strongest one.
         if (level >= 0) b += s.HintLevels[level >= 3 ? 3 : static_cast<int>(level)];
         b += s.HintsKnown;
-        const int item = r.TherapyForm == "n" ? 25 : r.TherapyForm == "t" ? 24 : 21;
+        // The detail of the item the relapse hints came from: the follow-up's,
+        // the termination's (T07), else the course's.
+        const bool termination = r.TherapyForm == "z" || r.TherapyForm == "t";
+        const int item = r.TherapyForm == "n" ? 25 : termination ? 24 : 21;
         const std::string& detail = item == 25 ? r.ExtraFields[25][2][1] : item == 24 ? r.ExtraFields[24][7][1]
                                                                                      : r.ExtraFields[21][16][1];
         b += level != 0 && !detail.empty() ? s.Colon + detail + s.SentenceEnd : std::string(s.SentenceEnd);
@@ -268,7 +271,8 @@ void SubstancesAndProblems(TReportContext& c)
         else if (problems > 0 && problems < 3) b += s.Few;
         else if (problems > 2) b += s.Several;
         b += s.Signs;
-        b += problems != 0 ? s.OpenParen + r.SynopsisTexts[10][4] + s.Close : std::string(s.SentenceEnd);
+        const std::string& signs = r.SynopsisTexts[10][4];
+        b += problems != 0 && !signs.empty() ? s.OpenParen + signs + s.Close : std::string(s.SentenceEnd);
         c.Out.WriteBuffer();
     }
 }
@@ -294,8 +298,12 @@ void WritePrognosisParagraph(TReportContext& c)
                Present(p.PrognosisCompletenessFB[k]) && p.PrognosisCompletenessFB[k] > min &&
                !p.PrognosisClassWordFB[k].empty();
     };
+    // So does the self report: a complete scale without a class (no
+    // reference value to compare it with) gives no line that ends without
+    // a word.
     auto selfReport = [&](int k) {
-        return Present(p.PrognosisPresentSB[k]) && Present(p.PrognosisCompletenessSB[k]) && p.PrognosisCompletenessSB[k] > min;
+        return Present(p.PrognosisPresentSB[k]) && Present(p.PrognosisCompletenessSB[k]) && p.PrognosisCompletenessSB[k] > min &&
+               !p.PrognosisClassWordSB[k].empty();
     };
     bool any = false;
     for (int k = 1; k <= 11; ++k) any = any || (listed(k) && (therapistView(k) || selfReport(k)));
@@ -312,8 +320,7 @@ void WritePrognosisParagraph(TReportContext& c)
             out.Line(lead + p.PrognosisClassWordFB[k]);
             f = Footnote(f, p.PrognosisClassFB[k]);
         } else if (selfReport(k)) {
-            const std::string& word = p.PrognosisClassWordSB[k];
-            out.Line(lead + (word.empty() ? "" : word + s.SelfReport + c.G(s.OfClient) + s.SelfReportEnd));
+            out.Line(lead + p.PrognosisClassWordSB[k] + s.SelfReport + c.G(s.OfClient) + s.SelfReportEnd);
             f = Footnote(f, p.PrognosisClassSB[k]);
         }
     }
@@ -327,6 +334,7 @@ void WriteCourseParagraph(TReportContext& c)
 {
     const auto& s = CourseTexts;
     TReportText& out = c.Out;
+    const std::size_t start = out.Lines().size();
     out.Heading(s.Heading);
     GoalsAndRelationship(c);
     AcuteImpressions(c);
@@ -336,5 +344,6 @@ void WriteCourseParagraph(TReportContext& c)
     SubstancesAndProblems(c);
     out.EmptyLine();
     EntryList(c, s.Abilities + c.Name + ": ", FilledExtras(c.Record, 19, 30));
-    EntryList(c, s.StrengthsLead + c.G(s.OfClientSic) + s.StrengthsEnd, FilledExtras(c.Record, 21, 46));
+    EntryList(c, s.StrengthsLead + c.G(s.OfClient) + s.StrengthsEnd, FilledExtras(c.Record, 21, 46));
+    out.DropHeadingWithoutContent(start);
 }

@@ -90,9 +90,9 @@ TEST_F(PrognosisParagraphTest, LinesByViewAndFootnotes)
                                         "Aus therapeutischer Sicht können die Risiken momentan wie folgt eingeschätzt "
                                         "werden: ",
                                         Item(1, "marginal"),
-                                        Item(2, "extrem hoch (Einschätzung auf Grundlage des Selbstauskünfte der "
+                                        Item(2, "extrem hoch (Einschätzung auf Grundlage der Selbstauskünfte der "
                                                 "Klientin, da Therapeutensicht fehlt)"),
-                                        Item(9, ""), "", marginal + ", " + extreme}));
+                                        "", marginal + ", " + extreme}));
 
     // The footnote by the classes in scale order.
     const struct {
@@ -104,9 +104,12 @@ TEST_F(PrognosisParagraphTest, LinesByViewAndFootnotes)
     for (const auto& c : cases) {
         Scale({.K = 1, .PresentFB = 3, .Flagged = 2, .CompletenessFB = 31, .ClassFB = c.First,
                .WordFB = TClassWord(c.First).c_str()});
-        Scale({.K = 2, .PresentSB = 4, .CompletenessSB = 40, .ClassSB = c.Second});
+        const std::string second = TClassWord(c.Second);
+        Scale({.K = 2, .PresentSB = 4, .CompletenessSB = 40, .ClassSB = c.Second, .WordSB = second.c_str()});
         const std::vector<std::string> lines = Paragraph();
-        EXPECT_EQ(lines.back(), c.Footnote.empty() ? Item(2, "") : c.Footnote) << c.First << " " << c.Second;
+        const std::string secondLine =
+            Item(2, second + " (Einschätzung auf Grundlage der Selbstauskünfte der Klientin, da Therapeutensicht fehlt)");
+        EXPECT_EQ(lines.back(), c.Footnote.empty() ? secondLine : c.Footnote) << c.First << " " << c.Second;
     }
 }
 
@@ -174,7 +177,7 @@ TEST_F(ReportTest, AScaleWithoutATherapistClassTakesTheSelfReportsLine)
     ASSERT_FALSE(p.PrognosisClassWordSB[1].empty());
     const std::string lsi = "   - " + PrognosisScaleAltNames[1] + ": ";
     EXPECT_TRUE(Contains(lines, lsi + p.PrognosisClassWordSB[1] +
-                                    " (Einschätzung auf Grundlage des Selbstauskünfte der Klientin, da Therapeutensicht "
+                                    " (Einschätzung auf Grundlage der Selbstauskünfte der Klientin, da Therapeutensicht "
                                     "fehlt)"));
     for (const std::string& line : lines)
         EXPECT_FALSE(line.size() > 2 && line.rfind("   - ", 0) == 0 && line.substr(line.size() - 2) == ": ") << line;
@@ -279,12 +282,12 @@ TEST_F(CourseParagraphTest, AcuteModeImpressions)
     } phases[] = {
         {100, 21, 10, 20, 0, "waren überwiegend krisenhafte Phasen zu verzeichnen. "},
         {100, 20, 0, 15, 15, "waren sowohl krisenhafte als auch stabile Phasen zu verzeichnen. "},
-        {100, 0, 0, 11, 0, "waren keine akuten Krisen verzeichnen. "},
+        {100, 0, 0, 11, 0, "waren keine akuten Krisen zu verzeichnen. "},
         {100, 0, 0, 10, 0, "waren sowohl krisenhafte als auch stabile Phasen zu verzeichnen. "},
         {100, 5, 0, 20, 20, "waren überwiegend stabile Phasen zu verzeichnen. "},
         // Shares as whole numbers, halves to the even neighbour: 10.5 is 10, 11.5 is 12.
         {200, 0, 0, 21, MD, "waren sowohl krisenhafte als auch stabile Phasen zu verzeichnen. "},
-        {200, 0, 0, 23, MD, "waren keine akuten Krisen verzeichnen. "},
+        {200, 0, 0, 23, MD, "waren keine akuten Krisen zu verzeichnen. "},
     };
     for (const auto& p : phases) {
         SV(18, 1) = p.N;
@@ -345,7 +348,7 @@ TEST_F(CourseParagraphTest, HintsSituationsSubstancesProblemsAndStrengths)
                          "Rückfallgefährdung hindeuten können, bekannt. ",
                          "Biographisch kann der Genuß- und Suchtmittelkonsum der Klientin als " + SubstanceWords(0) +
                              " betrachtet werden. ",
-                         "Zum Zeitpunkt der Erstbefragung lagen keine  Anzeichen für psychische Probleme vor. ", ""}));
+                         "Zum Zeitpunkt der Erstbefragung lagen keine Anzeichen für psychische Probleme vor. ", ""}));
 
     // Notes on critical situations of the first interview, then a later one.
     Interviews[0].ExtraFields[20][13][1] = "Streit";
@@ -368,12 +371,12 @@ TEST_F(CourseParagraphTest, HintsSituationsSubstancesProblemsAndStrengths)
                          "", "--- Zum Therapieverlauf ---", "", "",
                          "Es sind allgemeine Hinweise, die auf Rückfälligkeit hindeuten können, bekannt: "
                          "Weisungsverstoß. ",
-                         "Im Laufe der Behandlung folgende Hinweise auf kritische Situationen festgestellt: ",
+                         "Im Laufe der Behandlung wurden folgende Hinweise auf kritische Situationen festgestellt: ",
                          "  - Befragung vom 01.02.2024 (Klientenauskunft): Streit, Alkohol", "",
                          "  - Befragung vom 01.02.2025 (Therapeutensicht): Kränkung", "",
                          "Momentan kann bei der Klientin ein kritischer Konsum in Bezug auf " + SubstanceWords(4) +
                              " festgestellt werden. ",
-                         "Es liegen vereinzelte  Anzeichen für psychische Probleme vor (Angst). ", "",
+                         "Es liegen vereinzelte Anzeichen für psychische Probleme vor (Angst). ", "",
                          "Als persönliche Fähigkeiten und Stärken benennt Erika Beispiel: ", "- Kochen", "- Sport",
                          "Als Stärken der Klientin sind aus therapeutischer Sicht erkennbar: ", "- Humor"}));
 
@@ -387,7 +390,7 @@ TEST_F(CourseParagraphTest, HintsSituationsSubstancesProblemsAndStrengths)
                                 "Hinweise im Protokoll. "));
     EXPECT_TRUE(Contains(lines, "Momentan kann bei der Klientin ein gesundheitlich bedenklicher Konsum in Bezug auf " +
                                     SubstanceWords(3) + " festgestellt werden. "));
-    EXPECT_TRUE(Contains(lines, "Es liegen mehrere  Anzeichen für psychische Probleme vor (Angst). "));
+    EXPECT_TRUE(Contains(lines, "Es liegen mehrere Anzeichen für psychische Probleme vor (Angst). "));
     later.SynopsisFlags[2][12][5] = 1;
     later.TherapyForm = "n";
     later.ExtraFields[25][2][1] = "Rückfall";

@@ -54,8 +54,8 @@ TEST_F(AnamnesisParagraphTest, ParticipationAndCredibility)
         std::string Expected;
     } cases[] = {
         {{M, 80, 1, 1}, lead},
-        {{30, 80, 9, 1}, lead + " nur in geringem Umfang mit."},
-        {{31, 30, 9, 1}, lead + " aktiv mit."},
+        {{30, 80, 9, 1}, lead + " nur in geringem Umfang mit. "},
+        {{31, 30, 9, 1}, lead + " aktiv mit. "},
         {{61, 31, 9, 1}, lead + " umfassend mit." + credible + "glaubhaft. "},
         {{50, 90, 9, 3}, lead + " aktiv mit." + credible + "weitgehend glaubhaft. "},   // share exactly 25
         {{50, 90, 37, 13}, lead + " aktiv mit." + credible + "nur teilweise glaubhaft. "},   // 26
@@ -119,7 +119,7 @@ TEST_F(AnamnesisParagraphTest, DenialImpressionAndChange)
     EXPECT_EQ(Sentences(), start);
     Befragung& later = MakeInterview(1, "0042w1ebp.ani");
     later.TopicCompleteness[0] = 50;
-    const std::string lead = "An der therapeutischen Anamnese arbeitete Erika Beispiel aktiv mit.";
+    const std::string lead = "An der therapeutischen Anamnese arbeitete Erika Beispiel aktiv mit. ";
     const struct {
         std::int32_t D;
         const char* FirstForm;
@@ -315,7 +315,7 @@ TEST_F(TestsParagraphTest, SituationListsByLetterAndRange)
     Score(TestRdq, k2, j2, 0) = 185;
     EXPECT_EQ(Rest(), (std::vector<std::string>{"", "Als persönliche Stärke schilderte Erika Beispiel ihren Umgang mit: ",
                                                 "   - " + TestSituationLabels[k1][j1], "",
-                                                "In folgender Hinsicht gab die Klientin  an, keinerlei Probleme zu haben: ",
+                                                "In folgender Hinsicht gab die Klientin an, keinerlei Probleme zu haben: ",
                                                 "   - " + TestSituationLabels[k2][j2]}));
     // After the stress list the heading takes the pronoun.
     int k3 = 0, j3 = 0;
@@ -330,7 +330,7 @@ TEST_F(TestsParagraphTest, SituationListsByLetterAndRange)
     Open().ClientSex = "m";
     const std::vector<std::string> rest = Rest();
     EXPECT_TRUE(reporttest::Contains(rest, "Als persönliche Stärke schilderte er seinen Umgang mit: "));
-    EXPECT_TRUE(reporttest::Contains(rest, "In folgender Hinsicht gab der Klient  an, keinerlei Probleme zu haben: "));
+    EXPECT_TRUE(reporttest::Contains(rest, "In folgender Hinsicht gab der Klient an, keinerlei Probleme zu haben: "));
 }
 
 TEST_F(TestsParagraphTest, PersonalitySummaryDomainsAndSeverity)

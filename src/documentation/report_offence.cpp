@@ -19,6 +19,7 @@ namespace {
 using report_texts::OffenceTexts;
 
 constexpr int kTransitionTopic = 23;
+constexpr int kOffenceClass = 5;   // the component of KA02 that holds its offence class
 
 bool Present(double v) { return !IsMissing(v); }
 
@@ -48,6 +49,17 @@ const char* Fragment(const char* const (&fragments)[N], int code)
 bool AtLeastTwo(double v) { return Present(v) && v >= 2; }
 
 bool IsSet(const std::string& extra) { return !extra.empty() && extra != "0"; }
+
+// A number as the case summary writes it (".33", "-1.5") the German way
+// ("0,33", "-1,5").
+std::string GermanDecimal(std::string number)
+{
+    if (number.starts_with('.')) number.insert(0, "0");
+    else if (number.starts_with("-.")) number.insert(1, "0");
+    for (char& ch : number)
+        if (ch == '.') ch = ',';
+    return number;
+}
 
 // The circumstances of an offence in one interview, after an empty line and
 // the heading, when at least one applies.
@@ -105,6 +117,7 @@ void OffencePart(TReportContext& c)
     const Befragung& first = c.First;
     const std::string& delict = c.Record.Delict;
     TReportText& out = c.Out;
+    const std::size_t start = out.Lines().size();
     out.Heading(s.Heading);
     std::string& b = out.Buffer;
     b.clear();
@@ -126,7 +139,9 @@ void OffencePart(TReportContext& c)
         // rating is there.
         const std::string& copine = FacetTextWithValue(first, 11, 7);
         const std::string& hours = FacetTextWithValue(first, 11, 8);
-        if (!copine.empty()) b += s.Copine + copine + s.CopineEnd + (hours.empty() ? "" : s.Hours + hours + s.HoursEnd) + s.SentenceEnd;
+        if (!copine.empty())
+            b += s.Copine + copine + s.CopineEnd + (hours.empty() ? "" : s.Hours + GermanDecimal(hours) + s.HoursEnd) +
+                 s.SentenceEnd;
         out.WriteBuffer();
     }
 
@@ -139,7 +154,7 @@ void OffencePart(TReportContext& c)
             if (IsSet(first.FactExtraFields[9][8][2])) b += s.Revoked;
         }
     } else if (Present(SB(first, 9, 8)) && SB(first, 9, 8) > 0) {
-        b = c.Name + s.Is + first.Answers[9][8] + s.ConvictedSelf;
+        b = c.Name + s.Is + first.Answers[9][8] + s.Convicted;
         if (IsSet(first.ExtraFields[9][8][1])) b += s.BeforeEighteen;
         if (IsSet(first.ExtraFields[9][8][2])) b += s.Revoked;
     }
@@ -147,14 +162,20 @@ void OffencePart(TReportContext& c)
     out.WriteBuffer();
 
     CircumstanceList(c, first, s.CircumstancesFirst);
+    // The heading stands only over something known of the offence.
+    out.DropHeadingWithoutContent(start);
 }
 
-// The question of a transition item without its key ("U01 " or "UE01 ").
+// The question of a transition item without its key ("U01 " or "UE01 "),
+// a run of blanks in its label read as one.
 std::string QuestionText(int item)
 {
     const std::string& label = ItemLabels[kTransitionTopic][item];
     const std::size_t start = label.size() > 3 && label[3] == ' ' ? 4 : 5;
-    return start < label.size() ? label.substr(start) : "";
+    std::string text;
+    for (std::size_t k = start; k < label.size(); ++k)
+        if (label[k] != ' ' || text.empty() || text.back() != ' ') text += label[k];
+    return text;
 }
 
 void TransitionPart(TReportContext& c)
@@ -218,9 +239,10 @@ void RelapsePart(TReportContext& c)
     b += s.SentenceEnd;
     out.WriteBuffer();
 
-    const double kind = FBElseSB(r, 8, 2);
+    // The new charge by its offence class 0..7 (component 5 of the offence
+    // list, as the evaluation classified the chosen offences).
+    const double kind = FBElseSB(r, 8, 2, kOffenceClass);
     if (Present(kind)) {
-        // A code without an ending of its own names no offence.
         const int w = Truncated(kind);
         const std::string ending = Fragment(s.NewOffences, w < 2 ? 1 : w);
         if (!ending.empty()) out.Line(s.NewOffence + ending);

@@ -43,7 +43,7 @@ TEST_F(OffenceParagraphTest, OffenceStateAttitudeAndConvictions)
         EXPECT_EQ(Paragraph(), (std::vector<std::string>{
                                    "", "--- Zum Anlaßdelikt ---", "",
                                    "Gegen das Urteil wurde Revision eingelegt. Erika Beispiel akzeptiert die Strafe. ",
-                                   "Erika Beispiel ist 2x  vorbestraft, erstmals bereits vor dem 18. Lebensjahr. "}))
+                                   "Erika Beispiel ist 2x vorbestraft, erstmals bereits vor dem 18. Lebensjahr. "}))
             << delict;
     }
 
@@ -153,7 +153,7 @@ TEST_F(OffenceParagraphTest, Circumstances)
                                                      "   - Vertrautheit mit dem Opfer"}));
     SB(10, 15) = M;
     FB(10, 15) = 1;
-    EXPECT_EQ(Paragraph().size(), 3u);   // a missing 10/7 never counts
+    EXPECT_TRUE(Paragraph().empty());   // a missing 10/7 never counts; no heading over nothing
     SB(10, 2) = 2;
     SB(10, 13) = 3;
     SB(10, 5) = 1;
@@ -198,9 +198,8 @@ TEST_F(OffenceParagraphTest, TransitionWhenTheReleaseIsNear)
     for (const auto& c : cases) {
         FB(12, 1, 3) = c.Year;
         FB(12, 1, 2) = c.Month;
-        const std::vector<std::string> lines = Paragraph();
-        const std::vector<std::string> after(lines.begin() + 3, lines.end());
-        EXPECT_EQ(after, c.Written ? transition : std::vector<std::string>{}) << c.Year << "/" << c.Month;
+        // Nothing is known of the offence: its heading stays out.
+        EXPECT_EQ(Paragraph(), c.Written ? transition : std::vector<std::string>{}) << c.Year << "/" << c.Month;
     }
     // The client's release date when the therapist gave none; the heading by
     // the latest setting; one clarified question is no list.
@@ -210,8 +209,7 @@ TEST_F(OffenceParagraphTest, TransitionWhenTheReleaseIsNear)
     r.Setting = "h";
     SB(23, 7) = 0;
     std::vector<std::string> lines = Paragraph();
-    EXPECT_EQ(lines, (std::vector<std::string>{"", "--- Zum Anlaßdelikt ---", "", "",
-                                               "Für die Zeit nach der Haft sollten folgende Fragen noch geklärt werden:",
+    EXPECT_EQ(lines, (std::vector<std::string>{"", "Für die Zeit nach der Haft sollten folgende Fragen noch geklärt werden:",
                                                "   - WG suchen", "   - Einwohnermeldeamt"}));
     SB(23, 7) = 1;
     lines = Paragraph();
@@ -228,7 +226,7 @@ TEST_F(OffenceParagraphTest, RelapseOfALaterInterview)
     later.Delict = "s";
     SB(8, 1) = 2;
     SB(8, 5) = 1;
-    SB(8, 2) = 4;
+    SB(8, 2, 5) = 4;   // the offence class of the new charge
     FB(8, 6) = 1;
     FB(9, 4) = 9;
     SB(10, 11) = 2;
@@ -260,16 +258,18 @@ TEST_F(OffenceParagraphTest, RelapseOfALaterInterview)
     for (const auto& c : cases) {
         FB(8, 1) = c.Fb;
         SB(8, 1) = c.Sb;
-        SB(8, 2) = c.Kind;
+        SB(8, 2, 5) = c.Kind;
         const std::vector<std::string> l = Paragraph();
         EXPECT_TRUE(Contains(l, "Momentan befindet sich Erika Beispiel erneut in einem Strafverfahren" + c.State)) << c.Sb;
         EXPECT_TRUE(Contains(l, "Gegenstand des erneuten Tatvorwurfs ist " + c.Offence)) << c.Kind;
     }
-    // A kind without an ending writes no offence line; the victims follow.
+    // The charge is named by its class, not by the highest option digit of
+    // the answer (8, rape, gives class 4).
     SB(8, 2) = 8;
-    const std::vector<std::string> noKind = Paragraph();
-    for (const std::string& line : noKind) EXPECT_NE(line.rfind("Gegenstand des erneuten Tatvorwurfs ist", 0), 0u) << line;
-    EXPECT_TRUE(Contains(noKind, "Die Opfer der Straftat waren weiblich sowie minderjährig. "));
+    SB(8, 2, 5) = 4;
+    const std::vector<std::string> byClass = Paragraph();
+    EXPECT_TRUE(Contains(byClass, "Gegenstand des erneuten Tatvorwurfs ist eine Sexualstraftat. "));
+    EXPECT_TRUE(Contains(byClass, "Die Opfer der Straftat waren weiblich sowie minderjährig. "));
 
     // The therapist's state 0 ends the part, whatever the client said.
     FB(8, 1) = 0;

@@ -106,7 +106,7 @@ void WriteSettingParagraph(TReportContext& c)
         if (a.Advanced && !a.Group) forms.Add(1, s.And, s.GroupAdvanced);
         if (a.Group && a.Advanced) forms.Add(2, s.AsWellAs, s.GroupBoth);
         if (a.Family) forms.Add(1, s.AsWellAs, s.Family);
-        if (a.TherapyForm5) forms.Add(1, s.AsWellAs, TherapyFormNames[5]);
+        if (a.TherapyForm5) forms.Add(1, s.AsWellAs, s.OtherForm + TherapyFormNames[5] + s.OtherFormEnd);
         if (a.Conference)
             forms.Add(1, s.AsWellAs,
                       s.Conferences + c.G(s.WithClient) + s.RoundTable);
@@ -123,17 +123,15 @@ void WriteSettingParagraph(TReportContext& c)
         if (r.Setting == "h" && (a.Ambulant || a.Home)) {
             const double fb = r.ItemValuesFB[kVisitsTopic][kVisitsItem][0];
             const double v = IsMissing(fb) ? r.ItemValuesSB[kVisitsTopic][kVisitsItem][0] : fb;
-            if (!IsMissing(v) && v > 0) {
-                b += s.VisitsLead;
-                if (v < 3) b += s.Escorted;
-                else if (v == 3) b += s.Unescorted;
-                else if (v == 4) b += s.OpenPrison;
-                b += s.SentenceEnd;
-            }
+            // Option 4 is open prison in the offender edition and an open
+            // residential group in the general one.
+            const char* frame = v > 0 && v < 3 ? s.Escorted : v == 3 ? s.Unescorted
+                                : v == 4 ? (CriminalityOptionFlag ? s.OpenPrison : s.OpenGroup) : nullptr;
+            if (!IsMissing(v) && frame) b += s.VisitsLead + std::string(frame) + s.SentenceEnd;
         }
     }
 
-    if (c.First.TherapyForm == "k") b += (b.empty() ? s.NotActive : s.NotActiveAfter) + c.Name + s.NotActiveEnd;
+    if (c.First.TherapyForm == "k") b += s.NotActive + c.Name + s.NotActiveEnd;
     if (c.Latest.TherapyForm == "z") b += s.ClosingSince + c.Latest.InterviewDate + s.ClosingIs + c.Name + s.ClosingPhase;
     if (c.Latest.TherapyForm == "n") b += s.FollowUpLead + c.Name + s.FollowUpPhase + c.Latest.InterviewDate + s.FollowUpEnd;
     c.Out.WriteBuffer();

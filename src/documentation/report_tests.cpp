@@ -56,16 +56,18 @@ struct TTestCells {
 };
 
 // The situations of tests 1..11 whose RDQ lies in [low, high), one line per
-// situation letter, labelled by the first test in which it qualifies.
+// situation letter, labelled by the first test in which it qualifies; a
+// situation of the same name under another letter is not named again.
 std::vector<std::string> SituationLines(const Befragung& r, double low, double high)
 {
     std::vector<std::string> lines;
-    std::set<std::string> letters;
+    std::set<std::string> letters, labels;
     for (int k = 1; k <= kLastSituationTest; ++k)
         for (int j = 1; j <= TestSituationCounts[k] && j <= 20; ++j) {
             const double rdq = r.TestScores[TestRdq][k][j][0];
             if (!Present(rdq) || rdq < low || rdq >= high) continue;
-            if (letters.insert(TestSituationLetters[k][j]).second) lines.push_back(TestsTexts.Item + TestSituationLabels[k][j]);
+            if (!letters.insert(TestSituationLetters[k][j]).second) continue;
+            if (labels.insert(TestSituationLabels[k][j]).second) lines.push_back(TestsTexts.Item + TestSituationLabels[k][j]);
         }
     return lines;
 }

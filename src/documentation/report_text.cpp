@@ -57,6 +57,13 @@ void TReportText::WriteBuffer()
     Buffer.clear();
 }
 
+void TReportText::DropHeadingWithoutContent(std::size_t start)
+{
+    for (std::size_t k = start + 2; k < lines_.size(); ++k)
+        if (!lines_[k].empty()) return;
+    if (start < lines_.size()) lines_.resize(start);
+}
+
 std::string TReportText::FileText() const
 {
     std::string text;

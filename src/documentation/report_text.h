@@ -30,6 +30,10 @@ public:
     }
     // The buffer as one line when it is not empty; the buffer is emptied.
     void WriteBuffer();
+    // Takes back a heading written when the text had `start` lines, with
+    // everything after it, when no line after the heading holds text: a
+    // heading stands only over content.
+    void DropHeadingWithoutContent(std::size_t start);
 
     std::string Buffer;
 

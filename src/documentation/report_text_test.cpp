@@ -183,7 +183,7 @@ TEST_F(ReportTextTest, SettingParagraphByProtocols)
          {{"H", "e", "1"}, {"H", "F", "1"}, {"H", "t", "1"}},
          0,
          "Bisher hat sie insgesamt 3 Termine zuverlässig wahrgenommen. Die Behandlung erfolgte in Form von "
-         "Einzelgesprächen, Paar- und Familiengesprächen sowie " + five + ". "},
+         "Einzelgesprächen, Paar- und Familiengesprächen sowie weiteren Angeboten (" + five + "). "},
         {"both group stages only",
          {{"", "g", "1"}, {"", "a", "1"}, {"", "g", "1"}},
          M,
@@ -201,14 +201,14 @@ TEST_F(ReportTextTest, SettingParagraphByProtocols)
         {"conference and places",
          {{"b", "e", "1"}, {"a", "i", "1"}, {"h", "e", "1"}},
          M,
-         "Bisher hat sie insgesamt 3 Termine wahrgenommen. Die Behandlung erfolgte in Form von Einzelgesprächen sowie  "
+         "Bisher hat sie insgesamt 3 Termine wahrgenommen. Die Behandlung erfolgte in Form von Einzelgesprächen sowie "
          "Fallbesprechungen mit der Klientin (\"Runder Tisch\"). Die Termine fanden in der stationären Einrichtung, "
-         "ambulanten Praxis sowie häuslichen Umgebung der Klientin statt."},
+         "ambulanten Praxis sowie häuslichen Umgebung der Klientin statt. "},
         {"advanced group and ambulant place",
          {{"b", "a", "1"}, {"b", "e", "1"}},
          M,
          "Bisher hat sie insgesamt 2 Termine wahrgenommen. Die Behandlung erfolgte in Form von Einzelgesprächen und "
-         "Gruppentherapie (Aufbaustufe). Die Termine fanden in der ambulanten Praxis statt."},
+         "Gruppentherapie (Aufbaustufe). Die Termine fanden in der ambulanten Praxis statt. "},
     };
     for (const auto& c : cases) {
         Protocols(c.Entries);
@@ -223,21 +223,28 @@ TEST_F(ReportTextTest, SettingParagraphVisitsAndPhases)
     Befragung& r = Open();
     r.Setting = "h";
     Protocols({{"b", "e", "1"}});
-    const std::string places = "Die Termine fanden in der ambulanten Praxis statt.";
+    const std::string places = "Die Termine fanden in der ambulanten Praxis statt. ";
+    // Option 4 is open prison only in the offender edition; the general
+    // edition's option 4 is an open residential group.
     const struct {
         double FB, SB;
+        bool Offender;
         std::string Visits;
-    } cases[] = {{M, M, ""},
-                 {M, 3, " Die Besuche in der ambulanten Praxis erfolgten im Rahmen von unbegleiteten Ausgängen. "},
-                 {4, 1, " Die Besuche in der ambulanten Praxis erfolgten im Rahmen des Offenen Vollzuges. "},
-                 {2, M, " Die Besuche in der ambulanten Praxis erfolgten im Rahmen von Ausführungen. "},
-                 {0, 3, ""}};
+    } cases[] = {{M, M, false, ""},
+                 {M, 3, false, "Die Besuche in der ambulanten Praxis erfolgten im Rahmen von unbegleiteten Ausgängen. "},
+                 {4, 1, false, "Die Besuche in der ambulanten Praxis erfolgten im Rahmen des Aufenthalts in einer offenen "
+                               "Wohngruppe. "},
+                 {4, 1, true, "Die Besuche in der ambulanten Praxis erfolgten im Rahmen des Offenen Vollzuges. "},
+                 {2, M, false, "Die Besuche in der ambulanten Praxis erfolgten im Rahmen von Ausführungen. "},
+                 {0, 3, false, ""}};
     for (const auto& c : cases) {
+        CriminalityOptionFlag = c.Offender;
         r.ItemValuesFB[11][9][0] = c.FB;
         r.ItemValuesSB[11][9][0] = c.SB;
         const std::string line = FirstLine(&WriteSettingParagraph);
-        EXPECT_EQ(line.substr(line.find("Die Termine")), places + c.Visits) << c.FB << " " << c.SB;
+        EXPECT_EQ(line.substr(line.find("Die Termine")), places + c.Visits) << c.FB << " " << c.SB << " " << c.Offender;
     }
+    CriminalityOptionFlag = false;
 
     // The first interview's form and the latest interview's form.
     r.ItemValuesFB[11][9][0] = r.ItemValuesSB[11][9][0] = M;
@@ -303,10 +310,13 @@ TEST_F(ReportTextTest, TerminationParagraph)
     } first[] = {
         {"13", 1, "13", M, "", "Die Therapie war vorwiegend " + o[5][1] + " sowie " + o[5][3] + " ausgerichtet. "},
         {"4", 4, "4", M, "", "Die Therapie war vorwiegend integrativ ausgerichtet. "},
+        // "No orientation in particular" beside others is not named; alone
+        // it is said in a sentence of its own.
         {"0124", 1, "0124", M, "",
-         "Die Therapie war vorwiegend " + o[5][0] + ", " + o[5][1] + ", " + o[5][2] + " sowie integrativ ausgerichtet. "},
+         "Die Therapie war vorwiegend " + o[5][1] + ", " + o[5][2] + " sowie integrativ ausgerichtet. "},
+        {"0", 0, "0", M, "", "Die Therapie folgte keiner bestimmten Therapierichtung. "},
         {"offers 25", M, "", 2, "25", "Ergänzend wurden " + o[6][2] + " sowie " + o[6][5] + " eingesetzt. "},
-        {"offers 0", M, "", 0, "0", "Ergänzend wurde  kein weiteres Therapieangebot eingesetzt. "},
+        {"offers 0", M, "", 0, "0", "Ergänzend wurde kein weiteres Therapieangebot eingesetzt. "},
     };
     for (const auto& c : first) {
         set(5, c.Orientation, c.OrientationAnswer);
@@ -328,12 +338,13 @@ TEST_F(ReportTextTest, TerminationParagraph)
         std::string Expected;
     } second[] = {
         {"no relapse", 0, "x", M, {}, "Im Laufe der Therapie wurden keine Anzeichen für einen Rückfall bekannt. "},
+        // The general edition's options: a breach of rules, a crisis.
         {"suspicion", 1, "Alkohol", M, {}, "Im Laufe der Therapie trat der Verdacht auf einen Rückfall bzw. "
-                                          "Weisungsverstoß auf (Alkohol). "},
+                                          "Regelverstoß auf (Alkohol). "},
         {"suspicion without detail", 1, "", M, {}, "Im Laufe der Therapie trat der Verdacht auf einen Rückfall bzw. "
-                                                   "Weisungsverstoß auf (ohne nähere Angaben). "},
-        {"event", 3, "Anzeige", M, {}, "Im Laufe der Therapie erfolgte eine " + o[7][3] + " (Anzeige). "},
-        {"event of no option", 14, "", M, {}, "Im Laufe der Therapie erfolgte eine  (ohne nähere Angaben). "},
+                                                   "Regelverstoß auf (ohne nähere Angaben). "},
+        {"event", 3, "Anzeige", M, {}, "Im Laufe der Therapie war eine akute Krisenintervention erforderlich (Anzeige). "},
+
         {"reason 4 with factors", M, "", 4, {"A", "", "B"},
          "Die Therapie befindet sich aus folgendem Grund in der Beendigungsphase: " + o[8][4] +
              ". Dafür spielte eine Rolle: A sowie B. "},
@@ -349,6 +360,10 @@ TEST_F(ReportTextTest, TerminationParagraph)
         ASSERT_EQ(lines.size(), 4u) << c.Name;
         EXPECT_EQ(lines[3], c.Expected) << c.Name;
     }
+    // A value that is no option of the item names no event.
+    r.ItemValuesSB[24][7][0] = 14;
+    r.ItemValuesSB[24][8][0] = M;
+    EXPECT_TRUE(Lines(&WriteTerminationParagraph).empty());
 
     // Relapse and reason form one line; a first interview of form "k"
     // speaks of the contact.
@@ -357,7 +372,7 @@ TEST_F(ReportTextTest, TerminationParagraph)
     r.ItemValuesSB[24][8][0] = 1;
     EXPECT_EQ(Lines(&WriteTerminationParagraph)[3],
               "Im Laufe der Therapie wurden keine Anzeichen für einen Rückfall bekannt. Der Kontakt befindet sich aus "
-              "folgendem Grund in der Beendigungsphase: " + o[8][1] + ". ");
+              "folgendem Grund in der Beendigungsphase: Beendigung entsprechend Behandlungsplan / Auftrag. ");
 }
 
 } // namespace report_text_test

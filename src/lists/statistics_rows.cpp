@@ -294,14 +294,19 @@ void CountAmbulantItems(TCaseRows& rows, const TInterviewHeader& l)
 }
 
 // Rows 74 and 75: relapses, from the first interview after admission on.
+// VF16's options 2 to 4 name charges and placements for an offence only in
+// the offender edition; in the general edition they name a danger, a crisis
+// intervention and a placement, which are no relapses: there VF16 counts in
+// neither row (its answer still tells that the course was looked at).
 void CountRelapses(TCaseRows& rows, const TInterviewHeader& l)
 {
     const double sbKA01 = SB(KA01), fbKA01 = FB(KA01), sbKind = SB(KA02, 5), fbKind = FB(KA02, 5),
                  sbVF16 = SB(VF16);
+    const double relapseOfVF16 = CriminalityOptionFlag ? sbVF16 : MissingValueD;
     const bool relapse = Above(sbKA01, 1) || Above(fbKA01, 1);
     const auto minor = [](double v) { return v > 0 && v <= 2; };
-    if (relapse && (sbVF16 == 2 || minor(sbKind) || minor(fbKind))) rows.Count(74);
-    if (relapse && (Above(sbVF16, 2) || Above(sbKind, 2) || Above(fbKind, 2))) rows.Count(75);
+    if (relapse && (relapseOfVF16 == 2 || minor(sbKind) || minor(fbKind))) rows.Count(74);
+    if (relapse && (Above(relapseOfVF16, 2) || Above(sbKind, 2) || Above(fbKind, 2))) rows.Count(75);
     if (Absent(fbKA01) && Absent(sbKind) && Absent(sbVF16)) {
         rows.Miss(74);
         rows.Miss(75);

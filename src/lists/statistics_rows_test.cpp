@@ -172,6 +172,25 @@ TEST_F(StatisticsRows, RelapsesCountFromTheFirstInterviewAfterAdmissionOn)
     EXPECT_TRUE(ErrorsOf("0082m$Fehlercheck zu KA01").empty());
 }
 
+// In the general edition VF16's options 2 to 4 name a danger, a crisis
+// intervention and a placement: no relapse.  The charge of KA02 still counts.
+TEST_F(StatisticsRows, TheGeneralEditionCountsNoRelapseFromVF16)
+{
+    WriteFiles({Interview("0081m0ebp.ani", "10.01.2025", {{KA, 1, "2"}}),
+                Interview("0081m1ebp.ani", "10.01.2026", {{KA, 1, "2"}, {VF, 16, "3"}}),
+                Interview("0083m0ebp.ani", "10.01.2025", {{KA, 1, "2"}}),
+                Interview("0083m1ebp.ani", "10.01.2026", {{KA, 1, "2"}, {VF, 16, "2"}}),
+                Interview("0084m0ebp.ani", "10.01.2025", {{KA, 1, "2"}}),
+                Interview("0084m1ebp.ani", "10.01.2026", {{KA, 1, "2"}, {KA, 2, "4"}, {VF, 16, "0"}})});
+    Run(true);
+    EXPECT_EQ(Row(74).first, 1);   // 0083m
+    EXPECT_EQ(Row(75).first, 2);   // 0081m, and 0084m by its violent charge
+    UseOptions(false);
+    Run(true);
+    EXPECT_EQ(Row(74).first, 0);
+    EXPECT_EQ(Row(75).first, 1);   // 0084m
+}
+
 TEST_F(StatisticsRows, MissingAnswersOfTheCaseSheetAreDataHintsAndMarkTheirRowsUncertain)
 {
     WriteFiles({Interview("0091m0ebp.ani", "10.01.2026", {{FS, 7, "12"}, {FS, 10, "3"}})});

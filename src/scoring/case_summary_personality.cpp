@@ -228,7 +228,8 @@ std::string SelfControlFinding(const TestView& v, int scale)
         const double cls = v.Class(i, scale);
         if (Present(cls) && cls < 0) ++n;
     }
-    return n > 0 ? "Mangel an Selbstkontrolle (in " + Num(0, n) + " Situationen)" : std::string{};
+    if (n == 0) return {};
+    return "Mangel an Selbstkontrolle (in " + Num(0, n) + (n == 1 ? " Situation)" : " Situationen)");
 }
 
 int StandingOut(const TestView& v, int scale)

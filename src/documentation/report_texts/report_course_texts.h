@@ -12,7 +12,7 @@ struct TPrognosisTexts {
     const char* Lead = "Aus therapeutischer Sicht können die Risiken momentan wie folgt eingeschätzt werden: ";
     const char* Item = "   - ";
     const char* NameEnd = ": ";
-    const char* SelfReport = " (Einschätzung auf Grundlage des Selbstauskünfte ";
+    const char* SelfReport = " (Einschätzung auf Grundlage der Selbstauskünfte ";
     TGendered OfClient = {"des Klienten, ", "der Klientin, ", "des Klienten/der Klientin, "};
     const char* SelfReportEnd = "da Therapeutensicht fehlt)";
     const char* Footnotes[4] = {
@@ -86,7 +86,7 @@ struct TCourseTexts {
     const char* InPeriod = "Im Zeitraum ";
     const char* InObservation = "Im Beobachtungszeitraum ";
     const char* Crises = "waren überwiegend krisenhafte Phasen zu verzeichnen. ";
-    const char* NoCrises = "keine akuten Krisen verzeichnen. ";
+    const char* NoCrises = "keine akuten Krisen zu verzeichnen. ";
     const char* Mixed = "waren sowohl krisenhafte als auch stabile Phasen zu verzeichnen. ";
     // After "waren " when stable phases dominate although crises occurred.
     const char* MostlyStable = "überwiegend stabile Phasen zu verzeichnen. ";
@@ -99,7 +99,7 @@ struct TCourseTexts {
     const char* Following = "folgende ";
     const char* HintsRisk = "Hinweise, die auf eine Rückfallgefährdung hindeuten können, bekannt";
     const char* Colon = ": ";
-    const char* Critical = "Im Laufe der Behandlung folgende Hinweise auf kritische Situationen festgestellt: ";
+    const char* Critical = "Im Laufe der Behandlung wurden folgende Hinweise auf kritische Situationen festgestellt: ";
     const char* CriticalOf = "  - Befragung vom ";
     const char* ClientSide = " (Klientenauskunft): ";
     const char* TherapistSide = " (Therapeutensicht): ";
@@ -118,12 +118,11 @@ struct TCourseTexts {
     const char* No = "keine ";
     const char* Few = "vereinzelte ";
     const char* Several = "mehrere ";
-    const char* Signs = " Anzeichen für psychische Probleme vor";
+    const char* Signs = "Anzeichen für psychische Probleme vor";
     const char* OpenParen = " (";
     const char* Close = "). ";
     const char* Abilities = "Als persönliche Fähigkeiten und Stärken benennt ";
     const char* StrengthsLead = "Als Stärken ";
-    TGendered OfClientSic = {"des Klient ", "der Klientin ", "des Klienten/der Klientin "};
     const char* StrengthsEnd = "sind aus therapeutischer Sicht erkennbar: ";
     const char* Entry = "- ";
 };

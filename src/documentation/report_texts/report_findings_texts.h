@@ -8,10 +8,10 @@ namespace report_texts {
 struct TAnamnesisTexts {
     const char* Heading = "--- Zur Anamnese ---";
     const char* Lead = "An der therapeutischen Anamnese arbeitete ";
-    const char* Little = " nur in geringem Umfang mit.";
-    const char* Active = " aktiv mit.";
-    const char* Full = " umfassend mit.";
-    const char* Credible = " Dabei wirkten ";
+    const char* Little = " nur in geringem Umfang mit. ";
+    const char* Active = " aktiv mit. ";
+    const char* Full = " umfassend mit. ";
+    const char* Credible = "Dabei wirkten ";
     TGendered His = {"seine ", "ihre ", "seine/ihre "};
     const char* Statements = "Einlassungen aus therapeutischer Sicht ";
     const char* Largely = "weitgehend ";
@@ -20,7 +20,7 @@ struct TAnamnesisTexts {
     const char* CredibleEnd = "glaubhaft. ";
     // Every checked answer was rated "without evidence": nothing could be
     // confirmed or disproved.
-    const char* Unchecked = " Dabei ließen sich ";
+    const char* Unchecked = "Dabei ließen sich ";
     const char* UncheckedEnd = "Einlassungen aus therapeutischer Sicht weder bestätigen noch widerlegen. ";
     const char* Tended = "Bei manchen Fragen neigte ";
     TGendered He = {"er ", "sie ", "er/sie "};
@@ -113,7 +113,7 @@ struct TTestsTexts {
     const char* Handling = "Umgang mit: ";
     const char* DeniedLead = "In folgender Hinsicht gab ";
     TGendered Client = {"der Klient ", "die Klientin ", "der Klient/die Klientin "};
-    const char* DeniedEnd = " an, keinerlei Probleme zu haben: ";
+    const char* DeniedEnd = "an, keinerlei Probleme zu haben: ";
 };
 inline constexpr TTestsTexts TestsTexts{};
 

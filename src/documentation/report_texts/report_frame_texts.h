@@ -51,7 +51,10 @@ struct TSettingTexts {
     const char* GroupAdvanced = "Gruppentherapie (Aufbaustufe)";
     const char* GroupBoth = "Gruppentherapie (Grund- und Aufbaustufe)";
     const char* Family = "Paar- und Familiengesprächen";
-    const char* Conferences = " Fallbesprechungen ";
+    // Around the name of the fifth therapy form.
+    const char* OtherForm = "weiteren Angeboten (";
+    const char* OtherFormEnd = ")";
+    const char* Conferences = "Fallbesprechungen ";
     TGendered WithClient = {"mit dem Klienten (", "mit der Klientin (", "mit dem Klienten/der Klientin ("};
     const char* RoundTable = "\"Runder Tisch\")";
     const char* PlacesLead = "Die Termine fanden in der ";
@@ -60,12 +63,13 @@ struct TSettingTexts {
     const char* Practice = "ambulanten Praxis";
     const char* Home = "häuslichen Umgebung ";
     TGendered OfClient = {"des Klienten", "der Klientin", "des Klienten/der Klientin"};
-    const char* PlacesEnd = " statt.";
-    const char* VisitsLead = " Die Besuche in der ambulanten Praxis erfolgten im Rahmen ";
+    const char* PlacesEnd = " statt. ";
+    const char* VisitsLead = "Die Besuche in der ambulanten Praxis erfolgten im Rahmen ";
     const char* Escorted = "von Ausführungen";
     const char* Unescorted = "von unbegleiteten Ausgängen";
     const char* OpenPrison = "des Offenen Vollzuges";
-    const char* NotActiveAfter = " Momentan nimmt ";
+    // Option 4 of the general edition: an open residential group.
+    const char* OpenGroup = "des Aufenthalts in einer offenen Wohngruppe";
     const char* NotActive = "Momentan nimmt ";
     const char* NotActiveEnd = " nicht aktiv an einer Therapie teil. ";
     const char* ClosingSince = "Seit dem ";
@@ -93,16 +97,24 @@ struct TTerminationTexts {
     const char* Orientation = "Die Therapie war vorwiegend ";
     const char* Integrative = "integrativ";
     const char* Oriented = " ausgerichtet. ";
+    // Option 0 alone.
+    const char* NoOrientation = "Die Therapie folgte keiner bestimmten Therapierichtung. ";
     const char* Additionally = "Ergänzend ";
     const char* WasOne = "wurde ";
     const char* WereMany = "wurden ";
-    const char* NoOffer = " kein weiteres Therapieangebot";
+    const char* NoOffer = "kein weiteres Therapieangebot";
     const char* Used = " eingesetzt. ";
     const char* Comma = ", ";
     const char* AsWellAs = " sowie ";
     const char* RelapseLead = "Im Laufe der Therapie ";
     const char* NoRelapse = "wurden keine Anzeichen für einen Rückfall bekannt. ";
     const char* Suspicion = "trat der Verdacht auf einen Rückfall bzw. Weisungsverstoß auf (";
+    // The general edition: option 1 names a breach of the rules, options 2
+    // to 4 a danger, a crisis intervention and a placement.
+    const char* SuspicionGeneral = "trat der Verdacht auf einen Rückfall bzw. Regelverstoß auf (";
+    const char* GeneralEvents[5] = {"", "", "kam es zu einer Selbst- oder Fremdgefährdung (",
+                                    "war eine akute Krisenintervention erforderlich (",
+                                    "erfolgte eine stationäre Unterbringung ("};
     const char* EventLead = "erfolgte eine ";
     const char* EventOpen = " (";
     const char* DetailEnd = "). ";

@@ -28,7 +28,6 @@ struct TOffenceTexts {
     const char* SentenceEnd = ". ";
     const char* Is = " ist ";
     const char* Convicted = "x vorbestraft";
-    const char* ConvictedSelf = "x  vorbestraft";
     const char* BeforeEighteen = ", erstmals bereits vor dem 18. Lebensjahr";
     const char* Revoked = " und gewährte Bewährung mußte widerrufen werden";
     const char* CircumstancesFirst = "Folgende Aspekte der Lebenssituation spielten für die Tatbegehung eine Rolle und "
@@ -71,7 +70,7 @@ struct TOffenceTexts {
     const char* RelapseTooMild = "empfindet die Strafe als zu milde";
     const char* RelapseHard = "hat Schwierigkeiten, die Strafe zu akzeptieren";
     const char* NewOffence = "Gegenstand des erneuten Tatvorwurfs ist ";
-    // The kind of the new offence, 1 for every code below 2.
+    // The offence class of the new charge, 1 for every class below 2.
     const char* NewOffences[8] = {"",
                                   "kein Gewalt- oder Sexualdelikt. ",
                                   "eine kontaktlose Sexualstraftat. ",
