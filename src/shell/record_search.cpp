@@ -770,7 +770,8 @@ std::string DeleteQuestion(std::int32_t i)
     if (ScannedPlanRowCount > 0) with = "dem Therapieplan";
     if (ScannedProtocolCount > 0) {
         if (!with.empty()) with += " und ";
-        with += std::to_string(ScannedProtocolCount) + (ScannedProtocolCount == 1 ? " Terminprotokoll" : " Terminprotokollen");
+        with += std::to_string(ScannedProtocolCount);
+        with += ScannedProtocolCount == 1 ? " Terminprotokoll" : " Terminprotokollen";
     }
     return with.empty() ? plain : "Erstbefragung mit " + with + " löschen?";
 }
