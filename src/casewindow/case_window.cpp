@@ -595,7 +595,15 @@ void Faktencheck_startenClick()
 void Therapeutensicht_bearbeitenClick() { Call(CaseWindowLinks().Therapeutensicht_bearbeitenClick); }
 void SynopseClick() { Call(CaseWindowLinks().SynopseClick); }
 void BerichteClick() { Call(CaseWindowLinks().BerichteClick); }
-void Terminprotokoll_anlegenClick() { Call(CaseWindowLinks().Terminprotokoll_anlegenClick); }
+void Terminprotokoll_anlegenClick()
+{
+    // An entry taken into the plan redraws the plan panel from the plan last
+    // stored, and the protocols' save writes that plan: changed rows of the
+    // panel are saved or let go first, and the panel goes with them, as
+    // before the other commands.  A panel without changes stays.
+    if (TherapyPlanModel().Modified && !LeavePlanPanel()) return;
+    Call(CaseWindowLinks().Terminprotokoll_anlegenClick);
+}
 void Protokoll_anlegenClick() { Call(CaseWindowLinks().Protokoll_anlegenClick); }
 void HinweiseClick() { Call(CaseWindowLinks().HinweiseClick); }
 

@@ -27,7 +27,8 @@ void SortProtocolEntries()
     if (count <= 1 || CurrentProtocolEntry >= count || count > ProtocolCapacity) return;
 
     // The moves are played on entry numbers (at[pos] is the entry standing
-    // at position pos), each date read once into its day key.  The dated
+    // at position pos), each date read once into its day of the calendar,
+    // which orders the dates across a year's end too.  The dated
     // entries before i are in order, so entry i moves only when an earlier
     // dated entry has a later day, and then in front of the first of them;
     // after that move the comparisons of the round find nothing more to
@@ -40,7 +41,7 @@ void SortProtocolEntries()
         const std::string& date = AppointmentProtocols[ProtocolDateColumn][e];
         at[static_cast<std::size_t>(e)] = e;
         dated[static_cast<std::size_t>(e)] = !date.empty();
-        day[static_cast<std::size_t>(e)] = DaysBetweenDateTexts(date, "00.00.0000");
+        day[static_cast<std::size_t>(e)] = DayNumber(DateNumbersOrMissing(date));
     }
     bool anyDated = dated[1] != 0;
     std::int64_t latest = anyDated ? day[1] : 0;   // the latest day of the dated entries so far

@@ -93,6 +93,39 @@ TEST_F(ProtocolSortTest, SortsNothingWhileTheLastOrTheNewEntryIsShown)
     }
 }
 
+// The dates come in the order of the calendar across a year's end, a
+// month's end and leap days; dates already in that order stay where they
+// are, and an entry without a date keeps its place among the others.
+TEST_F(ProtocolSortTest, DatesStandInTheOrderOfTheCalendar)
+{
+    struct Case {
+        std::vector<std::string> Stored;
+        std::vector<std::string> Sorted;
+    };
+    const Case cases[] = {
+        {{"28.12.2015", "31.12.2015", "05.01.2016", "01.01.2016"},
+         {"28.12.2015", "31.12.2015", "01.01.2016", "05.01.2016"}},
+        {{"20.12.2015", "31.12.2015", "05.01.2016", "10.01.2016"},
+         {"20.12.2015", "31.12.2015", "05.01.2016", "10.01.2016"}},
+        {{"02.01.2024", "31.12.2023", "30.11.2023", "01.12.2023"},
+         {"30.11.2023", "01.12.2023", "31.12.2023", "02.01.2024"}},
+        {{"01.03.2020", "29.02.2020", "28.02.2020", "31.01.2020"},
+         {"31.01.2020", "28.02.2020", "29.02.2020", "01.03.2020"}},
+        {{"01.03.2021", "28.02.2021", "01.02.2021", "31.01.2021"},
+         {"31.01.2021", "01.02.2021", "28.02.2021", "01.03.2021"}},
+        {{"05.01.2016", "", "31.12.2015", "01.01.2016"}, {"31.12.2015", "01.01.2016", "05.01.2016", ""}},
+    };
+    for (const Case& c : cases) {
+        const int count = static_cast<int>(c.Stored.size());
+        std::vector<TEntryRow> rows(static_cast<std::size_t>(count) + 1);
+        for (int e = 1; e <= count; ++e) rows[static_cast<std::size_t>(e)][1] = c.Stored[static_cast<std::size_t>(e - 1)];
+        Load(rows, count);
+        CurrentProtocolEntry = 1;
+        SortProtocolEntries();
+        EXPECT_EQ(Column(1, count), c.Sorted) << c.Stored.front();
+    }
+}
+
 TEST_F(ProtocolSortTest, SaveWritesTheLaterInterviewAndTheFirstOne)
 {
     WriteClient({CompleteEntry("02.01.2024"), CompleteEntry("01.01.2024")}, true);

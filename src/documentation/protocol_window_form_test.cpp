@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +20,8 @@
 #include "casedata/model/helpers.h"
 #include "casewindow/case_window_form.h"
 #include "casewindow/case_window_form_test_fixture.h"
+#include "casewindow/therapy_plan.h"
+#include "casewindow/therapy_plan_form.h"
 #include "documentation/protocol_test_fixture.h"
 #include "forms/caption_fit_qt.h"
 #include "help/help_table.h"
@@ -746,6 +749,84 @@ TEST_F(ProtocolWindowFormTest, TheMarksOfOpenPairsKeepTheImpressionBoxesInTheirC
         EXPECT_LT(panel->geometry().right(), panel->parentWidget()->width());
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
+}
+
+// A progress value typed into the plan grid and not saved (row 1 "Stand" 83
+// to 77), then "Termine", an entry with "Therapieplan aktualisieren?" ja and
+// "Beenden": the plan asks first, as before the case window's other
+// commands.  "Abbrechen" keeps the typing and opens no protocol; "Ja" saves
+// it, and the entry's theme joins the typed value in the grid and in the
+// file; "Nein" lets it go, and the grid and the file hold the stored value
+// beside the theme.
+TEST_F(ProtocolWindowFormTest, TermineAsksForTheChangedPlanBeforeAnEntryIsTakenIntoIt)
+{
+    ProtocolServices().SetupTherapyPlanGrids = &SetupTherapyPlanGrids;   // the case window's own panel
+    const std::string question = "ZELVARION Therapieplan|Der Therapieplan wurde geändert. Änderungen speichern?";
+    const std::string taken = "Themen und Interventionen wurden in den Therapieplan übernommen - bitte aktualisieren "
+                              "Sie Gewichtung und Bearbeitungsstand!";
+    const struct {
+        const char* Name;
+        zv::TAnswer Answer;
+        bool Opens;
+        const char* Progress;   // of row 1 afterwards, in the grid and in the file
+        std::vector<std::string> Messages;
+    } cases[] = {
+        {"Abbrechen", zv::TAnswer::Cancel, false, "77", {}},
+        {"Ja", zv::TAnswer::Yes, true, "77", {"Therapieplan gespeichert!", taken}},
+        {"Nein", zv::TAnswer::No, true, "83", {taken}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClearAllCaseData();
+        AppointmentProtocolCount = 1;
+        for (const auto& [column, value] : CompleteEntry("15.01.2024", "Schlaf")) AppointmentProtocols[column][1] = value;
+        TherapyPlan[1][0] = "01.12.2023";
+        TherapyPlan[2][0] = "1";
+        const char* row[6] = {"01.12.2023", "Angst", "60", "Exposition", "83", ""};
+        for (int k = 1; k <= 6; ++k) TherapyPlan[k][1] = row[k - 1];
+        WriteCase(kFirst, "Muster", "Erika");
+        ClearAllCaseData();
+        OpenInterview(kFirst);
+
+        TAnam_bearbeiten& caseWindow = *Anam_bearbeitenWindow();
+        caseWindow.findChild<QAbstractButton*>(QStringLiteral("Therapieplan"))->click();
+        QTableWidget* plan = caseWindow.findChild<QTableWidget*>(QStringLiteral("Tabelle_3"));
+        ASSERT_EQ(plan->rowCount(), 1);
+        ASSERT_EQ(plan->item(0, PlanProgress)->text(), QStringLiteral("83"));
+        plan->item(0, PlanProgress)->setText(QStringLiteral("77"));
+
+        bool opened = false;
+        zv::SetModalHook([&](QDialog& dialog) {
+            opened = &dialog == form;
+            dialog.show();
+            dialog.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            ClickOn("RB_Therapieplan_ja");
+            TypeInto("Interventionen1", "Schlafhygiene");   // the intervention the plan takes beside the theme
+            Press("Speichern");
+            return dialog.result();
+        });
+        ui.Clear();
+        ui.QueueYesNoCancel(c.Answer);
+        caseWindow.findChild<QAbstractButton*>(QStringLiteral("Terminprotokoll_anlegen"))->click();
+        zv::SetModalHook(nullptr);
+
+        EXPECT_EQ(ui.questions, std::vector<std::string>{question});
+        EXPECT_EQ(opened, c.Opens);
+        EXPECT_EQ(ui.messages, c.Messages);
+        EXPECT_TRUE(caseWindow.findChild<QWidget*>(QStringLiteral("P_Therapieplan"))->isVisibleTo(&caseWindow));
+        ASSERT_EQ(plan->rowCount(), c.Opens ? 2 : 1);
+        EXPECT_EQ(plan->item(0, PlanProgress)->text().toStdString(), c.Progress);
+        EXPECT_EQ(TherapyPlanModel().Modified, !c.Opens);
+        const std::string file = FirstFile();
+        EXPECT_NE(file.find(std::string("ZV5_1: ") + (c.Opens ? c.Progress : "83") + "\r\n"), std::string::npos);
+        if (c.Opens) {
+            EXPECT_EQ(plan->item(1, PlanTopic)->text(), QStringLiteral("Schlaf"));
+            EXPECT_EQ(plan->item(1, PlanMethod)->text(), QStringLiteral("Schlafhygiene"));
+            EXPECT_NE(file.find("ZV2_2: Schlaf\r\n"), std::string::npos);
+        }
+        Windows().Close(TWindowId::CaseWindow);
+    }
 }
 
 } // namespace

@@ -745,14 +745,43 @@ void ShowHitPage(std::int32_t page, std::int32_t hitCount)
     if (ClientModeFlag) HoldBackHitList();
 }
 
-std::string SelectedHitFile()
+namespace {
+
+// The hit of the ticked row on the page on show; 0 when none is ticked.
+std::int32_t SelectedHit()
 {
     for (std::int32_t k = 1; k <= HitsPerPage; ++k) {
         if (!M()[RowControl("Datei_", k)].Checked) continue;
         const std::int32_t i = HitsPerPage * (CurrentHitPage - 1) + k;
-        return THitTexts::InRange(i) ? HitFileNames[i] : std::string();
+        return THitTexts::InRange(i) ? i : 0;
     }
-    return {};
+    return 0;
+}
+
+// The question before hit i goes.  The therapy plan and the appointment
+// protocols of a case stand in the file of its first interview and go with
+// it: the question names those the file holds.
+std::string DeleteQuestion(std::int32_t i)
+{
+    const std::string plain = "Befragung löschen?";
+    if (!THitTexts::InRange(i) || HitCodes[i].rfind('0', 0) != 0) return plain;
+    ReadPlanAndAppointmentCounts(LiteralMask(HitFileNames[i]));
+    std::string with;
+    if (ScannedPlanRowCount > 0) with = "dem Therapieplan";
+    if (ScannedProtocolCount > 0) {
+        if (!with.empty()) with += " und ";
+        with += std::to_string(ScannedProtocolCount);
+        with += ScannedProtocolCount == 1 ? " Terminprotokoll" : " Terminprotokollen";
+    }
+    return with.empty() ? plain : "Erstbefragung mit " + with + " löschen?";
+}
+
+} // namespace
+
+std::string SelectedHitFile()
+{
+    const std::int32_t i = SelectedHit();
+    return i == 0 ? std::string() : HitFileNames[i];
 }
 
 bool HasDuplicateInterviewNumbers(const std::string& caseKey)
@@ -840,8 +869,12 @@ void LoeschenClick()
     if (ClientModeFlag) return;
     CurrentFileName = SelectedHitFile();
     RecordSearchFormHeight = 600;
-    if (!CurrentFileName.empty()) M()["Panel_loeschen"].Visible = true;
-    else zv::ShowMessage("Wählen Sie eine Befragung aus!");
+    if (!CurrentFileName.empty()) {
+        M()["Label3"].Text = DeleteQuestion(SelectedHit());
+        M()["Panel_loeschen"].Visible = true;
+    } else {
+        zv::ShowMessage("Wählen Sie eine Befragung aus!");
+    }
 }
 
 void Button_loeschen_jaClick()

@@ -723,6 +723,51 @@ TEST_F(CaseFiles, DeletingRemovesExactlyTheChosenFile)
     EXPECT_EQ(RecordSearchFormHeight, 600);
 }
 
+// The therapy plan and the appointment protocols of a case stand in its
+// first interview's file: the question before that file goes names those it
+// holds.  A later interview, and a first one without either, is asked
+// about plainly.  "Nein" deletes nothing.
+TEST_F(CaseFiles, TheQuestionBeforeAFirstInterviewNamesThePlanAndTheProtocolsThatGoWithIt)
+{
+    struct Case {
+        const char* File;
+        int PlanRows;
+        int Protocols;
+        const char* Question;
+    };
+    const Case cases[] = {
+        {"0081m0ebp.ani", 2, 40, "Erstbefragung mit dem Therapieplan und 40 Terminprotokollen löschen?"},
+        {"0081m0ebp.ani", 0, 1, "Erstbefragung mit 1 Terminprotokoll löschen?"},
+        {"0081m0ebp.ani", 3, 0, "Erstbefragung mit dem Therapieplan löschen?"},
+        {"0081m0ebp.ani", 0, 0, "Befragung löschen?"},
+        {"0081m2ebp.ani", 2, 40, "Befragung löschen?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Question);
+        ClearAllCaseData();
+        TherapyPlan[2][0] = std::to_string(c.PlanRows);
+        for (int r = 1; r <= c.PlanRows; ++r) {
+            const std::string row[6] = {"01.02.2024", "Thema " + std::to_string(r), "50", "", "50", ""};
+            for (int k = 1; k <= 6; ++k) TherapyPlan[k][r] = row[k - 1];
+        }
+        AppointmentProtocolCount = c.Protocols;
+        for (int e = 1; e <= c.Protocols; ++e) {
+            AppointmentProtocols[0][e] = std::to_string(e);
+            AppointmentProtocols[1][e] = DateText(1 + e % 28, 3, 2024);
+        }
+        WriteCase(c.File, "Fuchs", "Fred");
+        ClearAllCaseData();
+
+        Search("fuchs");
+        ChooseFile(c.File);
+        LoeschenClick();
+        EXPECT_TRUE(Control("Panel_loeschen").Visible);
+        EXPECT_EQ(Control("Label3").Text, c.Question);
+        Button_loeschen_neinClick();
+        EXPECT_TRUE(InFolder("Aktuell", c.File));
+    }
+}
+
 TEST_F(CaseFiles, AFailedDeleteIsReportedAndTheListShowsTheDisk)
 {
     Search("fuchs");

@@ -363,11 +363,7 @@ void FillTests(Befragung& r, Random& rnd, const Options& o)
 
 // The day of a date "dd.mm.yyyy" as a number of days, and back: for dates
 // spread over a period.
-int DayNumber(const std::string& date)
-{
-    const TDateNumbers d = DateNumbersOrMissing(date);
-    return std::chrono::sys_days{std::chrono::year{d.Year} / d.Month / d.Day}.time_since_epoch().count();
-}
+int DayNumber(const std::string& date) { return static_cast<int>(::DayNumber(DateNumbersOrMissing(date))); }
 
 std::string DateOfDayNumber(int n)
 {

@@ -415,14 +415,27 @@ std::int32_t MonthsBetween(std::int32_t year1, std::int32_t month1, std::int32_t
     return (year1 * 12 + month1) - (year2 * 12 + month2);
 }
 
+std::int64_t DayNumber(const TDateNumbers& date)
+{
+    // The month brought into 1..12, its surplus into the year; then the days
+    // from the civil calendar's formula over years that begin in March, so
+    // that the leap day is the last day of its year.
+    const std::int64_t months = std::int64_t{date.Month} - 1;
+    const std::int64_t years = months >= 0 ? months / 12 : (months - 11) / 12;   // rounded down
+    const std::int64_t month = months - 12 * years + 1;
+    std::int64_t year = date.Year + years;
+    if (month <= 2) --year;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const std::int64_t yearOfEra = year - era * 400;
+    const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468 + (date.Day - 1);
+}
+
 std::int32_t DaysBetweenDateTexts(const std::string& date1, const std::string& date2)
 {
     if (date1.empty() || date2.empty()) return 0;
-    const auto days = [](const std::string& s) {
-        const TDateNumbers d = DateNumbersOrMissing(s);
-        return 365 * std::int64_t{d.Year} + 31 * std::int64_t{d.Month} + d.Day;
-    };
-    return static_cast<std::int32_t>(days(date1) - days(date2));
+    return static_cast<std::int32_t>(DayNumber(DateNumbersOrMissing(date1)) - DayNumber(DateNumbersOrMissing(date2)));
 }
 
 void AgeYearsMonths(Word birthMonth, Word birthYear, Word month, Word year, std::int32_t& months,

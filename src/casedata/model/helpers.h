@@ -102,9 +102,16 @@ std::optional<TDateNumbers> CalendarDateFromYear(std::string_view text, std::int
 bool IsLeapYear(std::int32_t year);
 
 std::int32_t MonthsBetween(std::int32_t year1, std::int32_t month1, std::int32_t year2, std::int32_t month2);
-// A day count for ordering dates "dd.mm.yyyy" (every month 31 days, every
-// year 365); 0 when either text is empty.  A text that is no date counts with
-// day, month and year missing (56789).
+// The days of the Gregorian calendar from 01.01.1970 to the date (negative
+// before it), leap days counted, so that a later day always has the higher
+// number, also across a year's end.  Numbers that name no day of the
+// calendar count on from the first of their month (day 31 of February is a
+// day of March, day 0 the last day of the month before, month 13 January of
+// the next year): every date numbers has a count.
+std::int64_t DayNumber(const TDateNumbers& date);
+// The real days from date2 to date1, two texts "dd.mm.yyyy" (DayNumber of
+// date1 less that of date2); 0 when either text is empty.  A text that is no
+// date counts with day, month and year missing (56789), after every date.
 std::int32_t DaysBetweenDateTexts(const std::string& date1, const std::string& date2);
 // Age in years and months at a reference month; the reference month counts
 // as begun, so months lies in 0..12.

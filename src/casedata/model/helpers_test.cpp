@@ -239,11 +239,12 @@ TEST_F(PlaceLookup, NumberOrNameGivesTheIndex)
 
 TEST(Dates, DayCountsMonthsAndAge)
 {
-    EXPECT_EQ(DaysBetweenDateTexts("01.03.2020", "28.02.2020"), 4);
+    EXPECT_EQ(DaysBetweenDateTexts("01.03.2020", "28.02.2020"), 2);
     EXPECT_EQ(DaysBetweenDateTexts("", "28.02.2020"), 0);
     EXPECT_EQ(DaysBetweenDateTexts("01.03.2021", "01.03.2020"), 365);
-    // Short or garbled dates enter the arithmetic as the missing value, without failing.
-    EXPECT_EQ(DaysBetweenDateTexts("1.3", "01.03.2020"), 365 * (MissingValue - 2020) + 31 * (MissingValue - 3) + (MissingValue - 1));
+    // Short or garbled dates count with the missing value, after every date, without failing.
+    EXPECT_GT(DaysBetweenDateTexts("1.3", "31.12.9999"), 0);
+    EXPECT_EQ(DaysBetweenDateTexts("1.3", "xx.yy.zzzz"), 0);
     EXPECT_EQ(MonthsBetween(2020, 3, 2019, 12), 3);
 
     struct AgeCase { Word bm, by, m, y; int months, years; };
@@ -257,6 +258,42 @@ TEST(Dates, DayCountsMonthsAndAge)
         EXPECT_EQ(years, c.years);
     }
     EXPECT_EQ(DateText(5, 3, 2026), "05.03.2026");
+}
+
+// Real days between dates: across the end of a year and of a month, over
+// leap days (also of the years 2000 and 1900) and backwards.
+TEST(Dates, DaysBetweenDatesAreDaysOfTheCalendar)
+{
+    struct Case {
+        const char* Later;
+        const char* Earlier;
+        std::int32_t Days;
+    };
+    const Case cases[] = {
+        {"01.01.2016", "31.12.2015", 1},   {"01.01.2016", "28.12.2015", 4},  {"05.01.2016", "31.12.2015", 5},
+        {"31.12.2015", "01.01.2016", -1},  {"01.12.2015", "30.11.2015", 1},  {"01.02.2021", "31.01.2021", 1},
+        {"29.02.2020", "28.02.2020", 1},   {"01.03.2020", "29.02.2020", 1},  {"01.03.2021", "28.02.2021", 1},
+        {"01.03.2000", "28.02.2000", 2},   {"01.03.1900", "28.02.1900", 1},  {"01.03.2020", "01.03.2019", 366},
+        {"01.01.2024", "01.01.2016", 2922}, {"10.06.2020", "10.06.2020", 0},
+        // Numbers that name no day count on from the first of their month.
+        {"31.02.2021", "03.03.2021", 0},   {"00.01.2020", "31.12.2019", 0},  {"01.13.2020", "01.01.2021", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DaysBetweenDateTexts(c.Later, c.Earlier), c.Days) << c.Later << " - " << c.Earlier;
+    EXPECT_EQ(DayNumber({1, 1, 1970}), 0);
+    EXPECT_EQ(DayNumber({1, 1, 2000}), 10957);
+    EXPECT_EQ(DayNumber({31, 12, 1969}), -1);
+
+    // Every day of the calendar from 1999 to 2004 is one more than the day before.
+    std::int64_t before = DayNumber({31, 12, 1998});
+    for (std::int32_t year = 1999; year <= 2004; ++year)
+        for (std::int32_t month = 1; month <= 12; ++month)
+            for (std::int32_t day = 1; day <= 31; ++day) {
+                const TDateNumbers date{day, month, year};
+                if (!date.IsCalendarDate()) continue;
+                ASSERT_EQ(DayNumber(date), before + 1) << DateText(day, month, year);
+                before = DayNumber(date);
+            }
 }
 
 TEST(RealAge, AgeAtTheInterviewOrAnEarlierDeath)
