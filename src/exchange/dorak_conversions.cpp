@@ -771,11 +771,13 @@ void ConvertFamilyTestFromItm(const TDorakExtras& z, TItmConversionNotes* notes)
     if (z[67].empty()) Set("E43", z[65], Z(65));
     else Set("E43", z[67], Z(67));
     Set("E42", z[68], Z(68));
+    // The side without any of its reactions gets "7", the box "nichts davon
+    // zutreffend" of E44 and E45.
     constexpr struct {
         const char* Value;
         const char* E44;
         const char* E45;
-    } living[] = {{"0", "1234", "0"}, {"1", "456", "6"}, {"2", "5", "456"}, {"3", "0", "1234"}};
+    } living[] = {{"0", "1234", "7"}, {"1", "456", "6"}, {"2", "5", "456"}, {"3", "7", "1234"}};
     const auto place =
         std::find_if(std::begin(living), std::end(living), [&](const auto& l) { return z[66] == l.Value; });
     if (place != std::end(living)) {
