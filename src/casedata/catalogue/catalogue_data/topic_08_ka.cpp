@@ -40,7 +40,7 @@ const ItemDef kItems[] = {
      .derived = "1:K04_1 Höhe der Freiheitsstrafe (Jahre)|2:K04_2 Anteil Bewährungswiderruf (Jahre)"},
     {.item = 5, .type = GE, .label = "KA05 Gerechtigkeitsempfinden in Bezug auf das Urteil",
      .question = "KA05 Wie gerecht finden Sie das Urteil oder die erwartete Strafe?",
-     .options = {"angemessen", "zu milde", "zu hart"}, .followUp = "Warum?", .keys = "D1<0 R=0 D2>0"},
+     .options = {"angemessen", "zu milde", "zu hart"}, .followUp = "Warum?", .keys = "D1<0 R=0 D2>1"},
     {.item = 6, .type = GE, .label = "KA06 Geschlecht des Opfers",
      .question = "KA06 Welches Geschlecht hatte das Opfer dieser Straftat?",
      .options = {"weiblich", "männlich", "weibliche und männliche Opfer", "es gab kein persönliches Opfer"},
