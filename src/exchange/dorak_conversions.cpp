@@ -426,7 +426,10 @@ TDorakPersonal DorakPersonalDataOf(const Befragung& r)
     std::string distinct;
     for (char c : h03)
         if (distinct.find(c) == std::string::npos) distinct += c;
-    pa[5] = h03 == "7" ? "0" : distinct;
+    // "nichts davon zutreffend" alone, as the interview stores it (" 7") or
+    // as an import wrote it ("7"), is the file's "0".
+    const bool noneApplies = h03 == "7" || h03 == " 7";
+    pa[5] = noneApplies ? "0" : distinct;
     pa[6] = Answer(r, "H05");
     pa[7] = Answer(r, "B02");
     pa[8] = Answer(r, "B01");
@@ -519,10 +522,11 @@ void ApplyPersonalDataFromItm(const TDorakPersonal& values, bool ageKnown, TItmC
     // that H03 does not hold yet is added once, in the value's order, so a
     // file imported again (the export gives H03's distinct options) adds
     // nothing.  Blanks, which part the options of the interview's own form
-    // (" 2 4"), are no characters of the value.  The value "0" alone gives
-    // option 0, "keines davon".  A value with a character that is no option
-    // of the case's H03 is left out whole.
-    const std::string& v5 = values[5];
+    // (" 2 4"), are no characters of the value.  The value "0" alone, the
+    // file's "none of them", gives option 7, "nichts davon zutreffend".  A
+    // value with a character that is no option of the case's H03 is left out
+    // whole.
+    const std::string& v5 = values[5] == "0" ? std::string("7") : values[5];
     if (!v5.empty()) {
         const TKey h03Key = KeyOf("H03");
         std::string taken;
@@ -535,9 +539,8 @@ void ApplyPersonalDataFromItm(const TDorakPersonal& values, bool ageKnown, TItmC
         if (!offered || taken.empty()) {
             LeaveOutUnmapped(P(5), "H03");
         } else {
-            std::string h03 = WorkingAnswer("H03");
-            if (taken == "0") h03 = "0";
-            else
+            std::string h03 = values[5] == "0" ? std::string("7") : WorkingAnswer("H03");
+            if (values[5] != "0")
                 for (const char c : taken)
                     if (h03.find(c) == std::string::npos) h03 += c;
             Store("H03", 0, h03);
@@ -823,11 +826,13 @@ void ConvertFamilyTestFromItm(const TDorakExtras& z, TItmConversionNotes* notes)
     if (z[67].empty()) Set("E43", z[65], Z(65));
     else Set("E43", z[67], Z(67));
     Set("E42", z[68], Z(68));
+    // The side without any of its reactions gets "7", the box "nichts davon
+    // zutreffend" of E44 and E45.
     constexpr struct {
         const char* Value;
         const char* E44;
         const char* E45;
-    } living[] = {{"0", "1234", "0"}, {"1", "456", "6"}, {"2", "5", "456"}, {"3", "0", "1234"}};
+    } living[] = {{"0", "1234", "7"}, {"1", "456", "6"}, {"2", "5", "456"}, {"3", "7", "1234"}};
     const auto place =
         std::find_if(std::begin(living), std::end(living), [&](const auto& l) { return z[66] == l.Value; });
     if (place != std::end(living)) {

@@ -84,6 +84,7 @@ TEST_F(DorakConversionsTest, ExportOfPersonalValues)
         {{{"H02", "0178"}}, 4, "2"},
         {{{"H03", "3113"}}, 5, "31"},
         {{{"H03", "7"}}, 5, "0"},
+        {{{"H03", " 7"}}, 5, "0"},
         {{{"Z01", "2"}, {"Z02", "1"}, {"Z03", "0"}, {"Z04", "2"}}, 13, "2"},
         {{{"Z01", ""}, {"Z02", "2"}}, 13, "0"},
         {{{"S01", "3"}, {"S02", "2"}}, 17, "2"},
@@ -163,7 +164,7 @@ TEST_F(DorakConversionsTest, ImportOfPersonalValues)
         {{{"H03", "24"}}, 5, "", {{"H03", "24"}}},
         {{{"H03", "123"}}, 5, "23", {{"H03", "123"}}},     // imported before
         {{{"H03", "3113"}}, 5, "31", {{"H03", "3113"}}},   // what the export gave
-        {{{"H03", "1"}}, 5, "0", {{"H03", "0"}}},   // "keines davon", always
+        {{{"H03", "1"}}, 5, "0", {{"H03", "7"}}},   // "nichts davon zutreffend", always
         {{}, 12, "0,5", {{"B08", ""}}},   // no option of B08
         {{}, 12, "3", {{"B08", "2"}}},
         {{{"Z02", "1"}}, 13, "", {{"Z01", "0"}, {"Z02", "1"}, {"Z10", "0"}}},
@@ -207,10 +208,10 @@ TEST_F(DorakConversionsTest, ImportOfPersonalValues)
     }
 }
 
-// H03 is a set of its options, the digits 0 to 6: the value adds each
+// H03 is a set of its options, the digits 1 to 7: the value adds each
 // option it holds once; a value with a character that is no option is left
-// out whole and named as the file wrote it; "0" alone stays the rule that
-// gives option 0, "keines davon".
+// out whole and named as the file wrote it; "0" alone gives option 7,
+// "nichts davon zutreffend", in place of what H03 held.
 TEST_F(DorakConversionsTest, H03TakesOnlyItsOptionsEachOnceAndLeavesOutAValueWithAnythingElseWhole)
 {
     const struct {
@@ -220,7 +221,7 @@ TEST_F(DorakConversionsTest, H03TakesOnlyItsOptionsEachOnceAndLeavesOutAValueWit
         bool leftOut;
     } cases[] = {
         {"24", "2a", "24", true},   {"24", "2 4", "24", false}, {"24", "38", "24", true},  {"", "99", "", true},
-        {"24", "7", "24", true},    {"", "0", "0", false},      {"24", "0", "0", false},   {"", "06", "06", false},
+        {"24", "7", "247", false},  {"", "0", "7", false},      {"24", "0", "7", false},   {"", "06", "", true},
         {"1", "5x6y", "1", true},   {"", "", "", false},        {"", "-5", "", true},      {"", "0,5", "", true},
         {"1", "56", "156", false},
     };
@@ -301,7 +302,8 @@ TEST_F(DorakConversionsTest, FamilyTestValues)
         {{}, {{61, "2"}, {62, "1"}}, {{"E36", "21"}}},
         {{}, {{61, "2"}, {62, "5"}}, {{"E36", "2"}}},
         {{}, {{65, "1"}, {67, "2"}, {68, "3"}}, {{"E43", "2"}, {"E42", "3"}}},
-        {{}, {{66, "0"}}, {{"E44", "1234"}, {"E45", "0"}}},
+        {{}, {{66, "0"}}, {{"E44", "1234"}, {"E45", "7"}}},
+        {{}, {{66, "3"}}, {{"E44", "7"}, {"E45", "1234"}}},
         {{}, {{66, "2"}}, {{"E44", "5"}, {"E45", "456"}}},
         {{}, {{70, "0"}}, {{"KH03", "0"}, {"KH04", ""}}},
         {{}, {{70, "3"}, {71, "5"}, {72, "x"}}, {{"KH03", "1"}, {"KH04", "3"}, {"KH09", "4"}, {"VF02_1", "x"}}},

@@ -291,7 +291,7 @@ TEST_F(DorakImportAdditionsTest, TheImportWritesOnlyValuesTheItemsOffer)
         {"$$2 9", "H01", "", " (H01: \"9\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
         {"$$8 7", "B01", "", " (B01: \"7\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
         {"$$8 3", "B01", "3", ""},
-        {"$$5 0", "H03", " 0", ""},
+        {"$$5 0", "H03", " 7", ""},
         {"$$20 7", "KA02", " 1 2 3 4", ""},
         {"$$1 2", "A02", "", ""},
     };

@@ -204,7 +204,7 @@ TEST_F(DorakImportTest, AnXCaseIsNeverWrittenOverByALaterFileOrALaterRun)
 TEST_F(DorakImportTest, AFileImportedAgainLeavesItsCaseAsItWas)
 {
     TItm itm{"Neu", "Nora", "05.06.1990", "03.04.2020", KvSLines('1')};
-    itm.Body.insert(itm.Body.end(), {"Pers”nliche Angaben:", "$$5 0134", "$$13 3", "$$17 2", "$$21 1", "$$24 300", "",
+    itm.Body.insert(itm.Body.end(), {"Pers”nliche Angaben:", "$$5 7134", "$$13 3", "$$17 2", "$$21 1", "$$24 300", "",
                                      "Zusatzkriterien:", "Z1 2", "$$$$1 30 ", "F1 ja"});
     Itm("0099w0ebp.itm", itm);
     std::unique_ptr<TReadBack> firstRun;
@@ -215,7 +215,7 @@ TEST_F(DorakImportTest, AFileImportedAgainLeavesItsCaseAsItWas)
         Import();
         EXPECT_NE(LogOf("0099w0ebp.itm").find(" $ 0099w0ebp.ani $ "), std::string::npos) << LogOf("0099w0ebp.itm");
         Open("0099w0ebp.ani");
-        EXPECT_EQ(WorkingAnswer("H03"), " 0 1 3 4");   // as the interview stores it
+        EXPECT_EQ(WorkingAnswer("H03"), " 1 3 4 7");   // as the interview stores it
         if (run == 1) firstRun = std::make_unique<TReadBack>();
         else EXPECT_TRUE(TReadBack() == *firstRun);
         ClearAllCaseData();
@@ -941,13 +941,14 @@ TEST_F(DorakImportTest, TheLogNamesAnH03ValueLeftOutWhole)
     } cases[] = {
         {"2a", "", " (H03: \"2a\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
         {"398", "", " (H03: \"398\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
-        {"0", " 0", ""},   // "keines davon"
+        {"0", " 7", ""},   // "nichts davon zutreffend"
+        {"06", "", " (H03: \"06\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
         {"246", " 2 4 6", ""},
         {" 24", " 2 4", ""},   // as the export gives the interview's " 2 4"
         {" 2x", "", " (H03: \" 2x\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
         {"-5", "", " (H03: \"-5\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
         {"0,5", "", " (H03: \"0,5\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
-        {"77", "", " (H03: \"77\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
+        {"88", "", " (H03: \"88\" ist keine Antwortmöglichkeit und wurde nicht übernommen)"},
     };
     int n = 40;
     for (const auto& c : cases) {

@@ -65,8 +65,8 @@ std::vector<TRow> Rows()
          {{"KV06", "1"}, {"KV06_Zusatz_2", "Verein"}}, {}},
         {"a free text the interview refuses", {"$$22 Ver$ein"}, {{"KV06", ""}, {"KV06_Zusatz_2", ""}},
          {" (KV06_Zusatz_2: \"Ver$ein\" wurde nicht übernommen, weil die Befragung diesen Text nicht annimmt)"}},
-        {"a value of H03 no option offers is left out whole", {"$$5 77"}, {{"H03", ""}},
-         {notOffered("H03: \"77\"")}},
+        {"a value of H03 no option offers is left out whole", {"$$5 88"}, {{"H03", ""}},
+         {notOffered("H03: \"88\"")}},
         {"so it is beside the H03 a found case holds", {"$$5 19"}, {{"H03", " 1 2"}}, {notOffered("H03: \"19\"")},
          {}, 21, 0,
          [](Befragung& r) {

@@ -206,4 +206,37 @@ TEST_F(StatisticsRows, MissingAnswersOfTheCaseSheetAreDataHintsAndMarkTheirRowsU
     EXPECT_GE(MissingDataCount, 4);   // FS01, FS02, FS06, FS08 and no protocols
 }
 
+// Each shown option of the earlier and the present helpers counts in the
+// row its meaning names: colleagues of the own service as internal, a
+// general practitioner or psychiatrist as medical help, a guardian as
+// external help.
+TEST_F(StatisticsRows, EachShownHelperCountsInTheRowOfItsMeaning)
+{
+    const struct {
+        int item;
+        const char* shown;
+        int row;
+    } cases[] = {
+        {7, "Kollegen der eigenen Einrichtung", 4},
+        {7, "Hausarzt, Psychiater oder Psychotherapeut", 26},
+        {7, "Klinik", 26},
+        {8, "Kollegen der eigenen Einrichtung", 27},
+        {8, "Psychotherapeut oder Beratungsstelle", 28},
+        {8, "Betreuer", 28},
+        {8, "Hausarzt oder Psychiater", 29},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Fresh();
+        int digit = -1;
+        for (int k = 0; k <= 9; ++k)
+            if (OptionTexts[FS][c.item][k] == c.shown) digit = k;
+        ASSERT_GE(digit, 0);
+        WriteFiles({Interview("0095m0ebp.ani", "10.01.2026", {{FS, c.item, " " + std::to_string(digit)}})});
+        Run(true);
+        const std::vector<int> rows = c.item == 7 ? std::vector<int>{4, 26} : std::vector<int>{27, 28, 29};
+        for (int row : rows) EXPECT_EQ(Row(row).first, row == c.row ? 1 : 0) << row;
+    }
+}
+
 } // namespace statistics_rows_test

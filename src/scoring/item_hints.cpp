@@ -447,8 +447,11 @@ void HintRules::Relationships()
         Key(E, 6 * k + 2, 0, Area::DA1, age > 2 ? 2.0 : age, -1);
         Key(E, 6 * k + 2, 0, Area::RA, age, 1);
     }
+    // At the start of therapy a client who still sees the problems he came
+    // for ("sehr", "äußerst stark") is aware of them: that awareness is the
+    // resource, so the area turns to the values above 1.
     if (v_.interviewNumberText == "0") {
-        Threshold(VS, 13, 0, Area::RA, 1);
+        Key(VS, 13, 0, Area::RA, 1, 1);
         Hint(VS, 13, "Problembewußtsein wird zu Therapiebeginn als Ressource gewertet!");
     }
 }

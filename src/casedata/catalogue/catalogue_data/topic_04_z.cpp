@@ -14,7 +14,7 @@ const ItemDef kFixedItems[] = {
     {.item = 11, .type = GE, .label = "Z11 Regelmäßigkeit der Freizeitaktivitäten",
      .question = "Z11 Wie regelmäßig beschäftigen Sie sich mit Ihrer Freizeitaktivitäten?",
      .options = {"nie", "hin und wieder", "oft, aber unregelmäßig", "regelmäßig längere Zeit"},
-     .keys = "D1<1.5 R>1.5; 1:D1=0 R>1 D2>6; 2:D1<2 R>6",
+     .keys = "D1<1.5 R>1.5; 1:D1=0 R>1 D2>6; 2:D1<2 R>6 D2>159",
      .derived = "1:Z11_1 Anzahl der Freizeitaktivitäten|2:Z11_2 Intensität der Freizeitaktivitäten"},
     {.item = 12, .type = GE, .label = "Z12 Zufriedenheit mit der Freizeitgestaltung",
      .question = "Z12 Wie zufrieden sind Sie mit Ihrer Freizeitgestaltung?", .options = kSatisfied,

@@ -27,7 +27,7 @@ const ItemDef kFirstItems[] = {
      .keys = "D1<14 R>17"},
     {.item = 5, .type = DN, .label = "KV05 Alter ältestes Opfer",
      .question = "KV05 Wie alt war Ihr ältestes Opfer (schätzungsweise)?", .hint = "Jahre", .range = "0..100",
-     .keys = "D1<14 R>17 D2>64"},
+     .keys = "R>17 D2>64"},
     {.item = 6, .type = OF, .label = "KV06 Materieller Gewinn durch Straftaten",
      .question = "KV06 Was haben Sie durch Ihre Straftaten gewonnen?", .extraCount = 2,
      .extras = "Materieller Gewinn: |Sonstiger Gewinn: "},

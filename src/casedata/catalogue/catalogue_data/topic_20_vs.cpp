@@ -41,7 +41,7 @@ const ItemDef kItems[] = {
      .pol = +1},
     {.item = 10, .type = GE, .label = "VS10 Provokation durch Therapeuten",
      .question = "VS10 Wie oft fühlen Sie sich von Ihrem Therapeuten herausgefordert oder provoziert?",
-     .options = kNeverAlways, .keys = "D1=0 R<3 D2>2"},
+     .options = kNeverAlways, .keys = "D1=0 R>0 D2>2"},
     {.item = 11, .type = GE, .label = "VS11 Wahrgenommene Ehrlichkeit der Therapeuten",
      .question = "VS11 Wie ehrlich erleben Sie Ihren Therapeuten?", .options = kNotAtAllFully, .pol = +1},
     {.item = 12, .type = GE, .label = "VS12 Humor der Therapeuten",

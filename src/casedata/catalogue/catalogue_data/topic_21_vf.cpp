@@ -16,7 +16,7 @@ constexpr Options kRelapse{"überhaupt nicht", "Verdacht auf Rückfall, Weisungs
                            "Anzeige, Anklage, Verurteilung aus anderem Anlaß ",
                            "Anzeige, Anklage, Verurteilung aus einschlägigem Anlaß",
                            "Unterbringung (Haft, Klinik) aus einschlägigem Anlaß"};
-constexpr Options kAdditionalOffers{"keine", "Sozialberatung", "Schuldnerberatung", "Suchtberatung",
+constexpr Options kAdditionalOffers{"keine", "Kunsttherapie", "Sozial- oder Schuldnerberatung", "Suchtberatung",
                                     "Arbeits- oder Ausbildungsförderung", "Freizeit- oder Selbsthilfegruppe"};
 
 #define ZV_READINESS(n, lbl, q) \
@@ -33,7 +33,7 @@ const ItemDef kFirstItems[] = {
      .options = {"keine Therapie (z.B. KG oder Beendigungsphase)", "Einzeltherapie", "Gruppe G", "Gruppe A",
                  "Familientherapie", "Sonstige"},
      .followUp = "Welcher Evaluationsstufe entspricht dies im gewählten Setting?",
-     .extras = "Evaluationsstufe Setting: ~0..*", .derived = "1:VF02_1 Evaluationsstufe Setting: "},
+     .extras = "Evaluationsstufe Setting: ~0..*", .keys = "D1=0 R>0", .derived = "1:VF02_1 Evaluationsstufe Setting: "},
     {.item = 3, .type = GE, .label = "VF03 Therapieumfeld",
      .question = "VF03 In welchem Umfeld fanden die Gespräche im Beurteilungszeitraum statt?",
      .options = {"stationär", "Übergang: stationär – ambulant", "ambulant, in der Praxis (Komm-Struktur)",

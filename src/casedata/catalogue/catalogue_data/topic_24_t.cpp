@@ -24,7 +24,7 @@ const ItemDef kItems[] = {
                  "integrativ oder gemischt"}},
     {.item = 6, .type = GM, .label = "T06 Ergänzende therapeutische Angebote",
      .question = "T06 Welche ergänzenden Angebote hat der Klient während der Therapie genutzt?",
-     .options = {"keine", "Sozialberatung", "Schuldnerberatung", "Suchtberatung",
+     .options = {"keine", "Kunsttherapie", "Sozial- oder Schuldnerberatung", "Suchtberatung",
                  "Arbeits- oder Ausbildungsförderung", "Freizeit- oder Selbsthilfegruppe"},
      .gmScaling = GmScalingCount, .keys = "D1<1.5 R>1.5"},
     {.item = 7, .type = GE, .label = "T07 Rückfälligkeit während der Therapie",
