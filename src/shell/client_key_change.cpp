@@ -1,10 +1,12 @@
 #include "shell/client_key_change.h"
 
 #include <system_error>
+#include <utility>
 
 #include "casedata/casefile/case_folder.h"
 #include "casedata/casefile/rename_journal.h"
 #include "casedata/model/helpers.h"
+#include "casedata/model/interview_slots.h"
 #include "platform/file_moves.h"
 #include "platform/ui_services.h"
 #include "shell/master_data.h"
@@ -60,6 +62,39 @@ std::vector<TClientFileMove> ClientKeyMoves(const fs::path& folder, const std::s
         else if (ClientKeyOfFileName(name) == key) moves.push_back({name, newKey + name.substr(key.size())});
     }
     return moves;
+}
+
+const char* const KeyOfFirstInterviewMessage =
+    "Die ZV-Nr. und das Geschlecht gehören zu den Stammdaten der Erstbefragung und stehen in den Namen aller "
+    "Befragungen des Klienten. Bitte ändern Sie sie in den Stammdaten der Erstbefragung; dann erhalten alle "
+    "Befragungen des Klienten die neue ZV-Nr. bzw. das neue Geschlecht. Es wurde nichts gespeichert.";
+
+std::string KeyTheSaveGoesOnFrom(const std::string& source)
+{
+    if (NewClientFlag) return {};
+    if (NewInterviewFlag) {
+        if (!TInterviewSlots::InRange(PreviousInterviewIndex)) return {};
+        return ClientKeyOfFileName(std::as_const(Interviews)[PreviousInterviewIndex].FileName);
+    }
+    return ClientKeyOfFileName(source);
+}
+
+void RenameLoadedSlots(const std::vector<TClientFileMove>& moves)
+{
+    for (std::int32_t k = 0; TInterviewSlots::InRange(k); ++k) {
+        if (!std::as_const(Interviews)[k].Loaded) continue;
+        Befragung& record = Interviews[k];
+        for (const TClientFileMove& move : moves) {
+            if (LowerAscii(record.FileName) != LowerAscii(move.From)) continue;
+            record.FileName = move.To;
+            const std::string key = ClientKeyOfFileName(move.To);
+            if (!key.empty()) {
+                record.ClientNumber = key.substr(0, key.size() - 1);
+                record.ClientSex = key.substr(key.size() - 1);
+            }
+            break;
+        }
+    }
 }
 
 std::vector<TClientFileMove> ReversedMoves(const std::vector<TClientFileMove>& moves)

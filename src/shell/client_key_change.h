@@ -50,6 +50,15 @@ bool MoveClientFiles(const std::filesystem::path& folder, const std::vector<TCli
 // files had moved).
 std::vector<TClientFileMove> ReversedMoves(const std::vector<TClientFileMove>& moves);
 
+// The key of the client whose interview a save goes on from: the file the
+// dialog holds (`source`) for a correction, the reference interview's for a
+// next interview; empty for a new client.
+std::string KeyTheSaveGoesOnFrom(const std::string& source);
+// Why a later interview keeps the key.
+extern const char* const KeyOfFirstInterviewMessage;
+// The loaded interviews follow their files: name, number and sex letter.
+void RenameLoadedSlots(const std::vector<TClientFileMove>& moves);
+
 // A test seam: called after every step of MoveClientFiles on the disk (the
 // journal written, each move, the journal settled), counted from 1.
 struct TClientKeyHooks {

@@ -31,6 +31,7 @@
 #include "platform/clock.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
+#include "shell/case_let_go.h"
 #include "shell/client_key_change.h"
 #include "shell/form_links.h"
 #include "shell/shell_state.h"
@@ -449,55 +450,7 @@ std::string FolderShownName(const fs::path& folder)
 
 bool TakeNewClientIntoHand();
 
-// The case in hand that a new client's save let go: its interview and the
-// first interview beside it.
-struct TCaseLetGo {
-    std::int32_t Index = MissingValue;
-    std::string File;
-    std::string FirstFile;
-};
-std::optional<TCaseLetGo>& CaseLetGo()
-{
-    static std::optional<TCaseLetGo> letGo;
-    return letGo;
-}
 
-const char* const MessageKeyOfFirstInterview =
-    "Die ZV-Nr. und das Geschlecht gehören zu den Stammdaten der Erstbefragung und stehen in den Namen aller "
-    "Befragungen des Klienten. Bitte ändern Sie sie in den Stammdaten der Erstbefragung; dann erhalten alle "
-    "Befragungen des Klienten die neue ZV-Nr. bzw. das neue Geschlecht. Es wurde nichts gespeichert.";
-
-// The key of the client whose interview the save goes on from: the file
-// the dialog holds for a correction, the reference interview's for a next
-// interview; empty for a new client.
-std::string KeyTheSaveGoesOnFrom()
-{
-    if (NewClientFlag) return {};
-    if (NewInterviewFlag) {
-        if (!TInterviewSlots::InRange(PreviousInterviewIndex)) return {};
-        return ClientKeyOfFileName(std::as_const(Interviews)[PreviousInterviewIndex].FileName);
-    }
-    return ClientKeyOfFileName(SourceFileName());
-}
-
-// The loaded interviews follow their files: name, number and sex letter.
-void RenameLoadedSlots(const std::vector<TClientFileMove>& moves)
-{
-    for (std::int32_t k = 0; TInterviewSlots::InRange(k); ++k) {
-        if (!std::as_const(Interviews)[k].Loaded) continue;
-        Befragung& record = Interviews[k];
-        for (const TClientFileMove& move : moves) {
-            if (!SameFileName(record.FileName, move.From)) continue;
-            record.FileName = move.To;
-            const std::string key = ClientKeyOfFileName(move.To);
-            if (!key.empty()) {
-                record.ClientNumber = key.substr(0, key.size() - 1);
-                record.ClientSex = key.substr(key.size() - 1);
-            }
-            break;
-        }
-    }
-}
 
 // The save keeps to what the dialog was shown for, whatever command ran
 // since (another case opened, the flags of another command set).  A new
@@ -1204,7 +1157,7 @@ bool MasterDataFieldsPass()
 // starts from no case data.  False when the save must stop.
 bool TakeNewClientIntoHand()
 {
-    CaseLetGo().reset();
+    ForgetCaseLetGo();
     if (CaseIsInHand()) {
         TCurrentCaseHeader inHand;
         inHand.Save();
@@ -1217,46 +1170,11 @@ bool TakeNewClientIntoHand()
     // The windows keep showing the case in hand until the new client's file
     // is written: only then does the case in hand change (NoteCaseInHand),
     // and the case window on screen goes on with the new client.
-    if (CaseIsInHand()) {
-        TCaseLetGo before;
-        before.Index = CurrentInterviewIndex;
-        before.File = std::as_const(Interviews)[CurrentInterviewIndex].FileName;
-        if (CurrentInterviewIndex != 0 && std::as_const(Interviews)[0].Loaded)
-            before.FirstFile = std::as_const(Interviews)[0].FileName;
-        CaseLetGo() = std::move(before);
-    }
+    NoteCaseLetGo();
     ClearAllCaseData();
     return true;
 }
 
-// A new client's save that stops after the case in hand was let go (a
-// refusal, a failed write) takes that case back from its files, as the
-// record search opens it; its windows never let go of it.  Without it, or
-// when its files cannot be read, no case is in hand.
-void TakeBackCaseLetGo()
-{
-    std::optional<TCaseLetGo> before = std::exchange(CaseLetGo(), std::nullopt);
-    if (!before) return;
-    ClearAllCaseData();
-    const auto read = [](std::int32_t index, const std::string& file) {
-        Befragung& record = Interviews[index];
-        ParseCaseFileName(file);
-        return ReadInterviewFile(file, record);
-    };
-    bool back = TInterviewSlots::InRange(before->Index) && !before->File.empty();
-    if (back && !before->FirstFile.empty()) back = read(0, before->FirstFile);
-    if (back) back = read(before->Index, before->File);
-    if (back) {
-        Befragung& record = Interviews[before->Index];
-        CurrentInterviewIndex = before->Index;
-        OpenInterviewNumberText = record.InterviewNumberText;
-        BuildClientFilePrefix();
-        LoadRecordIntoCurrentCase(record);
-        return;
-    }
-    ClearAllCaseData();
-    NoteCaseInHand();
-}
 
 } // namespace
 
@@ -1370,14 +1288,14 @@ TMasterDataSaveResult Stammdaten_OKClick()
     // The client's key (number and sex letter) is the first interview's: a
     // later interview keeps it, and a change in the first interview moves
     // every file of the client to the new key.
-    const std::string keptKey = KeyTheSaveGoesOnFrom();
+    const std::string keptKey = KeyTheSaveGoesOnFrom(SourceFileName());
     const std::string newKey = LowerAscii(CurrentClientNumber + CurrentClientSex);
     std::vector<TClientFileMove> moves;
     if (!keptKey.empty() && keptKey != newKey) {
         if (OpenInterviewNumberText != "0") {
             C(keptKey.substr(0, keptKey.size() - 1) != CurrentClientNumber ? "Label_Probandnr" : "Label_Geschlecht")
                 .Color = FormColorRed;
-            zv::ShowMessage(MessageKeyOfFirstInterview);
+            zv::ShowMessage(KeyOfFirstInterviewMessage);
             return refuse();
         }
         moves = ClientKeyMoves(CurrentFolder, keptKey, newKey, SourceFileName(), newFileName);
@@ -1437,7 +1355,7 @@ TMasterDataSaveResult Stammdaten_OKClick()
     if (NewInterviewFlag) BuildClientFilePrefix();
 
     // 19. Case window and client mode; the windows of another case follow.
-    CaseLetGo().reset();
+    ForgetCaseLetGo();
     NoteCaseInHand();
     if (CaseWindowServices().PrepareCaseWindow) CaseWindowServices().PrepareCaseWindow();
     if (CaseWindowServices().RefreshCaseStatusOfSlot) CaseWindowServices().RefreshCaseStatusOfSlot(CurrentInterviewIndex);
