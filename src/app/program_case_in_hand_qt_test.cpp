@@ -4,9 +4,11 @@
 // before a change of the case takes it.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -29,6 +31,7 @@
 #include "casedata/model/run_state.h"
 #include "casewindow/therapy_plan.h"
 #include "documentation/protocol_save.h"
+#include "forms/event_watch_qt.h"
 #include "forms/window_registry.h"
 #include "lists/batch_tool_form.h"
 #include "lists/task_planner_form.h"
@@ -418,7 +421,9 @@ TEST_F(ProgramFormsTest, TheDialogHeldForANewClientShowsItsOwnCaptionOverAnother
         zv::SetModalHook(nullptr);
         EXPECT_EQ(caption, "ZELVARION Aktuell: Erstbefragung anlegen");
         EXPECT_EQ(name, "Neumann");
-        EXPECT_EQ(caseWindows, 2);   // 0005's, then the new client's
+        // 0005's, which shows the new client once it is saved.
+        EXPECT_EQ(caseWindows, 1);
+        EXPECT_EQ(forms.recursive, std::vector<std::string>{});
         EXPECT_EQ(forms.CaseFiles(), (std::vector<std::string>{"0005m0ebp.ani", "0099w0ebp.ani"}));
         EXPECT_EQ(forms.folder.ReadFile("Aktuell/0005m0ebp.ani"), caseFile);
         EXPECT_EQ(ClientFilePrefix, "0099w");
@@ -472,7 +477,8 @@ TEST_F(ProgramFormsTest, AChangedPlanAsksBeforeTheCaseInHandGoes)
     zv::SetModalHook(nullptr);
     EXPECT_EQ(questionsOnCancel, std::vector<std::string>{PlanQuestion});
     EXPECT_TRUE(keptOnCancel);
-    EXPECT_EQ(caseWindows, 2);
+    EXPECT_EQ(caseWindows, 1);   // 0005's, which shows the new client once it is saved
+    EXPECT_EQ(forms.recursive, std::vector<std::string>{});
     EXPECT_EQ(forms.CaseFiles(), (std::vector<std::string>{"0005m0ebp.ani", "0099w0ebp.ani"}));
     EXPECT_EQ(ClientFilePrefix, "0099w");
     auto first = std::make_unique<Befragung>();
@@ -668,7 +674,8 @@ TEST_F(ProgramFormsTest, ARefusedSaveOfANewClientHeldOverAnotherCaseChangesNothi
     EXPECT_NE(caption.find("0005m - Ostner"), std::string::npos) << caption;
     EXPECT_EQ(refusal, std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"});
     EXPECT_TRUE(keptTheCase);
-    EXPECT_EQ(caseWindows, 2);
+    EXPECT_EQ(caseWindows, 1);   // 0005's, which shows the new client once it is saved
+    EXPECT_EQ(forms.recursive, std::vector<std::string>{});
     EXPECT_EQ(forms.CaseFiles(), (std::vector<std::string>{"0005m0ebp.ani", "0099w0ebp.ani"}));
     EXPECT_EQ(forms.folder.ReadFile("Aktuell/0005m0ebp.ani"), caseFile);
     EXPECT_EQ(ClientFilePrefix, "0099w");
@@ -802,6 +809,194 @@ TEST_F(ProgramFormsTest, WithoutACaseInHandTheCaseWindowsSavesFindNoClientsFile)
     EXPECT_EQ(AppointmentProtocolCount, 0);
     EXPECT_EQ(clients.Changed(), std::vector<std::string>{});
     Windows().Close(TWindowId::AppointmentProtocolWindow);
+}
+
+// Client 0002w with the interviews 0, 1 and 2; its first interview opened
+// through the record search, the case window's "Stammdaten", "Geschlecht"
+// corrected to "männlich", "Übernehmen".  Every interview of the client
+// follows under the new key: the case window offers the three interviews,
+// the record search lists them under "0002", and the follow-up opens
+// without a word about a missing first interview.
+TEST_F(ProgramFormsTest, TheFirstInterviewsCorrectedSexTakesEveryInterviewOfTheClientAlong)
+{
+    CaseInHandForms forms;
+    for (const char* name : {"0002w0ebp.ani", "0002w1ebp.ani", "0002w2ebp.ani"})
+        programtest::WriteFolderInterview(name, "Ostner", "Olga");
+    const auto chooseInterview = [](QDialog& search, const char* code) {
+        CaseInHandForms::ChooseClient(search, "Ostner");
+        for (QLabel* label : search.findChildren<QLabel*>())
+            if (label->objectName().startsWith(QStringLiteral("Kennzeichen_Liste_")) && label->isVisibleTo(&search) &&
+                label->text() == QString::fromUtf8(code))
+                QTest::mouseClick(label, Qt::LeftButton);
+    };
+    std::vector<bool> offered;
+    int caseWindows = 0;
+    forms.OnModalWindows({
+        {"Datensatz_suchen",
+         [&](QDialog& search) {
+             chooseInterview(search, "0ebp");
+             CaseInHandForms::Press(search, "Oeffnen");
+             CaseInHandForms::Escape(search);
+         }},
+        {"Anam_bearbeiten",
+         [&](QDialog& caseWindow) {
+             if (++caseWindows == 1) {
+                 CaseInHandForms::Press(caseWindow, "Stammdaten_bearbeiten");
+                 for (const char* name : {"Befrag_0", "Befrag_1", "Befrag_2"})
+                     offered.push_back(CaseInHandForms::Control<QRadioButton>(caseWindow, name)->isVisible() &&
+                                       CaseInHandForms::Control<QRadioButton>(caseWindow, name)->isEnabled());
+             }
+             CaseInHandForms::Escape(caseWindow);
+         }},
+        {"StammData",
+         [](QDialog& dialog) {
+             // What the files written for the test leave out, then the sex.
+             CaseInHandForms::Enter(dialog, "Geburtsort", "Hamm");
+             CaseInHandForms::Enter(dialog, "Adresse_Proband", "Rosenweg 7, Hamm");
+             CaseInHandForms::Enter(dialog, "Tel_Proband", "02381 55501");
+             CaseInHandForms::Enter(dialog, "eMail_Proband", "olga@example.org");
+             CaseInHandForms::Enter(dialog, "Num_Vorgespraeche", "1");
+             CaseInHandForms::Press(dialog, "RB_ambulant");
+             CaseInHandForms::Press(dialog, "RB_Ort_1");
+             CaseInHandForms::Press(dialog, "RB_Einzel");
+             CaseInHandForms::Enter(dialog, "Bearbeiter", "Dr. Brenner");
+             CaseInHandForms::Press(dialog, "Ther_w");
+             CaseInHandForms::Press(dialog, "Prob_m");
+             CaseInHandForms::Press(dialog, "Stammdaten_OK");
+         }},
+    });
+    mainWindow->MenuAnamOffnen->trigger();
+    zv::SetModalHook(nullptr);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{});
+    EXPECT_EQ(forms.CaseFiles(), (std::vector<std::string>{"0002m0ebp.ani", "0002m1ebp.ani", "0002m2ebp.ani"}));
+    EXPECT_EQ(offered, (std::vector<bool>{true, true, true}));
+
+    std::vector<std::string> numbers;
+    std::string caption;
+    ui.Clear();
+    forms.OnModalWindows({
+        {"Datensatz_suchen",
+         [&](QDialog& search) {
+             chooseInterview(search, "1ebp");
+             for (QLabel* label : search.findChildren<QLabel*>())
+                 if (label->objectName().startsWith(QStringLiteral("Num_Liste_")) && label->isVisibleTo(&search))
+                     numbers.push_back(zv::FromQt(label->text()));
+             CaseInHandForms::Press(search, "Oeffnen");
+             CaseInHandForms::Escape(search);
+         }},
+        {"Anam_bearbeiten",
+         [&](QDialog& caseWindow) {
+             caption = zv::FromQt(caseWindow.windowTitle());
+             CaseInHandForms::Escape(caseWindow);
+         }},
+    });
+    mainWindow->MenuAnamOffnen->trigger();
+    zv::SetModalHook(nullptr);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"0002", "0002", "0002"}));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{});
+    EXPECT_NE(caption.find("0002m - Ostner"), std::string::npos) << caption;
+    EXPECT_EQ(ClientFilePrefix, "0002m");
+}
+
+// The new client typed and left open; client 0005 opened meanwhile and its
+// case window's "Stammdaten" bringing the dialog back; a double click on
+// "Übernehmen".  The first click saves the new client, and the case window
+// on screen goes on with it (no second wait for a window waited for
+// already); the second click reaches no window beneath the dialog.
+// 0005's file stays as it was.
+TEST_F(ProgramFormsTest, ADoubleClickOnTheSaveOfANewClientHeldOverAnotherCaseReachesNoWindowBeneath)
+{
+    CaseInHandForms forms;
+    programtest::WriteFolderInterview("0005m0ebp.ani", "Ostner", "Oskar");
+    const std::string caseFile = forms.folder.ReadFile("Aktuell/0005m0ebp.ani");
+    CaseInHandForms::TypeNewClient(*mainWindow, "0099", "Neumann");
+
+    int pressesBeneath = 0;
+    std::string captionAfterSave;
+    int caseWindows = 0;
+    QDialog* caseWindowShown = nullptr;
+    // A mouse event of the given time (the desktop's times tell a double
+    // click), at a place on the screen.
+    const auto send = [](QWidget& to, QEvent::Type type, QPoint at, Qt::MouseButtons buttons, quint64 time) {
+        QMouseEvent event(type, QPointF(to.mapFromGlobal(at)), QPointF(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        event.setTimestamp(time);
+        QApplication::sendEvent(&to, &event);
+    };
+    forms.OnModalWindows({
+        {"Datensatz_suchen", CaseInHandForms::OpensAndLeaves("Ostner")},
+        {"Anam_bearbeiten",
+         [&](QDialog& caseWindow) {
+             caseWindowShown = &caseWindow;
+             if (++caseWindows == 1) CaseInHandForms::Press(caseWindow, "Stammdaten_bearbeiten");
+             captionAfterSave = zv::FromQt(caseWindow.windowTitle());
+             if (caseWindow.isVisible()) CaseInHandForms::Escape(caseWindow);
+         }},
+        {"StammData",
+         [&](QDialog& dialog) {
+             QPushButton* ok = CaseInHandForms::Control<QPushButton>(dialog, "Stammdaten_OK");
+             const QPoint at = ok->mapToGlobal(ok->rect().center());
+             constexpr quint64 start = 4'000'000'000;
+             send(*ok, QEvent::MouseButtonPress, at, Qt::LeftButton, start);
+             send(*ok, QEvent::MouseButtonRelease, at, Qt::NoButton, start + 60);
+             ASSERT_FALSE(dialog.isVisible());
+             // The second click of the double click, where the first one was.
+             QWidget* beneath = QApplication::widgetAt(at);
+             if (beneath == nullptr || beneath->window() == &dialog) beneath = caseWindowShown;
+             ASSERT_NE(beneath, nullptr);
+             zv::TEventWatch watch([&](QObject*, QEvent* event) {
+                 if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+                     ++pressesBeneath;
+                 return false;
+             });
+             beneath->installEventFilter(&watch);
+             send(*beneath, QEvent::MouseButtonPress, at, Qt::LeftButton, start + 150);
+             send(*beneath, QEvent::MouseButtonRelease, at, Qt::NoButton, start + 210);
+             beneath->removeEventFilter(&watch);
+         }},
+    });
+    mainWindow->MenuAnamOffnen->trigger();
+    zv::SetModalHook(nullptr);
+    EXPECT_EQ(pressesBeneath, 0);
+    EXPECT_EQ(forms.recursive, std::vector<std::string>{});
+    EXPECT_NE(captionAfterSave.find("0099w - Neumann"), std::string::npos) << captionAfterSave;
+    EXPECT_EQ(forms.CaseFiles(), (std::vector<std::string>{"0005m0ebp.ani", "0099w0ebp.ani"}));
+    EXPECT_EQ(forms.folder.ReadFile("Aktuell/0005m0ebp.ani"), caseFile);
+    EXPECT_EQ(ClientFilePrefix, "0099w");
+}
+
+// The new client typed and left open; client 0005 opened meanwhile; the new
+// client's file cannot be written (a folder holds its name).  The save
+// fails and 0005 stays in hand: its case window, header and caption, the
+// file it names there; the dialog keeps the typing.
+TEST_F(ProgramFormsTest, ANewClientsSaveThatCannotBeWrittenKeepsTheCaseInHand)
+{
+    CaseInHandForms forms;
+    programtest::WriteFolderInterview("0005m0ebp.ani", "Ostner", "Oskar");
+    std::filesystem::create_directory(forms.folder.Path() / "Aktuell" / "0099w0ebp.ani");
+    CaseInHandForms::TypeNewClient(*mainWindow, "0099", "Neumann");
+    bool keptTheCase = false;
+    std::string caption;
+    forms.OnModalWindows({
+        {"Datensatz_suchen", CaseInHandForms::OpensAndLeaves("Ostner")},
+        {"Anam_bearbeiten",
+         [&](QDialog& caseWindow) {
+             caption = zv::FromQt(caseWindow.windowTitle());
+             Windows().Show(TWindowId::MasterData);
+             ui.Clear();
+             CaseInHandForms::Press(CaseInHandForms::MasterData(), "Stammdaten_OK");
+             keptTheCase = caseWindow.isVisible() && ClientFilePrefix == "0005m" && CurrentSurname == "Ostner" &&
+                           CurrentFileName == "0005m0ebp.ani" && Interviews[0].Surname == "Ostner" &&
+                           Interviews[0].FileName == "0005m0ebp.ani" &&
+                           zv::FromQt(caseWindow.windowTitle()) == caption &&
+                           CaseInHandForms::MasterData().isVisible();
+             EXPECT_EQ(ui.messages.size(), 1u);
+         }},
+    });
+    mainWindow->MenuAnamOffnen->trigger();
+    zv::SetModalHook(nullptr);
+    EXPECT_TRUE(keptTheCase);
+    EXPECT_EQ(forms.CaseFiles(), (std::vector<std::string>{"0005m0ebp.ani", "0099w0ebp.ani"}));
+    EXPECT_TRUE(std::filesystem::is_directory(forms.folder.Path() / "Aktuell" / "0099w0ebp.ani"));
 }
 
 } // namespace case_in_hand_test

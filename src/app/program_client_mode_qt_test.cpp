@@ -646,9 +646,9 @@ TEST_F(ProgramFormsTest, InClientModeTheMasterDataDialogLeftOpenIsPutAsideAndCom
 // whose tests are answered, opened through the record search; "Tests und
 // Checks"; "Klientenmodus" ticked and unticked with the usage code, which
 // brings the dialog back above the test choice; "Übernehmen".  The test
-// choice of client 0005 does not stay over the new client: it closes with
-// 0005's case window, the new client's case window opens, and its "Tests und
-// Checks" shows the new client's own figures.  No run starts on a choice of
+// choice of client 0005 does not stay over the new client: it closes, the
+// case window shows the new client, and its "Tests und Checks" shows the new
+// client's own figures.  No run starts on a choice of
 // another client.
 TEST_F(ProgramFormsTest, TheTestChoiceLeftOpenAcrossTheSaveOfANewClientNeverShowsAnotherClientsFigures)
 {
@@ -671,7 +671,7 @@ TEST_F(ProgramFormsTest, TheTestChoiceLeftOpenAcrossTheSaveOfANewClientNeverShow
     std::vector<std::string> socSeen;
     std::vector<std::string> captionsSeen;
     bool choiceOpenAfterSave = true;
-    bool oldCaseWindowOpenAfterSave = true;
+    bool caseWindowOfNewClientAfterSave = false;
     int caseWindows = 0;
     int choices = 0;
     QDialog* firstCaseWindow = nullptr;
@@ -686,7 +686,12 @@ TEST_F(ProgramFormsTest, TheTestChoiceLeftOpenAcrossTheSaveOfANewClientNeverShow
              ++caseWindows;
              captionsSeen.push_back(zv::FromQt(caseWindow.windowTitle()));
              if (caseWindows == 1) firstCaseWindow = &caseWindow;
-             if (caseWindows <= 2) caseWindow.findChild<QPushButton*>(QStringLiteral("Tests_bearbeiten"))->click();
+             caseWindow.findChild<QPushButton*>(QStringLiteral("Tests_bearbeiten"))->click();
+             // Saved meanwhile: the same window shows the new client.
+             if (caseWindow.isVisible()) {
+                 captionsSeen.push_back(zv::FromQt(caseWindow.windowTitle()));
+                 caseWindow.findChild<QPushButton*>(QStringLiteral("Tests_bearbeiten"))->click();
+             }
              if (caseWindow.isVisible()) MasterDataLeftOpen::Escape(caseWindow);
          }},
         {"testauswahl",
@@ -707,7 +712,9 @@ TEST_F(ProgramFormsTest, TheTestChoiceLeftOpenAcrossTheSaveOfANewClientNeverShow
              ASSERT_TRUE(MasterDataLeftOpen::Dialog().isVisible());
              MasterDataLeftOpen::Press("Stammdaten_OK");
              choiceOpenAfterSave = choice.isVisible();
-             oldCaseWindowOpenAfterSave = firstCaseWindow != nullptr && caseWindows == 1 && firstCaseWindow->isVisible();
+             caseWindowOfNewClientAfterSave = firstCaseWindow != nullptr && caseWindows == 1 &&
+                                              firstCaseWindow->isVisible() &&
+                                              firstCaseWindow->windowTitle().contains(QStringLiteral("0099"));
              if (choice.isVisible()) choice.findChild<QPushButton*>(QStringLiteral("Fortsetzen"))->click();
          }},
         {"testdarbietung", [](QDialog& run) { MasterDataLeftOpen::Escape(run); }},
@@ -716,9 +723,10 @@ TEST_F(ProgramFormsTest, TheTestChoiceLeftOpenAcrossTheSaveOfANewClientNeverShow
     zv::SetModalHook(nullptr);
 
     EXPECT_FALSE(choiceOpenAfterSave);
-    EXPECT_FALSE(oldCaseWindowOpenAfterSave);
-    EXPECT_EQ(forms.shown, (std::vector<std::string>{"Datensatz_suchen", "Anam_bearbeiten", "testauswahl",
-                                                     "Anam_bearbeiten", "testauswahl"}));
+    EXPECT_TRUE(caseWindowOfNewClientAfterSave);
+    EXPECT_EQ(forms.shown,
+              (std::vector<std::string>{"Datensatz_suchen", "Anam_bearbeiten", "testauswahl", "testauswahl"}));
+    EXPECT_EQ(forms.recursive, std::vector<std::string>{});
     ASSERT_EQ(socSeen.size(), 2u);
     EXPECT_EQ(socSeen[0], "Kohärenzsinn (100%)");   // client 0005's
     EXPECT_EQ(socSeen[1], "Kohärenzsinn (0%)");     // the new client's own

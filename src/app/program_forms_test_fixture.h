@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -140,19 +141,30 @@ public:
     TWindowsOverOwnFolder& operator=(const TWindowsOverOwnFolder&) = delete;
 
     // Shows every modal window and runs the step given for it by its name
-    // (none: nothing more), then closes it; records the names in order.
+    // (none: nothing more), then closes it; records the names in order.  A
+    // window waited for already is refused as the desktop's wait refuses
+    // it (QDialog::exec: "Recursive call detected"), and its name recorded
+    // in `recursive`.
     void OnModalWindows(std::map<std::string, std::function<void(QDialog&)>> steps)
     {
         zv::SetModalHook([this, steps = std::move(steps)](QDialog& dialog) {
             const std::string name = dialog.objectName().toStdString();
+            if (std::find(waiting.begin(), waiting.end(), &dialog) != waiting.end()) {
+                recursive.push_back(name);
+                return -1;
+            }
+            waiting.push_back(&dialog);
             shown.push_back(name);
             dialog.show();
             if (const auto step = steps.find(name); step != steps.end()) step->second(dialog);
             dialog.hide();
+            waiting.erase(std::find(waiting.begin(), waiting.end(), &dialog));
             return int(QDialog::Rejected);
         });
     }
     std::vector<std::string> shown;
+    std::vector<std::string> recursive;
+    std::vector<QDialog*> waiting;
 
     // Escape where the keys are in the dialog.
     static void Escape(QDialog& dialog)

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "forms/caption_fit_qt.h"
+#include "forms/click_guard_qt.h"
 #include "forms/dialog_size_qt.h"
 #include "forms/event_watch_qt.h"
 #include "platform/qt_services_qt.h"
@@ -407,6 +408,9 @@ private:
 
 TZvDialog::TZvDialog(QWidget* parent) : QDialog(parent)
 {
+    // The second click of a double click that closes a window never reaches
+    // the window beneath it.
+    zv::InstallClickGuard();
     // The control with the keys shows it, whatever its own look does.
     focusFollower =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { MarkFocus(now); });
@@ -643,6 +647,7 @@ void TZvDialog::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
     if (event->spontaneous()) return;
+    zv::WindowHidden(*this);
     // The keyboard goes back to the window this one came from, unless
     // another window has taken it (a window that has just closed still may
     // hold it, or a request for it may be on its way).

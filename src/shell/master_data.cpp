@@ -31,6 +31,8 @@
 #include "platform/clock.h"
 #include "platform/ui_services.h"
 #include "shell/access_control.h"
+#include "shell/case_let_go.h"
+#include "shell/client_key_change.h"
 #include "shell/form_links.h"
 #include "shell/shell_state.h"
 #include "shell/topic_choice.h"
@@ -447,6 +449,8 @@ std::string FolderShownName(const fs::path& folder)
 }
 
 bool TakeNewClientIntoHand();
+
+
 
 // The save keeps to what the dialog was shown for, whatever command ran
 // since (another case opened, the flags of another command set).  A new
@@ -1153,6 +1157,7 @@ bool MasterDataFieldsPass()
 // starts from no case data.  False when the save must stop.
 bool TakeNewClientIntoHand()
 {
+    ForgetCaseLetGo();
     if (CaseIsInHand()) {
         TCurrentCaseHeader inHand;
         inHand.Save();
@@ -1162,17 +1167,24 @@ bool TakeNewClientIntoHand()
         if (!passes) return false;
     }
     if (!MayChangeCaseInHand(TWindowId::MasterData)) return false;
+    // The windows keep showing the case in hand until the new client's file
+    // is written: only then does the case in hand change (NoteCaseInHand),
+    // and the case window on screen goes on with the new client.
+    NoteCaseLetGo();
     ClearAllCaseData();
-    NoteCaseInHand();
     return true;
 }
+
 
 } // namespace
 
 TMasterDataSaveResult Stammdaten_OKClick()
 {
     if (!EnterOpeningForSave()) return TMasterDataSaveResult::Refused;
-    if (!MasterDataFieldsPass()) return TMasterDataSaveResult::Refused;
+    if (!MasterDataFieldsPass()) {
+        TakeBackCaseLetGo();
+        return TMasterDataSaveResult::Refused;
+    }
 
     // 8. Today and the derived header values.
     TodayText = TodayDateText();
@@ -1207,10 +1219,22 @@ TMasterDataSaveResult Stammdaten_OKClick()
     const auto before = std::make_unique<Befragung>();
     CopyInterviewRecord(*before, slot);
     // Everything the save changed so far goes back when it is refused.
-    const auto refuse = [&] {
+    const std::string fileNameBefore = CurrentFileName;
+    const std::string prefixBefore = ClientFilePrefix;
+    const auto restore = [&] {
         CopyInterviewRecord(slot, *before);
         CurrentInterviewIndex = indexBefore;
         OpenInterviewNumberText = openNumberBefore;
+        // The header names no file that the save did not write.
+        CurrentFileName = fileNameBefore;
+        if (ClientFilePrefix != prefixBefore) {
+            if (ClientIsOpen()) BuildClientFilePrefix();
+            else ClientFilePrefix = prefixBefore;
+        }
+        TakeBackCaseLetGo();
+    };
+    const auto refuse = [&] {
+        restore();
         return TMasterDataSaveResult::Refused;
     };
 
@@ -1261,9 +1285,37 @@ TMasterDataSaveResult Stammdaten_OKClick()
         zv::ShowMessage(MessageInterviewNumberTaken);
         return refuse();
     }
+    // The client's key (number and sex letter) is the first interview's: a
+    // later interview keeps it, and a change in the first interview moves
+    // every file of the client to the new key.
+    const std::string keptKey = KeyTheSaveGoesOnFrom(SourceFileName());
+    const std::string newKey = LowerAscii(CurrentClientNumber + CurrentClientSex);
+    std::vector<TClientFileMove> moves;
+    if (!keptKey.empty() && keptKey != newKey) {
+        if (OpenInterviewNumberText != "0") {
+            C(keptKey.substr(0, keptKey.size() - 1) != CurrentClientNumber ? "Label_Probandnr" : "Label_Geschlecht")
+                .Color = FormColorRed;
+            zv::ShowMessage(KeyOfFirstInterviewMessage);
+            return refuse();
+        }
+        moves = ClientKeyMoves(CurrentFolder, keptKey, newKey, SourceFileName(), newFileName);
+    }
     // The interview comes into hand under its new name: the windows of the
     // one in hand let go of it first.
     if (!MayChangeCaseInHand(TWindowId::MasterData)) return refuse();
+    const std::string sourceBefore = MasterDataSourceFile;
+    if (!moves.empty()) {
+        std::string error;
+        if (!MoveClientFiles(CurrentFolder, moves, error)) {
+            zv::ShowMessage(error);
+            return refuse();
+        }
+        RenameLoadedSlots(moves);
+        const bool ownMoved = SameFileName(moves.front().From, SourceFileName());
+        if (ownMoved) MasterDataSourceFile = moves.front().To;
+        // The later interviews take the new key into their headers.
+        if (moves.size() > (ownMoved ? 1u : 0u)) FixedMasterDataChangedFlag = true;
+    }
     CurrentFileName = newFileName;
     C("L_Dateiname").Text = CurrentFileName;
     slot.FileName = CurrentFileName;
@@ -1279,9 +1331,15 @@ TMasterDataSaveResult Stammdaten_OKClick()
     // 16. The file: the new one first; a corrected interview's old file goes
     // only after the new one is safely written, and only when its name changed.
     if (!WriteInterviewFile(slot)) {
-        CopyInterviewRecord(slot, *before);
-        CurrentInterviewIndex = indexBefore;
-        OpenInterviewNumberText = openNumberBefore;
+        // The client's files go back under the key they had.
+        if (!moves.empty()) {
+            const std::vector<TClientFileMove> back = ReversedMoves(moves);
+            std::string error;
+            if (!MoveClientFiles(CurrentFolder, back, error)) zv::ShowMessage(error);
+            else RenameLoadedSlots(back);
+            MasterDataSourceFile = sourceBefore;
+        }
+        restore();
         return TMasterDataSaveResult::WriteFailed;
     }
     // What could not be completed after the write, for one message at the end.
@@ -1297,6 +1355,7 @@ TMasterDataSaveResult Stammdaten_OKClick()
     if (NewInterviewFlag) BuildClientFilePrefix();
 
     // 19. Case window and client mode; the windows of another case follow.
+    ForgetCaseLetGo();
     NoteCaseInHand();
     if (CaseWindowServices().PrepareCaseWindow) CaseWindowServices().PrepareCaseWindow();
     if (CaseWindowServices().RefreshCaseStatusOfSlot) CaseWindowServices().RefreshCaseStatusOfSlot(CurrentInterviewIndex);
