@@ -158,8 +158,11 @@ bool IsWriteProtected(const fs::path& path)
 {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    // By its mode alone: what the user set with chmod.  A file that refuses
+    // to be replaced for other reasons (an immutable one) is left to the
+    // rename, which then fails.
     if ((info.st_mode & 0222) == 0) return true;
-    return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
+    return info.st_uid == ::geteuid() && (info.st_mode & S_IWUSR) == 0;
 }
 
 WriteResult WriteFileAtomicallyUnlessProtected(const fs::path& target, std::string_view bytes)

@@ -44,10 +44,10 @@ struct WriteResult {
 
 WriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
-// Whether the file is write-protected for this program: a regular file that
-// it may not write, or one that no one may write (mode 0444, which the
-// rename of WriteFileAtomically would ignore, for the owner and for root
-// alike).  False for a missing file, a folder, or anything else.
+// Whether the file was made write-protected: a regular file whose mode lets
+// no one write it (0444), or not its owner when this program is the owner.
+// The rename of WriteFileAtomically would ignore that mode (for root too).
+// False for a missing file, a folder, or anything else.
 bool IsWriteProtected(const std::filesystem::path& path);
 
 // The same as WriteFileAtomically, but a write-protected target

@@ -352,10 +352,14 @@ namespace fs = std::filesystem;
 // and starts on "Nein", which keeps both the file and the record in memory.
 bool MayWriteOverChange(const fs::path& file, const std::string& name, std::uint64_t digest)
 {
-    const std::optional<std::string> now = zv::ReadFileBytes(file);
-    if (now && zv::ContentDigest(*now) == digest) return true;
     std::error_code ec;
-    const bool gone = !now && fs::symlink_status(file, ec).type() == fs::file_type::not_found;
+    const fs::file_type type = fs::status(file, ec).type();
+    const bool gone = type == fs::file_type::not_found;
+    // Something else in the file's place (a folder) makes the write fail
+    // with its own message.
+    if (!gone && type != fs::file_type::regular) return true;
+    const std::optional<std::string> now = gone ? std::nullopt : zv::ReadFileBytes(file);
+    if (now && zv::ContentDigest(*now) == digest) return true;
     const std::string question =
         gone ? "Die Datei \"" + name + "\" wurde seit dem Öffnen von einem anderen Programm gelöscht. Neu anlegen?"
              : "Die Datei \"" + name + "\" wurde seit dem Öffnen von einem anderen Programm geändert. Überschreiben?";
