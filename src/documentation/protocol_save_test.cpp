@@ -132,7 +132,12 @@ TEST_F(ProtocolSortTest, SaveWritesTheLaterInterviewAndTheFirstOne)
     OpenInterview(kLater);
     std::filesystem::remove(folder / "Aktuell" / kLater);
     CurrentProtocolEntry = 1;
+    // A file deleted since it was read is written again only when the user says so.
+    ui.QueueYesNo(true);
     EXPECT_TRUE(SaveProtocols());
+    EXPECT_EQ(ui.questions, std::vector<std::string>{std::string("ZELVARION|Die Datei \"") + kLater +
+                                                     "\" wurde seit dem Öffnen von einem anderen Programm "
+                                                     "gelöscht. Neu anlegen?"});
     EXPECT_TRUE(std::filesystem::exists(folder / "Aktuell" / kLater));
     EXPECT_TRUE(Interviews[0].Loaded);
     // The new entry shown stays the new one behind the stored entries.

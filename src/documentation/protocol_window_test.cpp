@@ -535,7 +535,9 @@ TEST_F(ProtocolWindowTest, SavingWithoutAFirstInterviewStillWritesTheOpenOne)
     OpenProtocols(kLater);
     fs::remove(folder / "Aktuell" / kLater);
     FillCompleteEntry();
+    ui.QueueYesNo(true);   // the file deleted since it was read is written again
     terminprotokoll::WeiterClick();
+    EXPECT_EQ(ui.questions.size(), 1u);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0], "Erstbefragung fehlt: Terminprotokolle kann nicht gespeichert werden -> Kopieren Sie "
                               "zunächst die Erstbefragung ins Verzeichnis oder legen Sie die Erstbefragung neu an!");

@@ -194,6 +194,12 @@ void OpenWindow(TEvaluationWindow& w)
     // 13.
     SyncForm();
     Windows().ShowModal(TWindowId::Evaluation);
+    // The temporary protocol holds the client's personal data: it goes
+    // when the window has closed, whichever way it was closed.
+    if (!Windows().IsShown(TWindowId::Evaluation)) {
+        std::error_code ec;
+        fs::remove(CurrentFolder / EvaluationTempFileName, ec);
+    }
 }
 
 void RefreshProtocol(TEvaluationWindow& w)
@@ -201,7 +207,12 @@ void RefreshProtocol(TEvaluationWindow& w)
     const Befragung* r = OpenEvaluationRecord();
     if (r == nullptr) return;
     std::string text;
-    WriteEvaluationProtocol(w, *r, CurrentFolder / EvaluationTempFileName, &text);
+    // Written as a new file, owner-only (0600) whatever a file left under
+    // the name allowed.
+    const fs::path file = CurrentFolder / EvaluationTempFileName;
+    std::error_code ec;
+    if (fs::is_regular_file(fs::symlink_status(file, ec))) fs::remove(file, ec);
+    WriteEvaluationProtocol(w, *r, file, &text);
     EvaluationWindowView().Memo = std::move(text);
 }
 

@@ -270,8 +270,9 @@ TEST_F(EvaluationWindowQtTest, OpeningAFollowUpAndTheFirstInterviewAndClosingWit
         EXPECT_EQ(EvaluationWindowState().DifferenceDisplayFlag, 1);
     });
     EXPECT_EQ(comparisons, 0);
-    // Closed by its frame: the file stays for the next start to remove.
-    EXPECT_TRUE(fs::exists(TempFile()));
+    // Closed another way than by "Beenden": the file with the client's data
+    // goes all the same.
+    EXPECT_FALSE(fs::exists(TempFile()));
 }
 
 TEST_F(EvaluationWindowQtTest, ARadioGroupIsOneTabStopWithTheArrowKeysInsideAndTheGridsComeBeforeTheButtons)

@@ -40,7 +40,10 @@ protected:
         h.CompareWithPrevious = [this](Befragung&) { calls.push_back("previous"); };
         h.CompareSelfWithOther = [this](Befragung&) { calls.push_back("self"); };
         h.CompareAllWithBaseline = [this](Befragung&) { calls.push_back("all"); };
-        window.OnShowModal = [this] { calls.push_back("modal"); };
+        window.OnShowModal = [this] {
+            calls.push_back("modal");
+            tempFileWhileShown = fs::exists(CurrentFolder / "ZV.tmp");
+        };
         window.OnClose = [this] { calls.push_back("close"); };
         h.AcuteModeChanged = [this](bool on) { calls.push_back(on ? "acute on" : "acute off"); };
         BaselineDiffsValidFlag = false;
@@ -103,6 +106,7 @@ protected:
     zvtest::TempStartFolder folder;
     zvtest::FixedClock clock{2026, 12, 16};
     std::vector<std::string> calls;
+    bool tempFileWhileShown = false;
     // The window as the rules open and close it.
     zvtest::StandInWindow window{TWindowId::Evaluation};
 };
@@ -145,8 +149,10 @@ TEST_F(EvaluationWindowTest, OpeningResetsTheOptionsAndComparesOnlyAFollowUp)
         const std::vector<std::string> expected =
             c.later ? std::vector<std::string>{"acute off", "all", "modal"} : std::vector<std::string>{"acute off", "modal"};
         EXPECT_EQ(calls, expected);
-        // The protocol is written and shown; the grids are filled.
-        EXPECT_TRUE(fs::exists(CurrentFolder / "ZV.tmp"));
+        // The protocol is written and shown while the window shows, and
+        // goes with it; the grids are filled.
+        EXPECT_TRUE(tempFileWhileShown);
+        EXPECT_FALSE(fs::exists(CurrentFolder / "ZV.tmp"));
         EXPECT_EQ(EvaluationWindowView().Memo.rfind("ZELVARION Auswertungsprotokoll vom 16.12.2026\r\n", 0), 0u);
         EXPECT_EQ(w->Tabelle_Tests.Cell(1, 0), "RDQ");
         EXPECT_FALSE(w->Tabelle_Anam.Cell(0, 0).empty());
@@ -318,7 +324,7 @@ TEST_F(EvaluationWindowTest, EveryOptionRewritesTheProtocolAndTheMemoShowsTheTex
 {
     OpenSecond();
     const fs::path tmp = CurrentFolder / "ZV.tmp";
-    ASSERT_TRUE(fs::exists(tmp));
+    ASSERT_TRUE(tempFileWhileShown);
     // A file that is no longer ours: the memo must never show it.
     fs::remove(tmp);
     fs::create_directory(tmp);
@@ -349,6 +355,24 @@ TEST_F(EvaluationWindowTest, EveryOptionRewritesTheProtocolAndTheMemoShowsTheTex
     // "T-Werte" unticked "SB - FB", so "DIFFBase" alone took the
     // differences to the first interview back.
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "self", "first", "close", "close"}));
+}
+
+// The temporary protocol holds the client's personal data: while the
+// window shows it is the owner's alone, also over a file left under its name
+// with a wider mode, and it is gone when the window has closed.
+TEST_F(EvaluationWindowTest, TheTemporaryProtocolIsOwnerOnlyWhileShownAndGoneAfterwards)
+{
+    const fs::path tmp = CurrentFolder / "ZV.tmp";
+    fs::create_directories(CurrentFolder);
+    folder.WriteFile("Aktuell/ZV.tmp", "alt");
+    fs::permissions(tmp, fs::perms::all, fs::perm_options::replace);
+    const mode_t mask = ::umask(0);
+    fs::perms whileShown = fs::perms::none;
+    window.OnShowModal = [&] { whileShown = fs::status(tmp).permissions(); };
+    OpenSecond();
+    ::umask(mask);
+    EXPECT_EQ(whileShown, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(tmp));
 }
 
 TEST_F(EvaluationWindowTest, AcuteModeHidesTheAreasAndLeavesTheOptions)

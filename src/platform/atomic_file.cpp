@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -97,6 +98,8 @@ const char* StepText(WriteResult::Step step)
     case WriteResult::Step::Sync: return "beim Sichern auf den Datenträger";
     case WriteResult::Step::Close: return "beim Schließen der Datei";
     case WriteResult::Step::Rename: return "beim Ersetzen der bisherigen Datei";
+    case WriteResult::Step::WriteProtected:
+    case WriteResult::Step::ChangedSinceRead:
     case WriteResult::Step::None: break;
     }
     return "";
@@ -151,9 +154,49 @@ WriteResult WriteFileAtomically(const fs::path& target, std::string_view bytes)
     return result;
 }
 
+bool IsWriteProtected(const fs::path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    // By its mode alone: what the user set with chmod.  A file that refuses
+    // to be replaced for other reasons (an immutable one) is left to the
+    // rename, which then fails.
+    if ((info.st_mode & 0222) == 0) return true;
+    return info.st_uid == ::geteuid() && (info.st_mode & S_IWUSR) == 0;
+}
+
+WriteResult WriteFileAtomicallyUnlessProtected(const fs::path& target, std::string_view bytes)
+{
+    if (!IsWriteProtected(target)) return WriteFileAtomically(target, bytes);
+    WriteResult result;
+    result.path = target;
+    result.failed = WriteResult::Step::WriteProtected;   // no call failed: error stays 0
+    return result;
+}
+
+std::uint64_t ContentDigest(std::string_view bytes)
+{
+    // 64-bit FNV-1a over the length and then eight bytes at a time: cheap
+    // beside the reading of the file it is taken of.
+    constexpr std::uint64_t prime = 0x100000001b3ULL;
+    std::uint64_t hash = 0xcbf29ce484222325ULL ^ bytes.size();
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        hash = (hash ^ word) * prime;
+        hash ^= hash >> 29;
+    }
+    for (; at < bytes.size(); ++at) hash = (hash ^ static_cast<unsigned char>(bytes[at])) * prime;
+    return hash ^ (hash >> 32);
+}
+
 std::string WriteFailureReason(const WriteResult& result)
 {
     if (result.Ok()) return {};
+    if (result.failed == WriteResult::Step::WriteProtected) return "die Datei ist schreibgeschützt";
+    if (result.failed == WriteResult::Step::ChangedSinceRead)
+        return "die Datei wurde seit dem Öffnen von einem anderen Programm geändert";
     return std::string(ErrorText(result.error)) + " " + StepText(result.failed) + ", Fehlernummer " +
            std::to_string(result.error);
 }

@@ -14,6 +14,7 @@
 // the user in its own words together with WriteFailureReason.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,10 +30,12 @@ struct WriteResult {
         Sync,              // flushing them to the disk
         Close,             // closing the temporary file
         Rename,            // putting it in place of the target
+        WriteProtected,    // the target is write-protected and stays as it is
+        ChangedSinceRead,  // the target changed since it was read and stays as it is
     };
 
     Step failed = Step::None;
-    int error = 0;                   // errno of the failing call
+    int error = 0;                   // errno of the failing call (0 for a refusal)
     std::filesystem::path path;      // the file that was to be written
 
     bool Ok() const { return failed == Step::None; }
@@ -40,6 +43,20 @@ struct WriteResult {
 };
 
 WriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+// Whether the file was made write-protected: a regular file whose mode lets
+// no one write it (0444), or not its owner when this program is the owner.
+// The rename of WriteFileAtomically would ignore that mode (for root too).
+// False for a missing file, a folder, or anything else.
+bool IsWriteProtected(const std::filesystem::path& path);
+
+// The same as WriteFileAtomically, but a write-protected target
+// (IsWriteProtected) is left as it is: Step::WriteProtected, nothing written.
+WriteResult WriteFileAtomicallyUnlessProtected(const std::filesystem::path& target, std::string_view bytes);
+
+// A digest of the bytes, to tell whether a file still holds what was read
+// from it (not against deliberate collisions).
+std::uint64_t ContentDigest(std::string_view bytes);
 
 // A short German reason for a failed write, such as "keine
 // Schreibberechtigung beim Anlegen der temporären Datei, Fehlernummer 13";

@@ -79,6 +79,53 @@ TEST_F(AtomicFile, NewFilesAreOwnerOnlyAndReplacedFilesKeepTheirMode)
     }
 }
 
+// A file nobody may write (0444, 0400, also for root) stays as it is, says
+// why, and leaves nothing beside it; a file its owner may write is replaced
+// as always, and a missing one is written.
+TEST_F(AtomicFile, AWriteProtectedFileIsNotReplaced)
+{
+    const fs::path file = dir / "0012m0ebp.ani";
+    for (const mode_t mode : {0444u, 0400u, 0555u}) {
+        folder.WriteFile("Aktuell/0012m0ebp.ani", "alt");
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        EXPECT_TRUE(zv::IsWriteProtected(file)) << std::oct << mode;
+        const WriteResult result = zv::WriteFileAtomicallyUnlessProtected(file, "neu");
+        EXPECT_EQ(result.failed, WriteResult::Step::WriteProtected) << std::oct << mode;
+        EXPECT_EQ(zvtest::ReadWholeFile(file), "alt");
+        EXPECT_EQ(ModeOf(file), mode);
+        EXPECT_EQ(zv::WriteFailureMessage(result),
+                  file.string() + ": Die Datei konnte nicht gespeichert werden (die Datei ist schreibgeschützt). "
+                                  "Der bisherige Stand der Datei bleibt erhalten.");
+        EXPECT_EQ(Names(dir), std::vector<std::string>{"0012m0ebp.ani"});
+        ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    }
+    for (const mode_t mode : {0600u, 0644u, 0200u}) {
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        EXPECT_FALSE(zv::IsWriteProtected(file)) << std::oct << mode;
+        EXPECT_TRUE(zv::WriteFileAtomicallyUnlessProtected(file, "neu")) << std::oct << mode;
+        EXPECT_EQ(ModeOf(file), mode);
+    }
+    EXPECT_FALSE(zv::IsWriteProtected(dir / "fehlt.ani"));
+    EXPECT_TRUE(zv::WriteFileAtomicallyUnlessProtected(dir / "fehlt.ani", "neu"));
+    EXPECT_FALSE(zv::IsWriteProtected(dir));
+}
+
+TEST(ContentDigest, TellsTextsApartThatDifferInOneByteOrTheirLength)
+{
+    const std::string text = "Kopfzeile\r\nH01: 1\r\nH02: 23\r\n";
+    std::vector<std::string> variants{text, text + "\r\n", text.substr(0, text.size() - 1), "", std::string(1, '\0')};
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        std::string changed = text;
+        changed[at] = static_cast<char>(changed[at] ^ 0x01);
+        variants.push_back(changed);
+    }
+    std::vector<std::uint64_t> digests;
+    for (const std::string& v : variants) digests.push_back(zv::ContentDigest(v));
+    EXPECT_EQ(zv::ContentDigest(text), zv::ContentDigest(std::string(text)));
+    std::sort(digests.begin(), digests.end());
+    EXPECT_EQ(std::adjacent_find(digests.begin(), digests.end()), digests.end());
+}
+
 TEST_F(AtomicFile, ALinkAtTheTargetIsReplacedAndWhatItPointsToIsLeftAlone)
 {
     folder.WriteFile("fremd.txt", "fremde Datei");

@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include <unistd.h>
+
 #include "casedata/casefile/rename_journal.h"
 #include "casedata/model/helpers.h"
 #include "casedata/model/run_state.h"
@@ -116,8 +118,8 @@ bool HoldStartFolder()
     if (lock.Held() && lock.File() == file) return true;
     switch (lock.Take(file)) {
     case zv::FolderLock::Result::Taken: return true;
-    // A folder that cannot hold the lock file is no folder another program
-    // saves into either.
+    // A folder that cannot hold the lock file (a read-only "Essential"): the
+    // locks of the case folders hold the start folder (HoldCaseFolders).
     case zv::FolderLock::Result::NotPossible: return true;
     case zv::FolderLock::Result::HeldElsewhere: break;
     }
@@ -126,6 +128,43 @@ bool HoldStartFolder()
                     "überschreiben - bitte arbeiten Sie in dem Programm weiter, das schon läuft. ZELVARION wird "
                     "beendet.");
     return false;
+}
+
+// The case folders are held besides, where the cases are written: the lock
+// of a folder needs no write access anywhere, cannot be deleted beside the
+// folder, and meets a second start folder whose "Aktuell" is the same folder
+// through a link.  Where a writable case folder cannot be locked, another
+// program could save over this one's cases unseen: the program ends.
+bool HoldCaseFolders()
+{
+    static zv::FolderLock locks[2];
+    const char* const folders[] = {"Aktuell", "Archiv"};
+    for (int k = 0; k < 2; ++k) {
+        const fs::path folder = StartFolder / folders[k];
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) {
+            locks[k].Release();
+            continue;
+        }
+        if (locks[k].Held() && locks[k].File() == folder) continue;
+        switch (locks[k].Take(folder)) {
+        case zv::FolderLock::Result::Taken: continue;
+        case zv::FolderLock::Result::HeldElsewhere:
+            zv::ShowMessage("Der Fallordner \"" + folder.string() +
+                            "\" wird bereits von einem anderen ZELVARION-Programm benutzt, womöglich über einen "
+                            "anderen Startordner. Zwei Programme über denselben Fällen würden ihre Eingaben "
+                            "gegenseitig überschreiben - bitte arbeiten Sie in dem Programm weiter, das schon läuft. "
+                            "ZELVARION wird beendet.");
+            return false;
+        case zv::FolderLock::Result::NotPossible:
+            if (::access(folder.c_str(), W_OK) != 0) continue;   // no case is written there
+            zv::ShowMessage("Der Fallordner \"" + folder.string() +
+                            "\" lässt sich nicht für dieses Programm sperren. Ohne die Sperre könnte ein zweites "
+                            "Programm die Eingaben dieses Programms unbemerkt überschreiben. ZELVARION wird beendet.");
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -152,6 +191,7 @@ bool RunStartChecks()
         return false;
     }
     CurrentFolder = current;
+    if (!HoldCaseFolders()) return false;
 
     for (const char* folder : {"Aktuell", "Archiv"})
         fs::remove(StartFolder / folder / "ZV.tmp", ec);

@@ -257,6 +257,11 @@ std::filesystem::path ResolveCaseFilePath(const std::string& name)
     return matches.empty() ? p : matches.front();
 }
 
+std::string CaseFileReadingKey(const std::string& name)
+{
+    return (CurrentFolder.empty() ? std::filesystem::path(name) : CurrentFolder / name).string();
+}
+
 bool CaseFileExists(const std::string& name)
 {
     if (name.empty()) return false;

@@ -67,6 +67,10 @@ bool IsBareCaseFileName(const std::string& name);
 // folders, absolute, "..", not "*.ani") is refused: the result is the empty
 // path, which every caller treats as a failure.
 std::filesystem::path ResolveCaseFilePath(const std::string& name);
+// The key under which a record remembers the case file it was read from or
+// written to (TCaseFileReading::File): the bare name in CurrentFolder, as
+// the record names it, without a look at the disk.
+std::string CaseFileReadingKey(const std::string& name);
 
 // True when the name resolves (ResolveCaseFilePath) to something that
 // exists; during a snapshot a file of the listing is taken as there without

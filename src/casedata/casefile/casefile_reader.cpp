@@ -23,6 +23,7 @@
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
 #include "casedata/model/types.h"
+#include "platform/atomic_file.h"
 #include "platform/clock.h"
 #include "platform/ui_services.h"
 
@@ -696,6 +697,8 @@ void ReadInterviewFromText(const std::string& path, CaseTextFile& file, Befragun
         AppointmentProtocolCount = ReadProtocolEntries(file, AppointmentProtocols);
         ReadReports(file, ReportCounters);
     }
+    // What the record was read from, for the save that writes it back.
+    r.FileReading = {CaseFileReadingKey(r.FileName), zv::ContentDigest(file.Text())};
     r.Loaded = true;
 }
 

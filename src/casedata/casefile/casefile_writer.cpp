@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <system_error>
 
 #include "casedata/casefile/case_folder.h"
 #include "casedata/catalogue/catalogue.h"
@@ -342,11 +344,53 @@ std::string BuildCaseFileText(std::string* fault)
 
 namespace {
 
-// Puts the text in place of the case file; a failure is shown with its reason.
-bool StoreCaseFile(const std::filesystem::path& file, const std::string& text)
+namespace fs = std::filesystem;
+
+// Whether the case file still holds what was read from it (its digest), or
+// else the user lets the save write over what another program changed or
+// write again a file another program deleted.  The question names the file
+// and starts on "Nein", which keeps both the file and the record in memory.
+bool MayWriteOverChange(const fs::path& file, const std::string& name, std::uint64_t digest)
 {
-    const zv::WriteResult result = zv::WriteFileAtomically(file, text);
-    if (!result) zv::ShowMessage(zv::WriteFailureMessage(result));
+    std::error_code ec;
+    const fs::file_type type = fs::status(file, ec).type();
+    const bool gone = type == fs::file_type::not_found;
+    // Something else in the file's place (a folder) makes the write fail
+    // with its own message.
+    if (!gone && type != fs::file_type::regular) return true;
+    const std::optional<std::string> now = gone ? std::nullopt : zv::ReadFileBytes(file);
+    if (now && zv::ContentDigest(*now) == digest) return true;
+    const std::string question =
+        gone ? "Die Datei \"" + name + "\" wurde seit dem Öffnen von einem anderen Programm gelöscht. Neu anlegen?"
+             : "Die Datei \"" + name + "\" wurde seit dem Öffnen von einem anderen Programm geändert. Überschreiben?";
+    return zv::Ui().AskYesNo("ZELVARION", question, zv::TAnswer::No);
+}
+
+// Puts the text in place of the case file.  A write-protected file is left
+// as it is, and so is a file that changed since `readDigest` was taken of
+// it (when given) unless the user lets the save write over it.
+zv::WriteResult StoreCaseFile(const fs::path& file, const std::string& name, const std::string& text,
+                              std::optional<std::uint64_t> readDigest)
+{
+    zv::WriteResult refused;
+    refused.path = file;
+    if (zv::IsWriteProtected(file)) {
+        refused.failed = zv::WriteResult::Step::WriteProtected;
+        return refused;
+    }
+    if (readDigest && !MayWriteOverChange(file, name, *readDigest)) {
+        refused.failed = zv::WriteResult::Step::ChangedSinceRead;
+        return refused;
+    }
+    return zv::WriteFileAtomicallyUnlessProtected(file, text);
+}
+
+// Shows why a save wrote nothing; the user's own "Nein" to writing over a
+// changed file needs no second box.
+bool Stored(const zv::WriteResult& result)
+{
+    if (!result && result.failed != zv::WriteResult::Step::ChangedSinceRead)
+        zv::ShowMessage(zv::WriteFailureMessage(result));
     return result.Ok();
 }
 
@@ -365,7 +409,15 @@ bool WriteInterviewFile(Befragung& record)
     std::string fault;
     const std::string text = BuildInterviewFileText(record, &fault);
     if (!fault.empty()) return Refuse(record.FileName, fault);
-    return StoreCaseFile(ResolveCaseFilePath(record.FileName), text);
+    // The file the record was read from (or last written to) is compared
+    // with that reading; a record of a new name writes its file as it is.
+    const std::string key = CaseFileReadingKey(record.FileName);
+    std::optional<std::uint64_t> read;
+    if (record.FileReading.File == key) read = record.FileReading.Digest;
+    if (!Stored(StoreCaseFile(ResolveCaseFilePath(record.FileName), record.FileName, text, read))) return false;
+    // What the program wrote itself is what the next save compares with.
+    record.FileReading = {key, zv::ContentDigest(text)};
+    return true;
 }
 
 bool WriteCaseFile(const std::string& path, zv::WriteResult* failedWrite)
@@ -389,9 +441,12 @@ bool WriteCaseFileUnlessHeld(const std::string& path, std::string_view held, boo
         unchanged = true;
         return true;
     }
-    if (!failedWrite) return StoreCaseFile(ResolveCaseFilePath(path), text);
-    *failedWrite = zv::WriteFileAtomically(ResolveCaseFilePath(path), text);
-    return failedWrite->Ok();
+    std::optional<std::uint64_t> read;
+    if (!held.empty()) read = zv::ContentDigest(held);
+    const zv::WriteResult result = StoreCaseFile(ResolveCaseFilePath(path), path, text, read);
+    if (!failedWrite) return Stored(result);
+    *failedWrite = result;
+    return result.Ok();
 }
 
 namespace {

@@ -22,8 +22,15 @@ struct Befragung;
 // test-completion statistics.  False, with a message, when nothing was
 // written: a record without a file name or with a name that is no bare case
 // file name, a value that cannot be written (a line break in a value, a "$"
-// in a field of header line 1), or a failed write (the previous file is
-// intact).
+// in a field of header line 1), a write-protected file, or a failed write
+// (the previous file is intact).
+//
+// A save never writes over a file that changed since it was read: when the
+// file the record was read from (or last written to, FileReading) holds
+// other bytes now, or is gone, the user is asked first, the file named;
+// "Nein" writes nothing and keeps the record as it is (false, no further
+// message).  What a save writes becomes the record's reading, so saves in a
+// row ask nothing.
 bool WriteInterviewFile(Befragung& record);
 
 // Writes the current case (header globals, working tables and, for the first
@@ -34,7 +41,9 @@ bool WriteInterviewFile(Befragung& record);
 bool WriteCaseFile(const std::string& path, zv::WriteResult* failedWrite = nullptr);
 // The same, but a file whose text as read before the case was changed,
 // `held`, already holds what the write would put there is left as it is,
-// its bytes and its time stamp: true then, and `unchanged` says so.
+// its bytes and its time stamp: true then, and `unchanged` says so.  A file
+// that no longer holds `held` is written over only after the question of
+// WriteInterviewFile (Step::ChangedSinceRead when refused).
 bool WriteCaseFileUnlessHeld(const std::string& path, std::string_view held, bool& unchanged,
                              zv::WriteResult* failedWrite = nullptr);
 

@@ -82,6 +82,7 @@ void ResetWorkingAnswers(std::int32_t test) { ResetCube(WorkingTestAnswers, test
 void ClearCaseRecordHeader(Befragung& r)
 {
     Reset(r.Loaded, false);
+    Reset(r.FileReading, TCaseFileReading{});
     for (std::string* s : {&r.FileName, &r.Surname, &r.FirstName, &r.BirthDate, &r.DeathText, &r.BirthPlace,
                            &r.Address, &r.Phone, &r.EMail, &r.ClientSex, &r.ClientGenderQualifier,
                            &r.TherapistSex, &r.TherapistGenderQualifier, &r.ClientNumber, &r.InterviewNumberText,

@@ -61,6 +61,15 @@ struct TPrognosisResults {
 //
 // A default-constructed record holds the values after clearing.  Records are
 // several MB: they exist only inside `Interviews` and other heap blocks.
+// The case file a record was last read from or written to, and a digest of
+// the file's bytes at that moment (zv::ContentDigest): a save of the record
+// compares the file with it before it writes over it (casefile_writer.h).
+struct TCaseFileReading {
+    std::string File;              // the file's path; empty: neither read nor written
+    std::uint64_t Digest = 0;
+    bool operator==(const TCaseFileReading&) const = default;
+};
+
 struct Befragung {
     Befragung();
     Befragung(const Befragung&) = delete;             // copies go through the transfer routines
@@ -68,6 +77,7 @@ struct Befragung {
     // Header and master data
     bool Loaded = false;
     std::string FileName;
+    TCaseFileReading FileReading;
     std::string Surname;
     std::string FirstName;
     std::string BirthDate;                 // dd.mm.yyyy
