@@ -20,6 +20,7 @@
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -42,6 +43,7 @@
 #include "forms/colours_qt.h"
 #include "lists/task_planner.h"
 #include "lists/task_planner_form.h"
+#include "zvtest/real_ui.h"
 
 namespace programtest {
 namespace laptop_layout_test {
@@ -395,6 +397,65 @@ TEST_F(ProgramFormsTest, TheAkutChartOfManyRatedAppointmentsDrawsEachBarLabelWho
             EXPECT_EQ(bars.size(), (model.Bars.size() + step - 1) / step);
         });
     }
+}
+
+// The profile of a generated full case of the offender edition, shown by a
+// click on the lights: the box lies inside the free area of its screen with
+// its button, and its text is whole, in view or in a part that scrolls it
+// (on a laptop's screen the text is higher than the screen).
+TEST_F(ProgramFormsTest, TheProfileBoxFitsItsScreenAndScrollsItsText)
+{
+    const TKeyboardFolder folder(true);
+    casegen::Options options;
+    options.Seed = 7;
+    options.Criminality = true;
+    const std::string key = casegen::WriteClient(3, options).substr(0, 5);
+    zvtest::RealUi real;
+    bool looked = false;
+    real.OnBox = [&looked](QWidget& shown) {
+        auto* box = qobject_cast<QMessageBox*>(&shown);
+        ASSERT_NE(box, nullptr);
+        if (!box->text().startsWith(QStringLiteral("ZELVARION Steckbrief"))) return;
+        looked = true;
+        Settle(*box);
+        const QRect room = box->screen()->availableGeometry();
+        EXPECT_TRUE(room.contains(Frame(*box))) << Place(Frame(*box)) << " in " << Place(room);
+        for (const QAbstractButton* button : box->buttons())
+            EXPECT_TRUE(room.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                << button->text().toStdString();
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        const auto* area = box->findChild<QScrollArea*>(QStringLiteral("MessageText"));
+        if (room.height() <= 768) {
+            EXPECT_NE(area, nullptr) << "the profile is higher than a laptop's screen";
+        }
+        if (area == nullptr) {
+            EXPECT_TRUE(box->rect().contains(QRect(label->mapTo(box, QPoint(0, 0)), label->size())));
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+            return;
+        }
+        // The scrolled part lies in the box; scrolled down, it shows the
+        // text's last line, and no line is wider than the part.
+        EXPECT_TRUE(box->rect().contains(QRect(area->mapTo(box, QPoint(0, 0)), area->size())));
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        EXPECT_EQ(area->verticalScrollBar()->maximum(), label->height() - area->viewport()->height());
+        EXPECT_LE(label->width(), area->viewport()->width());
+        EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    };
+    real.QueueButton("OK");
+    bool shown = false;
+    zv::SetModalHook([&](QDialog& window) {
+        if (window.objectName() == QLatin1String("Anam_bearbeiten") && !shown) {
+            shown = true;
+            ShowAsItIs(window);
+            Click(window, "Hinweise");
+        }
+        window.hide();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(OpenPlannerCase(key));
+    zv::SetModalHook(nullptr);
+    EXPECT_TRUE(looked);
 }
 
 // The comparison-group list of the offender edition with T-values on: its
