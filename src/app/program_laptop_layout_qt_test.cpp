@@ -21,14 +21,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QAbstractTextDocumentLayout>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -456,6 +461,77 @@ TEST_F(ProgramFormsTest, TheProfileBoxFitsItsScreenAndScrollsItsText)
     EXPECT_TRUE(OpenPlannerCase(key));
     zv::SetModalHook(nullptr);
     EXPECT_TRUE(looked);
+}
+
+// The offender edition's evaluation of a generated case, maximised as the
+// program shows it, before and after "T-Werte": its frame inside the free
+// area of its screen; "Beenden", "Hilfe", "Protokollieren" and "Drucken"
+// whole in view and outside the part that scrolls, however little of the
+// area the window shows; every other control inside that area; with the
+// T-values the comparison controls and the protocol scrolled into view, the
+// protocol in whole lines above its scroll bar, and no colour bar of the
+// prognosis over its grid.
+TEST_F(ProgramFormsTest, TheEvaluationWindowKeepsEveryControlInReach)
+{
+    const TKeyboardFolder folder(true);
+    casegen::Options options;
+    options.Seed = 7;
+    options.Criminality = true;
+    const std::string key = casegen::WriteClient(3, options).substr(0, 5);
+    FromTheCaseWindow(key.c_str(), "Befrag_0", "Auswertung_starten", "Einzelfallauswertung", [](QDialog& window) {
+        const QRect room = window.screen()->availableGeometry();
+        const auto& scroll = *window.findChild<QScrollArea*>(QStringLiteral("Einzelfallauswertung_Rollbereich"));
+        const QWidget& area = *scroll.widget();
+        const QWidget& view = *scroll.viewport();
+        const auto onScreen = [&](const QWidget& w) {
+            const QRect r(w.mapToGlobal(QPoint(0, 0)), w.size());
+            return room.contains(r) && QRect(window.mapToGlobal(QPoint(0, 0)), window.size()).contains(r);
+        };
+        const auto inView = [&view](const QWidget& w) {
+            return view.rect().contains(QRect(w.mapTo(&view, QPoint(0, 0)), w.size()));
+        };
+        const auto faults = [&] {
+            TNames out;
+            if (!room.contains(Frame(window))) out.push_back("Rahmen " + Place(Frame(window)) + " außerhalb " + Place(room));
+            for (const char* name : {"Beenden", "B_Hilfe", "Speichern", "Drucken"}) {
+                const QWidget& button = *window.findChild<QPushButton*>(QString::fromLatin1(name));
+                if (!button.isVisible() || area.isAncestorOf(&button) || !onScreen(button)) out.push_back(name);
+            }
+            for (const QWidget* control : area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (control->isVisible() && !area.rect().contains(control->geometry()))
+                    out.push_back(NameOf(*control) + " " + Place(control->geometry()));
+            return out;
+        };
+        EXPECT_EQ(faults(), TNames{});
+        Click(window, "CB_T_Werte");
+        Settle(window);
+        EXPECT_EQ(faults(), TNames{});
+        for (const char* name : {"P_BZ", "L_VG_Legende", "Tabelle_Vergleichsgruppen", "Auswertungshinweisfenster"}) {
+            const QWidget& control = *area.findChild<QWidget*>(QString::fromLatin1(name));
+            EXPECT_TRUE(control.isVisible()) << name;
+            EXPECT_TRUE(inView(control)) << name << " " << Place(QRect(control.mapTo(&view, QPoint(0, 0)), control.size()))
+                                         << " in " << Place(view.rect()) << " scrolled " << scroll.verticalScrollBar()->value()
+                                         << " of " << scroll.verticalScrollBar()->maximum();
+        }
+        const auto& memo = *area.findChild<QPlainTextEdit*>(QStringLiteral("Auswertungshinweisfenster"));
+        const int line = static_cast<int>(std::lround(
+            memo.document()->documentLayout()->blockBoundingRect(memo.document()->firstBlock()).height()));
+        const int lines = memo.viewport()->height() - 2 * static_cast<int>(std::ceil(memo.document()->documentMargin()));
+        EXPECT_TRUE(memo.horizontalScrollBar()->isVisible());
+        ASSERT_GT(line, 0);
+        EXPECT_GE(lines / line, 4);
+        EXPECT_EQ(lines % line, 0) << lines << " pixels for lines of " << line;
+        const QWidget& grid = *area.findChild<QWidget*>(QStringLiteral("Tabelle_Prognose"));
+        int bars = 0;
+        for (int k = 1; k <= 11; ++k) {
+            const QWidget& bar = *area.findChild<QWidget*>(QStringLiteral("CB_Prognose_%1").arg(k));
+            if (!bar.isVisible()) continue;
+            ++bars;
+            EXPECT_GT(bar.x(), grid.geometry().right()) << k << " " << Place(bar.geometry()) << " " << Place(grid.geometry());
+        }
+        EXPECT_GT(bars, 0);
+        Click(window, "Beenden");
+    });
 }
 
 // The comparison-group list of the offender edition with T-values on: its
