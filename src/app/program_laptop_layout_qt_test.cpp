@@ -534,6 +534,72 @@ TEST_F(ProgramFormsTest, TheEvaluationWindowKeepsEveryControlInReach)
     });
 }
 
+// The AKUT chart of generated clients of the general edition with 60 and
+// with 200 appointments in the period, each of which records one to three
+// events: the labels drawn are whole, inside the plot, over
+// no other label and over no bar's top; those left out are counted under the
+// chart and their texts stand in its tooltip.
+TEST_F(ProgramFormsTest, TheAkutChartOfManyEventsDrawsTheLabelsThatFitAndCountsTheOthers)
+{
+    struct TCase {
+        int entries;
+        std::size_t events;   // at least, in the period
+    };
+    for (const TCase c : {TCase{99, 60}, TCase{330, 200}}) {
+        SCOPED_TRACE(c.events);
+        const TKeyboardFolder folder(false);
+        casegen::Options options;
+        options.Seed = 6;
+        options.Criminality = false;
+        options.Interviews = 1;
+        options.ProtocolEntries = c.entries;
+        const std::string key = casegen::WriteClient(2, options).substr(0, 5);
+        FromTheCaseWindow(key.c_str(), "Befrag_0", "Auswertung_starten", "Einzelfallauswertung", [c](QDialog& window) {
+            // Every appointment records one to three events.
+            static const char* const events[] = {"5", "e", "25", "1ae", "7", "6d"};
+            for (int e = 1; e <= AppointmentProtocolCount; ++e) AppointmentProtocols[25][e] = events[e % 6];
+            Click(window, "CB_AKUT");
+            Settle(window);
+            const TAcuteChart& model = ShownAcuteChart();
+            std::size_t withText = 0;
+            for (const TAcutePoint& p : model.Events) withText += p.Text.empty() ? 0 : 1;
+            ASSERT_GE(withText, c.events);
+            QChartView& view = *window.findChild<QChartView*>(QStringLiteral("Akut_Chart"));
+            QChart& chart = *view.chart();
+            const QRectF plot = chart.mapRectToScene(chart.plotArea()).adjusted(-0.5, -0.5, 0.5, 0.5);
+            std::vector<QRectF> labels;
+            for (QGraphicsItem* item : chart.childItems())
+                if (item->data(0).isValid() && item->isVisible()) labels.push_back(item->sceneBoundingRect());
+            EXPECT_GT(labels.size(), 5u);
+            QAbstractSeries* bars = nullptr;
+            for (QAbstractSeries* series : chart.series())
+                if (series->objectName() == QLatin1String("RDQ_Bar")) bars = series;
+            ASSERT_NE(bars, nullptr);
+            for (std::size_t a = 0; a < labels.size(); ++a) {
+                EXPECT_TRUE(plot.contains(labels[a])) << a;
+                for (std::size_t b = a + 1; b < labels.size(); ++b)
+                    EXPECT_FALSE(labels[a].intersects(labels[b])) << a << " " << b;
+                for (const TAcuteBar& bar : model.Bars) {
+                    const QPointF top = chart.mapToScene(chart.mapToPosition(QPointF(bar.X - 1, bar.Y), bars));
+                    EXPECT_FALSE(labels[a].contains(top)) << a << " over the bar " << bar.X;
+                }
+            }
+            const auto& note = *window.findChild<QLabel*>(QStringLiteral("L_Akut_ohne_Platz"));
+            const std::size_t leftOut = withText - labels.size();
+            if (leftOut == 0) {
+                EXPECT_FALSE(note.isVisible());
+                return;
+            }
+            EXPECT_TRUE(note.isVisible());
+            EXPECT_TRUE(note.text().startsWith(QString::number(leftOut) + QStringLiteral(" Ereignis"))) << note.text().toStdString();
+            EXPECT_EQ(zv::CaptionsNotWhole(window), TNames{});
+            EXPECT_EQ(view.toolTip().count(QLatin1Char('\n')), static_cast<qsizetype>(leftOut));
+            Click(window, "CB_AKUT");
+            Settle(window);
+        });
+    }
+}
+
 // The comparison-group list of the offender edition with T-values on: its
 // nine groups in view and in whole rows, the protocol under it, both within
 // the window's view, and at each opening the preset group selected, whose
