@@ -307,6 +307,11 @@ void TEinzelfallauswertung::Build()
     connect(findChild<QPushButton*>(QStringLiteral("Drucken")), &QPushButton::clicked, this,
             [this] { DruckenClick(); });
 
+    // The focus scrolls the area to show the control it goes to.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && area->isAncestorOf(now)) scroll->ensureWidgetVisible(now, 0, 0);
+    });
+
     CreateEvaluationGrids(*area, w);
     // Over the tests and anamnesis areas, so created after them.
     if (QWidget* panel = CreateAcutePanel(*area)) panel->raise();
@@ -383,6 +388,13 @@ void TEinzelfallauswertung::SyncGroupList()
         showWhole(memo);
         showWhole(area->findChild<QWidget*>(QStringLiteral("P_BZ")));
         showWhole(groupList);
+        // The keys stay where the user sees them: on "T-Werte", as after
+        // its click, where the control that had them went out of view.
+        QWidget* keys = focusWidget();
+        const QRect view = scroll->viewport()->rect();
+        if (keys != nullptr && area->isAncestorOf(keys) &&
+            !view.contains(QRect(keys->mapTo(scroll->viewport(), QPoint(0, 0)), keys->size())))
+            if (QWidget* box = area->findChild<QWidget*>(QStringLiteral("CB_T_Werte"))) box->setFocus(Qt::OtherFocusReason);
     }
     groupListShown = shown;
 }
