@@ -20,14 +20,20 @@
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QAbstractTextDocumentLayout>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -42,6 +48,7 @@
 #include "forms/colours_qt.h"
 #include "lists/task_planner.h"
 #include "lists/task_planner_form.h"
+#include "zvtest/real_ui.h"
 
 namespace programtest {
 namespace laptop_layout_test {
@@ -393,6 +400,202 @@ TEST_F(ProgramFormsTest, TheAkutChartOfManyRatedAppointmentsDrawsEachBarLabelWho
             const std::size_t step = bars.size() > 1 ? bars[1] - bars[0] : 1;
             for (std::size_t a = 0; a < bars.size(); ++a) EXPECT_EQ(bars[a], a * step);
             EXPECT_EQ(bars.size(), (model.Bars.size() + step - 1) / step);
+        });
+    }
+}
+
+// The profile of a generated full case of the offender edition, shown by a
+// click on the lights: the box lies inside the free area of its screen with
+// its button, and its text is whole, in view or in a part that scrolls it
+// (on a laptop's screen the text is higher than the screen).
+TEST_F(ProgramFormsTest, TheProfileBoxFitsItsScreenAndScrollsItsText)
+{
+    const TKeyboardFolder folder(true);
+    casegen::Options options;
+    options.Seed = 7;
+    options.Criminality = true;
+    const std::string key = casegen::WriteClient(3, options).substr(0, 5);
+    zvtest::RealUi real;
+    bool looked = false;
+    real.OnBox = [&looked](QWidget& shown) {
+        auto* box = qobject_cast<QMessageBox*>(&shown);
+        ASSERT_NE(box, nullptr);
+        if (!box->text().startsWith(QStringLiteral("ZELVARION Steckbrief"))) return;
+        looked = true;
+        Settle(*box);
+        const QRect room = box->screen()->availableGeometry();
+        EXPECT_TRUE(room.contains(Frame(*box))) << Place(Frame(*box)) << " in " << Place(room);
+        for (const QAbstractButton* button : box->buttons())
+            EXPECT_TRUE(room.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                << button->text().toStdString();
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        const auto* area = box->findChild<QScrollArea*>(QStringLiteral("MessageText"));
+        if (room.height() <= 768) {
+            EXPECT_NE(area, nullptr) << "the profile is higher than a laptop's screen";
+        }
+        if (area == nullptr) {
+            EXPECT_TRUE(box->rect().contains(QRect(label->mapTo(box, QPoint(0, 0)), label->size())));
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+            return;
+        }
+        // The scrolled part lies in the box; scrolled down, it shows the
+        // text's last line, and no line is wider than the part.
+        EXPECT_TRUE(box->rect().contains(QRect(area->mapTo(box, QPoint(0, 0)), area->size())));
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        EXPECT_EQ(area->verticalScrollBar()->maximum(), label->height() - area->viewport()->height());
+        EXPECT_LE(label->width(), area->viewport()->width());
+        EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    };
+    real.QueueButton("OK");
+    bool shown = false;
+    zv::SetModalHook([&](QDialog& window) {
+        if (window.objectName() == QLatin1String("Anam_bearbeiten") && !shown) {
+            shown = true;
+            ShowAsItIs(window);
+            Click(window, "Hinweise");
+        }
+        window.hide();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(OpenPlannerCase(key));
+    zv::SetModalHook(nullptr);
+    EXPECT_TRUE(looked);
+}
+
+// The offender edition's evaluation of a generated case, maximised as the
+// program shows it, before and after "T-Werte": its frame inside the free
+// area of its screen; "Beenden", "Hilfe", "Protokollieren" and "Drucken"
+// whole in view and outside the part that scrolls, however little of the
+// area the window shows; every other control inside that area; with the
+// T-values the comparison controls and the protocol scrolled into view, the
+// protocol in whole lines above its scroll bar, and no colour bar of the
+// prognosis over its grid.
+TEST_F(ProgramFormsTest, TheEvaluationWindowKeepsEveryControlInReach)
+{
+    const TKeyboardFolder folder(true);
+    casegen::Options options;
+    options.Seed = 7;
+    options.Criminality = true;
+    const std::string key = casegen::WriteClient(3, options).substr(0, 5);
+    FromTheCaseWindow(key.c_str(), "Befrag_0", "Auswertung_starten", "Einzelfallauswertung", [](QDialog& window) {
+        const QRect room = window.screen()->availableGeometry();
+        const auto& scroll = *window.findChild<QScrollArea*>(QStringLiteral("Einzelfallauswertung_Rollbereich"));
+        const QWidget& area = *scroll.widget();
+        const QWidget& view = *scroll.viewport();
+        const auto onScreen = [&](const QWidget& w) {
+            const QRect r(w.mapToGlobal(QPoint(0, 0)), w.size());
+            return room.contains(r) && QRect(window.mapToGlobal(QPoint(0, 0)), window.size()).contains(r);
+        };
+        const auto inView = [&view](const QWidget& w) {
+            return view.rect().contains(QRect(w.mapTo(&view, QPoint(0, 0)), w.size()));
+        };
+        const auto faults = [&] {
+            TNames out;
+            if (!room.contains(Frame(window))) out.push_back("Rahmen " + Place(Frame(window)) + " außerhalb " + Place(room));
+            for (const char* name : {"Beenden", "B_Hilfe", "Speichern", "Drucken"}) {
+                const QWidget& button = *window.findChild<QPushButton*>(QString::fromLatin1(name));
+                if (!button.isVisible() || area.isAncestorOf(&button) || !onScreen(button)) out.push_back(name);
+            }
+            for (const QWidget* control : area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (control->isVisible() && !area.rect().contains(control->geometry()))
+                    out.push_back(NameOf(*control) + " " + Place(control->geometry()));
+            return out;
+        };
+        EXPECT_EQ(faults(), TNames{});
+        Click(window, "CB_T_Werte");
+        Settle(window);
+        EXPECT_EQ(faults(), TNames{});
+        for (const char* name : {"P_BZ", "L_VG_Legende", "Tabelle_Vergleichsgruppen", "Auswertungshinweisfenster"}) {
+            const QWidget& control = *area.findChild<QWidget*>(QString::fromLatin1(name));
+            EXPECT_TRUE(control.isVisible()) << name;
+            EXPECT_TRUE(inView(control)) << name << " " << Place(QRect(control.mapTo(&view, QPoint(0, 0)), control.size()))
+                                         << " in " << Place(view.rect()) << " scrolled " << scroll.verticalScrollBar()->value()
+                                         << " of " << scroll.verticalScrollBar()->maximum();
+        }
+        const auto& memo = *area.findChild<QPlainTextEdit*>(QStringLiteral("Auswertungshinweisfenster"));
+        const int line = static_cast<int>(std::lround(
+            memo.document()->documentLayout()->blockBoundingRect(memo.document()->firstBlock()).height()));
+        const int lines = memo.viewport()->height() - 2 * static_cast<int>(std::ceil(memo.document()->documentMargin()));
+        EXPECT_TRUE(memo.horizontalScrollBar()->isVisible());
+        ASSERT_GT(line, 0);
+        EXPECT_GE(lines / line, 4);
+        EXPECT_EQ(lines % line, 0) << lines << " pixels for lines of " << line;
+        const QWidget& grid = *area.findChild<QWidget*>(QStringLiteral("Tabelle_Prognose"));
+        int bars = 0;
+        for (int k = 1; k <= 11; ++k) {
+            const QWidget& bar = *area.findChild<QWidget*>(QStringLiteral("CB_Prognose_%1").arg(k));
+            if (!bar.isVisible()) continue;
+            ++bars;
+            EXPECT_GT(bar.x(), grid.geometry().right()) << k << " " << Place(bar.geometry()) << " " << Place(grid.geometry());
+        }
+        EXPECT_GT(bars, 0);
+        Click(window, "Beenden");
+    });
+}
+
+// The AKUT chart of generated clients of the general edition with 60 and
+// with 200 appointments in the period, each of which records one to three
+// events: the labels drawn are whole, inside the plot, over
+// no other label and over no bar's top; those left out are counted under the
+// chart and their texts stand in its tooltip.
+TEST_F(ProgramFormsTest, TheAkutChartOfManyEventsDrawsTheLabelsThatFitAndCountsTheOthers)
+{
+    struct TCase {
+        int entries;
+        std::size_t events;   // at least, in the period
+    };
+    for (const TCase c : {TCase{99, 60}, TCase{330, 200}}) {
+        SCOPED_TRACE(c.events);
+        const TKeyboardFolder folder(false);
+        casegen::Options options;
+        options.Seed = 6;
+        options.Criminality = false;
+        options.Interviews = 1;
+        options.ProtocolEntries = c.entries;
+        const std::string key = casegen::WriteClient(2, options).substr(0, 5);
+        FromTheCaseWindow(key.c_str(), "Befrag_0", "Auswertung_starten", "Einzelfallauswertung", [c](QDialog& window) {
+            // Every appointment records one to three events.
+            static const char* const events[] = {"5", "e", "25", "1ae", "7", "6d"};
+            for (int e = 1; e <= AppointmentProtocolCount; ++e) AppointmentProtocols[25][e] = events[e % 6];
+            Click(window, "CB_AKUT");
+            Settle(window);
+            const TAcuteChart& model = ShownAcuteChart();
+            std::size_t withText = 0;
+            for (const TAcutePoint& p : model.Events) withText += p.Text.empty() ? 0 : 1;
+            ASSERT_GE(withText, c.events);
+            QChartView& view = *window.findChild<QChartView*>(QStringLiteral("Akut_Chart"));
+            QChart& chart = *view.chart();
+            const QRectF plot = chart.mapRectToScene(chart.plotArea()).adjusted(-0.5, -0.5, 0.5, 0.5);
+            std::vector<QRectF> labels;
+            for (QGraphicsItem* item : chart.childItems())
+                if (item->data(0).isValid() && item->isVisible()) labels.push_back(item->sceneBoundingRect());
+            EXPECT_GT(labels.size(), 5u);
+            QAbstractSeries* bars = nullptr;
+            for (QAbstractSeries* series : chart.series())
+                if (series->objectName() == QLatin1String("RDQ_Bar")) bars = series;
+            ASSERT_NE(bars, nullptr);
+            for (std::size_t a = 0; a < labels.size(); ++a) {
+                EXPECT_TRUE(plot.contains(labels[a])) << a;
+                for (std::size_t b = a + 1; b < labels.size(); ++b)
+                    EXPECT_FALSE(labels[a].intersects(labels[b])) << a << " " << b;
+                for (const TAcuteBar& bar : model.Bars) {
+                    const QPointF top = chart.mapToScene(chart.mapToPosition(QPointF(bar.X - 1, bar.Y), bars));
+                    EXPECT_FALSE(labels[a].contains(top)) << a << " over the bar " << bar.X;
+                }
+            }
+            const auto& note = *window.findChild<QLabel*>(QStringLiteral("L_Akut_ohne_Platz"));
+            const std::size_t leftOut = withText - labels.size();
+            if (leftOut == 0) {
+                EXPECT_FALSE(note.isVisible());
+                return;
+            }
+            EXPECT_TRUE(note.isVisible());
+            EXPECT_TRUE(note.text().startsWith(QString::number(leftOut) + QStringLiteral(" Ereignis"))) << note.text().toStdString();
+            EXPECT_EQ(zv::CaptionsNotWhole(window), TNames{});
+            EXPECT_EQ(view.toolTip().count(QLatin1Char('\n')), static_cast<qsizetype>(leftOut));
+            Click(window, "CB_AKUT");
+            Settle(window);
         });
     }
 }

@@ -698,6 +698,10 @@ void InstallCaseWindowLock()
                                  "Protokoll_anlegen", "Auswertung_starten", "Berichte", "B_Hilfe"})
             m[name].Visible = !clientMode;
         m["Fall_senden"].Visible = false;
+        // The status panel is the therapist's view of the client's risk:
+        // the client sees neither the risk levels nor the lights.  (Their
+        // texts and colours are still kept up to date beneath.)
+        for (const char* name : {"L_RBI", "L_DRP", "Hinweise"}) m[name].Visible = !clientMode;
         // Shown beneath the topic choice, the window shows it at once.
         if (Windows().IsShown(TWindowId::CaseWindow)) Windows().Sync(TWindowId::CaseWindow);
     });

@@ -483,6 +483,43 @@ TEST_F(CaseWindowTest, ClientModeLockHidesTheTherapistsCommandsAndCaseSendingAlw
     EXPECT_FALSE(Control("Fall_senden").Visible);
 }
 
+// The status panel is the therapist's view of the client's risk: in client
+// mode the client sees neither the risk levels nor the lights, while the
+// offence group, the therapy form, the setting and the therapist stay; a
+// refresh in client mode keeps them hidden, and the usage code shows them
+// again with what the refresh wrote.
+TEST_F(CaseWindowTest, InClientModeTheStatusPanelShowsNoneOfTheTherapistsRatings)
+{
+    InstallCaseWindowLock();
+    InitCatalogue();
+    CriminalityOptionFlag = true;
+    Befragung& r = Interviews[0];
+    r.Delict = "s";
+    r.TherapyForm = "e";
+    r.Setting = "b";
+    r.PrognosisResults.PrognosisClassSB[10] = 0;
+    r.PrognosisResults.PrognosisClassFB[10] = 5;
+    r.PrognosisResults.PrognosisClassSB[8] = 5;
+    r.PrognosisResults.PrognosisClassFB[8] = 2;
+    r.SynopsisValues[12][5] = 3;
+    r.Answers[29][10] = "2";
+    const char* const ratings[] = {"L_RBI", "L_DRP", "Hinweise"};
+    const char* const kept[] = {"L_Delikt", "L_Methode", "L_Setting", "L_Bearbeiter"};
+    ClientModeFlag = true;
+    ApplyClientModeLock();
+    ShowCaseStatus(r);
+    for (const char* name : ratings) EXPECT_FALSE(Control(name).Visible) << name;
+    for (const char* name : kept) EXPECT_TRUE(Control(name).Visible) << name;
+    ClientModeFlag = false;
+    ApplyClientModeLock();
+    for (const char* name : ratings) EXPECT_TRUE(Control(name).Visible) << name;
+    EXPECT_EQ(Control("L_RBI").Text, "RBI: extrem (0/5)");
+    EXPECT_EQ(Control("L_DRP").Text, "DRP: extrem (5/2)");
+    EXPECT_TRUE(Control("Farbampel_1").Visible);
+    EXPECT_TRUE(Control("Farbampel_2").Visible);
+    CriminalityOptionFlag = false;
+}
+
 TEST_F(CaseWindowTest, FactCheckStartsTheInterviewFormAtTheSourcesTopic)
 {
     WriteCase("0042w0ebp.ani", "Beispiel", "Erika");

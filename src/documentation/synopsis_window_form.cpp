@@ -11,6 +11,7 @@
 
 #include "documentation/synopsis_window.h"
 #include "forms/caption_fit_qt.h"
+#include "forms/grid_columns_qt.h"
 #include "forms/form_model_qt.h"
 #include "platform/qt_services_qt.h"
 
@@ -119,6 +120,8 @@ TSynopse::TSynopse(QWidget* parent) : TZvDialog(parent)
     grid->horizontalHeader()->setStretchLastSection(false);
     grid->horizontalHeader()->setHighlightSections(false);
     grid->setWordWrap(false);
+    // A text cut short in its column shows whole as the cell's tooltip.
+    zv::ShowCellTextsAsTooltips(*grid);
 
     TFormModelHandlers handlers;
     handlers.Clicked = [this](const std::string& c) { Clicked(c); };

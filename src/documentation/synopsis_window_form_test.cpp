@@ -1,6 +1,8 @@
 #include "documentation/synopsis_window_form.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <filesystem>
@@ -291,6 +294,33 @@ TEST_F(SynopsisFormTest, TheLongitudinalViewShowsEveryColumnTitleWholeOverManyIn
         (void)QTest::qWaitFor([&] { return zv::CaptionsNotWhole(dialog).empty(); }, 200);
         EXPECT_EQ(zv::CaptionsNotWhole(dialog), std::vector<std::string>{});
         EXPECT_LE(grid.horizontalHeader()->length(), SynopsisGridShareWidth);
+    });
+}
+
+// The compact view's texts ("aktueller Stand" among them) cut short in
+// their column: a cell shows its whole text as its tooltip.
+TEST_F(SynopsisFormTest, ACellCutShortShowsItsWholeTextAsItsTooltip)
+{
+    PressSynopse([&](QDialog&) {
+        QTableWidget& grid = synopsis->Grid();
+        ASSERT_GT(grid.rowCount(), 0);
+        // The cell of the longest text of the view.
+        QTableWidgetItem* longest = nullptr;
+        for (int r = 0; r < grid.rowCount(); ++r)
+            for (int c = 0; c < grid.columnCount(); ++c)
+                if (QTableWidgetItem* item = grid.item(r, c);
+                    item != nullptr && (longest == nullptr || item->text().size() > longest->text().size()))
+                    longest = item;
+        ASSERT_NE(longest, nullptr);
+        const QString text = longest->text();
+        ASSERT_FALSE(text.isEmpty());
+        grid.setColumnWidth(longest->column(), 40);   // cut short whatever the text
+        grid.scrollToItem(longest);
+        const QRect cell = grid.visualItemRect(longest);
+        QHelpEvent help(QEvent::ToolTip, cell.center(), grid.viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(grid.viewport(), &help);
+        EXPECT_EQ(QToolTip::text(), text);
+        QToolTip::hideText();
     });
 }
 

@@ -78,11 +78,11 @@ public:
                 continue;
             ScanColumn(point, left, width, height, preferredLeft, preferredTop, best);
         }
-        TChartRect place = best.Place;
-        // An area too low for the label beside its point: over the point.
-        if (!best.Found) place = {clampLeft(preferredLeft), std::clamp(preferredTop, plot_.Top, lowest), width, height};
-        Remember(place);
-        return place;
+        // No room that is free of the other labels and hides no point: the
+        // label is left out rather than laid over what it would hide.
+        if (!best.Found || best.Overlaps || best.Hidden > 0) return {point.X, point.Y, 0, 0};
+        Remember(best.Place);
+        return best.Place;
     }
 
 private:
@@ -345,7 +345,7 @@ private:
 } // namespace
 
 std::vector<TChartRect> PlaceEventLabels(const TChartRect& plot, const std::vector<TChartPoint>& points,
-                                         const std::vector<TChartPoint>& sizes)
+                                         const std::vector<TChartPoint>& sizes, const std::vector<TChartPoint>& barTops)
 {
     std::vector<TChartRect> placed;
     const std::size_t count = std::min(points.size(), sizes.size());
@@ -360,7 +360,10 @@ std::vector<TChartRect> PlaceEventLabels(const TChartRect& plot, const std::vect
     double lowestTop = plot.Top;
     for (std::size_t k = 0; k < count; ++k)
         lowestTop = std::max(lowestTop, plot.Bottom() - std::min(sizes[k].Y, plot.Height));
-    TLabelLayout layout(plot, points, std::min(lowestTop, plot.Bottom() + plot.Height));
+    // What no label may hide: the points and the ends of the bars.
+    std::vector<TChartPoint> hidden(points.begin(), points.end());
+    hidden.insert(hidden.end(), barTops.begin(), barTops.end());
+    TLabelLayout layout(plot, hidden, std::min(lowestTop, plot.Bottom() + plot.Height));
     for (std::size_t k = 0; k < count; ++k) placed.push_back(layout.Place(points[k], sizes[k]));
     return placed;
 }

@@ -27,14 +27,19 @@ inline constexpr double EventLinkLength = 36;
 // The places of the labels of event marks inside the plot area: each label
 // (of the size given, at most as wide as the area) lies inside the area,
 // spans its point's x (its link line stands straight below or above it)
-// and covers neither its point nor a label placed before it; the labels
-// are placed in their order, each where it hides the fewest of the other
-// points and, among those places, as near as it can to where it stands
-// without the others (centred, EventLinkLength above its point).  A label
-// for which the area has no such room left takes the place where it covers
-// the least of the others.  The time grows about with the number of labels.
+// and covers neither its point nor a label placed before it, nor any other
+// point nor any of `barTops` (the ends of the bars); the labels are placed
+// in their order, each as near as it can to where it stands without the
+// others (centred, EventLinkLength above its point).  A label for which the
+// area has no such room left is left out: its place is empty (no width and
+// no height, at its point), and the chart says so.  The time grows about
+// with the number of labels.
 std::vector<TChartRect> PlaceEventLabels(const TChartRect& plot, const std::vector<TChartPoint>& points,
-                                         const std::vector<TChartPoint>& sizes);
+                                         const std::vector<TChartPoint>& sizes,
+                                         const std::vector<TChartPoint>& barTops = {});
+
+// Whether a place of PlaceEventLabels is a label's or the mark of one left out.
+inline bool LeftOut(const TChartRect& place) { return !(place.Width > 0 && place.Height > 0); }
 
 // Room kept between the labels of two neighbouring bars.
 inline constexpr double BarLabelGap = 6;

@@ -340,11 +340,35 @@ TEST(AcuteEventLabels, WithoutRoomForAllALabelStillLiesInsideThePlot)
     }
 }
 
+// The end of a bar is never under a label: a label whose place above its
+// point would cover the top of the next bar moves aside or up, and where the
+// plot leaves no such room it is left out.
+TEST(AcuteEventLabels, NoLabelCoversTheTopOfABar)
+{
+    const TChartRect plot{0, 0, 300, 200};
+    const std::vector<TChartPoint> points = {{100, 150}};
+    const std::vector<TChartPoint> tops = {{100, 150}, {110, 90}, {90, 95}};
+    const std::vector<TChartRect> places = PlaceEventLabels(plot, points, {{80, 20}}, tops);
+    ASSERT_EQ(places.size(), 1u);
+    ASSERT_FALSE(LeftOut(places[0]));
+    for (const TChartPoint& t : tops)
+        EXPECT_FALSE(t.X > places[0].Left - 6 && t.X < places[0].Right() + 6 && t.Y > places[0].Top - 6 &&
+                     t.Y < places[0].Bottom() + 6)
+            << t.X << " " << t.Y;
+    // A plot as low as the label, with a bar's top beside the point on
+    // every side the label could take: no place is left.
+    const std::vector<TChartRect> none =
+        PlaceEventLabels({0, 0, 100, 24}, {{50, 20}}, {{90, 20}}, {{10, 12}, {30, 12}, {50, 4}, {70, 12}, {90, 12}});
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_TRUE(LeftOut(none[0]));
+}
+
 // Many labels: where the plot has room for them all, none lies over another
 // (small labels, and labels of more heights than the layout keeps its
 // findings for); where it has not (400 labels as wide as event texts, one
-// on each bar), each still lies inside the plot over its point's x and off
-// its point.
+// on each bar), those that have room are placed, inside the plot over their
+// point's x, off every point and over no other label, and the others are
+// left out.
 TEST(AcuteEventLabels, ManyLabelsStayInsideThePlotAndOverNoOtherWhereThereIsRoom)
 {
     const TChartRect plot{76, 37, 760, 523};
@@ -364,12 +388,24 @@ TEST(AcuteEventLabels, ManyLabelsStayInsideThePlotAndOverNoOtherWhereThereIsRoom
         }
         const std::vector<TChartRect> places = PlaceEventLabels(plot, points, sizes);
         ASSERT_EQ(places.size(), points.size());
-        std::vector<std::string> faults = LabelFaults(plot, points, places);
-        if (!c.room)
-            faults.erase(std::remove_if(faults.begin(), faults.end(),
-                                        [](const std::string& f) { return f.find("over label") != std::string::npos; }),
-                         faults.end());
-        EXPECT_EQ(faults, std::vector<std::string>{});
+        std::vector<TChartPoint> shownPoints;
+        std::vector<TChartRect> shown;
+        for (std::size_t k = 0; k < places.size(); ++k)
+            if (!LeftOut(places[k])) {
+                shownPoints.push_back(points[k]);
+                shown.push_back(places[k]);
+            }
+        EXPECT_EQ(shown.size() == places.size(), c.room);
+        EXPECT_GT(shown.size(), 10u);
+        EXPECT_EQ(LabelFaults(plot, shownPoints, shown), std::vector<std::string>{});
+        // No label shown hides a point of one left out either.
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            if (!LeftOut(places[k])) continue;
+            for (const TChartRect& r : shown)
+                EXPECT_FALSE(points[k].X > r.Left && points[k].X < r.Right() && points[k].Y > r.Top &&
+                             points[k].Y < r.Bottom())
+                    << k;
+        }
     }
 }
 

@@ -15,6 +15,8 @@
 #include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,6 +160,13 @@ public:
     }
     // Puts the label at its place; the link runs from the point to the
     // label's edge that faces it.
+    // Shows the label at its place, or leaves it out with its link.
+    void Show(bool shown)
+    {
+        setVisible(shown);
+        link_->setVisible(shown);
+    }
+    QString Text() const { return text_; }
     void Place(const QRectF& label)
     {
         prepareGeometryChange();
@@ -223,10 +232,40 @@ void LayOutEventMarks(QChart& chart)
         points.push_back({anchor.x(), anchor.y()});
         sizes.push_back({size.width(), size.height()});
     }
+    // The ends of the bars, which no label covers.
+    std::vector<TChartPoint> barTops;
+    QAbstractSeries* bars = nullptr;
+    for (QAbstractSeries* series : chart.series())
+        if (series->objectName() == QLatin1String("RDQ_Bar")) bars = series;
+    if (bars != nullptr)
+        for (const TAcuteBar& bar : ShownChart().Bars) {
+            const QPointF top = chart.mapToPosition(QPointF(bar.X - 1, bar.Y), bars);
+            barTops.push_back({top.x(), top.y()});
+        }
     const std::vector<TChartRect> places =
-        PlaceEventLabels({plot.left(), plot.top(), plot.width(), plot.height()}, points, sizes);
-    for (std::size_t k = 0; k < marks.size() && k < places.size(); ++k)
-        marks[k]->Place(QRectF(places[k].Left, places[k].Top, places[k].Width, places[k].Height));
+        PlaceEventLabels({plot.left(), plot.top(), plot.width(), plot.height()}, points, sizes, barTops);
+    QStringList leftOut;
+    for (std::size_t k = 0; k < marks.size() && k < places.size(); ++k) {
+        const bool shown = !LeftOut(places[k]);
+        marks[k]->Show(shown);
+        if (shown) marks[k]->Place(QRectF(places[k].Left, places[k].Top, places[k].Width, places[k].Height));
+        else leftOut << marks[k]->Text();
+    }
+    // The labels without room are counted under the chart, their texts in
+    // the chart's tooltip.
+    QWidget* view = nullptr;
+    if (QGraphicsScene* scene = chart.scene(); scene != nullptr && !scene->views().isEmpty()) view = scene->views().front();
+    if (view == nullptr) return;
+    if (auto* note = view->parentWidget()->findChild<QLabel*>(QStringLiteral("L_Akut_ohne_Platz"))) {
+        note->setText(leftOut.isEmpty() ? QString()
+                      : leftOut.size() == 1
+                          ? QStringLiteral("1 Ereignis ohne Beschriftung (kein Platz im Diagramm): sein Text steht im Hinweis des Diagramms.")
+                          : QStringLiteral("%1 Ereignisse ohne Beschriftung (kein Platz im Diagramm): ihre Texte stehen im Hinweis des Diagramms.")
+                                .arg(leftOut.size()));
+        note->setVisible(!leftOut.isEmpty());
+    }
+    view->setToolTip(leftOut.isEmpty() ? QString()
+                                       : QStringLiteral("Ereignisse ohne Beschriftung:\n") + leftOut.join(QStringLiteral("\n")));
 }
 
 // The removed drawing's marks, their links and the bars' labels.
@@ -476,6 +515,7 @@ QWidget* CreateAcutePanel(QWidget& form)
     view->setObjectName(QStringLiteral("Akut_Chart"));
     view->setGeometry(8, 40, 869, 610);
     AddLabel(*panel, "L_Akutlegende", "Ressourcen-Defizite-Quotienten", 8, 656, 869, 24);
+    AddLabel(*panel, "L_Akut_ohne_Platz", "", 8, 678, 869, 20)->hide();
 
     // The edits keep the last period for the next opening of the window.
     for (QLineEdit* edit : {startEdit, endEdit}) {

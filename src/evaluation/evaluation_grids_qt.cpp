@@ -148,14 +148,27 @@ void CreateBars(QWidget& form, const Bars& bars, const char* prefix)
     }
 }
 
+// The least room between a grid and the bars beside it.
+constexpr int BarGap = 8;
+
+// How far the bars that begin at `designLeft` beside the grid `gridName`
+// move right: as far as the grid has grown past them (its columns sized to
+// wider texts, the T-values), so that no bar covers its last column.
+int BarShift(const QWidget& form, const char* gridName, int designLeft)
+{
+    const auto* grid = form.findChild<TEvaluationGridWidget*>(QString::fromLatin1(gridName));
+    if (grid == nullptr) return 0;
+    return std::max(0, grid->geometry().right() + 1 + BarGap - designLeft);
+}
+
 template <class Bars>
-void SyncBars(QWidget& form, const Bars& bars, const char* prefix)
+void SyncBars(QWidget& form, const Bars& bars, const char* prefix, int shift)
 {
     for (long k = Bars::Low; k <= Bars::High; ++k) {
         auto* button = form.findChild<QPushButton*>(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(k));
         if (button == nullptr) continue;
         const TBarModel& bar = bars[k];
-        button->setGeometry(bar.Left, bar.Top, std::max(bar.Width, 0), bar.Height);
+        button->setGeometry(bar.Left + shift, bar.Top, std::max(bar.Width, 0), bar.Height);
         if (button->property("zvColor").toInt() != bar.Color || !button->property("zvColor").isValid())
             zv::SetBackgroundBgr(*button, bar.Color);
         button->setVisible(bar.Visible);
@@ -182,8 +195,9 @@ void CreateEvaluationGrids(QWidget& form, TEvaluationWindow& window)
 void SyncEvaluationGrids(QWidget& form, const TEvaluationWindow& window)
 {
     for (auto* grid : form.findChildren<TEvaluationGridWidget*>()) grid->SyncFromModel();
-    SyncBars(form, window.CB_Test, "CB_Test_");
-    SyncBars(form, window.CB_Anam, "CB_Anam_");
-    SyncBars(form, window.CB_Prognose, "CB_Prognose_");
+    // Where the bars begin as designed: 200, 648 and 1100 pixels from the left.
+    SyncBars(form, window.CB_Test, "CB_Test_", BarShift(form, "Tabelle_Tests", 200));
+    SyncBars(form, window.CB_Anam, "CB_Anam_", BarShift(form, "Tabelle_Anam", 648));
+    SyncBars(form, window.CB_Prognose, "CB_Prognose_", BarShift(form, "Tabelle_Prognose", 1100));
     SyncWidgetsFromModel(form, window.Controls);
 }

@@ -129,7 +129,7 @@ void OpeningBlock(Context& c, const TEvaluationWindow& w)
         c.Add(lines[c.LastBox()]);
     }
     if (c.tValues)
-        c.Add("T-Werte-Vergleich zu " + ComparisonGroupNames[w.SelectedComparisonGroup] + ", " +
+        c.Add("T-Werte-Vergleich zu " + ComparisonGroupName(w.SelectedComparisonGroup) + ", " +
               TimePointWords[w.SelectedReferenceTimePoint] + " (N=" + CountText(c.n->Anam_RDQ[0]) + ")");
     c.Add("");
 }

@@ -51,10 +51,7 @@ void ComputeCaseTValues(const TEvaluationWindow& w, const Befragung& r)
     ComputeTValueRecord(w.SelectedComparisonGroup, w.SelectedReferenceTimePoint, r, CaseTValueRecord);
 }
 
-std::string GroupName(int g)
-{
-    return decltype(ComparisonGroupNames)::InRange(g) ? ComparisonGroupNames[g] : std::string();
-}
+std::string GroupName(int g) { return ComparisonGroupName(g); }
 
 // "DIFFBase" alone ticked shows the differences to the first interview, with
 // or without T-values in between: the arrays are brought back to them when

@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QCheckBox>
 #include <QFont>
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +18,8 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -46,10 +50,10 @@ constexpr int AreaHeight = 749;
 constexpr int TimePointPanelWidth = 335;   // the design width of P_BZ
 constexpr int GroupListTop = 462;
 constexpr int GroupListDesignHeight = 30;  // the comparison-group list without rows
-// The protocol's place, and the least height it keeps under a long
-// comparison-group list (its first lines and its scroll bar).
-constexpr QRect MemoPlace(890, 496, 455, 208);
-constexpr int MemoLeastHeight = 56;
+// The protocol's place down to the foot of the area, and the least number
+// of whole lines it shows under a long comparison-group list.
+constexpr QRect MemoPlace(890, 496, 455, 249);
+constexpr int MemoLeastLines = 4;
 constexpr int ControlGap = 4;
 constexpr int WindowBgr = 0xBAE2E1;
 constexpr int MaroonBgr = 0x000080;
@@ -103,15 +107,20 @@ const TPlace kOptions[] = {
     {"CB_AKUT", "P_Testoptionen", 6, 100, 100, 24},
 };
 
+// The buttons, left to right, in a row under the area at its right edge
+// (from 890 on as designed), which stays in view however much of the area
+// the window shows.
 struct TButtonPlace {
     const char* Name;
     const char* Caption;
-    int Left;
 };
 const TButtonPlace kButtons[] = {
-    {"Beenden", "Beenden", 890}, {"B_Hilfe", "Hilfe", 1003}, {"Speichern", "Protokollieren", 1116},
-    {"Drucken", "Drucken", 1229},
+    {"Beenden", "Beenden"}, {"B_Hilfe", "Hilfe"}, {"Speichern", "Protokollieren"}, {"Drucken", "Drucken"},
 };
+constexpr int ButtonWidth = 105;
+constexpr int ButtonHeight = 30;
+constexpr int ButtonGap = 8;
+constexpr int ButtonsRight = 19;   // from the right edge of the area
 
 QFont LabelFont()
 {
@@ -126,6 +135,28 @@ void SetTextColour(QWidget& widget, int bgr)
     const QColor c = zv::ColorFromBgr(bgr);
     widget.setStyleSheet(QStringLiteral("color: %1;").arg(c.name()));
     widget.setProperty("zvTextColor", bgr);
+}
+
+// What of the protocol's height is not its lines: its frame, the margins
+// of its text and its scroll bar below.
+int MemoHeightBesideLines(const QPlainTextEdit& memo)
+{
+    return 2 * memo.frameWidth() + 2 * static_cast<int>(std::ceil(memo.document()->documentMargin())) +
+           memo.horizontalScrollBar()->sizeHint().height();
+}
+
+int MemoLineHeight(const QPlainTextEdit& memo) { return std::max(1, QFontMetrics(memo.font()).lineSpacing()); }
+
+// The height at which the protocol shows `lines` whole lines and no part of
+// another, and the whole lines a height holds.
+int MemoHeightForLines(const QPlainTextEdit& memo, int lines)
+{
+    return MemoHeightBesideLines(memo) + lines * MemoLineHeight(memo);
+}
+
+int LinesInHeight(const QPlainTextEdit& memo, int height)
+{
+    return (height - MemoHeightBesideLines(memo)) / MemoLineHeight(memo);
 }
 
 } // namespace
@@ -159,11 +190,33 @@ void TEinzelfallauswertung::Build()
     area->setFixedSize(AreaWidth, AreaHeight);
     zv::SetBackgroundBgr(*area, WindowBgr);
     scroll->setWidget(area);
+    // The scrolled area is as large as the window lets it be, up to the
+    // area's size; the buttons stand under it.
+    scroll->setMaximumSize(AreaWidth, AreaHeight);
+    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* buttons = new QWidget(this);
+    buttons->setObjectName(QStringLiteral("Einzelfallauswertung_Knoepfe"));
+    buttons->setMaximumWidth(AreaWidth);
+    zv::SetBackgroundBgr(*buttons, WindowBgr);
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 4, ButtonsRight, 6);
+    buttonRow->setSpacing(ButtonGap);
+    buttonRow->addStretch(1);
+    for (const TButtonPlace& b : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(b.Caption), buttons);
+        button->setObjectName(QString::fromLatin1(b.Name));
+        button->setFixedSize(ButtonWidth, ButtonHeight);
+        button->setAutoDefault(false);
+        buttonRow->addWidget(button);
+    }
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    outer->setSpacing(0);
+    outer->addWidget(scroll, 1);
+    outer->addWidget(buttons);
+    outer->addStretch(0);
     zv::SetBackgroundBgr(*this, WindowBgr);
-    resize(AreaWidth, AreaHeight);
+    resize(AreaWidth, AreaHeight + buttons->sizeHint().height());
 
     auto parentOf = [this](const TPlace& p) -> QWidget* {
         if (p.Parent == nullptr) return area;
@@ -234,6 +287,9 @@ void TEinzelfallauswertung::Build()
     memo->setGeometry(MemoPlace);
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The protocol's tables keep their lines: its scroll bar below always
+    // has its room, beneath the last whole line.
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont memoFont{QString::fromLatin1(MemoFontName)};
     memoFont.setStyleHint(QFont::Monospace);
@@ -242,20 +298,19 @@ void TEinzelfallauswertung::Build()
     memo->setFont(memoFont);
     memo->setPlainText(zv::ToQt(EvaluationWindowView().Memo));
 
-    for (const TButtonPlace& b : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.Caption), area);
-        button->setObjectName(QString::fromLatin1(b.Name));
-        button->setGeometry(b.Left, 712, 105, 30);
-        button->setAutoDefault(false);
-    }
-    connect(area->findChild<QPushButton*>(QStringLiteral("Beenden")), &QPushButton::clicked, this,
+    connect(findChild<QPushButton*>(QStringLiteral("Beenden")), &QPushButton::clicked, this,
             [this] { evaluation_window::BeendenClick(w); });
-    connect(area->findChild<QPushButton*>(QStringLiteral("B_Hilfe")), &QPushButton::clicked, this,
+    connect(findChild<QPushButton*>(QStringLiteral("B_Hilfe")), &QPushButton::clicked, this,
             [this] { B_HilfeClick(); });
-    connect(area->findChild<QPushButton*>(QStringLiteral("Speichern")), &QPushButton::clicked, this,
+    connect(findChild<QPushButton*>(QStringLiteral("Speichern")), &QPushButton::clicked, this,
             [this] { SpeichernClick(); });
-    connect(area->findChild<QPushButton*>(QStringLiteral("Drucken")), &QPushButton::clicked, this,
+    connect(findChild<QPushButton*>(QStringLiteral("Drucken")), &QPushButton::clicked, this,
             [this] { DruckenClick(); });
+
+    // The focus scrolls the area to show the control it goes to.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && area->isAncestorOf(now)) scroll->ensureWidgetVisible(now, 0, 0);
+    });
 
     CreateEvaluationGrids(*area, w);
     // Over the tests and anamnesis areas, so created after them.
@@ -299,9 +354,10 @@ void TEinzelfallauswertung::SyncGroupList()
     // The list shows its groups in whole rows, all of them as far as the
     // room above the protocol's least height goes; the scroll bar reaches
     // the others a row at a time.
+    auto* memo = area->findChild<QPlainTextEdit*>(QStringLiteral("Auswertungshinweisfenster"));
     const int frame = 2 * groupList->frameWidth();
     const int row = m.RowCount() > 0 ? groupList->rowHeight(0) : 0;
-    const int room = MemoPlace.bottom() + 1 - MemoLeastHeight - ControlGap - GroupListTop - frame;
+    const int room = MemoPlace.bottom() + 1 - MemoHeightForLines(*memo, MemoLeastLines) - ControlGap - GroupListTop - frame;
     const int rows = row > 0 ? std::clamp(room / row, 1, m.RowCount()) : 0;
     groupList->setFixedHeight(row > 0 ? frame + rows * row : GroupListDesignHeight);
     // Its selection is the group whose legend and values are shown.
@@ -313,12 +369,34 @@ void TEinzelfallauswertung::SyncGroupList()
         groupList->setCurrentCell(-1, -1);
         groupList->clearSelection();
     }
-    // While the list shows, the protocol stands under it.
-    if (auto* memo = area->findChild<QPlainTextEdit*>(QStringLiteral("Auswertungshinweisfenster"))) {
-        QRect place = MemoPlace;
-        if (groupList->isVisibleTo(area)) place.setTop(std::max(MemoPlace.top(), groupList->geometry().bottom() + 1 + ControlGap));
-        if (memo->geometry() != place) memo->setGeometry(place);
+    // While the list shows, the protocol stands under it, in whole lines.
+    QRect place = MemoPlace;
+    if (groupList->isVisibleTo(area)) place.setTop(std::max(MemoPlace.top(), groupList->geometry().bottom() + 1 + ControlGap));
+    const int lines = std::max(1, LinesInHeight(*memo, place.height()));
+    place.setHeight(MemoHeightForLines(*memo, lines));
+    if (memo->geometry() != place) memo->setGeometry(place);
+    // Where the window shows only a part of the area (a small screen), the
+    // comparison controls that come with the T-values are scrolled into
+    // view with the protocol under them.
+    const bool shown = groupList->isVisibleTo(area);
+    if (shown && !groupListShown) {
+        // (By their places: a text's own wish is to show its cursor only.)
+        const auto showWhole = [this](const QWidget* control) {
+            const QRect r = control->geometry();
+            scroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+        };
+        showWhole(memo);
+        showWhole(area->findChild<QWidget*>(QStringLiteral("P_BZ")));
+        showWhole(groupList);
+        // The keys stay where the user sees them: on "T-Werte", as after
+        // its click, where the control that had them went out of view.
+        QWidget* keys = focusWidget();
+        const QRect view = scroll->viewport()->rect();
+        if (keys != nullptr && area->isAncestorOf(keys) &&
+            !view.contains(QRect(keys->mapTo(scroll->viewport(), QPoint(0, 0)), keys->size())))
+            if (QWidget* box = area->findChild<QWidget*>(QStringLiteral("CB_T_Werte"))) box->setFocus(Qt::OtherFocusReason);
     }
+    groupListShown = shown;
 }
 
 void TEinzelfallauswertung::SyncFromModel()

@@ -45,6 +45,7 @@ private:
     QScrollArea* scroll = nullptr;
     QWidget* area = nullptr;
     QTableWidget* groupList = nullptr;
+    bool groupListShown = false;   // at the last sync
     bool syncing = false;
 };
 

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -20,7 +22,10 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -367,6 +372,19 @@ TEST_F(EvaluationWindowQtTest, OptionClicksOnTheWidgetsFollowTheRules)
     });
 }
 
+// "" when the protocol's view shows whole lines only, above its scroll bar
+// below, else what it shows.
+std::string WholeLinesShown(const QPlainTextEdit& memo)
+{
+    const QTextBlock first = memo.document()->firstBlock();
+    const int line = static_cast<int>(std::lround(memo.document()->documentLayout()->blockBoundingRect(first).height()));
+    const int text = memo.viewport()->height() - 2 * static_cast<int>(std::ceil(memo.document()->documentMargin()));
+    if (memo.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOn) return "no scroll bar below";
+    if (line <= 0 || text < line || text % line != 0)
+        return std::to_string(text) + " pixels for lines of " + std::to_string(line);
+    return "";
+}
+
 // The comparison-group list with T-values on: its groups in view, the
 // protocol under it (back in its place when the list goes), and at every
 // opening the group selected whose legend and values are shown, the preset
@@ -386,15 +404,24 @@ TEST_F(EvaluationWindowQtTest, TheGroupListShowsItsGroupsWithThePresetOneSelecte
     QString preset;
     Open(2);
     OpenWindow([&] {
+        form->show();   // the protocol's view takes its size as it shows
+        QApplication::processEvents();
+        auto* memo = Find<QPlainTextEdit>("Auswertungshinweisfenster");
+        const QRect memoBefore = memo->geometry();
+        EXPECT_EQ(memoBefore.topLeft(), QPoint(890, 496));
+        EXPECT_EQ(memoBefore.width(), 455);
+        EXPECT_LE(memoBefore.bottom(), form->Area().height() - 1);
+        EXPECT_GE(memoBefore.bottom(), form->Area().height() - 1 - QFontMetrics(memo->font()).lineSpacing());
+        EXPECT_EQ(WholeLinesShown(*memo), "");
         Press("CB_T_Werte");
         auto* list = Find<QTableWidget>("Tabelle_Vergleichsgruppen");
-        auto* memo = Find<QPlainTextEdit>("Auswertungshinweisfenster");
-        const QRect memoBefore(890, 496, 455, 208);
         ASSERT_EQ(list->rowCount(), 3);
         EXPECT_EQ(list->verticalScrollBar()->maximum(), 0);
         EXPECT_EQ(list->viewport()->height(), 3 * list->rowHeight(0));
         EXPECT_GT(memo->y(), list->geometry().bottom());
-        EXPECT_EQ(memo->geometry().bottom(), memoBefore.bottom());
+        EXPECT_LE(memo->geometry().bottom(), memoBefore.bottom());
+        QApplication::processEvents();
+        EXPECT_EQ(WholeLinesShown(*memo), "");
         preset = legendGroup();
         EXPECT_FALSE(preset.isEmpty());
         EXPECT_EQ(selectedGroup(), preset);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "casedata/casefile/casefile_names.h"
+#include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/catalogue/label_tables.h"
 #include "casedata/model/helpers.h"
@@ -232,6 +233,34 @@ TEST_F(EvaluationWindowTest, TheListSelectsTheRowOfTheGroupShown)
         w->SelectedComparisonGroup = c.group;
         EXPECT_EQ(ew::ComparisonGroupRow(*w), c.row);
     }
+}
+
+// The general edition offers no offender group, but an inpatient interview
+// is still compared with group 4: the legend and the protocol name the
+// group whose values they show, and no row of the list is selected.
+TEST_F(EvaluationWindowTest, TheGeneralEditionNamesTheOffenderGroupItComparesAnInpatientInterviewWith)
+{
+    const auto loader = CatalogueServices().LoadReferenceValues;
+    InstallReferenceValues();
+    MarkNormTablesChanged();
+    const TCriminalityOptionLoader generalEdition(false);
+    MarkCatalogueChanged();
+    Interview(0, "0011w0ehp.ani");
+    ew::OpenWindow(*w);
+    CatalogueServices().LoadReferenceValues = loader;
+    ASSERT_EQ(ComparisonGroupNames[4], "");
+    EXPECT_EQ(EvaluationWindowView().Tabelle_Vergleichsgruppen.RowCount(), 3);
+    Tick("CB_T_Werte", true);
+    EXPECT_EQ(w->SelectedComparisonGroup, 4);
+    EXPECT_EQ(w->SelectedReferenceTimePoint, 1);
+    EXPECT_EQ(w->Controls["L_VG_Legende"].Text, "Vergleichsgruppe: Gesamtstichprobe Straftäter (N=1859)");
+    EXPECT_NE(EvaluationWindowView().Memo.find("T-Werte-Vergleich zu Gesamtstichprobe Straftäter, Beginn stationär (N=1859)"),
+              std::string::npos);
+    EXPECT_EQ(ew::ComparisonGroupRow(*w), -1);
+    EXPECT_EQ(ComparisonGroupName(2), "Männer allgemein");
+    EXPECT_EQ(ComparisonGroupName(0), "");
+    ResetNormTables();
+    MarkNormTablesChanged();
 }
 
 TEST_F(EvaluationWindowTest, ChoosingAGroupWritesItsLegendWithTheSampleSize)

@@ -52,15 +52,42 @@ void FitColumns(QTableView& grid)
     for (std::size_t k = 0; k < sections.size(); ++k) header.resizeSection(sections[k], widths[k]);
 }
 
-// Keeps the columns of a grid fitted to its view, and shows the whole text
-// of the cell under the pointer as its tooltip.
+// Shows the whole text of the cell under the pointer as its tooltip.
+class TCellTextTips final : public QObject {
+public:
+    explicit TCellTextTips(QTableView& watchedGrid) : QObject(&watchedGrid), grid(&watchedGrid)
+    {
+        grid->viewport()->installEventFilter(this);
+    }
+
+protected:
+    // Only the viewport is watched: while the grid is destroyed, its
+    // viewport's last events still come here, and the grid is then no
+    // table view any more.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip && grid) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            const QModelIndex cell = grid->indexAt(help->pos());
+            const QString text = cell.isValid() ? cell.data(Qt::DisplayRole).toString() : QString();
+            if (text.isEmpty()) QToolTip::hideText();
+            else QToolTip::showText(help->globalPos(), text, grid->viewport(), grid->visualRect(cell));
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QTableView> grid;
+};
+
+// Keeps the columns of a grid fitted to its view.
 class TColumnsInView final : public QObject {
 public:
     explicit TColumnsInView(QTableView& watchedGrid)
         : QObject(&watchedGrid), grid(&watchedGrid), gridObject(&watchedGrid)
     {
         grid->installEventFilter(this);
-        grid->viewport()->installEventFilter(this);
         QHeaderView* header = grid->horizontalHeader();
         connect(header, &QHeaderView::sectionCountChanged, this, [this] { QueueFit(); });
         if (QAbstractItemModel* model = grid->model()) {
@@ -72,21 +99,10 @@ public:
     }
 
 protected:
-    // Only the grid and its viewport are watched.  The grid is looked at
-    // only for the two events handled here: while it is destroyed, its
-    // viewport's last events still come here, and the grid is then no
-    // table view any more.
+    // Only the grid is watched, and looked at for nothing but its resizing.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Resize && watched == gridObject) QueueFit();
-        if (event->type() == QEvent::ToolTip && watched != gridObject && grid) {
-            const auto* help = static_cast<QHelpEvent*>(event);
-            const QModelIndex cell = grid->indexAt(help->pos());
-            const QString text = cell.isValid() ? cell.data(Qt::DisplayRole).toString() : QString();
-            if (text.isEmpty()) QToolTip::hideText();
-            else QToolTip::showText(help->globalPos(), text, grid->viewport(), grid->visualRect(cell));
-            return true;
-        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -111,6 +127,7 @@ private:
     bool queued = false;
 };
 
+const char* const CellTextTips = "zvCellTextTips";
 const char* const ColumnsInView = "zvColumnsInView";
 
 } // namespace
@@ -143,12 +160,20 @@ std::vector<int> ColumnWidthsInView(const std::vector<int>& need, const std::vec
     return widths;
 }
 
+void ShowCellTextsAsTooltips(QTableView& grid)
+{
+    if (grid.property(CellTextTips).toBool()) return;
+    grid.setProperty(CellTextTips, true);
+    new TCellTextTips(grid);
+}
+
 void FitColumnsToView(QTableView& grid)
 {
     if (!grid.property(ColumnsInView).toBool()) {
         grid.setProperty(ColumnsInView, true);
         new TColumnsInView(grid);
     }
+    ShowCellTextsAsTooltips(grid);
     FitColumns(grid);
 }
 

@@ -15,6 +15,10 @@ namespace zv {
 // to the room unless the titles alone need more.
 std::vector<int> ColumnWidthsInView(const std::vector<int>& need, const std::vector<int>& least, int room);
 
+// Every cell of the grid shows its whole text as its tooltip (a text cut
+// short in its column ends in "…").
+void ShowCellTextsAsTooltips(QTableView& grid);
+
 // The grid's columns share the width of its view, so that no scroll bar is
 // needed to reach one: each as wide as its texts and its title need, the
 // shares of ColumnWidthsInView (a text cut short ends in "…").  They are

@@ -8,15 +8,19 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSoundEffect>
 #include <QSpacerItem>
 #include <QUrl>
+#include <algorithm>
 
 namespace zv {
 
@@ -36,6 +40,40 @@ int TitleBarWidth(const QWidget& window)
 
 namespace {
 
+// A text higher than its screen leaves room for (a long profile of a
+// client) stands in a scrolled part of the box, as wide as the box wraps
+// it and as high as the screen allows: the box stays inside its screen
+// with its buttons, and the text scrolls.  A shorter text stays as it was.
+void ScrollTextTooHighForTheScreen(QMessageBox& box, QGridLayout& grid)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* screen = box.screen() != nullptr ? box.screen() : QGuiApplication::primaryScreen();
+    if (label == nullptr || screen == nullptr) return;
+    const QRect room = screen->availableGeometry();
+    // The box wraps a long text at half its screen's width, at most 500
+    // pixels: the text and its scroll bar take that width.
+    const int scrollBar = QScrollBar(Qt::Vertical).sizeHint().width();
+    const int width = std::min(room.width() / 2, 500) - scrollBar;
+    label->setWordWrap(true);
+    // What the box needs besides its text: the title bar and frame, the
+    // margins, the row of buttons and the spaces between.
+    constexpr int Frame = 48;
+    const QMargins margins = grid.contentsMargins();
+    const int buttons = 40 + std::max(grid.verticalSpacing(), 6) * 2;
+    const int high = room.height() - Frame - margins.top() - margins.bottom() - buttons;
+    if (label->heightForWidth(width) <= high) return;
+    auto* area = new QScrollArea(&box);
+    area->setObjectName(QStringLiteral("MessageText"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setWidgetResizable(true);
+    area->setFocusPolicy(Qt::NoFocus);
+    delete grid.replaceWidget(label, area);
+    area->setWidget(label);
+    area->setFixedSize(width + scrollBar, std::max(high, 120));
+}
+
 // A box of the program: its caption, its text as plain text (it wraps where
 // the box would get too wide), and at least as wide as its title needs, so
 // that a short message does not cut its caption.
@@ -44,9 +82,11 @@ void SetUpBox(QMessageBox& box, const std::string& caption, const std::string& t
     box.setWindowTitle(ToQt(caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQt(text));
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         grid->addItem(new QSpacerItem(TitleBarWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
+        ScrollTextTooHighForTheScreen(box, *grid);
+    }
 }
 
 // The window a box or a prompt belongs to (the window in front when it

@@ -535,14 +535,15 @@ std::string THauptM::AboutText()
         "therapeutischen Stellungnahmen." + gap;
     text += "Version: 2.68" + gap;
     text += "Systemvoraussetzungen:\n\n"
-            "- System: Windows XP, 7, 8, 10, 11 oder höher; iOS ist mit Boot Camp oder Parallels Desktop möglich \n"
+            "- System: Linux (64 Bit) mit grafischer Oberfläche (X11 oder Wayland) und den Bibliotheken von Qt 6 \n"
             "- Arbeitsspeicher: RAM 500 MB oder höher \n"
             "- Festplatte: mind. 50 MB freier Speicherplatz \n"
             "- Eingabe: Testeingabe über Touchscreen (z.B. Tablet) bequem möglich, für die Anamnese, Auswertung und "
             "Dokumentation wird eine Tastatur empfohlen " + gap;
-    text += "ZELVARION benötigt Zugriff auf Laufwerk C. Installieren Sie ZELVARION nicht in den Programme-Ordner von "
-            "Windows. Die Bildschirmauflösung sollte 1024 x 768 und die Schriftgröße 96 dpi betragen (entspricht den "
-            "üblichen Einstellungen unter Windows). " + gap;
+    text += "ZELVARION läuft aus jedem Startordner, der den Ordner \"Essential\" enthält; es benötigt Lese- und "
+            "Schreibrechte in diesem Startordner, denn dort legt es die Fallordner \"Aktuell\" und \"Archiv\" und "
+            "die Ordner seiner Dokumente an. Die Bildschirmauflösung sollte mindestens 1024 x 768 betragen; eine "
+            "andere Schriftgröße als 96 dpi gleicht ZELVARION aus. " + gap;
     text += "Unser Dank gilt den Therapeutinnen und Therapeuten, den Klientinnen und Klienten und den Einrichtungen, "
             "die mit ihren Erfahrungen, Anregungen und anonymisierten Daten zur Entwicklung und zu den "
             "Vergleichswerten von ZELVARION beigetragen haben." + gap;

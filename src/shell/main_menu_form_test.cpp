@@ -677,6 +677,10 @@ TEST_F(MainMenuTest, AboutAndEndNeedNoCatalogue)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].find("\n\nVersion: 2.68\n\nSystemvoraussetzungen:\n\n- System:"), std::string::npos);
     EXPECT_EQ(ui.messages[0].rfind("ZELVARION unterstützt Sie", 0), 0u);
+    // It says what this build needs: Linux, any start folder, no drive letter.
+    EXPECT_NE(ui.messages[0].find("- System: Linux"), std::string::npos);
+    EXPECT_NE(ui.messages[0].find("aus jedem Startordner"), std::string::npos);
+    for (const char* stale : {"Windows", "Laufwerk", "iOS"}) EXPECT_EQ(ui.messages[0].find(stale), std::string::npos) << stale;
     window.show();
     window.MenuAnamBeenden->trigger();
     EXPECT_EQ(ui.messages.back(), "Ende...");

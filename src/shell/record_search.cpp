@@ -470,6 +470,15 @@ bool LoadChosenCase(const std::string& file, bool opening, std::int32_t number, 
     return true;
 }
 
+// The bar shows how far a case is loaded: once the case window has come
+// and gone (or the case was refused), the search shows again without it.
+void ShowLoadingDone()
+{
+    if (RecordSearchProgress == 0) return;
+    RecordSearchProgress = 0;
+    Windows().Sync(TWindowId::RecordSearch);
+}
+
 TRecordOpenResult OpenOrStartNew(bool opening)
 {
     LeaveClientMode();
@@ -833,7 +842,10 @@ void Panel_ListeClick(std::int32_t row)
 TRecordOpenResult OeffnenClick()
 {
     const TRecordOpenResult result = OpenOrStartNew(true);
-    if (result != TRecordOpenResult::Opened) return result;
+    if (result != TRecordOpenResult::Opened) {
+        ShowLoadingDone();
+        return result;
+    }
     LoadRecordIntoCurrentCase(Interviews[CurrentInterviewIndex]);
     if (ShowContradictionsFlag) {
         const TRecordSearchHooks& hooks = RecordSearchServices();
@@ -846,6 +858,7 @@ TRecordOpenResult OeffnenClick()
     NewClientFlag = false;
     NewInterviewFlag = false;
     OpenCaseWindow();
+    ShowLoadingDone();
     return result;
 }
 

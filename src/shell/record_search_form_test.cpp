@@ -107,6 +107,9 @@ TEST_F(RecordSearchFormTest, SearchChooseAndOpenFromTheMainMenu)
         EXPECT_EQ(opened, std::vector<std::int32_t>({1}));
         EXPECT_EQ(progressWhenOpened, 90);
         EXPECT_TRUE(dialog->isVisible());   // stays open beneath the case window
+        // The case window gone, the search shows again with its bar empty.
+        EXPECT_EQ(Find<QProgressBar>("ProgressBar")->value(), 0);
+        EXPECT_EQ(RecordSearchProgress, 0);
         Press("Abbruch");
         EXPECT_FALSE(dialog->isVisible());
     });

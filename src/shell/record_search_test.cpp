@@ -649,6 +649,7 @@ TEST_F(RecordSearchTest, InconsistentCasesAreRefusedWithEveryMessage)
             ASSERT_EQ(SelectedHitFile(), c.File);
             ui.Clear();
             EXPECT_EQ(opening ? OeffnenClick() : Neu_AnlegenClick(), TRecordOpenResult::Refused) << c.File;
+            EXPECT_EQ(RecordSearchProgress, 0) << c.File;   // the loading's bar does not stay
             EXPECT_EQ(ui.messages, c.Messages) << c.File << (opening ? " öffnen" : " neu");
             EXPECT_EQ(SelectedHitFile(), "") << c.File;
             EXPECT_FALSE(ClientIsOpen());

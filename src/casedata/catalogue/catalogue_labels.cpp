@@ -691,6 +691,15 @@ void TakeLabelTables(LabelTablesCopy& copy)
 
 } // namespace zv::catalogue
 
+std::string ComparisonGroupName(int group)
+{
+    if (decltype(ComparisonGroupNames)::InRange(group) && !ComparisonGroupNames[group].empty())
+        return ComparisonGroupNames[group];
+    for (const auto& r : zv::catalogue::kComparisonGroups)
+        if (r.Index == group) return r.Text;
+    return {};
+}
+
 void MarkLabelTablesChanged()
 {
     zv::catalogue::NoteCatalogueChange();

@@ -30,6 +30,11 @@ inline Bounded<Bounded<std::string, 1, 15>, 0, 42> ProtocolValueLabels{};  // [c
 inline std::string SettingLegendText;
 inline Bounded<Byte, 1, 15> RelapseHintCodes{};
 inline Bounded<std::string, 1, 9> ComparisonGroupNames{};
+// The name of comparison group 1..9 in either edition (empty outside it).
+// The general edition offers only groups 1 to 3 and leaves the names of
+// the offender groups empty, but an inpatient interview is still compared
+// with group 4: whatever shows values of a group names it by this.
+std::string ComparisonGroupName(int group);
 inline Bounded<std::string, 1, 22> StatisticsGroupNames{};
 inline Bounded<std::string, 1, 22> StatisticsGroupCodes{};
 inline Bounded<std::string, 1, 15> StatisticsRelapseCriteria{};
