@@ -5,8 +5,11 @@
 // interviews of the "Quastenberg" clients, one finding nothing), a name
 // search with an item filter, an empty search with two colour filters that
 // exclude each other (item FS10 of every file is read, nothing is found),
-// and the same with the risk filters "gefährlich" and "hochgefährlich",
-// which compute the risk load of every first interview (once per case).  Sizes 500, 2,000 and 8,000 files: the
+// and the same with the risk filters "gefährlich" and "hochgefährlich"
+// (computed last, so not at all where the colour filters let nothing pass),
+// and the risk filters alone, which compute the risk load of every first
+// interview (once per case).  The risk filters' searches run over a folder
+// written for the offender edition.  Sizes 500, 2,000 and 8,000 files: the
 // per-file cost (us_file) should be the same at every size.
 //   build/release/bench/record_search --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -16,6 +19,7 @@
 
 #include "casedata/catalogue/norm_tables.h"
 #include "casedata/model/evaluation_tables.h"
+#include "casedata/model/options_data.h"
 #include "folder_pass_fixture.h"
 #include "reference/t_msn.h"
 #include "scoring/anamnesis_evaluation.h"
@@ -25,6 +29,14 @@
 
 namespace {
 
+// With it the risk-load service computes each case's risk load as the
+// program does and then reports the case as not dangerous: the risk filter's
+// worst case, a folder where few clients are dangerous, in which the search
+// runs to the end of the folder instead of stopping at the most hits it
+// lists.  The generated clients are mostly dangerous.
+bool reportNobodyDangerous = false;
+int riskLoads = 0;   // risk loads computed by the last search
+
 void InstallServices()
 {
     InstallReferenceValues();   // the reference cells of the risk-load classes, as the program loads them
@@ -33,23 +45,30 @@ void InstallServices()
     InstallAnamnesisEvaluation();
     RecordSearchServices().ComputeCaseRiskLoad = [](const std::string& key, std::int32_t& sb, std::int32_t& fb) {
         ComputeCaseRiskLoad(key);
-        sb = RiskLoadSB[0];
-        fb = RiskLoadFB[0];
+        ++riskLoads;
+        sb = reportNobodyDangerous ? 0 : RiskLoadSB[0];
+        fb = reportNobodyDangerous ? 0 : RiskLoadFB[0];
     };
     InitCatalogue();
 }
 
-void Run(benchmark::State& state, const char* text, std::initializer_list<const char*> filters)
+void Run(benchmark::State& state, const char* text, std::initializer_list<const char*> filters,
+         bool offender = false)
 {
+    // The risk filters belong to the offender edition: their searches run
+    // over a folder written for it.
+    CriminalityOptionFlag = offender;
     const auto& folder = benchfolder::Folder(static_cast<int>(state.range(0)));
     InstallServices();
     ResetRecordSearchModel();
     for (const char* filter : filters) Datensatz_suchenModel()[filter].Checked = true;
     benchfolder::RunBesideBaseline(state, folder, [&] {
+        riskLoads = 0;
         SearchInterviews(text);
         benchmark::DoNotOptimize(SearchHitCount);
     });
     state.counters["hits"] = SearchHitCount;
+    state.counters["risk_loads"] = riskLoads;
     ResetRecordSearchModel();
 }
 
@@ -59,7 +78,15 @@ void NameSearchWithAnItemFilter(benchmark::State& state) { Run(state, "quasten",
 void EmptySearchWithItemFilters(benchmark::State& state) { Run(state, "", {"Auswahl_rot", "Auswahl_gruen"}); }
 void EmptySearchWithItemAndRiskFilters(benchmark::State& state)
 {
-    Run(state, "", {"Auswahl_rot", "Auswahl_gruen", "Auswahl_Gefahr", "Auswahl_Hochgefahr"});
+    Run(state, "", {"Auswahl_rot", "Auswahl_gruen", "Auswahl_Gefahr", "Auswahl_Hochgefahr"}, true);
+}
+// The worst case of the risk filter: nothing else narrows the search and
+// nobody is dangerous, so the risk load of every first interview is computed.
+void RiskFilterAlone(benchmark::State& state)
+{
+    reportNobodyDangerous = true;
+    Run(state, "", {"Auswahl_Gefahr", "Auswahl_Hochgefahr"}, true);
+    reportNobodyDangerous = false;
 }
 
 } // namespace
@@ -69,3 +96,4 @@ BENCHMARK(NameSearchWithoutHits)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark
 BENCHMARK(NameSearchWithAnItemFilter)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(EmptySearchWithItemFilters)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(EmptySearchWithItemAndRiskFilters)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RiskFilterAlone)->Arg(2000)->Unit(benchmark::kMillisecond);

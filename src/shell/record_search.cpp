@@ -236,7 +236,8 @@ bool PositiveKnown(double v) { return !IsMissing(v) && v > 0; }
 bool ClassAbove(std::int32_t c, std::int32_t limit) { return !IsMissing(c) && c > limit; }
 
 // The ticked filters of kinds H, I and R on the file whose header the
-// current-case globals hold.  Every ticked filter is tested.
+// current-case globals hold.  Every ticked filter is tested, the risk
+// filters last and only while the others pass.
 bool HeaderItemAndRiskFiltersPass(const std::string& file, std::int32_t highestInterview, const std::string& wantedCode,
                                   const std::string& caseKey)
 {
@@ -320,7 +321,10 @@ bool HeaderItemAndRiskFiltersPass(const std::string& file, std::int32_t highestI
             require(supervised);
         }
     }
-    if (Ticked("Auswahl_Gefahr") || Ticked("Auswahl_Hochgefahr")) {
+    // The risk load of a case reads two of its interviews whole: it is
+    // computed only for a first interview that every other ticked filter
+    // let pass.
+    if (pass && (Ticked("Auswahl_Gefahr") || Ticked("Auswahl_Hochgefahr"))) {
         std::int32_t classSB = MissingValue, classFB = MissingValue;
         if (first && RecordSearchServices().ComputeCaseRiskLoad)
             RecordSearchServices().ComputeCaseRiskLoad(caseKey, classSB, classFB);
