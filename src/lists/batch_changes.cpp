@@ -88,14 +88,15 @@ bool Make(TPlannedChange& change, TListedFolder& disk, TEarlierBytes* earlier, s
                 return false;
             }
         }
-        const zv::WriteResult result = zv::WriteFileAtomically(target, change.Content);
+        // A file the user made read-only is not replaced.
+        const zv::WriteResult result = zv::WriteFileAtomicallyUnlessProtected(target, change.Content);
         reason = zv::WriteFailureReason(result);
         disk.Written(target.filename().string());
         return result.Ok();
     }
     case TChangeKind::Copy: {
         if (!keepEarlier(InFolder(change.Name))) return false;
-        const zv::WriteResult result = zv::WriteFileAtomically(InFolder(change.Name), change.Content);
+        const zv::WriteResult result = zv::WriteFileAtomicallyUnlessProtected(InFolder(change.Name), change.Content);
         reason = zv::WriteFailureReason(result);
         disk.Written(change.Name);
         return result.Ok();

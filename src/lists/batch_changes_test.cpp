@@ -153,6 +153,28 @@ TEST_F(BatchChangesTest, ApplyMakesEveryKindOfChangeAndMarksTheList)
     EXPECT_FALSE(RenameJournalExists(Folder()));
 }
 
+TEST_F(BatchChangesTest, AWriteProtectedCaseFileIsNotReplacedAndItsGroupIsTakenBack)
+{
+    fs::permissions(Folder() / "0012m1ebp.ani", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    TBatchPlan plan;
+    plan.BeginGroup();
+    plan.Rewrite("0012m0ebp.ani", "neu 0");
+    plan.Rewrite("0012m1ebp.ani", "neu 1");
+    ASSERT_TRUE(CheckBatchPlan(plan));
+    const TApplyResult result = ApplyBatchPlan(plan, TRenameJournalKind::Conversion);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(CaseBytes("0012m0ebp.ani"), "0012m0ebp.ani");
+    EXPECT_EQ(CaseBytes("0012m1ebp.ani"), "0012m1ebp.ani");
+    const std::vector<std::string> lines = BatchPlanLines(plan);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "0012m0ebp.ani: überschrieben - zurückgenommen");
+    EXPECT_NE(lines[1].find("fehlgeschlagen"), std::string::npos) << lines[1];
+    bool named = false;
+    for (const std::string& m : ui.messages) named = named || m.find("schreibgeschützt") != std::string::npos;
+    EXPECT_TRUE(named) << "the reason is told";
+    fs::permissions(Folder() / "0012m1ebp.ani", fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST_F(BatchChangesTest, AFailedRenameUndoesItsClientAndLeavesTheRestAsItWas)
 {
     TBatchPlan plan;
