@@ -20,6 +20,7 @@
 #include "casedata/casefile/client_scan.h"
 #include "casedata/casefile/header_lines.h"
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/test_catalogue.h"
 #include "casedata/derive/test_completion.h"
 #include "casedata/model/case_tables.h"
 #include "casedata/model/helpers.h"
@@ -29,6 +30,7 @@
 #include "casedata/model/run_state.h"
 #include "exchange/designed_controls.h"
 #include "exchange/dorak_conversions.h"
+#include "exchange/dorak_export.h"
 #include "exchange/dorak_import_case.h"
 #include "exchange/dorak_itm.h"
 #include "forms/window_registry.h"
@@ -610,6 +612,8 @@ struct TImportRun {
     // The record the interview's rules run over for each case (made once),
     // and whether it was cleared for the case in hand.
     std::unique_ptr<Befragung> Record;
+    // The found interview as the export reads it, to tell its own export.
+    std::unique_ptr<Befragung> Exported;
     bool RecordCleared = false;
     // The write that failed for the folder, which stops the run.
     zv::WriteResult FolderFailure;
@@ -666,6 +670,51 @@ std::vector<std::int32_t> UnreadExtraLines(const std::vector<std::string>& lines
     return {numbers.begin(), numbers.end()};
 }
 
+// Whether the file is the program's DORAK export of the found interview,
+// which the current case holds as read, for the test: the name the export
+// gives it, the header and the test's answers as the export writes them of
+// the interview as it stands, and the export's layout after them: the
+// personal heading and its lines, an empty line, the extra heading and the
+// export's value lines ("Z" lines) alone, none of the lines only DORAK
+// writes and no companion's.  The personal values are not compared: the
+// export draws them from the interview read with the client's others, and a
+// later save of the interview may change what they are drawn from.  Such a
+// file holds nothing that is not drawn from the case; its value lines are
+// the export's own criteria, whatever the rules of the test would read in
+// them.
+bool IsOwnExportOf(const std::vector<std::string>& lines, const std::string& shownName, const std::string& target,
+                   std::int32_t test, TImportRun& run)
+{
+    if (test < 1 || test > 20 || TestSituationCounts[test] < 1 || target.size() < 4) return false;
+    const std::int32_t percent = WorkingTestCompletionPercent(test);
+    const std::string name =
+        target.substr(0, target.size() - 3) + "itm" + (percent < 10 ? "x" : percent < 100 ? "y" : "");
+    if (Lower(name) != Lower(shownName)) return false;
+    // The interview as the export's writer takes it: header and answers.
+    if (!run.Exported) run.Exported = std::make_unique<Befragung>();
+    Befragung& r = *run.Exported;
+    r.Surname = CurrentSurname;
+    r.FirstName = CurrentFirstName;
+    r.BirthDate = CurrentBirthDate;
+    r.InterviewDate = CurrentInterviewDate;
+    r.AgeText = CurrentAgeText;
+    r.TestAnswers = WorkingTestAnswers;
+    // Header, age and situation lines, then the personal heading.
+    const std::vector<std::string> own = SplitItmLines(DorakItmText(r, shownName, test, {}, {}));
+    const std::size_t head = 3 + static_cast<std::size_t>(TestSituationCounts[test]);
+    if (own.size() < head || lines.size() < head || !std::equal(own.begin(), own.begin() + head, lines.begin()))
+        return false;
+    const auto valueLine = [](const std::string& l, std::size_t from) {
+        const std::size_t blank = l.find(' ');
+        return blank != std::string::npos && blank > from && LeadingDigits(l.substr(from)) == blank - from;
+    };
+    std::size_t k = head;
+    while (k < lines.size() && lines[k].starts_with("$$") && !lines[k].starts_with("$$$") && valueLine(lines[k], 2)) ++k;
+    if (k + 2 > lines.size() || !lines[k].empty() || lines[k + 1] != "Zusatzkriterien:") return false;
+    return std::all_of(lines.begin() + static_cast<std::ptrdiff_t>(k + 2), lines.end(),
+                       [&](const std::string& l) { return l.starts_with("Z") && valueLine(l, 1); });
+}
+
 // One itm file, steps 2 to 16; returns its log line.
 TRunLine ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun& run)
 {
@@ -700,6 +749,9 @@ TRunLine ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun& r
     // The found interview's file as read: the case is written again only
     // when what it holds changes.
     CaseTextFile text;
+    std::int32_t test = chosenTest;
+    if (test == 0) test = RecogniseItmTest(ItmRecognitionFigures(*lines));
+    bool ownExport = false;
     if (w.Found) {
         // LoadCaseHeader on the case cleared above (the header alone), then
         // the interview, both from one reading of the file.
@@ -712,6 +764,7 @@ TRunLine ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun& r
         ReadCaseHeaderFromText(w.Target, text);
         SplitCurrentSurname();
         ReadInterviewFileForImport(text);
+        ownExport = IsOwnExportOf(*lines, shownName, w.Target, test, run);
     } else {
         NewCaseFromHeader(w);
         ageKnown = w.AgeYears.has_value();
@@ -747,8 +800,6 @@ TRunLine ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun& r
         },
         complete);
 
-    std::int32_t test = chosenTest;
-    if (test == 0) test = RecogniseItmTest(ItmRecognitionFigures(*lines));
     if (test == 0) zv::ShowMessage(shownName + ": Kein passender Test identifiziert!");
     if (test >= 1 && test <= 20) writtenTests |= std::uint32_t{1} << test;
     if (test != 0 && WorkingTestCompletionPercent(test) < 50 && ReadItmAnswers(*lines, test, WorkingTestAnswers))
@@ -791,6 +842,10 @@ TRunLine ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun& r
     if (w.Imported && w.NameTaken) ++run.NamesTaken;
     if (w.Imported && !w.NameTaken) {
         kept.Settle(conversion.Derivations);
+        // The program's own export of the interview, read back into it,
+        // adds nothing: what it would add was made from the case (the
+        // export's criteria as answers of the test's rules among it).
+        if (ownExport) kept.LeaveOutEveryAddition();
         w.LeftOut = NotesOnFileValues(conversion, personal, extras, notKept, kept, unread);
         // The log names a questionnaire only when the case took a value of it.
         for (bool& stored : w.Questionnaires.Stored) stored = false;
@@ -798,9 +853,11 @@ TRunLine ImportFile(const fs::path& file, std::int32_t chosenTest, TImportRun& r
             if (i.From.Kind == 'X' && IntentInCase(i)) w.Questionnaires.Stored[i.From.Index / 100000] = true;
     }
     zv::WriteResult failedWrite;
-    bool unchanged = false;
-    const bool saved =
-        w.Imported && !w.NameTaken && WriteCaseFileUnlessHeld(w.Target, text.Text(), unchanged, &failedWrite);
+    // The program's own export takes nothing into its interview, whose file
+    // then stays as it is.
+    bool unchanged = ownExport;
+    const bool saved = w.Imported && !w.NameTaken &&
+                       (ownExport || WriteCaseFileUnlessHeld(w.Target, text.Text(), unchanged, &failedWrite));
     if (FolderFailed(failedWrite)) run.FolderFailure = failedWrite;   // the end of the run says so
     else if (!failedWrite) zv::ShowMessage(zv::WriteFailureMessage(failedWrite));
     if (w.Imported && !w.NameTaken && !saved && !FolderFailed(failedWrite)) ++run.NotWritten;

@@ -172,6 +172,20 @@ struct TKeptCase::TState {
         ForEachField([&](const TField& f) {
             if (const std::string& v = FieldOf(f); !v.empty()) held.emplace_back(f, v);
         });
+        heldTables = std::make_unique<TTablesSnapshot>();
+    }
+
+    bool LeaveOutEveryAddition()
+    {
+        if (!heldTables) return false;
+        bool leftOut = false;
+        ForEachField([&](const TField& f) {
+            if (FieldOf(f).empty() || Held(f) != nullptr) return;
+            reasons[f] = TLeftOutReason::OwnExport;
+            leftOut = true;
+        });
+        if (leftOut) heldTables->Restore();
+        return leftOut;
     }
 
     // The derived fields of the additions left out, left out with them.
@@ -527,6 +541,7 @@ struct TKeptCase::TState {
     std::vector<std::pair<TField, std::string>> additions;   // the same
     std::vector<TField> clashing;                            // the additions left out as clashes
     std::map<TField, TLeftOutReason> reasons;                // the additions left out, and why
+    std::unique_ptr<TTablesSnapshot> heldTables;             // the held case's tables
 };
 
 TKeptCase::TKeptCase(bool holds, std::function<void()> rulesOverCase, std::function<void()> completeCase)
@@ -541,6 +556,8 @@ void TKeptCase::Settle(const std::vector<TItmConversionNotes::TDerivation>& deri
     state->derivations = derivations;
     state->Settle();
 }
+
+bool TKeptCase::LeaveOutEveryAddition() { return state->LeaveOutEveryAddition(); }
 
 const std::string* TKeptCase::Held(const TField& f) const { return state->Held(f); }
 
@@ -559,6 +576,7 @@ enum class TNoteKind {
     RulesEmptied,
     RulesReplaced,
     Default,         // a rule's default, which no value of the file gives
+    OwnExport,       // the file is the program's own export of the interview
     NoAnswer,        // an extra field without its item's answer
     Holds,           // the case holds another value there
     DerivedAdded,    // what a rule derived from a value not taken and the case took
@@ -574,6 +592,7 @@ TNoteKind NoteKindOf(TLeftOutReason r)
     case TLeftOutReason::Clash: return TNoteKind::Clash;
     case TLeftOutReason::RulesEmptied: return TNoteKind::RulesEmptied;
     case TLeftOutReason::RulesReplaced: return TNoteKind::RulesReplaced;
+    case TLeftOutReason::OwnExport: return TNoteKind::OwnExport;
     case TLeftOutReason::NoAnswer:
     case TLeftOutReason::SourceLeftOut: break;
     }
@@ -626,6 +645,7 @@ TNoteKind WhyNotInCase(const TItmIntent& intent, const TKeptCase& kept)
 {
     const TField f{intent.Topic, intent.Item, intent.Field};
     const std::int32_t type = ItemTypes[f.Topic][f.Item];
+    if (kept.Reason(f) == TLeftOutReason::OwnExport) return TNoteKind::OwnExport;
     if (LacksItsAnswer(f)) return TNoteKind::NoAnswer;
     if (!intent.Excluded.empty()) return TNoteKind::Holds;
     if (f.Extra == 0 && (type == ItemTypeSingleChoice || type == ItemTypeMultipleChoice)) {
@@ -658,6 +678,7 @@ constexpr TReasonText ReasonTexts[] = {
     {"die Regeln der Befragung es leeren", "die Regeln der Befragung sie leeren"},
     {"die Regeln der Befragung es ersetzen", "die Regeln der Befragung sie ersetzen"},
     {"es keine Antwort der Datei ist, nur eine Voreinstellung", "sie keine Antworten der Datei sind, nur Voreinstellungen"},
+    {"die Datei aus dieser Befragung exportiert wurde", "die Datei aus dieser Befragung exportiert wurde"},
 };
 static_assert(std::size(ReasonTexts) == static_cast<std::size_t>(TNoteKind::NoAnswer));
 

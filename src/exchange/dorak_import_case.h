@@ -33,6 +33,7 @@ enum class TLeftOutReason {
     RulesReplaced,   // the interview's rules replace it
     NoAnswer,        // an extra field whose item the case does not answer
     SourceLeftOut,   // derived from a field whose addition was left out
+    OwnExport,       // the file is the program's own export of the interview
 };
 
 // What the import keeps of a case: the one rule for every itm file it takes
@@ -87,6 +88,11 @@ public:
     // the addition of their source is left out (a value left out derives
     // nothing).
     void Settle(const std::vector<TItmConversionNotes::TDerivation>& derivations = {});
+    // After Settle: every addition left out, the case back as it was before
+    // the itm values went into it (a found interview whose own export the
+    // file is: what the file carries was made from the case and adds
+    // nothing true to it).  True when that left anything out.
+    bool LeaveOutEveryAddition();
     // What the case held before the itm values went into it; nullptr for a
     // field it did not hold (every field of a new case).
     const std::string* Held(const TField& f) const;
