@@ -22,6 +22,10 @@
 namespace wordingtest {
 namespace {
 
+using interviewtest::Child;
+using interviewtest::Open;
+using interviewtest::Tick;
+
 class WordingFormTest : public WordingTest {
 protected:
     WordingFormTest()
@@ -53,25 +57,6 @@ protected:
         CurrentFolder.clear();
     }
 
-    template <class W>
-    static W* Child(QDialog& form, const char* name)
-    {
-        W* w = form.findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static void Tick(QAbstractButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    }
-    static void Open(std::int32_t t, std::int32_t i)
-    {
-        CurrentTopic = t;
-        CurrentItem = i;
-        Anam_EingabeModel().Caption = "ZELVARION Anamnese: " + TopicNames[t];
-        ShowInterviewItem(t, i);
-        Windows().ShowModal(TWindowId::Interview);
-    }
 
     zvtest::TempStartFolder folder;
     InterviewHooks savedHooks;

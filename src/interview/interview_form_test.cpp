@@ -40,27 +40,6 @@ protected:
 
     InterviewFormWindow window;
 
-    template <class W>
-    static W* Child(QDialog& form, const char* name)
-    {
-        W* w = form.findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    // Clicks a radio button or check box on its indicator.
-    static void Tick(QAbstractButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    }
-    // Puts the item on the form as the topic choice does and shows it.
-    static void Open(std::int32_t t, std::int32_t i)
-    {
-        CurrentTopic = t;
-        CurrentItem = i;
-        Anam_EingabeModel().Caption = "ZELVARION Anamnese: " + TopicNames[t];
-        ShowInterviewItem(t, i);
-        Windows().ShowModal(TWindowId::Interview);
-    }
     // Types into an edit and leaves it (Enter would also press "Weiter").
     static void Type(QLineEdit* edit, const char* text)
     {

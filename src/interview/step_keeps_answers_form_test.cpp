@@ -50,25 +50,6 @@ protected:
         CurrentAgeYears = 0;
     }
 
-    template <class W>
-    static W* Child(QDialog& form, const char* name)
-    {
-        W* w = form.findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static void Tick(QAbstractButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    }
-    static void Open(std::int32_t t, std::int32_t i)
-    {
-        CurrentTopic = t;
-        CurrentItem = i;
-        Anam_EingabeModel().Caption = "ZELVARION Anamnese: " + TopicNames[t];
-        ShowInterviewItem(t, i);
-        Windows().ShowModal(TWindowId::Interview);
-    }
     // The case file as written, read into slot 1.
     static Befragung& Written()
     {
