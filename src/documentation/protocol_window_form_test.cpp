@@ -110,6 +110,44 @@ protected:
         return shownHere && !form->isVisible();
     }
 
+    // A client whose first interview holds entry 1 (theme "Schlaf") and a
+    // plan of one row ("Angst", progress 83), opened in the case window with
+    // the plan panel shown; its plan grid.
+    QTableWidget* OpenPlanOfStoredClient(bool showCaseWindow = false)
+    {
+        ClearAllCaseData();
+        AppointmentProtocolCount = 1;
+        for (const auto& [column, value] : CompleteEntry("15.01.2024", "Schlaf")) AppointmentProtocols[column][1] = value;
+        TherapyPlan[1][0] = "01.12.2023";
+        TherapyPlan[2][0] = "1";
+        const char* row[6] = {"01.12.2023", "Angst", "60", "Exposition", "83", ""};
+        for (int k = 1; k <= 6; ++k) TherapyPlan[k][1] = row[k - 1];
+        WriteCase(kFirst, "Muster", "Erika");
+        ClearAllCaseData();
+        OpenInterview(kFirst);
+        TAnam_bearbeiten& caseWindow = *Anam_bearbeitenWindow();
+        if (showCaseWindow) caseWindow.show();
+        caseWindow.findChild<QAbstractButton*>(QStringLiteral("Therapieplan"))->click();
+        return caseWindow.findChild<QTableWidget*>(QStringLiteral("Tabelle_3"));
+    }
+    // The protocol window, when it shows: "Therapieplan aktualisieren?" ja,
+    // an intervention beside the theme, "Beenden".  `opened` tells whether
+    // it showed.
+    void TakeEntryIntoPlanWhenShown(bool& opened)
+    {
+        opened = false;
+        zv::SetModalHook([this, &opened](QDialog& dialog) {
+            opened = &dialog == form;
+            dialog.show();
+            dialog.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            ClickOn("RB_Therapieplan_ja");
+            TypeInto("Interventionen1", "Schlafhygiene");   // the intervention the plan takes beside the theme
+            Press("Speichern");
+            return dialog.result();
+        });
+    }
+
     QWidget mainWindow;
     TTerminprotokoll* form = nullptr;
 };
@@ -778,35 +816,14 @@ TEST_F(ProtocolWindowFormTest, TermineAsksForTheChangedPlanBeforeAnEntryIsTakenI
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        ClearAllCaseData();
-        AppointmentProtocolCount = 1;
-        for (const auto& [column, value] : CompleteEntry("15.01.2024", "Schlaf")) AppointmentProtocols[column][1] = value;
-        TherapyPlan[1][0] = "01.12.2023";
-        TherapyPlan[2][0] = "1";
-        const char* row[6] = {"01.12.2023", "Angst", "60", "Exposition", "83", ""};
-        for (int k = 1; k <= 6; ++k) TherapyPlan[k][1] = row[k - 1];
-        WriteCase(kFirst, "Muster", "Erika");
-        ClearAllCaseData();
-        OpenInterview(kFirst);
-
+        QTableWidget* plan = OpenPlanOfStoredClient();
         TAnam_bearbeiten& caseWindow = *Anam_bearbeitenWindow();
-        caseWindow.findChild<QAbstractButton*>(QStringLiteral("Therapieplan"))->click();
-        QTableWidget* plan = caseWindow.findChild<QTableWidget*>(QStringLiteral("Tabelle_3"));
         ASSERT_EQ(plan->rowCount(), 1);
         ASSERT_EQ(plan->item(0, PlanProgress)->text(), QStringLiteral("83"));
         plan->item(0, PlanProgress)->setText(QStringLiteral("77"));
 
         bool opened = false;
-        zv::SetModalHook([&](QDialog& dialog) {
-            opened = &dialog == form;
-            dialog.show();
-            dialog.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-            ClickOn("RB_Therapieplan_ja");
-            TypeInto("Interventionen1", "Schlafhygiene");   // the intervention the plan takes beside the theme
-            Press("Speichern");
-            return dialog.result();
-        });
+        TakeEntryIntoPlanWhenShown(opened);
         ui.Clear();
         ui.QueueYesNoCancel(c.Answer);
         caseWindow.findChild<QAbstractButton*>(QStringLiteral("Terminprotokoll_anlegen"))->click();
@@ -854,41 +871,22 @@ TEST_F(ProtocolWindowFormTest, RowsTakenIntoThePlanThatNoSaveWroteAreAChangeOfTh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        ClearAllCaseData();
-        AppointmentProtocolCount = 1;
-        for (const auto& [column, value] : CompleteEntry("15.01.2024", "Schlaf")) AppointmentProtocols[column][1] = value;
-        TherapyPlan[1][0] = "01.12.2023";
-        TherapyPlan[2][0] = "1";
-        const char* row[6] = {"01.12.2023", "Angst", "60", "Exposition", "83", ""};
-        for (int k = 1; k <= 6; ++k) TherapyPlan[k][1] = row[k - 1];
-        WriteCase(kFirst, "Muster", "Erika");
-        ClearAllCaseData();
-        OpenInterview(kFirst);
-
+        QTableWidget* plan = OpenPlanOfStoredClient(true);
         TAnam_bearbeiten& caseWindow = *Anam_bearbeitenWindow();
-        caseWindow.show();
-        caseWindow.findChild<QAbstractButton*>(QStringLiteral("Therapieplan"))->click();
-        QTableWidget* plan = caseWindow.findChild<QTableWidget*>(QStringLiteral("Tabelle_3"));
         ASSERT_EQ(plan->rowCount(), 1);
         const fs::perms mode = fs::status(first).permissions();
         fs::permissions(first, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
                         fs::perm_options::replace);
         const std::string stored = FirstFile();
 
-        zv::SetModalHook([&](QDialog& dialog) {
-            dialog.show();
-            dialog.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-            ClickOn("RB_Therapieplan_ja");
-            TypeInto("Interventionen1", "Schlafhygiene");
-            Press("Speichern");
-            return dialog.result();
-        });
+        bool opened = false;
+        TakeEntryIntoPlanWhenShown(opened);
         ui.Clear();
         caseWindow.findChild<QAbstractButton*>(QStringLiteral("Terminprotokoll_anlegen"))->click();
         zv::SetModalHook(nullptr);
 
         // The transfer told the user; the file stayed as it was.
+        EXPECT_TRUE(opened);
         EXPECT_TRUE(ui.questions.empty());
         EXPECT_NE(std::find(ui.messages.begin(), ui.messages.end(), taken), ui.messages.end());
         EXPECT_EQ(FirstFile(), stored);
