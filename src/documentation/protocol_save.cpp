@@ -87,8 +87,9 @@ void NumberProtocolEntriesByPlace()
         AppointmentProtocols[kNumberColumn][e] = std::to_string(e);
 }
 
-bool SaveProtocols(std::int32_t* placeBeforeSort)
+bool SaveProtocols(std::int32_t* placeBeforeSort, bool* firstWritten)
 {
+    if (firstWritten != nullptr) *firstWritten = false;
     // 1. The open interview, when it is a later one.
     bool written = true;
     if (ClientIsOpen() && CurrentInterviewIndex != 0) written = WriteInterviewFile(Interviews[CurrentInterviewIndex]);
@@ -101,6 +102,7 @@ bool SaveProtocols(std::int32_t* placeBeforeSort)
     SortProtocolEntries();
     NumberProtocolEntriesByPlace();
     if (!WriteInterviewFile(Interviews[0])) return false;
+    if (firstWritten != nullptr) *firstWritten = true;
     // The case window's status, its relapse light among it, follows the
     // protocols as they are saved now.
     if (ClientIsOpen()) {

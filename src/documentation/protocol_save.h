@@ -27,5 +27,7 @@ void NumberProtocolEntriesByPlace();
 // CurrentProtocolEntry follows the shown entry through the reading of the
 // first interview and the sort; `placeBeforeSort`, when given, gets its
 // place after the reading and before the sort (a step to the next or the
-// previous entry goes from there, not with the entry).
-bool SaveProtocols(std::int32_t* placeBeforeSort = nullptr);
+// previous entry goes from there, not with the entry).  `firstWritten`,
+// when given, tells whether the first interview's file was written (the
+// file that also holds the therapy plan), whatever became of the open one.
+bool SaveProtocols(std::int32_t* placeBeforeSort = nullptr, bool* firstWritten = nullptr);

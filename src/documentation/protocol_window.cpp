@@ -1,6 +1,7 @@
 #include "documentation/protocol_window.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "casedata/model/case_tables.h"
@@ -9,6 +10,7 @@
 #include "casedata/model/run_state.h"
 #include "casewindow/case_window.h"
 #include "casewindow/first_interview.h"
+#include "casewindow/therapy_plan.h"
 #include "documentation/protocol_entry.h"
 #include "documentation/protocol_export.h"
 #include "documentation/protocol_model.h"
@@ -38,6 +40,11 @@ bool InTable(std::int32_t e) { return e >= 1 && e <= ProtocolCapacity; }
 // that follows takes no second copy of it into the plan.
 bool transferredBeforeClose = false;
 
+// The plan table as it was stored before the closing took rows of the entry
+// into it, held until a save of the protocols writes those rows with the
+// first interview.
+std::optional<TTherapyPlan> planBeforeTransfer;
+
 // A new entry becomes counted once it is accepted.
 bool CountNewEntry()
 {
@@ -53,8 +60,26 @@ bool TransferShownEntry()
     if (!UpdateTherapyPlanFlag || !C("RB_Therapieplan_ja").Checked) return false;
     Anam_bearbeitenModel()["P_Therapieplan"].Visible = true;
     Windows().Sync(TWindowId::CaseWindow);
+    const std::int32_t rowsBefore = PlanRowCountOf(TherapyPlan);
+    std::optional<TTherapyPlan> before;
+    if (!planBeforeTransfer) before = TherapyPlan;
     TransferEntryToTherapyPlan(CurrentProtocolEntry);
+    if (before && PlanRowCountOf(TherapyPlan) != rowsBefore) planBeforeTransfer = std::move(before);
     return true;
+}
+
+// Rows the closing took into the plan that no save has written stay in the
+// plan grid as a change of the plan, as typed rows do: the case window asks
+// before they go, and "Nein" lets them go.  The plan table goes back to the
+// plan last stored.
+void KeepUnsavedTransferAsPlanChange()
+{
+    if (!planBeforeTransfer) return;
+    TTherapyPlanEdit& edit = TherapyPlanModel();
+    edit.Rows = TherapyPlanGridRows(PlanRowCountOf(TherapyPlan));
+    edit.Modified = true;
+    TherapyPlan = *planBeforeTransfer;
+    planBeforeTransfer.reset();
 }
 
 // A stored entry left incomplete goes back to what was stored.
@@ -89,7 +114,10 @@ void SaveWhileShown()
 {
     TProtocolForm& form = F();
     const bool followed = form.ShownEntry == CurrentProtocolEntry;
-    SaveProtocols();
+    bool firstWritten = false;
+    SaveProtocols(nullptr, &firstWritten);
+    // The plan rows taken from the entry went into the file with it.
+    if (firstWritten) planBeforeTransfer.reset();
     if (followed) form.ShownEntry = CurrentProtocolEntry;
     ShowProtocolEntryPlace();
 }
@@ -222,6 +250,7 @@ void FormClose()
         RestoreShownEntry();
     }
     transferredBeforeClose = false;
+    KeepUnsavedTransferAsPlanChange();
     NothingHeldAfterClosing();
 }
 

@@ -34,7 +34,9 @@ void WeiterClick();
 void ZurueckClick();
 void SpeichernClick();
 // The closing steps, whichever way the window is left ("Beenden", the
-// close box, Escape).
+// close box, Escape).  Plan rows taken from the entry that no save of the
+// protocols wrote stay in the plan grid as a change of the plan, the plan
+// table being the plan last stored.
 void FormClose();
 // Escape or the close box over typed input the user lets go: the shown
 // entry stays as it was stored (a new entry is not counted), nothing is

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <functional>
 #include <iterator>
@@ -107,6 +108,44 @@ protected:
         });
         Anam_bearbeitenWindow()->findChild<QAbstractButton*>(QStringLiteral("Terminprotokoll_anlegen"))->click();
         return shownHere && !form->isVisible();
+    }
+
+    // A client whose first interview holds entry 1 (theme "Schlaf") and a
+    // plan of one row ("Angst", progress 83), opened in the case window with
+    // the plan panel shown; its plan grid.
+    QTableWidget* OpenPlanOfStoredClient(bool showCaseWindow = false)
+    {
+        ClearAllCaseData();
+        AppointmentProtocolCount = 1;
+        for (const auto& [column, value] : CompleteEntry("15.01.2024", "Schlaf")) AppointmentProtocols[column][1] = value;
+        TherapyPlan[1][0] = "01.12.2023";
+        TherapyPlan[2][0] = "1";
+        const char* row[6] = {"01.12.2023", "Angst", "60", "Exposition", "83", ""};
+        for (int k = 1; k <= 6; ++k) TherapyPlan[k][1] = row[k - 1];
+        WriteCase(kFirst, "Muster", "Erika");
+        ClearAllCaseData();
+        OpenInterview(kFirst);
+        TAnam_bearbeiten& caseWindow = *Anam_bearbeitenWindow();
+        if (showCaseWindow) caseWindow.show();
+        caseWindow.findChild<QAbstractButton*>(QStringLiteral("Therapieplan"))->click();
+        return caseWindow.findChild<QTableWidget*>(QStringLiteral("Tabelle_3"));
+    }
+    // The protocol window, when it shows: "Therapieplan aktualisieren?" ja,
+    // an intervention beside the theme, "Beenden".  `opened` tells whether
+    // it showed.
+    void TakeEntryIntoPlanWhenShown(bool& opened)
+    {
+        opened = false;
+        zv::SetModalHook([this, &opened](QDialog& dialog) {
+            opened = &dialog == form;
+            dialog.show();
+            dialog.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            ClickOn("RB_Therapieplan_ja");
+            TypeInto("Interventionen1", "Schlafhygiene");   // the intervention the plan takes beside the theme
+            Press("Speichern");
+            return dialog.result();
+        });
     }
 
     QWidget mainWindow;
@@ -777,35 +816,14 @@ TEST_F(ProtocolWindowFormTest, TermineAsksForTheChangedPlanBeforeAnEntryIsTakenI
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        ClearAllCaseData();
-        AppointmentProtocolCount = 1;
-        for (const auto& [column, value] : CompleteEntry("15.01.2024", "Schlaf")) AppointmentProtocols[column][1] = value;
-        TherapyPlan[1][0] = "01.12.2023";
-        TherapyPlan[2][0] = "1";
-        const char* row[6] = {"01.12.2023", "Angst", "60", "Exposition", "83", ""};
-        for (int k = 1; k <= 6; ++k) TherapyPlan[k][1] = row[k - 1];
-        WriteCase(kFirst, "Muster", "Erika");
-        ClearAllCaseData();
-        OpenInterview(kFirst);
-
+        QTableWidget* plan = OpenPlanOfStoredClient();
         TAnam_bearbeiten& caseWindow = *Anam_bearbeitenWindow();
-        caseWindow.findChild<QAbstractButton*>(QStringLiteral("Therapieplan"))->click();
-        QTableWidget* plan = caseWindow.findChild<QTableWidget*>(QStringLiteral("Tabelle_3"));
         ASSERT_EQ(plan->rowCount(), 1);
         ASSERT_EQ(plan->item(0, PlanProgress)->text(), QStringLiteral("83"));
         plan->item(0, PlanProgress)->setText(QStringLiteral("77"));
 
         bool opened = false;
-        zv::SetModalHook([&](QDialog& dialog) {
-            opened = &dialog == form;
-            dialog.show();
-            dialog.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-            ClickOn("RB_Therapieplan_ja");
-            TypeInto("Interventionen1", "Schlafhygiene");   // the intervention the plan takes beside the theme
-            Press("Speichern");
-            return dialog.result();
-        });
+        TakeEntryIntoPlanWhenShown(opened);
         ui.Clear();
         ui.QueueYesNoCancel(c.Answer);
         caseWindow.findChild<QAbstractButton*>(QStringLiteral("Terminprotokoll_anlegen"))->click();
@@ -825,6 +843,69 @@ TEST_F(ProtocolWindowFormTest, TermineAsksForTheChangedPlanBeforeAnEntryIsTakenI
             EXPECT_EQ(plan->item(1, PlanMethod)->text(), QStringLiteral("Schlafhygiene"));
             EXPECT_NE(file.find("ZV2_2: Schlaf\r\n"), std::string::npos);
         }
+        Windows().Close(TWindowId::CaseWindow);
+    }
+}
+
+
+// The same entry taken into the plan while the first interview's file is
+// write-protected: the protocols' save writes nothing, so the new row is in
+// the plan grid only, and it counts as a change of the plan.  The case
+// window's close box asks then; "Ja" writes the row (the file writable
+// again), "Nein" lets it go, and the plan is the one last stored.
+TEST_F(ProtocolWindowFormTest, RowsTakenIntoThePlanThatNoSaveWroteAreAChangeOfThePlan)
+{
+    namespace fs = std::filesystem;
+    ProtocolServices().SetupTherapyPlanGrids = &SetupTherapyPlanGrids;   // the case window's own panel
+    const std::string question = "ZELVARION Therapieplan|Der Therapieplan wurde geändert. Änderungen speichern?";
+    const std::string taken = "Themen und Interventionen wurden in den Therapieplan übernommen - bitte aktualisieren "
+                              "Sie Gewichtung und Bearbeitungsstand!";
+    const fs::path first = CurrentFolder / kFirst;
+    const struct {
+        const char* Name;
+        zv::TAnswer Answer;
+        bool Written;
+    } cases[] = {
+        {"Ja", zv::TAnswer::Yes, true},
+        {"Nein", zv::TAnswer::No, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTableWidget* plan = OpenPlanOfStoredClient(true);
+        TAnam_bearbeiten& caseWindow = *Anam_bearbeitenWindow();
+        ASSERT_EQ(plan->rowCount(), 1);
+        const fs::perms mode = fs::status(first).permissions();
+        fs::permissions(first, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                        fs::perm_options::replace);
+        const std::string stored = FirstFile();
+
+        bool opened = false;
+        TakeEntryIntoPlanWhenShown(opened);
+        ui.Clear();
+        caseWindow.findChild<QAbstractButton*>(QStringLiteral("Terminprotokoll_anlegen"))->click();
+        zv::SetModalHook(nullptr);
+
+        // The transfer told the user; the file stayed as it was.
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(ui.questions.empty());
+        EXPECT_NE(std::find(ui.messages.begin(), ui.messages.end(), taken), ui.messages.end());
+        EXPECT_EQ(FirstFile(), stored);
+        ASSERT_EQ(plan->rowCount(), 2);
+        EXPECT_EQ(plan->item(1, PlanTopic)->text(), QStringLiteral("Schlaf"));
+        EXPECT_TRUE(TherapyPlanModel().Modified);
+
+        fs::permissions(first, mode, fs::perm_options::replace);
+        ui.Clear();
+        ui.QueueYesNoCancel(c.Answer);
+        caseWindow.close();
+        EXPECT_EQ(ui.questions, std::vector<std::string>{question});
+        EXPECT_FALSE(caseWindow.isVisible());
+        const std::string file = FirstFile();
+        EXPECT_EQ(file.find("ZV2_2: Schlaf\r\n") != std::string::npos, c.Written);
+        EXPECT_NE(file.find("ZV2_1: Angst\r\n"), std::string::npos);
+        // What the plan table holds is what the file holds.
+        EXPECT_EQ(TherapyPlan[2][2], c.Written ? "Schlaf" : "");
+        EXPECT_EQ(TherapyPlan[2][0], c.Written ? "2" : "1");
         Windows().Close(TWindowId::CaseWindow);
     }
 }

@@ -49,7 +49,8 @@ TEST_F(ReportTest, WholeLetterOfAGeneratedCase)
     CaseWindowClick("Berichte");
     ASSERT_EQ(calls, std::vector<std::string>{"Bericht"});
 
-    const std::string letter = zvtest::ReadWholeFile(CurrentFolder / "Bericht.tmp");
+    // The letter as it lay on disk while the window showed it.
+    const std::string letter = textWhileShown;
     const fs::path golden = zvtest::SourceDir() / "src/documentation/testdata/report_letter.golden";
     if (std::getenv("ZV_UPDATE_GOLDEN") != nullptr) std::ofstream(golden, std::ios::binary) << letter;
     EXPECT_EQ(letter, zvtest::ReadWholeFile(golden)) << "golden file: " << golden;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "documentation/report_window.h"
 #include "forms/window_registry.h"
 #include "scoring/scoring_engine.h"
+#include "zvtest/temp_start_folder.h"
 
 namespace reporttest {
 
@@ -115,13 +117,16 @@ protected:
     }
 
     // The report window as the rules see it: its modal show, its close and
-    // its redraws are recorded.
+    // its redraws are recorded, and the text as it lay on disk while the
+    // window showed (empty when there was none).
     class RecordingReportWindow final : public TWindow {
     public:
         explicit RecordingReportWindow(ReportTest& test) : t(test) {}
         int ShowModal() override
         {
             t.calls.push_back("Bericht");
+            const std::filesystem::path file = ReportTemporaryPath();
+            t.textWhileShown = std::filesystem::exists(file) ? zvtest::ReadWholeFile(file) : std::string();
             return 0;
         }
         void Show() override {}
@@ -135,6 +140,7 @@ protected:
     };
 
     int reportRedraws = 0;
+    std::string textWhileShown;
     RecordingReportWindow reportWindowStandIn{*this};
 };
 

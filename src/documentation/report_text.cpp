@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/client_scan.h"
@@ -210,7 +212,12 @@ bool BuildReportText(Befragung& record)
     PrepareReportData(record);
     const TReportText text = BuildReportLetter(record, ReportSelectionOfWindow());
 
-    const zv::WriteResult written = zv::WriteFileAtomically(ReportTemporaryPath(), text.FileText());
+    // Written as a new file, owner-only (0600) whatever a file left under
+    // the name allowed.
+    const std::filesystem::path file = ReportTemporaryPath();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec))) std::filesystem::remove(file, ec);
+    const zv::WriteResult written = zv::WriteFileAtomically(file, text.FileText());
     if (!written) {
         zv::ShowMessage(FrameTexts.WriteFailed + zv::WriteFailureReason(written) + FrameTexts.WriteFailedEnd);
         return false;

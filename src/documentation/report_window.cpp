@@ -104,6 +104,12 @@ void RunReportsCommand()
     SetupReportAddressees();
     BuildReportText(Interviews[CurrentInterviewIndex]);
     Windows().ShowModal(TWindowId::Report);
+    // The text holds the client's personal data: it goes when the window
+    // has closed, whichever way it was closed.
+    if (!Windows().IsShown(TWindowId::Report)) {
+        std::error_code ignored;
+        std::filesystem::remove(ReportTemporaryPath(), ignored);
+    }
 }
 
 void InstallReportsCommand() { CaseWindowLinks().BerichteClick = &RunReportsCommand; }

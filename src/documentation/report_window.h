@@ -48,7 +48,8 @@ void SetupReportAddressees();
 
 // The case window's "Berichte": leaves client mode (stops while it is still
 // on), then prepares the window, builds the text of the open interview and
-// shows the window (TWindowId::Report) modally.
+// shows the window (TWindowId::Report) modally; "Bericht.tmp" is removed
+// once the window has closed, whichever way.
 void RunReportsCommand();
 // Puts RunReportsCommand behind the case window's "Berichte".
 void InstallReportsCommand();

@@ -15,6 +15,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "casedata/catalogue/label_tables.h"
 #include "casewindow/case_window.h"
@@ -326,6 +329,33 @@ TEST_F(ReportFormTest, EscapeTheCloseBoxAndBeendenDeleteTheText)
         });
         EXPECT_FALSE(TemporaryExists()) << way;
     }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// The text holds the client's personal data: while the window shows it is
+// the owner's alone, also over a file left under its name with a wider mode,
+// and it is gone when the window has closed, also when the program closes it
+// (as client mode does) rather than "Beenden" or the close box.
+TEST_F(ReportFormTest, TheTextIsOwnerOnlyWhileShownAndGoneWhenTheProgramClosesTheWindow)
+{
+    const fs::path tmp = CurrentFolder / "Bericht.tmp";
+    fs::create_directories(CurrentFolder);
+    folder.WriteFile("Aktuell/Bericht.tmp", "alt");
+    fs::permissions(tmp, fs::perms::all, fs::perm_options::replace);
+    const mode_t mask = ::umask(0);
+    std::vector<fs::perms> whileShown;
+    OpenThroughCaseWindow([&] {
+        whileShown.push_back(fs::status(tmp).permissions());
+        // A rebuild on a click writes it owner-only again.
+        Find<QCheckBox>("CB_Setting")->click();
+        whileShown.push_back(fs::status(tmp).permissions());
+        form->Close();
+        EXPECT_FALSE(form->isVisible());
+    });
+    ::umask(mask);
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    EXPECT_EQ(whileShown, (std::vector<fs::perms>{ownerOnly, ownerOnly}));
+    EXPECT_FALSE(fs::exists(tmp));
     EXPECT_TRUE(ui.messages.empty());
 }
 

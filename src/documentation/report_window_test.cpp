@@ -110,7 +110,9 @@ TEST_F(ReportWindowTest, CaseWindowCommandOpensTheWindowWithTheBuiltText)
     EXPECT_FALSE(FactCheckModeFlag);
     EXPECT_EQ(calls, std::vector<std::string>{"Bericht"});
     EXPECT_EQ(BerichtModel()["RB_1"].Text, ReportAddressees[1]);
-    EXPECT_TRUE(fs::exists(CurrentFolder / "Bericht.tmp"));
+    // The text lay on disk while the window showed and goes with it.
+    EXPECT_EQ(textWhileShown.rfind("ZELVARION Bericht", 0), 0u);
+    EXPECT_FALSE(fs::exists(CurrentFolder / "Bericht.tmp"));
     EXPECT_EQ(ReportWindowCaption, "ZELVARION Bericht 1");
 
     // In client mode a wrong password keeps the window shut.
