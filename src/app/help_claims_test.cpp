@@ -3,6 +3,9 @@
 // gives are those the windows show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -14,6 +17,14 @@
 #include "documentation/protocol_model.h"
 #include "evaluation/evaluation_window.h"
 #include "help/help_table.h"
+#include "interview/interview_model.h"
+#include "lists/case_statistics_window.h"
+#include "shell/master_data.h"
+#include "shell/record_search.h"
+#include "shell/topic_choice.h"
+#include "tests/test_run_model.h"
+#include "documentation/report_window.h"
+#include "documentation/synopsis_window.h"
 
 namespace help_claims_test {
 
@@ -45,28 +56,98 @@ protected:
     void SetUp() override { InitCatalogue(); }
 };
 
-// Each quoted caption of the evaluation's and the protocol's entries is a
-// control's caption of that window (its acute panel's "von", "bis" and
-// "ipsativ" among the evaluation's).
+// The body of an entry: what follows its heading's line (the headings are
+// the fixed titles of the help, not claims about a window).
+std::string Body(int topic, int entry)
+{
+    const std::string text = GermanHelpEntry(topic, entry);
+    const std::size_t end = text.find("\r\n");
+    return end == std::string::npos ? text : text.substr(end + 2);
+}
+
+TCaptions Joined(std::initializer_list<const TCaptions*> parts, std::initializer_list<const char*> more = {})
+{
+    TCaptions out;
+    for (const TCaptions* p : parts) out.insert(p->begin(), p->end());
+    for (const char* m : more) out.insert(m);
+    return out;
+}
+
+// Each text an entry quotes in its body is a caption of the window it
+// explains.  The few quoted texts that are no caption of a window's model
+// stand beside it by name: folder names, the main menu's items (a table
+// of the menu's form), the options' boxes (the options dialog is a form
+// only), captions a window sets in a mode (the record search in the
+// archive, "Weiter" at the last protocol entry, the AKUT chart's panel)
+// and the names the case window shows for a therapy form.
 TEST_F(HelpClaims, TheCaptionsAHelpEntryQuotesAreTheCaptionsOfItsWindow)
 {
     TEvaluationWindow evaluation;
     AddEvaluationWindowControls(evaluation);
-    TCaptions evaluationCaptions = CaptionsOf(evaluation.Controls);
-    for (const char* acute : {"von", "bis", "ipsativ", "AKUT"}) evaluationCaptions.insert(acute);
-    TCaptions protocolCaptions = CaptionsOf(TerminprotokollModel().Controls);
-    protocolCaptions.insert("Neuer Eintrag");   // "Weiter" at the last entry
+    const TCaptions evaluationWindow = CaptionsOf(evaluation.Controls);
+    const TCaptions masterData = CaptionsOf(StammDataModel());
+    const TCaptions recordSearch = CaptionsOf(Datensatz_suchenModel());
+    const TCaptions topicChoice = CaptionsOf(ThemenauswahlModel());
+    const TCaptions protocol = CaptionsOf(TerminprotokollModel().Controls);
+    const TCaptions synopsis = CaptionsOf(SynopseModel().Controls);
+    const TCaptions report = CaptionsOf(BerichtModel());
+    const TCaptions yearStatistics = CaptionsOf(FallstatModel().Controls);
+    const TAnamEingabeState interview;
+    const TTestdarbietungState testRun;
+
     struct TCase {
         int topic, entry;
-        const TCaptions* captions;
+        TCaptions captions;
     };
-    for (const TCase& c : {TCase{7, 3, &evaluationCaptions}, TCase{7, 9, &evaluationCaptions},
-                           TCase{10, 1, &protocolCaptions}}) {
-        const std::string text = GermanHelpEntry(c.topic, c.entry);
-        SCOPED_TRACE(text);
-        const std::vector<std::string> quoted = Quoted(text);
+    const TCase cases[] = {
+        {1, 1, Joined({&masterData}, {"Klienten", "Neuer Klient"})},
+        {1, 4, Joined({&masterData, &yearStatistics}, {"Kontrollgruppe (keine Therapie)", "Kontrollgruppe"})},
+        {1, 5, masterData},
+        {1, 6, masterData},
+        {1, 8, masterData},
+        {2, 1, {"Befragung suchen und öffnen"}},
+        {2, 3, recordSearch},
+        {2, 5, Joined({&recordSearch}, {"Fall reaktivieren"})},
+        {2, 6, Joined({&recordSearch}, {"Widersprüche anzeigen"})},
+        {3, 1, topicChoice},
+        {3, 2, {interview.OK.Caption, interview.Zurueck.Caption}},
+        {4, 7, {testRun.Zurueck.Caption}},
+        {7, 3, evaluationWindow},
+        {7, 7, evaluationWindow},
+        {7, 9, Joined({&evaluationWindow}, {"von", "bis", "ipsativ"})},
+        {7, 10, {"Auswertungen"}},
+        {8, 1, synopsis},
+        {9, 3, {"Plaene"}},
+        {10, 1, Joined({&protocol}, {"Neuer Eintrag"})},
+        {10, 10, {"Termine"}},
+        {11, 2, Joined({&report}, {"Berichte"})},
+        {11, 3, {"Berichte"}},
+        {12, 1, yearStatistics},
+        {12, 4, {"Statistiken"}},
+        {13, 3, {"Listen"}},
+        {13, 4, {"Kriminalität"}},
+        {16, 1, {"Essential"}},
+        {16, 2, {"Kriminalität"}},
+        {16, 6, {"Statistiken"}},
+        {16, 10, {"Ohne Tatvorwurf"}},
+    };
+    for (const TCase& c : cases) {
+        const std::string body = Body(c.topic, c.entry);
+        SCOPED_TRACE(std::to_string(c.topic) + "," + std::to_string(c.entry) + ": " + body);
+        const std::vector<std::string> quoted = Quoted(body);
         EXPECT_FALSE(quoted.empty());
-        for (const std::string& caption : quoted) EXPECT_EQ(c.captions->count(caption), 1u) << caption;
+        for (const std::string& caption : quoted) EXPECT_EQ(c.captions.count(caption), 1u) << caption;
+    }
+    // The entries that name a window's controls are all in the table: an
+    // entry whose body quotes a text and is left out of it is a mistake.
+    for (int topic = 1; topic <= 16; ++topic) {
+        for (int entry = 1; entry <= 11; ++entry) {
+            const bool listed = std::any_of(std::begin(cases), std::end(cases),
+                                            [&](const TCase& c) { return c.topic == topic && c.entry == entry; });
+            if (!listed) {
+                EXPECT_TRUE(Quoted(Body(topic, entry)).empty()) << topic << "," << entry;
+            }
+        }
     }
 }
 
