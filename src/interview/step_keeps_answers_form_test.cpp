@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "casedata/casefile/case_service.h"
+#include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/open_case.h"
@@ -23,7 +24,7 @@
 namespace interviewtest {
 namespace {
 
-constexpr std::int32_t kH = 1, kF = 2, kZ = 4, kKA = 8;
+constexpr std::int32_t kH = 1, kF = 2, kZ = 4, kKA = 8, kKL = 10;
 
 class StepKeepsAnswersFormTest : public InterviewTest {
 protected:
@@ -47,6 +48,8 @@ protected:
     {
         zv::SetModalHook(nullptr);
         ClearCaseRecord(Interviews[1]);
+        ClearCaseRecord(Interviews[2]);
+        CurrentInterviewNumberText = "0";
         CurrentAgeYears = 0;
     }
 
@@ -101,6 +104,66 @@ TEST_F(StepKeepsAnswersFormTest, EscapeAfterARefusedStepKeepsWhatTheClientGave)
     EXPECT_EQ(file.Answers[kH][17], "7");
     EXPECT_EQ(file.Answers[kH][18], "2");
     EXPECT_EQ(file.Answers[kH][19], "0");
+}
+
+// The offender edition's follow-up: the feelings at the offence, KL12, are
+// unticked and refused, the client leaves with Escape, and a later step on
+// KL11 writes KL12 as it was stored.
+TEST_F(StepKeepsAnswersFormTest, EscapeAfterARefusedFeelingsItemOfAFollowUpKeepsItsAnswer)
+{
+    TCriminalityOptionLoader offender(true);
+    Befragung& first = Record0();
+    first.Answers[kKA][1] = "1";
+    Befragung& r = Interviews[1];
+    r.FileName = "0002m1ebp.ani";
+    r.Surname = first.Surname;
+    r.FirstName = first.FirstName;
+    r.BirthDate = first.BirthDate;
+    r.ClientSex = first.ClientSex;
+    r.Setting = first.Setting;
+    r.AgeYears = first.AgeYears;
+    r.InterviewNumber = 1;
+    r.InterviewNumberText = "1";
+    r.InterviewDate = "16.12.2026";
+    CurrentInterviewIndex = 1;
+    CurrentInterviewNumberText = "1";
+    InitCatalogue();
+    TopicSelected[kKL] = 1;
+    r.Answers[kKL][11] = "0";
+    r.Answers[kKL][12] = " 1 3";
+    r.ExtraFields[kKL][12][1] = "beschämt";
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_TRUE(Child<QAbstractButton>(form, "Mehrfach_1")->isChecked());
+        for (const char* name : {"Mehrfach_1", "Mehrfach_3"}) Tick(Child<QAbstractButton>(form, name));
+        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"});
+        EXPECT_EQ(CurrentItem, 12);
+        QTest::keyClick(&form, Qt::Key_Escape);
+        EXPECT_FALSE(form.isVisible());
+        form.hide();
+        return 0;
+    });
+    Open(kKL, 12);
+    EXPECT_EQ(r.Answers[kKL][12], " 1 3");
+
+    // A later run: one "Weiter" on KL11 writes the record.
+    zv::SetModalHook([&](QDialog& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+        EXPECT_EQ(CurrentTopic, kKL);
+        EXPECT_EQ(CurrentItem, 12);
+        form.hide();
+        return 0;
+    });
+    Open(kKL, 11);
+    Befragung& file = Interviews[2];
+    ClearCaseRecord(file);
+    ASSERT_TRUE(ReadInterviewFile("0002m1ebp.ani", file));
+    EXPECT_EQ(file.Answers[kKL][12], " 1 3");
+    EXPECT_EQ(file.ExtraFields[kKL][12][1], "beschämt");
 }
 
 // Four years of a fixed term; the arrow key runs down past life to the
