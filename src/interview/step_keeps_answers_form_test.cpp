@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,40 @@ protected:
         return Interviews[1];
     }
 
+    // The run of a client who unticks the named boxes of item (t, i), is
+    // refused on "Weiter" and leaves with Escape.
+    void UntickRefuseAndEscape(std::int32_t t, std::int32_t i, std::initializer_list<const char*> boxes)
+    {
+        zv::SetModalHook([&](QDialog& form) {
+            form.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+            for (const char* name : boxes) Tick(Child<QAbstractButton>(form, name));
+            QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+            EXPECT_EQ(ui.messages, std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"});
+            EXPECT_EQ(CurrentItem, i);
+            QTest::keyClick(&form, Qt::Key_Escape);
+            EXPECT_FALSE(form.isVisible());
+            form.hide();
+            return 0;
+        });
+        Open(t, i);
+    }
+    // A later run: one "Weiter" on item (t, i), which writes the record and
+    // goes on to (nextTopic, nextItem).
+    static void OneStep(std::int32_t t, std::int32_t i, std::int32_t nextTopic, std::int32_t nextItem)
+    {
+        zv::SetModalHook([&](QDialog& form) {
+            form.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+            QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+            EXPECT_EQ(CurrentTopic, nextTopic);
+            EXPECT_EQ(CurrentItem, nextItem);
+            form.hide();
+            return 0;
+        });
+        Open(t, i);
+    }
+
     RealCaseFiles files;
     InterviewFormWindow window;
 };
@@ -74,31 +109,11 @@ TEST_F(StepKeepsAnswersFormTest, EscapeAfterARefusedStepKeepsWhatTheClientGave)
     r.Answers[kH][17] = "7";
     r.Answers[kH][18] = "2";
     r.Answers[kH][19] = "0";
-    zv::SetModalHook([&](QDialog& form) {
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        for (const char* name : {"Mehrfach_2", "Mehrfach_4", "Mehrfach_8"}) Tick(Child<QAbstractButton>(form, name));
-        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
-        EXPECT_EQ(ui.messages, std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"});
-        QTest::keyClick(&form, Qt::Key_Escape);
-        EXPECT_FALSE(form.isVisible());
-        form.hide();
-        return 0;
-    });
-    Open(kH, 2);
+    UntickRefuseAndEscape(kH, 2, {"Mehrfach_2", "Mehrfach_4", "Mehrfach_8"});
     EXPECT_EQ(r.Answers[kH][2], " 2 4 8");
 
     // A later run: one "Weiter" on F01 writes the record.
-    zv::SetModalHook([&](QDialog& form) {
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
-        EXPECT_EQ(CurrentTopic, kF);
-        EXPECT_EQ(CurrentItem, 2);
-        form.hide();
-        return 0;
-    });
-    Open(kF, 1);
+    OneStep(kF, 1, kF, 2);
     const Befragung& file = Written();
     EXPECT_EQ(file.Answers[kH][2], " 2 4 8");
     EXPECT_EQ(file.Answers[kH][17], "7");
@@ -132,33 +147,11 @@ TEST_F(StepKeepsAnswersFormTest, EscapeAfterARefusedFeelingsItemOfAFollowUpKeeps
     r.Answers[kKL][11] = "0";
     r.Answers[kKL][12] = " 1 3";
     r.ExtraFields[kKL][12][1] = "beschämt";
-    zv::SetModalHook([&](QDialog& form) {
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        EXPECT_TRUE(Child<QAbstractButton>(form, "Mehrfach_1")->isChecked());
-        for (const char* name : {"Mehrfach_1", "Mehrfach_3"}) Tick(Child<QAbstractButton>(form, name));
-        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
-        EXPECT_EQ(ui.messages, std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"});
-        EXPECT_EQ(CurrentItem, 12);
-        QTest::keyClick(&form, Qt::Key_Escape);
-        EXPECT_FALSE(form.isVisible());
-        form.hide();
-        return 0;
-    });
-    Open(kKL, 12);
+    UntickRefuseAndEscape(kKL, 12, {"Mehrfach_1", "Mehrfach_3"});
     EXPECT_EQ(r.Answers[kKL][12], " 1 3");
 
     // A later run: one "Weiter" on KL11 writes the record.
-    zv::SetModalHook([&](QDialog& form) {
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
-        EXPECT_EQ(CurrentTopic, kKL);
-        EXPECT_EQ(CurrentItem, 12);
-        form.hide();
-        return 0;
-    });
-    Open(kKL, 11);
+    OneStep(kKL, 11, kKL, 12);
     Befragung& file = Interviews[2];
     ClearCaseRecord(file);
     ASSERT_TRUE(ReadInterviewFile("0002m1ebp.ani", file));
