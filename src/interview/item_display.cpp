@@ -262,7 +262,7 @@ void RebuildForChangedAnswer()
     if (ClientIsOpen() && t >= 1 && t <= 30 && i >= 1 && i <= 60) {
         TakeSupplementsOfShownAnswer();
         ShowSupplementBlock(t, i, FactCheckModeFlag);
-        if (!InRatingView(t)) ShowSupplementsAsStored();
+        ShowSupplementsAsStored();
     } else {
         RebuildItemWording(FactCheckModeFlag);
     }
@@ -466,6 +466,14 @@ void Fakt_jaClick()
         break;
     default:
         break;
+    }
+    // The tick moved to the client's answer as a click on it would: the
+    // edits typed for the answer before stay with it, and the block shows
+    // the client's supplements as the rules of that answer have them.
+    if (t >= 1 && t <= 30 && i >= 1 && i <= 60) {
+        TakeClientSupplementsForVerdict();
+        ShowSupplementBlock(t, i, FactCheckModeFlag);
+        ShowSupplementsAsStored();
     }
     RefreshItemMarks(t, i);
 }

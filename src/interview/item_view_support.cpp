@@ -161,6 +161,13 @@ void ApplyClientZeroRules(std::int32_t t, std::int32_t i, const std::string& ans
     if (key == "P01" && extras[1] == "0") extras[1].clear();
 }
 
+void ApplyFactZeroRules(std::int32_t t, std::int32_t i, const std::string& value, TSupplementTexts& extras)
+{
+    if (ItemTypes[t][i] == ItemTypeOpen || !ZeroFillsExtraFields[t][i]) return;
+    if (value == "0") FillZeroSupplements(t, i, extras, {"B09"});
+    else if (ItemKey(t, i) == "P01" && extras[1] == "0") extras[1].clear();
+}
+
 std::string OpenItemAnswer(const TSupplementTexts& extras) { return std::to_string(CountFilled(extras)); }
 
 bool InterviewEnablesOption(std::int32_t topic, std::int32_t item, std::int32_t option, bool firstInterview,
@@ -230,10 +237,7 @@ TShownItemRead ReadShownFactItem(std::int32_t t, std::int32_t i, std::int32_t& r
             read.NumberRead = true;
             value = read.BadNumber ? std::string() : f.Antwort_offen.Text;
         }
-        if (type != ItemTypeOpen && ZeroFillsExtraFields[t][i]) {
-            if (value == "0") FillZeroSupplements(t, i, extras, {"B09"});
-            else if (ItemKey(t, i) == "P01" && extras[1] == "0") extras[1].clear();
-        }
+        ApplyFactZeroRules(t, i, value, extras);
         PutBackUnshown(unshown, before, extras);
         if (type == ItemTypeOpen) value = OpenItemAnswer(extras);
     }

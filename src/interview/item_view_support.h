@@ -43,6 +43,14 @@ TShownItemRead ReadShownClientItem(std::int32_t topic, std::int32_t item, std::s
 // a changed answer on the form to the supplement edits, so that the form
 // shows what a step will store.
 void ApplyClientZeroRules(std::int32_t topic, std::int32_t item, const std::string& answer, TSupplementTexts& extras);
+// The zeros of the fact-check store in the therapist's supplements of an
+// item with zero fill: value "0" fills every bounded supplement with "0"
+// (B09 takes its first two from the edits, a "0" in the first becoming
+// empty); another value empties P01's first when it holds "0", and no other
+// zero.  The store applies it to what it takes, and a changed answer in the
+// rating view to the supplement edits, so that the form shows what a step
+// will store.
+void ApplyFactZeroRules(std::int32_t topic, std::int32_t item, const std::string& value, TSupplementTexts& extras);
 // Rating view: the verdict, and for "ja" and "nein" the corrected answer.
 // Without a checked verdict the rating stays; with a rating other than 1 or
 // -1 the value and the supplements stay as they are.

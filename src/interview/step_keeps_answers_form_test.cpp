@@ -8,10 +8,12 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "casedata/casefile/case_service.h"
+#include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/open_case.h"
@@ -23,7 +25,7 @@
 namespace interviewtest {
 namespace {
 
-constexpr std::int32_t kH = 1, kF = 2, kZ = 4, kKA = 8;
+constexpr std::int32_t kH = 1, kF = 2, kZ = 4, kKA = 8, kKL = 10;
 
 class StepKeepsAnswersFormTest : public InterviewTest {
 protected:
@@ -47,6 +49,8 @@ protected:
     {
         zv::SetModalHook(nullptr);
         ClearCaseRecord(Interviews[1]);
+        ClearCaseRecord(Interviews[2]);
+        CurrentInterviewNumberText = "0";
         CurrentAgeYears = 0;
     }
 
@@ -56,6 +60,40 @@ protected:
         ClearCaseRecord(Interviews[1]);
         EXPECT_TRUE(ReadInterviewFile("0002m0ebp.ani", Interviews[1]));
         return Interviews[1];
+    }
+
+    // The run of a client who unticks the named boxes of item (t, i), is
+    // refused on "Weiter" and leaves with Escape.
+    void UntickRefuseAndEscape(std::int32_t t, std::int32_t i, std::initializer_list<const char*> boxes)
+    {
+        zv::SetModalHook([&](QDialog& form) {
+            form.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+            for (const char* name : boxes) Tick(Child<QAbstractButton>(form, name));
+            QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+            EXPECT_EQ(ui.messages, std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"});
+            EXPECT_EQ(CurrentItem, i);
+            QTest::keyClick(&form, Qt::Key_Escape);
+            EXPECT_FALSE(form.isVisible());
+            form.hide();
+            return 0;
+        });
+        Open(t, i);
+    }
+    // A later run: one "Weiter" on item (t, i), which writes the record and
+    // goes on to (nextTopic, nextItem).
+    static void OneStep(std::int32_t t, std::int32_t i, std::int32_t nextTopic, std::int32_t nextItem)
+    {
+        zv::SetModalHook([&](QDialog& form) {
+            form.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+            QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
+            EXPECT_EQ(CurrentTopic, nextTopic);
+            EXPECT_EQ(CurrentItem, nextItem);
+            form.hide();
+            return 0;
+        });
+        Open(t, i);
     }
 
     RealCaseFiles files;
@@ -71,36 +109,54 @@ TEST_F(StepKeepsAnswersFormTest, EscapeAfterARefusedStepKeepsWhatTheClientGave)
     r.Answers[kH][17] = "7";
     r.Answers[kH][18] = "2";
     r.Answers[kH][19] = "0";
-    zv::SetModalHook([&](QDialog& form) {
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        for (const char* name : {"Mehrfach_2", "Mehrfach_4", "Mehrfach_8"}) Tick(Child<QAbstractButton>(form, name));
-        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
-        EXPECT_EQ(ui.messages, std::vector<std::string>{"Bitte ergänzen Sie fehlende Angaben!"});
-        QTest::keyClick(&form, Qt::Key_Escape);
-        EXPECT_FALSE(form.isVisible());
-        form.hide();
-        return 0;
-    });
-    Open(kH, 2);
+    UntickRefuseAndEscape(kH, 2, {"Mehrfach_2", "Mehrfach_4", "Mehrfach_8"});
     EXPECT_EQ(r.Answers[kH][2], " 2 4 8");
 
     // A later run: one "Weiter" on F01 writes the record.
-    zv::SetModalHook([&](QDialog& form) {
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        QTest::mouseClick(Child<QPushButton>(form, "OK"), Qt::LeftButton);
-        EXPECT_EQ(CurrentTopic, kF);
-        EXPECT_EQ(CurrentItem, 2);
-        form.hide();
-        return 0;
-    });
-    Open(kF, 1);
+    OneStep(kF, 1, kF, 2);
     const Befragung& file = Written();
     EXPECT_EQ(file.Answers[kH][2], " 2 4 8");
     EXPECT_EQ(file.Answers[kH][17], "7");
     EXPECT_EQ(file.Answers[kH][18], "2");
     EXPECT_EQ(file.Answers[kH][19], "0");
+}
+
+// The offender edition's follow-up: the feelings at the offence, KL12, are
+// unticked and refused, the client leaves with Escape, and a later step on
+// KL11 writes KL12 as it was stored.
+TEST_F(StepKeepsAnswersFormTest, EscapeAfterARefusedFeelingsItemOfAFollowUpKeepsItsAnswer)
+{
+    TCriminalityOptionLoader offender(true);
+    Befragung& first = Record0();
+    first.Answers[kKA][1] = "1";
+    Befragung& r = Interviews[1];
+    r.FileName = "0002m1ebp.ani";
+    r.Surname = first.Surname;
+    r.FirstName = first.FirstName;
+    r.BirthDate = first.BirthDate;
+    r.ClientSex = first.ClientSex;
+    r.Setting = first.Setting;
+    r.AgeYears = first.AgeYears;
+    r.InterviewNumber = 1;
+    r.InterviewNumberText = "1";
+    r.InterviewDate = "16.12.2026";
+    CurrentInterviewIndex = 1;
+    CurrentInterviewNumberText = "1";
+    InitCatalogue();
+    TopicSelected[kKL] = 1;
+    r.Answers[kKL][11] = "0";
+    r.Answers[kKL][12] = " 1 3";
+    r.ExtraFields[kKL][12][1] = "beschämt";
+    UntickRefuseAndEscape(kKL, 12, {"Mehrfach_1", "Mehrfach_3"});
+    EXPECT_EQ(r.Answers[kKL][12], " 1 3");
+
+    // A later run: one "Weiter" on KL11 writes the record.
+    OneStep(kKL, 11, kKL, 12);
+    Befragung& file = Interviews[2];
+    ClearCaseRecord(file);
+    ASSERT_TRUE(ReadInterviewFile("0002m1ebp.ani", file));
+    EXPECT_EQ(file.Answers[kKL][12], " 1 3");
+    EXPECT_EQ(file.ExtraFields[kKL][12][1], "beschämt");
 }
 
 // Four years of a fixed term; the arrow key runs down past life to the

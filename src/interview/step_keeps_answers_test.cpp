@@ -37,6 +37,7 @@ protected:
     {
         InterviewServices() = saved;
         CompletenessCheckFlag = false;
+        FactCheckModeFlag = false;
         Anam_EingabeModel().CloseRequested = false;
     }
 
@@ -55,6 +56,18 @@ protected:
         Einfach_0Change();
     }
     static std::string Shown(std::int32_t k) { return Anam_EingabeModel().Zusatz[k].Text; }
+    // The therapist's verdict in the rating view, as a click on the form
+    // gives it (1 "ja", -1 "nein", 2 "weiß nicht").
+    static void Verdict(std::int32_t rating)
+    {
+        CheckFactRating(rating);
+        if (rating == -1) {
+            Fakt_neinClick();
+            return;
+        }
+        Einfach_0Change();
+        Fakt_jaClick();
+    }
 
     // The family of the client of the tests: the parents married, grown up
     // with the stepfather, the separation items answered.
@@ -185,6 +198,73 @@ TEST_F(StepKeepsAnswersTest, TheZerosOfNeverDoNotStayForAnotherAnswer)
     ShowItem(kS, 2);
     Choose(3);
     for (std::int32_t k = 1; k <= 3; ++k) EXPECT_EQ(Shown(k), "") << k;
+}
+
+// The fact check of a sentence of four years, corrected before to six
+// years of preventive detention: "ja" takes the client's answer with the
+// client's four years, the correction comes back with its answer after
+// "nein", and "Weiter" on "ja" leaves the client's years as they were.
+TEST_F(StepKeepsAnswersTest, JaInTheFactCheckTakesTheClientsSupplementsAndKeepsTheCorrection)
+{
+    TAnamEingabeState& f = Anam_EingabeModel();
+    FactCheckModeFlag = true;
+    Answer(kKA, 1) = "5";
+    Answer(kKA, 3) = "3";
+    Extra(kKA, 3, 1) = "4";
+    Record().FactRatings[kKA][3] = -1;
+    Record().FactValues[kKA][3] = "5";
+    Record().FactExtraFields[kKA][3][1] = "6";
+    ShowItem(kKA, 3);
+    ASSERT_TRUE(f.Einfach[5].Checked);
+    ASSERT_EQ(Shown(1), "6");
+
+    Verdict(1);
+    EXPECT_TRUE(f.Einfach[3].Checked);
+    EXPECT_EQ(Shown(1), "4");
+    Verdict(-1);
+    Choose(5);
+    EXPECT_EQ(Shown(1), "6");
+    Choose(3);
+    EXPECT_EQ(Shown(1), "4");
+    Choose(4);   // life: no years on the form
+    Verdict(2);
+    EXPECT_TRUE(f.Einfach[3].Checked);
+    EXPECT_EQ(Shown(1), "4");
+    Verdict(1);
+    ui.messages.clear();
+    OKClick();
+    EXPECT_EQ(ui.messages, std::vector<std::string>{});
+    EXPECT_EQ(Record().FactRatings[kKA][3], 1);
+    EXPECT_EQ(Record().FactValues[kKA][3], "3");
+    EXPECT_EQ(Record().FactExtraFields[kKA][3][1], "4");
+    EXPECT_EQ(Answer(kKA, 3), "3");
+    EXPECT_EQ(Extra(kKA, 3, 1), "4");
+}
+
+// The fact check's "never" of a beer item: its store fills the amounts with
+// zeros, and the form shows them before "Weiter"; the amounts the client
+// gave come back with the client's answer.
+TEST_F(StepKeepsAnswersTest, TheFactCheckFormShowsTheZerosItsStoreWrites)
+{
+    FactCheckModeFlag = true;
+    Answer(kS, 1) = "3";
+    Extra(kS, 1, 1) = "6";
+    Extra(kS, 1, 2) = "16";
+    Extra(kS, 1, 3) = "30";
+    ShowItem(kS, 1);
+    Verdict(-1);
+    Choose(0);
+    const std::vector<std::string> never = {Shown(1), Shown(2), Shown(3)};
+    EXPECT_EQ(never, (std::vector<std::string>{"0", "0", "0"}));
+    Choose(3);
+    EXPECT_EQ((std::vector<std::string>{Shown(1), Shown(2), Shown(3)}), (std::vector<std::string>{"6", "16", "30"}));
+    Choose(0);
+    ui.messages.clear();
+    OKClick();
+    EXPECT_EQ(ui.messages, std::vector<std::string>{});
+    EXPECT_EQ(Record().FactValues[kS][1], "0");
+    for (std::int32_t k = 1; k <= 3; ++k)
+        EXPECT_EQ(Record().FactExtraFields[kS][1][k], never[static_cast<std::size_t>(k - 1)]) << k;
 }
 
 // A leisure entry without its hours is let go before the check; the fields

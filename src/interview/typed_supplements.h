@@ -20,7 +20,13 @@ void BeginTypedSupplements(std::int32_t topic, std::int32_t item);
 // before under it and take what the answer now chosen showed last (or what
 // the item started from).  Run before the rules of the changed answer.
 void TakeSupplementsOfShownAnswer();
-// After the rules of a changed answer, client answering: the supplement
-// edits hold what a step will store for the answer on the form (the zeros
-// of the client store), so that the form shows what is stored.
+// "ja" or "weiß nicht" in the rating view took the client's answer: the
+// supplement edits leave the answer before under it and show the client's
+// supplements, which the verdict takes as the checked ones.  Run after the
+// tick has moved to the client's answer, before the rules of the answer.
+void TakeClientSupplementsForVerdict();
+// After the rules of a changed answer: the supplement edits hold what a
+// step will store for the answer on the form (the zeros of the client store
+// in client answering, those of the fact-check store in the rating view),
+// so that the form shows what is stored.
 void ShowSupplementsAsStored();
