@@ -12,6 +12,7 @@
 #include "casedata/derive/recompute.h"
 #include "casedata/model/options_data.h"
 #include "documentation/report_test_fixture.h"
+#include "exchange/dorak_conversions.h"
 #include "shell/master_data.h"
 
 namespace option_meaning_test {
@@ -19,7 +20,7 @@ namespace option_meaning_test {
 using reporttest::ReportTest;
 
 // Topics by their number.
-constexpr int H = 1, B = 3, KA = 8, KV = 9, KL = 10, E = 16, VS = 20, VF = 21, T = 24, FS = 29;
+constexpr int H = 1, B = 3, KA = 8, KV = 9, KL = 10, E = 16, A = 18, VS = 20, VF = 21, T = 24, FS = 29;
 
 class OptionMeaning : public ReportTest {
 protected:
@@ -235,6 +236,33 @@ TEST_F(OptionMeaning, ArtTherapyIsPresetAndCountedAsTheFifthTherapyForm)
     r.Answers[VF][5] = " " + std::to_string(DigitOf(VF, 5, "Sozial- oder Schuldnerberatung"));
     RecomputeInterviewScores(r);
     EXPECT_NE(r.ItemValuesSB[0][15][0], 1);
+}
+
+// The origin of the client (A01) and of the parents (A02) both offer the
+// country itself as option 0, beside the same regions 1 to 8: the "0" the
+// import gives a new case (and the completion of old cases gives an empty
+// answer) is the country, as the interview shows and takes it.
+TEST_F(OptionMeaning, TheCountryIsOptionZeroOfBothOrigins)
+{
+    InitCatalogue();
+    ASSERT_FALSE(CountryName.empty());
+    for (const int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(DigitOf(A, i, CountryName), 0);
+        EXPECT_EQ(DigitOf(A, i, "Naher Osten, arabische Staaten, Nordafrika"), 8);
+        EXPECT_EQ(DigitOf(A, i, ""), 9);   // nothing beyond the regions
+    }
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(OptionTexts[A][2][k], OptionTexts[A][1][k]) << k;
+
+    ClearCurrentCaseData();
+    CurrentInterviewNumberText = "0";
+    CurrentSetting = "a";
+    ApplyPersonalDataFromItm(TDorakPersonal{});
+    for (const char* key : {"A01", "A02"}) {
+        SCOPED_TRACE(key);
+        ASSERT_EQ(WorkingAnswer(key), "0");
+        EXPECT_TRUE(CaseOffersOption(A, key[2] - '0', '0'));
+    }
 }
 
 } // namespace option_meaning_test

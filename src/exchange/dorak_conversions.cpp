@@ -658,10 +658,10 @@ void ApplyPersonalDataFromItm(const TDorakPersonal& values, bool ageKnown, TItmC
     Set("KA05", pa[28], P(28));
     Set("VF16", pa[29] == "3" ? "4" : pa[29], P(29));
     Set("N02", pa[30] == "3" ? "4" : pa[30], P(30));
-    // At the end.  A01 "0" and A07 "3" are the rules' defaults, which no
-    // value of the file gives.  A02 offers no option 0, so its "0" is not
-    // written.
+    // At the end.  A01 and A02 "0" (the country itself) and A07 "3" are the
+    // rules' defaults, which no value of the file gives.
     if (WorkingAnswer("A01").empty()) Default("A01", "0");
+    if (WorkingAnswer("A02").empty()) Default("A02", "0");
     if (ageKnown) Set("A03", std::to_string(CurrentAgeYears));
     if (WorkingAnswer("A07").empty()) Default("A07", "3");
 }

@@ -255,7 +255,7 @@ TEST_F(DorakConversionsTest, TheLastRulesFillTheMigrationItemsAndTheAgeOnlyWhere
     ClearCurrentCaseData();
     ApplyPersonalDataFromItm(TDorakPersonal{}, false);   // an age that is not known
     EXPECT_EQ(Get("A03"), "");
-    EXPECT_EQ(Get("A02"), "");   // it offers no option 0
+    EXPECT_EQ(Get("A02"), "0");   // the country itself, as A01
 }
 
 TEST_F(DorakConversionsTest, FamilyTestValues)

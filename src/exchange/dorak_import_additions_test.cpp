@@ -279,7 +279,8 @@ TEST_F(DorakImportAdditionsTest, AnImportedCaseIsWhatAStepOverEachMultipleChoice
 
 // The import writes only values the items offer: a value of the file that
 // an item does not offer is left out and the log names it; a lone "0" of
-// H03 is its option "keines davon"; A02, which offers no "0", gets none.
+// H03 is its option "keines davon"; A02 of a new case takes the default
+// "0", the country itself, as A01 does.
 TEST_F(DorakImportAdditionsTest, TheImportWritesOnlyValuesTheItemsOffer)
 {
     const struct {
@@ -293,7 +294,7 @@ TEST_F(DorakImportAdditionsTest, TheImportWritesOnlyValuesTheItemsOffer)
         {"$$8 3", "B01", "3", ""},
         {"$$5 0", "H03", " 7", ""},
         {"$$20 7", "KA02", " 1 2 3 4", ""},
-        {"$$1 2", "A02", "", ""},
+        {"$$1 2", "A02", " 0", ""},
     };
     int n = 70;
     for (const auto& c : cases) {

@@ -54,7 +54,7 @@ TEST_F(DorakImportTest, AFileOfAKnownClientGoesToTheInterviewOfItsDate)
     EXPECT_NE(line.find(" $ " + names[1] + " $ "), std::string::npos) << line;
     // The found interview takes no default of the rules, and the log names
     // the STAXI line beside the X01 that Z1 filled first.
-    EXPECT_NE(line.find("OK, Befragung zugeordnet: Test PA Staxi (H02: \"01\", A01: \"0\" und A07: \"3\" wurden "
+    EXPECT_NE(line.find("OK, Befragung zugeordnet: Test PA Staxi (H02: \"01\", A01: \"0\", A02: \"0\" und A07: \"3\" wurden "
                         "nicht übernommen, weil sie keine Antworten der Datei sind, nur Voreinstellungen) ($$$$1: "
                         "\"30\" (als X01: \"10\") wurde nicht übernommen, weil die Befragung dort schon \"2\" "
                         "enthält) importiert"),
@@ -78,8 +78,8 @@ TEST_F(DorakImportTest, ATestDateBeforeTheFirstInterviewGoesToInterviewZero)
     Import();
     const std::string line = LogOf("0012m5ebp.itm");
     EXPECT_NE(line.find(" $ " + names[0] + " $ "), std::string::npos) << line;
-    EXPECT_NE(line.find("OK, Befragung zugeordnet: PA (H02: \"01\" wurde nicht übernommen, weil es keine Antwort "
-                        "der Datei ist, nur eine Voreinstellung) importiert"),
+    EXPECT_NE(line.find("OK, Befragung zugeordnet: PA (H02: \"01\" und A02: \"0\" wurden nicht übernommen, weil sie "
+                        "keine Antworten der Datei sind, nur Voreinstellungen) importiert"),
               std::string::npos)
         << line;
 }

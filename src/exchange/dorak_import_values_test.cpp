@@ -83,8 +83,12 @@ std::vector<TRow> Rows()
         {"trailing blanks", {"$$3 1  ", "$$13 3  "}, {{"H02", " 0 1"}, {"Z01", ""}},
          {notOffered("H02: \"1  \" und $$13: \"3  \"", true)}},
         {"a fraction of a count", {"$$13 0,5"}, {{"Z01", ""}}, {notOffered("$$13: \"0,5\"")}},
-        {"values beside others the found case holds", {"$$8 3", "$$6 5"}, {{"B01", "4"}, {"H05", "6"}},
-         {holds("H05: \"5\"", "6"), holds("B01: \"3\"", "4")}, {}, 22, 0,
+        // (The client's A02 is empty: the found case takes its default no more
+        // than any other, and the log names it.)
+        {"values beside others the found case holds", {"$$8 3", "$$6 5"}, {{"B01", "4"}, {"H05", "6"}, {"A02", ""}},
+         {holds("H05: \"5\"", "6"), holds("B01: \"3\"", "4"),
+          " (A02: \"0\" wurde nicht übernommen, weil es keine Antwort der Datei ist, nur eine Voreinstellung)"},
+         {}, 22, 0,
          [](Befragung& r) {
              ClearItem(r, kB, 1);
              ClearItem(r, kH, 5);

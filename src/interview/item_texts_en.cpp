@@ -24,7 +24,7 @@ constexpr std::array<const char*, 10> kNeedOfAction{"nothing, see no need for ac
                                                     "somewhat, some things can still be improved",
                                                     "considerably, there is still a lot to do",
                                                     "fundamentally, is completely unsatisfactory"};
-// Option 0 is the country itself, offered for the client (A01) but not for the parents (A02).
+// Option 0 is the country itself, written with each item (A01, A02).
 constexpr std::array<const char*, 10> kRegions{nullptr,
                                                "European Union",
                                                "Great Britain, North America, Australia, New Zealand",
@@ -652,7 +652,7 @@ const TLanguageItemText kItems[] = {
     {.topic = 18, .item = 1, .question = "A01 Where do you come from? ", .options = {"Germany"},
      .followUp = "If not listed here, which country: "},
     {.topic = 18, .item = 2, .question = "A02 Where do your parents come from?",
-     .hint = kMulti, .followUp = "Which countries do your father and mother come from?"},
+     .hint = kMulti, .options = {"Germany"}, .followUp = "Which countries do your father and mother come from?"},
     {.topic = 18, .item = 3, .question = "A03 How long have you lived in Germany?", .hint = "years"},
     {.topic = 18, .item = 4, .question = "A04 How many countries other than Germany have you visited or lived in?",
      .followUp = "Which countries? For how long?"},

@@ -67,12 +67,12 @@ const TLanguageScale kScales[] = {
     {17, 2, 2, {"nunca", "a veces", "a menudo", "(casi) siempre"}},
     {17, 4, 4, {"nunca", "a veces", "a menudo", "(casi) siempre"}},
     {17, 6, 6, {"nunca", "a veces", "a menudo", "(casi) siempre"}},
-    // Regions of origin; option 0 of A01 is the country the interview is held in, A02 has none.
+    // Regions of origin; option 0 of A01 and A02 is the country the interview is held in.
     {18, 1, 2, {nullptr, "Unión Europea", "Gran Bretaña, Norteamérica, Australia, Nueva Zelanda",
                 "Europa (fuera de la UE), Rusia, Turquía", "Latinoamérica", "China, Lejano Oriente, Sudeste Asiático",
                 "África Central, Sudáfrica", "Oriente Medio, Cáucaso, Irán",
                 "Oriente Próximo, Estados árabes, Norte de África"}},
-    {18, 1, 1, {"Alemania"}},
+    {18, 1, 2, {"Alemania"}},
     // Need for action.
     {19, 1, 29, {"nada, no veo aquí necesidad de actuar", "algo, aún se puede mejorar bastante",
                  "considerablemente, aún queda mucho por hacer", "fundamentalmente, es del todo insatisfactorio"}},

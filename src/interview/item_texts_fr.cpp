@@ -788,7 +788,7 @@ const TLanguageItemText kItems[] = {
     {.topic = 18, .item = 1, .question = "A01 D’où venez-vous? ", .options = {"Allemagne"},
      .followUp = "Si votre pays n’est pas dans la liste, lequel: "},
     {.topic = 18, .item = 2, .question = "A02 D’où viennent vos parents?", .hint = "[plusieurs réponses possibles]",
-     .followUp = "De quels pays viennent votre père et votre mère?"},
+     .options = {"Allemagne"}, .followUp = "De quels pays viennent votre père et votre mère?"},
     {.topic = 18, .item = 3, .question = "A03 Depuis combien de temps vivez-vous en Allemagne?", .hint = "ans"},
     {.topic = 18, .item = 4,
      .question = "A04 Combien de pays autres que l’Allemagne avez-vous déjà visités ou habités?",

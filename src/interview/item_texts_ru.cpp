@@ -34,7 +34,7 @@ constexpr const char* kRareFollowUp = "Как часто? Как долго? П�
 
 // ---- scale words of topics 14 to 20 and 23 ----
 constexpr Scale kSometimesAlways{"совсем нет", "иногда", "часто", "(почти) всегда"};
-// Option 0 of A01 is the country of residence (written with A01); A02 has none.
+// Option 0 of A01 and A02 is the country of residence (written with each item).
 constexpr Scale kRegions{nullptr,
                          "Европейский союз",
                          "Великобритания, Северная Америка, Австралия, Новая Зеландия",
@@ -736,7 +736,7 @@ const TLanguageItemText kItems[] = {
     {.topic = 18, .item = 1, .question = "A01 Откуда вы родом? ", .options = {"Германия"},
      .followUp = "Если здесь не указано, то из какой страны: "},
     {.topic = 18, .item = 2, .question = "A02 Откуда родом ваши родители?", .hint = kMulti,
-     .followUp = "Из каких стран родом отец и мать?"},
+     .options = {"Германия"}, .followUp = "Из каких стран родом отец и мать?"},
     {.topic = 18, .item = 3, .question = "A03 Как долго вы живёте в Германии?", .hint = "лет"},
     {.topic = 18, .item = 4,
      .question = "A04 Сколько других стран, кроме Германии, вы уже посетили или жили в них?",

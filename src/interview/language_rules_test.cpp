@@ -173,4 +173,23 @@ TEST_F(LanguageRulesTest, NumberedChildrenAndCopiedOptions)
     }
 }
 
+// The client's origin (A01) and the parents' origin (A02) offer the
+// country as option 0 in every language, before the same regions.
+TEST_F(LanguageRulesTest, BothOriginsOfferTheCountryAsOptionZero)
+{
+    const struct {
+        int language;
+        const char* country;
+    } languages[] = {{kEnglish, "Germany"}, {kFrench, "Allemagne"}, {kSpanish, "Alemania"}, {kRussian, "Германия"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.country);
+        ShowIn(l.language, 18, 2);
+        EXPECT_EQ(OptionTexts[18][1][0], l.country);
+        EXPECT_EQ(OptionTexts[18][2][0], l.country);
+        for (int k = 1; k <= 8; ++k) EXPECT_EQ(OptionTexts[18][2][k], OptionTexts[18][1][k]) << k;
+        EXPECT_FALSE(OptionTexts[18][2][1].empty());
+        EXPECT_NE(OptionTexts[18][2][1], "Europäische Union");   // translated, as A01's
+    }
+}
+
 } // namespace

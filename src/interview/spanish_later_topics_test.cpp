@@ -25,9 +25,9 @@ TEST_F(SpanishLaterTopicsTest, WordingFollowsPartnershipChildSettingAndLaterInte
                  {QuestionTexts[20][14],
                   "VS14 ¿Qué tan satisfecho está su agente de libertad condicional con su evolución?"},
                  {ExtraFieldLabels[23][30][2], "Quién me ayuda: "},
-                 // A02 offers no option 0, unlike A01.
+                 // Option 0 of A01 and A02 is the country itself.
                  {OptionTexts[18][1][0], "Alemania"},
-                 {OptionTexts[18][2][0], ""},
+                 {OptionTexts[18][2][0], "Alemania"},
                  {OptionTexts[18][2][8], "Oriente Próximo, Estados árabes, Norte de África"}});
 
     SeparatedInCustodyMiaDied();

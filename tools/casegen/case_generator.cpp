@@ -100,10 +100,15 @@ std::string NumberWithin(Random& rnd, Single lo, Single hi)
     return GeneralNumberText(lo);
 }
 
+// The parents' origin (A02) is drawn from its regions 1 to 8 only, as the
+// files of earlier versions of this tool drew it: a seed keeps writing the
+// same clients although the interview offers the country as option 0 too.
+constexpr int TopicA = 18, ParentsOrigin = 2;
+
 std::string ChoiceAnswer(Random& rnd, int t, int i, bool multiple)
 {
     std::string offered;
-    for (int k = 0; k <= 9; ++k)
+    for (int k = (t == TopicA && i == ParentsOrigin) ? 1 : 0; k <= 9; ++k)
         if (!OptionTexts[t][i][k].empty()) offered += static_cast<char>('0' + k);
     if (offered.empty()) return std::to_string(rnd.Between(0, 3));
     if (!multiple) return std::string(1, offered[rnd.Between(0, static_cast<int>(offered.size()) - 1)]);

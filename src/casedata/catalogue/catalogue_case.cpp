@@ -83,6 +83,7 @@ void ApplyCaseDependentTexts(TItemCatalogue& c, const BuildResult& build)
 
     // Wording that depends on the country (as the previous run left it).
     c.OptionTexts[kTopicA][1][0] = CountryName;
+    c.OptionTexts[kTopicA][2][0] = CountryName;
     c.ItemLabels[kTopicA][3].assign("A03 Dauer des Aufenthaltes in ").append(CountryName);
     c.QuestionTexts[kTopicA][3].assign("A03 Wie lange leben Sie in ").append(CountryName).append("?");
     c.ItemLabels[kTopicA][6].assign("A06 Fürsorge vs. Diskriminierung in ").append(CountryName);

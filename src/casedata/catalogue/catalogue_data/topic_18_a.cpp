@@ -1,5 +1,5 @@
-// Topic 18 "Auslandserfahrungen, Migration".  The country name in A01, A03,
-// A06 and A07 is put in on every run.
+// Topic 18 "Auslandserfahrungen, Migration".  The country name in A01, A02,
+// A03, A06 and A07 is put in on every run.
 #include "casedata/catalogue/catalogue_data/item_def.h"
 
 namespace zv::catalogue {
