@@ -10,6 +10,7 @@
 
 #include "casedata/casefile/casefile_test_fixture.h"
 #include "casedata/catalogue/catalogue.h"
+#include "casedata/catalogue/test_catalogue.h"
 #include "casegen/case_generator.h"
 #include "exchange/dorak_import_test_fixture.h"
 #include "exchange/dorak_itm.h"
