@@ -570,6 +570,7 @@ enum class TNoteKind {
     NotOffered,      // no option offers it, or no code of its rule maps it
     Unknown,         // a personal value of no index the programs share
     Repeated,        // a later line of its index gives another value
+    NoBlank,         // a questionnaire line whose value no blank bounds
     Clash,
     NumberRefused,
     TextRefused,
@@ -672,6 +673,7 @@ constexpr TReasonText ReasonTexts[] = {
     {"", ""},
     {"die Befragung keine solche Angabe kennt", "die Befragung keine solchen Angaben kennt"},
     {"eine spätere Zeile der Datei es ersetzt", "spätere Zeilen der Datei sie ersetzen"},
+    {"in der Zeile kein Leerzeichen den Wert abgrenzt", "in ihren Zeilen kein Leerzeichen die Werte abgrenzt"},
     {"es vorhandene Angaben der Befragung ändern würde", "sie vorhandene Angaben der Befragung ändern würden"},
     {"die Befragung diese Zahl nicht annimmt", "die Befragung diese Zahlen nicht annimmt"},
     {"die Befragung diesen Text nicht annimmt", "die Befragung diese Texte nicht annimmt"},
@@ -793,7 +795,9 @@ std::vector<std::string> NotesOnFileValues(const TItmConversionNotes& conversion
         named.push_back({TNoteKind::NotOffered, u.From, {about + ": " + Quoted(raw(u.From))}, {}, false});
     }
     for (const TItmValueNotKept& n : notKept) {
-        const TNoteKind kind = n.Repeated ? TNoteKind::Repeated : TNoteKind::Unknown;
+        const TNoteKind kind = n.Why == TItmValueNotKept::TWhy::Repeated  ? TNoteKind::Repeated
+                               : n.Why == TItmValueNotKept::TWhy::NoBlank ? TNoteKind::NoBlank
+                                                                          : TNoteKind::Unknown;
         named.push_back({kind, {}, {n.Label + ": " + Quoted(n.Value)}, {}, false});
     }
     for (const auto& d : conversion.Defaults) {

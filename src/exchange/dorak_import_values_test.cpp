@@ -21,7 +21,7 @@ namespace dorak_import_values_test {
 
 using namespace dorak_import_test;
 
-constexpr std::int32_t kH = 1, kB = 3, kKA = 8;
+constexpr std::int32_t kH = 1, kF = 2, kB = 3, kKA = 8;
 
 // A row: the lines of an itm file after its test, the case it goes into (a
 // new one, or a generated client's interview `interview` changed by
@@ -156,6 +156,35 @@ std::vector<TRow> Rows()
          {"$$$$1: \"30\" (als X01: \"10\") wurde nicht übernommen, weil die Befragung dort schon",
           "FKK: \"5\" (als X29: \"5\") wurde nicht übernommen, weil die Befragung dort schon \"3\" enthält",
           "$$$$5: \"3\"", "IQ4: \"120\"", "weil die Befragung keine solchen Angaben kennt"}},
+        // A questionnaire line whose value no blank bounds gives no value;
+        // what it holds there is named, each line once.
+        {"a questionnaire value no blank follows", {"$$$1 x"}, {{"X05", ""}},
+         {" ($$$1: \"x\" wurde nicht übernommen, weil in der Zeile kein Leerzeichen den Wert abgrenzt)"}},
+        {"so in each kind whose value a blank ends, and an IQ line with no blank before its value",
+         {"$$$$2 25", "$$$$5 3", "$$$12 4", "L1 3", "FKK3 4", "IQ1 120", "$$$3 ", "IQ2"},
+         {{"X02", ""}, {"X16", ""}, {"X28", ""}, {"X32", ""}, {"X37", ""}, {"X07", ""}, {"X38", ""}},
+         {" ($$$$2: \"25\", $$$$5: \"3\", $$$12: \"4\", L1: \"3\", FKK3: \"4\" und IQ1: \"120\" wurden nicht "
+          "übernommen, weil in ihren Zeilen kein Leerzeichen die Werte abgrenzt)"}},
+        // The family test's contact with the parents and the personal
+        // value of a second sanction, named by their line where the case
+        // does not take them.
+        {"a contact with the parents no option of F04 offers", {"Zusatzkriterien:", "Z12 7"},
+         {{"F04", ""}, {"F04_Zusatz_1", ""}}, {notOffered("Z12: \"7\" (als F04: \"7\")")}, {}, 0, 0, {}, "bp", true},
+        {"a contact with the parents beside the found case's own", {"Zusatzkriterien:", "Z12 2"},
+         {{"F04", "4"}}, {holds("Z12: \"2\" (als F04: \"2\")", "4")}, {}, 26, 0,
+         [](Befragung& r) {
+             ClearItem(r, kF, 4);
+             r.Answers[kF][4] = "4";
+         },
+         "bp", true},
+        {"a second sanction beside the found case's KA01", {"$$27 5"},
+         {{"KA01", "2"}, {"KA04", "3"}, {"KA04_Zusatz_1", "2"}}, {},
+         {"$$27: \"5\" (als KA01: \"5\")"}, 27, 0,
+         [](Befragung& r) {
+             ClearItem(r, kKA, 1);
+             ClearItem(r, kKA, 4);
+             r.Answers[kKA][1] = "2";
+         }},
         // Lines no rule reads, in one note.
         {"criteria of an export no rule reads",
          [] {

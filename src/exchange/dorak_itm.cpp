@@ -76,6 +76,9 @@ struct TXLine {
     std::string Value;         // as stored (a STAXI value converted)
     std::string Raw;           // as the file wrote it
     std::size_t LabelEnd = std::string::npos;   // the line's label ends before the value
+    // A line of the kind whose value no blank bounds: the reader takes no
+    // value of it, and Raw is the text that stands where its value would.
+    bool Unbounded = false;
 };
 
 TXLine XLine(std::int32_t target, std::string_view raw, std::size_t valueStart, std::string value = {})
@@ -84,11 +87,22 @@ TXLine XLine(std::int32_t target, std::string_view raw, std::size_t valueStart, 
     return x;
 }
 
+// A line of a kind whose value, from `from` on, no blank bounds; nothing
+// when no text stands there.
+TXLine UnboundedLine(std::string_view line, std::size_t from, std::size_t labelEnd)
+{
+    const std::string_view rest = From(line, from);
+    if (rest.empty()) return {};
+    TXLine x = XLine(0, rest, labelEnd);
+    x.Unbounded = true;
+    return x;
+}
+
 TXLine StaxiLine(std::string_view line)
 {
     if (line.size() < 5 || line.substr(0, 4) != "$$$$") return {};
     const auto text = UpToBlank(line, 6);
-    if (!text) return {};
+    if (!text) return UnboundedLine(line, 6, 6);
     if (line[4] < '1' || line[4] > '4') return XLine(-1, *text, 6);
     const std::int32_t n = line[4] - '0';
     const double v = DecimalNumberOr0(*text);
@@ -103,7 +117,7 @@ TXLine PssiLine(std::string_view line)
     else if (IsDigit(line[3])) n = line[3] - '0';
     const std::size_t start = n < 10 ? 5 : 6;
     const auto text = UpToBlank(line, start);
-    if (!text) return {};
+    if (!text) return UnboundedLine(line, start, start);
     return XLine(n < 1 || n > 14 ? -1 : n + 4, *text, start);
 }
 
@@ -117,7 +131,7 @@ TXLine LieScaleLine(std::string_view line)
 {
     if (line.size() < 2 || line[0] != 'L' || !IsDigit(line[1])) return {};
     const auto text = UpToBlank(line, 3);
-    if (!text) return {};
+    if (!text) return UnboundedLine(line, 3, 3);
     return XLine(line[1] != '1' && line[1] != '2' ? -1 : line[1] - '0' + 27, *text, 3);
 }
 
@@ -128,15 +142,20 @@ TXLine FkkLine(std::string_view line)
     if (line[3] == ':') n = 0;
     else if (line[3] >= '0' && line[3] <= '7') n = line[3] - '0';
     const auto text = UpToBlank(line, 5);
-    if (!text) return {};
+    if (!text) return UnboundedLine(line, 5, 5);
     return XLine(n < 0 ? -1 : n + 29, *text, 5);
 }
 
 TXLine IqLine(std::string_view line)
 {
     if (line.size() < 3 || line.substr(0, 2) != "IQ" || !IsDigit(line[2])) return {};
+    // The value follows a blank at or after position 6; without one, what
+    // follows the label's blank is the text the reader does not take.
     const std::size_t blank = line.find(' ', 5);
-    if (blank == std::string_view::npos) return {};
+    if (blank == std::string_view::npos) {
+        const std::size_t first = line.find(' ');
+        return first == std::string_view::npos ? TXLine{} : UnboundedLine(line, first + 1, 3);
+    }
     return XLine(line[2] < '1' || line[2] > '3' ? -1 : line[2] - '0' + 36, line.substr(blank + 1), 3);
 }
 
@@ -342,7 +361,7 @@ bool ReadItmExtras(const std::vector<std::string>& lines, TDorakExtras& extras,
         if (!z.Valid || z.Number < 1 || z.Number > 200) continue;
         const std::string value = Utf8(z.Value);
         if (notKept && !extras[z.Number].empty() && extras[z.Number] != value)
-            replaced.push_back({"Z" + std::to_string(z.Number), extras[z.Number], true});
+            replaced.push_back({"Z" + std::to_string(z.Number), extras[z.Number], TItmValueNotKept::TWhy::Repeated});
         extras[z.Number] = value;
         if (!extras[z.Number].empty()) stored = true;
     }
@@ -368,10 +387,10 @@ bool ReadItmPersonal(const std::vector<std::string>& lines, TDorakPersonal& pers
         const std::string value = p.Value == " " ? std::string() : Utf8(p.Value);
         const bool known = p.Number >= 1 && p.Number <= 30;
         if (notKept && !known && !value.empty())
-            notKept->push_back({Utf8(line.substr(0, line.find(' '))), value, false});
+            notKept->push_back({Utf8(line.substr(0, line.find(' '))), value, TItmValueNotKept::TWhy::Unknown});
         if (p.Number < 1 || p.Number > 32) continue;
         if (notKept && known && !personal[p.Number].empty() && personal[p.Number] != value)
-            replaced.push_back({"$$" + std::to_string(p.Number), personal[p.Number], true});
+            replaced.push_back({"$$" + std::to_string(p.Number), personal[p.Number], TItmValueNotKept::TWhy::Repeated});
         personal[p.Number] = value;
         if (!personal[p.Number].empty()) stored = true;
     }
@@ -400,8 +419,13 @@ TItmQuestionnaireFlags ReadItmQuestionnaires(const std::vector<std::string>& lin
             if (x.Value.empty()) continue;
             std::string label = Utf8(line.substr(0, std::min(line.find(' '), x.LabelEnd)));
             if (label.ends_with(':')) label.pop_back();   // "FKK:" is named "FKK"
+            using TWhy = TItmValueNotKept::TWhy;
+            if (x.Unbounded) {
+                if (notKept) notKept->push_back({label, x.Raw, TWhy::NoBlank});
+                continue;
+            }
             // A line of the kind whose number names no answer.
-            if (x.Target < 0 && notKept) notKept->push_back({label, x.Value, false});
+            if (x.Target < 0 && notKept) notKept->push_back({label, x.Value, TWhy::Unknown});
             if (x.Target <= 0 || notes == nullptr) continue;
             const TItmValueId id = QuestionnaireValue(kind, static_cast<std::int32_t>(n));
             notes->Lines.push_back({id, label, x.Raw});

@@ -80,9 +80,14 @@ bool ReadItmExtras(const std::vector<std::string>& lines, TDorakExtras& extras,
 // (31 and 32 carry a value of neither program; "$$40", "$$x"), and of an
 // earlier line of an index that a later line gives again with another value.
 struct TItmValueNotKept {
+    enum class TWhy {
+        Unknown,    // its index or number names no value the programs share
+        Repeated,   // a later line of the index replaced it
+        NoBlank,    // no blank in its line bounds the value, so the reader takes none
+    };
     std::string Label;   // the line up to its first blank ("$$40")
     std::string Value;
-    bool Repeated = false;   // a later line of the index replaced it
+    TWhy Why = TWhy::Unknown;
 };
 bool ReadItmPersonal(const std::vector<std::string>& lines, TDorakPersonal& personal,
                      std::vector<TItmValueNotKept>* notKept = nullptr);
@@ -97,7 +102,9 @@ struct TItmQuestionnaireFlags {
 };
 // `notes` (when given) gets what each line of a kind makes of its answer,
 // stored or not, and the line as the file wrote it; `notKept` the lines of
-// a kind whose number names no answer ("$$$$5", "IQ4").
+// a kind whose number names no answer ("$$$$5", "IQ4"), and those that hold
+// text where their value stands but no blank that bounds it ("$$$1 x"
+// without a blank after the "x"), with that text.
 TItmQuestionnaireFlags ReadItmQuestionnaires(const std::vector<std::string>& lines,
                                              TItmConversionNotes* notes = nullptr,
                                              std::vector<TItmValueNotKept>* notKept = nullptr);
