@@ -753,18 +753,18 @@ void ConvertFamilyTestFromItm(const TDorakExtras& z, TItmConversionNotes* notes)
     if (const auto x = AmountOf(z[7]); x && *x >= 2) Set("E34", "1", Z(7));
     Set("E46", z[10], Z(10));
     Set("P06", z[11], Z(11));
-    Set("F04", z[12], Z(12));
-    if (!z[12].empty()) SetExtra("F04", 1, "1", Z(12), TWay::Derived);
+    // The frequency of a contact comes with its answer: only where the
+    // answer is the file's (a case that holds another answer keeps it, and
+    // the file's value then derives nothing).
+    const auto withFrequency = [](const char* key, const std::string& value, TFrom from) {
+        Set(key, value, from);
+        if (!value.empty() && WorkingAnswer(key) == value) SetExtra(key, 1, "1", from, TWay::Derived);
+    };
+    withFrequency("F04", z[12], Z(12));
     const TFrom partnerFrom = z[14].empty() ? Z(13) : Z(14);
-    const std::string& partner = z[14].empty() ? z[13] : z[14];
-    Set("F08", partner, partnerFrom);
-    if (!partner.empty()) SetExtra("F08", 1, "1", partnerFrom, TWay::Derived);
-    Set("F09", z[15], Z(15));
-    Set("F10", z[15], Z(15));
-    if (!z[15].empty()) {
-        SetExtra("F09", 1, "1", Z(15), TWay::Derived);
-        SetExtra("F10", 1, "1", Z(15), TWay::Derived);
-    }
+    withFrequency("F08", z[14].empty() ? z[13] : z[14], partnerFrom);
+    withFrequency("F09", z[15], Z(15));
+    withFrequency("F10", z[15], Z(15));
     Set("F11", z[16], Z(16));
     if (z[18].empty()) Set("F15", z[17], Z(17));
     else Set("F15", z[18], Z(18));

@@ -171,7 +171,7 @@ std::vector<TRow> Rows()
         {"a contact with the parents no option of F04 offers", {"Zusatzkriterien:", "Z12 7"},
          {{"F04", ""}, {"F04_Zusatz_1", ""}}, {notOffered("Z12: \"7\" (als F04: \"7\")")}, {}, 0, 0, {}, "bp", true},
         {"a contact with the parents beside the found case's own", {"Zusatzkriterien:", "Z12 2"},
-         {{"F04", "4"}}, {holds("Z12: \"2\" (als F04: \"2\")", "4")}, {}, 26, 0,
+         {{"F04", "4"}, {"F04_Zusatz_1", ""}}, {holds("Z12: \"2\" (als F04: \"2\")", "4")}, {}, 26, 0,
          [](Befragung& r) {
              ClearItem(r, kF, 4);
              r.Answers[kF][4] = "4";
