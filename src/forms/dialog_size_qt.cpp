@@ -3,6 +3,7 @@
 // placed once as it opens.
 #include "forms/dialog_size_qt.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLayout>
 #include <QScreen>
@@ -382,6 +383,12 @@ QWidget& LetPanelScroll(QWidget& panel, const QString& panelName)
     panel.setObjectName(panelName);
     area->setWidget(&panel);
     panel.show();
+    // The control that gets the keys scrolls into view, by Tab or when a
+    // check hands the keys to it.
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+        if (now != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(now))
+            area->ensureWidgetVisible(now, 0, 0);
+    });
     return *area;
 }
 

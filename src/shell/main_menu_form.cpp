@@ -8,6 +8,9 @@
 #include <QShortcutEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
 #include "forms/colours_qt.h"
+#include "forms/dialog_qt.h"
 #include "help/help_form.h"
 #include "platform/desktop.h"
 #include "platform/qt_services_qt.h"
@@ -294,6 +298,42 @@ bool THauptM::eventFilter(QObject* watched, QEvent* event)
     default: break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool THauptM::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+        FitToScreen();
+        // Once it is mapped, with the frame it has then.
+        QMetaObject::invokeMethod(this, [this] { FitToScreen(); }, Qt::QueuedConnection);
+        break;
+    case QEvent::Move:
+    case QEvent::Paint:
+    case QEvent::WindowActivate:
+        if (windowHandle() != nullptr && windowHandle()->frameMargins() != seenFrame) {
+            seenFrame = windowHandle()->frameMargins();
+            QMetaObject::invokeMethod(this, [this] { FitToScreen(); }, Qt::QueuedConnection);
+        }
+        break;
+    default: break;
+    }
+    return handled;
+}
+
+void THauptM::FitToScreen()
+{
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || screen() == nullptr) return;
+    const QRect area = screen()->availableGeometry();
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    // Never larger than the free area, never grown past the size it has.
+    QRect client(geometry().topLeft(), size().boundedTo(FreeClientSize(*this)));
+    const QRect outer = client.marginsAdded(frame);
+    const int dx = std::max(area.left() - outer.left(), std::min(0, area.right() - outer.right()));
+    const int dy = std::max(area.top() - outer.top(), std::min(0, area.bottom() - outer.bottom()));
+    client.translate(dx, dy);
+    if (client != geometry()) setGeometry(client);
 }
 
 THauptM* HauptMWindow() { return dynamic_cast<THauptM*>(Windows().Find(TWindowId::MainWindow)); }
