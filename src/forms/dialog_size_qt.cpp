@@ -305,6 +305,14 @@ void PlaceForOpening(QWidget& window)
     window.setGeometry(place);
 }
 
+void FitToFreeArea(QWidget& window)
+{
+    if (!window.isVisible() || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    const QSize free = FreeClientSize(window);
+    if (free.isValid() && window.size().boundedTo(free) != window.size()) window.resize(window.size().boundedTo(free));
+    KeepOnScreen(window);
+}
+
 void KeepRoomToGrow(QWidget& window, QSize widest) { window.setProperty(RoomToGrow, widest); }
 
 QSize FreeClientSize(const QWidget& window)

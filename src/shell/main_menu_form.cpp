@@ -8,9 +8,7 @@
 #include <QShortcutEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QWindow>
-#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -305,35 +303,21 @@ bool THauptM::event(QEvent* event)
     const bool handled = QMainWindow::event(event);
     switch (event->type()) {
     case QEvent::Show:
-        FitToScreen();
+        FitToFreeArea(*this);
         // Once it is mapped, with the frame it has then.
-        QMetaObject::invokeMethod(this, [this] { FitToScreen(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { FitToFreeArea(*this); }, Qt::QueuedConnection);
         break;
     case QEvent::Move:
     case QEvent::Paint:
     case QEvent::WindowActivate:
         if (windowHandle() != nullptr && windowHandle()->frameMargins() != seenFrame) {
             seenFrame = windowHandle()->frameMargins();
-            QMetaObject::invokeMethod(this, [this] { FitToScreen(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { FitToFreeArea(*this); }, Qt::QueuedConnection);
         }
         break;
     default: break;
     }
     return handled;
-}
-
-void THauptM::FitToScreen()
-{
-    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || screen() == nullptr) return;
-    const QRect area = screen()->availableGeometry();
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    // Never larger than the free area, never grown past the size it has.
-    QRect client(geometry().topLeft(), size().boundedTo(FreeClientSize(*this)));
-    const QRect outer = client.marginsAdded(frame);
-    const int dx = std::max(area.left() - outer.left(), std::min(0, area.right() - outer.right()));
-    const int dy = std::max(area.top() - outer.top(), std::min(0, area.bottom() - outer.bottom()));
-    client.translate(dx, dy);
-    if (client != geometry()) setGeometry(client);
 }
 
 THauptM* HauptMWindow() { return dynamic_cast<THauptM*>(Windows().Find(TWindowId::MainWindow)); }

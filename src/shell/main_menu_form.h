@@ -96,9 +96,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The window at most as large as the free area of its screen leaves
-    // inside its frame, that frame inside the area.
-    void FitToScreen();
+    // The frame the desktop gave it when it last fitted itself.
     QMargins seenFrame;
 
     // The steps a command runs before its target, in this order: the
