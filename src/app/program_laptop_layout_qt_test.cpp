@@ -151,6 +151,37 @@ TNames CaptionsOutOfSight(const QScrollArea& area)
     return out;
 }
 
+// The faults of the protocol's acute panel: where it shows all it holds,
+// each caption of it out of sight; where the screen is too narrow for that
+// and the panel scrolls what it holds, each caption that does not lie whole
+// in what it scrolls, a panel cut at its foot, a button of the window out
+// of view and a control of the panel that has the keys out of sight.
+TNames AcutePanelFaults(const QWidget& window, const QScrollArea& panel)
+{
+    if (panel.horizontalScrollBar()->maximum() == 0) return CaptionsOutOfSight(panel);
+    TNames out;
+    const QWidget& held = *panel.widget();
+    for (const QWidget* control : held.findChildren<QWidget*>()) {
+        const int width = zv::CaptionWidth(*control);
+        if (width == 0 || !control->isVisible()) continue;
+        if (!held.rect().contains(QRect(control->mapTo(&held, QPoint(0, 0)), QSize(width, control->height()))))
+            out.push_back(NameOf(*control));
+    }
+    if (held.height() > panel.viewport()->height()) out.push_back("P_Akutmodus " + Place(held.rect()));
+    const QWidget& view = *window.findChild<QWidget*>(QStringLiteral("ClientArea"))->parentWidget();
+    const QRect room = window.screen()->availableGeometry();
+    for (const char* name : {"Zurueck", "Loesch", "Export", "Hilfe", "Speichern", "Weiter"}) {
+        const QWidget& button = *window.findChild<QWidget*>(QString::fromLatin1(name));
+        if (!button.isVisible() || !view.rect().contains(QRect(button.mapTo(&view, QPoint(0, 0)), button.size())) ||
+            !room.contains(QRect(button.mapToGlobal(QPoint(0, 0)), button.size())))
+            out.push_back(name);
+    }
+    if (const QWidget* keys = QApplication::focusWidget(); keys != nullptr && held.isAncestorOf(keys) &&
+        !panel.viewport()->rect().contains(QRect(keys->mapTo(panel.viewport(), QPoint(0, 0)), keys->size())))
+        out.push_back("Fokus " + NameOf(*keys));
+    return out;
+}
+
 // What of the window's own scroll areas shows a scroll bar where the
 // window could have grown on its screen instead, or a bar squeezed below
 // its size; and the window's frame past the free area of its screen.
@@ -200,10 +231,13 @@ void FromTheCaseWindow(const char* key, const char* interview, const char* butto
 // The general edition's acute panel beside a new entry of a client met in
 // person, everything filled but the impressions, of which only the first
 // poles of pairs 1, 2 and 4 are ticked: the index is 200 and its advice the
-// longest one.  Every caption shows whole, in the panel's view too; "Neuer
-// Eintrag" refuses the entry, the boxes of the open pairs get their mark
-// and turn red, the keys go to the first of them (pair 3's), and the
-// window keeps its place and size with every caption whole.
+// longest one.  Every caption shows whole, in the panel's view too (on a
+// screen too narrow for the panel beside the entry, the panel scrolls what
+// it holds, whole, the window's buttons stay in view and the box with the
+// keys in sight); "Neuer Eintrag" refuses the entry, the boxes of the open
+// pairs get their mark and turn red, the keys go to the first of them (pair
+// 3's), and the window keeps its place and size with every caption whole.
+// The keys on the last box bring it into sight.
 TEST_F(ProgramFormsTest, TheAcutePanelKeepsItsPlaceAndItsLabelsWholeThroughARefusalAndMarksWhatIsMissing)
 {
     const TKeyboardFolder folder(false);
@@ -221,7 +255,7 @@ TEST_F(ProgramFormsTest, TheAcutePanelKeepsItsPlaceAndItsLabelsWholeThroughARefu
         const auto* advice = window.findChild<QLabel*>(QStringLiteral("L_Eindruck_4"));
         EXPECT_EQ(advice->text(), QStringLiteral("> Eindruck realistisch ??"));
         EXPECT_EQ(zv::CaptionsNotWhole(window), TNames{});
-        EXPECT_EQ(CaptionsOutOfSight(*panel), TNames{});
+        EXPECT_EQ(AcutePanelFaults(window, *panel), TNames{});
         const QRect before = Frame(window);
 
         ui.Clear();
@@ -233,7 +267,7 @@ TEST_F(ProgramFormsTest, TheAcutePanelKeepsItsPlaceAndItsLabelsWholeThroughARefu
         EXPECT_EQ(Place(Frame(window)), Place(before));
         EXPECT_EQ(advice->text(), QStringLiteral("> Eindruck realistisch ??"));
         EXPECT_EQ(zv::CaptionsNotWhole(window), TNames{});
-        EXPECT_EQ(CaptionsOutOfSight(*panel), TNames{});
+        EXPECT_EQ(AcutePanelFaults(window, *panel), TNames{});
 
         // Pairs 6 and 7 stay hidden in this edition and are not asked for.
         TNames marked, red;
@@ -265,13 +299,16 @@ TEST_F(ProgramFormsTest, TheAcutePanelKeepsItsPlaceAndItsLabelsWholeThroughARefu
         EXPECT_NE(ticked->palette().color(QPalette::WindowText), zv::ColorFromBgr(255));
         EXPECT_EQ(NameOf(*QApplication::focusWidget()), "CB_Eindruck_9");
         EXPECT_EQ(Place(Frame(window)), Place(before));
+        window.findChild<QWidget*>(QStringLiteral("CB_Eindruck_44"))->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(AcutePanelFaults(window, *panel), TNames{});
+        EXPECT_EQ(Place(Frame(window)), Place(before));
 
         // Slid over the entry (which it covers then), the panel shows its
         // captions whole as well.
         Click(window, "L_Eindruck_vorn");
         Settle(window);
         EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("L_Eindruck_vorn"))->text(), QStringLiteral(">>>"));
-        EXPECT_EQ(CaptionsOutOfSight(*panel), TNames{});
+        EXPECT_EQ(AcutePanelFaults(window, *panel), TNames{});
 
         // The typed entry let go as the user lets it go: nothing of it is
         // left for a later showing.

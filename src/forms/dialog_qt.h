@@ -321,6 +321,11 @@ void PlaceScrolledPanel(QWidget& window, QWidget& area, const QRect& place, int 
 // stay under the pointer.  An invalid size: it opens at its usual place.
 void KeepRoomToGrow(QWidget& window, QSize widest);
 
+// A shown window that is neither maximised nor full screen at most as large
+// as the free area of its screen leaves inside its frame, and that frame
+// inside the area (moved back onto it, left or up); it never grows.
+void FitToFreeArea(QWidget& window);
+
 // The room the free area of the window's screen leaves inside the window's
 // frame (an invalid size when the window has no screen).
 QSize FreeClientSize(const QWidget& window);

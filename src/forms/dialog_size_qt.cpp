@@ -3,6 +3,7 @@
 // placed once as it opens.
 #include "forms/dialog_size_qt.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLayout>
 #include <QScreen>
@@ -304,6 +305,14 @@ void PlaceForOpening(QWidget& window)
     window.setGeometry(place);
 }
 
+void FitToFreeArea(QWidget& window)
+{
+    if (!window.isVisible() || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    const QSize free = FreeClientSize(window);
+    if (free.isValid() && window.size().boundedTo(free) != window.size()) window.resize(window.size().boundedTo(free));
+    KeepOnScreen(window);
+}
+
 void KeepRoomToGrow(QWidget& window, QSize widest) { window.setProperty(RoomToGrow, widest); }
 
 QSize FreeClientSize(const QWidget& window)
@@ -382,6 +391,12 @@ QWidget& LetPanelScroll(QWidget& panel, const QString& panelName)
     panel.setObjectName(panelName);
     area->setWidget(&panel);
     panel.show();
+    // The control that gets the keys scrolls into view, by Tab or when a
+    // check hands the keys to it.
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+        if (now != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(now))
+            area->ensureWidgetVisible(now, 0, 0);
+    });
     return *area;
 }
 

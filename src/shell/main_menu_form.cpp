@@ -8,6 +8,7 @@
 #include <QShortcutEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 #include <filesystem>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "casedata/model/open_case.h"
 #include "casedata/model/run_state.h"
 #include "forms/colours_qt.h"
+#include "forms/dialog_qt.h"
 #include "help/help_form.h"
 #include "platform/desktop.h"
 #include "platform/qt_services_qt.h"
@@ -294,6 +296,28 @@ bool THauptM::eventFilter(QObject* watched, QEvent* event)
     default: break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool THauptM::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+        FitToFreeArea(*this);
+        // Once it is mapped, with the frame it has then.
+        QMetaObject::invokeMethod(this, [this] { FitToFreeArea(*this); }, Qt::QueuedConnection);
+        break;
+    case QEvent::Move:
+    case QEvent::Paint:
+    case QEvent::WindowActivate:
+        if (windowHandle() != nullptr && windowHandle()->frameMargins() != seenFrame) {
+            seenFrame = windowHandle()->frameMargins();
+            QMetaObject::invokeMethod(this, [this] { FitToFreeArea(*this); }, Qt::QueuedConnection);
+        }
+        break;
+    default: break;
+    }
+    return handled;
 }
 
 THauptM* HauptMWindow() { return dynamic_cast<THauptM*>(Windows().Find(TWindowId::MainWindow)); }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QString>
 #include <functional>
 #include <string>
@@ -89,8 +90,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Ending the program asks the usage code while client mode is on.
     void closeEvent(QCloseEvent* event) override;
+    // Shown as a window of its own (not maximised), it fits the free area
+    // of its screen, as soon as it shows and again once the desktop has
+    // framed it.
+    bool event(QEvent* event) override;
 
 private:
+    // The frame the desktop gave it when it last fitted itself.
+    QMargins seenFrame;
+
     // The steps a command runs before its target, in this order: the
     // catalogue, the client-mode and code checks (a failed check ends the
     // command), then the flags, the batch-tool layout, the target and the
