@@ -33,7 +33,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "casedata/casefile/casefile_writer.h"
@@ -41,7 +40,6 @@
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/interview_slots.h"
-#include "casedata/model/options_data.h"
 #include "casedata/model/run_state.h"
 #include "casegen/case_generator.h"
 #include "run_folder.h"
@@ -59,10 +57,9 @@ inline bool NameCarrier(int client) { return client % 100 == 50; }
 // files in "Aktuell"); made once per size and run, removed at the end.
 class GeneratedFolder {
 public:
-    GeneratedFolder(int files, bool offender) : count(files)
+    explicit GeneratedFolder(int files) : count(files)
     {
-        start = MakeRunFolder(std::string(offender ? "zv-bench-offender-folder-" : "zv-bench-folder-") +
-                              std::to_string(files));
+        start = MakeRunFolder("zv-bench-folder-" + std::to_string(files));
         fs::create_directories(start / "Aktuell");
         fs::create_directories(start / "Essential");
         StartFolder = start;
@@ -70,7 +67,6 @@ public:
         InitCatalogue();
         casegen::Options options;
         options.Seed = 11;
-        options.Criminality = offender;
         int written = 0;
         for (int client = 1; written < files; ++client) {
             options.Interviews = std::min(InterviewsPerClient, files - written);
@@ -109,16 +105,11 @@ private:
     int count;
 };
 
-// The folder of that size, written for the edition in force
-// (CriminalityOptionFlag): the offender edition's files answer the offence
-// and custody topics, which the risk load reads.  One folder per size and
-// edition.
 inline const GeneratedFolder& Folder(int files)
 {
-    const bool offender = CriminalityOptionFlag;
-    static std::map<std::pair<int, bool>, std::unique_ptr<GeneratedFolder>> folders;
-    auto& folder = folders[{files, offender}];
-    if (!folder) folder = std::make_unique<GeneratedFolder>(files, offender);
+    static std::map<int, std::unique_ptr<GeneratedFolder>> folders;
+    auto& folder = folders[files];
+    if (!folder) folder = std::make_unique<GeneratedFolder>(files);
     folder->Use();
     return *folder;
 }

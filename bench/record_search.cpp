@@ -8,8 +8,7 @@
 // and the same with the risk filters "gefährlich" and "hochgefährlich"
 // (computed last, so not at all where the colour filters let nothing pass),
 // and the risk filters alone, which compute the risk load of every first
-// interview (once per case).  The risk filters' searches run over a folder
-// written for the offender edition.  Sizes 500, 2,000 and 8,000 files: the
+// interview (once per case).  Sizes 500, 2,000 and 8,000 files: the
 // per-file cost (us_file) should be the same at every size.
 //   build/release/bench/record_search --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -19,7 +18,6 @@
 
 #include "casedata/catalogue/norm_tables.h"
 #include "casedata/model/evaluation_tables.h"
-#include "casedata/model/options_data.h"
 #include "folder_pass_fixture.h"
 #include "reference/t_msn.h"
 #include "scoring/anamnesis_evaluation.h"
@@ -52,12 +50,8 @@ void InstallServices()
     InitCatalogue();
 }
 
-void Run(benchmark::State& state, const char* text, std::initializer_list<const char*> filters,
-         bool offender = false)
+void Run(benchmark::State& state, const char* text, std::initializer_list<const char*> filters)
 {
-    // The risk filters belong to the offender edition: their searches run
-    // over a folder written for it.
-    CriminalityOptionFlag = offender;
     const auto& folder = benchfolder::Folder(static_cast<int>(state.range(0)));
     InstallServices();
     ResetRecordSearchModel();
@@ -78,14 +72,14 @@ void NameSearchWithAnItemFilter(benchmark::State& state) { Run(state, "quasten",
 void EmptySearchWithItemFilters(benchmark::State& state) { Run(state, "", {"Auswahl_rot", "Auswahl_gruen"}); }
 void EmptySearchWithItemAndRiskFilters(benchmark::State& state)
 {
-    Run(state, "", {"Auswahl_rot", "Auswahl_gruen", "Auswahl_Gefahr", "Auswahl_Hochgefahr"}, true);
+    Run(state, "", {"Auswahl_rot", "Auswahl_gruen", "Auswahl_Gefahr", "Auswahl_Hochgefahr"});
 }
 // The worst case of the risk filter: nothing else narrows the search and
 // nobody is dangerous, so the risk load of every first interview is computed.
 void RiskFilterAlone(benchmark::State& state)
 {
     reportNobodyDangerous = true;
-    Run(state, "", {"Auswahl_Gefahr", "Auswahl_Hochgefahr"}, true);
+    Run(state, "", {"Auswahl_Gefahr", "Auswahl_Hochgefahr"});
     reportNobodyDangerous = false;
 }
 

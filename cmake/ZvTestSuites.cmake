@@ -26,6 +26,13 @@ if(NOT EXISTS "${zv_list}" OR "${zv_program}" IS_NEWER_THAN "${zv_list}")
     return()
   endif()
 
+  # The suites that run longest (a minute and more here, several under the
+  # sanitizers), the longest first, start first: ctest starts the tests of a
+  # higher COST first, so that on two cores none of them runs alone at the
+  # end of a run.
+  set(long_suites CaseGeneratorCheckTest CaseGeneratorTest CorrelationRunTest ProgramFormsTest
+                  BothEditions/ReferenceFiguresTest RecomputeRepeatable GeneratedDocuments)
+  list(LENGTH long_suites long_count)
   # A suite's line is its name and a dot ("Suite.", "Prefix/Suite/0.  #
   # TypeParam = ..."); the tests' lines below it are indented.
   string(REPLACE ";" "\\;" listing "${listing}")
@@ -44,6 +51,11 @@ if(NOT EXISTS "${zv_list}" OR "${zv_program}" IS_NEWER_THAN "${zv_list}")
       "set_tests_properties([==[${suite}]==] PROPERTIES LABELS [==[${zv_label}]==]"
       " WORKING_DIRECTORY [==[${zv_working_dir}]==]"
       " ENVIRONMENT_MODIFICATION [==[ZV_SOURCE_DIR=set:${zv_source_dir}]==])\n")
+    list(FIND long_suites "${suite}" long)   # (ctest reads this file without the IN_LIST policy)
+    if(NOT long EQUAL -1)
+      math(EXPR cost "100 * (${long_count} - ${long})")
+      string(APPEND script "set_tests_properties([==[${suite}]==] PROPERTIES COST ${cost})\n")
+    endif()
     if(zv_environment)
       string(APPEND script
         "set_tests_properties([==[${suite}]==] PROPERTIES ENVIRONMENT [==[${zv_environment}]==])\n")
