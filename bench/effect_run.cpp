@@ -2,7 +2,12 @@
 // offender option (all 22 groups named), beside the raw reading and a plain
 // reading pass of the same files (research_folder.h), and the writing of its
 // ten documents after one run.  ZV_BENCH_FILES gives the number of files
-// (2000 by default).
+// (2000 by default; "2000,8000" for the growth).  The cases of the run, the
+// raw reading and the documents report their peak memory (peak_MB,
+// added_MB: research_folder.h), each case's own in a process that runs it
+// alone:
+//   build/bench/bench/effect_run --benchmark_filter='EffectRun/2000/1$'
+// (the documents' figure is that of the run and the documents together).
 // EffectRunBesidePlainPasses gives the run as a multiple of both plain
 // passes measured in the same iteration (x_plain, x_first);
 // EffectRunWithPairing the run without and with paired matching.
@@ -23,6 +28,7 @@ using namespace researchbench;
 void EffectRun(benchmark::State& state)
 {
     const ControlFolder& folder = FolderOf(state);
+    const PeakMemory memory(folder);
     PairedMatchingFlag = false;
     for (auto _ : state) {
         ReloadClientFlag = true;
@@ -30,6 +36,7 @@ void EffectRun(benchmark::State& state)
     }
     ClearAllCaseData();
     PerFile(state, folder);
+    memory.Report(state);
 }
 
 // The run beside both plain passes, each iteration measuring all three.
@@ -48,6 +55,7 @@ void EffectRunBesidePlainPasses(benchmark::State& state)
 void EffectRunWithPairing(benchmark::State& state)
 {
     const ControlFolder& folder = FolderOf(state);
+    const PeakMemory memory(folder);
     ChoosePairing(state.range(2));
     for (auto _ : state) {
         ReloadClientFlag = true;
@@ -57,17 +65,20 @@ void EffectRunWithPairing(benchmark::State& state)
     ChoosePairing(0);
     ClearAllCaseData();
     PerFile(state, folder);
+    memory.Report(state);
 }
 
 // The ten documents from the tables of one run.
 void EffectDocuments(benchmark::State& state)
 {
     const ControlFolder& folder = FolderOf(state);
+    const PeakMemory memory(folder);
     PairedMatchingFlag = false;
     ReloadClientFlag = true;
     RunEffectStatistics(folder.Files());
     for (auto _ : state) benchmark::DoNotOptimize(WriteEffectReports());
     ClearAllCaseData();
+    memory.Report(state);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 // clients are control-group clients (three interviews per client), beside
 // the raw reading of the same files and a plain reading pass (research_folder.h).
 // The first argument is the number of files; the time per file (us_file)
-// should stay the same at every size.
+// should stay the same at every size.  The raw reading and the run report
+// their peak memory (peak_MB, added_MB: research_folder.h), each case's own
+// in a process that runs it alone:
+//   build/bench/bench/evaluation_run --benchmark_filter='EvaluationRun/8000/2$'
 //   build/release/bench/evaluation_run --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
@@ -18,6 +21,7 @@ using namespace researchbench;
 void EvaluationRun(benchmark::State& state)
 {
     const ControlFolder& folder = Folder(static_cast<int>(state.range(0)));
+    const PeakMemory memory(folder);
     ChoosePairing(state.range(1));
     for (auto _ : state) {
         ReloadClientFlag = true;
@@ -27,6 +31,7 @@ void EvaluationRun(benchmark::State& state)
     PairedMatchingFlag = false;
     ClearAllCaseData();
     PerFile(state, folder);
+    memory.Report(state);
 }
 
 // The run with paired matching by housing and therapy motivation beside
@@ -49,7 +54,7 @@ void EvaluationRunBesidePlainPasses(benchmark::State& state)
 } // namespace
 
 // Second argument of the passes: the offender option (off here).
-BENCHMARK(RawReading)->Args({1000, 0})->Args({2000, 0})->Args({4000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(RawReading)->Args({1000, 0})->Args({2000, 0})->Args({4000, 0})->Args({8000, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainReadingPass)->Args({1000, 0})->Args({2000, 0})->Args({4000, 0})->Unit(benchmark::kMillisecond);
 // Second argument: 0 without paired matching, 1 pairing by age and sex,
 // 2 also by housing and therapy motivation.
@@ -61,5 +66,7 @@ BENCHMARK(EvaluationRun)
     ->Args({1000, 2})
     ->Args({2000, 2})
     ->Args({4000, 2})
+    ->Args({8000, 0})
+    ->Args({8000, 2})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(EvaluationRunBesidePlainPasses)->Args({2000, 0})->Args({2000, 2})->Iterations(3)->Unit(benchmark::kMillisecond);

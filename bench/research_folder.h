@@ -12,6 +12,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -139,23 +140,67 @@ inline const ControlFolder& FolderOf(const benchmark::State& state)
     return Folder(static_cast<int>(state.range(0)), state.range(1) != 0);
 }
 
+namespace detail {
+
+// Every file of the folder read whole, with no parsing; the bytes read.
+inline std::size_t ReadRaw(const ControlFolder& folder)
+{
+    static std::vector<char> buffer(1 << 20);
+    std::size_t total = 0;
+    for (const fs::path& name : folder.Names()) {
+        std::FILE* in = std::fopen(name.c_str(), "rb");
+        if (!in) continue;
+        std::size_t n = 0;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) total += n;
+        std::fclose(in);
+    }
+    return total;
+}
+
+// The process's peak resident memory so far in MB (getrusage's ru_maxrss).
+inline double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+} // namespace detail
+
+// The peak memory of a case, made before its first iteration: the folder
+// made and read raw once, and the peak of the process then taken as the
+// reading's.  Report sets peak_MB (the process's peak after the case) and
+// added_MB (what the case added to the reading's peak).  The peak of a
+// process never falls and the statistics tables, once used, stay, so a
+// case's own figures are those of a process that runs it alone
+// (--benchmark_filter='EffectRun/2000/1$'); in a process that ran other
+// cases first, added_MB tells only what this case added beyond them.
+class PeakMemory {
+public:
+    explicit PeakMemory(const ControlFolder& folder)
+    {
+        benchmark::DoNotOptimize(detail::ReadRaw(folder));
+        reading = detail::PeakMegabytes();
+    }
+    void Report(benchmark::State& state) const
+    {
+        const double peak = detail::PeakMegabytes();
+        state.counters["peak_MB"] = peak;
+        state.counters["added_MB"] = peak - reading;
+    }
+
+private:
+    double reading = 0;
+};
+
 // Every file whole, with no parsing.  Arguments: files, offender option.
 inline void RawReading(benchmark::State& state)
 {
     const ControlFolder& folder = FolderOf(state);
-    static std::vector<char> buffer(1 << 20);
-    for (auto _ : state) {
-        std::size_t total = 0;
-        for (const fs::path& name : folder.Names()) {
-            std::FILE* in = std::fopen(name.c_str(), "rb");
-            if (!in) continue;
-            std::size_t n = 0;
-            while ((n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) total += n;
-            std::fclose(in);
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    const PeakMemory memory(folder);
+    for (auto _ : state) benchmark::DoNotOptimize(detail::ReadRaw(folder));
     PerFile(state, folder);
+    memory.Report(state);
 }
 
 // Every file read whole and recomputed into a slot, in one snapshot of the

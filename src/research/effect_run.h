@@ -72,11 +72,19 @@ inline constexpr std::array<TLongitudinalComparison, 13> LongitudinalComparisons
 
 // The pairing's readings within the effect run: its own readings, each
 // file read from disk once for its header and its criteria, its text kept
-// for the run's walk (see above).  While the pairing lasts the kept texts
-// are the bytes of the files it read; when it ends those of the files whose
-// client has no pair are let go, and the walk takes (and lets go) the rest
-// file by file: at most the bytes of the files the pairing read, after it
-// those of the paired clients' files.
+// for the run's walk (see above).
+//
+// How much the kept texts hold: at most the bytes of the case files the
+// pairing reads, each file once, so never more than the folder's case files
+// (about 9 KB a file: some 73 MB over 8,000 generated files).  The pairing
+// reads the first interview of every treatment client and every file of the
+// control clients as far as it needs them (the header, the criteria), and
+// which clients get a pair, and so whose files the walk takes, is known
+// only when the pairing ends; until then every file it read is kept.  When
+// it ends the texts of the files whose client has no pair are let go, so
+// from then on the texts held are at most those of the paired clients'
+// files, and they fall file by file as the walk takes (and lets go) each.
+// The records, tables and documents of the run hold none of these bytes.
 class TEffectPairingReadings : public TPairingOwnReadings {
 public:
     TEffectPairingReadings();

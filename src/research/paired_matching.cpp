@@ -153,10 +153,19 @@ TPairingName ParsedPairingName(const std::string& fileName)
     return {fileName, CurrentClientNumber, CurrentClientSex, CurrentInterviewNumber, CurrentTherapyForm};
 }
 
+// The weighing of the help sought with the psychological problems keys
+// the items Y01 to Y06 anew and classes the topic again with them; an item
+// of the topic after them (Y07, the therapy motivation) keeps its keys, and
+// so the class the item values give.
+constexpr int LastWeighedHelpSoughtItem = 6;
+
 TReadingEnd KeyReadingEnd()
 {
-    for (int k = 1; k <= 10; ++k)
-        if (PairedMatchingCriterionFlags[k] && CriterionTable[k - 1].Topic == TopicY) return TReadingEnd::ItemClasses;
+    for (int k = 1; k <= 10; ++k) {
+        const TCriterionRow& row = CriterionTable[k - 1];
+        if (PairedMatchingCriterionFlags[k] && row.Topic == TopicY && row.Item <= LastWeighedHelpSoughtItem)
+            return TReadingEnd::ItemClasses;
+    }
     return TReadingEnd::ItemValues;
 }
 

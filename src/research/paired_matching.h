@@ -8,7 +8,7 @@
 // (ReadInterviewFile: the class of the item component, or the rounded
 // offence severity), the reading a run makes of the file; the reading of a
 // key ends where the key's classes are final (TReadingEnd: the item values,
-// or with a criterion of the help sought the classes).  The key of a
+// or with the therapy experience of the help sought the classes).  The key of a
 // file depends on the file and the ticked criteria alone, so each file's
 // key is read once per pairing, when a comparison first needs it (the age
 // and sex from the header, the criteria only where the ages and sexes fit),
@@ -69,9 +69,11 @@ struct TPairingName {
 TPairingName ParsedPairingName(const std::string& fileName);
 
 // Where the reading of a key ends: at the item values, which give every
-// class but those of the help sought (topic Y), or, with a criterion of
-// topic Y ticked, at the classes, which weigh the help sought with the
-// psychological problems that the test scores and the prognosis give.
+// class but those of the help sought that the psychological problems weigh
+// (Y01 to Y06), or, with a criterion of those ticked (the therapy
+// experience, Y05), at the classes, which weigh them with the problems that
+// the test scores and the prognosis give.  The therapy motivation (Y07)
+// keeps its class of the item values.
 TReadingEnd KeyReadingEnd();
 // Entries 1 to 10 of a key from the record of its file, read at least up
 // to KeyReadingEnd (nullptr: a file that could not be read, whose ticked

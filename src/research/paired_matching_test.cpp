@@ -360,8 +360,16 @@ TEST_F(PairedMatchingTest, EveryCriterionPairsByTheClassOfTheFullReading)
         PairingKeyOf(f.Name, key);
         for (int c = 0; c <= 10; ++c) EXPECT_EQ(key[c], f.Key[static_cast<std::size_t>(c)]) << f.Name << " " << c;
     }
+    // The therapy motivation (Y07), read only up to the item values without
+    // the therapy experience, has the class of the full reading too.
+    TickOnly({4, 8});
+    for (const TPlainFile& f : plain) {
+        TPairingKey key;
+        PairingKeyOf(f.Name, key);
+        for (int c : {0, 4, 8}) EXPECT_EQ(key[c], f.Key[static_cast<std::size_t>(c)]) << f.Name << " " << c;
+    }
 
-    const std::vector<std::vector<int>> ticked = {{7}, {6, 7}, {1}, {2}, {3}, {4}, {5}, {6}, {8}, {9}, {10}};
+    const std::vector<std::vector<int>> ticked = {{7}, {6, 7}, {1}, {2}, {3}, {4}, {5}, {6}, {8}, {4, 8}, {9}, {10}};
     for (const std::vector<int>& criteria : ticked) {
         std::string name;
         for (int c : criteria) name += " " + std::to_string(c);

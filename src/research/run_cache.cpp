@@ -1,6 +1,7 @@
 #include "research/run_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -12,7 +13,7 @@ namespace {
 // An entry is a series of segments over the active part in the order of
 // ForEachActiveRun: the number of missing elements before the segment, the
 // number of present elements in it (both as base-128 numbers), then their
-// values as 8 bytes each.  Elements after the last segment are missing.
+// values (PutValue).  Elements after the last segment are missing.
 
 void PutCount(std::string& out, std::uint32_t n)
 {
@@ -35,6 +36,44 @@ std::uint32_t TakeCount(const char*& at)
     }
 }
 
+// A value: a whole number of at most 2^29 in magnitude (most values of a
+// record are classes, answers and counts) as the base-128 number of its
+// zigzag code times 2, one or a few bytes; any other value (a fraction, a
+// negative zero, one beyond that) as the number 1 and its 8 bytes.  Either
+// way the value comes back bit for bit.
+constexpr double WholeBound = 536870912.0;   // 2^29
+
+void PutValue(std::string& out, double v)
+{
+    if (std::fabs(v) < WholeBound && std::trunc(v) == v && !(v == 0.0 && std::signbit(v))) {
+        const auto whole = static_cast<std::int32_t>(v);
+        const auto zigzag = (static_cast<std::uint32_t>(whole) << 1) ^ static_cast<std::uint32_t>(whole >> 31);
+        PutCount(out, zigzag << 1);
+        return;
+    }
+    PutCount(out, 1);
+    out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+double TakeValue(const char*& at)
+{
+    const std::uint32_t code = TakeCount(at);
+    if ((code & 1u) == 0) {
+        const std::uint32_t zigzag = code >> 1;
+        const auto whole = static_cast<std::int32_t>((zigzag >> 1) ^ (~(zigzag & 1u) + 1u));
+        return static_cast<double>(whole);
+    }
+    double v;
+    std::memcpy(&v, at, sizeof v);
+    at += sizeof v;
+    return v;
+}
+
+void PutValues(std::string& out, const double* values, std::uint32_t n)
+{
+    for (std::uint32_t i = 0; i < n; ++i) PutValue(out, values[i]);
+}
+
 void Encode(const TStatRecord& record, std::string& out)
 {
     out.clear();
@@ -45,7 +84,7 @@ void Encode(const TStatRecord& record, std::string& out)
         if (runLength == 0) return;
         PutCount(out, gap);
         PutCount(out, runLength);
-        out.append(reinterpret_cast<const char*>(runStart), runLength * sizeof(double));
+        PutValues(out, runStart, runLength);
         gap = 0;
         runLength = 0;
     };
@@ -82,7 +121,7 @@ void EncodePresent(const TPresentFields& x, std::string& out)
         while (j < n && x.Position(j) == x.Position(j - 1) + 1) ++j;
         PutCount(out, start - next);
         PutCount(out, static_cast<std::uint32_t>(j - i));
-        out.append(reinterpret_cast<const char*>(x.Values() + i), (j - i) * sizeof(double));
+        PutValues(out, x.Values() + i, static_cast<std::uint32_t>(j - i));
         next = x.Position(j - 1) + 1;
         i = j;
     }
@@ -114,8 +153,7 @@ void Decode(const char* at, const char* end, TStatRecord& record)
                     continue;
                 }
                 const auto step = static_cast<int>(std::min<std::uint32_t>(take, static_cast<std::uint32_t>(n - i)));
-                std::memcpy(p + i, at, static_cast<std::size_t>(step) * sizeof(double));
-                at += static_cast<std::size_t>(step) * sizeof(double);
+                for (int j = 0; j < step; ++j) p[i + j] = TakeValue(at);
                 take -= static_cast<std::uint32_t>(step);
                 i += step;
                 if (take == 0) next();
@@ -133,9 +171,7 @@ void DecodePresent(const char* at, const char* end, const TActiveLayout& layout,
         position += TakeCount(at);
         const std::uint32_t take = TakeCount(at);
         for (std::uint32_t i = 0; i < take; ++i, ++position) {
-            double value;
-            std::memcpy(&value, at, sizeof value);
-            at += sizeof value;
+            const double value = TakeValue(at);
             present.Add(static_cast<std::uint32_t>(position), layout.Place(position), value);
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -45,6 +46,13 @@ protected:
         TStatRecord& b = *records[1];
         b.prognose_vergleich_f[11] = 0.0;
         for (int c = 0; c <= 20; ++c) b.Diff_SSW[20][0][c] = c * 0.5;
+        // Whole numbers on both sides of the short code's bound, and values
+        // that only their 8 bytes give back.
+        const double wholes[] = {-1.0, 1.0, 536870911.0, -536870911.0, 536870912.0, -536870912.0,
+                                 4294967296.0, -1e15, std::numeric_limits<double>::quiet_NaN(),
+                                 std::numeric_limits<double>::infinity(), 0.5, -3.0};
+        int at = 0;
+        for (double v : wholes) b.Anam_Diff_Items[12][at++][3] = v;
         ClearStatRecord(*records[2]);   // every element present (0)
     }
     std::unique_ptr<TStatRecord> records[4];
@@ -92,6 +100,24 @@ TEST_F(RunCacheTest, EveryRecordComesBackElementForElement)
         }
     }
     RunCacheMemoryBound = std::size_t{256} << 20;
+}
+
+// Whole numbers, of which a record mostly holds, take a byte or two each
+// in memory, not the 8 of a double.
+TEST_F(RunCacheTest, WholeNumbersAreKeptShort)
+{
+    auto record = std::make_unique<TStatRecord>();
+    SetStatRecordMissing(*record);
+    int n = 0;
+    for (int t = 1; t <= 30; ++t)
+        for (int i = 1; i <= 60; ++i)
+            for (int c = 0; c <= 8; ++c, ++n) record->Anam_Items[t][i][c] = (n % 3) - 1 + (n % 7) * 4;
+    TRunCache cache;
+    ASSERT_TRUE(cache.Add(*record));
+    EXPECT_LE(cache.MemoryBytes(), static_cast<std::size_t>(2 * n));
+    auto loaded = std::make_unique<TStatRecord>();
+    cache.Load(0, *loaded);
+    EXPECT_TRUE(Active(*loaded) == Active(*record));
 }
 
 } // namespace run_cache_test
