@@ -159,6 +159,7 @@ bool StoreAndCheckStep(std::int32_t t, std::int32_t i)
     // the writer has told why.
     if (!CallWriteInterviewFile(record)) return false;
     undo.Commit();
+    KeepFactCheckOfShownItem();
     CallComputeRecordCompleteness(record);
     RebuildItemWording(rating);
     return true;
@@ -293,6 +294,9 @@ void ZurueckClick()
 
 void AbbrechenClick()
 {
+    // The shown item is not stored: its fact check stays as the last
+    // accepted step left it.
+    PutBackFactCheckOfShownItem();
     if (ClientIsOpen()) {
         Befragung& record = OpenRecord();
         CallComputeRecordCompleteness(record);

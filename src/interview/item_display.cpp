@@ -1,5 +1,6 @@
 #include "interview/item_display.h"
 
+#include <optional>
 #include <string>
 
 #include "casedata/catalogue/catalogue.h"
@@ -17,6 +18,38 @@ namespace {
 std::string Digit(std::int32_t k) { return std::string(1, static_cast<char>('0' + k)); }
 
 bool OptionExists(std::int32_t t, std::int32_t i, std::int32_t k) { return !OptionTexts[t][i][k].empty(); }
+
+// The fact check of the shown item as the last accepted step left it.  "ja"
+// and "weiß nicht" write the client's answer into the item's fact values at
+// once, for the display to show; what they wrote belongs to the step that
+// stores the item.  Noted before the first such click on the item, let go
+// by an accepted step, and put back when the item is left without one.
+struct TFactCheckBeforeVerdict {
+    const Befragung* Record = nullptr;
+    std::int32_t Topic = 0, Item = 0;
+    std::int32_t Rating = 0;
+    std::string Value;
+    Bounded<std::string, 1, 8> Extras;
+};
+
+std::optional<TFactCheckBeforeVerdict>& FactCheckBeforeVerdict()
+{
+    static std::optional<TFactCheckBeforeVerdict> noted;
+    return noted;
+}
+
+bool NotedFor(const Befragung& record, std::int32_t t, std::int32_t i)
+{
+    const std::optional<TFactCheckBeforeVerdict>& noted = FactCheckBeforeVerdict();
+    return noted && noted->Record == &record && noted->Topic == t && noted->Item == i;
+}
+
+void NoteFactCheckBeforeVerdict(const Befragung& record, std::int32_t t, std::int32_t i)
+{
+    if (NotedFor(record, t, i)) return;
+    FactCheckBeforeVerdict() = TFactCheckBeforeVerdict{
+        &record, t, i, record.FactRatings[t][i], record.FactValues[t][i], record.FactExtraFields[t][i]};
+}
 
 void ResetItemControls()
 {
@@ -327,6 +360,8 @@ void ShowInterviewItem(std::int32_t t, std::int32_t i)
     TAnamEingabeState& f = Anam_EingabeModel();
     Befragung& record = OpenRecord();
     const bool rating = InRatingView(t);
+    // Another item takes the form without a step that stored this one.
+    if (FactCheckBeforeVerdict() && !NotedFor(record, t, i)) PutBackFactCheckOfShownItem();
     f.CloseRequested = false;
 
     ShowTopicLabels();
@@ -451,6 +486,7 @@ void Fakt_jaClick()
     TAnamEingabeState& f = Anam_EingabeModel();
     Befragung& record = OpenRecord();
     const std::int32_t t = CurrentTopic, i = CurrentItem;
+    NoteFactCheckBeforeVerdict(record, t, i);
     record.FactValues[t][i] = record.Answers[t][i];
     for (std::int32_t k = 1; k <= 8; ++k) record.FactExtraFields[t][i][k] = record.ExtraFields[t][i][k];
     switch (ItemTypes[t][i]) {
@@ -476,6 +512,23 @@ void Fakt_jaClick()
         ShowSupplementsAsStored();
     }
     RefreshItemMarks(t, i);
+}
+
+void KeepFactCheckOfShownItem() { FactCheckBeforeVerdict().reset(); }
+
+void PutBackFactCheckOfShownItem()
+{
+    std::optional<TFactCheckBeforeVerdict>& noted = FactCheckBeforeVerdict();
+    if (!noted) return;
+    // A record that is no longer the open one is not written to.
+    if (ClientIsOpen() && &OpenRecord() == noted->Record) {
+        Befragung& record = OpenRecord();
+        const std::int32_t t = noted->Topic, i = noted->Item;
+        record.FactRatings[t][i] = noted->Rating;
+        record.FactValues[t][i] = noted->Value;
+        record.FactExtraFields[t][i] = noted->Extras;
+    }
+    noted.reset();
 }
 
 void Fakt_neinClick()

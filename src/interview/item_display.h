@@ -25,6 +25,14 @@ void Mehrfach_0Change();   // a multiple-choice box changed
 void Fakt_jaClick();       // "ja" or "weiß nicht": the client's answer becomes the checked answer
 void Fakt_neinClick();
 
+// "ja" and "weiß nicht" write the client's answer into the shown item's
+// fact check before any step.  An accepted step that stored the item keeps
+// what they wrote; an item left without one (Abbrechen, the form closed,
+// another item shown) gets its fact check back as the last accepted step
+// left it.
+void KeepFactCheckOfShownItem();
+void PutBackFactCheckOfShownItem();
+
 // Model helpers for exclusive groups: checks one button of the group and
 // unchecks the others.
 void CheckSingleChoice(std::int32_t option);   // Einfach_0 .. Einfach_9

@@ -1,7 +1,8 @@
 // On the real interview form: a refused step and Escape leave the record
 // and the case file as the last accepted step left them, the arrow keys
 // through the options leave the typed years alone, and after a refusal the
-// keys go to the field that is empty.
+// keys go to the field that is empty; "ja" or "weiß nicht" in the fact
+// check left by Escape leaves the therapist's correction.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "casedata/catalogue/catalogue_hooks.h"
 #include "casedata/model/clearing.h"
 #include "casedata/model/open_case.h"
+#include "interview/interview_flow.h"
 #include "interview/interview_form_test_fixture.h"
 #include "interview/interview_test_fixture.h"
 #include "platform/qt_services_qt.h"
@@ -157,6 +159,60 @@ TEST_F(StepKeepsAnswersFormTest, EscapeAfterARefusedFeelingsItemOfAFollowUpKeeps
     ASSERT_TRUE(ReadInterviewFile("0002m1ebp.ani", file));
     EXPECT_EQ(file.Answers[kKL][12], " 1 3");
     EXPECT_EQ(file.ExtraFields[kKL][12][1], "beschämt");
+}
+
+// The fact check of a sentence of four years, corrected before to six years
+// of preventive detention: "ja" or "weiß nicht" shows the client's four
+// years, Escape leaves the form, and a later "Weiter" on KA01 writes the
+// correction as it stood.
+TEST_F(StepKeepsAnswersFormTest, EscapeAfterAVerdictInTheFactCheckKeepsTheCorrection)
+{
+    FactCheckModeFlag = true;
+    CompletenessCheckFlag = false;
+    InitCatalogue();
+    TopicSelected[kKA] = 1;
+    for (std::int32_t i = 1; i <= 60; ++i) ItemSelected[kKA][i] = FactCheckable[kKA][i];
+    ItemSelected[kKA][1] = 1;
+    std::int32_t afterFirst = 2;
+    while (afterFirst < 60 && !ItemEnabled(kKA, afterFirst)) ++afterFirst;
+    Befragung& r = Record0();
+    for (const char* verdict : {"Fakt_ja", "Fakt_unsicher"}) {
+        SCOPED_TRACE(verdict);
+        r.Answers[kKA][1] = "5";
+        r.FactRatings[kKA][1] = 1;
+        r.FactValues[kKA][1] = "5";
+        r.Answers[kKA][3] = "3";
+        r.ExtraFields[kKA][3][1] = "4";
+        r.FactRatings[kKA][3] = -1;
+        r.FactValues[kKA][3] = "5";
+        r.FactExtraFields[kKA][3][1] = "6";
+        zv::SetModalHook([&](QDialog& form) {
+            form.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+            auto* years = Child<QLineEdit>(form, "Zusatz1");
+            EXPECT_TRUE(Child<QRadioButton>(form, "Einfach_5")->isChecked());
+            EXPECT_EQ(years->text().toStdString(), "6");
+            Tick(Child<QRadioButton>(form, verdict));
+            EXPECT_TRUE(Child<QRadioButton>(form, "Einfach_3")->isChecked());
+            EXPECT_EQ(years->text().toStdString(), "4");
+            QTest::keyClick(&form, Qt::Key_Escape);
+            EXPECT_FALSE(form.isVisible());
+            form.hide();
+            return 0;
+        });
+        Open(kKA, 3);
+        EXPECT_EQ(r.FactRatings[kKA][3], -1);
+        EXPECT_EQ(r.FactValues[kKA][3], "5");
+        EXPECT_EQ(r.FactExtraFields[kKA][3][1], "6");
+
+        OneStep(kKA, 1, kKA, afterFirst);
+        const Befragung& file = Written();
+        EXPECT_EQ(file.FactRatings[kKA][3], -1);
+        EXPECT_EQ(file.FactValues[kKA][3], "5");
+        EXPECT_EQ(file.FactExtraFields[kKA][3][1], "6");
+        EXPECT_EQ(file.Answers[kKA][3], "3");
+        EXPECT_EQ(file.ExtraFields[kKA][3][1], "4");
+    }
 }
 
 // Four years of a fixed term; the arrow key runs down past life to the

@@ -8,6 +8,7 @@
 
 #include "casedata/model/run_state.h"
 #include "interview/interview_flow.h"
+#include "interview/interview_form_links.h"
 #include "interview/interview_services.h"
 #include "interview/item_display.h"
 #include "interview/wording_test_fixture.h"
@@ -239,6 +240,31 @@ TEST_F(StepKeepsAnswersTest, JaInTheFactCheckTakesTheClientsSupplementsAndKeepsT
     EXPECT_EQ(Record().FactExtraFields[kKA][3][1], "4");
     EXPECT_EQ(Answer(kKA, 3), "3");
     EXPECT_EQ(Extra(kKA, 3, 1), "4");
+}
+
+// A topic jump of the fact check after "ja" leaves the item without a step:
+// the correction it held before is what the record holds.
+TEST_F(StepKeepsAnswersTest, ATopicJumpAfterJaKeepsTheCorrection)
+{
+    const TInterviewFormHooks savedForm = InterviewFormServices();
+    InterviewFormServices().ShowInterviewItem = &ShowInterviewItem;
+    FactCheckModeFlag = InspectionModeFlag = true;
+    Answer(kKA, 1) = "5";
+    Answer(kKA, 3) = "3";
+    Extra(kKA, 3, 1) = "4";
+    Record().FactRatings[kKA][3] = -1;
+    Record().FactValues[kKA][3] = "5";
+    Record().FactExtraFields[kKA][3][1] = "6";
+    ShowItem(kKA, 3);
+    Verdict(1);
+    EXPECT_EQ(Record().FactValues[kKA][3], "3");
+    JumpToTopic(kKA + 2);
+    EXPECT_NE(CurrentTopic, kKA);
+    EXPECT_EQ(Record().FactRatings[kKA][3], -1);
+    EXPECT_EQ(Record().FactValues[kKA][3], "5");
+    EXPECT_EQ(Record().FactExtraFields[kKA][3][1], "6");
+    InspectionModeFlag = false;
+    InterviewFormServices() = savedForm;
 }
 
 // The fact check's "never" of a beer item: its store fills the amounts with
