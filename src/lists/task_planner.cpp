@@ -25,6 +25,7 @@
 #include "lists/statistics_documents.h"
 #include "lists/statistics_state.h"
 #include "lists/task_planner_risk.h"
+#include "lists/task_planner_sort.h"
 #include "platform/ui_services.h"
 #include "scoring/prognosis_evaluation.h"
 #include "shell/form_links.h"
@@ -55,6 +56,8 @@ void InitialState(TTaskPlannerModel& m)
 // A grid of one title row.
 void ResetGrid(const std::vector<std::string>& titles)
 {
+    TerminplanerModel().ListRows = 0;
+    TerminplanerModel().SortedColumn = -1;
     TGridModel& grid = TerminplanerModel().Grid;
     grid.ClearCells(grid.ColCount() - 1, grid.RowCount() - 1);
     grid.SetColCount(static_cast<int>(titles.size()));
@@ -186,6 +189,7 @@ void BuildDueTaskList()
         m.Grid.SetCell(2, row, CaseLastInterviewTexts[k]);
         m.Grid.SetCell(3, row, CaseTaskTexts[k]);
     }
+    m.ListRows = row;
     // The rows show whole while the message about the list is open.
     m.Grid.SizeColumnsToContents();
     Sync();
@@ -231,6 +235,7 @@ void BuildClientOverview()
             m.Grid.SetCell(c - 1, r, IsMissingText(text) ? std::string() : text);
         }
     }
+    m.ListRows = rows;
     m.Grid.SizeColumnsToContents();
     Sync();
     WriteClientList("");
@@ -312,6 +317,7 @@ void BuildRiskLoadList()
     SetRows(n + 1 + RiskLoadFigureRows);
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < RiskLoadColumnCount; ++c) m.Grid.SetCell(c, r + 1, rows[static_cast<std::size_t>(r)][c]);
+    m.ListRows = n;
     const auto figureRows = figures.Rows();
     for (int i = 0; i < static_cast<int>(figureRows.size()); ++i)
         for (int c = 0; c < RiskLoadColumnCount; ++c)
@@ -468,29 +474,17 @@ void BeendenClick() { Windows().Close(TWindowId::TaskPlanner); }
 
 void SortByColumn(std::int32_t column, bool descending)
 {
-    TGridModel& grid = TerminplanerModel().Grid;
-    if (column < 0 || column >= grid.ColCount()) return;
-    int last = 0;
-    for (int r = 1; r < grid.RowCount(); ++r) {
-        bool empty = true;
-        for (int c = 0; c < grid.ColCount() && empty; ++c) empty = grid.Cell(c, r).empty();
-        if (empty) break;
-        last = r;
-    }
-    std::vector<std::vector<std::string>> rows;
-    for (int r = 1; r <= last; ++r) {
-        std::vector<std::string> cells;
-        for (int c = 0; c < grid.ColCount(); ++c) cells.push_back(grid.Cell(c, r));
-        rows.push_back(std::move(cells));
-    }
-    const auto key = static_cast<std::size_t>(column);
-    std::stable_sort(rows.begin(), rows.end(), [key, descending](const auto& a, const auto& b) {
-        return descending ? b[key] < a[key] : a[key] < b[key];
-    });
-    for (int r = 1; r <= last; ++r)
-        for (int c = 0; c < grid.ColCount(); ++c)
-            grid.SetCell(c, r, rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)]);
+    TTaskPlannerModel& m = TerminplanerModel();
+    SortListRows(m.Grid, m.ListRows, column, descending);
+    m.SortedColumn = column;
+    m.SortedDescending = descending;
     Sync();
+}
+
+void TitleClick(std::int32_t column)
+{
+    const TTaskPlannerModel& m = TerminplanerModel();
+    SortByColumn(column, column == m.SortedColumn && !m.SortedDescending);
 }
 
 std::pair<std::int32_t, std::int32_t> HelpEntry()

@@ -28,6 +28,9 @@
 struct TTaskPlannerModel {
     TFormModel Controls;                  // Info, B_Hilfe, Starten, Beenden
     TGridModel Grid;                      // Termine: [column][row], row 0 the titles
+    std::int32_t ListRows = 0;            // rows 1..ListRows hold the list (the risk load's figures below)
+    std::int32_t SortedColumn = -1;       // the column the list was last sorted by, none for a new list
+    bool SortedDescending = false;
     std::string Caption;
     std::int32_t Progress = 0;            // ProgressBar, 0..100
     bool ProgressVisible = true;
@@ -64,10 +67,13 @@ void StartenClick();
 // that case in the case window.
 void TermineSelection(std::int32_t column, std::int32_t row);
 void BeendenClick();
-// A click on the title of a column: the rows of the list (up to the first
-// empty row; the risk load's figures stay below) sorted by that column's
-// texts, ascending or descending.
+// A click on the title of a column: the rows of the list sorted by that
+// column (SortListRows, task_planner_sort.h), ascending or descending; the
+// risk load's figures stay below them.
 void SortByColumn(std::int32_t column, bool descending);
+// A click on the title of a column: ascending, a further click on the
+// same title reverses the order; a new list starts ascending again.
+void TitleClick(std::int32_t column);
 // The help entry of "Hilfe" in the active mode, and of a right click on
 // Info.
 std::pair<std::int32_t, std::int32_t> HelpEntry();

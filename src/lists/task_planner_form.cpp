@@ -74,9 +74,7 @@ TTerminplaner::TTerminplaner(QWidget* parent) : TZvDialog(parent)
         SyncFromModel();
     });
     connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        sortDescending = column == sortColumn ? !sortDescending : false;
-        sortColumn = column;
-        terminplaner::SortByColumn(column, sortDescending);
+        terminplaner::TitleClick(column);
         SyncFromModel();
     });
 

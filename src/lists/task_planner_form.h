@@ -1,7 +1,6 @@
 // The task planner TTerminplaner.  Its rules and its model live in
-// task_planner.h; the form mirrors the model, passes the buttons and the
-// clicks on grid cells on to the handlers there, and sorts the grid's rows
-// by a click on a column title.
+// task_planner.h; the form mirrors the model and passes the buttons, the
+// clicks on grid cells and those on column titles on to the handlers there.
 #pragma once
 
 #include <string>
@@ -38,8 +37,6 @@ private:
     QTableWidget* grid = nullptr;
     QProgressBar* progress = nullptr;
     int sizedRequests = 0;   // the columns keep their design width until a list sizes them
-    int sortColumn = -1;
-    bool sortDescending = false;
     TBusyCursor busy;
 };
 

@@ -203,6 +203,28 @@ TEST_F(TaskPlanner, TheRiskLoadListHasARowPerReadableLatestInterviewAndItsDocume
     EXPECT_EQ(Row(3), std::vector<std::string>(17));
     EXPECT_EQ(Grid().Cell(0, 4), "Kennwerte:");
     EXPECT_EQ(M().Controls["Info"].Text, "Risikobelastung vom " + TodayText + " (N=2)");
+    // A click on a title orders the two cases; the figures stay below them.
+    EXPECT_EQ(M().ListRows, 2);
+    std::vector<std::vector<std::string>> figureRows;
+    for (int r = 3; r < Grid().RowCount(); ++r) figureRows.push_back(Row(r));
+    terminplaner::SortByColumn(0, true);
+    EXPECT_EQ(Grid().Cell(0, 1), "0602w");
+    EXPECT_EQ(Grid().Cell(2, 2), "beendet");
+    for (int r = 3; r < Grid().RowCount(); ++r) EXPECT_EQ(Row(r), figureRows[static_cast<std::size_t>(r - 3)]) << r;
+    // Clicks on a title: a further click on it reverses the order, and a
+    // new list starts ascending again.
+    terminplaner::TitleClick(0);
+    EXPECT_EQ(Grid().Cell(0, 1), "0601m");
+    terminplaner::TitleClick(0);
+    EXPECT_EQ(Grid().Cell(0, 1), "0602w");
+    terminplaner::TitleClick(1);
+    terminplaner::TitleClick(0);
+    EXPECT_EQ(Grid().Cell(0, 1), "0601m");
+    OpenRiskLoadList();
+    terminplaner::StartenClick();
+    terminplaner::TitleClick(0);
+    EXPECT_EQ(Grid().Cell(0, 1), "0601m");
+    EXPECT_EQ(Grid().Cell(0, 4), "Kennwerte:");
     EXPECT_FALSE(M().Controls["Starten"].Visible);
     EXPECT_TRUE(M().Controls["Beenden"].Visible);
     EXPECT_FALSE(M().ProgressVisible);
@@ -275,6 +297,7 @@ TEST_F(TaskPlanner, DueTasksListEveryCaseWithItsTasksInTheGridAndTheDocument)
     for (int r = 1; r <= 3; ++r) EXPECT_NE(Grid().Cell(3, r), NoOpenTasksText) << r;
     EXPECT_EQ(Grid().Cell(0, 4), "0704w");
     EXPECT_EQ(Grid().Cell(3, 4), "Prima! Für diesen Fall ist die Dokumentation im Moment vollständig :-)");
+    EXPECT_EQ(M().ListRows, 4);
     EXPECT_EQ(ui.messages.back(), "Terminplaner im Ordner \"Listen\" gespeichert!");
     const auto lines = Lines(List("ZV_Terminplaner.doc"));
     ASSERT_EQ(lines.size(), 3u + 4u);
@@ -307,6 +330,7 @@ TEST_F(TaskPlanner, TheClientOverviewFillsItsColumnsFromTheClientListAndWritesIt
         EXPECT_EQ(Grid().Cell(c - 1, 1), ClientListTable[c][1]) << c;
     }
     EXPECT_EQ(Grid().Cell(8, 1), "orange");
+    EXPECT_EQ(M().ListRows, 2);
     EXPECT_EQ(ui.messages.back(), "Klientenliste im Ordner \"Listen\" gespeichert!");
     const auto lines = Lines(List("ZV_Klientenliste.doc"));
     ASSERT_EQ(lines.size(), 5u);
@@ -408,6 +432,7 @@ TEST_F(TaskPlanner, HelpFollowsTheModeAndAClickOnATitleSortsTheListAboveItsFigur
     const char* rows[][2] = {{"b", "1"}, {"a", "2"}, {"c", "3"}, {"", ""}, {"Kennwerte:", ""}};
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 2; ++c) grid.SetCell(c, r + 1, rows[r][c]);
+    TerminplanerModel().ListRows = 3;
     terminplaner::SortByColumn(0, false);
     EXPECT_EQ(Row(1), (std::vector<std::string>{"a", "2"}));
     EXPECT_EQ(Row(3), (std::vector<std::string>{"c", "3"}));
