@@ -244,10 +244,7 @@ TEST_F(StepKeepsAnswersFormTest, EscapeAfterANumberTheFieldAcceptedKeepsTheStore
             auto* edit = Child<QLineEdit>(form, c.edit);
             EXPECT_TRUE(edit->isVisible());
             EXPECT_EQ(edit->text().toStdString(), c.stored);
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, c.typed);
-            emit edit->editingFinished();
+            Type(edit, c.typed);
             EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
             EXPECT_EQ(edit->property("zvColor").toInt(), c.supplement == 0 ? ColorWhite : ColorExtraField);
             QTest::keyClick(&form, Qt::Key_Escape);
