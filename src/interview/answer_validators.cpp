@@ -9,6 +9,7 @@
 #include "casedata/model/run_state.h"
 #include "interview/interview_model.h"
 #include "interview/interview_services.h"
+#include "interview/item_display.h"
 #include "interview/item_texts.h"
 #include "interview/item_view_support.h"
 #include "platform/ui_services.h"
@@ -118,6 +119,7 @@ bool ZusatzEditingDone(std::int32_t k)
             edit.Color = ColorExtraField;
             const std::string text = GeneralNumberText(value);
             Befragung& record = OpenRecord();
+            NoteShownItem(record, t, i);
             (StoresCorrectedValue(t) ? record.FactExtraFields : record.ExtraFields)[t][i][k] = text;
             edit.Text = text;
         }
@@ -142,6 +144,7 @@ bool Antwort_offenEditingDone()
     edit.Color = ColorWhite;
     const std::string text = GeneralNumberText(value);
     Befragung& record = OpenRecord();
+    NoteShownItem(record, t, i);
     if (StoresCorrectedValue(t)) {
         record.FactValues[t][i] = text;
         Anam_EingabeModel().L_Legende.Caption = "Die Antwort des Klienten lautet: " + record.Answers[t][i];

@@ -159,7 +159,7 @@ bool StoreAndCheckStep(std::int32_t t, std::int32_t i)
     // the writer has told why.
     if (!CallWriteInterviewFile(record)) return false;
     undo.Commit();
-    KeepFactCheckOfShownItem();
+    KeepChangesToShownItem();
     CallComputeRecordCompleteness(record);
     RebuildItemWording(rating);
     return true;
@@ -294,9 +294,9 @@ void ZurueckClick()
 
 void AbbrechenClick()
 {
-    // The shown item is not stored: its fact check stays as the last
-    // accepted step left it.
-    PutBackFactCheckOfShownItem();
+    // The shown item is not stored: it stays as the last accepted step left
+    // it.
+    PutBackShownItem();
     if (ClientIsOpen()) {
         Befragung& record = OpenRecord();
         CallComputeRecordCompleteness(record);

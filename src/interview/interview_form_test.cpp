@@ -40,14 +40,6 @@ protected:
 
     InterviewFormWindow window;
 
-    // Types into an edit and leaves it (Enter would also press "Weiter").
-    static void Type(QLineEdit* edit, const char* text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        emit edit->editingFinished();
-    }
     static std::string FocusName(QDialog& form)
     {
         QWidget* w = form.focusWidget();

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,16 @@ W* Child(QDialog& form, const char* name)
 inline void Tick(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// Types into an edit in place of its text and leaves it (Enter would also
+// press "Weiter").
+inline void Type(QLineEdit* edit, const char* text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    emit edit->editingFinished();
 }
 
 // Puts the item on the form as the topic choice does and shows it.

@@ -187,9 +187,9 @@ protected:
 
         FactCheckModeFlag = GlmRatingModeFlag = InspectionModeFlag = ShortFormFlag = false;
         CompletenessCheckFlag = true;
-        // A verdict an earlier test left on the form belongs to no item of
+        // A change an earlier test left on the form belongs to no item of
         // this one.
-        KeepFactCheckOfShownItem();
+        KeepChangesToShownItem();
         CurrentInterviewIndex = 0;
         CurrentInterviewNumberText = "0";
         Befragung& r = Interviews[0];

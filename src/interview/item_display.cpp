@@ -19,36 +19,32 @@ std::string Digit(std::int32_t k) { return std::string(1, static_cast<char>('0' 
 
 bool OptionExists(std::int32_t t, std::int32_t i, std::int32_t k) { return !OptionTexts[t][i][k].empty(); }
 
-// The fact check of the shown item as the last accepted step left it.  "ja"
-// and "weiß nicht" write the client's answer into the item's fact values at
-// once, for the display to show; what they wrote belongs to the step that
-// stores the item.  Noted before the first such click on the item, let go
-// by an accepted step, and put back when the item is left without one.
-struct TFactCheckBeforeVerdict {
+// What the record held for the shown item as the last accepted step left
+// it.  The fields write an accepted number into the record at once, and "ja"
+// and "weiß nicht" the client's answer into the fact check, for the display
+// to show; what they wrote belongs to the step that stores the item.  Noted
+// before the first such change to the item, let go by an accepted step, and
+// put back when the item is left without one.
+struct TShownItemBeforeChange {
     const Befragung* Record = nullptr;
     std::int32_t Topic = 0, Item = 0;
+    std::string Answer;
+    Bounded<std::string, 1, 8> Extras;
     std::int32_t Rating = 0;
     std::string Value;
-    Bounded<std::string, 1, 8> Extras;
+    Bounded<std::string, 1, 8> FactExtras;
 };
 
-std::optional<TFactCheckBeforeVerdict>& FactCheckBeforeVerdict()
+std::optional<TShownItemBeforeChange>& ShownItemBeforeChange()
 {
-    static std::optional<TFactCheckBeforeVerdict> noted;
+    static std::optional<TShownItemBeforeChange> noted;
     return noted;
 }
 
 bool NotedFor(const Befragung& record, std::int32_t t, std::int32_t i)
 {
-    const std::optional<TFactCheckBeforeVerdict>& noted = FactCheckBeforeVerdict();
+    const std::optional<TShownItemBeforeChange>& noted = ShownItemBeforeChange();
     return noted && noted->Record == &record && noted->Topic == t && noted->Item == i;
-}
-
-void NoteFactCheckBeforeVerdict(const Befragung& record, std::int32_t t, std::int32_t i)
-{
-    if (NotedFor(record, t, i)) return;
-    FactCheckBeforeVerdict() = TFactCheckBeforeVerdict{
-        &record, t, i, record.FactRatings[t][i], record.FactValues[t][i], record.FactExtraFields[t][i]};
 }
 
 void ResetItemControls()
@@ -361,7 +357,7 @@ void ShowInterviewItem(std::int32_t t, std::int32_t i)
     Befragung& record = OpenRecord();
     const bool rating = InRatingView(t);
     // Another item takes the form without a step that stored this one.
-    if (FactCheckBeforeVerdict() && !NotedFor(record, t, i)) PutBackFactCheckOfShownItem();
+    if (ShownItemBeforeChange() && !NotedFor(record, t, i)) PutBackShownItem();
     f.CloseRequested = false;
 
     ShowTopicLabels();
@@ -486,7 +482,7 @@ void Fakt_jaClick()
     TAnamEingabeState& f = Anam_EingabeModel();
     Befragung& record = OpenRecord();
     const std::int32_t t = CurrentTopic, i = CurrentItem;
-    NoteFactCheckBeforeVerdict(record, t, i);
+    NoteShownItem(record, t, i);
     record.FactValues[t][i] = record.Answers[t][i];
     for (std::int32_t k = 1; k <= 8; ++k) record.FactExtraFields[t][i][k] = record.ExtraFields[t][i][k];
     switch (ItemTypes[t][i]) {
@@ -514,19 +510,35 @@ void Fakt_jaClick()
     RefreshItemMarks(t, i);
 }
 
-void KeepFactCheckOfShownItem() { FactCheckBeforeVerdict().reset(); }
-
-void PutBackFactCheckOfShownItem()
+void NoteShownItem(const Befragung& record, std::int32_t t, std::int32_t i)
 {
-    std::optional<TFactCheckBeforeVerdict>& noted = FactCheckBeforeVerdict();
+    if (NotedFor(record, t, i)) return;
+    // An item left without a step was put back when the next one was shown.
+    ShownItemBeforeChange() = TShownItemBeforeChange{&record,
+                                                     t,
+                                                     i,
+                                                     record.Answers[t][i],
+                                                     record.ExtraFields[t][i],
+                                                     record.FactRatings[t][i],
+                                                     record.FactValues[t][i],
+                                                     record.FactExtraFields[t][i]};
+}
+
+void KeepChangesToShownItem() { ShownItemBeforeChange().reset(); }
+
+void PutBackShownItem()
+{
+    std::optional<TShownItemBeforeChange>& noted = ShownItemBeforeChange();
     if (!noted) return;
     // A record that is no longer the open one is not written to.
     if (ClientIsOpen() && &OpenRecord() == noted->Record) {
         Befragung& record = OpenRecord();
         const std::int32_t t = noted->Topic, i = noted->Item;
+        record.Answers[t][i] = noted->Answer;
+        record.ExtraFields[t][i] = noted->Extras;
         record.FactRatings[t][i] = noted->Rating;
         record.FactValues[t][i] = noted->Value;
-        record.FactExtraFields[t][i] = noted->Extras;
+        record.FactExtraFields[t][i] = noted->FactExtras;
     }
     noted.reset();
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+struct Befragung;
+
 // True when the step or display of an item of this topic runs in the
 // therapist's rating view (fact check or Good-Lives-Model rating, topics
 // 1..19).
@@ -25,13 +27,16 @@ void Mehrfach_0Change();   // a multiple-choice box changed
 void Fakt_jaClick();       // "ja" or "weiß nicht": the client's answer becomes the checked answer
 void Fakt_neinClick();
 
-// "ja" and "weiß nicht" write the client's answer into the shown item's
-// fact check before any step.  An accepted step that stored the item keeps
-// what they wrote; an item left without one (Abbrechen, the form closed,
-// another item shown) gets its fact check back as the last accepted step
+// A number a field accepts and "ja" or "weiß nicht" in the fact check are
+// written into the shown item's record before any step; NoteShownItem is
+// called before each such change and notes, once per shown item, its
+// answer, supplements and fact check.  An accepted step that stored the
+// item keeps what was written; an item left without one (Abbrechen, the
+// form closed, another item shown) gets back what the last accepted step
 // left it.
-void KeepFactCheckOfShownItem();
-void PutBackFactCheckOfShownItem();
+void NoteShownItem(const Befragung& record, std::int32_t topic, std::int32_t item);
+void KeepChangesToShownItem();
+void PutBackShownItem();
 
 // Model helpers for exclusive groups: checks one button of the group and
 // unchecks the others.

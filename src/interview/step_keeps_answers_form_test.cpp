@@ -2,7 +2,8 @@
 // and the case file as the last accepted step left them, the arrow keys
 // through the options leave the typed years alone, and after a refusal the
 // keys go to the field that is empty; "ja" or "weiß nicht" in the fact
-// check left by Escape leaves the therapist's correction.
+// check left by Escape leaves the therapist's correction, and so does a
+// number typed and accepted by its field before Escape.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -210,6 +211,53 @@ TEST_F(StepKeepsAnswersFormTest, EscapeAfterAVerdictInTheFactCheckKeepsTheCorrec
         EXPECT_EQ(file.FactRatings[kKA][3], -1);
         EXPECT_EQ(file.FactValues[kKA][3], "5");
         EXPECT_EQ(file.FactExtraFields[kKA][3][1], "6");
+        EXPECT_EQ(file.Answers[kKA][3], "3");
+        EXPECT_EQ(file.ExtraFields[kKA][3][1], "4");
+    }
+}
+
+// A number the field accepts when it is left is the item's only for the step
+// that stores it: Escape after it, and a later "Weiter" on F01 writes the
+// stored number.  The answer of H06 and the years of KA03.
+TEST_F(StepKeepsAnswersFormTest, EscapeAfterANumberTheFieldAcceptedKeepsTheStoredOne)
+{
+    struct Case {
+        std::int32_t topic, item;
+        const char* edit;
+        std::int32_t supplement;   // 0: the answer itself
+        const char* stored;
+        const char* typed;
+    };
+    TopicSelected[kF] = 1;
+    Befragung& r = Record0();
+    for (const Case& c : {Case{kH, 6, "Antwort_offen", 0, "3", "5"}, Case{kKA, 3, "Zusatz1", 1, "4", "7"}}) {
+        SCOPED_TRACE(c.edit);
+        ui.Clear();
+        r.Answers[kH][6] = "3";
+        r.Answers[kKA][1] = "5";
+        r.Answers[kKA][3] = "3";
+        r.ExtraFields[kKA][3][1] = "4";
+        std::string& held = c.supplement == 0 ? r.Answers[c.topic][c.item] : r.ExtraFields[c.topic][c.item][c.supplement];
+        zv::SetModalHook([&](QDialog& form) {
+            form.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+            auto* edit = Child<QLineEdit>(form, c.edit);
+            EXPECT_TRUE(edit->isVisible());
+            EXPECT_EQ(edit->text().toStdString(), c.stored);
+            Type(edit, c.typed);
+            EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+            EXPECT_EQ(edit->property("zvColor").toInt(), c.supplement == 0 ? ColorWhite : ColorExtraField);
+            QTest::keyClick(&form, Qt::Key_Escape);
+            EXPECT_FALSE(form.isVisible());
+            form.hide();
+            return 0;
+        });
+        Open(c.topic, c.item);
+        EXPECT_EQ(held, c.stored);
+
+        OneStep(kF, 1, kF, 2);
+        const Befragung& file = Written();
+        EXPECT_EQ(file.Answers[kH][6], "3");
         EXPECT_EQ(file.Answers[kKA][3], "3");
         EXPECT_EQ(file.ExtraFields[kKA][3][1], "4");
     }
