@@ -678,12 +678,7 @@ TEST_F(DorakImportTest, AnImportRepeatedChangesNothingAndEachFileIsItsUnchangedS
         const fs::path target =
             folder / ("Import_" + std::to_string(run.test) + (run.offenderVersion ? "_Kriminalität" : ""));
         fs::create_directories(target);
-        std::vector<std::string> itms;
-        for (const fs::directory_entry& e : fs::directory_iterator(DorakFolder(run.test)))
-            if (e.path().extension() == ".itm") {
-                fs::copy_file(e.path(), target / e.path().filename());
-                itms.push_back(e.path().filename().string());
-            }
+        const std::vector<std::string> itms = CopyExportedItmFiles(run.test, target);
         ASSERT_GE(itms.size(), 8u);
         CurrentFolder = target;
 
@@ -865,12 +860,7 @@ TEST_F(DorakImportTest, TheImportOfAFoldersOwnExportKeepsWhatItsCasesHold)
     }
     Tick({"RB_Dorak", "RB_1", "CB_SBW"});
     RunExport();
-    std::vector<std::string> itms;
-    for (const fs::directory_entry& e : fs::directory_iterator(DorakFolder(1)))
-        if (e.path().extension() == ".itm") {
-            fs::copy_file(e.path(), CurrentFolder / e.path().filename());
-            itms.push_back(e.path().filename().string());
-        }
+    const std::vector<std::string> itms = CopyExportedItmFiles(1, CurrentFolder);
     ASSERT_EQ(itms.size(), 6u);
     const fs::path source = CurrentFolder;
     const auto before = HeldFieldsOfFolder();

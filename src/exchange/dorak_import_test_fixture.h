@@ -18,6 +18,7 @@
 #include "casedata/model/run_state.h"
 #include "exchange/dorak_conversions.h"
 #include "exchange/dorak_import.h"
+#include "exchange/dorak_itm.h"
 #include "exchange/exchange_test_fixture.h"
 #include "platform/codepage.h"
 #include "zvtest/temp_start_folder.h"
@@ -28,6 +29,19 @@ namespace fs = std::filesystem;
 using exchangetest::ExchangeTest;
 
 inline const std::string Sep = "õ";
+
+// Copies the itm files the export wrote for the test into `target`; their
+// names, in the order of the folder's listing.
+inline std::vector<std::string> CopyExportedItmFiles(std::int32_t test, const fs::path& target)
+{
+    std::vector<std::string> itms;
+    for (const fs::directory_entry& e : fs::directory_iterator(DorakFolder(test)))
+        if (e.path().extension() == ".itm") {
+            fs::copy_file(e.path(), target / e.path().filename());
+            itms.push_back(e.path().filename().string());
+        }
+    return itms;
+}
 
 // Situation line s of a test, every answer `code`.
 inline std::string SituationLine(int s, int scales, int items, char code)

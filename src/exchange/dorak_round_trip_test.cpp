@@ -67,12 +67,7 @@ TEST_F(DorakRoundTripTest, TheFoldersOwnExportImportedBackAddsNothingItsLogDoesN
         Tick({"RB_Dorak", "RB_1", "CB_Risiko_SB", "CB_Risiko_FB", "CB_SBW"});
         ui.Clear();
         RunExport();
-        std::vector<std::string> itms;
-        for (const fs::directory_entry& e : fs::directory_iterator(DorakFolder(1)))
-            if (e.path().extension() == ".itm") {
-                fs::copy_file(e.path(), CurrentFolder / e.path().filename());
-                itms.push_back(e.path().filename().string());
-            }
+        const std::vector<std::string> itms = CopyExportedItmFiles(1, CurrentFolder);
         ASSERT_FALSE(itms.empty());
 
         ui.Clear();

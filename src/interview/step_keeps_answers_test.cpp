@@ -57,6 +57,17 @@ protected:
         Einfach_0Change();
     }
     static std::string Shown(std::int32_t k) { return Anam_EingabeModel().Zusatz[k].Text; }
+    // KA03 as the client answered it (option 3, four years) and as the fact
+    // check corrected it (rating "nein", option 5, six years), after KA01 "5".
+    void StoreKA03WithACorrection()
+    {
+        Answer(kKA, 1) = "5";
+        Answer(kKA, 3) = "3";
+        Extra(kKA, 3, 1) = "4";
+        Record().FactRatings[kKA][3] = -1;
+        Record().FactValues[kKA][3] = "5";
+        Record().FactExtraFields[kKA][3][1] = "6";
+    }
     // The therapist's verdict in the rating view, as a click on the form
     // gives it (1 "ja", -1 "nein", 2 "weiß nicht").
     static void Verdict(std::int32_t rating)
@@ -209,12 +220,7 @@ TEST_F(StepKeepsAnswersTest, JaInTheFactCheckTakesTheClientsSupplementsAndKeepsT
 {
     TAnamEingabeState& f = Anam_EingabeModel();
     FactCheckModeFlag = true;
-    Answer(kKA, 1) = "5";
-    Answer(kKA, 3) = "3";
-    Extra(kKA, 3, 1) = "4";
-    Record().FactRatings[kKA][3] = -1;
-    Record().FactValues[kKA][3] = "5";
-    Record().FactExtraFields[kKA][3][1] = "6";
+    StoreKA03WithACorrection();
     ShowItem(kKA, 3);
     ASSERT_TRUE(f.Einfach[5].Checked);
     ASSERT_EQ(Shown(1), "6");
@@ -249,12 +255,7 @@ TEST_F(StepKeepsAnswersTest, ATopicJumpAfterJaKeepsTheCorrection)
     const TInterviewFormHooks savedForm = InterviewFormServices();
     InterviewFormServices().ShowInterviewItem = &ShowInterviewItem;
     FactCheckModeFlag = InspectionModeFlag = true;
-    Answer(kKA, 1) = "5";
-    Answer(kKA, 3) = "3";
-    Extra(kKA, 3, 1) = "4";
-    Record().FactRatings[kKA][3] = -1;
-    Record().FactValues[kKA][3] = "5";
-    Record().FactExtraFields[kKA][3][1] = "6";
+    StoreKA03WithACorrection();
     ShowItem(kKA, 3);
     Verdict(1);
     EXPECT_EQ(Record().FactValues[kKA][3], "3");
