@@ -112,6 +112,11 @@ void SetStatRecordMissing(TStatRecord& record) { FillActive(record, MissingValue
 
 void ClearGroupStatistics()
 {
+    // Results that a run left elsewhere (and would fill in at the next
+    // reading) are not wanted any more.
+    StatMeans.DropFill();
+    StatDeviations.DropFill();
+    StatCounts.DropFill();
     for (int g = 1; g <= StatisticsGroupCount; ++g)
         for (int k = 0; k <= 8; ++k) {
             ClearStatRecord(StatMeans[g][k]);

@@ -17,7 +17,8 @@ struct Befragung;
 void ClearStatRecord(TStatRecord& record);
 void SetStatRecordMissing(TStatRecord& record);
 
-// ClearStatRecord on every cell of StatMeans, StatDeviations and StatCounts.
+// ClearStatRecord on every cell of StatMeans, StatDeviations and StatCounts;
+// a fill that a run left for their next reading is dropped first.
 void ClearGroupStatistics();
 
 // The statistics record of one interview.  Topic RDQs, prognosis shares and

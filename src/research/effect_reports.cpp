@@ -14,34 +14,13 @@
 #include "research/statistics_files.h"
 #include "research/statistics_rows.h"
 
-TStatSample GroupSample(int group, int timePoint)
-{
-    return {StatCounts[group][timePoint], StatMeans[group][timePoint], StatDeviations[group][timePoint]};
-}
+TStatSample GroupSample(int group, int timePoint) { return {EffectSamples(), group, timePoint}; }
 
 namespace {
 
 // The interviews a sample holds (the count record's first element counts
 // every interview added).
-double InterviewsOf(const TStatSample& s) { return s.Count.Anam_Items[0][0][0]; }
-
-// The comparison of every element of the active part: f(nA, mA, sA, nB, mB,
-// sB, value) gives whether the element has a figure, and the figure.
-template <class F>
-void CompareElements(const TStatSample& a, const TStatSample& b, TStatRecord& r, TStatRecord& has, F&& f)
-{
-    ForEachActiveRun(
-        [&f](int n, const double* na, const double* ma, const double* sa, const double* nb, const double* mb,
-             const double* sb, double* pr, double* ph) {
-            for (int i = 0; i < n; ++i) {
-                double value = 0.0;
-                const bool figure = f(na[i], ma[i], sa[i], nb[i], mb[i], sb[i], value);
-                pr[i] = figure ? value : MissingValueD;
-                ph[i] = figure ? 1.0 : 0.0;
-            }
-        },
-        a.Count, a.Mean, a.Deviation, b.Count, b.Mean, b.Deviation, r, has);
-}
+double InterviewsOf(const TStatSample& s) { return s.Samples.Interviews(s.Group, s.TimePoint); }
 
 bool DifferenceOf(double na, double ma, double nb, double mb, double& value)
 {
@@ -82,35 +61,55 @@ bool LevelOf(double na, double ma, double sa, double nb, double mb, double sb, d
 
 } // namespace
 
-bool TSampleComparison::Skip(const TStatSample& a, const TStatSample& b, double fewest, TStatRecord& r,
-                             TStatRecord& has)
+template <class F>
+void TSampleComparison::CompareElements(const TStatSample& a, const TStatSample& b, TComparedFigures& r, F&& f)
+{
+    // Both samples are cells of the same samples, so one slot is one place
+    // in both.
+    const TGroupSamples& samples = a.Samples;
+    const std::size_t slots = samples.Slots();
+    r.samples = &samples;
+    r.values.assign(slots, MissingValueD);
+    r.states.assign(slots, 0.0);
+    for (std::uint32_t slot = 0; slot < slots; ++slot) {
+        double value = 0.0;
+        if (!f(samples.CountOfSlot(a.Group, a.TimePoint, slot), samples.MeanOfSlot(a.Group, a.TimePoint, slot),
+               samples.DeviationOfSlot(a.Group, a.TimePoint, slot), samples.CountOfSlot(b.Group, b.TimePoint, slot),
+               samples.MeanOfSlot(b.Group, b.TimePoint, slot), samples.DeviationOfSlot(b.Group, b.TimePoint, slot),
+               value))
+            continue;
+        r.values[slot] = value;
+        r.states[slot] = 1.0;
+    }
+}
+
+bool TSampleComparison::Skip(const TStatSample& a, const TStatSample& b, double fewest, TComparedFigures& r)
 {
     // With fewer interviews no element has a figure: without an interview
     // no mean, with one no deviation.
     if (InterviewsOf(a) >= fewest && InterviewsOf(b) >= fewest) return false;
-    SetStatRecordMissing(r);
-    ClearStatRecord(has);
+    r.Clear();
     return true;
 }
 
-void TSampleComparison::Difference(const TStatSample& a, const TStatSample& b, TStatRecord& r, TStatRecord& has)
+void TSampleComparison::Difference(const TStatSample& a, const TStatSample& b, TComparedFigures& r)
 {
-    if (Skip(a, b, 1, r, has)) return;
-    CompareElements(a, b, r, has, [](double na, double ma, double, double nb, double mb, double, double& value) {
+    if (Skip(a, b, 1, r)) return;
+    CompareElements(a, b, r, [](double na, double ma, double, double nb, double mb, double, double& value) {
         return DifferenceOf(na, ma, nb, mb, value);
     });
 }
 
-void TSampleComparison::EffectSize(const TStatSample& a, const TStatSample& b, TStatRecord& r, TStatRecord& has)
+void TSampleComparison::EffectSize(const TStatSample& a, const TStatSample& b, TComparedFigures& r)
 {
-    if (Skip(a, b, 2, r, has)) return;
-    CompareElements(a, b, r, has, &EffectSizeOf);
+    if (Skip(a, b, 2, r)) return;
+    CompareElements(a, b, r, &EffectSizeOf);
 }
 
-void TSampleComparison::Level(const TStatSample& a, const TStatSample& b, TStatRecord& r, TStatRecord& has)
+void TSampleComparison::Level(const TStatSample& a, const TStatSample& b, TComparedFigures& r)
 {
-    if (Skip(a, b, 2, r, has)) return;
-    CompareElements(a, b, r, has, &LevelOf);
+    if (Skip(a, b, 2, r)) return;
+    CompareElements(a, b, r, &LevelOf);
 }
 
 std::string EffectDocumentName(const std::string& baseName)
@@ -128,7 +127,7 @@ constexpr const char* TLegend = "t-Test: 0 - n.s., 1 - 10%, 2 - 5%, 3 - 1%, 4 - 
 constexpr const char* DLegend =
     "Effektstärke: >0.2 - schwacher Effekt, >0.5 - mittlerer Effekt, >0.8 - starker Effekt";
 
-// The columns of one family: index k of StatDerived, its code and its name.
+// The columns of one family: its index k, its code and its name.
 struct TColumn {
     int Index;
     std::string Code, Name;
@@ -179,14 +178,46 @@ std::vector<int> IndexesOf(const TColumns& columns)
     return indexes;
 }
 
-void SetDerivedMissing()
-{
-    for (int k = 1; k <= StatisticsGroupCount; ++k)
-        for (int ez = 0; ez <= 8; ++ez) {
-            SetStatRecordMissing(StatDerived[k][ez]);
-            ClearStatRecord(StatScratch[k][ez]);
+// The figures of one kind of the samples, by group and time point, each
+// with the count as its state.
+class TSampleFigures final : public TRowFigures {
+public:
+    TSampleFigures(const TGroupSamples& of, TGroupSamples::TTable kind) : samples(of), table(kind) {}
+    double Value(int g, int ez, TStatVariable v) const override
+    {
+        const std::uint32_t place = PlaceOf(v);
+        switch (table) {
+        case TGroupSamples::TTable::Counts: return samples.CountAt(g, ez, place);
+        case TGroupSamples::TTable::Means: return samples.MeanAt(g, ez, place);
+        case TGroupSamples::TTable::Deviations: return samples.DeviationAt(g, ez, place);
         }
-}
+        return MissingValueD;
+    }
+    double State(int g, int ez, TStatVariable v) const override { return samples.CountAt(g, ez, PlaceOf(v)); }
+
+private:
+    const TGroupSamples& samples;
+    TGroupSamples::TTable table;
+    static std::uint32_t PlaceOf(TStatVariable v) { return static_cast<std::uint32_t>(v.Offset / sizeof(double)); }
+};
+
+// The comparisons of a family, by column k and time point: the figures
+// and states the documents print.
+class TDerivedFigures final : public TRowFigures {
+public:
+    TDerivedFigures() : cells(static_cast<std::size_t>(StatisticsGroupCount) * 9) {}
+    TComparedFigures& operator()(int k, int ez) { return cells[Index(k, ez)]; }
+    void Clear()
+    {
+        for (TComparedFigures& cell : cells) cell.Clear();
+    }
+    double Value(int k, int ez, TStatVariable v) const override { return cells[Index(k, ez)].Value(v); }
+    double State(int k, int ez, TStatVariable v) const override { return cells[Index(k, ez)].State(v); }
+
+private:
+    std::vector<TComparedFigures> cells;
+    static std::size_t Index(int k, int ez) { return static_cast<std::size_t>((k - 1) * 9 + ez); }
+};
 
 class TEffectDocuments {
 public:
@@ -200,12 +231,13 @@ public:
         const struct {
             const char* Base;
             const char* Title;
-            const TStatTable& Table;
+            TGroupSamples::TTable Table;
             TFigureKind Kind;
         } groupDocuments[] = {
-            {"ZV_Effekte_Mittelwerte", "ZELVARION Mittelwerte vom ", StatMeans.get(), TFigureKind::Mean},
-            {"ZV_Effekte_Streuungen", "ZELVARION Streuungen vom ", StatDeviations.get(), TFigureKind::Deviation},
-            {"ZV_Effekte_NNN", "ZELVARION Häufigkeiten vom ", StatCounts.get(), TFigureKind::Count},
+            {"ZV_Effekte_Mittelwerte", "ZELVARION Mittelwerte vom ", TGroupSamples::TTable::Means, TFigureKind::Mean},
+            {"ZV_Effekte_Streuungen", "ZELVARION Streuungen vom ", TGroupSamples::TTable::Deviations,
+             TFigureKind::Deviation},
+            {"ZV_Effekte_NNN", "ZELVARION Häufigkeiten vom ", TGroupSamples::TTable::Counts, TFigureKind::Count},
         };
         for (const auto& doc : groupDocuments) {
             Begin(doc.Title);
@@ -215,7 +247,7 @@ public:
             GroupList(groups);
             Line("");
             Line(Header(" EZ $ Variable", groups, false));
-            AppendStatisticsRows(text, doc.Table, groupIndexes, {doc.Kind, &StatCounts.get()});
+            AppendStatisticsRows(text, TSampleFigures(EffectSamples(), doc.Table), doc.Kind, groupIndexes);
             if (!Save(doc.Base)) return false;
         }
 
@@ -236,7 +268,7 @@ public:
             const TGroupPair& pair = CrossSectionalPairs[c.Index - 1];
             for (int ez = 0; ez <= 8; ++ez)
                 TSampleComparison::Difference(GroupSample(pair.First, ez), GroupSample(pair.Second, ez),
-                                              StatDerived[c.Index][ez], StatScratch[c.Index][ez]);
+                                              derived(c.Index, ez));
         }
         AppendDerivedRows(text, IndexesOf(cross));
         if (!Save("ZV_Effekte_Querschnitt_Differenzen")) return false;
@@ -253,7 +285,7 @@ public:
             const TGroupPair& pair = CrossSectionalPairs[c.Index - 1];
             for (int ez = 0; ez <= 8; ++ez)
                 TSampleComparison::Level(GroupSample(pair.First, ez), GroupSample(pair.Second, ez),
-                                         StatDerived[c.Index][ez], StatScratch[c.Index][ez]);
+                                         derived(c.Index, ez));
         }
         AppendDerivedRows(text, IndexesOf(cross));
         if (!Save("ZV_Effekte_Querschnitt_Signifikanz")) return false;
@@ -294,11 +326,14 @@ public:
 
 private:
     std::string text;
+    TDerivedFigures derived;
 
-    // The comparisons of StatDerived, by their states in StatScratch.
-    static void AppendDerivedRows(std::string& out, const std::vector<int>& columns)
+    void SetDerivedMissing() { derived.Clear(); }
+
+    // The comparisons, by their states.
+    void AppendDerivedRows(std::string& out, const std::vector<int>& columns) const
     {
-        AppendStatisticsRows(out, StatDerived.get(), columns, {TFigureKind::Flagged, &StatScratch.get()});
+        AppendStatisticsRows(out, derived, TFigureKind::Flagged, columns);
     }
 
     void Line(const std::string& line) { AppendLine(text, line); }
@@ -360,12 +395,11 @@ private:
             }
             for (const TColumn& g : groups)
                 TSampleComparison::Difference(GroupSample(g.Index, comparison.Later),
-                                              GroupSample(g.Index, comparison.Earlier), StatDerived[g.Index][1],
-                                              StatScratch[g.Index][1]);
+                                              GroupSample(g.Index, comparison.Earlier), derived(g.Index, 1));
             AppendDerivedRows(differences, indexes);
             for (const TColumn& g : groups)
                 TSampleComparison::Level(GroupSample(g.Index, comparison.Later), GroupSample(g.Index, comparison.Earlier),
-                                         StatDerived[g.Index][1], StatScratch[g.Index][1]);
+                                         derived(g.Index, 1));
             AppendDerivedRows(levels, indexes);
         }
         LongitudinalModeFlag = false;
@@ -376,14 +410,13 @@ private:
     }
 
     void TreatmentControlTable(const TColumns& columns,
-                               void (*op)(const TStatSample&, const TStatSample&, TStatRecord&, TStatRecord&))
+                               void (*op)(const TStatSample&, const TStatSample&, TComparedFigures&))
     {
         Line(Header("EZ $ Kriterium ", columns, true));
         for (const TColumn& c : columns) {
             const TGroupPair& pair = TreatmentControlPairs[c.Index - 1];
             for (int ez = 0; ez <= 8; ++ez)
-                op(GroupSample(pair.First, ez), GroupSample(pair.Second, ez), StatDerived[c.Index][ez],
-                   StatScratch[c.Index][ez]);
+                op(GroupSample(pair.First, ez), GroupSample(pair.Second, ez), derived(c.Index, ez));
         }
         AppendDerivedRows(text, IndexesOf(columns));
     }

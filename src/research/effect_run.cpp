@@ -9,6 +9,7 @@
 #include "groupstats/stat_record.h"
 #include "research/evaluation_run.h"
 #include "research/first_interview_groups.h"
+#include "research/group_samples.h"
 #include "research/groupstat_window.h"
 #include "research/paired_matching.h"
 #include "research/run_walk.h"
@@ -113,7 +114,13 @@ bool RunEffectStatistics(std::int32_t fileCount)
     SetRunBar(TRunBar::MEA, 0);
     SetRunBar(TRunBar::DEV, 0);
     ShowRunProgress(false);
-    ClearGroupStatistics();
+    // The results stay in the run's samples; the three tables are given back
+    // and filled from the samples only if something reads them.
+    TGroupSamples& samples = EffectSamples();
+    samples.Clear();
+    StatCounts.Release([](TStatTable& t) { EffectSamples().FillTable(TGroupSamples::TTable::Counts, t); });
+    StatMeans.Release([](TStatTable& t) { EffectSamples().FillTable(TGroupSamples::TTable::Means, t); });
+    StatDeviations.Release([](TStatTable& t) { EffectSamples().FillTable(TGroupSamples::TTable::Deviations, t); });
     if (fileCount <= 0) return true;
 
     // 2.
@@ -144,30 +151,23 @@ bool RunEffectStatistics(std::int32_t fileCount)
 
     walks.WalkPresent({TRunBar::MEA, true, false}, select,
                       [&](std::size_t, const TCountedInterview& c, const TPresentFields& x) {
-                          forEachGroup(c, [&x](int g, int ez) {
-                              CountAndAccumulatePresent(StatCounts[g][ez], StatMeans[g][ez], x);
-                          });
+                          samples.Take(x);
+                          forEachGroup(c, [&samples](int g, int ez) { samples.CountAndAccumulate(g, ez); });
                       });
 
     // 4.
-    for (int g = 1; g <= StatisticsGroupCount; ++g) {
-        if (!Named(g)) continue;
-        for (int ez = 0; ez <= 8; ++ez) CellMeansStatRecord(StatMeans[g][ez], StatCounts[g][ez], StatMeans[g][ez]);
-    }
+    for (int g = 1; g <= StatisticsGroupCount; ++g)
+        if (Named(g)) samples.FinishMeans(g);
 
     // 5.
     walks.WalkPresent({TRunBar::DEV, true, false}, select,
                       [&](std::size_t, const TCountedInterview& c, const TPresentFields& x) {
-                          forEachGroup(c, [&x](int g, int ez) {
-                              AccumulateSquaredDeviations(StatDeviations[g][ez], StatMeans[g][ez], StatCounts[g][ez], x);
-                          });
+                          samples.Take(x);
+                          forEachGroup(c, [&samples](int g, int ez) { samples.AccumulateSquares(g, ez); });
                       });
 
     // 6.
-    for (int g = 1; g <= StatisticsGroupCount; ++g) {
-        if (!Named(g)) continue;
-        for (int ez = 0; ez <= 8; ++ez)
-            CellDeviationsStatRecord(StatDeviations[g][ez], StatCounts[g][ez], StatDeviations[g][ez]);
-    }
+    for (int g = 1; g <= StatisticsGroupCount; ++g)
+        if (Named(g)) samples.FinishDeviations(g);
     return true;
 }

@@ -2,8 +2,9 @@
 // folder read whole, sorted into the statistics groups 1 to 22 and one
 // evaluation time point (EZ 0 to 8), and per group and time point the
 // count, mean and standard deviation of every element of the statistics
-// record (StatCounts, StatMeans, StatDeviations); then the comparisons of
-// the effect documents (effect_reports.h).
+// record, kept in the run's samples (EffectSamples, group_samples.h) and
+// filled into StatCounts, StatMeans and StatDeviations when those are read;
+// then the comparisons of the effect documents (effect_reports.h).
 //
 // The first walk reads, scores and compares each file once and keeps the
 // interview's record; the second walk (the deviations) replays the kept

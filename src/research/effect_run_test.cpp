@@ -278,6 +278,28 @@ TEST_F(EffectRunTest, CountsMeansAndDeviationsPerGroupAndTimePoint)
 // folder, both without offence in their own interviews: their first-interview
 // slot is empty, so both count in "all", the man in no sex group of the
 // treatment side, both in the groups under 22.
+// The run and its documents keep the figures in the run's samples; the
+// whole tables (140 MB each) are made from them only where they are read,
+// and another run's clearing drops what was not read yet.
+TEST_F(EffectRunTest, TheWholeTablesAreFilledOnlyWhenRead)
+{
+    Edition(false);
+    Write("0001w0ebp.ani", {Income(1000)});
+    Write("0002w0ebp.ani", {Income(1200)});
+    ASSERT_TRUE(Run());
+    ASSERT_TRUE(WriteEffectReports());
+    EXPECT_FALSE(StatCounts.Allocated());
+    EXPECT_FALSE(StatMeans.Allocated());
+    EXPECT_FALSE(StatDeviations.Allocated());
+    EXPECT_EQ(Count(1, 3), 2);
+    EXPECT_TRUE(StatCounts.Allocated());
+    EXPECT_FALSE(StatMeans.Allocated());
+    ClearGroupStatistics();
+    EXPECT_EQ(Count(1, 3), 0);
+    EXPECT_EQ(Mean(1, 3), 0);
+    EXPECT_EQ(Deviation(1, 3), 0);
+}
+
 TEST_F(EffectRunTest, ClientsWithoutTheirFirstInterviewCountByTheEmptySlot)
 {
     Edition(false);
@@ -317,53 +339,46 @@ TEST_F(EffectRunTest, TwoInterviewsGiveTheDifferenceButNoLevelAndNoEffectSize)
 TEST_F(EffectRunTest, TheComparisonsOfTwoSamples)
 {
     InitCatalogue();
-    for (int g : {1, 2}) {
-        ClearStatRecord(StatCounts[g][0]);
-        for (TStatTable* table : {&StatMeans.get(), &StatDeviations.get()}) SetStatRecordMissing((*table)[g][0]);
-        StatCounts[g][0].Anam_Items[0][0][0] = 12;   // the interviews of the sample
-    }
+    TGroupSamples& samples = EffectSamples();
+    samples.Clear();
+    for (int g : {1, 2}) samples.Set(g, 0, TStatVariable{0}, 12, MissingValueD, MissingValueD);   // the interviews of the sample
     const TStatVariable v = TopicVariable(&TStatRecord::Anam_RDQ, 1);
-    const auto set = [&](int g, double n, double m, double s) {
-        ValueOf(StatCounts[g][0], v) = n;
-        ValueOf(StatMeans[g][0], v) = m;
-        ValueOf(StatDeviations[g][0], v) = s;
-    };
+    const auto set = [&](int g, double n, double m, double s) { samples.Set(g, 0, v, n, m, s); };
     set(1, 12, 10, 2);
     set(2, 10, 12, 3);
-    const auto r = std::make_unique<TStatRecord>();
-    const auto has = std::make_unique<TStatRecord>();
+    TComparedFigures r;
     const double sp = std::sqrt((11 * 4.0 + 9 * 9.0) / 20.0);
-    TSampleComparison::Difference(GroupSample(1, 0), GroupSample(2, 0), *r, *has);
-    EXPECT_EQ(ValueOf(*r, v), -2);
-    TSampleComparison::EffectSize(GroupSample(1, 0), GroupSample(2, 0), *r, *has);
-    EXPECT_DOUBLE_EQ(ValueOf(*r, v), -2 / sp);
-    TSampleComparison::Level(GroupSample(1, 0), GroupSample(2, 0), *r, *has);
+    TSampleComparison::Difference(GroupSample(1, 0), GroupSample(2, 0), r);
+    EXPECT_EQ(r.Value(v), -2);
+    TSampleComparison::EffectSize(GroupSample(1, 0), GroupSample(2, 0), r);
+    EXPECT_DOUBLE_EQ(r.Value(v), -2 / sp);
+    TSampleComparison::Level(GroupSample(1, 0), GroupSample(2, 0), r);
     const double t = -2 / sp * std::sqrt(120.0 / 22.0);
-    EXPECT_EQ(ValueOf(*r, v), TTestSignificanceLevel(20, t));
-    EXPECT_LT(ValueOf(*r, v), 0);
-    EXPECT_EQ(ValueOf(*has, v), 1);
+    EXPECT_EQ(r.Value(v), TTestSignificanceLevel(20, t));
+    EXPECT_LT(r.Value(v), 0);
+    EXPECT_EQ(r.State(v), 1);
     // No figure where a sample's count gives no mean; the element next to
     // it has none.
-    EXPECT_TRUE(IsMissing(ValueOf(*r, TopicVariable(&TStatRecord::Anam_RDQ, 2))));
-    EXPECT_EQ(ValueOf(*has, TopicVariable(&TStatRecord::Anam_RDQ, 2)), 0);
+    EXPECT_TRUE(IsMissing(r.Value(TopicVariable(&TStatRecord::Anam_RDQ, 2))));
+    EXPECT_EQ(r.State(TopicVariable(&TStatRecord::Anam_RDQ, 2)), 0);
     // One value in a sample: a difference but no deviation, so no level.
     set(2, 1, 12, MissingValueD);
-    TSampleComparison::Difference(GroupSample(1, 0), GroupSample(2, 0), *r, *has);
-    EXPECT_EQ(ValueOf(*r, v), -2);
-    TSampleComparison::Level(GroupSample(1, 0), GroupSample(2, 0), *r, *has);
-    EXPECT_TRUE(IsMissing(ValueOf(*r, v)));
-    EXPECT_EQ(ValueOf(*has, v), 0);
+    TSampleComparison::Difference(GroupSample(1, 0), GroupSample(2, 0), r);
+    EXPECT_EQ(r.Value(v), -2);
+    TSampleComparison::Level(GroupSample(1, 0), GroupSample(2, 0), r);
+    EXPECT_TRUE(IsMissing(r.Value(v)));
+    EXPECT_EQ(r.State(v), 0);
     // Means and deviations of 56789 are figures, and so is what is made of
     // them: a difference of 56789 is one too.
     set(1, 12, 56789, 56789);
     set(2, 10, 0, 3);
-    TSampleComparison::Difference(GroupSample(1, 0), GroupSample(2, 0), *r, *has);
-    EXPECT_EQ(ValueOf(*r, v), 56789);
-    EXPECT_EQ(ValueOf(*has, v), 1);
-    TSampleComparison::EffectSize(GroupSample(1, 0), GroupSample(2, 0), *r, *has);
+    TSampleComparison::Difference(GroupSample(1, 0), GroupSample(2, 0), r);
+    EXPECT_EQ(r.Value(v), 56789);
+    EXPECT_EQ(r.State(v), 1);
+    TSampleComparison::EffectSize(GroupSample(1, 0), GroupSample(2, 0), r);
     const double spLarge = std::sqrt((11 * 56789.0 * 56789.0 + 9 * 9.0) / 20.0);
-    EXPECT_DOUBLE_EQ(ValueOf(*r, v), 56789 / spLarge);
-    EXPECT_EQ(ValueOf(*has, v), 1);
+    EXPECT_DOUBLE_EQ(r.Value(v), 56789 / spLarge);
+    EXPECT_EQ(r.State(v), 1);
 }
 
 // The ten documents of a small folder, with their names and columns.

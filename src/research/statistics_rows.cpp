@@ -9,10 +9,26 @@
 
 namespace {
 
+// The figures of a statistics table, with the states of another table or
+// its own.
+class TTableFigures final : public TRowFigures {
+public:
+    TTableFigures(const TStatTable& values, const TRowStates& rowStates)
+        : table(values), states(rowStates.States != nullptr ? *rowStates.States : values)
+    {
+    }
+    double Value(int k, int ez, TStatVariable v) const override { return ValueOf(table[k][ez], v); }
+    double State(int k, int ez, TStatVariable v) const override { return ValueOf(states[k][ez], v); }
+
+private:
+    const TStatTable& table;
+    const TStatTable& states;
+};
+
 class TRowWriter {
 public:
-    TRowWriter(std::string& out, const TStatTable& values, const std::vector<int>& cols, const TRowStates& rowStates)
-        : text(out), table(values), columns(cols), states(rowStates), shortForm(GroupstatModel()["Kurzform"].Checked),
+    TRowWriter(std::string& out, const TRowFigures& values, TFigureKind figureKind, const std::vector<int>& cols)
+        : text(out), figures(values), kind(figureKind), columns(cols), shortForm(GroupstatModel()["Kurzform"].Checked),
           longitudinal(LongitudinalModeFlag)
     {
     }
@@ -54,9 +70,9 @@ public:
 
 private:
     std::string& text;
-    const TStatTable& table;
+    const TRowFigures& figures;
+    TFigureKind kind;
     const std::vector<int>& columns;
-    TRowStates states;
     bool shortForm, longitudinal;
     std::string line, number;
 
@@ -82,18 +98,14 @@ private:
                     line += emptyCell;
                     continue;
                 }
-                AppendValue(ValueOf(table[k][ez], v));
+                AppendValue(figures.Value(k, ez, v));
                 line += " $ ";
             }
             AppendLine(line);
         }
     }
 
-    bool Has(int k, int ez, TStatVariable v) const
-    {
-        const TStatTable& of = states.States != nullptr ? *states.States : table;
-        return FigureHasValue(states.Kind, ValueOf(of[k][ez], v));
-    }
+    bool Has(int k, int ez, TStatVariable v) const { return FigureHasValue(kind, figures.State(k, ez, v)); }
 
     // FormatNumber with 3 decimals; whole numbers (the counts, the levels)
     // written straight as FormatNumber writes them.
@@ -191,5 +203,12 @@ private:
 void AppendStatisticsRows(std::string& text, const TStatTable& table, const std::vector<int>& columns,
                           const TRowStates& states)
 {
-    TRowWriter(text, table, columns, states).Write();
+    const TTableFigures figures(table, states);
+    TRowWriter(text, figures, states.Kind, columns).Write();
+}
+
+void AppendStatisticsRows(std::string& text, const TRowFigures& figures, TFigureKind kind,
+                          const std::vector<int>& columns)
+{
+    TRowWriter(text, figures, kind, columns).Write();
 }

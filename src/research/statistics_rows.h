@@ -13,6 +13,7 @@
 
 #include "casedata/catalogue/statistics_tables.h"
 #include "groupstats/stat_arithmetic.h"
+#include "research/stat_variables.h"
 
 // Set by the effect documents while they write their longitudinal blocks.
 inline bool LongitudinalModeFlag = false;
@@ -31,3 +32,14 @@ struct TRowStates {
 // "Kurzform" and LongitudinalModeFlag.
 void AppendStatisticsRows(std::string& text, const TStatTable& table, const std::vector<int>& columns,
                           const TRowStates& states = {});
+
+// The same from figures kept elsewhere: the value of variable v of column k
+// at time point ez, and its state read by the rule of the kind.
+class TRowFigures {
+public:
+    virtual ~TRowFigures() = default;
+    virtual double Value(int k, int ez, TStatVariable v) const = 0;
+    virtual double State(int k, int ez, TStatVariable v) const = 0;
+};
+void AppendStatisticsRows(std::string& text, const TRowFigures& figures, TFigureKind kind,
+                          const std::vector<int>& columns);

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 template <class T>
 T& AllocateZeroedBlock()
@@ -22,19 +24,40 @@ T& AllocateZeroedBlock()
 
 // A table allocated when it is first used.  Indexing works as on the table
 // itself: StatMeans[g][k].
+//
+// A run that keeps its results in a smaller form of its own can give the
+// table back: Release frees the storage (references into it are then no
+// longer valid), and the table is allocated zero-filled again when it is
+// next used, filled by `fill` first where one is given.  So the results
+// take the table's memory only when somebody reads them from the table.
 template <class T>
 class LazyBlock {
 public:
     T& get()
     {
-        if (block_ == nullptr) block_ = &AllocateZeroedBlock<T>();
+        if (block_ == nullptr) {
+            block_ = &AllocateZeroedBlock<T>();
+            if (fill_) std::exchange(fill_, nullptr)(*block_);
+        }
         return *block_;
     }
     decltype(auto) operator[](long i) { return get()[i]; }
     bool Allocated() const noexcept { return block_ != nullptr; }
 
+    void Release(std::function<void(T&)> fill = nullptr)
+    {
+        std::free(block_);
+        block_ = nullptr;
+        fill_ = std::move(fill);
+    }
+    // Forgets a fill given to Release, so that the next use finds the
+    // table zero-filled.
+    void DropFill() noexcept { fill_ = nullptr; }
+    bool FillPending() const noexcept { return static_cast<bool>(fill_); }
+
 private:
     T* block_ = nullptr;
+    std::function<void(T&)> fill_;
 };
 
 // Aggregates that hold a whole record derive from this, so that a record is
