@@ -270,6 +270,14 @@ void ComputeCaseRiskLoad(const std::string& caseKey)
     CaseFileLease firstFile;
     const bool haveFirst = OpenFirstMatch(caseKey, "0", firstFile);
     if (haveFirst) {
+        // The first interview's file is read for both sets of items (the
+        // second as the fallback of the course indicators): their lines
+        // are collected at once.
+        TItemBytes both = FlaggedItemsA;
+        for (int t = 1; t <= 30; ++t)
+            for (int i = 1; i <= 60; ++i)
+                if (FlaggedItemsB[t][i]) both[t][i] = 1;
+        CollectMarkedItemLines(firstFile.File(), both);
         ReadMarkedItemsFromText(firstFile.File(), FlaggedItemsA);
         // KV08 counts its early convictions and takes its worst earlier
         // offence class from KV09 to KV19, which are read after it: once

@@ -42,6 +42,10 @@ bool ReadFlaggedItemsB(const std::string& path);
 // marked items, as a file that cannot be read leaves them.
 void ReadMarkedItemsFromText(CaseTextFile& file, const Bounded<Bounded<Byte, 1, 60>, 1, 30>& marks);
 void ClearMarkedItems(const Bounded<Bounded<Byte, 1, 60>, 1, 30>& marks);
+// The lines of the marked items collected in one scan of a file not indexed
+// yet, as ReadMarkedItemsFromText does before it reads them: a reader that
+// takes two sets of items from one file collects both at once.
+void CollectMarkedItemLines(CaseTextFile& file, const Bounded<Bounded<Byte, 1, 60>, 1, 30>& marks);
 bool ReadAppointmentLines(const std::string& path);
 // The same on a file already read (OpenCaseFile); the caller runs
 // InitCatalogue once before.
