@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <type_traits>
 
@@ -235,22 +236,22 @@ struct AsciiSet {
     bool Has(unsigned char c) const { return c < 0x80 && (low[c & 15] >> (c >> 4) & 1u) != 0; }
 };
 
-// The place after the first line feed at or after `from` that is followed
-// by a byte of `first` and one of `second`, or kNoPlace.
-std::size_t NextLineStartInSetsScalar(const char* data, std::size_t from, std::size_t length, const AsciiSet& first,
-                                      const AsciiSet& second)
+// Calls at(begin) for each line start after a line feed whose first byte
+// lies in `first` and whose second lies in `second`, in order.
+template <class F>
+void EachLineStartInSetsScalar(const char* data, std::size_t from, std::size_t length, const AsciiSet& first,
+                               const AsciiSet& second, F&& at)
 {
     for (std::size_t p = from; p + 2 < length; ++p)
         if (data[p] == '\n' && first.Has(static_cast<unsigned char>(data[p + 1])) &&
             second.Has(static_cast<unsigned char>(data[p + 2])))
-            return p + 1;
-    return kNoPlace;
+            at(p + 1);
 }
 
 #if defined(ZV_LINE_SCAN_AVX2)
-__attribute__((target("avx2"))) std::size_t NextLineStartInSetsAvx2(const char* data, std::size_t from,
-                                                                    std::size_t length, const AsciiSet& first,
-                                                                    const AsciiSet& second)
+template <class F>
+__attribute__((target("avx2"))) void EachLineStartInSetsAvx2(const char* data, std::size_t length,
+                                                             const AsciiSet& first, const AsciiSet& second, F&& at)
 {
     const __m256i lineFeed = _mm256_set1_epi8('\n');
     const __m256i lowNibble = _mm256_set1_epi8(0x0F);
@@ -268,29 +269,33 @@ __attribute__((target("avx2"))) std::size_t NextLineStartInSetsAvx2(const char* 
                                        _mm256_shuffle_epi8(highBits,                                                \
                                                            _mm256_and_si256(_mm256_srli_epi16(bytes, 4), lowNibble))), \
                       zero)
-    std::size_t i = from;
+    std::size_t i = 0;
     for (; i + 34 <= length; i += 32) {
         const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
         const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 1));
         const __m256i b2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 2));
         const __m256i outside = _mm256_or_si256(ZV_OUTSIDE_SET(b1, firstLow), ZV_OUTSIDE_SET(b2, secondLow));
-        const auto mask = static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_andnot_si256(outside, _mm256_cmpeq_epi8(b0, lineFeed))));
-        if (mask != 0) return i + static_cast<std::size_t>(std::countr_zero(mask)) + 1;
+        for (auto mask = static_cast<std::uint32_t>(
+                 _mm256_movemask_epi8(_mm256_andnot_si256(outside, _mm256_cmpeq_epi8(b0, lineFeed))));
+             mask != 0; mask &= mask - 1)
+            at(i + static_cast<std::size_t>(std::countr_zero(mask)) + 1);
     }
 #undef ZV_OUTSIDE_SET
-    return NextLineStartInSetsScalar(data, i, length, first, second);
+    EachLineStartInSetsScalar(data, i, length, first, second, at);
 }
 #endif
 
-std::size_t NextLineStartInSets(const char* data, std::size_t from, std::size_t length, const AsciiSet& first,
-                                const AsciiSet& second)
+template <class F>
+void EachLineStartInSets(const char* data, std::size_t length, const AsciiSet& first, const AsciiSet& second, F&& at)
 {
 #if defined(ZV_LINE_SCAN_AVX2)
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) return NextLineStartInSetsAvx2(data, from, length, first, second);
+    if (avx2) {
+        EachLineStartInSetsAvx2(data, length, first, second, at);
+        return;
+    }
 #endif
-    return NextLineStartInSetsScalar(data, from, length, first, second);
+    EachLineStartInSetsScalar(data, 0, length, first, second, at);
 }
 
 std::size_t PresenceWord(std::uint64_t hash, std::size_t words) { return (hash >> 40) & (words - 1); }
@@ -323,6 +328,7 @@ struct CaseTextFile::Storage {
     std::vector<std::uint32_t> groupSize;
     std::vector<std::uint32_t> previousInGroup;
     std::vector<std::uint64_t> groupIndexed;
+    std::vector<TextPart> textParts;
 };
 
 CaseTextFile::Storage& CaseTextFile::SpareStorage()
@@ -343,6 +349,7 @@ void CaseTextFile::SwapBuffers(Storage& other)
     groupSize.swap(other.groupSize);
     previousInGroup.swap(other.previousInGroup);
     groupIndexed.swap(other.groupIndexed);
+    textParts.swap(other.textParts);
 }
 
 CaseTextFile::CaseTextFile()
@@ -560,14 +567,25 @@ std::string_view PartOfKey(std::string_view key)
 
 const CaseTextFile::TextPart* CaseTextFile::CollectedPartOf(std::string_view key) const
 {
-    const std::string_view part = PartOfKey(key);
-    // The keys of one item come one after the other.
-    if (lastTextPart < textPartCount && textParts[lastTextPart].Part == part) return &textParts[lastTextPart];
-    for (std::size_t k = 0; k < textPartCount; ++k)
-        if (textParts[k].Part == part) {
+    // The keys of one item come one after the other, and the items in the
+    // order their parts were collected in: the part of the last key and the
+    // one after it are tried first.  A part that ends in its only underscore
+    // is the part of every key that begins with it.
+    for (std::size_t k = lastTextPart; k < textPartCount && k <= lastTextPart + 1; ++k) {
+        const std::string& p = textParts[k].Part;
+        if (!p.empty() && p.back() == '_' && key.size() >= p.size() && SameBytes(key.data(), p.data(), p.size())) {
             lastTextPart = k;
             return &textParts[k];
         }
+    }
+    const std::string_view part = PartOfKey(key);
+    for (std::size_t k = 0; k < textPartCount; ++k) {
+        const std::string& p = textParts[k].Part;
+        if (p.size() == part.size() && SameBytes(p.data(), part.data(), part.size())) {
+            lastTextPart = k;
+            return &textParts[k];
+        }
+    }
     return nullptr;
 }
 
@@ -598,51 +616,61 @@ CaseTextFile::TextPart& CaseTextFile::NewTextPart(std::string_view part)
 void CaseTextFile::CollectItemLines(std::span<const std::string_view> keys)
 {
     if (indexReady) return;
-    // The parts not collected yet, by their first two bytes.  A part of one
-    // byte, or one with a line end in it, is left to the search of its keys.
-    thread_local std::vector<std::pair<std::uint16_t, std::size_t>> wanted;   // first two bytes, part
+    // The parts not collected yet, by their first four bytes (or two, for a
+    // part shorter than four).  A part of one byte, or one with a line end
+    // in it, is left to the search of its keys.
+    thread_local std::vector<std::pair<std::uint32_t, std::size_t>> wanted;   // first four bytes, part
+    thread_local std::vector<std::pair<std::uint32_t, std::size_t>> shortParts;   // first two bytes, part
     wanted.clear();
+    shortParts.clear();
     thread_local std::vector<std::uint64_t> pairBits(65536 / 64);
+    const auto pairAt = [](const char* at) {
+        return static_cast<std::uint16_t>(static_cast<unsigned char>(at[0]) | static_cast<unsigned char>(at[1]) << 8);
+    };
+    AsciiSet firsts, seconds;
+    bool ascii = true;
     for (const std::string_view key : keys) {
         const std::string_view part = PartOfKey(key);
         if (part.size() < 2 || part.find_first_of("\r\n") != std::string_view::npos) continue;
         if (CollectedPartOf(part) != nullptr) continue;
         NewTextPart(part);
-        const auto pair = static_cast<std::uint16_t>(static_cast<unsigned char>(part[0]) |
-                                                     static_cast<unsigned char>(part[1]) << 8);
-        wanted.emplace_back(pair, textPartCount - 1);
+        if (part.size() >= 4) wanted.emplace_back(static_cast<std::uint32_t>(Load32(part.data())), textPartCount - 1);
+        else shortParts.emplace_back(pairAt(part.data()), textPartCount - 1);
+        const std::uint16_t pair = pairAt(part.data());
         pairBits[pair >> 6] |= std::uint64_t{1} << (pair & 63);
+        ascii = firsts.Add(static_cast<unsigned char>(part[0])) && seconds.Add(static_cast<unsigned char>(part[1])) &&
+                ascii;
     }
-    if (wanted.empty()) return;
+    if (wanted.empty() && shortParts.empty()) return;
     std::sort(wanted.begin(), wanted.end());
+    std::sort(shortParts.begin(), shortParts.end());
     const char* const data = text.data();
-    // A line start whose first two bytes are those of a part: each part of
+    // A line start whose first bytes are those of a part: each part of
     // those bytes that the line begins with takes it.  The lines come in
     // order, so each part's lines are ascending.
-    const auto atLineStart = [&](std::size_t begin) {
-        if (length - begin < 2) return;
-        const auto pair = static_cast<std::uint16_t>(static_cast<unsigned char>(data[begin]) |
-                                                     static_cast<unsigned char>(data[begin + 1]) << 8);
-        if ((pairBits[pair >> 6] >> (pair & 63) & 1u) == 0) return;
-        auto it = std::lower_bound(wanted.begin(), wanted.end(), std::pair<std::uint16_t, std::size_t>(pair, 0));
-        for (; it != wanted.end() && it->first == pair; ++it) {
+    const auto takeIfPart = [&](std::size_t begin, const std::vector<std::pair<std::uint32_t, std::size_t>>& parts,
+                                std::uint32_t bytes) {
+        auto it = std::lower_bound(parts.begin(), parts.end(), std::pair<std::uint32_t, std::size_t>(bytes, 0));
+        for (; it != parts.end() && it->first == bytes; ++it) {
             TextPart& part = textParts[it->second];
             if (length - begin >= part.Part.size() && SameBytes(data + begin, part.Part.data(), part.Part.size()))
                 part.Lines.push_back(begin);
         }
     };
+    const auto atLineStart = [&](std::size_t begin) {
+        if (length - begin < 2) return;
+        const std::uint16_t pair = pairAt(data + begin);
+        if ((pairBits[pair >> 6] >> (pair & 63) & 1u) == 0) return;
+        if (length - begin >= 4 && !wanted.empty())
+            takeIfPart(begin, wanted, static_cast<std::uint32_t>(Load32(data + begin)));
+        if (!shortParts.empty()) takeIfPart(begin, shortParts, pair);
+    };
     atLineStart(0);
-    // The line starts of the parts' first two bytes are found sixteen or
-    // thirty-two places at a time, so that the lines of other items are
-    // passed over without a look at each.
-    AsciiSet firsts, seconds;
-    bool ascii = true;
-    for (const auto& [pair, part] : wanted)
-        ascii = firsts.Add(static_cast<unsigned char>(pair & 0xFF)) && seconds.Add(static_cast<unsigned char>(pair >> 8)) && ascii;
     if (ascii) {
-        for (std::size_t begin = NextLineStartInSets(data, 0, length, firsts, seconds); begin != kNoPlace;
-             begin = NextLineStartInSets(data, begin, length, firsts, seconds))
-            atLineStart(begin);
+        // The line starts of the parts' first two bytes are found thirty-two
+        // places at a time, so that the lines of other items are passed over
+        // without a look at each.
+        EachLineStartInSets(data, length, firsts, seconds, atLineStart);
     } else {
         std::size_t i = 0;
 #if defined(__SSE2__)
@@ -658,7 +686,11 @@ void CaseTextFile::CollectItemLines(std::span<const std::string_view> keys)
             if (data[i] == '\n') atLineStart(i + 1);
     }
     // The bits are cleared for the next file.
-    for (const auto& [pair, part] : wanted) pairBits[pair >> 6] = 0;
+    for (const auto& parts : {std::cref(wanted), std::cref(shortParts)})
+        for (const auto& [bytes, part] : parts.get()) {
+            const std::uint16_t pair = pairAt(textParts[part].Part.data());
+            pairBits[pair >> 6] = 0;
+        }
     scannedInText += length;
 }
 

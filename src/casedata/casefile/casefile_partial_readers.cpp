@@ -210,14 +210,12 @@ void ReadMarkedItemsFromText(CaseTextFile& file, const TItemBytes& marks)
     // Many items: the lines of all of them are collected in one scan of a
     // file not indexed yet (an indexed one finds them in its index).
     CollectMarkedItemLines(file, marks);
-    for (int t = 1; t <= 30; ++t)
-        for (int i = 1; i <= 60; ++i) {
-            if (!marks[t][i]) continue;
-            // Every item is looked up from the top, as on a file just opened.
-            file.Rewind();
-            ClearWorkingItem(t, i);
-            ReadAndEvaluateItem(file, t, i);
-        }
+    ForEachMarkedItem(marks, [&](int t, int i) {
+        // Every item is looked up from the top, as on a file just opened.
+        file.Rewind();
+        ClearWorkingItem(t, i);
+        ReadAndEvaluateItem(file, t, i);
+    });
 }
 
 namespace {
