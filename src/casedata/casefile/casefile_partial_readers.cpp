@@ -174,9 +174,7 @@ bool LoadFlaggedItemsOfInterview(const std::string& path, std::int32_t slot)
 
 void ClearMarkedItems(const TItemBytes& marks)
 {
-    for (int t = 1; t <= 30; ++t)
-        for (int i = 1; i <= 60; ++i)
-            if (marks[t][i]) ClearWorkingItem(t, i);
+    ForEachMarkedItem(marks, [](int t, int i) { ClearWorkingItem(t, i); });
 }
 
 void CollectMarkedItemLines(CaseTextFile& file, const TItemBytes& marks)
@@ -189,13 +187,11 @@ void CollectMarkedItemLines(CaseTextFile& file, const TItemBytes& marks)
     keys.clear();
     ends.clear();
     char buffer[ItemKeyCapacity];
-    for (int t = 1; t <= 30; ++t)
-        for (int i = 1; i <= 60; ++i) {
-            if (!marks[t][i]) continue;
-            keys.append(buffer, WriteItemKey(t, i, buffer));
-            keys += suffix;
-            ends.push_back(keys.size());
-        }
+    ForEachMarkedItem(marks, [&](int t, int i) {
+        keys.append(buffer, WriteItemKey(t, i, buffer));
+        keys += suffix;
+        ends.push_back(keys.size());
+    });
     views.clear();
     std::size_t begin = 0;
     for (const std::size_t end : ends) {
