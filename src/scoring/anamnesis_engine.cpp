@@ -1,6 +1,9 @@
 #include "scoring/anamnesis_engine.h"
 
 #include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "casedata/catalogue/catalogue.h"
 #include "casedata/model/case_tables.h"
@@ -139,23 +142,6 @@ EvaluationSwitches SwitchesFor(EvaluationKind kind)
         break;
     }
     return s;
-}
-
-const std::string& Side::Answer(int topic, int item) const
-{
-    const EvaluationTables& t = ev->Tables();
-    return facts ? (*t.factValues)[topic][item] : (*t.answers)[topic][item];
-}
-
-const std::string& Side::Extra(int topic, int item, int k) const
-{
-    const EvaluationTables& t = ev->Tables();
-    return facts ? (*t.factExtras)[topic][item][k] : (*t.extras)[topic][item][k];
-}
-
-double& Side::V(int topic, int item, int component) const
-{
-    return facts ? ev->FB(topic, item, component) : ev->SB(topic, item, component);
 }
 
 AnamnesisEvaluation::AnamnesisEvaluation(EvaluationKind kind, const EvaluationTables& tables,
@@ -314,11 +300,53 @@ void AnamnesisEvaluation::ComputeMultipleChoiceValue(int t, int i)
     if (IsAnswered(fact)) FB(t, i, 0) = ScaledChoice(fact, GmScaling[t][i]);
 }
 
+namespace {
+
+// The rules that the single-item evaluation of an item runs, in the order
+// of the rule table: those not marked never, whose trigger is any item or
+// takes in this one.  Worked out once, as the table never changes.
+struct SingleItemRules {
+    std::vector<std::uint8_t> rules;                // indices into ItemRules()
+    Bounded<Bounded<std::uint16_t, 0, 61>, 0, 31> from{};   // rules[from[t][i] .. from[t][i + 1])
+};
+
+const SingleItemRules& RulesOfSingleItems()
+{
+    static const SingleItemRules table = [] {
+        SingleItemRules r;
+        const std::span<const ItemRule> all = ItemRules();
+        for (int t = 0; t <= 31; ++t)
+            for (int i = 0; i <= 60; ++i) {
+                r.from[t][i] = static_cast<std::uint16_t>(r.rules.size());
+                for (std::size_t k = 0; k < all.size(); ++k) {
+                    const ItemRule& rule = all[k];
+                    if (rule.single == SingleScope::Never) continue;
+                    if (rule.triggerTopic != 0 &&
+                        (rule.triggerTopic != t || i < rule.triggerFirst || i > rule.triggerLast))
+                        continue;
+                    r.rules.push_back(static_cast<std::uint8_t>(k));
+                }
+                if (i == 60) r.from[t][61] = static_cast<std::uint16_t>(r.rules.size());
+            }
+        return r;
+    }();
+    return table;
+}
+
+} // namespace
+
 void AnamnesisEvaluation::RunItemRules(int onlyTopic, int onlyItem)
 {
     const bool single = onlyTopic != 0;
-    for (const ItemRule& rule : ItemRules()) {
-        if (single) {
+    const std::span<const ItemRule> all = ItemRules();
+    // Every rule, or those of the single item.
+    const SingleItemRules& singles = RulesOfSingleItems();
+    const bool known = single && onlyTopic >= 0 && onlyTopic <= 31 && onlyItem >= 0 && onlyItem <= 60;
+    const std::size_t count = known ? singles.from[onlyTopic][onlyItem + 1] - singles.from[onlyTopic][onlyItem]
+                                    : all.size();
+    for (std::size_t n = 0; n < count; ++n) {
+        const ItemRule& rule = known ? all[singles.rules[singles.from[onlyTopic][onlyItem] + n]] : all[n];
+        if (single && !known) {
             if (rule.single == SingleScope::Never) continue;
             if (rule.triggerTopic != 0 &&
                 (rule.triggerTopic != onlyTopic || onlyItem < rule.triggerFirst || onlyItem > rule.triggerLast))

@@ -164,6 +164,25 @@ private:
     Befragung* record_;
 };
 
+// The rules read and write the sides item by item: inline, so that a rule
+// compiles to the table access itself.
+inline const std::string& Side::Answer(int topic, int item) const
+{
+    const EvaluationTables& t = ev->Tables();
+    return facts ? (*t.factValues)[topic][item] : (*t.answers)[topic][item];
+}
+
+inline const std::string& Side::Extra(int topic, int item, int k) const
+{
+    const EvaluationTables& t = ev->Tables();
+    return facts ? (*t.factExtras)[topic][item][k] : (*t.extras)[topic][item][k];
+}
+
+inline double& Side::V(int topic, int item, int component) const
+{
+    return facts ? ev->FB(topic, item, component) : ev->SB(topic, item, component);
+}
+
 // Answered: the text is neither empty nor "56789".
 inline bool IsAnswered(const std::string& text) { return !text.empty() && text != MissingValueText; }
 

@@ -54,14 +54,12 @@ using TIndicators = Bounded<std::int32_t, 0, 15>;
 void ForgetItems(const TItemBytes& marks)
 {
     ClearMarkedItems(marks);
-    for (int t = 1; t <= 30; ++t)
-        for (int i = 1; i <= 60; ++i) {
-            if (!marks[t][i]) continue;
-            for (int c = 0; c <= 8; ++c) {
-                WorkingItemValuesSB[t][i][c] = MissingValueD;
-                WorkingItemValuesFB[t][i][c] = MissingValueD;
-            }
+    ForEachMarkedItem(marks, [](int t, int i) {
+        for (int c = 0; c <= 8; ++c) {
+            WorkingItemValuesSB[t][i][c] = MissingValueD;
+            WorkingItemValuesFB[t][i][c] = MissingValueD;
         }
+    });
 }
 
 // Indicators 1 to 9 of one side from the first interview's values.
@@ -270,6 +268,12 @@ void ComputeCaseRiskLoad(const std::string& caseKey)
     CaseFileLease firstFile;
     const bool haveFirst = OpenFirstMatch(caseKey, "0", firstFile);
     if (haveFirst) {
+        // The first interview's file is read for both sets of items (the
+        // second as the fallback of the course indicators): their lines
+        // are collected at once.
+        TItemBytes both = FlaggedItemsA;
+        ForEachMarkedItem(FlaggedItemsB, [&both](int t, int i) { both[t][i] = 1; });
+        CollectMarkedItemLines(firstFile.File(), both);
         ReadMarkedItemsFromText(firstFile.File(), FlaggedItemsA);
         // KV08 counts its early convictions and takes its worst earlier
         // offence class from KV09 to KV19, which are read after it: once

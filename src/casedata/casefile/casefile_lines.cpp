@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <type_traits>
 
@@ -220,6 +221,83 @@ std::size_t NextLineStartWithLetter(const char* data, std::size_t from, std::siz
     return next(data, from, length, letters);
 }
 
+// Line starts whose first two bytes lie in two sets of ASCII bytes.  A set
+// is kept as sixteen bytes by the low half of a byte: bit h of entry l is set
+// when the byte 16 * h + l is in the set, so that the bytes of a text are
+// tested sixteen or thirty-two at a time by two table look-ups.
+struct AsciiSet {
+    std::uint8_t low[16] = {};
+    bool Add(unsigned char c)
+    {
+        if (c >= 0x80) return false;
+        low[c & 15] = static_cast<std::uint8_t>(low[c & 15] | 1u << (c >> 4));
+        return true;
+    }
+    bool Has(unsigned char c) const { return c < 0x80 && (low[c & 15] >> (c >> 4) & 1u) != 0; }
+};
+
+// Calls at(begin) for each line start after a line feed whose first byte
+// lies in `first` and whose second lies in `second`, in order.
+template <class F>
+void EachLineStartInSetsScalar(const char* data, std::size_t from, std::size_t length, const AsciiSet& first,
+                               const AsciiSet& second, F&& at)
+{
+    for (std::size_t p = from; p + 2 < length; ++p)
+        if (data[p] == '\n' && first.Has(static_cast<unsigned char>(data[p + 1])) &&
+            second.Has(static_cast<unsigned char>(data[p + 2])))
+            at(p + 1);
+}
+
+#if defined(ZV_LINE_SCAN_AVX2)
+template <class F>
+__attribute__((target("avx2"))) void EachLineStartInSetsAvx2(const char* data, std::size_t length,
+                                                             const AsciiSet& first, const AsciiSet& second, F&& at)
+{
+    const __m256i lineFeed = _mm256_set1_epi8('\n');
+    const __m256i lowNibble = _mm256_set1_epi8(0x0F);
+    const __m256i zero = _mm256_setzero_si256();
+    // Bit h for a high half h below 8; the bytes from 0x80 on are in no set.
+    const __m256i highBits = _mm256_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16,
+                                              32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m256i firstLow =
+        _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(first.low)));
+    const __m256i secondLow =
+        _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(second.low)));
+    // All bits set in the bytes not in the set.
+#define ZV_OUTSIDE_SET(bytes, low)                                                                                   \
+    _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(low, _mm256_and_si256(bytes, lowNibble)),              \
+                                       _mm256_shuffle_epi8(highBits,                                                \
+                                                           _mm256_and_si256(_mm256_srli_epi16(bytes, 4), lowNibble))), \
+                      zero)
+    std::size_t i = 0;
+    for (; i + 34 <= length; i += 32) {
+        const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
+        const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 1));
+        const __m256i b2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 2));
+        const __m256i outside = _mm256_or_si256(ZV_OUTSIDE_SET(b1, firstLow), ZV_OUTSIDE_SET(b2, secondLow));
+        for (auto mask = static_cast<std::uint32_t>(
+                 _mm256_movemask_epi8(_mm256_andnot_si256(outside, _mm256_cmpeq_epi8(b0, lineFeed))));
+             mask != 0; mask &= mask - 1)
+            at(i + static_cast<std::size_t>(std::countr_zero(mask)) + 1);
+    }
+#undef ZV_OUTSIDE_SET
+    EachLineStartInSetsScalar(data, i, length, first, second, at);
+}
+#endif
+
+template <class F>
+void EachLineStartInSets(const char* data, std::size_t length, const AsciiSet& first, const AsciiSet& second, F&& at)
+{
+#if defined(ZV_LINE_SCAN_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        EachLineStartInSetsAvx2(data, length, first, second, at);
+        return;
+    }
+#endif
+    EachLineStartInSetsScalar(data, 0, length, first, second, at);
+}
+
 std::size_t PresenceWord(std::uint64_t hash, std::size_t words) { return (hash >> 40) & (words - 1); }
 std::uint64_t PresenceBit(std::uint64_t hash) { return std::uint64_t{1} << ((hash >> 20) & 63); }
 
@@ -250,6 +328,7 @@ struct CaseTextFile::Storage {
     std::vector<std::uint32_t> groupSize;
     std::vector<std::uint32_t> previousInGroup;
     std::vector<std::uint64_t> groupIndexed;
+    std::vector<TextPart> textParts;
 };
 
 CaseTextFile::Storage& CaseTextFile::SpareStorage()
@@ -270,6 +349,7 @@ void CaseTextFile::SwapBuffers(Storage& other)
     groupSize.swap(other.groupSize);
     previousInGroup.swap(other.previousInGroup);
     groupIndexed.swap(other.groupIndexed);
+    textParts.swap(other.textParts);
 }
 
 CaseTextFile::CaseTextFile()
@@ -355,7 +435,7 @@ void CaseTextFile::Reset()
     positionInText = false;
     positionAt = afterLastHitAt = 0;
     scannedInText = 0;
-    textParts.clear();
+    textPartCount = 0;
     lastTextPart = 0;
     indexReady = false;
 }
@@ -487,21 +567,31 @@ std::string_view PartOfKey(std::string_view key)
 
 const CaseTextFile::TextPart* CaseTextFile::CollectedPartOf(std::string_view key) const
 {
-    const std::string_view part = PartOfKey(key);
-    // The keys of one item come one after the other.
-    if (lastTextPart < textParts.size() && textParts[lastTextPart].Part == part) return &textParts[lastTextPart];
-    for (std::size_t k = 0; k < textParts.size(); ++k)
-        if (textParts[k].Part == part) {
+    // The keys of one item come one after the other, and the items in the
+    // order their parts were collected in: the part of the last key and the
+    // one after it are tried first.  A part that ends in its only underscore
+    // is the part of every key that begins with it.
+    for (std::size_t k = lastTextPart; k < textPartCount && k <= lastTextPart + 1; ++k) {
+        const std::string& p = textParts[k].Part;
+        if (!p.empty() && p.back() == '_' && key.size() >= p.size() && SameBytes(key.data(), p.data(), p.size())) {
             lastTextPart = k;
             return &textParts[k];
         }
+    }
+    const std::string_view part = PartOfKey(key);
+    for (std::size_t k = 0; k < textPartCount; ++k) {
+        const std::string& p = textParts[k].Part;
+        if (p.size() == part.size() && SameBytes(p.data(), part.data(), part.size())) {
+            lastTextPart = k;
+            return &textParts[k];
+        }
+    }
     return nullptr;
 }
 
 const CaseTextFile::TextPart& CaseTextFile::CollectLinesOf(std::string_view part)
 {
-    TextPart& wanted = textParts.emplace_back();
-    wanted.Part.assign(part);
+    TextPart& wanted = NewTextPart(part);
     const char* const data = text.data();
     for (std::size_t begin = FirstLineWithKey(data, length, 0, length, part); begin != kNoPlace;) {
         wanted.Lines.push_back(begin);
@@ -512,6 +602,96 @@ const CaseTextFile::TextPart& CaseTextFile::CollectLinesOf(std::string_view part
     }
     scannedInText += length;
     return wanted;
+}
+
+CaseTextFile::TextPart& CaseTextFile::NewTextPart(std::string_view part)
+{
+    if (textPartCount == textParts.size()) textParts.emplace_back();
+    TextPart& entry = textParts[textPartCount++];
+    entry.Part.assign(part);
+    entry.Lines.clear();
+    return entry;
+}
+
+void CaseTextFile::CollectItemLines(std::span<const std::string_view> keys)
+{
+    if (indexReady) return;
+    // The parts not collected yet, by their first four bytes (or two, for a
+    // part shorter than four).  A part of one byte, or one with a line end
+    // in it, is left to the search of its keys.
+    thread_local std::vector<std::pair<std::uint32_t, std::size_t>> wanted;   // first four bytes, part
+    thread_local std::vector<std::pair<std::uint32_t, std::size_t>> shortParts;   // first two bytes, part
+    wanted.clear();
+    shortParts.clear();
+    thread_local std::vector<std::uint64_t> pairBits(65536 / 64);
+    const auto pairAt = [](const char* at) {
+        return static_cast<std::uint16_t>(static_cast<unsigned char>(at[0]) | static_cast<unsigned char>(at[1]) << 8);
+    };
+    AsciiSet firsts, seconds;
+    bool ascii = true;
+    for (const std::string_view key : keys) {
+        const std::string_view part = PartOfKey(key);
+        if (part.size() < 2 || part.find_first_of("\r\n") != std::string_view::npos) continue;
+        if (CollectedPartOf(part) != nullptr) continue;
+        NewTextPart(part);
+        if (part.size() >= 4) wanted.emplace_back(static_cast<std::uint32_t>(Load32(part.data())), textPartCount - 1);
+        else shortParts.emplace_back(pairAt(part.data()), textPartCount - 1);
+        const std::uint16_t pair = pairAt(part.data());
+        pairBits[pair >> 6] |= std::uint64_t{1} << (pair & 63);
+        ascii = firsts.Add(static_cast<unsigned char>(part[0])) && seconds.Add(static_cast<unsigned char>(part[1])) &&
+                ascii;
+    }
+    if (wanted.empty() && shortParts.empty()) return;
+    std::sort(wanted.begin(), wanted.end());
+    std::sort(shortParts.begin(), shortParts.end());
+    const char* const data = text.data();
+    // A line start whose first bytes are those of a part: each part of
+    // those bytes that the line begins with takes it.  The lines come in
+    // order, so each part's lines are ascending.
+    const auto takeIfPart = [&](std::size_t begin, const std::vector<std::pair<std::uint32_t, std::size_t>>& parts,
+                                std::uint32_t bytes) {
+        auto it = std::lower_bound(parts.begin(), parts.end(), std::pair<std::uint32_t, std::size_t>(bytes, 0));
+        for (; it != parts.end() && it->first == bytes; ++it) {
+            TextPart& part = textParts[it->second];
+            if (length - begin >= part.Part.size() && SameBytes(data + begin, part.Part.data(), part.Part.size()))
+                part.Lines.push_back(begin);
+        }
+    };
+    const auto atLineStart = [&](std::size_t begin) {
+        if (length - begin < 2) return;
+        const std::uint16_t pair = pairAt(data + begin);
+        if ((pairBits[pair >> 6] >> (pair & 63) & 1u) == 0) return;
+        if (length - begin >= 4 && !wanted.empty())
+            takeIfPart(begin, wanted, static_cast<std::uint32_t>(Load32(data + begin)));
+        if (!shortParts.empty()) takeIfPart(begin, shortParts, pair);
+    };
+    atLineStart(0);
+    if (ascii) {
+        // The line starts of the parts' first two bytes are found thirty-two
+        // places at a time, so that the lines of other items are passed over
+        // without a look at each.
+        EachLineStartInSets(data, length, firsts, seconds, atLineStart);
+    } else {
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        for (; i + 16 <= length; i += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lineFeed)));
+                 mask != 0; mask &= mask - 1)
+                atLineStart(i + static_cast<std::size_t>(std::countr_zero(mask)) + 1);
+        }
+#endif
+        for (; i < length; ++i)
+            if (data[i] == '\n') atLineStart(i + 1);
+    }
+    // The bits are cleared for the next file.
+    for (const auto& parts : {std::cref(wanted), std::cref(shortParts)})
+        for (const auto& [bytes, part] : parts.get()) {
+            const std::uint16_t pair = pairAt(textParts[part].Part.data());
+            pairBits[pair >> 6] = 0;
+        }
+    scannedInText += length;
 }
 
 std::string_view CaseTextFile::FindInText(const TextPart& part, std::string_view key)
@@ -530,9 +710,10 @@ std::string_view CaseTextFile::FindInText(const TextPart& part, std::string_view
     }
     // The key's bytes at a line start; a key with a line end in it (which
     // no line holds) compared with the line itself.
+    const bool keyHasLineEnd = std::any_of(key.begin(), key.end(), [](char c) { return c == '\r' || c == '\n'; });
     const auto beginsWithKey = [&](std::size_t begin) {
         if (length - begin < key.size() || !SameBytes(data + begin, key.data(), key.size())) return false;
-        return key.find_first_of("\r\n") == std::string_view::npos || LineAt(data, length, begin).starts_with(key);
+        return !keyHasLineEnd || LineAt(data, length, begin).starts_with(key);
     };
     // From the read position on, then from the top up to it, among the
     // lines of the key's part.

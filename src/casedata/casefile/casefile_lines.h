@@ -96,6 +96,13 @@ public:
     // keys calls it before its header keys, so that a missing header key is
     // looked up instead of scanned for.
     void PrepareKeyIndex() const;
+    // For a reader that searches the keys of many items in a file not yet
+    // indexed: the lines of each key's item (the part of the key up to its
+    // first underscore) are collected in one scan of the text, without
+    // splitting the file into lines, and the keys of those items are then
+    // found among them.  The lines found are those of a search through the
+    // lines.  Does nothing on a file that is indexed.
+    void CollectItemLines(std::span<const std::string_view> keys);
 
 private:
     std::string text;                      // the bytes of the file, then unused room
@@ -125,8 +132,12 @@ private:
         std::string Part;
         std::vector<std::size_t> Lines;
     };
+    // The parts of this file are the first `textPartCount`; the entries
+    // after them keep their room for the next file.
     std::vector<TextPart> textParts;
+    std::size_t textPartCount = 0;
     mutable std::size_t lastTextPart = 0;   // the part the last key had
+    TextPart& NewTextPart(std::string_view part);
     // The collected part of the key, or nullptr.
     const TextPart* CollectedPartOf(std::string_view key) const;
     // Collects the lines that begin with the part, in one scan of the text.

@@ -77,7 +77,9 @@ TEST(KeySearch, SearchFromTheTopGivesTheSameLineBeforeAndAfterTheIndexIsBuilt)
 // and the empty key.  The indexed search must give the same line and the
 // same read position as the scan after every step.  In some files the keys
 // are first found in the text of the file not split yet, its read position
-// looked at only now and then (which splits the file).
+// looked at only now and then (which splits the file).  In others the
+// lines of some items are collected first in one scan, as a reader of many
+// items does, and now and then again with other items.
 TEST(KeySearch, GivesTheSameLinesAsAScanOfEveryLine)
 {
     const std::vector<std::string> heads = {"A01_Variable:", "A01_Zusatz_1:", "B:",         "TERM1_1:",
@@ -139,10 +141,22 @@ TEST(KeySearch, GivesTheSameLinesAsAScanOfEveryLine)
                     ASSERT_EQ(found[k], scan.FromTop(keys[k])) << "seed " << seed << " key " << keys[k];
             }
         }
-        if (!inText) {
+        const bool collected = seed % 10 == 9;
+        // The items' keys: heads, keys without an underscore or of one
+        // character, and keys of bytes from 0x80 on.
+        const auto collect = [&] {
+            std::vector<std::string> keys;
+            for (int k = std::uniform_int_distribution<int>(1, 6)(random); k > 0; --k)
+                keys.push_back(chance(70) ? pick(heads) : chance(50) ? pick(plain) : "Ü1_Variable:");
+            const std::vector<std::string_view> views(keys.begin(), keys.end());
+            file.CollectItemLines(views);
+        };
+        if (collected) collect();
+        if (!inText && !collected) {
             ASSERT_EQ(file.LineCount(), lines.size()) << "seed " << seed;
         }
         for (int step = 0; step < 120; ++step) {
+            if (collected && chance(5)) collect();
             std::string key;
             if (chance(60)) key = pick(heads);
             else if (chance(40)) key = pick(heads) + " ";
@@ -157,7 +171,7 @@ TEST(KeySearch, GivesTheSameLinesAsAScanOfEveryLine)
             } else {
                 ASSERT_EQ(file.FindLineWithPrefix(key), scan.Find(key)) << "seed " << seed << " step " << step << " key " << key;
             }
-            if (!inText || chance(10)) {
+            if ((!inText && !collected) || chance(10)) {
                 ASSERT_EQ(file.Position(), scan.position) << "seed " << seed << " step " << step << " key " << key;
             }
         }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "casedata/casefile/case_file_pass.h"
 #include "casedata/casefile/case_folder.h"
@@ -172,23 +174,44 @@ bool LoadFlaggedItemsOfInterview(const std::string& path, std::int32_t slot)
 
 void ClearMarkedItems(const TItemBytes& marks)
 {
-    for (int t = 1; t <= 30; ++t)
-        for (int i = 1; i <= 60; ++i)
-            if (marks[t][i]) ClearWorkingItem(t, i);
+    ForEachMarkedItem(marks, [](int t, int i) { ClearWorkingItem(t, i); });
+}
+
+void CollectMarkedItemLines(CaseTextFile& file, const TItemBytes& marks)
+{
+    // The first key of each item, one after the other in one buffer.
+    constexpr std::string_view suffix = "_Variable:";
+    thread_local std::string keys;
+    thread_local std::vector<std::size_t> ends;
+    thread_local std::vector<std::string_view> views;
+    keys.clear();
+    ends.clear();
+    char buffer[ItemKeyCapacity];
+    ForEachMarkedItem(marks, [&](int t, int i) {
+        keys.append(buffer, WriteItemKey(t, i, buffer));
+        keys += suffix;
+        ends.push_back(keys.size());
+    });
+    views.clear();
+    std::size_t begin = 0;
+    for (const std::size_t end : ends) {
+        views.emplace_back(keys.data() + begin, end - begin);
+        begin = end;
+    }
+    file.CollectItemLines(views);
 }
 
 void ReadMarkedItemsFromText(CaseTextFile& file, const TItemBytes& marks)
 {
-    // Many items: their keys are looked up in the index.
-    file.PrepareKeyIndex();
-    for (int t = 1; t <= 30; ++t)
-        for (int i = 1; i <= 60; ++i) {
-            if (!marks[t][i]) continue;
-            // Every item is looked up from the top, as on a file just opened.
-            file.Rewind();
-            ClearWorkingItem(t, i);
-            ReadAndEvaluateItem(file, t, i);
-        }
+    // Many items: the lines of all of them are collected in one scan of a
+    // file not indexed yet (an indexed one finds them in its index).
+    CollectMarkedItemLines(file, marks);
+    ForEachMarkedItem(marks, [&](int t, int i) {
+        // Every item is looked up from the top, as on a file just opened.
+        file.Rewind();
+        ClearWorkingItem(t, i);
+        ReadAndEvaluateItem(file, t, i);
+    });
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "casedata/model/bounded.h"
@@ -42,6 +43,27 @@ bool ReadFlaggedItemsB(const std::string& path);
 // marked items, as a file that cannot be read leaves them.
 void ReadMarkedItemsFromText(CaseTextFile& file, const Bounded<Bounded<Byte, 1, 60>, 1, 30>& marks);
 void ClearMarkedItems(const Bounded<Bounded<Byte, 1, 60>, 1, 30>& marks);
+// Calls f(topic, item) for each marked item in the order of topics and
+// items; the few marks among the 1,800 are found eight at a time.
+template <class F>
+void ForEachMarkedItem(const Bounded<Bounded<Byte, 1, 60>, 1, 30>& marks, F&& f)
+{
+    static_assert(sizeof(Byte) == 1);
+    for (int t = 1; t <= 30; ++t) {
+        const Byte* const row = marks[t].begin();
+        for (int at = 0; at < 60; at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, row + at, at + 8 <= 60 ? 8 : 60 - at);
+            if (word == 0) continue;
+            for (int k = at; k < at + 8 && k < 60; ++k)
+                if (row[k]) f(t, k + 1);
+        }
+    }
+}
+// The lines of the marked items collected in one scan of a file not indexed
+// yet, as ReadMarkedItemsFromText does before it reads them: a reader that
+// takes two sets of items from one file collects both at once.
+void CollectMarkedItemLines(CaseTextFile& file, const Bounded<Bounded<Byte, 1, 60>, 1, 30>& marks);
 bool ReadAppointmentLines(const std::string& path);
 // The same on a file already read (OpenCaseFile); the caller runs
 // InitCatalogue once before.
