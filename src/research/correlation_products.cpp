@@ -89,7 +89,7 @@ void TPrintedCells::Build(std::uint32_t groups)
     rowOf.assign(RecordElements, -1);
     rowPlaces.clear();
     for (const TCorrelationRow& row : rows) {
-        const auto place = static_cast<std::uint32_t>(row.Variable.Offset / sizeof(double));
+        const std::uint32_t place = PlaceOf(row.Variable);
         if (rowOf[place] >= 0) continue;
         rowOf[place] = 0;
         rowPlaces.push_back(place);
@@ -99,7 +99,7 @@ void TPrintedCells::Build(std::uint32_t groups)
     // The rows of each row element (a variable may stand in more than one row).
     std::vector<std::vector<std::size_t>> rowsOf(rowPlaces.size());
     for (std::size_t r = 0; r < rows.size(); ++r)
-        rowsOf[static_cast<std::size_t>(rowOf[rows[r].Variable.Offset / sizeof(double)])].push_back(r);
+        rowsOf[static_cast<std::size_t>(rowOf[PlaceOf(rows[r].Variable)])].push_back(r);
 
     std::size_t columns = 0;
     for (int g = 1; g <= 9; ++g) columns += (groups >> g) & 1u;
@@ -122,7 +122,7 @@ void TPrintedCells::Build(std::uint32_t groups)
             const double* counts = Elements(StatCounts[g][p]);
             const double* means = Elements(StatMeans[g][p]);
             for (std::size_t r = 0; r < rows.size(); ++r)
-                cells[SectionCellIndex(r, p, column, columns)] = counts[rows[r].Variable.Offset / sizeof(double)];
+                cells[SectionCellIndex(r, p, column, columns)] = counts[PlaceOf(rows[r].Variable)];
             for (std::size_t d = 0; d < elements; ++d) {
                 const double n = counts[rowPlaces[d]];
                 if (n <= 9) continue;

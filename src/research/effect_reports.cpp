@@ -183,22 +183,12 @@ std::vector<int> IndexesOf(const TColumns& columns)
 class TSampleFigures final : public TRowFigures {
 public:
     TSampleFigures(const TGroupSamples& of, TGroupSamples::TTable kind) : samples(of), table(kind) {}
-    double Value(int g, int ez, TStatVariable v) const override
-    {
-        const std::uint32_t place = PlaceOf(v);
-        switch (table) {
-        case TGroupSamples::TTable::Counts: return samples.CountAt(g, ez, place);
-        case TGroupSamples::TTable::Means: return samples.MeanAt(g, ez, place);
-        case TGroupSamples::TTable::Deviations: return samples.DeviationAt(g, ez, place);
-        }
-        return MissingValueD;
-    }
+    double Value(int g, int ez, TStatVariable v) const override { return samples.ValueAt(table, g, ez, PlaceOf(v)); }
     double State(int g, int ez, TStatVariable v) const override { return samples.CountAt(g, ez, PlaceOf(v)); }
 
 private:
     const TGroupSamples& samples;
     TGroupSamples::TTable table;
-    static std::uint32_t PlaceOf(TStatVariable v) { return static_cast<std::uint32_t>(v.Offset / sizeof(double)); }
 };
 
 // The comparisons of a family, by column k and time point: the figures

@@ -58,8 +58,7 @@ private:
     std::vector<double> values, states;   // by slot
     std::uint32_t SlotOf(TStatVariable v) const
     {
-        return samples == nullptr ? TGroupSamples::NoSlot
-                                  : samples->SlotAt(static_cast<std::uint32_t>(v.Offset / sizeof(double)));
+        return samples == nullptr ? TGroupSamples::NoSlot : samples->SlotAt(PlaceOf(v));
     }
 };
 

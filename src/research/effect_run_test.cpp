@@ -274,10 +274,6 @@ TEST_F(EffectRunTest, CountsMeansAndDeviationsPerGroupAndTimePoint)
     EXPECT_EQ(CellsOf(IncomeLine("ZV_Effekte_Streuungen", " 3"))[4], "0");   // TG m has no value
 }
 
-// A man of 40 and a woman of 40 whose first interviews are not in the
-// folder, both without offence in their own interviews: their first-interview
-// slot is empty, so both count in "all", the man in no sex group of the
-// treatment side, both in the groups under 22.
 // The run and its documents keep the figures in the run's samples; the
 // whole tables (140 MB each) are made from them only where they are read,
 // and another run's clearing drops what was not read yet.
@@ -300,6 +296,10 @@ TEST_F(EffectRunTest, TheWholeTablesAreFilledOnlyWhenRead)
     EXPECT_EQ(Deviation(1, 3), 0);
 }
 
+// A man of 40 and a woman of 40 whose first interviews are not in the
+// folder, both without offence in their own interviews: their first-interview
+// slot is empty, so both count in "all", the man in no sex group of the
+// treatment side, both in the groups under 22.
 TEST_F(EffectRunTest, ClientsWithoutTheirFirstInterviewCountByTheEmptySlot)
 {
     Edition(false);

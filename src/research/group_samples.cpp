@@ -113,7 +113,7 @@ double TGroupSamples::DeviationOfSlot(int g, int ez, std::uint32_t slot) const
 
 void TGroupSamples::Set(int g, int ez, TStatVariable v, double count, double mean, double deviation)
 {
-    const auto place = static_cast<std::uint32_t>(v.Offset / sizeof(double));
+    const std::uint32_t place = PlaceOf(v);
     meansFinished[static_cast<std::size_t>(g)] = deviationsFinished[static_cast<std::size_t>(g)] = true;
     const std::uint32_t slot = GiveSlot(place);
     Cell& cell = CellOf(g, ez);
@@ -136,13 +136,19 @@ void TGroupSamples::FillTable(TTable which, TStatTable& table) const
             double* to = Elements(table[g][ez]);
             for (std::size_t i = 0; i < layout.Size(); ++i) {
                 const std::uint32_t place = layout.Place(i);
-                switch (which) {
-                case TTable::Counts: to[place] = CountAt(g, ez, place); break;
-                case TTable::Means: to[place] = MeanAt(g, ez, place); break;
-                case TTable::Deviations: to[place] = DeviationAt(g, ez, place); break;
-                }
+                to[place] = ValueAt(which, g, ez, place);
             }
         }
+}
+
+double TGroupSamples::ValueAt(TTable which, int g, int ez, std::uint32_t place) const
+{
+    switch (which) {
+    case TTable::Counts: return CountAt(g, ez, place);
+    case TTable::Means: return MeanAt(g, ez, place);
+    case TTable::Deviations: return DeviationAt(g, ez, place);
+    }
+    return MissingValueD;
 }
 
 TGroupSamples& EffectSamples()

@@ -70,6 +70,8 @@ public:
     void Set(int g, int ez, TStatVariable v, double count, double mean, double deviation);
 
     enum class TTable { Counts, Means, Deviations };
+    // The element as the table of that kind holds it.
+    double ValueAt(TTable which, int g, int ez, std::uint32_t place) const;
     // The table as the whole-record walks would have left it: every element
     // of the active part of every cell; the rest stays as it is.
     void FillTable(TTable which, TStatTable& table) const;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "casedata/catalogue/catalogue.h"
@@ -19,6 +20,9 @@
 struct TStatVariable {
     std::size_t Offset = 0;   // bytes from the start of the record
 };
+
+// The variable's place in doubles from the start of the record.
+inline std::uint32_t PlaceOf(TStatVariable v) { return static_cast<std::uint32_t>(v.Offset / sizeof(double)); }
 
 inline double ValueOf(const TStatRecord& record, TStatVariable v)
 {

@@ -672,18 +672,11 @@ void CaseTextFile::CollectItemLines(std::span<const std::string_view> keys)
         // without a look at each.
         EachLineStartInSets(data, length, firsts, seconds, atLineStart);
     } else {
-        std::size_t i = 0;
-#if defined(__SSE2__)
-        const __m128i lineFeed = _mm_set1_epi8('\n');
-        for (; i + 16 <= length; i += 16) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-            for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lineFeed)));
-                 mask != 0; mask &= mask - 1)
-                atLineStart(i + static_cast<std::size_t>(std::countr_zero(mask)) + 1);
+        for (const void* feed = std::memchr(data, '\n', length); feed != nullptr;) {
+            const std::size_t begin = static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
+            atLineStart(begin);
+            feed = begin < length ? std::memchr(data + begin, '\n', length - begin) : nullptr;
         }
-#endif
-        for (; i < length; ++i)
-            if (data[i] == '\n') atLineStart(i + 1);
     }
     // The bits are cleared for the next file.
     for (const auto& parts : {std::cref(wanted), std::cref(shortParts)})
