@@ -11,15 +11,12 @@ namespace {
 
 constexpr int kSubstanceTopic = 5;
 
-bool Holds(const std::string& answer, const char* digit) { return AnswerHasOption(answer, digit); }
-
-bool HoldsAny(const std::string& answer, const char* digits)
+// The digits of the text as a set in AnswerOptionDigits' form.
+constexpr std::uint32_t DigitSet(const char* digits)
 {
-    for (const char* d = digits; *d; ++d) {
-        const char one[2] = {*d, '\0'};
-        if (Holds(answer, one)) return true;
-    }
-    return false;
+    std::uint32_t set = 0;
+    for (const char* d = digits; *d; ++d) set |= 1u << (*d - '0');
+    return set;
 }
 
 // The bit of substance item S01..S07.
@@ -95,13 +92,16 @@ constexpr const char* kSubstanceWords[16] = {
 std::int32_t ClassifyAnswerCodes(const std::string& answer)
 {
     if (answer.empty() || answer == " ") return MissingValue;
+    // The options the answer holds, taken once.
+    const std::uint32_t held = AnswerOptionDigits(answer);
+    const auto holds = [held](const char* digits) { return (held & DigitSet(digits)) != 0; };
     std::int32_t cls = 0;
-    if (HoldsAny(answer, "12") || (Holds(answer, "3") && !HoldsAny(answer, "456789"))) cls = 1;
-    if (HoldsAny(answer, "45") || (Holds(answer, "8") && !HoldsAny(answer, "679"))) cls = 3;
-    if (HoldsAny(answer, "67") || (Holds(answer, "8") && !HoldsAny(answer, "459"))) cls = 4;
-    if (HoldsAny(answer, "458") && HoldsAny(answer, "67") && !Holds(answer, "9")) cls = 5;
-    if (Holds(answer, "9") && !HoldsAny(answer, "678")) cls = 6;
-    if (Holds(answer, "9") && HoldsAny(answer, "678")) cls = 7;
+    if (holds("12") || (holds("3") && !holds("456789"))) cls = 1;
+    if (holds("45") || (holds("8") && !holds("679"))) cls = 3;
+    if (holds("67") || (holds("8") && !holds("459"))) cls = 4;
+    if (holds("458") && holds("67") && !holds("9")) cls = 5;
+    if (holds("9") && !holds("678")) cls = 6;
+    if (holds("9") && holds("678")) cls = 7;
     return cls;
 }
 

@@ -1,6 +1,8 @@
 #include "scoring/item_derivation_rules.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <initializer_list>
 
 #include "casedata/catalogue/catalogue.h"
@@ -36,10 +38,8 @@ double SumStart(const Side& s, int t, std::initializer_list<int> items) { return
 
 int DigitsHeld(const std::string& answer, char from, char to)
 {
-    int n = 0;
-    for (char d = from; d <= to; ++d)
-        if (Holds(answer, d)) ++n;
-    return n;
+    const std::uint32_t range = (2u << (to - '0')) - (1u << (from - '0'));
+    return std::popcount(AnswerOptionDigits(answer) & range);
 }
 
 // An answer option that stands for a period: the value becomes factor times

@@ -353,6 +353,15 @@ bool AnswerHasOption(const std::string& answer, char option)
     return answer != MissingValueText && answer.find(option) != std::string::npos;
 }
 
+std::uint32_t AnswerOptionDigits(const std::string& answer)
+{
+    if (answer == MissingValueText) return 0;
+    std::uint32_t digits = 0;
+    for (const char c : answer)
+        if (c >= '0' && c <= '9') digits |= 1u << (c - '0');
+    return digits;
+}
+
 std::int32_t PlaceNameToIndex(const std::string& text)
 {
     std::int32_t n = ParseIntOrMissing(text);

@@ -70,6 +70,10 @@ bool WriteConvertedLine(std::ostream& file, const std::string& text);
 // True when the answer holds the option character; always false for "56789".
 bool AnswerHasOption(const std::string& answer, const std::string& option);
 bool AnswerHasOption(const std::string& answer, char option);
+// The digits '0'..'9' the answer holds as options, bit d for digit d (none
+// for the missing-value text): AnswerHasOption(answer, '0' + d) for every d
+// at once.
+std::uint32_t AnswerOptionDigits(const std::string& answer);
 
 // The index 1..15 of a place of treatment given by number or by name (a
 // "(Region) " prefix is ignored; the last equal name wins); the parsed number

@@ -210,6 +210,15 @@ TEST(AnswerHasOption, TestsSingleCharactersAndSkipsTheMissingText)
     EXPECT_FALSE(AnswerHasOption("135", "13"));
 }
 
+TEST(AnswerOptionDigits, HoldsTheDigitsAnswerHasOptionFinds)
+{
+    for (const char* answer : {"", " ", "135", "0", "9 8x", "56789", "567890", "a1b2", "99"})
+        for (char d = '0'; d <= '9'; ++d)
+            EXPECT_EQ((AnswerOptionDigits(answer) >> (d - '0') & 1u) != 0, AnswerHasOption(answer, d))
+                << '"' << answer << "\" " << d;
+    EXPECT_EQ(AnswerOptionDigits("135"), 0b101010u);
+}
+
 class PlaceLookup : public ::testing::Test {
 protected:
     void SetUp() override
