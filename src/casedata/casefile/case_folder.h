@@ -49,6 +49,10 @@ public:
     // active snapshot when that lists its folder and does not hold it yet;
     // without such a snapshot nothing happens.
     static void Add(const std::filesystem::path& file);
+    // While a snapshot lists the folder, a number that stays the same as
+    // long as its listings do (a snapshot taken anew or a file added
+    // changes it); 0 when none lists it.
+    static std::uint64_t VersionListing(const std::filesystem::path& folder);
     CaseFolderSnapshot(const CaseFolderSnapshot&) = delete;
     CaseFolderSnapshot& operator=(const CaseFolderSnapshot&) = delete;
 
