@@ -43,13 +43,15 @@ void ParseClientNumberAndGender(const std::string& name)
     }
 }
 
-void ParseCaseFileName(const std::string& path)
+bool ParseCaseFileName(const std::string& path)
 {
+    bool clean = true;
     // 1. The extension; without one the name is taken as ending at its last
     //    character.
     std::size_t extension = FindExtension(path);
     if (extension == std::string::npos) {
         zv::ShowMessage(path + ": Fehlerhafter Dateiname!");
+        clean = false;
         extension = path.empty() ? 0 : path.size() - 1;
     }
 
@@ -82,19 +84,24 @@ void ParseCaseFileName(const std::string& path)
             CurrentPlaceCode = base.substr(at + 3, 1);
         } else {
             lengthMessage();
+            clean = false;
         }
     }
 
     // 7. The sex letter.
     CurrentClientSex = LowerAscii(CurrentClientSex);
-    if (CurrentClientSex != "m" && CurrentClientSex != "w" && CurrentClientSex != "d")
+    if (CurrentClientSex != "m" && CurrentClientSex != "w" && CurrentClientSex != "d") {
         zv::ShowMessage(base + ": Fehlerhafte Angabe zum Geschlecht des Probanden!");
+        clean = false;
+    }
 
     // 8. The interview number.
     CurrentInterviewNumberText = LowerAscii(code);
     CurrentInterviewNumber = InterviewNumberFromCode(CurrentInterviewNumberText);
-    if (CurrentInterviewNumber < 0 || CurrentInterviewNumber > HighestValidInterviewNumber)
+    if (CurrentInterviewNumber < 0 || CurrentInterviewNumber > HighestValidInterviewNumber) {
         zv::ShowMessage(base + ": Fehlerhafte Befragungsnummer!");
+        clean = false;
+    }
 
     // 9. The place of treatment: the last place of the setting with the code.
     CurrentPlaceName.clear();
@@ -113,6 +120,7 @@ void ParseCaseFileName(const std::string& path)
         if (CurrentSetting == "n" || CurrentSetting == "u" || CurrentSetting == "s" || CurrentTherapyForm == "c")
             CurrentDelict = "n";
     }
+    return clean;
 }
 
 std::string InterviewCodeFromNumber(std::int32_t number)
