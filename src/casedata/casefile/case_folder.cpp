@@ -274,6 +274,22 @@ std::vector<std::filesystem::path> FindClientFiles(const std::string& key, const
     return FindCaseFiles(LiteralMask(key) + rest);
 }
 
+std::vector<std::string> ClientFileNames(const std::string& key)
+{
+    struct TKept {
+        std::uint64_t Version = 0;
+        std::string Key;
+        std::vector<std::string> Names;
+    };
+    static TKept kept;
+    const std::uint64_t version = CaseFolderSnapshot::VersionListing(CurrentFolder);
+    if (version != 0 && kept.Version == version && kept.Key == key) return kept.Names;
+    std::vector<std::string> names;
+    for (const auto& file : FindClientFiles(key, "*.ani")) names.push_back(file.filename().string());
+    if (version != 0) kept = {version, key, names};
+    return names;
+}
+
 std::filesystem::path FindFirstClientFile(const std::string& key, const std::string& rest)
 {
     if (key.empty()) return {};
@@ -302,8 +318,13 @@ bool SnapshotHoldsByName(const std::string& name)
     const std::string lower = LowerText(name);
     auto entry = std::lower_bound(snapshot.Entries.begin(), snapshot.Entries.end(), lower,
                                   [](const auto& e, const std::string& key) { return e.first < key; });
-    for (; entry != snapshot.Entries.end() && entry->first == lower; ++entry)
-        if (entry->second.filename().native() == name) return true;
+    // The name is bare: the file is the one whose path ends in it after a
+    // separator.
+    for (; entry != snapshot.Entries.end() && entry->first == lower; ++entry) {
+        const auto& path = entry->second.native();
+        if (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/')
+            return true;
+    }
     return false;
 }
 

@@ -28,6 +28,10 @@ std::filesystem::path FindFirstCaseFile(const std::string& mask);
 // match the files of whichever clients' names begin as `rest` does.
 std::vector<std::filesystem::path> FindClientFiles(const std::string& key, const std::string& rest);
 std::filesystem::path FindFirstClientFile(const std::string& key, const std::string& rest);
+// The bare names of the client's case files, FindClientFiles(key, "*.ani")
+// in its order.  While a snapshot lists CurrentFolder, the names of the
+// client asked for last are kept for the next ask.
+std::vector<std::string> ClientFileNames(const std::string& key);
 // The number of case files "*.ani" in CurrentFolder (regular files only, as
 // every listing: a folder named like a case file is no case file).
 std::int32_t CountInterviewFiles();

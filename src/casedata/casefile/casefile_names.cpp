@@ -1,5 +1,7 @@
 #include "casedata/casefile/casefile_names.h"
 
+#include <utility>
+
 #include "casedata/model/helpers.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
@@ -33,13 +35,13 @@ void ParseClientNumberAndGender(const std::string& name)
     CurrentClientSex.clear();
     CurrentClientNumberLength = 0;
     if (name.size() >= 4 && IsSexLetter(name[3])) {
-        CurrentClientNumber = name.substr(0, 3);
+        CurrentClientNumber.assign(name, 0, 3);
         CurrentClientNumberLength = 3;
-        CurrentClientSex = std::string(1, LowerAscii(name[3]));
+        CurrentClientSex.assign(1, LowerAscii(name[3]));
     } else if (name.size() >= 5 && IsSexLetter(name[4])) {
-        CurrentClientNumber = name.substr(0, 4);
+        CurrentClientNumber.assign(name, 0, 4);
         CurrentClientNumberLength = 4;
-        CurrentClientSex = std::string(1, LowerAscii(name[4]));
+        CurrentClientSex.assign(1, LowerAscii(name[4]));
     }
 }
 
@@ -64,7 +66,8 @@ bool ParseCaseFileName(const std::string& path)
             break;
         }
     }
-    const std::string base = LowerAscii(path.substr(start));
+    std::string base(path, start);
+    for (char& c : base) c = LowerAscii(c);
 
     // 3. Client number and sex.
     ParseClientNumberAndGender(base);
@@ -78,10 +81,10 @@ bool ParseCaseFileName(const std::string& path)
         const std::size_t required = CurrentClientNumberLength == 3 ? 12 : 13;
         const std::size_t at = CurrentClientNumberLength == 3 ? 4 : 5;   // 0-based position of the code
         if (base.size() == required) {
-            code = base.substr(at, 1);
-            CurrentTherapyForm = base.substr(at + 1, 1);
-            CurrentSetting = base.substr(at + 2, 1);
-            CurrentPlaceCode = base.substr(at + 3, 1);
+            code.assign(1, base[at]);
+            CurrentTherapyForm.assign(1, base[at + 1]);
+            CurrentSetting.assign(1, base[at + 2]);
+            CurrentPlaceCode.assign(1, base[at + 3]);
         } else {
             lengthMessage();
             clean = false;
@@ -89,14 +92,15 @@ bool ParseCaseFileName(const std::string& path)
     }
 
     // 7. The sex letter.
-    CurrentClientSex = LowerAscii(CurrentClientSex);
+    for (char& c : CurrentClientSex) c = LowerAscii(c);
     if (CurrentClientSex != "m" && CurrentClientSex != "w" && CurrentClientSex != "d") {
         zv::ShowMessage(base + ": Fehlerhafte Angabe zum Geschlecht des Probanden!");
         clean = false;
     }
 
     // 8. The interview number.
-    CurrentInterviewNumberText = LowerAscii(code);
+    for (char& c : code) c = LowerAscii(c);
+    CurrentInterviewNumberText = std::move(code);
     CurrentInterviewNumber = InterviewNumberFromCode(CurrentInterviewNumberText);
     if (CurrentInterviewNumber < 0 || CurrentInterviewNumber > HighestValidInterviewNumber) {
         zv::ShowMessage(base + ": Fehlerhafte Befragungsnummer!");

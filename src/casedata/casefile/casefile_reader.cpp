@@ -112,18 +112,18 @@ void CountRunningNumber()
     if (last < 0) return;
     // One listing of the client's files gives the first file of every code:
     // a file's code is the letter after the client's key, in either case.
-    std::array<std::string, HighestValidInterviewNumber + 1> firstOfCode;
-    for (const auto& file : FindClientFiles(prefix, "*.ani")) {
-        std::string name = file.filename().string();
+    const std::vector<std::string> names = ClientFileNames(prefix);
+    std::array<const std::string*, HighestValidInterviewNumber + 1> firstOfCode{};
+    for (const std::string& name : names) {
         if (name.size() <= prefix.size()) continue;
         const std::int32_t k = InterviewNumberFromCode(std::string(1, LowerAscii(name[prefix.size()])));
-        if (k < 0 || k > last || !firstOfCode[static_cast<std::size_t>(k)].empty()) continue;
-        firstOfCode[static_cast<std::size_t>(k)] = std::move(name);
+        if (k < 0 || k > last || firstOfCode[static_cast<std::size_t>(k)] != nullptr) continue;
+        firstOfCode[static_cast<std::size_t>(k)] = &name;
     }
     int count = 0;
-    for (const std::string& name : firstOfCode) {
-        if (name.empty()) continue;
-        ParseCaseFileName(name);
+    for (const std::string* name : firstOfCode) {
+        if (name == nullptr) continue;
+        ParseCaseFileName(*name);
         if (CurrentSetting == setting) ++count;
     }
     if (count == 0) return;

@@ -153,8 +153,7 @@ void ScanClientInterviews(const std::string& prefix)
     int therapy = 0, control = 0;
     bool first = true, firstStationary = true, firstAmbulant = true;
 
-    for (const auto& file : FindClientFiles(prefix, "*.ani")) {
-        std::string name = file.filename().string();
+    for (std::string& name : ClientFileNames(prefix)) {
         clean = ParseCaseFileName(name) && clean;
         if (listing != 0 && clean) kept.Names.push_back(std::move(name));
         const std::int32_t n = CurrentInterviewNumber;
