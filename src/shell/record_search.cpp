@@ -627,7 +627,8 @@ TSearchRequest PrepareSearchRequest(const std::string& searchText)
 
 bool SearchFileIsHit(const fs::path& path, const TSearchRequest& request)
 {
-    const std::string diskName = path.filename().string();
+    // The path's last part, as filename() gives it, without taking the path apart.
+    const std::string diskName = path.native().substr(path.native().rfind('/') + 1);
     const std::string lowerName = LowerAscii(diskName);
     if (!LetterFiltersPass(lowerName, request.LetterBoxes)) return false;
     CurrentSurname.clear();
