@@ -1,6 +1,7 @@
 #include "shell/record_search.h"
 
 #include <charconv>
+#include <string_view>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -50,7 +51,7 @@ struct TFilterBox {
 };
 
 // The 38 filter boxes; the letter filters in the order of the search mask.
-const TFilterBox kFilters[] = {
+constexpr TFilterBox kFilters[] = {
     {"Auswahl_mann", "männlich", 'm', TNamePart::Sex},
     {"Auswahl_weib", "weiblich", 'w', TNamePart::Sex},
     {"Auswahl_div", "divers", 'd', TNamePart::Sex},
@@ -90,6 +91,17 @@ const TFilterBox kFilters[] = {
     {"Auswahl_Gefahr", "gefährlich", 0, TNamePart::None},
     {"Auswahl_Hochgefahr", "hochgefährlich", 0, TNamePart::None},
 };
+
+static_assert(std::size(kFilters) <= TSearchRequest::MaxBoxes);
+
+// The place of a filter box among kFilters, found when compiling: a name
+// that is not a filter box's does not compile.
+consteval std::size_t Box(std::string_view name)
+{
+    for (std::size_t k = 0; k < std::size(kFilters); ++k)
+        if (name == kFilters[k].Name) return k;
+    throw "not a filter box";
+}
 
 const char* const kOffenderBoxes[] = {"Auswahl_SV",     "Auswahl_Gewalt", "Auswahl_Sexual",    "Auswahl_Allgemein",
                                       "Auswahl_non",    "Auswahl_Gefahr", "Auswahl_Hochgefahr"};
@@ -238,33 +250,35 @@ bool ClassAbove(std::int32_t c, std::int32_t limit) { return !IsMissing(c) && c 
 // The ticked filters of kinds H, I and R on the file whose header the
 // current-case globals hold.  Every ticked filter is tested, the risk
 // filters last and only while the others pass.
-bool HeaderItemAndRiskFiltersPass(const std::string& file, std::int32_t highestInterview, const std::string& wantedCode,
+bool HeaderItemAndRiskFiltersPass(const std::string& file, std::int32_t highestInterview, const TSearchRequest& request,
                                   const std::string& caseKey)
 {
+    const std::string& wantedCode = request.WantedCode;
+    const auto ticked = [&request](std::size_t box) { return request.TickedBoxes[box]; };
     bool pass = true;
     const auto require = [&](bool ok) {
         if (!ok) pass = false;
     };
     const bool first = CurrentInterviewNumberText == "0";
-    if (Ticked("Auswahl_weib")) require(CurrentClientSex == "w");
-    if (Ticked("Auswahl_Ende")) require(CurrentTherapyForm == "z");
-    if (Ticked("Auswahl_kunst")) require(CurrentTherapyForm == "t");
-    if (Ticked("Auswahl_ambulant")) require(CurrentSetting == "b");
-    if (Ticked("Auswahl_intra")) require(CurrentSetting == "h");
-    if (Ticked("Auswahl_aktiv")) require(first && CurrentInYearStatistics);
-    if (Ticked("Auswahl_erst")) require(first);
-    if (Ticked("Auswahl_letzte")) require(CurrentInterviewNumber == highestInterview);
-    if (Ticked("Auswahl_nach")) require(!wantedCode.empty() && CurrentInterviewNumberText == wantedCode);
-    if (Ticked("Auswahl_Gewalt")) require(CurrentDelict == "g");
-    if (Ticked("Auswahl_Sexual")) require(CurrentDelict == "s");
-    if (Ticked("Auswahl_Allgemein")) require(CurrentDelict == "o");
-    if (Ticked("Auswahl_non")) require(CurrentDelict == "n");
-    if (Ticked("Auswahl_mitFK")) require(CurrentCaseConferences != 0 && !IsMissing(CurrentCaseConferences));
-    if (Ticked("Auswahl_ohneFK")) require(!IsMissing(CurrentCaseConferences) && CurrentCaseConferences <= 0);
+    if (ticked(Box("Auswahl_weib"))) require(CurrentClientSex == "w");
+    if (ticked(Box("Auswahl_Ende"))) require(CurrentTherapyForm == "z");
+    if (ticked(Box("Auswahl_kunst"))) require(CurrentTherapyForm == "t");
+    if (ticked(Box("Auswahl_ambulant"))) require(CurrentSetting == "b");
+    if (ticked(Box("Auswahl_intra"))) require(CurrentSetting == "h");
+    if (ticked(Box("Auswahl_aktiv"))) require(first && CurrentInYearStatistics);
+    if (ticked(Box("Auswahl_erst"))) require(first);
+    if (ticked(Box("Auswahl_letzte"))) require(CurrentInterviewNumber == highestInterview);
+    if (ticked(Box("Auswahl_nach"))) require(!wantedCode.empty() && CurrentInterviewNumberText == wantedCode);
+    if (ticked(Box("Auswahl_Gewalt"))) require(CurrentDelict == "g");
+    if (ticked(Box("Auswahl_Sexual"))) require(CurrentDelict == "s");
+    if (ticked(Box("Auswahl_Allgemein"))) require(CurrentDelict == "o");
+    if (ticked(Box("Auswahl_non"))) require(CurrentDelict == "n");
+    if (ticked(Box("Auswahl_mitFK"))) require(CurrentCaseConferences != 0 && !IsMissing(CurrentCaseConferences));
+    if (ticked(Box("Auswahl_ohneFK"))) require(!IsMissing(CurrentCaseConferences) && CurrentCaseConferences <= 0);
 
     const auto answer = [](int t, int i) -> const std::string& { return WorkingAnswers[t][i]; };
     const auto fact = [](int t, int i) -> const std::string& { return WorkingFactValues[t][i]; };
-    if (Ticked("Auswahl_SV")) {
+    if (ticked(Box("Auswahl_SV"))) {
         ReadItemFromFile(file, TopicFS, 3);
         bool sv = answer(TopicFS, 3) == "3";
         if (!sv) {
@@ -277,7 +291,7 @@ bool HeaderItemAndRiskFiltersPass(const std::string& file, std::int32_t highestI
         }
         require(sv);
     }
-    if (Ticked("Auswahl_Rueckfall")) {
+    if (ticked(Box("Auswahl_Rueckfall"))) {
         bool relapse = false;
         if (!first) {
             ReadItemFromFile(file, TopicKA, 1);
@@ -285,34 +299,35 @@ bool HeaderItemAndRiskFiltersPass(const std::string& file, std::int32_t highestI
         }
         require(relapse);
     }
-    if (Ticked("Auswahl_AB") || Ticked("Auswahl_TV") || Ticked("Auswahl_Unterlagen")) {
+    if (ticked(Box("Auswahl_AB")) || ticked(Box("Auswahl_TV")) || ticked(Box("Auswahl_Unterlagen"))) {
         ReadItemFromFile(file, TopicFS, 6);
         const std::string& documents = answer(TopicFS, 6);
-        if (Ticked("Auswahl_AB")) require(!AnswerHasOption(documents, "1"));
-        if (Ticked("Auswahl_TV")) require(!AnswerHasOption(documents, "2"));
-        if (Ticked("Auswahl_Unterlagen"))
+        if (ticked(Box("Auswahl_AB"))) require(!AnswerHasOption(documents, "1"));
+        if (ticked(Box("Auswahl_TV"))) require(!AnswerHasOption(documents, "2"));
+        if (ticked(Box("Auswahl_Unterlagen")))
             require(!AnswerHasOption(documents, "3") && !AnswerHasOption(documents, "4") &&
                     !AnswerHasOption(documents, "5") && !AnswerHasOption(documents, "6"));
     }
-    if (Ticked("Auswahl_gruen") || Ticked("Auswahl_gelb") || Ticked("Auswahl_orange") || Ticked("Auswahl_rot")) {
+    if (ticked(Box("Auswahl_gruen")) || ticked(Box("Auswahl_gelb")) || ticked(Box("Auswahl_orange")) ||
+        ticked(Box("Auswahl_rot"))) {
         ReadItemFromFile(file, TopicFS, 10);
         const std::string& colour = answer(TopicFS, 10);
-        if (Ticked("Auswahl_gruen")) require(colour == "0");
-        if (Ticked("Auswahl_gelb")) require(colour == "1");
-        if (Ticked("Auswahl_orange")) require(colour == "2");
-        if (Ticked("Auswahl_rot")) require(colour == "3");
+        if (ticked(Box("Auswahl_gruen"))) require(colour == "0");
+        if (ticked(Box("Auswahl_gelb"))) require(colour == "1");
+        if (ticked(Box("Auswahl_orange"))) require(colour == "2");
+        if (ticked(Box("Auswahl_rot"))) require(colour == "3");
     }
-    if (Ticked("Auswahl_freiwillig")) {
+    if (ticked(Box("Auswahl_freiwillig"))) {
         ReadItemFromFile(file, TopicFS, 1);
         require(answer(TopicFS, 1) == "0");
     }
-    if (Ticked("Auswahl_ohne_Auflage") || Ticked("Auswahl_BWH") || Ticked("Auswahl_FA")) {
+    if (ticked(Box("Auswahl_ohne_Auflage")) || ticked(Box("Auswahl_BWH")) || ticked(Box("Auswahl_FA"))) {
         ReadItemFromFile(file, TopicKE, 4);
         const std::string duty = answer(TopicKE, 4);
         const std::string checkedDuty = fact(TopicKE, 4);
-        if (Ticked("Auswahl_ohne_Auflage")) require(checkedDuty == "0" || duty == "0");
-        if (Ticked("Auswahl_BWH")) require(checkedDuty == "1" || duty == "1");
-        if (Ticked("Auswahl_FA")) {
+        if (ticked(Box("Auswahl_ohne_Auflage"))) require(checkedDuty == "0" || duty == "0");
+        if (ticked(Box("Auswahl_BWH"))) require(checkedDuty == "1" || duty == "1");
+        if (ticked(Box("Auswahl_FA"))) {
             bool supervised = IsOption(checkedDuty, {"2", "3"}) || IsOption(duty, {"2", "3"});
             if (!supervised) {
                 ReadItemFromFile(file, TopicFS, 1);
@@ -324,12 +339,12 @@ bool HeaderItemAndRiskFiltersPass(const std::string& file, std::int32_t highestI
     // The risk load of a case reads two of its interviews whole: it is
     // computed only for a first interview that every other ticked filter
     // let pass.
-    if (pass && (Ticked("Auswahl_Gefahr") || Ticked("Auswahl_Hochgefahr"))) {
+    if (pass && (ticked(Box("Auswahl_Gefahr")) || ticked(Box("Auswahl_Hochgefahr")))) {
         std::int32_t classSB = MissingValue, classFB = MissingValue;
         if (first && RecordSearchServices().ComputeCaseRiskLoad)
             RecordSearchServices().ComputeCaseRiskLoad(caseKey, classSB, classFB);
-        if (Ticked("Auswahl_Gefahr")) require(first && (ClassAbove(classSB, 2) || ClassAbove(classFB, 2)));
-        if (Ticked("Auswahl_Hochgefahr")) require(first && (ClassAbove(classSB, 3) || ClassAbove(classFB, 3)));
+        if (ticked(Box("Auswahl_Gefahr"))) require(first && (ClassAbove(classSB, 2) || ClassAbove(classFB, 2)));
+        if (ticked(Box("Auswahl_Hochgefahr"))) require(first && (ClassAbove(classSB, 3) || ClassAbove(classFB, 3)));
     }
     return pass;
 }
@@ -592,9 +607,11 @@ TSearchRequest PrepareSearchRequest(const std::string& searchText)
     request.Text = LowerAscii(searchText);
     std::int64_t number = 0;
     request.NumberSearch = ParseWholeInteger(request.Text, number) && number < 10000;
-    for (std::size_t k = 0; k < std::size(kFilters); ++k)
-        if (kFilters[k].Letter != 0 && Ticked(kFilters[k].Name)) request.LetterBoxes.push_back(k);
-    if (Ticked("Auswahl_nach")) {
+    for (std::size_t k = 0; k < std::size(kFilters); ++k) {
+        request.TickedBoxes[k] = Ticked(kFilters[k].Name);
+        if (kFilters[k].Letter != 0 && request.TickedBoxes[k]) request.LetterBoxes.push_back(k);
+    }
+    if (request.TickedBoxes[Box("Auswahl_nach")]) {
         TControlState& field = M()["Auswahl_nach_num"];
         field.Color = FormColorWhite;
         std::int64_t wanted = -1;
@@ -610,7 +627,8 @@ TSearchRequest PrepareSearchRequest(const std::string& searchText)
 
 bool SearchFileIsHit(const fs::path& path, const TSearchRequest& request)
 {
-    const std::string diskName = path.filename().string();
+    // The path's last part, as filename() gives it, without taking the path apart.
+    const std::string diskName = path.native().substr(path.native().rfind('/') + 1);
     const std::string lowerName = LowerAscii(diskName);
     if (!LetterFiltersPass(lowerName, request.LetterBoxes)) return false;
     CurrentSurname.clear();
@@ -633,7 +651,7 @@ bool SearchFileIsHit(const fs::path& path, const TSearchRequest& request)
         ScanClientInterviews(key);
         highest = InterviewCount;
     }
-    return HeaderItemAndRiskFiltersPass(diskName, highest, request.WantedCode, key);
+    return HeaderItemAndRiskFiltersPass(diskName, highest, request, key);
 }
 
 void SearchInterviews(const std::string& searchText)

@@ -9,6 +9,7 @@
 // The search itself writes, moves and deletes no file.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -98,6 +99,10 @@ struct TSearchRequest {
     // The ticked boxes that ask for a letter of the file name, by their
     // place among the search's filter boxes (read from the form once).
     std::vector<std::size_t> LetterBoxes;
+    // Every filter box, ticked or not, by the same place: the form is read
+    // when the search begins, not again for every file.
+    static constexpr std::size_t MaxBoxes = 64;
+    std::bitset<MaxBoxes> TickedBoxes;
 };
 TSearchRequest PrepareSearchRequest(const std::string& searchText);
 // Whether one file found by the search mask is a hit (the file's tests of

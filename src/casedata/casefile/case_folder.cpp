@@ -15,9 +15,9 @@ struct MaskToken {
     char c;
 };
 
-std::vector<MaskToken> Tokenize(const std::string& mask)
+void Tokenize(const std::string& mask, std::vector<MaskToken>& tokens)
 {
-    std::vector<MaskToken> tokens;
+    tokens.clear();
     for (std::size_t i = 0; i < mask.size(); ++i) {
         const char c = mask[i];
         if (c == '\\' && i + 1 < mask.size()) tokens.push_back({MaskToken::Literal, LowerAscii(mask[++i])});
@@ -25,6 +25,14 @@ std::vector<MaskToken> Tokenize(const std::string& mask)
         else if (c == '?') tokens.push_back({MaskToken::AnyOne, 0});
         else tokens.push_back({MaskToken::Literal, LowerAscii(c)});
     }
+}
+
+// The tokens of the mask of the listing in hand: one buffer for every
+// listing, none of which runs inside another.
+const std::vector<MaskToken>& ListingTokens(const std::string& mask)
+{
+    thread_local std::vector<MaskToken> tokens;
+    Tokenize(mask, tokens);
     return tokens;
 }
 
@@ -57,6 +65,11 @@ struct FolderSnapshot {
     std::filesystem::path Listed;   // the folder as its listing names it
     // Lower-cased name and the file as it is on disk, sorted by the former.
     std::vector<std::pair<std::string, std::filesystem::path>> Entries;
+    // Every name on disk is its own lower-cased form: the order of Entries
+    // is then the order by name, in which listings give their files.
+    bool NamesAllLower = true;
+    // Changes whenever a snapshot is taken or a file joins it.
+    std::uint64_t Version = 0;
     // The folder asked for last, as given, and whether it is this one: the
     // look-ups of a pass all ask for the same folder.
     std::filesystem::path::string_type LastAsked;
@@ -124,12 +137,16 @@ CaseFolderSnapshot::CaseFolderSnapshot(const std::filesystem::path& folder)
     FolderSnapshot& snapshot = Snapshot();
     if (snapshot.Active) return;
     snapshot.Entries.clear();
+    snapshot.NamesAllLower = true;
     std::error_code ec;
     std::filesystem::directory_iterator it(FolderOrDot(folder), ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
-        snapshot.Entries.emplace_back(LowerText(it->path().filename().string()), it->path());
+        const std::string name = it->path().filename().string();
+        std::string lower = LowerText(name);
+        if (lower != name) snapshot.NamesAllLower = false;
+        snapshot.Entries.emplace_back(std::move(lower), it->path());
     }
     std::sort(snapshot.Entries.begin(), snapshot.Entries.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -137,6 +154,7 @@ CaseFolderSnapshot::CaseFolderSnapshot(const std::filesystem::path& folder)
     snapshot.Listed = FolderOrDot(folder);
     snapshot.LastAsked.clear();
     snapshot.LastAskedIsThis = snapshot.Folder == FolderOrDot({}).lexically_normal();
+    ++snapshot.Version;
     snapshot.Active = true;
     active = true;
 }
@@ -161,7 +179,14 @@ void CaseFolderSnapshot::Add(const std::filesystem::path& file)
                                   [](const auto& e, const std::string& key) { return e.first < key; });
     for (; entry != snapshot.Entries.end() && entry->first == lower; ++entry)
         if (entry->second.filename() == name) return;
+    if (lower != name.string()) snapshot.NamesAllLower = false;
     snapshot.Entries.emplace(entry, lower, snapshot.Listed / name);
+    ++snapshot.Version;
+}
+
+std::uint64_t CaseFolderSnapshot::VersionListing(const std::filesystem::path& folder)
+{
+    return SnapshotLists(folder) ? Snapshot().Version : 0;
 }
 
 std::string LiteralMask(const std::string& text)
@@ -174,21 +199,54 @@ std::string LiteralMask(const std::string& text)
     return out;
 }
 
-bool MatchesMask(const std::string& name, const std::string& mask) { return Match(name, Tokenize(mask)); }
+bool MatchesMask(const std::string& name, const std::string& mask)
+{
+    std::vector<MaskToken> tokens;
+    Tokenize(mask, tokens);
+    return Match(name, tokens);
+}
+
+namespace {
+
+// The entries of the snapshot whose lower-cased names begin with the mask's
+// literal prefix: only they can match.
+auto SnapshotRange(const std::vector<MaskToken>& tokens)
+{
+    const FolderSnapshot& snapshot = Snapshot();
+    const std::string prefix = LiteralPrefix(tokens);
+    const auto first = std::lower_bound(snapshot.Entries.begin(), snapshot.Entries.end(), prefix,
+                                        [](const auto& e, const std::string& p) { return e.first < p; });
+    auto last = first;
+    while (last != snapshot.Entries.end() && last->first.compare(0, prefix.size(), prefix) == 0) ++last;
+    return std::pair{first, last};
+}
+
+// The first file of the listing, by name, or the empty path.
+std::filesystem::path FirstMatchingFile(const std::filesystem::path& folder, const std::string& mask)
+{
+    if (SnapshotLists(folder) && Snapshot().NamesAllLower) {
+        const std::vector<MaskToken>& tokens = ListingTokens(mask);
+        const auto [first, last] = SnapshotRange(tokens);
+        for (auto entry = first; entry != last; ++entry)
+            if (Match(entry->first, tokens)) return entry->second;
+        return {};
+    }
+    const auto files = FindMatchingFiles(folder, mask);
+    return files.empty() ? std::filesystem::path() : files.front();
+}
+
+} // namespace
 
 std::vector<std::filesystem::path> FindMatchingFiles(const std::filesystem::path& folder, const std::string& mask)
 {
     std::vector<std::filesystem::path> found;
-    const std::vector<MaskToken> tokens = Tokenize(mask);
-    const FolderSnapshot& snapshot = Snapshot();
+    const std::vector<MaskToken>& tokens = ListingTokens(mask);
     if (SnapshotLists(folder)) {
-        const std::string prefix = LiteralPrefix(tokens);
-        auto entry = std::lower_bound(snapshot.Entries.begin(), snapshot.Entries.end(), prefix,
-                                      [](const auto& e, const std::string& p) { return e.first < p; });
         // The match ignores case: the lower-cased name gives the same answer.
-        for (; entry != snapshot.Entries.end() && entry->first.compare(0, prefix.size(), prefix) == 0; ++entry)
+        const auto [first, last] = SnapshotRange(tokens);
+        for (auto entry = first; entry != last; ++entry)
             if (Match(entry->first, tokens)) found.push_back(entry->second);
-        SortByName(found);
+        if (!Snapshot().NamesAllLower) SortByName(found);
         return found;
     }
     std::error_code ec;
@@ -208,11 +266,7 @@ std::vector<std::filesystem::path> FindCaseFiles(const std::string& mask)
     return FindMatchingFiles(CurrentFolder, mask);
 }
 
-std::filesystem::path FindFirstCaseFile(const std::string& mask)
-{
-    const auto files = FindCaseFiles(mask);
-    return files.empty() ? std::filesystem::path() : files.front();
-}
+std::filesystem::path FindFirstCaseFile(const std::string& mask) { return FirstMatchingFile(CurrentFolder, mask); }
 
 std::vector<std::filesystem::path> FindClientFiles(const std::string& key, const std::string& rest)
 {
@@ -220,10 +274,26 @@ std::vector<std::filesystem::path> FindClientFiles(const std::string& key, const
     return FindCaseFiles(LiteralMask(key) + rest);
 }
 
+std::vector<std::string> ClientFileNames(const std::string& key)
+{
+    struct TKept {
+        std::uint64_t Version = 0;
+        std::string Key;
+        std::vector<std::string> Names;
+    };
+    static TKept kept;
+    const std::uint64_t version = CaseFolderSnapshot::VersionListing(CurrentFolder);
+    if (version != 0 && kept.Version == version && kept.Key == key) return kept.Names;
+    std::vector<std::string> names;
+    for (const auto& file : FindClientFiles(key, "*.ani")) names.push_back(file.filename().string());
+    if (version != 0) kept = {version, key, names};
+    return names;
+}
+
 std::filesystem::path FindFirstClientFile(const std::string& key, const std::string& rest)
 {
-    const auto files = FindClientFiles(key, rest);
-    return files.empty() ? std::filesystem::path() : files.front();
+    if (key.empty()) return {};
+    return FirstMatchingFile(CurrentFolder, LiteralMask(key) + rest);
 }
 
 std::int32_t CountInterviewFiles() { return static_cast<std::int32_t>(FindCaseFiles("*.ani").size()); }
@@ -237,20 +307,36 @@ bool IsBareCaseFileName(const std::string& name)
     return tail == extension;
 }
 
+namespace {
+
+// During a snapshot of CurrentFolder: the snapshot holds a file of exactly
+// this (bare) name.
+bool SnapshotHoldsByName(const std::string& name)
+{
+    if (!SnapshotLists(CurrentFolder)) return false;
+    const FolderSnapshot& snapshot = Snapshot();
+    const std::string lower = LowerText(name);
+    auto entry = std::lower_bound(snapshot.Entries.begin(), snapshot.Entries.end(), lower,
+                                  [](const auto& e, const std::string& key) { return e.first < key; });
+    // The name is bare: the file is the one whose path ends in it after a
+    // separator.
+    for (; entry != snapshot.Entries.end() && entry->first == lower; ++entry) {
+        const auto& path = entry->second.native();
+        if (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::filesystem::path ResolveCaseFilePath(const std::string& name)
 {
     if (!IsBareCaseFileName(name)) return {};
     const std::filesystem::path p = CurrentFolder.empty() ? std::filesystem::path(name) : CurrentFolder / name;
     // During a snapshot of the folder the listing tells that the file is
     // there, without asking the file system.
-    const FolderSnapshot& snapshot = Snapshot();
-    if (SnapshotLists(CurrentFolder)) {
-        const std::string lower = LowerText(name);
-        auto entry = std::lower_bound(snapshot.Entries.begin(), snapshot.Entries.end(), lower,
-                                      [](const auto& e, const std::string& key) { return e.first < key; });
-        for (; entry != snapshot.Entries.end() && entry->first == lower; ++entry)
-            if (entry->second.filename().native() == name) return p;
-    }
+    if (SnapshotHoldsByName(name)) return p;
     std::error_code ec;
     if (std::filesystem::exists(p, ec)) return p;
     const auto matches = FindMatchingFiles(CurrentFolder, LiteralMask(name));
@@ -265,6 +351,9 @@ std::string CaseFileReadingKey(const std::string& name)
 bool CaseFileExists(const std::string& name)
 {
     if (name.empty()) return false;
+    // A file the snapshot holds by this very name is there, as the folder
+    // does not change while a snapshot of it lives.
+    if (IsBareCaseFileName(name) && SnapshotHoldsByName(name)) return true;
     const std::filesystem::path path = ResolveCaseFilePath(name);
     if (path.empty()) return false;
     // A file of the snapshot is there (the snapshot holds regular files).

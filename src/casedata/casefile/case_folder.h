@@ -28,6 +28,10 @@ std::filesystem::path FindFirstCaseFile(const std::string& mask);
 // match the files of whichever clients' names begin as `rest` does.
 std::vector<std::filesystem::path> FindClientFiles(const std::string& key, const std::string& rest);
 std::filesystem::path FindFirstClientFile(const std::string& key, const std::string& rest);
+// The bare names of the client's case files, FindClientFiles(key, "*.ani")
+// in its order.  While a snapshot lists CurrentFolder, the names of the
+// client asked for last are kept for the next ask.
+std::vector<std::string> ClientFileNames(const std::string& key);
 // The number of case files "*.ani" in CurrentFolder (regular files only, as
 // every listing: a folder named like a case file is no case file).
 std::int32_t CountInterviewFiles();
@@ -49,6 +53,10 @@ public:
     // active snapshot when that lists its folder and does not hold it yet;
     // without such a snapshot nothing happens.
     static void Add(const std::filesystem::path& file);
+    // While a snapshot lists the folder, a number that stays the same as
+    // long as its listings do (a snapshot taken anew or a file added
+    // changes it); 0 when none lists it.
+    static std::uint64_t VersionListing(const std::filesystem::path& folder);
     CaseFolderSnapshot(const CaseFolderSnapshot&) = delete;
     CaseFolderSnapshot& operator=(const CaseFolderSnapshot&) = delete;
 

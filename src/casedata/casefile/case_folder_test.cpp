@@ -134,4 +134,38 @@ TEST_F(CaseFolder, AFileAddedToTheSnapshotIsListedAsOnDisk)
     EXPECT_EQ(InterviewCount, 3);
 }
 
+// The listings of a snapshot whose names are all lower case come in the
+// order of the names on disk, and so they do after names in capitals have
+// joined it.
+TEST_F(CaseFolder, ASnapshotKeepsTheOrderByNameWhenANameInCapitalsJoinsIt)
+{
+    const char* const masks[] = {"0012m*.ani", "0012M*", "*2*", "0012m1*.ani", "0012m9*"};
+    const auto listings = [&] {
+        std::vector<std::vector<std::filesystem::path>> all;
+        for (const char* mask : masks) {
+            all.push_back(FindCaseFiles(mask));
+            all.push_back({FindFirstCaseFile(mask)});
+        }
+        for (const char* rest : {"*.ani", "1*", "*2*", "9*"}) {
+            all.push_back(FindClientFiles("0012m", rest));
+            all.push_back({FindFirstClientFile("0012m", rest)});
+        }
+        return all;
+    };
+    for (const char* name : {"0012m0ebp.ani", "0012m2ebp.ani", "0012mz.ani"}) PutCaseFile(name);
+    const auto lower = listings();
+    const char* const joining[] = {"0012M1EBP.ANI", "0012m1aaa.ani", "0012M2.ani"};
+    for (const char* name : joining) PutCaseFile(name);
+    const auto all = listings();
+    for (const char* name : joining) std::filesystem::remove(CurrentFolder / name);
+
+    const CaseFolderSnapshot snapshot(CurrentFolder);
+    EXPECT_EQ(listings(), lower);
+    for (const char* name : joining) {
+        PutCaseFile(name);
+        CaseFolderSnapshot::Add(CurrentFolder / name);
+    }
+    EXPECT_EQ(listings(), all);
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "casedata/casefile/casefile_names.h"
 
+#include <utility>
+
 #include "casedata/model/helpers.h"
 #include "casedata/model/open_case.h"
 #include "casedata/model/options_data.h"
@@ -33,23 +35,25 @@ void ParseClientNumberAndGender(const std::string& name)
     CurrentClientSex.clear();
     CurrentClientNumberLength = 0;
     if (name.size() >= 4 && IsSexLetter(name[3])) {
-        CurrentClientNumber = name.substr(0, 3);
+        CurrentClientNumber.assign(name, 0, 3);
         CurrentClientNumberLength = 3;
-        CurrentClientSex = std::string(1, LowerAscii(name[3]));
+        CurrentClientSex.assign(1, LowerAscii(name[3]));
     } else if (name.size() >= 5 && IsSexLetter(name[4])) {
-        CurrentClientNumber = name.substr(0, 4);
+        CurrentClientNumber.assign(name, 0, 4);
         CurrentClientNumberLength = 4;
-        CurrentClientSex = std::string(1, LowerAscii(name[4]));
+        CurrentClientSex.assign(1, LowerAscii(name[4]));
     }
 }
 
-void ParseCaseFileName(const std::string& path)
+bool ParseCaseFileName(const std::string& path)
 {
+    bool clean = true;
     // 1. The extension; without one the name is taken as ending at its last
     //    character.
     std::size_t extension = FindExtension(path);
     if (extension == std::string::npos) {
         zv::ShowMessage(path + ": Fehlerhafter Dateiname!");
+        clean = false;
         extension = path.empty() ? 0 : path.size() - 1;
     }
 
@@ -62,7 +66,8 @@ void ParseCaseFileName(const std::string& path)
             break;
         }
     }
-    const std::string base = LowerAscii(path.substr(start));
+    std::string base(path, start);
+    for (char& c : base) c = LowerAscii(c);
 
     // 3. Client number and sex.
     ParseClientNumberAndGender(base);
@@ -76,25 +81,31 @@ void ParseCaseFileName(const std::string& path)
         const std::size_t required = CurrentClientNumberLength == 3 ? 12 : 13;
         const std::size_t at = CurrentClientNumberLength == 3 ? 4 : 5;   // 0-based position of the code
         if (base.size() == required) {
-            code = base.substr(at, 1);
-            CurrentTherapyForm = base.substr(at + 1, 1);
-            CurrentSetting = base.substr(at + 2, 1);
-            CurrentPlaceCode = base.substr(at + 3, 1);
+            code.assign(1, base[at]);
+            CurrentTherapyForm.assign(1, base[at + 1]);
+            CurrentSetting.assign(1, base[at + 2]);
+            CurrentPlaceCode.assign(1, base[at + 3]);
         } else {
             lengthMessage();
+            clean = false;
         }
     }
 
     // 7. The sex letter.
-    CurrentClientSex = LowerAscii(CurrentClientSex);
-    if (CurrentClientSex != "m" && CurrentClientSex != "w" && CurrentClientSex != "d")
+    for (char& c : CurrentClientSex) c = LowerAscii(c);
+    if (CurrentClientSex != "m" && CurrentClientSex != "w" && CurrentClientSex != "d") {
         zv::ShowMessage(base + ": Fehlerhafte Angabe zum Geschlecht des Probanden!");
+        clean = false;
+    }
 
     // 8. The interview number.
-    CurrentInterviewNumberText = LowerAscii(code);
+    for (char& c : code) c = LowerAscii(c);
+    CurrentInterviewNumberText = std::move(code);
     CurrentInterviewNumber = InterviewNumberFromCode(CurrentInterviewNumberText);
-    if (CurrentInterviewNumber < 0 || CurrentInterviewNumber > HighestValidInterviewNumber)
+    if (CurrentInterviewNumber < 0 || CurrentInterviewNumber > HighestValidInterviewNumber) {
         zv::ShowMessage(base + ": Fehlerhafte Befragungsnummer!");
+        clean = false;
+    }
 
     // 9. The place of treatment: the last place of the setting with the code.
     CurrentPlaceName.clear();
@@ -113,6 +124,7 @@ void ParseCaseFileName(const std::string& path)
         if (CurrentSetting == "n" || CurrentSetting == "u" || CurrentSetting == "s" || CurrentTherapyForm == "c")
             CurrentDelict = "n";
     }
+    return clean;
 }
 
 std::string InterviewCodeFromNumber(std::int32_t number)

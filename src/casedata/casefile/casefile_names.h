@@ -20,8 +20,10 @@ void ParseClientNumberAndGender(const std::string& name);
 // Validates a case file name (bare or with folders, "/" or "\") and splits
 // it into the current-case fields.  Every failed check shows its message and
 // the remaining checks still run; fields a failed check does not set keep
-// their values.
-void ParseCaseFileName(const std::string& path);
+// their values.  True when every check passed (no message shown): every
+// field is then set from the name alone, whatever it held before, but for
+// CurrentDelict, which only an empty one takes from the name.
+bool ParseCaseFileName(const std::string& path);
 
 // "0".."9", "a".."u" for 0..30; the empty text for any other number.
 std::string InterviewCodeFromNumber(std::int32_t number);

@@ -101,18 +101,29 @@ std::string GenderQualifierOf(std::string_view value)
 }
 
 // The running number of the interview among the client's interviews of the
-// same setting (0 for the first).
+// same setting (0 for the first): of each interview up to this one, the
+// first file by name carrying its code is counted when it has the setting.
 void CountRunningNumber()
 {
     const std::string setting = CurrentSetting;
     if (setting != "h" && setting != "b") return;
     const std::string prefix = CurrentClientNumber + CurrentClientSex;
     const std::int32_t last = std::min(CurrentInterviewNumber, HighestValidInterviewNumber);
+    if (last < 0) return;
+    // One listing of the client's files gives the first file of every code:
+    // a file's code is the letter after the client's key, in either case.
+    const std::vector<std::string> names = ClientFileNames(prefix);
+    std::array<const std::string*, HighestValidInterviewNumber + 1> firstOfCode{};
+    for (const std::string& name : names) {
+        if (name.size() <= prefix.size()) continue;
+        const std::int32_t k = InterviewNumberFromCode(std::string(1, LowerAscii(name[prefix.size()])));
+        if (k < 0 || k > last || firstOfCode[static_cast<std::size_t>(k)] != nullptr) continue;
+        firstOfCode[static_cast<std::size_t>(k)] = &name;
+    }
     int count = 0;
-    for (std::int32_t k = 0; k <= last; ++k) {
-        const auto file = FindFirstClientFile(prefix, LiteralMask(InterviewCodeFromNumber(k)) + "*.ani");
-        if (file.empty()) continue;
-        ParseCaseFileName(file.filename().string());
+    for (const std::string* name : firstOfCode) {
+        if (name == nullptr) continue;
+        ParseCaseFileName(*name);
         if (CurrentSetting == setting) ++count;
     }
     if (count == 0) return;

@@ -1,7 +1,9 @@
 #include "casedata/casefile/client_scan.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "casedata/casefile/case_file_pass.h"
 #include "casedata/casefile/case_folder.h"
@@ -13,6 +15,7 @@
 #include "casedata/model/helpers.h"
 #include "casedata/model/interview_slots.h"
 #include "casedata/model/open_case.h"
+#include "casedata/model/run_state.h"
 
 namespace {
 
@@ -47,9 +50,94 @@ void BuildClientFilePrefix()
     ScanClientInterviews(ClientFilePrefix);
 }
 
+namespace {
+
+// What a scan finds, beside what the parser of the names leaves.
+struct TScanResults {
+    std::int32_t Count, LastStationary, LastAmbulant, LastControl, FirstStationary, FirstAmbulant, Termination,
+        TerminationCount, FollowUpCount;
+    Bounded<Byte, 1, 5> FormsPresent;
+    std::int32_t FormsPresentCount;
+    Byte ControlCode;
+
+    static TScanResults Now()
+    {
+        return {InterviewCount,           LastStationaryInterview,  LastAmbulantInterview, LastControlInterview,
+                FirstStationaryInterview, FirstAmbulantInterview,   TerminationInterview,  TerminationInterviewCount,
+                FollowUpInterviewCount,   TherapyFormsPresent,      TherapyFormsPresentCount, TherapyControlCode};
+    }
+    void Restore() const
+    {
+        InterviewCount = Count;
+        LastStationaryInterview = LastStationary;
+        LastAmbulantInterview = LastAmbulant;
+        LastControlInterview = LastControl;
+        FirstStationaryInterview = FirstStationary;
+        FirstAmbulantInterview = FirstAmbulant;
+        TerminationInterview = Termination;
+        TerminationInterviewCount = TerminationCount;
+        FollowUpInterviewCount = FollowUpCount;
+        TherapyFormsPresent = FormsPresent;
+        TherapyFormsPresentCount = FormsPresentCount;
+        TherapyControlCode = ControlCode;
+    }
+};
+
+// The last scan of a running pass whose names all parsed without a
+// message: the files of one client come one after the other in a pass, and
+// while the pass lives its listings stay as they are, so the next scan of
+// the same client finds the same.  Its results then did not depend on what
+// the current-case fields held before it.
+struct TKeptScan {
+    bool Valid = false;
+    std::uint64_t Listing = 0;               // the version of the snapshot's listing
+    std::filesystem::path::string_type Folder;
+    std::string Prefix;
+    std::vector<std::string> Names;          // the files scanned, in their order
+    TScanResults Results{};
+};
+
+TKeptScan& KeptScan()
+{
+    static TKeptScan kept;
+    return kept;
+}
+
+// Takes the kept scan of the prefix when it is still true: the results, and
+// the current-case fields as parsing the names again would leave them.
+bool TakeKeptScan(const std::string& prefix, std::uint64_t listing)
+{
+    const TKeptScan& kept = KeptScan();
+    if (!kept.Valid || listing == 0 || kept.Listing != listing || kept.Prefix != prefix ||
+        kept.Folder != CurrentFolder.native())
+        return false;
+    // Each clean name sets every field of the parser from itself alone, but
+    // for an empty CurrentDelict, which the first name of the older scheme
+    // sets: then every name is parsed as the scan did.
+    if (CurrentDelict.empty()) {
+        for (const std::string& name : kept.Names) ParseCaseFileName(name);
+    } else if (!kept.Names.empty()) {
+        ParseCaseFileName(kept.Names.back());
+    }
+    kept.Results.Restore();
+    return true;
+}
+
+} // namespace
+
 void ScanClientInterviews(const std::string& prefix)
 {
     const std::string remembered = CurrentFileName;
+    const std::uint64_t listing = CaseFilePassRunning() ? CaseFolderSnapshot::VersionListing(CurrentFolder) : 0;
+    if (TakeKeptScan(prefix, listing)) {
+        if (Exists(remembered)) ParseCaseFileName(remembered);
+        return;
+    }
+    TKeptScan& kept = KeptScan();
+    kept.Valid = false;
+    kept.Names.clear();
+    bool clean = true;
+
     InterviewCount = 0;
     LastStationaryInterview = 0;
     LastAmbulantInterview = 0;
@@ -65,8 +153,9 @@ void ScanClientInterviews(const std::string& prefix)
     int therapy = 0, control = 0;
     bool first = true, firstStationary = true, firstAmbulant = true;
 
-    for (const auto& file : FindClientFiles(prefix, "*.ani")) {
-        ParseCaseFileName(file.filename().string());
+    for (std::string& name : ClientFileNames(prefix)) {
+        clean = ParseCaseFileName(name) && clean;
+        if (listing != 0 && clean) kept.Names.push_back(std::move(name));
         const std::int32_t n = CurrentInterviewNumber;
         if (n < 0 || n > HighestValidInterviewNumber) continue;   // reported by the parser
         InterviewCount = first ? n : std::max(InterviewCount, n);
@@ -100,6 +189,13 @@ void ScanClientInterviews(const std::string& prefix)
     TherapyControlCode = therapy > 0 ? (control > 0 ? 1 : 2) : 0;
     TherapyFormsPresentCount = 0;
     for (int k = 1; k <= 5; ++k) TherapyFormsPresentCount += TherapyFormsPresent[k];
+    if (listing != 0 && clean) {
+        kept.Valid = true;
+        kept.Listing = listing;
+        kept.Folder = CurrentFolder.native();
+        kept.Prefix = prefix;
+        kept.Results = TScanResults::Now();
+    }
     if (Exists(remembered)) ParseCaseFileName(remembered);
 }
 

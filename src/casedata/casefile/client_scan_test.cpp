@@ -1,5 +1,6 @@
 #include "casedata/casefile/client_scan.h"
 
+#include "casedata/casefile/case_file_pass.h"
 #include "casedata/casefile/case_service.h"
 #include "casedata/casefile/casefile_partial_readers.h"
 #include "casedata/casefile/casefile_reader.h"
@@ -74,6 +75,59 @@ TEST_F(ClientScan, NamesOutsideTheSlotsAreReportedAndLeftOut)
     ScanClientInterviews("0012m");
     EXPECT_EQ(InterviewCount, 4);
     EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+// Within a pass a second scan of the client may take what the first found:
+// it leaves every result, every field of the name parser and every message
+// as a scan without a pass does, whatever the fields held before it.
+TEST_F(ClientScan, ASecondScanWithinAPassLeavesWhatARealScanLeaves)
+{
+    for (const char* name : {"0012m0ebp.ani", "0012m1ebs.ani", "0012m2zhs.ani", "0013w0obp.ani", "0013w1ehp.ani",
+                             "0014m0ebp.ani", "0014mxebp.ani", "0014m1eb.ani"})
+        PutInterview(name);
+    struct TState {
+        std::int32_t Count, LastStationary, LastAmbulant, LastControl, FirstStationary, FirstAmbulant, Termination,
+            TerminationCount;
+        std::string Number, Sex, Code, Form, Setting, PlaceCode, PlaceName, Delict;
+        std::int32_t Interview;
+        std::size_t NumberLength;
+        std::vector<std::string> Messages;
+        bool operator==(const TState&) const = default;
+    };
+    const auto state = [&] {
+        TState s{InterviewCount,        LastStationaryInterview,  LastAmbulantInterview, LastControlInterview,
+                 FirstStationaryInterview, FirstAmbulantInterview, TerminationInterview, TerminationInterviewCount,
+                 CurrentClientNumber,   CurrentClientSex,         CurrentInterviewNumberText, CurrentTherapyForm,
+                 CurrentSetting,        CurrentPlaceCode,         CurrentPlaceName,      CurrentDelict,
+                 CurrentInterviewNumber, static_cast<std::size_t>(CurrentClientNumberLength), ui.messages};
+        ui.Clear();
+        return s;
+    };
+    const struct {
+        const char* prefix;
+        const char* delict;       // what the fields hold before each scan
+        const char* remembered;
+    } cases[] = {
+        {"0012m", "s", "0012m1ebs.ani"}, {"0012m", "", "0012m1ebs.ani"}, {"0012m", "", "0099m0ebp.ani"},
+        {"0013w", "", ""},               {"0013w", "n", "0013w0obp.ani"}, {"0014m", "", "0014m0ebp.ani"},
+        {"0015m", "g", "0012m0ebp.ani"},
+    };
+    const auto scan = [&](const auto& c) {
+        ClearCurrentCaseData();
+        CurrentDelict = c.delict;
+        CurrentFileName = c.remembered;
+        CurrentInterviewNumberText = "7";
+        ScanClientInterviews(c.prefix);
+        return state();
+    };
+    std::vector<TState> real;
+    for (const auto& c : cases) real.push_back(scan(c));
+    CaseFilePass pass;
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(std::string(cases[k].prefix) + " " + cases[k].delict + " " + cases[k].remembered);
+        for (int time = 0; time < 3; ++time) EXPECT_TRUE(scan(cases[k]) == real[k]) << time;
+    }
+    EXPECT_EQ(real[5].Messages.size(), 2u);   // the faulty names of 0014m, at every scan
 }
 
 TEST_F(ClientScan, CountsAndYearsOfTherapy)
