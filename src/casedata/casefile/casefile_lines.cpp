@@ -833,7 +833,7 @@ void CaseTextFile::FindLinesWithPrefixes(std::span<const std::string_view> keys,
         }
         lastTextPart = partIndex;
         const bool head = FirstColon(key.data(), key.size()) == key.size() - 1 &&
-                          key.find_first_of("\r\n") == std::string_view::npos;
+                          std::none_of(key.begin(), key.end(), [](char c) { return c == '\r' || c == '\n'; });
         if (!head) {
             found[k] = FindInText(*part, key);
             continue;
@@ -1123,25 +1123,6 @@ void CaseTextFile::FindFromTop(std::span<const std::string_view> keys, std::span
         take(std::string_view(data + begin, end - begin));
     };
     atLineStart(splitTo);
-    // When every open key has two ASCII characters or more, only the line
-    // starts whose first two characters are among theirs are looked at,
-    // thirty-two places at a time (the header keys that a file lacks are
-    // looked for through its whole text, and few lines of the items begin
-    // like them).
-    AsciiSet openFirsts, openSeconds;
-    bool twoAscii = true;
-    for (std::size_t k = 0; k < count && twoAscii; ++k) {
-        if (found[k].data() != nullptr || keys[k].empty()) continue;
-        twoAscii = keys[k].size() >= 2 && openFirsts.Add(static_cast<unsigned char>(keys[k][0])) &&
-                   openSeconds.Add(static_cast<unsigned char>(keys[k][1]));
-    }
-    if (twoAscii && open > 0) {
-        EachLineStartInSets(data, splitTo, length, openFirsts, openSeconds, [&](std::size_t begin) {
-            atLineStart(begin);
-            return open > 0;
-        });
-        return;
-    }
     // The first characters of the open keys, each once.  When there are
     // few, only the line starts that begin with one of them are looked at
     // (the header keys that a file lacks are looked for through its whole
