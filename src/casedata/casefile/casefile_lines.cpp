@@ -236,22 +236,32 @@ struct AsciiSet {
     bool Has(unsigned char c) const { return c < 0x80 && (low[c & 15] >> (c >> 4) & 1u) != 0; }
 };
 
-// Calls at(begin) for each line start after a line feed whose first byte
-// lies in `first` and whose second lies in `second`, in order.
+// Calls at(begin) for each line start after a line feed at or after `from`
+// whose first byte lies in `first` and whose second lies in `second`, in
+// order, as long as at() returns true; returns false when it stopped.
 template <class F>
-void EachLineStartInSetsScalar(const char* data, std::size_t from, std::size_t length, const AsciiSet& first,
+bool EachLineStartInSetsScalar(const char* data, std::size_t from, std::size_t length, const AsciiSet& first,
                                const AsciiSet& second, F&& at)
 {
     for (std::size_t p = from; p + 2 < length; ++p)
         if (data[p] == '\n' && first.Has(static_cast<unsigned char>(data[p + 1])) &&
-            second.Has(static_cast<unsigned char>(data[p + 2])))
-            at(p + 1);
+            second.Has(static_cast<unsigned char>(data[p + 2])) && !at(p + 1))
+            return false;
+    return true;
 }
 
 #if defined(ZV_LINE_SCAN_AVX2)
-template <class F>
-__attribute__((target("avx2"))) void EachLineStartInSetsAvx2(const char* data, std::size_t length,
-                                                             const AsciiSet& first, const AsciiSet& second, F&& at)
+// The line starts of the sets among the line feeds in the blocks of
+// thirty-two places from `from` on, as long as a block lies before `to` and
+// two bytes after its last place lie in the text: their places less `from`
+// are written to `starts` (at most `to - from + 31` of them), their count is
+// returned and `from` moved past the last block looked at.  The scan keeps
+// no callback in its loop, so its registers stay its own.
+__attribute__((target("avx2"), noinline)) std::size_t LineStartsInSetsAvx2(const char* data, std::size_t& from,
+                                                                          std::size_t to, std::size_t length,
+                                                                          const AsciiSet& first,
+                                                                          const AsciiSet& second,
+                                                                          std::uint32_t* starts)
 {
     const __m256i lineFeed = _mm256_set1_epi8('\n');
     const __m256i lowNibble = _mm256_set1_epi8(0x0F);
@@ -269,8 +279,10 @@ __attribute__((target("avx2"))) void EachLineStartInSetsAvx2(const char* data, s
                                        _mm256_shuffle_epi8(highBits,                                                \
                                                            _mm256_and_si256(_mm256_srli_epi16(bytes, 4), lowNibble))), \
                       zero)
-    std::size_t i = 0;
-    for (; i + 34 <= length; i += 32) {
+    const std::size_t base = from;
+    std::size_t count = 0;
+    std::size_t i = from;
+    for (; i < to && i + 34 <= length; i += 32) {
         const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
         const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 1));
         const __m256i b2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 2));
@@ -278,24 +290,34 @@ __attribute__((target("avx2"))) void EachLineStartInSetsAvx2(const char* data, s
         for (auto mask = static_cast<std::uint32_t>(
                  _mm256_movemask_epi8(_mm256_andnot_si256(outside, _mm256_cmpeq_epi8(b0, lineFeed))));
              mask != 0; mask &= mask - 1)
-            at(i + static_cast<std::size_t>(std::countr_zero(mask)) + 1);
+            starts[count++] = static_cast<std::uint32_t>(i - base + static_cast<std::size_t>(std::countr_zero(mask)) + 1);
     }
 #undef ZV_OUTSIDE_SET
-    EachLineStartInSetsScalar(data, i, length, first, second, at);
+    from = i;
+    return count;
 }
 #endif
 
 template <class F>
-void EachLineStartInSets(const char* data, std::size_t length, const AsciiSet& first, const AsciiSet& second, F&& at)
+bool EachLineStartInSets(const char* data, std::size_t from, std::size_t length, const AsciiSet& first,
+                         const AsciiSet& second, F&& at)
 {
 #if defined(ZV_LINE_SCAN_AVX2)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2) {
-        EachLineStartInSetsAvx2(data, length, first, second, at);
-        return;
+        // A chunk of the text at a time: its line starts are found first,
+        // then handed to at().
+        constexpr std::size_t kChunk = 2048;
+        std::uint32_t starts[kChunk + 32];
+        while (from + 34 <= length) {
+            const std::size_t base = from;
+            const std::size_t count = LineStartsInSetsAvx2(data, from, base + kChunk, length, first, second, starts);
+            for (std::size_t k = 0; k < count; ++k)
+                if (!at(base + starts[k])) return false;
+        }
     }
 #endif
-    EachLineStartInSetsScalar(data, 0, length, first, second, at);
+    return EachLineStartInSetsScalar(data, from, length, first, second, at);
 }
 
 std::size_t PresenceWord(std::uint64_t hash, std::size_t words) { return (hash >> 40) & (words - 1); }
@@ -644,6 +666,28 @@ void CaseTextFile::CollectItemLines(std::span<const std::string_view> keys)
     if (wanted.empty() && shortParts.empty()) return;
     std::sort(wanted.begin(), wanted.end());
     std::sort(shortParts.begin(), shortParts.end());
+    // The runs of `wanted` with the same four bytes, found by those bytes
+    // in an open-addressing table at most half full (an unused slot has an
+    // empty run).
+    struct WordRun {
+        std::uint32_t word = 0, begin = 0, end = 0;
+    };
+    thread_local std::vector<WordRun> runs;
+    std::size_t runSlots = 16;
+    while (runSlots < 2 * wanted.size()) runSlots *= 2;
+    runs.assign(runSlots, WordRun{});
+    const int runShift = 32 - std::countr_zero(runSlots);
+    const auto slotOf = [runShift](std::uint32_t word) {
+        return static_cast<std::size_t>((word * 0x9E3779B1u) >> runShift);
+    };
+    for (std::size_t k = 0; k < wanted.size();) {
+        std::size_t end = k + 1;
+        while (end < wanted.size() && wanted[end].first == wanted[k].first) ++end;
+        std::size_t slot = slotOf(wanted[k].first);
+        while (runs[slot].end != 0) slot = (slot + 1) & (runSlots - 1);
+        runs[slot] = {wanted[k].first, static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(end)};
+        k = end;
+    }
     const char* const data = text.data();
     // A line start whose first bytes are those of a part: each part of
     // those bytes that the line begins with takes it.  The lines come in
@@ -658,19 +702,31 @@ void CaseTextFile::CollectItemLines(std::span<const std::string_view> keys)
         }
     };
     const auto atLineStart = [&](std::size_t begin) {
-        if (length - begin < 2) return;
+        if (length - begin < 2) return true;
         const std::uint16_t pair = pairAt(data + begin);
-        if ((pairBits[pair >> 6] >> (pair & 63) & 1u) == 0) return;
-        if (length - begin >= 4 && !wanted.empty())
-            takeIfPart(begin, wanted, static_cast<std::uint32_t>(Load32(data + begin)));
+        if ((pairBits[pair >> 6] >> (pair & 63) & 1u) == 0) return true;
+        if (length - begin >= 4 && !wanted.empty()) {
+            const auto word = static_cast<std::uint32_t>(Load32(data + begin));
+            for (std::size_t slot = slotOf(word); runs[slot].end != 0; slot = (slot + 1) & (runSlots - 1)) {
+                if (runs[slot].word != word) continue;
+                for (std::uint32_t k = runs[slot].begin; k < runs[slot].end; ++k) {
+                    TextPart& part = textParts[wanted[k].second];
+                    if (length - begin >= part.Part.size() &&
+                        SameBytes(data + begin, part.Part.data(), part.Part.size()))
+                        part.Lines.push_back(begin);
+                }
+                break;
+            }
+        }
         if (!shortParts.empty()) takeIfPart(begin, shortParts, pair);
+        return true;
     };
     atLineStart(0);
     if (ascii) {
         // The line starts of the parts' first two bytes are found thirty-two
         // places at a time, so that the lines of other items are passed over
         // without a look at each.
-        EachLineStartInSets(data, length, firsts, seconds, atLineStart);
+        EachLineStartInSets(data, 0, length, firsts, seconds, atLineStart);
     } else {
         for (const void* feed = std::memchr(data, '\n', length); feed != nullptr;) {
             const std::size_t begin = static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
@@ -687,20 +743,25 @@ void CaseTextFile::CollectItemLines(std::span<const std::string_view> keys)
     scannedInText += length;
 }
 
+void CaseTextFile::PlacePositionInText()
+{
+    if (positionInText) return;
+    positionInText = true;
+    const char* const data = text.data();
+    const auto placeOf = [&](std::size_t line) {
+        return line < lines.size() ? static_cast<std::size_t>(lines[line].data() - data) : length;
+    };
+    // A read position off the first line was set by a search through the
+    // lines, which split the whole file.
+    positionAt = position == 0 ? 0 : placeOf(position);
+    afterLastHitAt = afterLastHit == 0 ? 0 : placeOf(afterLastHit);
+}
+
 std::string_view CaseTextFile::FindInText(const TextPart& part, std::string_view key)
 {
     const char* const data = text.data();
     // The read position as a place in the text.
-    if (!positionInText) {
-        positionInText = true;
-        const auto placeOf = [&](std::size_t line) {
-            return line < lines.size() ? static_cast<std::size_t>(lines[line].data() - data) : length;
-        };
-        // A read position off the first line was set by a search through
-        // the lines, which split the whole file.
-        positionAt = position == 0 ? 0 : placeOf(position);
-        afterLastHitAt = afterLastHit == 0 ? 0 : placeOf(afterLastHit);
-    }
+    PlacePositionInText();
     // The key's bytes at a line start; a key with a line end in it (which
     // no line holds) compared with the line itself.
     const bool keyHasLineEnd = std::any_of(key.begin(), key.end(), [](char c) { return c == '\r' || c == '\n'; });
@@ -727,6 +788,76 @@ std::string_view CaseTextFile::FindInText(const TextPart& part, std::string_view
     if (next < length && data[next] == '\r') ++next;
     positionAt = afterLastHitAt = next < length ? next + 1 : length;
     return line;
+}
+
+void CaseTextFile::FindLinesWithPrefixes(std::span<const std::string_view> keys, std::span<std::string_view> found)
+{
+    const std::size_t count = std::min(keys.size(), found.size());
+    // The keys of a collected part that ends in its underscore; the part
+    // of every key that begins with it.
+    const TextPart* const part = !indexReady && count > 0 && !keys[0].empty() ? CollectedPartOf(keys[0]) : nullptr;
+    if (part == nullptr || part->Part.empty() || part->Part.back() != '_') {
+        for (std::size_t k = 0; k < count; ++k) found[k] = FindLineWithPrefix(keys[k]);
+        return;
+    }
+    const std::size_t partIndex = static_cast<std::size_t>(part - textParts.data());
+    const std::string_view partText = part->Part;
+    const char* const data = text.data();
+    // The part's lines, each with where it ends (before a CR at its line
+    // feed), where the next line begins and the length of its "word:" head
+    // (0 without a colon).  A key whose only colon is its last character
+    // and that has no line end in it begins exactly the lines whose head it
+    // is.
+    struct PartLine {
+        std::size_t begin, end, next, head;
+    };
+    thread_local std::vector<PartLine> partLines;
+    bool classified = false;
+    const auto classify = [&] {
+        partLines.clear();
+        for (const std::size_t begin : part->Lines) {
+            const void* newline = std::memchr(data + begin, '\n', length - begin);
+            std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data) : length;
+            const std::size_t next = newline ? end + 1 : length;
+            if (end > begin && data[end - 1] == '\r') --end;
+            const std::size_t colon = FirstColon(data + begin, end - begin);
+            partLines.push_back({begin, end, next, colon == std::string_view::npos ? 0 : colon + 1});
+        }
+        classified = true;
+    };
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string_view key = keys[k];
+        if (key.size() < partText.size() || !SameBytes(key.data(), partText.data(), partText.size())) {
+            found[k] = FindLineWithPrefix(key);
+            continue;
+        }
+        lastTextPart = partIndex;
+        const bool head = FirstColon(key.data(), key.size()) == key.size() - 1 &&
+                          std::none_of(key.begin(), key.end(), [](char c) { return c == '\r' || c == '\n'; });
+        if (!head) {
+            found[k] = FindInText(*part, key);
+            continue;
+        }
+        PlacePositionInText();
+        if (!classified) classify();
+        // From the read position on, then from the top.
+        const PartLine* hit = nullptr;
+        for (const PartLine& line : partLines)
+            if (line.head == key.size() && SameBytes(data + line.begin, key.data(), key.size())) {
+                if (hit == nullptr) hit = &line;
+                if (line.begin >= positionAt) {
+                    hit = &line;
+                    break;
+                }
+            }
+        if (hit == nullptr) {
+            positionAt = length;
+            found[k] = {};
+            continue;
+        }
+        positionAt = afterLastHitAt = hit->next;
+        found[k] = std::string_view(data + hit->begin, hit->end - hit->begin);
+    }
 }
 
 std::size_t CaseTextFile::LineBeginningAt(std::size_t at) const

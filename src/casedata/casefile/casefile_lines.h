@@ -62,6 +62,11 @@ public:
     // moves after the line found, or to the end.  The line stays valid while
     // the file is open.
     std::string_view FindLineWithPrefix(std::string_view key);
+    // The searches of FindLineWithPrefix for each key in turn: found[k] is
+    // the line the k-th search finds, and the read position is left where
+    // the last one leaves it.  A reader of the keys of one item asks for them
+    // at once, which looks at the item's collected lines once for all keys.
+    void FindLinesWithPrefixes(std::span<const std::string_view> keys, std::span<std::string_view> found);
     // The same, comparing the key with the line's text from the 1-based
     // character position `column` on (characters counted in UTF-8).
     std::string_view FindLineWithPrefixAt(std::string_view key, std::size_t column);
@@ -143,6 +148,8 @@ private:
     // Collects the lines that begin with the part, in one scan of the text.
     const TextPart& CollectLinesOf(std::string_view part);
     std::string_view FindInText(const TextPart& part, std::string_view key);
+    // Keeps the read position as places in the text from now on.
+    void PlacePositionInText();
     void ResolvePosition() const;
     // The line that begins at `at` (a line start, or the end of the text).
     std::size_t LineBeginningAt(std::size_t at) const;

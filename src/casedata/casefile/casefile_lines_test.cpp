@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,69 @@ TEST(KeySearch, GivesTheSameLinesAsAScanOfEveryLine)
             }
             if ((!inText && !collected) || chance(10)) {
                 ASSERT_EQ(file.Position(), scan.position) << "seed " << seed << " step " << step << " key " << key;
+            }
+        }
+        ASSERT_EQ(file.Position(), scan.position) << "seed " << seed;
+    }
+}
+
+// The keys of an item searched at once give the lines and the read
+// position of their searches one by one, on files whose items' lines were
+// collected (or not), with keys of the item and others: of another item,
+// with a blank, with a colon inside, without one.
+TEST(KeySearch, TheKeysOfAnItemAtOnceGiveTheLinesOfTheirSearchesOneByOne)
+{
+    const std::vector<std::string> heads = {"A01_Variable:", "A01_Zusatz_1:",   "A01_Zusatz_1_Fakt:",
+                                            "A01_Fakt_Bewertung:", "A01_Variable_Fakt:", "B01_Variable:",
+                                            "A01_Zusatz_2:"};
+    const std::vector<std::string> tails = {"", " ", " 1", " -1", " a:b", "\r", "x"};
+    const std::vector<std::string> other = {"A01_Variable", "A01_", "A01", "Vollständigkeit: 1", "A01_Zusatz_1 :"};
+    const std::vector<std::string> keysToo = {"A01_Variable: ", "A01_Zusatz_1:x:", "A01_Variable", "A01_",
+                                              "B01_Variable:", "A01_Zusatz_3:"};
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        std::mt19937 random(seed);
+        const auto pick = [&](const std::vector<std::string>& from) {
+            return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+        };
+        const auto chance = [&](int percent) { return std::uniform_int_distribution<int>(1, 100)(random) <= percent; };
+        std::vector<std::string> lines;
+        std::string text;
+        const int lineCount = std::uniform_int_distribution<int>(0, 30)(random);
+        for (int n = 0; n < lineCount; ++n) {
+            std::string line = chance(20) ? pick(other) : pick(heads) + pick(tails);
+            const bool crlf = chance(50);
+            // A CR stays in the line only where no line feed follows it.
+            if (line.ends_with('\r') && !crlf) line.pop_back();
+            lines.push_back(line);
+            text += line + (crlf ? "\r\n" : "\n");
+        }
+        if (!lines.empty() && chance(30)) {
+            text.pop_back();   // no line end after the last line
+            if (text.back() == '\r') text.pop_back();
+            if (lines.back().ends_with('\r')) lines.back().pop_back();
+        }
+        CaseTextFile file;
+        file.OpenText(text);
+        ScannedLines scan(lines);
+        if (chance(80)) {
+            const std::vector<std::string_view> items = {"A01_Variable:", "B01_Variable:"};
+            file.CollectItemLines(std::span(items).subspan(0, chance(50) ? 1 : 2));
+        }
+        for (int step = 0; step < 20; ++step) {
+            if (chance(30)) {
+                file.Rewind();
+                scan.Rewind();
+            }
+            std::vector<std::string> keys;
+            for (int k = std::uniform_int_distribution<int>(1, 10)(random); k > 0; --k)
+                keys.push_back(chance(80) ? pick(heads) : pick(keysToo));
+            const std::vector<std::string_view> views(keys.begin(), keys.end());
+            std::vector<std::string_view> found(keys.size());
+            file.FindLinesWithPrefixes(views, found);
+            for (std::size_t k = 0; k < keys.size(); ++k)
+                ASSERT_EQ(found[k], scan.Find(keys[k])) << "seed " << seed << " step " << step << " key " << keys[k];
+            if (chance(30)) {
+                ASSERT_EQ(file.Position(), scan.position) << "seed " << seed << " step " << step;
             }
         }
         ASSERT_EQ(file.Position(), scan.position) << "seed " << seed;

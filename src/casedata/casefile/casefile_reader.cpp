@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <iterator>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -404,29 +405,53 @@ void ReportUnreadableFile(const std::string& path)
 void ReadItemLines(CaseTextFile& file, int t, int i, TItemTexts& answers, TItemExtraTexts& extras,
                    TFactRating& ratings, TItemTexts& factValues, TItemExtraTexts& factExtras)
 {
-    // The keys are the item key with a suffix, put together in one buffer;
-    // a value goes straight into its cell.  Every supplement the file holds
-    // is read, not only those the wording shows.
+    // The keys are the item key with a suffix, put together one after the
+    // other in one buffer and searched in one call, in the order of their
+    // searches; a value goes straight into its cell.  Every supplement the
+    // file holds is read, not only those the wording shows.
     constexpr int supplements = SupplementSlots;
-    char buffer[ItemKeyCapacity + 24];   // the longest suffix has 22 characters
-    const std::size_t itemLength = WriteItemKey(t, i, buffer);
-    const auto key = [&](std::string_view suffix, int k = 0, std::string_view tail = {}) {
+    constexpr std::size_t kKeys = supplements + 2;   // the answer, its supplements and the rating
+    char item[ItemKeyCapacity];
+    const std::size_t itemLength = WriteItemKey(t, i, item);
+    char buffer[kKeys * (ItemKeyCapacity + 24)];   // the longest suffix has 22 characters
+    std::size_t used = 0;
+    std::string_view keys[kKeys];
+    std::size_t keyCount = 0;
+    const auto add = [&](std::string_view suffix, int k = 0, std::string_view tail = {}) {
+        char* const begin = buffer + used;
         std::size_t length = itemLength;
-        std::memcpy(buffer + length, suffix.data(), suffix.size());
+        std::memcpy(begin, item, itemLength);
+        std::memcpy(begin + length, suffix.data(), suffix.size());
         length += suffix.size();
-        if (k > 0) buffer[length++] = static_cast<char>('0' + k);
+        if (k > 0) begin[length++] = static_cast<char>('0' + k);
         // An empty tail may have no data pointer at all; memcpy must not see it.
-        if (!tail.empty()) std::memcpy(buffer + length, tail.data(), tail.size());
-        return std::string_view(buffer, length + tail.size());
+        if (!tail.empty()) std::memcpy(begin + length, tail.data(), tail.size());
+        length += tail.size();
+        keys[keyCount++] = std::string_view(begin, length);
+        used += length;
     };
-    ReadValue(file, key("_Variable:"), answers[t][i]);
-    for (int k = 1; k <= supplements; ++k) ReadValue(file, key("_Zusatz_", k, ":"), extras[t][i][k]);
-    const std::string_view ratingKey = key("_Fakt_Bewertung:");
-    const std::string_view ratingLine = file.FindLineWithPrefix(ratingKey);
-    if (!ratingLine.empty()) ratings[t][i] = ParseIntOrMissing(ValueViewAfterKey(ratingLine, ratingKey.size()));
+    const auto put = [](std::string_view line, std::size_t keyLength, std::string& cell) {
+        const std::string_view value = ValueViewAfterKey(line, keyLength);
+        if (!value.empty()) cell.assign(value);
+        else if (!cell.empty()) cell.clear();
+    };
+    std::string_view found[kKeys];
+    add("_Variable:");
+    for (int k = 1; k <= supplements; ++k) add("_Zusatz_", k, ":");
+    add("_Fakt_Bewertung:");
+    file.FindLinesWithPrefixes(std::span(keys, keyCount), std::span(found, keyCount));
+    put(found[0], keys[0].size(), answers[t][i]);
+    for (int k = 1; k <= supplements; ++k) put(found[k], keys[k].size(), extras[t][i][k]);
+    const std::string_view ratingLine = found[supplements + 1];
+    if (!ratingLine.empty())
+        ratings[t][i] = ParseIntOrMissing(ValueViewAfterKey(ratingLine, keys[supplements + 1].size()));
     if (ratings[t][i] != -1) return;
-    ReadValue(file, key("_Variable_Fakt:"), factValues[t][i]);
-    for (int k = 1; k <= supplements; ++k) ReadValue(file, key("_Zusatz_", k, "_Fakt:"), factExtras[t][i][k]);
+    used = keyCount = 0;
+    add("_Variable_Fakt:");
+    for (int k = 1; k <= supplements; ++k) add("_Zusatz_", k, "_Fakt:");
+    file.FindLinesWithPrefixes(std::span(keys, keyCount), std::span(found, keyCount));
+    put(found[0], keys[0].size(), factValues[t][i]);
+    for (int k = 1; k <= supplements; ++k) put(found[k], keys[k].size(), factExtras[t][i][k]);
 }
 
 std::int32_t ReadProtocolEntries(CaseTextFile& file, TAppointmentProtocolTable& protocols)
