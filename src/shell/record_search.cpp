@@ -1,10 +1,10 @@
 #include "shell/record_search.h"
 
 #include <charconv>
-#include <string_view>
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <string_view>
 #include <system_error>
 #include <vector>
 

@@ -93,7 +93,6 @@ struct TKeptScan {
     std::uint64_t Listing = 0;               // the version of the snapshot's listing
     std::filesystem::path::string_type Folder;
     std::string Prefix;
-    std::vector<std::string> Names;          // the files scanned, in their order
     TScanResults Results{};
 };
 
@@ -114,10 +113,12 @@ bool TakeKeptScan(const std::string& prefix, std::uint64_t listing)
     // Each clean name sets every field of the parser from itself alone, but
     // for an empty CurrentDelict, which the first name of the older scheme
     // sets: then every name is parsed as the scan did.
+    // The names are those the scan parsed: the same listing of the client.
+    const std::vector<std::string> names = ClientFileNames(prefix);
     if (CurrentDelict.empty()) {
-        for (const std::string& name : kept.Names) ParseCaseFileName(name);
-    } else if (!kept.Names.empty()) {
-        ParseCaseFileName(kept.Names.back());
+        for (const std::string& name : names) ParseCaseFileName(name);
+    } else if (!names.empty()) {
+        ParseCaseFileName(names.back());
     }
     kept.Results.Restore();
     return true;
@@ -135,7 +136,6 @@ void ScanClientInterviews(const std::string& prefix)
     }
     TKeptScan& kept = KeptScan();
     kept.Valid = false;
-    kept.Names.clear();
     bool clean = true;
 
     InterviewCount = 0;
@@ -153,9 +153,8 @@ void ScanClientInterviews(const std::string& prefix)
     int therapy = 0, control = 0;
     bool first = true, firstStationary = true, firstAmbulant = true;
 
-    for (std::string& name : ClientFileNames(prefix)) {
+    for (const std::string& name : ClientFileNames(prefix)) {
         clean = ParseCaseFileName(name) && clean;
-        if (listing != 0 && clean) kept.Names.push_back(std::move(name));
         const std::int32_t n = CurrentInterviewNumber;
         if (n < 0 || n > HighestValidInterviewNumber) continue;   // reported by the parser
         InterviewCount = first ? n : std::max(InterviewCount, n);
